@@ -1,0 +1,26 @@
+// The initial world: the stored memory image, the initial variables, the text
+// literals, the class tables, and the two routines that set up the property table
+// and the object tree at the start of a run.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/process.h"
+
+extern const uint8_t qv_initial_memory[QV_MEMORY_SIZE];
+extern const int32_t qv_initial_variable_values[QV_VARIABLE_COUNT];
+
+constexpr int32_t QV_TEXT_COUNT = 1210;       // text literal ids 207 to 1416 - 1
+constexpr int32_t QV_FIRST_TEXT_ID = 207;
+constexpr int32_t QV_LAST_TEXT_ID = 1415;
+constexpr int32_t QV_FIRST_ROUTINE_ID = 1416;
+constexpr int32_t QV_LAST_ROUTINE_ID = 5793;
+constexpr int32_t QV_LAST_OBJECT_ID = 206;
+
+// Entry id - 207 is the text of literal id; an entry may be null.
+extern const char* const qv_texts[QV_TEXT_COUNT];
+extern const int32_t qv_class_of[QV_OBJECT_SLOTS];
+extern const int32_t qv_metaclass_of[QV_OBJECT_SLOTS];
+
+void qv_initialiser(qv_process* proc);
+void qv_initialise_object_tree(qv_process* proc);

@@ -1,0 +1,167 @@
+#include "runtime/process.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "image/image.h"
+#include "io/console.h"
+#include "io/miniglk.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+#include "runtime/undo.h"
+#include "qv_routines.h"
+
+namespace {
+
+constexpr int32_t kReleaseAddress = 52;       // 16-bit release number
+constexpr int32_t kSerialAddress = 54;        // six characters of the serial code
+constexpr int32_t kReleaseNumber = 1;
+constexpr int32_t kSerialTextId = 1072;       // "220505"
+
+}  // namespace
+
+qv_state qv_new_state() {
+    qv_state s;
+    std::memset(&s, 0, sizeof s);
+    s.rng_seed = 1;
+    return s;
+}
+
+qv_snapshot qv_new_snapshot() {
+    qv_snapshot snap;
+    snap.valid = 0;
+    snap.saved_state = qv_new_state();
+    return snap;
+}
+
+qv_process* qv_new_process() {
+    auto* proc = static_cast<qv_process*>(std::calloc(1, sizeof(qv_process)));
+    if (proc == nullptr) {
+        std::fputs("Memory allocation failed\n", stdout);
+        std::fflush(stdout);
+        std::exit(1);
+    }
+    proc->state = qv_new_state();
+    for (auto& snap : proc->snapshots) snap = qv_new_snapshot();
+    proc->snapshot_position = 0;
+    proc->receiver = qv_default_receiver;
+    proc->sender = qv_default_sender;
+    proc->stylist = qv_default_stylist;
+    proc->glk = qv_default_glk;
+    proc->send_count = 0;
+    proc->use_utf8 = 1;
+    proc->miniglk = qv_initialise_miniglk_data(proc);
+    if (proc->miniglk == nullptr) {
+        std::fputs("Memory allocation failed\n", stdout);
+        std::fflush(stdout);
+        std::exit(1);
+    }
+    return proc;
+}
+
+void* qv_calloc(qv_process* proc, size_t count, size_t size) {
+    void* block = std::calloc(count == 0 ? 1 : count, size == 0 ? 1 : size);
+    if (block == nullptr) qv_fatal_message(proc, "Memory allocation failed\n");
+    return block;
+}
+
+void qv_fatal_message(qv_process* proc, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(stdout, format, args);
+    va_end(args);
+    qv_fatal_exit(proc);
+}
+
+void qv_fatal_exit(qv_process* proc) {
+    if (proc == nullptr || proc->exit_jump == 0) {
+        // No run to return to: end the program as the default main would.
+        std::fputs("*** Fatal error: halted ***\n", stdout);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::exit(1);
+    }
+    throw qv_exit_request{1};
+}
+
+void qv_benign_exit(qv_process* proc) {
+    if (proc == nullptr || proc->exit_jump == 0) {
+        std::fflush(stdout);
+        std::exit(0);
+    }
+    throw qv_exit_request{2};
+}
+
+void qv_initialise_memory_and_stack(qv_process* proc) {
+    qv_state& s = proc->state;
+    if (s.memory != nullptr) {
+        std::free(s.memory);
+        s.memory = nullptr;
+        s.himem = 0;
+    }
+    auto* image = static_cast<uint8_t*>(qv_calloc(proc, QV_MEMORY_SIZE, 1));
+    std::memcpy(image, qv_initial_memory, QV_MEMORY_SIZE);
+    image[kReleaseAddress] = uint8_t(kReleaseNumber >> 8);
+    image[kReleaseAddress + 1] = uint8_t(kReleaseNumber & 0xFF);
+    const char* serial = qv_texts[kSerialTextId - QV_FIRST_TEXT_ID];
+    for (int i = 0; i < 6; ++i) {
+        image[kSerialAddress + i] = serial != nullptr ? uint8_t(serial[i]) : 0;
+        if (serial != nullptr && serial[i] == 0) serial = nullptr;
+    }
+    s.memory = image;
+    s.himem = QV_MEMORY_SIZE;
+    s.stack_pointer = 0;
+}
+
+void qv_initialise_variables(qv_process* proc) {
+    qv_state& s = proc->state;
+    std::free(s.variables);
+    s.variables = static_cast<int32_t*>(qv_calloc(proc, QV_VARIABLE_COUNT, sizeof(int32_t)));
+    std::memcpy(s.variables, qv_initial_variable_values, sizeof(int32_t) * QV_VARIABLE_COUNT);
+}
+
+static void qv_initialise_tree_arrays(qv_process* proc) {
+    qv_state& s = proc->state;
+    std::free(s.object_parent);
+    std::free(s.object_child);
+    std::free(s.object_sibling);
+    s.object_parent = static_cast<int32_t*>(qv_calloc(proc, QV_OBJECT_SLOTS, sizeof(int32_t)));
+    s.object_child = static_cast<int32_t*>(qv_calloc(proc, QV_OBJECT_SLOTS, sizeof(int32_t)));
+    s.object_sibling = static_cast<int32_t*>(qv_calloc(proc, QV_OBJECT_SLOTS, sizeof(int32_t)));
+}
+
+int32_t qv_run_process(qv_process* proc) {
+    proc->exit_jump = 1;
+    try {
+        // A second run starts from scratch: snapshots of an earlier run must not be
+        // restored into this one, and the line limit counts this run's requests.
+        qv_discard_all_snapshots(proc);
+        proc->send_count = 0;
+        qv_initialise_memory_and_stack(proc);
+        qv_initialise_variables(proc);
+        qv_initialise_tree_arrays(proc);
+        qv_initialiser(proc);
+        qv_initialise_object_tree(proc);
+        qv_initialise_miniglk(proc);
+        qv_fn_Main(proc);
+        proc->exit_code = 0;
+    } catch (const qv_exit_request& request) {
+        proc->exit_code = request.code == 1 ? 1 : 0;
+    }
+    proc->exit_jump = 0;
+    return proc->exit_code;
+}
+
+int qv_default_main(int, char**) {
+    qv_process* proc = qv_new_process();
+    qv_run_process(proc);
+    if (proc->exit_code == 1) {
+        std::fputs("*** Fatal error: halted ***\n", stdout);
+        std::fflush(stdout);
+        std::fflush(stderr);
+    }
+    std::fflush(stdout);
+    return proc->exit_code;
+}

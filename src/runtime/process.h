@@ -1,0 +1,79 @@
+// The process record: everything that belongs to one execution of the story.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct qv_process;
+struct qv_miniglk_data;
+
+constexpr int32_t QV_STACK_WORDS = 128;
+constexpr int32_t QV_SCRATCH_WORDS = 128;
+constexpr int32_t QV_OBJECT_SLOTS = 207;     // object ids 0 to 206
+constexpr int32_t QV_VARIABLE_COUNT = 274;
+constexpr int32_t QV_SNAPSHOT_COUNT = 10;
+constexpr int32_t QV_MEMORY_SIZE = 195527;
+
+// Callbacks through which text leaves the story and lines come in.
+using qv_receiver = void (*)(int32_t rock, uint16_t ch, const char* style);
+using qv_sender = const char* (*)(int32_t request_number);
+using qv_stylist = void (*)(qv_process* proc, int32_t which, int32_t what);
+using qv_glk_dispatcher = void (*)(qv_process* proc, int32_t selector, int32_t argc, int32_t* result);
+
+// The story's live state; a snapshot holds a deep copy of one.
+struct qv_state {
+    uint8_t* memory;
+    int32_t himem;
+    int32_t stack[QV_STACK_WORDS];
+    int32_t stack_pointer;
+    int32_t* object_parent;
+    int32_t* object_child;
+    int32_t* object_sibling;
+    int32_t* variables;
+    int32_t scratch[QV_SCRATCH_WORDS];
+    int32_t current_output_stream;
+    uint32_t rng_seed;
+    int32_t rng_sequence_length;
+    int32_t rng_sequence_position;
+};
+
+struct qv_snapshot {
+    int32_t valid;
+    qv_state saved_state;
+};
+
+struct qv_process {
+    qv_state state;
+    qv_snapshot snapshots[QV_SNAPSHOT_COUNT];
+    int32_t snapshot_position;
+    int32_t exit_jump;      // non-zero while qv_run_process is active and can be returned to
+    int32_t exit_code;
+    qv_receiver receiver;
+    int32_t send_count;
+    qv_sender sender;
+    qv_stylist stylist;
+    qv_glk_dispatcher glk;
+    qv_miniglk_data* miniglk;
+    int32_t use_utf8;
+};
+
+// Thrown by the exits and caught only by qv_run_process: no further code of the
+// routines in progress runs once an exit is requested.
+struct qv_exit_request {
+    int32_t code;  // 1 fatal, 2 benign
+};
+
+qv_state qv_new_state();
+qv_snapshot qv_new_snapshot();
+qv_process* qv_new_process();
+int32_t qv_run_process(qv_process* proc);
+[[noreturn]] void qv_fatal_exit(qv_process* proc);
+[[noreturn]] void qv_benign_exit(qv_process* proc);
+int qv_default_main(int argc, char** argv);
+void qv_initialise_memory_and_stack(qv_process* proc);
+void qv_initialise_variables(qv_process* proc);
+void* qv_calloc(qv_process* proc, size_t count, size_t size);
+
+// Prints a message as a line on standard output and takes the fatal exit.
+[[noreturn]] void qv_fatal_message(qv_process* proc, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+#include "test_support.h"
+
+TEST(Dispatch, IdZeroReturnsZero) {
+    qv_test_process p;
+    const int32_t args[10] = {1, 2, 3};
+    EXPECT_EQ(qv_gen_call(p, 0, args, 3), 0);
+}
+
+TEST(Dispatch, ValuesThatAreNoRoutineStopTheRun) {
+    for (int32_t id : {1, 206, 207, 1415, 5794, -1, INT32_MIN}) {
+        qv_test_process p;
+        auto run = qv_run_captured(p, [&] { qv_call_0(p, id); });
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.output, "function " + std::to_string(id) + " not found\n");
+    }
+}
+
+TEST(Dispatch, PlainBodies) {
+    qv_test_process p;
+    EXPECT_EQ(qv_call_3(p, qv_id_call_U4, 7, 8, 9), 7);
+    EXPECT_EQ(qv_call_3(p, qv_id_call_U3, 7, 8, 9), 1);
+    EXPECT_EQ(qv_call_1(p, qv_id_call_U1, 7), 0);
+    EXPECT_EQ(qv_call_0(p, qv_id_DefaultTopic), -1);
+}
+
+TEST(Dispatch, UnwrittenRoutineStopsWithItsName) {
+    qv_test_process p;
+    auto run = qv_run_captured(p, [&] { qv_call_0(p, qv_id_Main); });
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.output, "routine Main (function id 5493) is not written yet\n");
+}
+
+TEST(Dispatch, CallInstructionTakesArgumentsOffTheStack) {
+    qv_test_process p;
+    qv_push(p, 8);  // second argument
+    qv_push(p, 7);  // first argument
+    int32_t result = 0;
+    qv_opcode_call(p, qv_id_call_U4, 2, &result);
+    EXPECT_EQ(result, 7);
+    EXPECT_EQ(p->state.stack_pointer, 0);
+    qv_push(p, 1);
+    qv_push(p, 2);
+    auto run = qv_run_captured(p, [&] { qv_opcode_call(p, qv_id_call_U4, 3, nullptr); });
+    EXPECT_EQ(run.output, "Stack underflow\n");
+    p->state.stack_pointer = 0;
+    for (int i = 0; i < 11; ++i) qv_push(p, i);
+    run = qv_run_captured(p, [&] { qv_opcode_call(p, qv_id_call_U4, 11, nullptr); });
+    EXPECT_EQ(run.output, "Stack underflow\n");
+    EXPECT_EQ(p->state.stack_pointer, 1);
+}

@@ -1,0 +1,49 @@
+#include "test_support.h"
+
+#include <unistd.h>
+
+#include <cstring>
+
+#include "runtime/undo.h"
+
+qv_test_process::qv_test_process() : proc(qv_new_process()) {
+    proc->exit_jump = 1;
+    qv_initialise_memory_and_stack(proc);
+    qv_initialise_variables(proc);
+    for (auto** array : {&proc->state.object_parent, &proc->state.object_child, &proc->state.object_sibling})
+        *array = static_cast<int32_t*>(qv_calloc(proc, QV_OBJECT_SLOTS, sizeof(int32_t)));
+    proc->exit_jump = 0;
+}
+
+qv_test_process::~qv_test_process() {
+    qv_discard_all_snapshots(proc);
+    qv_destroy_state(&proc->state);
+    std::free(proc->miniglk);
+    std::free(proc);
+}
+
+qv_captured_run qv_run_captured(qv_process* proc, const std::function<void()>& body) {
+    qv_captured_run run{-1, {}};
+    std::fflush(stdout);
+    char path[] = "/tmp/qv_capture_XXXXXX";
+    int fd = mkstemp(path);
+    int saved = dup(1);
+    dup2(fd, 1);
+    proc->exit_jump = 1;
+    try {
+        body();
+    } catch (const qv_exit_request& request) {
+        run.exit_code = request.code == 1 ? 1 : 0;
+    }
+    proc->exit_jump = 0;
+    std::fflush(stdout);
+    dup2(saved, 1);
+    close(saved);
+    lseek(fd, 0, SEEK_SET);
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(fd, buffer, sizeof buffer)) > 0) run.output.append(buffer, size_t(n));
+    close(fd);
+    unlink(path);
+    return run;
+}

@@ -1,0 +1,28 @@
+// Helpers for tests that run runtime operations outside a story run.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "runtime/process.h"
+
+// A process with an image, variables and tree arrays set up as a run sets them up,
+// but without calling Main. Released by the destructor.
+struct qv_test_process {
+    qv_process* proc;
+    qv_test_process();
+    ~qv_test_process();
+    qv_process* operator->() { return proc; }
+    operator qv_process*() { return proc; }
+};
+
+struct qv_captured_run {
+    int32_t exit_code;     // 0 normal, 0 benign, 1 fatal; -1 when no exit was taken
+    std::string output;    // what was written to standard output
+};
+
+// Runs `body` on the process as if inside a run, capturing standard output and the
+// exit taken, if any.
+qv_captured_run qv_run_captured(qv_process* proc, const std::function<void()>& body);
