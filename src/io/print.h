@@ -1,0 +1,17 @@
+// The print primitives: every character goes through the Glk dispatcher to the
+// current output stream.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/process.h"
+
+void qv_print_char(qv_process* proc, int32_t c);
+void qv_print_C_string(qv_process* proc, const char* s);
+void qv_print_decimal(qv_process* proc, int32_t n);
+void qv_print_object(qv_process* proc, int32_t o);
+void qv_print_dword(qv_process* proc, int32_t address);
+void qv_opcode_streamchar(qv_process* proc, int32_t c);
+void qv_opcode_streamunichar(qv_process* proc, int32_t c);
+void qv_opcode_streamnum(qv_process* proc, int32_t n);
+void qv_styling(qv_process* proc, int32_t which, int32_t what);
