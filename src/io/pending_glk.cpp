@@ -24,3 +24,9 @@ void qv_default_stylist(qv_process*, int32_t, int32_t) {}
 void qv_default_glk(qv_process* proc, int32_t selector, int32_t, int32_t*) {
     qv_fatal_message(proc, "Unimplemented Glk selector: %d.\n", selector);
 }
+
+// Stand-in for the print primitive until the Glk layer lands: the string's bytes go
+// straight to standard output rather than through the current output stream.
+#include "io/print.h"
+
+void qv_print_C_string(qv_process*, const char* s) { std::fputs(s, stdout); }
