@@ -6,6 +6,17 @@
 #include "runtime/memory.h"
 #include "runtime/opcodes.h"
 
+namespace {
+
+// The byte length of `count` entries of `size` bytes, saturated: any length that
+// does not fit in a word is past the end of the image anyway.
+uint32_t qv_block_width(int32_t count, uint32_t size) {
+    const uint64_t width = static_cast<uint64_t>(count) * size;
+    return width > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(width);
+}
+
+}  // namespace
+
 int32_t qv_ifn_GenerateRandomNumber(qv_process* proc, int32_t n, int32_t m) {
     if (n == m) return n;
     const int32_t low = n < m ? n : m;
@@ -41,7 +52,12 @@ int32_t qv_ifn_Arrcpy(qv_process* proc, int32_t destination, int32_t destination
         qv_opcode_mcopy(proc, static_cast<int32_t>(length), source, destination);
     } else if (destination_size == 2 && source_size == 4) {
         // Each word becomes a big-endian half-word; the high byte comes from the word
-        // divided by 256 with truncation, so -1 becomes 00 FF.
+        // divided by 256 with truncation, so -1 becomes 00 FF. Both arrays are checked
+        // whole first, so a bad copy stops the run before anything is written.
+        if (count > 0) {
+            qv_checked_address(proc, source, 0, 0, qv_block_width(count, 4));
+            qv_checked_address(proc, destination, 0, 0, qv_block_width(count, 2));
+        }
         for (int32_t j = 0; j < count; ++j) {
             const int32_t v = qv_read_word(proc, source, j);
             const int32_t at = static_cast<int32_t>(static_cast<uint32_t>(destination) + 2u * static_cast<uint32_t>(j));
