@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "image/image.h"
+#include "io/console.h"
+#include "runtime/embedding.h"
+#include "runtime/memory.h"
+#include "runtime/undo.h"
+#include "test_support.h"
+
+namespace {
+
+// A small host: it keeps the main window's text and answers every line request with
+// the same command.
+namespace host {
+std::string main_window_text;
+int lines_sent = 0;
+
+void receive(int32_t rock, uint16_t ch, const char*) {
+    if (rock == 201) main_window_text += char(ch);
+}
+const char* send(int32_t) {
+    ++lines_sent;
+    return "look";
+}
+void style(qv_process*, int32_t, int32_t) {}
+void glk(qv_process* proc, int32_t selector, int32_t argc, int32_t* result) {
+    qv_default_glk(proc, selector, argc, result);
+}
+}  // namespace host
+
+}  // namespace
+
+TEST(Embedding, AHostInstallsItsCallbacksAndDrivesARun) {
+    qv_test_process p;
+    qv_set_process_receiver(p, host::receive, 0);
+    qv_set_process_sender(p, host::send);
+    qv_set_process_stylist(p, host::style);
+    qv_set_process_glk_implementation(p, host::glk);
+    EXPECT_EQ(p->receiver, host::receive);
+    EXPECT_EQ(p->use_utf8, 0);
+    EXPECT_EQ(p->sender, host::send);
+    EXPECT_EQ(p->stylist, host::style);
+    EXPECT_EQ(p->glk, host::glk);
+
+    // Left over from an earlier run: an undo snapshot and a line count.
+    qv_save_snapshot(p);
+    p->send_count = 5;
+
+    for (int run_number = 1; run_number <= 2; ++run_number) {
+        int32_t status = -1;
+        auto run = qv_run_captured(p, [&] { status = qv_run_process(p); });
+        // The story's main routine is not written yet: the run stops there, fatally
+        // and cleanly, through the run's own exit point.
+        EXPECT_EQ(run.exit_code, -1);
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(p->exit_code, 1);
+        EXPECT_EQ(p->exit_jump, 0);
+        EXPECT_EQ(run.output, "routine Main (function id 5493) is not written yet\n");
+        EXPECT_EQ(qv_has_snapshot(p), 0);
+        EXPECT_EQ(p->snapshot_position, 0);
+        EXPECT_EQ(p->send_count, 0);
+        EXPECT_EQ(p->state.himem, QV_MEMORY_SIZE);
+        // The callbacks stay installed across runs.
+        EXPECT_EQ(p->receiver, host::receive);
+        EXPECT_EQ(p->sender, host::send);
+        EXPECT_EQ(p->glk, host::glk);
+    }
+    EXPECT_EQ(host::lines_sent, 0);
+    EXPECT_EQ(host::main_window_text, "");
+}
+
+TEST(Embedding, BridgesOnTheValueNothing) {
+    qv_test_process p;
+    qv_push(p, 1);
+    qv_push(p, 2);
+    auto run = qv_run_captured(p, [&] {
+        char* s = qv_read_string(p, 0);
+        EXPECT_STREQ(s, "");
+        std::free(s);
+        int32_t count = -1;
+        int32_t* items = qv_read_list(p, 0, &count);
+        EXPECT_EQ(items[0], 0);
+        EXPECT_EQ(count, 0);
+        std::free(items);
+        std::free(qv_read_list(p, 0, nullptr));
+        const int32_t words[] = {5, 6, 7};
+        qv_write_list(p, 0, words, 3);
+        qv_write_list(p, 0, nullptr, 3);
+        qv_write_string(p, 0, "ab");
+        qv_write_string(p, 0, nullptr);
+    });
+    EXPECT_EQ(run.exit_code, -1);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(p->state.stack_pointer, 2);
+}
+
+TEST(Embedding, BridgesCallTheStoryRoutines) {
+    struct Case {
+        const char* routine;
+        std::function<void(qv_process*)> bridge;
+    };
+    const int32_t words[] = {5, 6, 7};
+    const Case cases[] = {
+        {"TEXT_TY_Temporarily_Transmute", [](qv_process* q) { std::free(qv_read_string(q, 500)); }},
+        {"TEXT_TY_Temporarily_Transmute", [](qv_process* q) { qv_write_string(q, 500, "ab"); }},
+        {"BlkValueWeakKind", [](qv_process* q) { std::free(qv_read_list(q, 500, nullptr)); }},
+        {"LIST_OF_TY_SetLength", [&](qv_process* q) { qv_write_list(q, 500, words, 3); }},
+        {"TryAction", [](qv_process* q) { qv_try(q, 12, 0, 0); }},
+    };
+    for (const auto& c : cases) {
+        qv_test_process p;
+        auto run = qv_run_captured(p, [&] { c.bridge(p); });
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_NE(run.output.find(std::string("routine ") + c.routine + " "), std::string::npos) << run.output;
+    }
+}
+
+TEST(Embedding, TextLiteralsByIdOnly) {
+    EXPECT_EQ(qv_text_to_C_string(1072), qv_texts[1072 - QV_FIRST_TEXT_ID]);
+    EXPECT_EQ(qv_text_to_C_string(207), qv_texts[0]);
+    for (int32_t id : {0, 206, 1416, -1}) EXPECT_EQ(qv_text_to_C_string(id), nullptr) << id;
+}

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "runtime/memory.h"
+#include "runtime/undo.h"
+#include "test_support.h"
+
+namespace {
+
+// Puts the mark m into every part of the live state that a snapshot copies, and
+// into the random-number fields, which it does not.
+void mark(qv_process* proc, int32_t m) {
+    qv_state& s = proc->state;
+    qv_write_word(proc, 195523, 0, m);   // the last word of the image
+    qv_write_byte(proc, 0, m);
+    s.stack_pointer = 0;
+    for (int32_t i = 0; i < 3; ++i) qv_push(proc, m + i);
+    s.scratch[0] = m;
+    s.scratch[QV_SCRATCH_WORDS - 1] = -m;
+    s.object_parent[44] = m;
+    s.object_child[206] = m;
+    s.object_sibling[1] = m;
+    qv_write_variable(proc, 273, m);
+    s.current_output_stream = m;
+    s.rng_seed = uint32_t(m);
+    s.rng_sequence_length = m;
+    s.rng_sequence_position = m;
+}
+
+// The mark held by the copied parts; -1 when they disagree.
+int32_t copied_mark(qv_process* proc) {
+    const qv_state& s = proc->state;
+    const int32_t m = qv_read_word(proc, 195523, 0);
+    const bool same = qv_read_byte(proc, 0) == (m & 0xFF) && s.stack_pointer == 3 && s.stack[0] == m &&
+                      s.stack[2] == m + 2 && s.scratch[0] == m && s.scratch[QV_SCRATCH_WORDS - 1] == -m &&
+                      s.object_parent[44] == m && s.object_child[206] == m && s.object_sibling[1] == m &&
+                      qv_read_variable(proc, 273) == m && s.current_output_stream == m &&
+                      s.himem == QV_MEMORY_SIZE;
+    return same ? m : -1;
+}
+
+}  // namespace
+
+TEST(Undo, RestoreBringsBackTheCopiedPartsOnly) {
+    qv_test_process p;
+    mark(p, 10);
+    EXPECT_EQ(qv_save_snapshot(p), 1);
+    EXPECT_EQ(p->snapshots[0].saved_state.rng_seed, 1u);   // a snapshot holds no generator state
+    mark(p, 20);
+    const uint8_t* old_image = p->state.memory;
+    EXPECT_EQ(qv_restore_snapshot(p), 0);
+    EXPECT_EQ(copied_mark(p), 10);
+    EXPECT_NE(p->state.memory, old_image);   // fresh buffers
+    EXPECT_EQ(p->state.rng_seed, 20u);
+    EXPECT_EQ(p->state.rng_sequence_length, 20);
+    EXPECT_EQ(p->state.rng_sequence_position, 20);
+    EXPECT_EQ(p->snapshot_position, 0);
+    EXPECT_EQ(p->snapshots[0].valid, 0);
+    EXPECT_EQ(p->snapshots[0].saved_state.memory, nullptr);
+
+    // The snapshot owns its copy: changing the live state after a save leaves it alone.
+    mark(p, 30);
+    qv_save_snapshot(p);
+    qv_write_word(p, 195523, 0, 31);
+    p->state.object_parent[44] = 31;
+    qv_restore_snapshot(p);
+    EXPECT_EQ(copied_mark(p), 30);
+}
+
+TEST(Undo, TheRingHoldsTheTenNewestSaves) {
+    qv_test_process p;
+    for (int32_t m = 1; m <= 11; ++m) {
+        mark(p, m);
+        EXPECT_EQ(qv_save_snapshot(p), m % 10);
+    }
+    for (int32_t m = 11; m >= 2; --m) {
+        ASSERT_EQ(qv_has_snapshot(p), 1);
+        qv_restore_snapshot(p);
+        EXPECT_EQ(copied_mark(p), m);
+    }
+    EXPECT_EQ(qv_has_snapshot(p), 0);
+    auto run = qv_run_captured(p, [&] { qv_restore_snapshot(p); });
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.output, "Restore impossible\n");
+}
+
+TEST(Undo, ARestoreFreesItsSlotForTheNextSave) {
+    qv_test_process p;
+    mark(p, 1);   // A
+    qv_save_snapshot(p);
+    mark(p, 2);   // B
+    qv_save_snapshot(p);
+    qv_restore_snapshot(p);
+    mark(p, 3);   // C
+    qv_save_snapshot(p);
+    mark(p, 4);
+    qv_restore_snapshot(p);
+    EXPECT_EQ(copied_mark(p), 3);
+    qv_restore_snapshot(p);
+    EXPECT_EQ(copied_mark(p), 1);
+    EXPECT_EQ(qv_has_snapshot(p), 0);
+}
+
+TEST(Undo, Instructions) {
+    qv_test_process p;
+    int32_t result = 7;
+    qv_opcode_hasundo(p, &result);
+    EXPECT_EQ(result, 0);
+
+    // Restoring from an empty ring reports 1 and changes nothing.
+    mark(p, 5);
+    auto run = qv_run_captured(p, [&] { qv_opcode_restoreundo(p, &result); });
+    EXPECT_EQ(run.exit_code, -1);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(copied_mark(p), 5);
+    EXPECT_EQ(p->snapshot_position, 0);
+
+    // Discarding from an empty ring only moves the position back.
+    qv_opcode_discardundo(p);
+    EXPECT_EQ(p->snapshot_position, 9);
+
+    result = 7;
+    qv_opcode_saveundo(p, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(p->snapshot_position, 0);
+    qv_opcode_hasundo(p, &result);
+    EXPECT_EQ(result, 1);
+    qv_opcode_discardundo(p);
+    qv_opcode_hasundo(p, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(p->snapshot_position, 9);
+
+    qv_opcode_saveundo(p, nullptr);
+    qv_opcode_hasundo(p, nullptr);
+    mark(p, 6);
+    // A restore copies the snapshot back, stores 0, then reports the undo to the player
+    // through the story's DealWithUndo, which is not written yet.
+    run = qv_run_captured(p, [&] { qv_opcode_restoreundo(p, &result); });
+    EXPECT_EQ(run.output, "routine DealWithUndo (function id 5724) is not written yet\n");
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(copied_mark(p), 5);
+    EXPECT_EQ(qv_has_snapshot(p), 0);
+}
