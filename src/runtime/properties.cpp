@@ -1,5 +1,6 @@
 #include "runtime/properties.h"
 
+#include "image/addresses.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 
@@ -8,8 +9,6 @@ qv_property_slot qv_properties[QV_OBJECT_SLOTS];
 namespace {
 
 constexpr int32_t kObjectKind = 32;             // the kind id of objects
-constexpr int32_t kKindValueCounts = 194911;    // one word per kind id: its number of values
-constexpr int32_t kKindPropertyHolders = 195219;  // one word per kind id: its holder object
 constexpr int32_t kFirstValueOffset = 2;        // value x of a kind is word x + 2 of an array
 constexpr int32_t kProvidedByEveryInstance = 2; // word 0 of a record marking such a property
 
@@ -142,20 +141,20 @@ void qv_change_gprop_value_inner(qv_process* proc, int32_t kind, int32_t x, int3
 }
 
 int32_t qv_provides_gprop(qv_process* proc, int32_t kind, int32_t x, int32_t p) {
-    return qv_provides_gprop_inner(proc, kind, x, p, kObjectKind, kKindValueCounts, kKindPropertyHolders);
+    return qv_provides_gprop_inner(proc, kind, x, p, kObjectKind, qv_addr::kind_value_counts, qv_addr::kind_property_holders);
 }
 
 int32_t qv_read_gprop_value(qv_process* proc, int32_t kind, int32_t x, int32_t p) {
-    return qv_read_gprop_value_inner(proc, kind, x, p, kObjectKind, kKindValueCounts, kKindPropertyHolders,
+    return qv_read_gprop_value_inner(proc, kind, x, p, kObjectKind, qv_addr::kind_value_counts, qv_addr::kind_property_holders,
                                      kFirstValueOffset);
 }
 
 void qv_write_gprop_value(qv_process* proc, int32_t kind, int32_t x, int32_t p, int32_t v) {
-    qv_write_gprop_value_inner(proc, kind, x, p, v, kObjectKind, kKindValueCounts, kKindPropertyHolders,
+    qv_write_gprop_value_inner(proc, kind, x, p, v, kObjectKind, qv_addr::kind_value_counts, qv_addr::kind_property_holders,
                                kFirstValueOffset);
 }
 
 void qv_change_gprop_value(qv_process* proc, int32_t kind, int32_t x, int32_t p, int32_t v, int32_t form) {
-    qv_change_gprop_value_inner(proc, kind, x, p, v, form, kObjectKind, kKindValueCounts, kKindPropertyHolders,
+    qv_change_gprop_value_inner(proc, kind, x, p, v, form, kObjectKind, qv_addr::kind_value_counts, qv_addr::kind_property_holders,
                                 kFirstValueOffset);
 }
