@@ -13,6 +13,7 @@ constexpr int32_t kUsedArguments = 5;
 }  // namespace
 
 void qv_mg_fail(qv_process* proc, const char* format, ...) {
+    std::fflush(stdout);  // the story's text so far comes before the message
     va_list args;
     va_start(args, format);
     std::vfprintf(stderr, format, args);
