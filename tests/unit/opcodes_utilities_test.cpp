@@ -106,12 +106,13 @@ TEST(Arrcpy, CopiesEqualEntriesAndNarrowsWordsToHalfWords) {
 
 TEST(Arrcpy, UnsupportedSizesPrintAMessageAndCopyNothing) {
     qv_test_process p;
+    qv_capture_story_text(p);
     qv_write_word(p, 1000, 0, 0x01020304);
     int32_t result = 0;
     auto run = qv_run_captured(p, [&] { result = qv_fn_Arrcpy(p, 2000, 4, 1000, 2, 2); });
     EXPECT_EQ(run.exit_code, -1);
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(run.output, "*** Arrcpy doesn't support this ***\n");
+    EXPECT_EQ(qv_take_story_text(), "*** Arrcpy doesn't support this ***\n");
     EXPECT_EQ(bytes(p, 2000, 8), (std::vector<int32_t>(8, 0)));
 }
 
