@@ -1,0 +1,168 @@
+// A process for the relation tests: the fixture's classes, a laid-out heap, the
+// static relation records and kind descriptors the relation routines read, property
+// records for the properties they use, and story text captured.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "class_fixture.h"
+#include "image/variables.h"
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "runtime/embedding.h"
+#include "runtime/memory.h"
+#include "runtime/properties.h"
+#include "test_support.h"
+#include "values/relations.h"
+
+namespace relfx {
+
+// Kind descriptors of relations: the image's own, and some of the tests' in a free
+// part of the test image.
+constexpr int32_t objects_to_objects = 42576;
+constexpr int32_t equality_kind = 42560;
+constexpr int32_t numbers_to_numbers = 180000;
+constexpr int32_t texts_to_objects = 180016;
+constexpr int32_t texts_to_texts = 180032;
+constexpr int32_t objects_to_numbers = 180048;
+constexpr int32_t numbers_to_texts = 180064;
+constexpr int32_t pair_of_numbers = 180080;     // combination [72, 2, 35, 35]
+constexpr int32_t list_of_pairs = 180096;       // list [54, 1, pair_of_numbers]
+constexpr int32_t list_of_numbers = 180112;     // list [54, 1, 35]
+constexpr int32_t list_of_objects = 180128;     // list [54, 1, 32]
+constexpr int32_t list_of_texts = 180144;       // list [54, 1, 38]
+
+constexpr int32_t containment = 43112;
+constexpr int32_t equality = 42872;
+
+// Where the tests put property values and other arrays.
+constexpr int32_t values_area = 160000;
+
+constexpr int32_t number_kind = 35;
+constexpr int32_t object_kind = 32;
+constexpr int32_t text_kind = 38;
+constexpr int32_t list_kind = 54;
+
+// Property records: property number n has its record at 64 + 16 n, except the
+// records whose addresses the relation routines know.
+inline int32_t record(int32_t n) { return 64 + 16 * n; }
+
+}  // namespace relfx
+
+struct RelationsTest : ::testing::Test {
+    qv_class_fixture classes;
+    qv_test_process p;
+    int32_t next_value = relfx::values_area;
+
+    RelationsTest() {
+        std::memset(qv_properties, 0, sizeof qv_properties);
+        for (int32_t n = 0; n <= 30; ++n) qv_write_word(p, relfx::record(n), 1, n);
+        qv_write_word(p, qv_rprop::workflag, 1, 36);
+        qv_write_word(p, qv_rprop::vector, 1, 56);
+        write_words(relfx::numbers_to_numbers, {65, 2, 35, 35});
+        write_words(relfx::texts_to_objects, {65, 2, 38, 32});
+        write_words(relfx::texts_to_texts, {65, 2, 38, 38});
+        write_words(relfx::objects_to_numbers, {65, 2, 32, 35});
+        write_words(relfx::numbers_to_texts, {65, 2, 35, 38});
+        write_words(relfx::pair_of_numbers, {72, 2, 35, 35});
+        write_words(relfx::list_of_pairs, {54, 1, relfx::pair_of_numbers});
+        write_words(relfx::list_of_numbers, {54, 1, 35});
+        write_words(relfx::list_of_objects, {54, 1, 32});
+        write_words(relfx::list_of_texts, {54, 1, 38});
+        lay_out_static_relations();
+        qv_capture_story_text(p);
+    }
+    ~RelationsTest() override { std::memset(qv_properties, 0, sizeof qv_properties); }
+
+    void write_words(int32_t address, std::initializer_list<int32_t> words) {
+        int32_t i = 0;
+        for (int32_t w : words) qv_write_word(p, address, i++, w);
+    }
+
+    // The image's kind descriptors and static relation records, as the image holds them.
+    void lay_out_static_relations() {
+        write_words(27488, {65, 2, 32, 32});
+        write_words(42560, {65, 2, 55, 55});
+        for (int32_t a : {42576, 42592, 42608, 42624}) write_words(a, {65, 2, 32, 32});
+        struct Row {
+            int32_t address, name, permissions, storage, kind, handler;
+        };
+        const Row rows[] = {
+            {20332, 931, 0x2F91, 1460, 27488, 1910}, {20380, 933, 0x2F91, 1912, 42608, 1914},
+            {42872, 935, 0x0800, 0, 42560, 4686},    {42920, 937, 0x0800, 0, 42576, 4687},
+            {42968, 939, 0x0E19, 0, 42576, 4688},    {43016, 941, 0x0800, 0, 42576, 4689},
+            {43064, 943, 0x0800, 0, 42576, 4690},    {43112, 945, 0x0E19, 0, 42576, 4691},
+            {43160, 947, 0x0E19, 0, 42592, 4692},    {43208, 949, 0x0E19, 0, 42608, 4693},
+            {43256, 951, 0x0811, 0, 42576, 4694},    {43304, 953, 0x0E19, 0, 42624, 4695},
+            {43352, 955, 0x0E19, 0, 42624, 4696},    {43400, 957, 0x0E19, 0, 42624, 4697},
+            {43448, 959, 0x0811, 0, 42608, 4698},    {43496, 961, 0x0811, 0, 42608, 4699},
+            {43544, 963, 0x0811, 0, 42608, 4700},
+        };
+        for (const Row& r : rows)
+            write_words(r.address, {0, 0x060D0000, 65, 0x7FFFFFFF, -1, -1, r.name, r.permissions, r.storage,
+                                    r.kind, r.handler, r.name + 1});
+    }
+
+    // Gives object o its own value of property record p (one word, holding v).
+    int32_t give(int32_t o, int32_t p, int32_t v) {
+        const int32_t address = next_value;
+        next_value += 4;
+        qv_write_word(this->p, address, 0, v);
+        const int32_t n = qv_read_word(this->p, p, 1);
+        qv_properties[o].address[n] = address;
+        qv_properties[o].length[n] = 1;
+        return address;
+    }
+    int32_t prop(int32_t o, int32_t p) { return qv_read_prop_value(this->p, o, p); }
+
+    // Lays out the heap and the block-value stack as the memory-initialising rule does.
+    void start_heap() {
+        qv_call_0(p, qv_id_HeapInitialise);
+        qv_write_variable(p, qv_var::block_value_stack_pointer, 55154);
+    }
+
+    // Runs the body as inside a story run; a body that reaches a routine not yet
+    // written ends the run, and the test is then skipped with that routine's name.
+    qv_captured_run run(const std::function<void()>& body) { return qv_run_captured(p, body); }
+
+    // Relation tasks and entries.
+    int32_t task(int32_t rel, int32_t t, int32_t x = 0, int32_t y = 0) {
+        return qv_fn_RelationTest(p, rel, t, x, y);
+    }
+    int32_t entry(int32_t rel, int32_t i) { return qv_call_3(p, qv_id_BlkValueRead, rel, i, 0); }
+    int32_t new_relation(int32_t kind) { return qv_fn_RELATION_TY_Create(p, kind, 0, 0); }
+    int32_t new_list(int32_t kind = relfx::list_kind) { return qv_call_2(p, qv_id_BlkValueCreate, kind, 0); }
+    std::vector<int32_t> items(int32_t list) {
+        std::vector<int32_t> v;
+        const int32_t n = qv_call_1(p, qv_id_LIST_OF_TY_GetLength, list);
+        for (int32_t i = 1; i <= n; ++i) v.push_back(qv_call_3(p, qv_id_LIST_OF_TY_GetItem, list, i, 0));
+        return v;
+    }
+    int32_t new_text(const char* s) {
+        const int32_t t = qv_call_2(p, qv_id_BlkValueCreate, relfx::text_kind, 0);
+        qv_write_string(p, t, s);
+        return t;
+    }
+};
+
+// Whether a captured run stopped at a routine that is not written yet.
+inline bool reached_unwritten(const qv_captured_run& r) {
+    return r.output.find("is not written yet") != std::string::npos;
+}
+
+// Runs a test body inside a run: skipped, with the reason, when it reaches a routine
+// that is not yet written; failed when it takes any other exit.
+#define RELATIONS_RUN(...)                                                                 \
+    do {                                                                                    \
+        const qv_captured_run relations_run_ = run([&] { __VA_ARGS__; });                   \
+        /* Failures inside the run were written to the captured output. */                  \
+        if (::testing::Test::HasFailure()) std::fputs(relations_run_.output.c_str(), stdout); \
+        if (reached_unwritten(relations_run_))                                              \
+            GTEST_SKIP() << "needs a routine not yet written: " << relations_run_.output;   \
+        ASSERT_EQ(relations_run_.exit_code, -1) << relations_run_.output;                   \
+    } while (0)

@@ -1,0 +1,228 @@
+#include "relations_fixture.h"
+
+namespace {
+
+std::string text_of(int32_t id) {
+    const char* s = qv_text_to_C_string(id);
+    return s != nullptr ? s : "";
+}
+
+// A relation record of the test image whose handler is EmptyRelationHandler, laid out
+// like the static records.
+constexpr int32_t kEmptyTemplate = 181000;
+
+}  // namespace
+
+TEST_F(RelationsTest, ARelationMadeAtRunTimeIsAnonymousAndChoosesItsStorageByItsXKind) {
+    RELATIONS_RUN({
+        start_heap();
+        struct Case {
+            int32_t kind, handler;
+        };
+        for (const Case& c : {Case{relfx::numbers_to_numbers, qv_id_DoubleHashSetRelationHandler},
+                              Case{relfx::objects_to_objects, qv_id_DoubleHashSetRelationHandler},
+                              Case{relfx::texts_to_objects, qv_id_HashListRelationHandler},
+                              Case{QV_RKIND_RELATION, qv_id_DoubleHashSetRelationHandler}}) {
+            const int32_t rel = new_relation(c.kind);
+            EXPECT_EQ(entry(rel, QV_RR_NAME), 1051);
+            EXPECT_EQ(entry(rel, QV_RR_PERMISSIONS), 0x0F00);
+            EXPECT_EQ(entry(rel, QV_RR_STORAGE), 7);
+            EXPECT_EQ(entry(rel, QV_RR_KIND), c.kind);
+            EXPECT_EQ(entry(rel, QV_RR_HANDLER), c.handler) << c.kind;
+            EXPECT_EQ(entry(rel, QV_RR_DESCRIPTION), 1052);
+            EXPECT_EQ(entry(rel, QV_RR_USED), 0);
+            EXPECT_EQ(entry(rel, QV_RR_FILLED), 0);
+            EXPECT_EQ(qv_call_1(p, qv_id_BlkValueWeakKind, rel), QV_RKIND_RELATION);
+            // Room for the eight entries and eight slots of three words.
+            EXPECT_GE(qv_call_1(p, qv_id_BlkValueLBCapacity, rel), 32);
+        }
+    });
+}
+
+TEST_F(RelationsTest, ARelationMadeFromATemplateCopiesItUnlessTheTemplateHasNoStorage) {
+    write_words(kEmptyTemplate, {0, 0x060D0000, 65, 0x7FFFFFFF, -1, -1, 700, 0x0800, 0, relfx::texts_to_objects,
+                                 qv_id_EmptyRelationHandler, 701});
+    RELATIONS_RUN({
+        start_heap();
+        const int32_t copy = qv_fn_RELATION_TY_Create(p, QV_RKIND_RELATION, relfx::containment, 0);
+        EXPECT_EQ(entry(copy, QV_RR_NAME), 945);
+        EXPECT_EQ(entry(copy, QV_RR_PERMISSIONS), 0x0E19);
+        EXPECT_EQ(entry(copy, QV_RR_HANDLER), qv_id_call_U3005);
+        EXPECT_EQ(entry(copy, QV_RR_DESCRIPTION), 946);
+
+        const int32_t fresh = qv_fn_RELATION_TY_Create(p, QV_RKIND_RELATION, kEmptyTemplate, 0);
+        EXPECT_EQ(entry(fresh, QV_RR_NAME), 1049);
+        EXPECT_EQ(entry(fresh, QV_RR_DESCRIPTION), 1050);
+        EXPECT_EQ(entry(fresh, QV_RR_PERMISSIONS), 0x0F00);
+        EXPECT_EQ(entry(fresh, QV_RR_KIND), relfx::texts_to_objects);
+        EXPECT_EQ(entry(fresh, QV_RR_HANDLER), qv_id_HashListRelationHandler);
+        EXPECT_EQ(entry(fresh, QV_RR_STORAGE), 7);
+        EXPECT_EQ(entry(fresh, QV_RR_USED), 0);
+        EXPECT_EQ(entry(fresh, QV_RR_FILLED), 0);
+    });
+}
+
+TEST_F(RelationsTest, RelationsPrintTheirNames) {
+    RELATIONS_RUN({
+        qv_fn_RELATION_TY_Say(p, relfx::containment);
+        EXPECT_EQ(qv_take_story_text(), text_of(945));
+        qv_fn_RELATION_TY_Say(p, 0);
+        EXPECT_EQ(qv_take_story_text(), "(null relation)");
+        EXPECT_EQ(qv_fn_RELATION_TY_Support(p, 15, relfx::containment, 0), 0);
+        EXPECT_EQ(qv_take_story_text(), " = " + text_of(945));
+        qv_fn_RELATION_TY_Support(p, 15, 0, 0);
+        EXPECT_EQ(qv_take_story_text(), " = (null relation)");
+    });
+}
+
+TEST_F(RelationsTest, TheSupportRoutineAnswersTheFixedTasks) {
+    struct Case {
+        int32_t task, a, b, result;
+    };
+    for (const Case& c : {Case{4, 0, 0, 1}, Case{6, 0, 0, -1}, Case{7, 0, 0, 1}, Case{14, 1234, 0, 1234},
+                          Case{0, 0, 0, 0}, Case{2, 0, 0, 0}, Case{12, 0, 0, 0}, Case{16, 0, 0, 0}})
+        EXPECT_EQ(qv_fn_RELATION_TY_Support(p, c.task, c.a, c.b), c.result) << c.task;
+}
+
+TEST_F(RelationsTest, RelationsWithOneFixedHandlerAreTheSameAndRunTimeRelationsAreEachTheirOwn) {
+    RELATIONS_RUN({
+        start_heap();
+        const int32_t support = 43160;
+        EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, relfx::containment, relfx::containment), 0);
+        EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, relfx::containment, support), 4691 - 4692);
+        const int32_t r1 = new_relation(relfx::numbers_to_numbers);
+        const int32_t r2 = new_relation(relfx::numbers_to_numbers);
+        EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, r1, r2), r1 - r2);
+        EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, r1, r1), 0);
+        EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, relfx::containment, 0), 4691);
+        EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, 0, relfx::containment), -4691);
+        EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, 0, 0), 0);
+        EXPECT_EQ(qv_fn_RELATION_TY_Distinguish(p, r1, r2), 1);
+        EXPECT_EQ(qv_fn_RELATION_TY_Distinguish(p, relfx::containment, relfx::containment), 0);
+    });
+}
+
+TEST_F(RelationsTest, TheValencyOfARelationChangesOnlyWhileItHasNeverHeldAPair) {
+    RELATIONS_RUN({
+        start_heap();
+        const int32_t rel = new_relation(relfx::objects_to_objects);
+        EXPECT_EQ(qv_fn_RELATION_TY_SetValency(p, rel, 0x3000), 1);
+        EXPECT_EQ(entry(rel, QV_RR_HANDLER), qv_id_TwoInOneHashTableRelationHandler);
+        EXPECT_GE(qv_call_1(p, qv_id_BlkValueLBCapacity, rel), 4 * 7 + 12);
+        EXPECT_EQ(qv_fn_RELATION_TY_SetValency(p, rel, 0x3000), 1);
+        EXPECT_EQ(qv_take_story_text(), "");
+
+        task(rel, QV_RELS_ASSERT_TRUE, 30, 31);
+        EXPECT_EQ(qv_fn_RELATION_TY_SetValency(p, rel, 0x3000), 0);
+        EXPECT_NE(qv_take_story_text().find("Run-time problem P66"), std::string::npos);
+        EXPECT_EQ(entry(rel, QV_RR_HANDLER), qv_id_TwoInOneHashTableRelationHandler);
+
+        qv_call_0(p, qv_id_ClearRTP);
+        EXPECT_EQ(task(rel, QV_RELS_EMPTY, 1), 1);
+        EXPECT_EQ(entry(rel, QV_RR_FILLED), 0);
+        EXPECT_EQ(qv_fn_RELATION_TY_SetValency(p, rel, 0x1000), 1);
+        EXPECT_EQ(entry(rel, QV_RR_HANDLER), qv_id_HashTableRelationHandler);
+        EXPECT_EQ(qv_fn_RELATION_TY_GetValency(p, rel), 0);   // the permissions word is not touched
+    });
+}
+
+TEST_F(RelationsTest, EachValencyHasItsHandlerAndOtherValenciesAreRefused) {
+    struct Case {
+        int32_t kind, valency, handler;   // handler 0: refused
+    };
+    const Case cases[] = {
+        {relfx::objects_to_objects, 0x0000, qv_id_DoubleHashSetRelationHandler},
+        {relfx::objects_to_objects, 0x1000, qv_id_HashTableRelationHandler},
+        {relfx::objects_to_objects, 0x2000, qv_id_ReversedHashTableRelationHandler},
+        {relfx::objects_to_objects, 0x3000, qv_id_TwoInOneHashTableRelationHandler},
+        {relfx::objects_to_objects, 0x8000, qv_id_SymDoubleHashSetRelationHandler},
+        {relfx::objects_to_objects, 0xB000, qv_id_Sym2in1HashTableRelationHandler},
+        {relfx::objects_to_objects, 0xC000, qv_id_EquivHashTableRelationHandler},
+        {relfx::texts_to_texts, 0x8000, qv_id_SymHashListRelationHandler},
+        {relfx::texts_to_objects, 0x0000, qv_id_HashListRelationHandler},
+        {relfx::texts_to_objects, 0x8000, 0},   // symmetric, but the terms differ in kind
+        {relfx::texts_to_objects, 0xC000, 0},
+        {relfx::objects_to_objects, 0x4000, 0},   // equivalence without symmetry
+        {relfx::objects_to_objects, 0x1234, 0},
+    };
+    RELATIONS_RUN({
+        start_heap();
+        for (const Case& c : cases) {
+            qv_call_0(p, qv_id_ClearRTP);
+            qv_take_story_text();
+            const int32_t rel = new_relation(c.kind);
+            const int32_t before = entry(rel, QV_RR_HANDLER);
+            EXPECT_EQ(qv_fn_RELATION_TY_SetValency(p, rel, c.valency), c.handler != 0 ? 1 : 0) << c.valency;
+            EXPECT_EQ(entry(rel, QV_RR_HANDLER), c.handler != 0 ? c.handler : before) << c.valency;
+            const bool problem = qv_take_story_text().find("Run-time problem P66") != std::string::npos;
+            EXPECT_EQ(problem, c.handler == 0) << c.valency;
+        }
+        EXPECT_EQ(qv_fn_RELATION_TY_SetValency(p, 0, 0xB000), 1);
+        qv_call_0(p, qv_id_ClearRTP);
+        EXPECT_EQ(qv_fn_RELATION_TY_SetValency(p, 0, 0x4000), 0);
+    });
+}
+
+TEST_F(RelationsTest, LeavingTheTwoInOneTableShrinksItsSlotsBackToThreeWords) {
+    RELATIONS_RUN({
+        start_heap();
+        const int32_t rel = new_relation(relfx::objects_to_objects);
+        qv_fn_RELATION_TY_SetValency(p, rel, 0x3000);
+        qv_fn_RELATION_TY_SetValency(p, rel, 0x2000);
+        EXPECT_EQ(entry(rel, QV_RR_HANDLER), qv_id_ReversedHashTableRelationHandler);
+        // A one-to-various table then works as usual.
+        task(rel, QV_RELS_ASSERT_TRUE, 30, 40);
+        EXPECT_EQ(task(rel, QV_RELS_TEST, 30, 40), 1);
+    });
+}
+
+TEST_F(RelationsTest, IteratingVisitsTheSeventeenStaticRelationsInOrder) {
+    RELATIONS_RUN({
+        EXPECT_EQ(qv_fn_IterateRelations(p, qv_id_RELATION_TY_Say), 1);
+        std::string expected;
+        for (int32_t name = 931; name <= 963; name += 2) expected += text_of(name);
+        EXPECT_EQ(qv_take_story_text(), expected);
+    });
+}
+
+TEST_F(RelationsTest, RecordWordsAreReachedByLongBlockWordNumber) {
+    RELATIONS_RUN({
+        EXPECT_EQ(qv_fn_RlnGetF(p, relfx::containment, 9), 4691);
+        EXPECT_EQ(qv_fn_RlnGetF(p, relfx::containment, 6), 0x0E19);
+        EXPECT_EQ(qv_fn_RlnSetF(p, relfx::containment, 7, 5), 1);
+        EXPECT_EQ(qv_read_word(p, relfx::containment, 8), 5);
+    });
+}
+
+TEST_F(RelationsTest, AHandlerWithNoPairsIsEmptyAndAnswersNothingElse) {
+    EXPECT_EQ(qv_fn_EmptyRelationHandler(p, 0, QV_RELS_EMPTY, -1, 0), 1);
+    EXPECT_EQ(qv_fn_EmptyRelationHandler(p, 0, QV_RELS_TEST, 1, 1), 0);
+    for (int32_t h : {5357, 5361, 5364, 5365}) EXPECT_EQ(qv_fn_IsMutableRelationHandler(p, h), 1);
+    for (int32_t h : {5362, 5363, 5366, 5371, 5372, 4691, 0}) EXPECT_EQ(qv_fn_IsMutableRelationHandler(p, h), 0);
+}
+
+TEST_F(RelationsTest, TermsAreHashedByValueAndBlockValuesByTheirContents) {
+    RELATIONS_RUN({
+        start_heap();
+        EXPECT_EQ(qv_fn_GetHashValue(p, relfx::text_kind, 0), 0);
+        EXPECT_EQ(qv_fn_GetHashValue(p, relfx::number_kind, 12), 12);
+        const int32_t a = new_text("ab"), b = new_text("ab");
+        EXPECT_NE(a, b);
+        EXPECT_EQ(qv_fn_GetHashValue(p, relfx::text_kind, a), qv_fn_GetHashValue(p, relfx::text_kind, b));
+        EXPECT_EQ(qv_fn_GetHashValue(p, relfx::text_kind, a), qv_call_1(p, qv_id_BlkValueHash, a));
+    });
+}
+
+TEST_F(RelationsTest, NamingARelationSetsItsNameAndDescription) {
+    RELATIONS_RUN({
+        start_heap();
+        const int32_t rel = new_relation(relfx::numbers_to_numbers);
+        EXPECT_EQ(qv_fn_RELATION_TY_Name(p, rel, 945), 1);
+        EXPECT_EQ(entry(rel, QV_RR_NAME), 945);
+        EXPECT_EQ(entry(rel, QV_RR_DESCRIPTION), 945);
+        EXPECT_EQ(qv_fn_RELATION_TY_Name(p, 0, 945), 1);
+        EXPECT_EQ(qv_fn_RELATION_TY_GetValency(p, 0), 0);
+        EXPECT_EQ(qv_fn_RELATION_TY_Destroy(p, 0), 1);
+        EXPECT_EQ(qv_fn_RELATION_TY_Copy(p, 0), 1);
+    });
+}
