@@ -9,11 +9,6 @@
 #include "runtime/opcodes.h"
 #include "test_support.h"
 
-namespace {
-
-
-}  // namespace
-
 TEST(GenerateRandomNumber, DrawsBetweenTheBoundsInEitherOrder) {
     {
         qv_test_process p;
