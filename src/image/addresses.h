@@ -265,7 +265,7 @@ constexpr int32_t start_of_play_record = 43626;
 constexpr int32_t start_of_play_record_end = 43646;
 constexpr int32_t map_storage = 43646;
 constexpr int32_t map_storage_end = 44558;
-constexpr int32_t (namewords) = 44558;
-constexpr int32_t (namewords)_end = 46726;
+constexpr int32_t name_words = 44558;
+constexpr int32_t name_words_end = 46726;
 
 }  // namespace qv_addr
