@@ -209,12 +209,11 @@ void put_byte(int32_t address, uint8_t value, const Area& area, const std::strin
         error("area " + area.name + " is zero in the stored image, but data gives byte " + std::to_string(address));
         return;
     }
+    // Two files may state the same byte alike; stating it differently is an error.
     if (!g_owner[address].empty()) {
         if (g_image[address] != value)
-            error("byte " + std::to_string(address) + " is given twice with different values (first by " +
-                  g_owner[address] + ")");
-        else
-            error("byte " + std::to_string(address) + " is given twice (first by " + g_owner[address] + ")");
+            error("byte " + std::to_string(address) + " is given as " + std::to_string(value) + " here but as " +
+                  std::to_string(g_image[address]) + " by " + g_owner[address]);
         return;
     }
     g_image[address] = value;
