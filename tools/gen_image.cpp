@@ -474,6 +474,11 @@ struct ExtrasExpectation {
     int count;
 };
 std::vector<ExtrasExpectation> g_extras_expected;
+struct SettingExpectation {
+    std::string where;
+    int32_t object, property, address;
+};
+std::vector<SettingExpectation> g_setting_expected;
 std::map<int, std::vector<int>> g_class_base;   // class id -> the set each of its instances has
 
 const std::vector<int> kEitherOr = [] {
@@ -522,8 +527,8 @@ void read_value(Object& o, const std::vector<std::string>& t) {
         if (t.size() < 5) { error("expected: value P long ADDRESS LENGTH [WORDS]"); return; }
         v.is_long = true;
         v.long_value.address = t[3] == "?" ? 0 : need_number(t[3]);
-        v.long_value.length = need_number(t[4]);
-        if (v.long_value.length < 2) error("a long value has at least two words");
+        v.long_value.length = t[4] == "?" ? 0 : need_number(t[4]);   // 0: length not known yet
+        if (t[4] != "?" && v.long_value.length < 2) error("a long value has at least two words");
         if (t.size() > 5) {
             if (t.size() - 5 != size_t(v.long_value.length)) error("long value: the number of words differs from the length");
             for (size_t i = 5; i < t.size(); ++i)
@@ -551,6 +556,11 @@ void read_objects(const fs::path& path) {
             std::set<int> s;
             add_property_list(s, t, 2);
             g_property_sets[t[1]] = std::vector<int>(s.begin(), s.end());
+            continue;
+        }
+        if (op == "expect") {   // expect setting OBJECT PROPERTY ADDRESS
+            if (t.size() != 5 || t[1] != "setting") { error("expected: expect setting OBJECT PROPERTY ADDRESS"); continue; }
+            g_setting_expected.push_back({g_where, need_number(t[2]), need_number(t[3]), need_number(t[4])});
             continue;
         }
         if (op == "pending") {   // pending extras: extra counts are reported, not enforced
@@ -663,7 +673,8 @@ void build_objects() {
     const Area& pool = area_for_write("object_data_pool");
     std::map<int32_t, std::pair<int32_t, std::vector<std::optional<int32_t>>>> long_values;   // address -> length, words
     int32_t next_one_word = values.start;
-    int one_word = 0, longer = 0, unknown_values = 0, objects_without_flags = 0, unknown_long = 0;
+    int one_word = 0, longer = 0, unknown_values = 0, objects_without_flags = 0, unknown_long = 0,
+        unknown_long_length = 0;
     std::map<int, int> long_by_property;
     for (int id = 1; id <= kObjects; ++id) {
         Object& o = g_objects[id];
@@ -682,6 +693,7 @@ void build_objects() {
             PropertyValue* v = it == o.values.end() ? nullptr : &it->second;
             if (v && v->is_long) {
                 LongValue& lv = v->long_value;
+                if (lv.length == 0) ++unknown_long_length;
                 if (lv.address == 0) {   // address not known yet
                     g_settings.push_back({id, record_address(p), 0, lv.length});
                     ++longer;
@@ -814,7 +826,25 @@ void build_objects() {
     for (auto& st : g_settings) unknown_records += st.record == 0;
     std::cout << "gen_image: " << unknown_values << " one-word property values not known yet; " << objects_without_flags
               << " objects whose either/or values are not given; " << unknown_long << " long values without an address; "
-              << unknown_records << " settings whose property record has no address yet\n";
+              << unknown_records << " settings whose property record has no address yet; " << unknown_long_length
+              << " long values whose length is not known yet\n";
+}
+
+void check_setting_expectations() {
+    for (auto& e : g_setting_expected) {
+        g_where = e.where;
+        int32_t record = g_props[e.property].address;
+        bool found = false;
+        for (auto& st : g_settings)
+            if (st.object == e.object && st.record == record && record != 0) {
+                found = true;
+                if (st.address != e.address)
+                    error("object " + std::to_string(e.object) + " property " + std::to_string(e.property) + " lies at " +
+                          std::to_string(st.address) + ", expected " + std::to_string(e.address));
+            }
+        if (!found) error("object " + std::to_string(e.object) + " is not given property " + std::to_string(e.property));
+    }
+    g_where.clear();
 }
 
 void check_tree() {
@@ -1068,6 +1098,7 @@ int main(int argc, char** argv) {
     lay_property_records();
     check_classes();
     build_objects();
+    check_setting_expectations();
     check_tree();
     check_texts();
     check_expectations();
