@@ -190,3 +190,45 @@ TEST(ImageStartup, PropertySettingsAreTheSameOnASecondRun) {
     started_world second;
     EXPECT_EQ(0, std::memcmp(copy, qv_properties, sizeof copy));
 }
+
+TEST(ImageStartup, SettingsOfSomeObjects) {
+    started_world w;
+    struct Case {
+        int32_t object, property, address, length;
+    };
+    const Case cases[] = {
+        {29, 54, 138059, 1}, {29, 83, 138075, 1}, {29, 78, 44558, 3},  {41, 77, 20224, 9},
+        {42, 53, 142019, 1}, {44, 78, 45514, 24}, {140, 46, 34868, 2}, {26, 77, 26812, 9},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(qv_properties[c.object].address[c.property], c.address) << c.object << "." << c.property;
+        EXPECT_EQ(qv_properties[c.object].length[c.property], c.length) << c.object << "." << c.property;
+    }
+    EXPECT_EQ(qv_read_word(w.p, 138059, 0), 19444);
+    EXPECT_EQ(qv_read_word(w.p, 19444, 1), 1332);
+    EXPECT_EQ(qv_read_word(w.p, 138075, 0), 32);
+    EXPECT_EQ(qv_read_word(w.p, 142019, 0), -1);
+    EXPECT_EQ(qv_read_word(w.p, 34868, 0), 135);
+    EXPECT_EQ(qv_read_word(w.p, 34868, 1), 116);
+    EXPECT_EQ(qv_read_word(w.p, 131539, 0), 112384);
+    EXPECT_EQ(qv_read_word(w.p, 131799, 0), 112416);
+    // Objects without a value of their own for a valued property have no entry.
+    EXPECT_EQ(qv_properties[29].address[43], 0);
+    EXPECT_EQ(qv_properties[5].address[54], 0);
+    // Every object has its own value of every either/or property.
+    for (int32_t o = 1; o <= QV_LAST_OBJECT_ID; ++o)
+        for (int32_t p : {0, 36, 84, 116, 150}) EXPECT_EQ(qv_properties[o].length[p], 1) << o << "." << p;
+}
+
+TEST(ImageStartup, EitherOrSettingsOfTheStory) {
+    started_world w;
+    auto flag = [&](int32_t o, int32_t p) { return qv_read_word(w.p, qv_properties[o].address[p], 0); };
+    EXPECT_EQ(flag(105, 150), 1);    // the pump flows up
+    EXPECT_EQ(flag(61, 117), 1);     // the den is indoor
+    EXPECT_EQ(flag(42, 117), 0);
+    EXPECT_EQ(flag(155, 122), 1);    // the eagle is high up
+    EXPECT_EQ(flag(47, 133), 0);     // the park ranger is not awake
+    EXPECT_EQ(flag(43, 133), 1);
+    EXPECT_EQ(qv_read_word(w.p, qv_properties[43].address[132], 0), 2);   // unflagged
+    EXPECT_EQ(qv_read_word(w.p, qv_properties[118].address[146], 0), 1);  // sun
+}
