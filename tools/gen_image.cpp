@@ -310,6 +310,7 @@ void read_img(const fs::path& path) {
 // ---------------------------------------------------------------- texts
 
 std::vector<std::optional<std::string>> g_texts(kTextEntries);
+std::set<std::pair<int, int>> g_order_exceptions;   // neighbouring known texts allowed out of order
 
 std::string unescape_text(const std::string& s) {
     std::string out;
@@ -335,6 +336,12 @@ void read_texts(const fs::path& path) {
         g_where = path.string() + ":" + std::to_string(++n) + ": ";
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
+        if (line.rfind("order-exception ", 0) == 0) {   // order-exception A B: texts A and B may stand out of order
+            auto t = tokens_of(line);
+            if (t.size() != 3) error("expected: order-exception A B");
+            else g_order_exceptions.insert({need_number(t[1]), need_number(t[2])});
+            continue;
+        }
         auto tab = line.find('\t');
         if (tab == std::string::npos) { error("expected id<TAB>text"); continue; }
         int32_t id = need_number(line.substr(0, tab));
@@ -898,16 +905,15 @@ void check_texts() {
             bool exception = previous_id == 1179 && id == 1180;
             bool ordered = std::lexicographical_compare(previous->begin(), previous->end(), t->begin(), t->end(),
                                                         [](char a, char b) { return uint8_t(a) < uint8_t(b); });
-            if (exception ? ordered : !ordered) ++out_of_order;
-            if ((exception ? ordered : !ordered) && std::getenv("QV_GEN_IMAGE_VERBOSE"))
-                std::cout << "gen_image: texts " << previous_id << " and " << id << " are out of byte order\n";
+            if ((exception ? ordered : !ordered) && !g_order_exceptions.count({previous_id, id}))
+                error("texts " + std::to_string(previous_id) + " and " + std::to_string(id) + " are out of byte order");
+            if (!exception && !ordered && g_order_exceptions.count({previous_id, id})) ++out_of_order;
         }
         previous = t;
         previous_id = id;
     }
-    // Some texts that other parts give break the stated order: they are reported
-    // here (QV_GEN_IMAGE_VERBOSE=1 lists them) and left as given.
-    if (out_of_order) std::cout << "gen_image: conflict: " << out_of_order << " neighbouring pairs of story texts out of byte order\n";
+    if (out_of_order)
+        std::cout << "gen_image: conflict: " << out_of_order << " declared pairs of story texts out of byte order\n";
     for (int e = 0; e < kTextEntries; ++e)
         if (g_texts[e])
             for (unsigned char c : *g_texts[e])
