@@ -17,6 +17,7 @@
 // every area that the stored image gives contents for, how many of its bytes no
 // data file fills yet.
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -77,7 +78,8 @@ std::vector<std::string> tokens_of(const std::string& line) {
                 if (d == '"') { closed = true; break; }
                 if (d == '\\' && i < line.size()) {
                     char e = line[i++];
-                    if (e == 'x' && i + 1 < line.size() + 1) {
+                    if (e == 'x' && i + 2 <= line.size() && std::isxdigit(uint8_t(line[i])) &&
+                        std::isxdigit(uint8_t(line[i + 1]))) {
                         s += char(std::stoi(line.substr(i, 2), nullptr, 16));
                         i += 2;
                     } else if (e == 't') {
@@ -320,10 +322,10 @@ std::string unescape_text(const std::string& s) {
         char e = s[i];
         if (e == '\\') out += '\\';
         else if (e == 't') out += '\t';
-        else if (e == 'x' && i + 2 < s.size() + 1) {
+        else if (e == 'x' && i + 2 < s.size() && std::isxdigit(uint8_t(s[i + 1])) && std::isxdigit(uint8_t(s[i + 2]))) {
             out += char(std::stoi(s.substr(i + 1, 2), nullptr, 16));
             i += 2;
-        } else error(std::string("unknown escape \\") + e);
+        } else error(std::string("bad escape \\") + e);
     }
     return out;
 }
