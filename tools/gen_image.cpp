@@ -685,6 +685,7 @@ void build_objects() {
     int one_word = 0, longer = 0, unknown_values = 0, objects_without_flags = 0, unknown_long = 0,
         unknown_long_length = 0;
     std::map<int, int> long_by_property;
+    std::map<int, int> unknown_by_property;
     for (int id = 1; id <= kObjects; ++id) {
         Object& o = g_objects[id];
         g_where = "object " + std::to_string(id) + ": ";
@@ -746,7 +747,10 @@ void build_objects() {
                 }
             }
             if (word) put_word(address, *word, values, "object " + std::to_string(id) + " property " + std::to_string(p));
-            else ++unknown_values;
+            else {
+                ++unknown_values;
+                ++unknown_by_property[p];
+            }
         }
         // Class sets and the printed name.
         if (id >= 29) {
@@ -831,6 +835,11 @@ void build_objects() {
         if (count && !expected_keys.count(key))
             error("class " + std::to_string(key.first) + ": " + std::to_string(count) + " objects have unexpected extra property " +
                   std::to_string(key.second));
+    if (unknown_values) {
+        std::cout << "gen_image: one-word values not known yet, by property:";
+        for (auto& [p, n] : unknown_by_property) std::cout << " " << p << ":" << n;
+        std::cout << "\n";
+    }
     int unknown_records = 0;
     for (auto& st : g_settings) unknown_records += st.record == 0;
     std::cout << "gen_image: " << unknown_values << " one-word property values not known yet; " << objects_without_flags
