@@ -19,7 +19,8 @@ void qv_initialiser(qv_process* proc) {
         }
     }
     for (const qv_property_setting& s : qv_property_settings) {
-        if (s.record == 0) continue;   // a property whose record is not laid out yet
+        // A setting whose record or value has no place in the data yet is left out.
+        if (s.record == 0 || s.address == 0) continue;
         int32_t p = qv_read_word(proc, s.record, 1);
         if (p < 0 || p > kLastPropertyNumber) continue;
         qv_properties[s.object].address[p] = s.address;
