@@ -137,7 +137,9 @@ TEST(ImageStartup, TreeInvariantsHoldForEveryObject) {
     EXPECT_EQ(with_parent, 98);
     for (int32_t o = 1; o <= 28; ++o) {
         EXPECT_EQ(s.object_parent[o], 0);
-        if (o != 5) EXPECT_EQ(s.object_child[o], 0) << o;
+        if (o != 5) {
+            EXPECT_EQ(s.object_child[o], 0) << o;
+        }
     }
 }
 
