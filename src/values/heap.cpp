@@ -21,6 +21,13 @@ constexpr int32_t kTextResizeInextensible = 993;
 
 constexpr int32_t kDebugListLimit = 100;
 
+// The next block of the free list, or -1 at its end. A link of 0 only occurs in a
+// heap that was never initialised, whose list is then taken as empty.
+int32_t qv_free_next(qv_process* proc, int32_t block) {
+    const int32_t next = qv_flex_next(proc, block);
+    return next == 0 ? -1 : next;
+}
+
 int32_t qv_log2(int32_t p) {
     int32_t n = 0;
     while ((int32_t(1) << (n + 1)) <= p && n < 30) ++n;
@@ -95,7 +102,7 @@ int32_t qv_ifn_FlexError(qv_process* proc, int32_t text) {
 int32_t qv_ifn_HeapNetFreeSpace(qv_process* proc, int32_t chained) {
     const int32_t header = chained ? QV_FLEX_HEADER_CHAINED : QV_FLEX_HEADER_PLAIN;
     int32_t total = 0;
-    for (int32_t b = qv_flex_next(proc, QV_HEAP_HEAD); b != -1; b = qv_flex_next(proc, b))
+    for (int32_t b = qv_free_next(proc, QV_HEAP_HEAD); b != -1; b = qv_free_next(proc, b))
         total += qv_flex_size(proc, b) - header;
     return total;
 }
@@ -103,7 +110,7 @@ int32_t qv_ifn_HeapNetFreeSpace(qv_process* proc, int32_t chained) {
 int32_t qv_ifn_HeapLargestFreeBlock(qv_process* proc, int32_t chained) {
     const int32_t header = chained ? QV_FLEX_HEADER_CHAINED : QV_FLEX_HEADER_PLAIN;
     int32_t largest = 0;
-    for (int32_t b = qv_flex_next(proc, QV_HEAP_HEAD); b != -1; b = qv_flex_next(proc, b)) {
+    for (int32_t b = qv_free_next(proc, QV_HEAP_HEAD); b != -1; b = qv_free_next(proc, b)) {
         const int32_t data = qv_flex_size(proc, b) - header;
         if (data > largest) largest = data;
     }
@@ -126,7 +133,7 @@ int32_t qv_ifn_FlexAllocate(qv_process* proc, int32_t size, int32_t kind, int32_
     int32_t chosen = 0;
     int32_t larger = 0;
     int32_t smaller_exponent = 0;
-    for (int32_t b = qv_flex_next(proc, QV_HEAP_HEAD); b != -1; b = qv_flex_next(proc, b)) {
+    for (int32_t b = qv_free_next(proc, QV_HEAP_HEAD); b != -1; b = qv_free_next(proc, b)) {
         const int32_t e = qv_flex_exponent(proc, b);
         if (e == n) {
             chosen = b;
@@ -219,9 +226,9 @@ int32_t qv_ifn_FlexFreeSingleBlockInternal(qv_process* proc, int32_t block) {
     qv_write_byte(proc, block + 1, QV_FLEX_CHAINED);
 
     int32_t before = QV_HEAP_HEAD;
-    for (int32_t next = qv_flex_next(proc, before); next != -1 && next < block; next = qv_flex_next(proc, before))
+    for (int32_t next = qv_free_next(proc, before); next != -1 && next < block; next = qv_free_next(proc, before))
         before = next;
-    const int32_t after = qv_flex_next(proc, before);
+    const int32_t after = qv_free_next(proc, before);
     qv_flex_set_next(proc, block, after);
     qv_flex_set_previous(proc, block, before);
     if (after != -1) qv_flex_set_previous(proc, after, block);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "image/addresses.h"
+#include "image/image.h"
 #include "image/variables.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
@@ -110,3 +111,37 @@ qv_values_process::qv_values_process() {
 std::string qv_values_process::screen() const { return g_screen; }
 
 void qv_values_process::clear_screen() { g_screen.clear(); }
+
+int32_t qv_make_text(qv_process* proc, const std::u32string& s) {
+    const int32_t text = qv_fn_BlkValueCreate(proc, 38, 0);
+    qv_fn_TEXT_TY_Transmute(proc, text);
+    qv_fn_BlkValueSetLBCapacity(proc, text, int32_t(s.size()) + 1);
+    for (size_t i = 0; i < s.size(); ++i) qv_fn_BlkValueWrite(proc, text, int32_t(i), int32_t(s[i]), 0);
+    qv_fn_BlkValueWrite(proc, text, int32_t(s.size()), 0, 0);
+    return text;
+}
+
+std::string qv_text_contents(qv_process* proc, int32_t text) {
+    const int32_t format = qv_read_word(proc, text, 0);
+    const int32_t old = qv_fn_TEXT_TY_Temporarily_Transmute(proc, text);
+    const int32_t capacity = qv_fn_BlkValueLBCapacity(proc, text);
+    std::string out;
+    for (int32_t i = 0; i < capacity; ++i) {
+        const int32_t c = qv_fn_BlkValueRead(proc, text, i, 0);
+        if (c == 0) break;
+        out += qv_utf8(uint32_t(c));
+    }
+    qv_fn_TEXT_TY_Untransmute(proc, text, old, format);
+    return out;
+}
+
+int32_t qv_put_short_block(qv_process* proc, int32_t address, int32_t word0, int32_t word1) {
+    qv_write_word(proc, address, 0, word0);
+    qv_write_word(proc, address, 1, word1);
+    return address;
+}
+
+std::string qv_literal(int32_t id) {
+    const char* s = qv_texts[id - QV_FIRST_TEXT_ID];
+    return s ? s : "";
+}

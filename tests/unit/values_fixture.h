@@ -17,5 +17,14 @@ struct qv_values_process : qv_test_process {
     void clear_screen();
 };
 
+// A new unpacked text on the heap holding the code points of `s`.
+int32_t qv_make_text(qv_process* proc, const std::u32string& s);
+// The characters of a text (packed ones as they print now), as UTF-8; the text is
+// left in its former form.
+std::string qv_text_contents(qv_process* proc, int32_t text);
+// Writes the short block [word0, word1] at `address`; returns the address.
+int32_t qv_put_short_block(qv_process* proc, int32_t address, int32_t word0, int32_t word1);
+// Text literal `id` as stored, "" when missing.
+std::string qv_literal(int32_t id);
 // Encodes code point c as UTF-8.
 std::string qv_utf8(uint32_t c);

@@ -14,11 +14,6 @@
 
 namespace {
 
-std::string literal(int32_t id) {
-    const char* s = qv_texts[id - QV_FIRST_TEXT_ID];
-    return s ? s : "";
-}
-
 // Checks the heap's invariants: the arena is tiled by blocks of exponent 5 to 15;
 // the free list runs in ascending order from the head with consistent back links,
 // holds only free-marked blocks that start on the tiling, and every free-marked
@@ -183,7 +178,7 @@ TEST(Heap, ChainedRequestLargerThanAnyFreeBlockIsSpreadOverAChain) {
     // An unchained request of the same size cannot be met.
     const qv_captured_run run = qv_run_captured(p, [&] { qv_fn_FlexAllocate(p, 16384, 0, 4); });
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(p.screen().rfind("*** Memory " + literal(988) + " ***\n", 0), 0u) << p.screen();
+    EXPECT_EQ(p.screen().rfind("*** Memory " + qv_literal(988) + " ***\n", 0), 0u) << p.screen();
 }
 
 TEST(Heap, ResizeAppendsShortfallAndFreesOnlyBlocksPastTheRequirement) {
@@ -283,12 +278,12 @@ TEST(Heap, FailuresEndTheRunWithTheMemoryMessage) {
         qv_values_process p;
         const qv_captured_run run = qv_run_captured(p, [&] { c.act(p); });
         EXPECT_EQ(run.exit_code, 1);
-        EXPECT_EQ(p.screen().rfind("*** Memory " + literal(c.text) + " ***\n", 0), 0u) << p.screen();
+        EXPECT_EQ(p.screen().rfind("*** Memory " + qv_literal(c.text) + " ***\n", 0), 0u) << p.screen();
     }
     if (qv_texts[988 - QV_FIRST_TEXT_ID] != nullptr) {
-        EXPECT_EQ(literal(988), "ran out");
-        EXPECT_EQ(literal(992), "failed resizing null block");
-        EXPECT_EQ(literal(993), "failed resizing inextensible block");
+        EXPECT_EQ(qv_literal(988), "ran out");
+        EXPECT_EQ(qv_literal(992), "failed resizing null block");
+        EXPECT_EQ(qv_literal(993), "failed resizing inextensible block");
     }
 }
 
