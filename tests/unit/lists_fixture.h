@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "image/variables.h"
-#include "values_fixture.h"
+#include "lists_values_fixture.h"
 
 namespace lx {
 // Kind descriptors the fixture lays in the image.
@@ -22,7 +22,7 @@ constexpr int32_t combinations = 150080;    // [54, 1, pair] list of number pair
 }  // namespace lx
 
 struct ListsTest : ::testing::Test {
-    qv_values_process p;
+    qv_lists_process p;
     int32_t initial_free = 0;
 
     void SetUp() override {

@@ -6,7 +6,7 @@
 #include "image/image.h"
 #include "runtime/properties.h"
 #include "values/property_values.h"
-#include "values_fixture.h"
+#include "lists_values_fixture.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr int32_t kValues = 150000;      // where the fixture keeps property val
 
 struct PropertyValues : ::testing::Test {
     qv_class_fixture classes;
-    qv_values_process p;
+    qv_lists_process p;
     int32_t next_value = kValues;
 
     PropertyValues() {
