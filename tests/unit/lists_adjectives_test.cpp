@@ -80,3 +80,19 @@ TEST(Adjectives, RulebooksAndNullLists) {
     EXPECT_EQ(qv_fn_call_U63(p, 0), 1);
     for (int32_t id = qv_id_ADJDEFN1; id <= qv_id_ADJDEFN25; ++id) EXPECT_EQ(qv_call_1(p, id, 5), 0);
 }
+
+TEST(Adjectives, Texts) {
+    qv_lists_process p;
+    p.words(150000, {35, 1069});   // the empty text
+    p.words(150008, {35, 1425});   // a text printed by a routine: not substituted, not empty
+    struct Case {
+        int32_t text, empty, substituted;
+    };
+    const Case cases[] = {{0, 1, 1}, {150000, 1, 1}, {150008, 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(qv_fn_call_U49(p, c.text), c.empty) << c.text;
+        EXPECT_EQ(qv_fn_call_U59(p, c.text), 1 - c.empty) << c.text;
+        EXPECT_EQ(qv_fn_call_U67(p, c.text), c.substituted) << c.text;
+        EXPECT_EQ(qv_fn_call_U68(p, c.text), 1 - c.substituted) << c.text;
+    }
+}
