@@ -29,6 +29,7 @@ struct ListsTest : ::testing::Test {
         auto run = qv_run_captured(p, [&] {
             qv_call_0(p, qv_id_HeapInitialise);
             qv_write_variable(p, qv_var::block_value_stack_pointer, 55154);
+            clear_problem();   // the record as the image has it: nothing pending
             p.words(lx::numbers, {54, 1, 35});
             p.words(lx::lists, {54, 1, lx::numbers});
             p.words(lx::times, {54, 1, 50});

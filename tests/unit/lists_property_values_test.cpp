@@ -128,21 +128,21 @@ TEST_F(PropertyValues, ProblemsTenAndEleven) {
         {2, 7, kViewpoint, 11},
         {2, 0, kViewpoint, 11},
     };
+    // Problems are held back (suspended) so that the record shows what was raised.
     for (const auto& c : cases) {
-        qv_write_word(p, 103754, 0, -1);
-        int32_t read = -1, wrote = -1;
-        auto run = qv_run_captured(p, [&] {
-            read = qv_fn_GProperty(p, c.kind, c.value, c.property, 0);
-            qv_write_word(p, 103754, 0, -1);
-            wrote = qv_fn_WriteGProperty(p, c.kind, c.value, c.property, 99);
-        });
-        QV_SKIP_IF_UNWRITTEN(run);
-        EXPECT_EQ(read, 0);
-        EXPECT_EQ(wrote, 1);
-        const std::string text = qv_take_story_text();
-        EXPECT_NE(text.find("*** Run-time problem P" + std::to_string(c.problem)), std::string::npos)
-            << c.value << ": " << text;
+        p.words(103754, {-1, 0, 0, 0, 0, 0, 1});
+        EXPECT_EQ(qv_fn_GProperty(p, c.kind, c.value, c.property, 0), 0);
+        EXPECT_EQ(p.word(103754, 0), c.problem) << c.value;
+        EXPECT_EQ(p.word(103754, 1), c.value);
+        EXPECT_EQ(p.word(103754, 2), c.property);
+        p.words(103754, {-1, 0, 0, 0, 0, 0, 1});
+        EXPECT_EQ(qv_fn_WriteGProperty(p, c.kind, c.value, c.property, 99), 1);
+        EXPECT_EQ(p.word(103754, 0), c.problem) << c.value;
+        p.words(103754, {-1, 0, 0, 0, 0, 0, 1});
+        EXPECT_EQ(qv_fn_GProperty(p, c.kind, c.value, c.property, 1), 0);   // quiet
+        EXPECT_EQ(p.word(103754, 0), -1);
     }
+    EXPECT_EQ(qv_take_story_text(), "");
     EXPECT_EQ(p.word(112416, 2), 0);   // nothing was written next to the values
 }
 
