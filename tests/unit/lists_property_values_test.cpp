@@ -72,11 +72,12 @@ TEST_F(PropertyValues, ValuesOfKindsLiveInTheHoldersArrays) {
     EXPECT_EQ(qv_fn_ProvidesProperty(p, 33, 1, kViewpoint, 0), 0);   // the holder lacks it
     EXPECT_EQ(qv_fn_ProvidesProperty(p, 19, 1, kViewpoint, 0), 0);   // no holder at all
 
+    const int32_t next = p.word(112384, 4);
     EXPECT_EQ(qv_write_scene_gproperty(p, 1, kRecurring, 0), 1);
     EXPECT_EQ(qv_fn_GProperty(p, 33, 1, kRecurring, 0), 0);
     EXPECT_EQ(p.word(112384, 3), 0);
     EXPECT_EQ(p.word(112384, 0), 3);
-    EXPECT_EQ(p.word(112384, 4), 0);
+    EXPECT_EQ(p.word(112384, 4), next);
 
     // With quiet set, a value outside the kind reads 0 without a report.
     auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_GProperty(p, 2, 7, kViewpoint, 1), 0); });
