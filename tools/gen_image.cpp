@@ -469,6 +469,7 @@ struct Object {
     bool name_known = false;
     std::set<int> valued;                 // valued property numbers given
     std::set<int> on;                     // either/or properties that start at 1
+    std::set<int> off;                    // either/or properties known to start at 0
     bool flags_known = false;
     std::map<int, PropertyValue> values;
     std::string where;
@@ -615,6 +616,12 @@ void read_objects(const fs::path& path) {
                 if (!is_either_or(p)) error("property " + t[i] + " is not either/or");
                 o->on.insert(p);
             }
+        } else if (op == "off") {   // off P...: either/or properties known to start at 0
+            for (size_t i = 1; i < t.size(); ++i) {
+                int p = need_number(t[i]);
+                if (!is_either_or(p)) error("property " + t[i] + " is not either/or");
+                else if (!o->off.insert(p).second) error("property " + t[i] + " listed twice");
+            }
         } else if (op == "value") read_value(*o, t);
         else error("unknown directive " + op);
     }
@@ -737,7 +744,9 @@ void build_objects() {
             if (is_either_or(p)) {
                 if (v && v->word) word = v->word;
                 else if (o.flags_known) word = o.on.count(p) ? 1 : 0;
+                else if (o.off.count(p)) word = 0;
                 if (v && o.on.count(p)) error("property " + std::to_string(p) + " both on and valued");
+                if (o.off.count(p) && (o.on.count(p) || v)) error("property " + std::to_string(p) + " both off and on or valued");
             } else if (v) {
                 word = v->word;
                 if (v->has_text) {
