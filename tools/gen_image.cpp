@@ -1006,14 +1006,22 @@ void check_dictionary() {
             if (g_owner[a + i].empty()) return false;
         return true;
     };
-    const std::set<int> kFlagSets = {0x80, 0x01, 0x81, 0x08, 0x03, 0x88, 0x09, 0x84, 0x89, 0x83};
+    // How many entries carry each combination of flags.
+    const std::map<int, int> kFlagCounts = {{0x80, 425}, {0x01, 197}, {0x81, 30}, {0x08, 24}, {0x03, 15},
+                                            {0x88, 15},  {0x09, 12},  {0x84, 12}, {0x89, 5},  {0x83, 2}};
+    std::map<int, int> flag_counts;
+    int flags_known = 0;
     std::string previous;
     int previous_entry = -1;
     for (int e = 0; e < 737; ++e) {
         int32_t a = 112456 + 16 * e;
         g_where = "dictionary entry " + std::to_string(e) + ": ";
         if (filled(a, 1) && g_image[a] != 0x60) error("does not begin with 0x60");
-        if (filled(a + 11, 1) && !kFlagSets.count(g_image[a + 11])) error("flags not among those that occur");
+        if (filled(a + 11, 1) && !kFlagCounts.count(g_image[a + 11])) error("flags not among those that occur");
+        if (filled(a + 11, 1)) {
+            ++flag_counts[g_image[a + 11]];
+            ++flags_known;
+        }
         if (filled(a + 11, 1) && filled(a + 12, 2)) {
             int field = (g_image[a + 12] << 8) | g_image[a + 13];
             bool verb = g_image[a + 11] & 1, meta = g_image[a + 11] & 2;
@@ -1033,6 +1041,12 @@ void check_dictionary() {
         previous_entry = e;
     }
     g_where.clear();
+    for (auto& [flags, count] : kFlagCounts) {
+        int have = flag_counts.count(flags) ? flag_counts[flags] : 0;
+        std::string m = "dictionary entries with flags " + std::to_string(flags) + ": " + std::to_string(have) + ", expected " +
+                        std::to_string(count);
+        if (have > count || (flags_known == 737 && have != count)) error(m);
+    }
 }
 
 void report_unfilled() {
