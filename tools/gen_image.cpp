@@ -469,6 +469,7 @@ struct Object {
     bool name_known = false;
     std::set<int> valued;                 // valued property numbers given
     std::set<int> on;                     // either/or properties that start at 1
+    std::set<int> off;                    // either/or properties known to start at 0
     bool flags_known = false;
     std::map<int, PropertyValue> values;
     std::string where;
@@ -615,6 +616,12 @@ void read_objects(const fs::path& path) {
                 if (!is_either_or(p)) error("property " + t[i] + " is not either/or");
                 o->on.insert(p);
             }
+        } else if (op == "off") {   // off P...: either/or properties known to start at 0
+            for (size_t i = 1; i < t.size(); ++i) {
+                int p = need_number(t[i]);
+                if (!is_either_or(p)) error("property " + t[i] + " is not either/or");
+                else if (!o->off.insert(p).second) error("property " + t[i] + " listed twice");
+            }
         } else if (op == "value") read_value(*o, t);
         else error("unknown directive " + op);
     }
@@ -737,7 +744,9 @@ void build_objects() {
             if (is_either_or(p)) {
                 if (v && v->word) word = v->word;
                 else if (o.flags_known) word = o.on.count(p) ? 1 : 0;
+                else if (o.off.count(p)) word = 0;
                 if (v && o.on.count(p)) error("property " + std::to_string(p) + " both on and valued");
+                if (o.off.count(p) && (o.on.count(p) || v)) error("property " + std::to_string(p) + " both off and on or valued");
             } else if (v) {
                 word = v->word;
                 if (v->has_text) {
@@ -810,6 +819,28 @@ void build_objects() {
         }
         if (names && at != names->end) check("end of the name words", at, names->end);
         check("name words", words, 542);
+        // The lengths of the 177 name word arrays.
+        std::map<int32_t, long> by_length;
+        long unknown_length = 0;
+        for (int id = 1; id <= kObjects; ++id) {
+            auto it = g_objects[id].values.find(78);
+            if (it == g_objects[id].values.end() || !it->second.is_long) continue;
+            if (it->second.long_value.length == 0) ++unknown_length;
+            else ++by_length[it->second.long_value.length];
+        }
+        const std::map<int32_t, long> kNameLengths = {{2, 68}, {3, 71}, {4, 27}, {5, 3}, {6, 5}, {8, 2}, {24, 1}};
+        for (auto& [length, count] : by_length)
+            if (!kNameLengths.count(length)) error("a name word array of " + std::to_string(length) + " words");
+        for (auto& [length, count] : kNameLengths) {
+            long have = by_length.count(length) ? by_length[length] : 0;
+            std::string m = "name word arrays of " + std::to_string(length) + " words: " + std::to_string(have) + ", expected " +
+                            std::to_string(count);
+            if (have > count) error(m);
+            else if (have < count) {
+                if (unknown_length) std::cout << "gen_image: pending: " << m << "\n";
+                else error(m);
+            }
+        }
     }
     // Extras per class.
     std::map<std::pair<int, int>, int> extras;
@@ -929,6 +960,18 @@ void check_texts() {
         if (g_texts[e])
             for (unsigned char c : *g_texts[e])
                 if (c == '\n' || c == '\r' || c == 0) error("text " + std::to_string(e + kFirstText) + " holds a line break or NUL");
+    // Every character is ASCII but the one byte 233 in text 1164; text 1208 is the
+    // longest, 244 characters.
+    for (int e = 0; e < kTextEntries; ++e) {
+        if (!g_texts[e]) continue;
+        int id = e + kFirstText;
+        int high = 0;
+        for (unsigned char c : *g_texts[e]) high += c > 127 ? 1 : 0;
+        bool ok = id == 1164 ? high == 1 && g_texts[e]->find('\xE9') != std::string::npos : high == 0;
+        if (!ok) error("text " + std::to_string(id) + ": characters beyond ASCII other than the one byte 233 of text 1164");
+        if (id == 1208 && g_texts[e]->size() != 244) error("text 1208 is not 244 characters long");
+        if (g_texts[e]->size() > 244) error("text " + std::to_string(id) + " is longer than text 1208, the longest");
+    }
     if (!g_texts[kTextEntries - 1]) g_texts[kTextEntries - 1] = std::string();
     else if (!g_texts[kTextEntries - 1]->empty()) error("the last text entry must be empty");
     if (known == kTextEntries) {
@@ -949,6 +992,61 @@ void check_expectations() {
             error("at " + std::to_string(e.address) + ": " + std::to_string(have) + ", expected " + std::to_string(e.value));
     }
     g_where.clear();
+}
+
+// The dictionary: 737 entries of 16 bytes from 112456, sorted by their nine key
+// bytes, unique but for entries 441 and 442; flags only in byte 11, in the
+// combinations that occur; the verb field 0xFFFF minus the verb number of a verb
+// word (verbs 0 to 179, the meta verbs 163 to 179), 0xFFFF for any other word.
+void check_dictionary() {
+    const Area* d = find_area("dictionary");
+    if (!d) return;
+    auto filled = [](int32_t a, int n) {
+        for (int i = 0; i < n; ++i)
+            if (g_owner[a + i].empty()) return false;
+        return true;
+    };
+    // How many entries carry each combination of flags.
+    const std::map<int, int> kFlagCounts = {{0x80, 425}, {0x01, 197}, {0x81, 30}, {0x08, 24}, {0x03, 15},
+                                            {0x88, 15},  {0x09, 12},  {0x84, 12}, {0x89, 5},  {0x83, 2}};
+    std::map<int, int> flag_counts;
+    int flags_known = 0;
+    std::string previous;
+    int previous_entry = -1;
+    for (int e = 0; e < 737; ++e) {
+        int32_t a = 112456 + 16 * e;
+        g_where = "dictionary entry " + std::to_string(e) + ": ";
+        if (filled(a, 1) && g_image[a] != 0x60) error("does not begin with 0x60");
+        if (filled(a + 11, 1) && !kFlagCounts.count(g_image[a + 11])) error("flags not among those that occur");
+        if (filled(a + 11, 1)) {
+            ++flag_counts[g_image[a + 11]];
+            ++flags_known;
+        }
+        if (filled(a + 11, 1) && filled(a + 12, 2)) {
+            int field = (g_image[a + 12] << 8) | g_image[a + 13];
+            bool verb = g_image[a + 11] & 1, meta = g_image[a + 11] & 2;
+            if (!verb && field != 0xFFFF) error("a word that is no verb has a verb number");
+            if (verb && (0xFFFF - field > 179 || (meta != 0) != (0xFFFF - field >= 163))) error("verb number and meta flag disagree");
+        }
+        if (!filled(a + 1, 9)) continue;
+        std::string key(reinterpret_cast<const char*>(&g_image[a + 1]), 9);
+        if (previous_entry >= 0) {
+            bool same_pair = previous_entry == 441 && e == 442;
+            bool ordered = std::lexicographical_compare(previous.begin(), previous.end(), key.begin(), key.end(),
+                                                        [](char x, char y) { return uint8_t(x) < uint8_t(y); });
+            if (same_pair ? key != previous : !ordered)
+                error("key out of order after entry " + std::to_string(previous_entry));
+        }
+        previous = key;
+        previous_entry = e;
+    }
+    g_where.clear();
+    for (auto& [flags, count] : kFlagCounts) {
+        int have = flag_counts.count(flags) ? flag_counts[flags] : 0;
+        std::string m = "dictionary entries with flags " + std::to_string(flags) + ": " + std::to_string(have) + ", expected " +
+                        std::to_string(count);
+        if (have > count || (flags_known == 737 && have != count)) error(m);
+    }
 }
 
 void report_unfilled() {
@@ -1119,6 +1217,7 @@ int main(int argc, char** argv) {
     check_tree();
     check_texts();
     check_expectations();
+    check_dictionary();
     for (int v = 0; v < kVariables; ++v)
         if (!g_variables[v]) g_variables[v] = 0;
     if (g_errors) {
