@@ -102,6 +102,7 @@ const char* const kWords[] = {"apple", "bench", "door", "lamp", "zebra"};
 struct SearchTable {
     qv_test_process p;
     SearchTable() {
+        qv_opcode_mzero(p, 5 * kRecord, kStart);
         for (int32_t i = 0; i < 5; ++i) {
             const int32_t record = kStart + i * kRecord;
             for (int32_t j = 0; kWords[i][j] != 0; ++j) qv_write_byte(p, record + 1 + j, kWords[i][j]);

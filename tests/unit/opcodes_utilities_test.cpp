@@ -79,6 +79,7 @@ TEST(Memcpy, CopiesWithOverlapAndChecksTheRange) {
 TEST(Arrcpy, CopiesEqualEntriesAndNarrowsWordsToHalfWords) {
     qv_test_process p;
     const int32_t words[] = {1, 258, 65535, -1, -256, -257, 0x12345678};
+    for (int32_t area : {2000, 3000, 4000}) qv_opcode_mzero(p, 20, area);
     for (int32_t i = 0; i < 7; ++i) qv_write_word(p, 1000, i, words[i]);
 
     EXPECT_EQ(qv_call_5(p, qv_id_Arrcpy, 2000, 2, 1000, 4, 7), 1);
