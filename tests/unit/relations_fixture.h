@@ -1,6 +1,6 @@
-// A process for the relation tests: the fixture's classes, a laid-out heap, the
-// static relation records and kind descriptors the relation routines read, property
-// records for the properties they use, and story text captured.
+// A process for the relation tests: the fixture's classes, kind descriptors of the
+// tests' relations, property records for the properties the relation routines use,
+// and story text captured. The static relation records are the image's own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -74,7 +74,6 @@ struct RelationsTest : ::testing::Test {
         write_words(relfx::list_of_numbers, {54, 1, 35});
         write_words(relfx::list_of_objects, {54, 1, 32});
         write_words(relfx::list_of_texts, {54, 1, 38});
-        lay_out_static_relations();
         qv_capture_story_text(p);
     }
     ~RelationsTest() override { std::memset(qv_properties, 0, sizeof qv_properties); }
@@ -82,30 +81,6 @@ struct RelationsTest : ::testing::Test {
     void write_words(int32_t address, std::initializer_list<int32_t> words) {
         int32_t i = 0;
         for (int32_t w : words) qv_write_word(p, address, i++, w);
-    }
-
-    // The image's kind descriptors and static relation records, as the image holds them.
-    void lay_out_static_relations() {
-        write_words(27488, {65, 2, 32, 32});
-        write_words(42560, {65, 2, 55, 55});
-        for (int32_t a : {42576, 42592, 42608, 42624}) write_words(a, {65, 2, 32, 32});
-        struct Row {
-            int32_t address, name, permissions, storage, kind, handler;
-        };
-        const Row rows[] = {
-            {20332, 931, 0x2F91, 1460, 27488, 1910}, {20380, 933, 0x2F91, 1912, 42608, 1914},
-            {42872, 935, 0x0800, 0, 42560, 4686},    {42920, 937, 0x0800, 0, 42576, 4687},
-            {42968, 939, 0x0E19, 0, 42576, 4688},    {43016, 941, 0x0800, 0, 42576, 4689},
-            {43064, 943, 0x0800, 0, 42576, 4690},    {43112, 945, 0x0E19, 0, 42576, 4691},
-            {43160, 947, 0x0E19, 0, 42592, 4692},    {43208, 949, 0x0E19, 0, 42608, 4693},
-            {43256, 951, 0x0811, 0, 42576, 4694},    {43304, 953, 0x0E19, 0, 42624, 4695},
-            {43352, 955, 0x0E19, 0, 42624, 4696},    {43400, 957, 0x0E19, 0, 42624, 4697},
-            {43448, 959, 0x0811, 0, 42608, 4698},    {43496, 961, 0x0811, 0, 42608, 4699},
-            {43544, 963, 0x0811, 0, 42608, 4700},
-        };
-        for (const Row& r : rows)
-            write_words(r.address, {0, 0x060D0000, 65, 0x7FFFFFFF, -1, -1, r.name, r.permissions, r.storage,
-                                    r.kind, r.handler, r.name + 1});
     }
 
     // Gives object o its own value of property record p (one word, holding v).

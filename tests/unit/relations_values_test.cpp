@@ -13,6 +13,37 @@ constexpr int32_t kEmptyTemplate = 181000;
 
 }  // namespace
 
+TEST_F(RelationsTest, TheImageHoldsTheSeventeenStaticRelations) {
+    struct Row {
+        int32_t address, name, permissions, storage, kind, handler;
+    };
+    const Row rows[] = {
+        {20332, 931, 0x2F91, 1460, 27488, 1910}, {20380, 933, 0x2F91, 1912, 42608, 1914},
+        {42872, 935, 0x0800, 0, 42560, 4686},    {42920, 937, 0x0800, 0, 42576, 4687},
+        {42968, 939, 0x0E19, 0, 42576, 4688},    {43016, 941, 0x0800, 0, 42576, 4689},
+        {43064, 943, 0x0800, 0, 42576, 4690},    {43112, 945, 0x0E19, 0, 42576, 4691},
+        {43160, 947, 0x0E19, 0, 42592, 4692},    {43208, 949, 0x0E19, 0, 42608, 4693},
+        {43256, 951, 0x0811, 0, 42576, 4694},    {43304, 953, 0x0E19, 0, 42624, 4695},
+        {43352, 955, 0x0E19, 0, 42624, 4696},    {43400, 957, 0x0E19, 0, 42624, 4697},
+        {43448, 959, 0x0811, 0, 42608, 4698},    {43496, 961, 0x0811, 0, 42608, 4699},
+        {43544, 963, 0x0811, 0, 42608, 4700},
+    };
+    for (const Row& r : rows) {
+        const int32_t expected[] = {0,          0x060D0000, 65,     0x7FFFFFFF, -1,        -1,
+                                    r.name,     r.permissions, r.storage, r.kind, r.handler, r.name + 1};
+        for (int32_t i = 0; i < 12; ++i) EXPECT_EQ(qv_read_word(p, r.address, i), expected[i]) << r.address << " " << i;
+    }
+    const int32_t objects_to_objects[] = {65, 2, 32, 32};
+    for (int32_t kind : {27488, 42576, 42592, 42608, 42624})
+        for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(qv_read_word(p, kind, i), objects_to_objects[i]) << kind;
+    const int32_t equality[] = {65, 2, 55, 55};
+    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(qv_read_word(p, 42560, i), equality[i]);
+    EXPECT_EQ(text_of(945), "containment relation");
+    EXPECT_EQ(text_of(946), "contains");
+    EXPECT_EQ(text_of(1051), "anonymous relation");
+    EXPECT_EQ(text_of(1052), "an anonymous relation");
+}
+
 TEST_F(RelationsTest, ARelationMadeAtRunTimeIsAnonymousAndChoosesItsStorageByItsXKind) {
     RELATIONS_RUN({
         start_heap();
