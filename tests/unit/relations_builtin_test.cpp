@@ -79,7 +79,10 @@ TEST_F(RelationsTest, TheWorldRelationsDoNothingForTasksTheyDoNotHandle) {
 }
 
 TEST_F(RelationsTest, TheWorldRelationsWalkTheirDomainsInOrder) {
-    // Things 41, 44, 46, 47; supporters 51, 52.
+    // Things 41, 44, 46, 47; supporters 51, 52 (class 12, the supporter kind).
+    classes.set(12, fx::thing, 1);
+    classes.set(51, 12, 2);
+    classes.set(52, 12, 2);
     give(41, qv_rprop::thing_chain, 44);
     give(44, qv_rprop::thing_chain, 46);
     give(46, qv_rprop::thing_chain, 47);

@@ -235,6 +235,21 @@ TEST_F(Storage, TablesGrowAsTheyFill) {
             EXPECT_EQ(test(rel, 999, 0), 0);
             qv_call_1(p, qv_id_BlkValueFree, rel);
         }
+        // Tables keyed by texts, and the one-to-various table keyed by its Y terms.
+        for (Form form : {Form::various, Form::various_to_one, Form::one_to_various, Form::one_to_one}) {
+            const int32_t rel = make(relfx::texts_to_objects, form);
+            std::vector<int32_t> texts;
+            for (int32_t i = 0; i < 25; ++i) {
+                const char name[] = {char('a' + i), 0};
+                texts.push_back(new_text(name));
+                now(rel, texts.back(), 30 + i);
+            }
+            EXPECT_EQ(mask(rel), 127) << int(form);
+            for (int32_t i = 0; i < 25; ++i) ASSERT_EQ(test(rel, texts[size_t(i)], 30 + i), 1) << int(form) << " " << i;
+            EXPECT_EQ(test(rel, texts[0], 31), 0);
+            for (int32_t t : texts) qv_call_1(p, qv_id_BlkValueFree, t);
+            qv_call_1(p, qv_id_BlkValueFree, rel);
+        }
         EXPECT_EQ(qv_take_story_text(), "");
     });
 }
@@ -417,14 +432,15 @@ TEST_F(Storage, ACopyOfARelationIsChangedApartFromTheOriginal) {
     RELATIONS_RUN({
         start_heap();
         const int32_t baseline = free_space();
-        for (Form form : {Form::various, Form::one_to_one, Form::equivalence}) {
+        for (Form form : {Form::various, Form::various_to_one, Form::one_to_various, Form::one_to_one, Form::symmetric,
+                          Form::symmetric_one_to_one, Form::equivalence}) {
             const int32_t rel = make(relfx::texts_to_texts, form);
             const int32_t a = new_text("a"), b = new_text("b"), c = new_text("c");
             now(rel, a, b);
             const int32_t copy = qv_call_2(p, qv_id_BlkValueCopy, new_relation(relfx::texts_to_texts), rel);
             EXPECT_EQ(qv_call_1(p, qv_id_BlkValueGetLongBlock, copy), qv_call_1(p, qv_id_BlkValueGetLongBlock, rel));
+            now_not(copy, a, b);   // the first change of the shared relation takes a pair away
             now(copy, b, c);
-            now_not(copy, a, b);
             EXPECT_NE(qv_call_1(p, qv_id_BlkValueGetLongBlock, copy), qv_call_1(p, qv_id_BlkValueGetLongBlock, rel));
             EXPECT_EQ(test(rel, a, b), 1) << int(form);
             EXPECT_EQ(test(rel, b, c), 0) << int(form);
