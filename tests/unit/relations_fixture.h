@@ -23,7 +23,7 @@
 namespace relfx {
 
 // Kind descriptors of relations: the image's own, and some of the tests' in a free
-// part of the test image.
+// area of the test image.
 constexpr int32_t objects_to_objects = 42576;
 constexpr int32_t equality_kind = 42560;
 constexpr int32_t numbers_to_numbers = 180000;

@@ -10,8 +10,8 @@ constexpr int32_t kMatrix = 182000;
 constexpr int32_t kCache = 182400;
 constexpr int32_t a = 30, b = 31, c = 32, d = 33, e = 34;
 
-struct Routes : RelationsTest {
-    Routes() {
+struct RelationRoutes : RelationsTest {
+    RelationRoutes() {
         for (int32_t o = a; o <= e; ++o) give(o, qv_rprop::vector, 0);
     }
     int32_t vector(int32_t o) { return prop(o, qv_rprop::vector); }
@@ -35,7 +35,7 @@ struct Routes : RelationsTest {
 
 }  // namespace
 
-TEST_F(Routes, RouteQuestionsWithNothingToFindOrOnImplicitRelations) {
+TEST_F(RelationRoutes, RouteQuestionsWithNothingToFindOrOnImplicitRelations) {
     RELATIONS_RUN({
         start_heap();
         EXPECT_EQ(qv_fn_RelationRouteTo(p, 20332, a, a, 1), 0);
@@ -52,7 +52,7 @@ TEST_F(Routes, RouteQuestionsWithNothingToFindOrOnImplicitRelations) {
     });
 }
 
-TEST_F(Routes, ClimbingAndWalkingPropertiesRecordTheRoute) {
+TEST_F(RelationRoutes, ClimbingAndWalkingPropertiesRecordTheRoute) {
     // One-to-various: each holds its X. b.p = a, c.p = b.
     give(a, kP, 0);
     give(b, kP, a);
@@ -71,7 +71,7 @@ TEST_F(Routes, ClimbingAndWalkingPropertiesRecordTheRoute) {
     });
 }
 
-TEST_F(Routes, ACycleOfPropertyLinksEndsTheSearch) {
+TEST_F(RelationRoutes, ACycleOfPropertyLinksEndsTheSearch) {
     // d and e hold each other; neither leads to a.
     give(a, kP, 0);
     give(d, kP, e);
@@ -85,7 +85,7 @@ TEST_F(Routes, ACycleOfPropertyLinksEndsTheSearch) {
     });
 }
 
-TEST_F(Routes, BreadthFirstSearchFindsAShortestRoute) {
+TEST_F(RelationRoutes, BreadthFirstSearchFindsAShortestRoute) {
     matrix({a, b, c, d, e}, 0);
     RELATIONS_RUN({
         relate(a, b);
@@ -103,7 +103,7 @@ TEST_F(Routes, BreadthFirstSearchFindsAShortestRoute) {
     });
 }
 
-TEST_F(Routes, TheRouteCacheAnswersFromItsMatricesAndIsRebuiltAfterAChange) {
+TEST_F(RelationRoutes, TheRouteCacheAnswersFromItsMatricesAndIsRebuiltAfterAChange) {
     // b has the lower index of the two first steps, c the higher id.
     matrix({a, c, b, d, e}, kCache);
     RELATIONS_RUN({

@@ -14,7 +14,7 @@ Items sorted(Items v) {
 // The forms of a relation, made by the adjectives as story code makes them.
 enum class Form { various, various_to_one, one_to_various, one_to_one, symmetric, symmetric_one_to_one, equivalence };
 
-struct Storage : RelationsTest {
+struct RelationStorage : RelationsTest {
     int32_t make(int32_t kind, Form form) {
         const int32_t rel = new_relation(kind);
         switch (form) {
@@ -68,7 +68,7 @@ using Pairs = std::vector<std::pair<int32_t, int32_t>>;
 
 }  // namespace
 
-TEST_F(Storage, AVariousToVariousRelationOfNumbersKeepsASetOfPairs) {
+TEST_F(RelationStorage, AVariousToVariousRelationOfNumbersKeepsASetOfPairs) {
     RELATIONS_RUN({
         start_heap();
         const int32_t rel = make(relfx::numbers_to_numbers, Form::various);
@@ -110,7 +110,7 @@ TEST_F(Storage, AVariousToVariousRelationOfNumbersKeepsASetOfPairs) {
     });
 }
 
-TEST_F(Storage, VariousToOneKeepsOneYForEachX) {
+TEST_F(RelationStorage, VariousToOneKeepsOneYForEachX) {
     RELATIONS_RUN({
         start_heap();
         const int32_t rel = make(relfx::numbers_to_numbers, Form::various_to_one);
@@ -135,7 +135,7 @@ TEST_F(Storage, VariousToOneKeepsOneYForEachX) {
     });
 }
 
-TEST_F(Storage, OneToVariousIsKeyedByItsYTerms) {
+TEST_F(RelationStorage, OneToVariousIsKeyedByItsYTerms) {
     RELATIONS_RUN({
         start_heap();
         const int32_t rel = make(relfx::numbers_to_numbers, Form::one_to_various);
@@ -159,7 +159,7 @@ TEST_F(Storage, OneToVariousIsKeyedByItsYTerms) {
     });
 }
 
-TEST_F(Storage, InListModeAnEntryCollectsItsPartnersInAList) {
+TEST_F(RelationStorage, InListModeAnEntryCollectsItsPartnersInAList) {
     RELATIONS_RUN({
         start_heap();
         const int32_t rel = make(relfx::texts_to_objects, Form::various);
@@ -190,7 +190,7 @@ TEST_F(Storage, InListModeAnEntryCollectsItsPartnersInAList) {
     });
 }
 
-TEST_F(Storage, ADeletedSlotIsReusedWithoutFillingMore) {
+TEST_F(RelationStorage, ADeletedSlotIsReusedWithoutFillingMore) {
     RELATIONS_RUN({
         start_heap();
         const int32_t rel = make(relfx::numbers_to_numbers, Form::various_to_one);
@@ -206,7 +206,7 @@ TEST_F(Storage, ADeletedSlotIsReusedWithoutFillingMore) {
     });
 }
 
-TEST_F(Storage, TablesGrowAsTheyFill) {
+TEST_F(RelationStorage, TablesGrowAsTheyFill) {
     struct Case {
         Form form;
         int32_t pairs;
@@ -254,7 +254,7 @@ TEST_F(Storage, TablesGrowAsTheyFill) {
     });
 }
 
-TEST_F(Storage, OneToOneTermsLeaveTheirOldPartners) {
+TEST_F(RelationStorage, OneToOneTermsLeaveTheirOldPartners) {
     RELATIONS_RUN({
         start_heap();
         const int32_t a = 1, b = 2, c = 3, d = 4;
@@ -309,7 +309,7 @@ TEST_F(Storage, OneToOneTermsLeaveTheirOldPartners) {
     });
 }
 
-TEST_F(Storage, SymmetricRelationsHoldEachPairBothWays) {
+TEST_F(RelationStorage, SymmetricRelationsHoldEachPairBothWays) {
     RELATIONS_RUN({
         start_heap();
         const int32_t a = 30, b = 31, c = 32;
@@ -343,7 +343,7 @@ TEST_F(Storage, SymmetricRelationsHoldEachPairBothWays) {
     });
 }
 
-TEST_F(Storage, EquivalenceKeepsClassesOfTerms) {
+TEST_F(RelationStorage, EquivalenceKeepsClassesOfTerms) {
     RELATIONS_RUN({
         start_heap();
         const int32_t rel = make(relfx::numbers_to_numbers, Form::equivalence);
@@ -377,7 +377,7 @@ TEST_F(Storage, EquivalenceKeepsClassesOfTerms) {
     });
 }
 
-TEST_F(Storage, TasksTheStorageDoesNotDoFail) {
+TEST_F(RelationStorage, TasksTheStorageDoesNotDoFail) {
     RELATIONS_RUN({
         start_heap();
         for (Form form : {Form::various, Form::various_to_one, Form::one_to_various, Form::one_to_one,
@@ -390,7 +390,7 @@ TEST_F(Storage, TasksTheStorageDoesNotDoFail) {
     });
 }
 
-TEST_F(Storage, ShowingAnEmptyRelationPrintsOnlyItsHeading) {
+TEST_F(RelationStorage, ShowingAnEmptyRelationPrintsOnlyItsHeading) {
     RELATIONS_RUN({
         start_heap();
         for (Form form : {Form::various, Form::various_to_one, Form::one_to_various, Form::one_to_one,
@@ -403,7 +403,7 @@ TEST_F(Storage, ShowingAnEmptyRelationPrintsOnlyItsHeading) {
     });
 }
 
-TEST_F(Storage, ShowingPrintsEachPairOnceInItsDirection) {
+TEST_F(RelationStorage, ShowingPrintsEachPairOnceInItsDirection) {
     const char* description = qv_text_to_C_string(1052);
     const std::string heading = std::string(description != nullptr ? description : "") + ":\n";
     RELATIONS_RUN({
@@ -428,7 +428,7 @@ TEST_F(Storage, ShowingPrintsEachPairOnceInItsDirection) {
     });
 }
 
-TEST_F(Storage, ACopyOfARelationIsChangedApartFromTheOriginal) {
+TEST_F(RelationStorage, ACopyOfARelationIsChangedApartFromTheOriginal) {
     RELATIONS_RUN({
         start_heap();
         const int32_t baseline = free_space();
@@ -453,7 +453,7 @@ TEST_F(Storage, ACopyOfARelationIsChangedApartFromTheOriginal) {
     });
 }
 
-TEST_F(Storage, DestroyingARelationFreesTheValuesItHolds) {
+TEST_F(RelationStorage, DestroyingARelationFreesTheValuesItHolds) {
     RELATIONS_RUN({
         start_heap();
         const int32_t baseline = free_space();
