@@ -114,11 +114,9 @@ int32_t attach(qv_re_compiler& k, int32_t n) {
 }
 
 // Makes a node and attaches it; 0 or an error text.
-int32_t add(qv_re_compiler& k, int32_t type, int32_t p1, int32_t p2, int32_t p3, int32_t* made = nullptr) {
+int32_t add(qv_re_compiler& k, int32_t type, int32_t p1, int32_t p2, int32_t p3) {
     if (k.count >= QV_RE_NODES) return QV_RE_ERR_NO_NODE;
-    const int32_t n = make(k, type, p1, p2, p3);
-    if (made != nullptr) *made = n;
-    return attach(k, n);
+    return attach(k, make(k, type, p1, p2, p3));
 }
 
 // Opens a group or conditional: pushes it and attaches it.
