@@ -5,6 +5,7 @@
 
 #include "image/image.h"
 #include "io/console.h"
+#include "qv_routines.h"
 #include "runtime/embedding.h"
 #include "runtime/memory.h"
 #include "runtime/undo.h"
@@ -104,9 +105,6 @@ TEST(Embedding, BridgesCallTheStoryRoutines) {
     };
     const int32_t words[] = {5, 6, 7};
     const Case cases[] = {
-        {"TEXT_TY_Temporarily_Transmute", [](qv_process* q) { std::free(qv_read_string(q, 500)); }},
-        {"TEXT_TY_Temporarily_Transmute", [](qv_process* q) { qv_write_string(q, 500, "ab"); }},
-        {"BlkValueWeakKind", [](qv_process* q) { std::free(qv_read_list(q, 500, nullptr)); }},
         {"LIST_OF_TY_SetLength", [&](qv_process* q) { qv_write_list(q, 500, words, 3); }},
         {"TryAction", [](qv_process* q) { qv_try(q, 12, 0, 0); }},
     };
@@ -116,6 +114,22 @@ TEST(Embedding, BridgesCallTheStoryRoutines) {
         EXPECT_EQ(run.exit_code, 1);
         EXPECT_NE(run.output.find(std::string("routine ") + c.routine + " "), std::string::npos) << run.output;
     }
+}
+
+TEST(Embedding, StringBridgesWriteAndReadAText) {
+    qv_test_process p;
+    auto run = qv_run_captured(p, [&] {
+        qv_fn_HeapInitialise(p);
+        const int32_t text = qv_fn_TEXT_TY_Create(p, 500);
+        qv_write_string(p, text, "ab");
+        char* s = qv_read_string(p, text);
+        EXPECT_STREQ(s, "ab");
+        std::free(s);
+        int32_t count = -1;
+        std::free(qv_read_list(p, text, &count));
+        EXPECT_EQ(count, 0);
+    });
+    EXPECT_EQ(run.exit_code, -1) << run.output;
 }
 
 TEST(Embedding, TextLiteralsByIdOnly) {
