@@ -1,11 +1,11 @@
 // Searching texts: the match test, the match count and replacement of every
 // match, for patterns and plain search texts; the replacement syntax; the match
 // texts kept after a search; and the word-by-word replacement of plain texts.
-#include "image/image.h"
 #include "image/variables.h"
 #include "io/print.h"
 #include "values/regex_nodes.h"
 #include "values/regex_text.h"
+#include "values/value_printing.h"
 
 namespace {
 
@@ -36,15 +36,9 @@ void make_match_texts(qv_process* proc, int32_t text, int32_t trace) {
 
 }  // namespace
 
-void qv_rx_print_literal(qv_process* proc, int32_t id) {
-    if (id < QV_FIRST_TEXT_ID || id > QV_LAST_TEXT_ID) return;
-    const char* s = qv_texts[id - QV_FIRST_TEXT_ID];
-    if (s != nullptr) qv_print_C_string(proc, s);
-}
-
 void qv_rx_report_error(qv_process* proc, int32_t error) {
     qv_print_C_string(proc, "*** Regular expression error: ");
-    qv_rx_print_literal(proc, error);
+    qv_print_text_literal(proc, error);
     qv_print_C_string(proc, " ***\n");
     qv_rx_problem(proc, QV_PROBLEM_REGEX_SYNTAX);
 }

@@ -64,8 +64,6 @@ inline int32_t qv_rx_char(qv_process* proc, int32_t t, int32_t length, int32_t i
     return (i >= 0 && i < length) ? qv_rx_read(proc, t, i) : 0;
 }
 
-// Prints a text literal of the engine's own (its messages are plain ASCII).
-void qv_rx_print_literal(qv_process* proc, int32_t id);
 // The report of a pattern that cannot be used: the message naming the error text,
 // then run-time problem 51.
 void qv_rx_report_error(qv_process* proc, int32_t error);
