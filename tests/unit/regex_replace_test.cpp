@@ -6,6 +6,7 @@
 #include "image/variables.h"
 #include "qv_routines.h"
 #include "regex_fixture.h"
+#include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "values/regex_nodes.h"
 
@@ -208,4 +209,22 @@ TEST_F(RegexTest, ReplaceTextPassesPatternsAndPlainTextsOn) {
     EXPECT_EQ(str(subject), "bANANa");
     EXPECT_EQ(qv_fn_TEXT_TY_ReplaceText(p, 1, subject, text("AN"), text(".")), 2);
     EXPECT_EQ(str(subject), "b..a");
+}
+
+TEST_F(RegexTest, PackedTextsAreUnpackedOnlyForTheSearch) {
+    // A new text is packed: the empty literal.
+    const int32_t packed_pattern = qv_call_2(p, qv_id_BlkValueCreate, 38, 0);
+    const int32_t packed_subject = qv_call_2(p, qv_id_BlkValueCreate, 38, 0);
+    ASSERT_EQ(qv_read_word(p, packed_pattern, 0), 35);
+    EXPECT_EQ(qv_fn_TEXT_TY_Replace_RE(p, 7, packed_subject, packed_pattern, 1, 0, 0), 0);
+    EXPECT_EQ(qv_fn_TEXT_TY_Replace_RE(p, 1, packed_subject, packed_pattern, 0, 0, 0), 1);
+    for (int32_t t : {packed_pattern, packed_subject}) {
+        EXPECT_EQ(qv_read_word(p, t, 0), 35);
+        EXPECT_EQ(qv_read_word(p, t, 1), 1069);
+    }
+    // A replacement rewrites the text, which stays unpacked.
+    EXPECT_EQ(qv_fn_TEXT_TY_Replace_RE(p, 1, packed_subject, packed_pattern, text("x"), 0, 0), 1);
+    EXPECT_EQ(qv_read_word(p, packed_subject, 0), 52);
+    EXPECT_EQ(str(packed_subject), "x");
+    EXPECT_EQ(qv_read_word(p, packed_pattern, 0), 35);
 }
