@@ -1,5 +1,4 @@
-// The text-value operations that searching, replacing and blobs are built on,
-// reached through their function ids.
+// The text-value operations that searching, replacing and blobs are built on.
 #pragma once
 
 #include <cstdint>
@@ -13,34 +12,34 @@ constexpr int32_t QV_UNPACKED_TEXT_FORMAT = 52;
 constexpr int32_t QV_PROBLEM_REGEX_SYNTAX = 51;
 
 inline int32_t qv_rx_read(qv_process* proc, int32_t t, int32_t i) {
-    return qv_call_3(proc, qv_id_BlkValueRead, t, i, 0);
+    return qv_fn_BlkValueRead(proc, t, i, 0);
 }
 inline void qv_rx_write(qv_process* proc, int32_t t, int32_t i, int32_t c) {
-    qv_call_4(proc, qv_id_BlkValueWrite, t, i, c, 0);
+    qv_fn_BlkValueWrite(proc, t, i, c, 0);
 }
 inline int32_t qv_rx_length(qv_process* proc, int32_t t) {
-    return t == 0 ? 0 : qv_call_1(proc, qv_id_TEXT_TY_CharacterLength, t);
+    return t == 0 ? 0 : qv_fn_TEXT_TY_CharacterLength(proc, t);
 }
-inline int32_t qv_rx_capacity(qv_process* proc, int32_t t) { return qv_call_1(proc, qv_id_BlkValueLBCapacity, t); }
+inline int32_t qv_rx_capacity(qv_process* proc, int32_t t) { return qv_fn_BlkValueLBCapacity(proc, t); }
 inline int32_t qv_rx_set_capacity(qv_process* proc, int32_t t, int32_t n) {
-    return qv_call_2(proc, qv_id_BlkValueSetLBCapacity, t, n);
+    return qv_fn_BlkValueSetLBCapacity(proc, t, n);
 }
-inline int32_t qv_rx_weak_kind(qv_process* proc, int32_t v) { return qv_call_1(proc, qv_id_BlkValueWeakKind, v); }
-inline int32_t qv_rx_new_text(qv_process* proc) { return qv_call_2(proc, qv_id_BlkValueCreate, QV_TEXT_KIND, 0); }
-inline void qv_rx_free(qv_process* proc, int32_t v) { qv_call_1(proc, qv_id_BlkValueFree, v); }
-inline void qv_rx_copy(qv_process* proc, int32_t to, int32_t from) { qv_call_2(proc, qv_id_BlkValueCopy, to, from); }
+inline int32_t qv_rx_weak_kind(qv_process* proc, int32_t v) { return qv_fn_BlkValueWeakKind(proc, v); }
+inline int32_t qv_rx_new_text(qv_process* proc) { return qv_fn_BlkValueCreate(proc, QV_TEXT_KIND, 0); }
+inline void qv_rx_free(qv_process* proc, int32_t v) { qv_fn_BlkValueFree(proc, v); }
+inline void qv_rx_copy(qv_process* proc, int32_t to, int32_t from) { qv_fn_BlkValueCopy(proc, to, from); }
 inline void qv_rx_transmute(qv_process* proc, int32_t t) {
-    if (t != 0) qv_call_1(proc, qv_id_TEXT_TY_Transmute, t);
+    if (t != 0) qv_fn_TEXT_TY_Transmute(proc, t);
 }
-inline void qv_rx_say(qv_process* proc, int32_t t) { qv_call_1(proc, qv_id_TEXT_TY_Say, t); }
+inline void qv_rx_say(qv_process* proc, int32_t t) { qv_fn_TEXT_TY_Say(proc, t); }
 inline int32_t qv_rx_char_to_case(qv_process* proc, int32_t c, int32_t upper) {
-    return qv_call_2(proc, qv_id_CharToCase, c, upper);
+    return qv_fn_CharToCase(proc, c, upper);
 }
 inline bool qv_rx_char_is_of_case(qv_process* proc, int32_t c, int32_t upper) {
     return qv_call_2(proc, qv_id_CharIsOfCase, c, upper) != 0;
 }
 inline int32_t qv_rx_reverse_case(qv_process* proc, int32_t c) { return qv_call_1(proc, qv_id_TEXT_TY_RevCase, c); }
-inline void qv_rx_problem(qv_process* proc, int32_t n) { qv_call_1(proc, qv_id_RunTimeProblem, n); }
+inline void qv_rx_problem(qv_process* proc, int32_t n) { qv_fn_RunTimeProblem(proc, n); }
 
 // A text unpacked for the length of one operation, and how to put it back.
 struct qv_rx_unpacked {
@@ -52,11 +51,11 @@ struct qv_rx_unpacked {
 inline qv_rx_unpacked qv_rx_unpack_for_now(qv_process* proc, int32_t t) {
     if (t == 0) return {0, 0, 0};
     const int32_t format = qv_read_word(proc, t, 0);
-    return {t, qv_call_1(proc, qv_id_TEXT_TY_Temporarily_Transmute, t), format};
+    return {t, qv_fn_TEXT_TY_Temporarily_Transmute(proc, t), format};
 }
 
 inline void qv_rx_restore(qv_process* proc, const qv_rx_unpacked& u) {
-    if (u.old != 0) qv_call_3(proc, qv_id_TEXT_TY_Untransmute, u.text, u.old, u.format);
+    if (u.old != 0) qv_fn_TEXT_TY_Untransmute(proc, u.text, u.old, u.format);
 }
 
 // Character i of t, or 0 outside 0 to length - 1: reads never leave the text.
