@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "qv_routines.h"
-#include "runtime/dispatch.h"
 #include "runtime/memory.h"
 
 constexpr int32_t QV_TEXT_KIND = 38;
@@ -36,9 +35,9 @@ inline int32_t qv_rx_char_to_case(qv_process* proc, int32_t c, int32_t upper) {
     return qv_fn_CharToCase(proc, c, upper);
 }
 inline bool qv_rx_char_is_of_case(qv_process* proc, int32_t c, int32_t upper) {
-    return qv_call_2(proc, qv_id_CharIsOfCase, c, upper) != 0;
+    return qv_fn_CharIsOfCase(proc, c, upper) != 0;
 }
-inline int32_t qv_rx_reverse_case(qv_process* proc, int32_t c) { return qv_call_1(proc, qv_id_TEXT_TY_RevCase, c); }
+inline int32_t qv_rx_reverse_case(qv_process* proc, int32_t c) { return qv_fn_TEXT_TY_RevCase(proc, c); }
 inline void qv_rx_problem(qv_process* proc, int32_t n) { qv_fn_RunTimeProblem(proc, n); }
 
 // A text unpacked for the length of one operation, and how to put it back.

@@ -88,15 +88,6 @@ std::string node_shape(qv_process* proc, int32_t pattern, int32_t n) {
 
 std::string RegexTest::shape(int32_t pattern) { return node_shape(p, pattern, qv_re_root()); }
 
-bool RegexTest::case_routines_written() {
-    const qv_captured_run run = qv_run_captured(p, [&] {
-        qv_call_2(p, qv_id_CharIsOfCase, 'a', 0);
-        qv_call_2(p, qv_id_CharToCase, 'a', 1);
-        qv_call_1(p, qv_id_TEXT_TY_RevCase, 'a');
-    });
-    return run.exit_code == -1;
-}
-
 std::string RegexTest::printed() {
     std::string s = p.screen();
     p.clear_screen();

@@ -39,9 +39,6 @@ class RegexTest : public ::testing::Test {
     // Searches each subject for its pattern and checks the match and group 1.
     void expect_matches(const MatchCase* cases, size_t n);
 
-    // Whether the routines of character case are there to be called.
-    bool case_routines_written();
-
     // What has been printed since the last call, and forgetting it.
     std::string printed();
 };

@@ -122,7 +122,6 @@ void RegexTest::expect_matches(const MatchCase* cases, size_t n) {
 TEST_F(RegexTest, PatternsMatchWhereExpected) { expect_matches(kMatches, std::size(kMatches)); }
 
 TEST_F(RegexTest, CaseClassesMatchWhereExpected) {
-    if (!case_routines_written()) GTEST_SKIP() << "needs the case routines";
     expect_matches(kCaseMatches, std::size(kCaseMatches));
     EXPECT_EQ(qv_fn_TEXT_TY_RE_Range(p, 'B', text("a-c"), 0, 3, 0, 1), 1);
     EXPECT_EQ(qv_fn_TEXT_TY_RE_Range(p, 'B', text("a-c"), 0, 3, 0, 0), 0);

@@ -62,7 +62,6 @@ TEST_F(RegexTest, ReplacementsRewriteTheText) {
 }
 
 TEST_F(RegexTest, ReplacementsChangeTheCaseOfGroups) {
-    if (!case_routines_written()) GTEST_SKIP() << "needs the case routines";
     printed();
     const int32_t fox = text("red fox");
     EXPECT_EQ(qv_fn_TEXT_TY_Replace_RE(p, 7, fox, text("(\\w+) (\\w+)"), text("\\u1 \\l2 \\u2"), 0, 0), 1);
