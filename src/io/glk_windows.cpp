@@ -17,6 +17,17 @@ qv_window& window_in_range(qv_process* proc, int32_t window) {
     return glk->windows[window];
 }
 
+// Each run starts with an empty event ring, no key request and its own count of
+// line requests.
+void reset_input_state(qv_miniglk_data* glk) {
+    glk->event_read_index = 0;
+    glk->event_write_index = 0;
+    glk->line_event_count = 0;
+    glk->idle_line_count = 0;
+    glk->char_requested = 0;
+    glk->char_request_window = 0;
+}
+
 }  // namespace
 
 qv_miniglk_data* qv_initialise_miniglk_data(qv_process* proc) {
@@ -28,9 +39,7 @@ qv_miniglk_data* qv_initialise_miniglk_data(qv_process* proc) {
     glk->stdout_stream = 0;
     glk->stderr_stream = 1;
     glk->window_count = 1;
-    glk->event_read_index = 0;
-    glk->event_write_index = 0;
-    glk->line_event_count = 0;
+    reset_input_state(glk);
     return glk;
 }
 
@@ -41,14 +50,7 @@ void qv_initialise_miniglk(qv_process* proc) {
     glk->streams[glk->stdout_stream].in_use = 1;
     qv_mg_new_stream(proc, &glk->streams[glk->stderr_stream], stderr, 0);
     glk->streams[glk->stderr_stream].in_use = 1;
-    // Each run starts with an empty event ring, no key request and its own count of
-    // line requests.
-    glk->event_read_index = 0;
-    glk->event_write_index = 0;
-    glk->line_event_count = 0;
-    glk->idle_line_count = 0;
-    glk->char_requested = 0;
-    glk->char_request_window = 0;
+    reset_input_state(glk);
     qv_miniglk_stream_set_current(proc, glk->stdout_stream);
 }
 

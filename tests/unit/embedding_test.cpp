@@ -107,7 +107,8 @@ TEST(Embedding, BridgesCallTheStoryRoutines) {
         {"TEXT_TY_Temporarily_Transmute", [](qv_process* q) { std::free(qv_read_string(q, 500)); }},
         {"TEXT_TY_Temporarily_Transmute", [](qv_process* q) { qv_write_string(q, 500, "ab"); }},
         {"BlkValueWeakKind", [](qv_process* q) { std::free(qv_read_list(q, 500, nullptr)); }},
-        {"LIST_OF_TY_SetLength", [&](qv_process* q) { qv_write_list(q, 500, words, 3); }},
+        // LIST_OF_TY_SetLength first asks for the weak kind of the value.
+        {"BlkValueWeakKind", [&](qv_process* q) { qv_write_list(q, 500, words, 3); }},
         {"TryAction", [](qv_process* q) { qv_try(q, 12, 0, 0); }},
     };
     for (const auto& c : cases) {

@@ -6,6 +6,7 @@
 
 #include "io/miniglk.h"
 #include "runtime/embedding.h"
+#include "runtime/memory.h"
 #include "runtime/undo.h"
 
 qv_test_process::qv_test_process() : proc(qv_new_process()) {
@@ -66,4 +67,10 @@ std::string qv_take_story_text() {
     std::string text;
     text.swap(story_text);
     return text;
+}
+
+std::vector<int32_t> qv_read_bytes(qv_process* proc, int32_t address, int32_t length) {
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < length; ++i) out.push_back(qv_read_byte(proc, address + i));
+    return out;
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "runtime/process.h"
 
@@ -33,3 +34,6 @@ qv_captured_run qv_run_captured(qv_process* proc, const std::function<void()>& b
 void qv_capture_story_text(qv_process* proc);
 // The text printed since the last call (or since qv_capture_story_text).
 std::string qv_take_story_text();
+
+// The bytes of the image from address on, as values 0 to 255.
+std::vector<int32_t> qv_read_bytes(qv_process* proc, int32_t address, int32_t length);
