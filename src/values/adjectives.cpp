@@ -29,8 +29,8 @@ int32_t use_option_active(int32_t u) {
     return truth(uint32_t(u) < 28u && ((kUseOptionsInForce >> uint32_t(u)) & 1u) != 0);
 }
 
-int32_t text_empty(qv_process* proc, int32_t t) { return qv_call_1(proc, qv_id_TEXT_TY_Empty, t); }
-int32_t text_substituted(qv_process* proc, int32_t t) { return qv_call_1(proc, qv_id_TEXT_TY_IsSubstituted, t); }
+int32_t text_empty(qv_process* proc, int32_t t) { return qv_fn_TEXT_TY_Empty(proc, t); }
+int32_t text_substituted(qv_process* proc, int32_t t) { return qv_fn_TEXT_TY_IsSubstituted(proc, t); }
 int32_t filled_rows(qv_process* proc, int32_t t) { return qv_call_1(proc, qv_id_TableFilledRows, t); }
 int32_t blank_rows(qv_process* proc, int32_t t) { return qv_call_1(proc, qv_id_TableBlankRows, t); }
 int32_t activity_empty(qv_process* proc, int32_t a) { return qv_call_1(proc, qv_id_ActivityEmpty, a); }

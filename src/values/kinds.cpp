@@ -94,20 +94,6 @@ int32_t qv_ifn_KOVDomainSize(qv_process* proc, int32_t k) {
     return domain_of(qv_kind_constructor(proc, k));
 }
 
-int32_t qv_ifn_KOVSupportFunction(qv_process* proc, int32_t k, int32_t err) {
-    switch (qv_kind_constructor(proc, k)) {
-        case qv_kind::text: return qv_id_TEXT_TY_Support;
-        case qv_kind::stored_action: return qv_id_STORED_ACTION_TY_Support;
-        case qv_kind::list: return qv_id_LIST_OF_TY_Support;
-        case qv_kind::relation: return qv_id_RELATION_TY_Support;
-        case qv_kind::combination: return qv_id_COMBINATION_TY_Support;
-        default: break;
-    }
-    if (err == 0) return 0;
-    qv_call_1(proc, qv_id_BlkValueError, err);
-    return 0;
-}
-
 int32_t qv_ifn_QV_Kind_Name(qv_process* proc, int32_t c) {
     static const char* const names[] = {
         "room", "thing", "supporter", "person", "man", "woman", "animal", "door", "container", "vehicle",

@@ -132,7 +132,7 @@ int32_t qv_ifn_STORED_ACTION_TY_Compare(qv_process* proc, int32_t a, int32_t b) 
     const int32_t ta = field(proc, a, kTopicText);
     const int32_t tb = field(proc, b, kTopicText);
     if (ta == 0 || tb == 0) return int32_t(uint32_t(ta) - uint32_t(tb));
-    return qv_call_2(proc, qv_id_TEXT_TY_Compare, ta, tb);
+    return qv_fn_TEXT_TY_Compare(proc, ta, tb);
 }
 
 int32_t qv_ifn_STORED_ACTION_TY_Distinguish(qv_process* proc, int32_t a, int32_t b) {
@@ -144,7 +144,7 @@ int32_t qv_ifn_STORED_ACTION_TY_Hash(qv_process* proc, int32_t sa) {
     uint32_t h = 0;
     for (int32_t i = kAction; i <= kRequest; ++i) h = h * 33u + uint32_t(field(proc, sa, i));
     const int32_t text = field(proc, sa, kTopicText);
-    if (text != 0) h = h * 33u + uint32_t(qv_call_2(proc, qv_id_TEXT_TY_Support, kTextHashTask, text));
+    if (text != 0) h = h * 33u + uint32_t(qv_fn_TEXT_TY_Support(proc, kTextHashTask, text, 0, 0));
     return int32_t(h);
 }
 

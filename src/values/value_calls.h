@@ -1,6 +1,5 @@
-// Calls by function id into the block-value layer, the run-time problems and the
-// printing routines, as the value kinds use them. Every call goes through the
-// dispatcher, so a routine that is not written yet stops the run with its name.
+// The block-value layer, the run-time problems and the value printer as the value
+// kinds use them. A routine not written yet stops the run with its name.
 #pragma once
 
 #include <cstdint>
@@ -24,50 +23,50 @@ inline int32_t call(qv_process* proc, int32_t id, std::initializer_list<int32_t>
 
 // Block values.
 inline int32_t create(qv_process* proc, int32_t kind, int32_t sb = 0) {
-    return qv_call_2(proc, qv_id_BlkValueCreate, kind, sb);
+    return qv_fn_BlkValueCreate(proc, kind, sb);
 }
 inline int32_t create_sb1(qv_process* proc, int32_t sb, int32_t word) {
-    return qv_call_2(proc, qv_id_BlkValueCreateSB1, sb, word);
+    return qv_fn_BlkValueCreateSB1(proc, sb, word);
 }
 inline int32_t copy_sb1(qv_process* proc, int32_t to, int32_t from) {
-    return qv_call_2(proc, qv_id_BlkValueCopySB1, to, from);
+    return qv_fn_BlkValueCopySB1(proc, to, from);
 }
-inline int32_t weak_kind(qv_process* proc, int32_t v) { return qv_call_1(proc, qv_id_BlkValueWeakKind, v); }
-inline int32_t long_block(qv_process* proc, int32_t v) { return qv_call_1(proc, qv_id_BlkValueGetLongBlock, v); }
-inline int32_t read(qv_process* proc, int32_t v, int32_t i) { return qv_call_3(proc, qv_id_BlkValueRead, v, i, 0); }
+inline int32_t weak_kind(qv_process* proc, int32_t v) { return qv_fn_BlkValueWeakKind(proc, v); }
+inline int32_t long_block(qv_process* proc, int32_t v) { return qv_fn_BlkValueGetLongBlock(proc, v); }
+inline int32_t read(qv_process* proc, int32_t v, int32_t i) { return qv_fn_BlkValueRead(proc, v, i, 0); }
 inline void write(qv_process* proc, int32_t v, int32_t i, int32_t x) {
-    qv_call_4(proc, qv_id_BlkValueWrite, v, i, x, 0);
+    qv_fn_BlkValueWrite(proc, v, i, x, 0);
 }
 // Entry access on a long block given directly (no copy-on-write).
 inline int32_t read_direct(qv_process* proc, int32_t lb, int32_t i) {
-    return qv_call_3(proc, qv_id_BlkValueRead, lb, i, 1);
+    return qv_fn_BlkValueRead(proc, lb, i, 1);
 }
 inline void write_direct(qv_process* proc, int32_t lb, int32_t i, int32_t x) {
-    qv_call_4(proc, qv_id_BlkValueWrite, lb, i, x, 1);
+    qv_fn_BlkValueWrite(proc, lb, i, x, 1);
 }
-inline int32_t capacity(qv_process* proc, int32_t v) { return qv_call_1(proc, qv_id_BlkValueLBCapacity, v); }
+inline int32_t capacity(qv_process* proc, int32_t v) { return qv_fn_BlkValueLBCapacity(proc, v); }
 inline int32_t set_capacity(qv_process* proc, int32_t v, int32_t n) {
-    return qv_call_2(proc, qv_id_BlkValueSetLBCapacity, v, n);
+    return qv_fn_BlkValueSetLBCapacity(proc, v, n);
 }
-inline void make_mutable(qv_process* proc, int32_t v) { qv_call_1(proc, qv_id_BlkMakeMutable, v); }
-inline void copy(qv_process* proc, int32_t to, int32_t from) { qv_call_2(proc, qv_id_BlkValueCopy, to, from); }
-inline void free_value(qv_process* proc, int32_t v) { qv_call_1(proc, qv_id_BlkValueFree, v); }
+inline void make_mutable(qv_process* proc, int32_t v) { qv_fn_BlkMakeMutable(proc, v); }
+inline void copy(qv_process* proc, int32_t to, int32_t from) { qv_fn_BlkValueCopy(proc, to, from); }
+inline void free_value(qv_process* proc, int32_t v) { qv_fn_BlkValueFree(proc, v); }
 inline int32_t compare(qv_process* proc, int32_t a, int32_t b) {
-    return qv_call_2(proc, qv_id_BlkValueCompare, a, b);
+    return qv_fn_BlkValueCompare(proc, a, b);
 }
 inline void cast(qv_process* proc, int32_t to, int32_t kind, int32_t value) {
-    qv_call_3(proc, qv_id_BlkValueCast, to, kind, value);
+    qv_fn_BlkValueCast(proc, to, kind, value);
 }
 inline int32_t is_block_kind(qv_process* proc, int32_t kind) {
-    return qv_call_1(proc, qv_id_KOVIsBlockValue, kind);
+    return qv_fn_KOVIsBlockValue(proc, kind);
 }
 inline int32_t flex_allocate(qv_process* proc, int32_t size, int32_t kind, int32_t flags) {
-    return qv_call_3(proc, qv_id_FlexAllocate, size, kind, flags);
+    return qv_fn_FlexAllocate(proc, size, kind, flags);
 }
 
 // Run-time problem n with its three parameters, no source position.
 inline int32_t problem(qv_process* proc, int32_t n, int32_t p1 = 0, int32_t p2 = 0, int32_t p3 = 0) {
-    return call(proc, qv_id_RunTimeProblem, {n, p1, p2, p3, 0, 0});
+    return qv_fn_RunTimeProblem(proc, n, p1, p2, p3, 0, 0);
 }
 
 // A value of kind k printed by the kind's printer.

@@ -2,10 +2,10 @@
 
 #include <climits>
 
-#include "values_fixture.h"
+#include "lists_values_fixture.h"
 
 TEST(Adjectives, Numbers) {
-    qv_values_process p;
+    qv_lists_process p;
     struct Case {
         int32_t v, even, odd, positive, negative;
     };
@@ -21,7 +21,7 @@ TEST(Adjectives, Numbers) {
 }
 
 TEST(Adjectives, UseOptions) {
-    qv_values_process p;
+    qv_lists_process p;
     for (int32_t u : {14, 15, 16, 20, 27}) {
         EXPECT_EQ(qv_fn_TestUseOption(p, u), 1) << u;
         EXPECT_EQ(qv_fn_call_U75(p, u), 1) << u;
@@ -34,7 +34,7 @@ TEST(Adjectives, UseOptions) {
 }
 
 TEST(Adjectives, NotANumberByItsBits) {
-    qv_values_process p;
+    qv_lists_process p;
     const int32_t nans[] = {0x7FC00000, int32_t(0xFFC00000u), 0x7F800001};
     const int32_t numbers[] = {0x7F800000, int32_t(0xFF800000u), 0, qv_encode_float(-2.5f)};
     for (int32_t v : nans) {
@@ -48,7 +48,7 @@ TEST(Adjectives, NotANumberByItsBits) {
 }
 
 TEST(Adjectives, RealComparisons) {
-    qv_values_process p;
+    qv_lists_process p;
     const int32_t nan = 0x7FC00000;
     int32_t r[6] = {};
     auto run = qv_run_captured(p, [&] {
@@ -69,7 +69,7 @@ TEST(Adjectives, RealComparisons) {
 }
 
 TEST(Adjectives, RulebooksAndNullLists) {
-    qv_values_process p;
+    qv_lists_process p;
     qv_write_word(p, 15291, 3, 5173);
     qv_write_word(p, 15291, 4, 1999);
     EXPECT_EQ(qv_fn_call_U51(p, 3), 1);
@@ -79,4 +79,20 @@ TEST(Adjectives, RulebooksAndNullLists) {
     EXPECT_EQ(qv_fn_call_U53(p, 0), 0);
     EXPECT_EQ(qv_fn_call_U63(p, 0), 1);
     for (int32_t id = qv_id_ADJDEFN1; id <= qv_id_ADJDEFN25; ++id) EXPECT_EQ(qv_call_1(p, id, 5), 0);
+}
+
+TEST(Adjectives, Texts) {
+    qv_lists_process p;
+    p.words(150000, {35, 1069});   // the empty text
+    p.words(150008, {35, 1425});   // a text printed by a routine: not substituted, not empty
+    struct Case {
+        int32_t text, empty, substituted;
+    };
+    const Case cases[] = {{0, 1, 1}, {150000, 1, 1}, {150008, 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(qv_fn_call_U49(p, c.text), c.empty) << c.text;
+        EXPECT_EQ(qv_fn_call_U59(p, c.text), 1 - c.empty) << c.text;
+        EXPECT_EQ(qv_fn_call_U67(p, c.text), c.substituted) << c.text;
+        EXPECT_EQ(qv_fn_call_U68(p, c.text), 1 - c.substituted) << c.text;
+    }
 }

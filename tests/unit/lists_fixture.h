@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "image/variables.h"
-#include "values_fixture.h"
+#include "lists_values_fixture.h"
 
 namespace lx {
 // Kind descriptors the fixture lays in the image.
@@ -22,13 +22,14 @@ constexpr int32_t combinations = 150080;    // [54, 1, pair] list of number pair
 }  // namespace lx
 
 struct ListsTest : ::testing::Test {
-    qv_values_process p;
+    qv_lists_process p;
     int32_t initial_free = 0;
 
     void SetUp() override {
         auto run = qv_run_captured(p, [&] {
             qv_call_0(p, qv_id_HeapInitialise);
             qv_write_variable(p, qv_var::block_value_stack_pointer, 55154);
+            clear_problem();   // the record as the image has it: nothing pending
             p.words(lx::numbers, {54, 1, 35});
             p.words(lx::lists, {54, 1, lx::numbers});
             p.words(lx::times, {54, 1, 50});

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "runtime/opcodes.h"
-#include "values_fixture.h"
+#include "lists_values_fixture.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ int32_t expected_comparison(int32_t k) {
 }  // namespace
 
 TEST(Kinds, DispatchTableForEveryKindId) {
-    qv_values_process p;
+    qv_lists_process p;
     const std::map<int32_t, int32_t> domains = {{2, 6},  {18, 25}, {19, 5}, {20, 6}, {21, 2}, {22, 3}, {26, 2},
                                                 {27, 2}, {28, 3},  {30, 6}, {31, 3}, {33, 1}, {51, 1}};
     const std::map<int32_t, int32_t> defaults = {
@@ -39,7 +39,7 @@ TEST(Kinds, DispatchTableForEveryKindId) {
 }
 
 TEST(Kinds, DescriptorsAreReducedToTheirConstructorOnce) {
-    qv_values_process p;
+    qv_lists_process p;
     p.words(4892, {54, 1, 30});
     p.words(29092, {66, 2, 49, 75});
     p.words(42536, {63, 2, 36, 65});          // a phrase kind, then the next descriptor's first word
@@ -68,20 +68,20 @@ TEST(Kinds, DescriptorsAreReducedToTheirConstructorOnce) {
 }
 
 TEST(Kinds, ANegativeKindIsADescriptorAddress) {
-    qv_values_process p;
+    qv_lists_process p;
     auto run = qv_run_captured(p, [&] { qv_fn_KOVDomainSize(p, -1); });
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_NE(run.output.find("Memory access out of range"), std::string::npos) << run.output;
 }
 
 TEST(Kinds, SupportOfAPlainKindWithAnErrorTextStopsTheRun) {
-    qv_values_process p;
+    qv_lists_process p;
     auto run = qv_run_captured(p, [&] { qv_fn_KOVSupportFunction(p, 35, 1010); });
     EXPECT_EQ(run.exit_code, 1);
 }
 
 TEST(Kinds, Comparisons) {
-    qv_values_process p;
+    qv_lists_process p;
     EXPECT_EQ(qv_fn_SignedCompare(p, -1, 1), -1);
     EXPECT_EQ(qv_fn_UnsignedCompare(p, -1, 1), 1);
     EXPECT_EQ(qv_fn_Unsigned__Compare(p, -1, 1), 1);
@@ -92,7 +92,7 @@ TEST(Kinds, Comparisons) {
 }
 
 TEST(Kinds, NamesOfKindsOfObject) {
-    qv_values_process p;
+    qv_lists_process p;
     for (int32_t c : {9, 29, 0}) {
         EXPECT_EQ(qv_fn_QV_Kind_Name(p, c), 1);
         EXPECT_EQ(qv_take_story_text(), "") << c;
@@ -106,7 +106,7 @@ TEST(Kinds, NamesOfKindsOfObject) {
 // --- The per-kind packages -------------------------------------------------------
 
 TEST(KindPackages, IncrementAndDecrementWrapAroundTheValues) {
-    qv_values_process p;
+    qv_lists_process p;
     struct Case {
         int32_t inc, dec, n;
     };
@@ -130,7 +130,7 @@ TEST(KindPackages, IncrementAndDecrementWrapAroundTheValues) {
 }
 
 TEST(KindPackages, RandomInRange) {
-    qv_values_process p;
+    qv_lists_process p;
     auto& s = p->state;
     const uint32_t seed = s.rng_seed;
     EXPECT_EQ(qv_fn_call_U6(p, 0, 0), 1);       // scene: one value, one draw
@@ -163,14 +163,14 @@ TEST(KindPackages, RandomInRange) {
 }
 
 TEST(KindPackages, AFullWidthRangeDividesByZero) {
-    qv_values_process p;
+    qv_lists_process p;
     auto run = qv_run_captured(p, [&] { qv_fn_call_U132(p, INT32_MAX, INT32_MIN); });
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_NE(run.output.find("Division of"), std::string::npos) << run.output;
 }
 
 TEST(KindPackages, DefaultValues) {
-    qv_values_process p;
+    qv_lists_process p;
     EXPECT_EQ(qv_fn_call_U7(p), 46954);
     EXPECT_EQ(qv_fn_call_U14(p), 101);
     EXPECT_EQ(qv_fn_call_U15(p), 32);
@@ -181,7 +181,7 @@ TEST(KindPackages, DefaultValues) {
 }
 
 TEST(KindPackages, RealSquare) {
-    qv_values_process p;
+    qv_lists_process p;
     EXPECT_EQ(qv_fn_call_U134(p, qv_encode_float(1.0f)), qv_encode_float(1.0f));
     EXPECT_EQ(qv_fn_call_U134(p, qv_encode_float(-3.0f)), qv_encode_float(9.0f));
     EXPECT_EQ(qv_fn_call_U134(p, qv_encode_float(1e30f)), qv_encode_float(INFINITY));
@@ -189,7 +189,7 @@ TEST(KindPackages, RealSquare) {
 }
 
 TEST(KindPackages, RealClosuresUseLogAndRoot) {
-    qv_values_process p;
+    qv_lists_process p;
     int32_t asinh1 = 0, acosh1 = 0, atanh0 = 0;
     auto run = qv_run_captured(p, [&] {
         asinh1 = qv_fn_call_U135(p, qv_encode_float(1.0f));

@@ -6,7 +6,7 @@
 #include "image/image.h"
 #include "runtime/properties.h"
 #include "values/property_values.h"
-#include "values_fixture.h"
+#include "lists_values_fixture.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr int32_t kValues = 150000;      // where the fixture keeps property val
 
 struct PropertyValues : ::testing::Test {
     qv_class_fixture classes;
-    qv_values_process p;
+    qv_lists_process p;
     int32_t next_value = kValues;
 
     PropertyValues() {
@@ -72,11 +72,12 @@ TEST_F(PropertyValues, ValuesOfKindsLiveInTheHoldersArrays) {
     EXPECT_EQ(qv_fn_ProvidesProperty(p, 33, 1, kViewpoint, 0), 0);   // the holder lacks it
     EXPECT_EQ(qv_fn_ProvidesProperty(p, 19, 1, kViewpoint, 0), 0);   // no holder at all
 
+    const int32_t next = p.word(112384, 4);
     EXPECT_EQ(qv_write_scene_gproperty(p, 1, kRecurring, 0), 1);
     EXPECT_EQ(qv_fn_GProperty(p, 33, 1, kRecurring, 0), 0);
     EXPECT_EQ(p.word(112384, 3), 0);
     EXPECT_EQ(p.word(112384, 0), 3);
-    EXPECT_EQ(p.word(112384, 4), 0);
+    EXPECT_EQ(p.word(112384, 4), next);
 
     // With quiet set, a value outside the kind reads 0 without a report.
     auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_GProperty(p, 2, 7, kViewpoint, 1), 0); });
@@ -128,21 +129,21 @@ TEST_F(PropertyValues, ProblemsTenAndEleven) {
         {2, 7, kViewpoint, 11},
         {2, 0, kViewpoint, 11},
     };
+    // Problems are held back (suspended) so that the record shows what was raised.
     for (const auto& c : cases) {
-        qv_write_word(p, 103754, 0, -1);
-        int32_t read = -1, wrote = -1;
-        auto run = qv_run_captured(p, [&] {
-            read = qv_fn_GProperty(p, c.kind, c.value, c.property, 0);
-            qv_write_word(p, 103754, 0, -1);
-            wrote = qv_fn_WriteGProperty(p, c.kind, c.value, c.property, 99);
-        });
-        QV_SKIP_IF_UNWRITTEN(run);
-        EXPECT_EQ(read, 0);
-        EXPECT_EQ(wrote, 1);
-        const std::string text = qv_take_story_text();
-        EXPECT_NE(text.find("*** Run-time problem P" + std::to_string(c.problem)), std::string::npos)
-            << c.value << ": " << text;
+        p.words(103754, {-1, 0, 0, 0, 0, 0, 1});
+        EXPECT_EQ(qv_fn_GProperty(p, c.kind, c.value, c.property, 0), 0);
+        EXPECT_EQ(p.word(103754, 0), c.problem) << c.value;
+        EXPECT_EQ(p.word(103754, 1), c.value);
+        EXPECT_EQ(p.word(103754, 2), c.property);
+        p.words(103754, {-1, 0, 0, 0, 0, 0, 1});
+        EXPECT_EQ(qv_fn_WriteGProperty(p, c.kind, c.value, c.property, 99), 1);
+        EXPECT_EQ(p.word(103754, 0), c.problem) << c.value;
+        p.words(103754, {-1, 0, 0, 0, 0, 0, 1});
+        EXPECT_EQ(qv_fn_GProperty(p, c.kind, c.value, c.property, 1), 0);   // quiet
+        EXPECT_EQ(p.word(103754, 0), -1);
     }
+    EXPECT_EQ(qv_take_story_text(), "");
     EXPECT_EQ(p.word(112416, 2), 0);   // nothing was written next to the values
 }
 

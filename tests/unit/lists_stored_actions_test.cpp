@@ -104,6 +104,12 @@ TEST_F(StoredActions, AdoptingAndRecordingTheCurrentAction) {
 TEST_F(StoredActions, TopicTextsAreOwnedCopiedAndReleased) {
     qv_write_variable(p, qv_var::current_action, kAsk);
     qv_write_variable(p, qv_var::command_snippet, 101);
+    qv_write_word(p, 55239, 0, 2);                  // the command "hi": one word
+    qv_write_byte(p, 55243, 'h');
+    qv_write_byte(p, 55244, 'i');
+    p.words(56022, {1, 0, 2, 4});
+    qv_write_variable(p, qv_var::unicode_available, 1);   // as start-up leaves them
+    qv_write_variable(p, qv_var::text_cast_buffer, 90078);
     const int32_t before = free_space();
     int32_t sa = 0, twin = 0;
     auto run = qv_run_captured(p, [&] {

@@ -1,5 +1,6 @@
 #include "io/print.h"
 #include "lists_fixture.h"
+#include "values_fixture.h"
 
 TEST_F(ListsTest, NewListsTakeTheirItemKindFromTheDescriptor) {
     const int32_t bare = qv_call_2(p, qv_id_BlkValueCreate, 54, 0);
@@ -163,4 +164,26 @@ TEST_F(ListsTest, FillingFromADescription) {
     EXPECT_GE(capacity(list), 34);
     EXPECT_EQ(qv_fn_LIST_OF_TY_GetItem(p, list, 32, 0), 32);
     EXPECT_EQ(qv_fn_LIST_OF_TY_Desc(p, 0, qv_id_call_U15, 35), 0);
+}
+
+TEST_F(ListsTest, ListsOfTextsCompareByCharacters) {
+    p.words(150400, {54, 1, 38});
+    const int32_t texts = make(150400, {});
+    const int32_t cat = qv_make_text(p, U"cat");
+    qv_fn_LIST_OF_TY_InsertItem(p, texts, cat, 0, 0, 0);
+    qv_fn_LIST_OF_TY_InsertItem(p, texts, qv_make_text(p, U"dog"), 0, 0, 0);
+    const int32_t item = qv_fn_LIST_OF_TY_GetItem(p, texts, 1, 0);
+    EXPECT_NE(item, cat);
+    EXPECT_EQ(qv_text_contents(p, item), "cat");
+    EXPECT_EQ(qv_fn_LIST_OF_TY_FindItem(p, texts, qv_make_text(p, U"dog")), 1);
+    EXPECT_EQ(qv_fn_LIST_OF_TY_FindItem(p, texts, qv_make_text(p, U"cow")), 0);
+
+    // A deep copy holds texts of its own with the same characters.
+    const int32_t twin = make(150400, {});
+    qv_call_2(p, qv_id_BlkValueCopy, twin, texts);
+    qv_fn_LIST_OF_TY_Rotate(p, twin, 0);
+    EXPECT_EQ(qv_text_contents(p, qv_fn_LIST_OF_TY_GetItem(p, twin, 1, 0)), "dog");
+    EXPECT_NE(qv_fn_LIST_OF_TY_GetItem(p, twin, 2, 0), item);
+    release(texts);
+    EXPECT_EQ(qv_text_contents(p, qv_fn_LIST_OF_TY_GetItem(p, twin, 2, 0)), "cat");
 }

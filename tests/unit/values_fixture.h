@@ -1,35 +1,30 @@
-// Helpers for the tests of the value kinds: a process whose story text is kept,
-// and a check for runs that stopped at a routine not written yet.
+// A process set up for the heap, block-value and text tests: a small Glk of its own
+// (the screen as a string, memory streams over the image), the heap initialised and
+// the variables and records that the story's start-up would set.
 #pragma once
 
-#include <gtest/gtest.h>
-
+#include <cstdint>
 #include <string>
+#include <vector>
 
-#include "qv_routines.h"
-#include "runtime/dispatch.h"
-#include "runtime/memory.h"
 #include "test_support.h"
 
-struct qv_values_process {
-    qv_test_process p;
-    qv_values_process() { qv_capture_story_text(p); }
-    qv_process* operator->() { return p.proc; }
-    operator qv_process*() { return p.proc; }
-
-    // Writes words into the image from `address` on.
-    void words(int32_t address, std::initializer_list<int32_t> ws) {
-        int32_t i = 0;
-        for (int32_t w : ws) qv_write_word(p, address, i++, w);
-    }
-    int32_t word(int32_t address, int32_t i = 0) { return qv_read_word(p, address, i); }
+// The screen is stream 1; memory streams are numbered from 2.
+struct qv_values_process : qv_test_process {
+    qv_values_process();
+    // What has been printed on the screen (UTF-8), and clearing it.
+    std::string screen() const;
+    void clear_screen();
 };
 
-// True when a captured run stopped at a routine of another part of the story that
-// is not written yet.
-inline bool qv_stopped_at_unwritten(const qv_captured_run& run) {
-    return run.output.find("is not written yet") != std::string::npos;
-}
-
-#define QV_SKIP_IF_UNWRITTEN(run) \
-    if (qv_stopped_at_unwritten(run)) GTEST_SKIP() << (run).output
+// A new unpacked text on the heap holding the code points of `s`.
+int32_t qv_make_text(qv_process* proc, const std::u32string& s);
+// The characters of a text (packed ones as they print now), as UTF-8; the text is
+// left in its former form.
+std::string qv_text_contents(qv_process* proc, int32_t text);
+// Writes the short block [word0, word1] at `address`; returns the address.
+int32_t qv_put_short_block(qv_process* proc, int32_t address, int32_t word0, int32_t word1);
+// Text literal `id` as stored, "" when missing.
+std::string qv_literal(int32_t id);
+// Encodes code point c as UTF-8.
+std::string qv_utf8(uint32_t c);

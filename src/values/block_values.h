@@ -1,0 +1,40 @@
+// Block values: the short-block forms, the support tasks by which generic code asks
+// a kind's support routine for one operation, and the kind ids of the block kinds.
+#pragma once
+
+#include <cstdint>
+
+// Bits of word 0 of a short block in bitmap form (1 to 255).
+constexpr int32_t QV_SB_LONG_BLOCK = 0x10;
+constexpr int32_t QV_SB_TEXT = 0x20;
+constexpr int32_t QV_SB_CONSTANT = 0x40;
+
+// Support tasks.
+constexpr int32_t QV_SUPPORT_CREATE = 1;
+constexpr int32_t QV_SUPPORT_CAST = 2;
+constexpr int32_t QV_SUPPORT_DESTROY = 3;
+constexpr int32_t QV_SUPPORT_MAKE_MUTABLE = 4;
+constexpr int32_t QV_SUPPORT_COPY_KIND = 5;
+constexpr int32_t QV_SUPPORT_EXTENT = 6;
+constexpr int32_t QV_SUPPORT_QUICK_COPY = 7;
+constexpr int32_t QV_SUPPORT_COPY_SHORT_BLOCK = 8;
+constexpr int32_t QV_SUPPORT_KIND_DATA = 9;
+constexpr int32_t QV_SUPPORT_COPY = 10;
+constexpr int32_t QV_SUPPORT_COMPARE = 11;
+constexpr int32_t QV_SUPPORT_READ_FILE = 12;
+constexpr int32_t QV_SUPPORT_WRITE_FILE = 13;
+constexpr int32_t QV_SUPPORT_HASH = 14;
+constexpr int32_t QV_SUPPORT_DEBUG = 15;
+
+// Kind ids.
+constexpr int32_t QV_KIND_OBJECT = 32;
+constexpr int32_t QV_KIND_NUMBER = 35;
+constexpr int32_t QV_KIND_TRUTH_STATE = 37;
+constexpr int32_t QV_KIND_TEXT = 38;
+constexpr int32_t QV_KIND_SNIPPET = 39;
+constexpr int32_t QV_KIND_STORED_ACTION = 48;
+constexpr int32_t QV_KIND_TOPIC = 53;
+constexpr int32_t QV_KIND_LIST = 54;
+constexpr int32_t QV_KIND_RELATION = 65;
+constexpr int32_t QV_KIND_COMBINATION = 72;
+constexpr int32_t QV_KIND_NULL_BLOCK = 73;

@@ -1,0 +1,20 @@
+// Text values: the short-block formats of kind 38.
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/memory.h"
+
+constexpr int32_t QV_TEXT_PACKED = 35;       // word 1: text literal or text routine
+constexpr int32_t QV_TEXT_UNPACKED = 52;     // word 1: long block of 16-bit characters
+constexpr int32_t QV_TEXT_CONSTANT = 97;     // as packed, held in the image
+constexpr int32_t QV_TEXT_PERISHABLE = 98;   // as packed, routine valid only now
+constexpr int32_t QV_EMPTY_TEXT_LITERAL = 1069;
+
+constexpr int32_t QV_TEXT_LONG_BLOCK_BYTES = 32;
+constexpr int32_t QV_TEXT_LONG_BLOCK_FLAGS = 3;  // chained, 16-bit entries
+
+// A text is packed when word 0 has no bit of 0xFFFFFF10 set.
+inline bool qv_text_is_packed(qv_process* proc, int32_t text) {
+    return (static_cast<uint32_t>(qv_read_word(proc, text, 0)) & 0xFFFFFF10u) == 0;
+}

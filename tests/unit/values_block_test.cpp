@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "image/addresses.h"
+#include "image/variables.h"
+#include "qv_routines.h"
+#include "runtime/memory.h"
+#include "values/flex.h"
+#include "values_fixture.h"
+
+namespace {
+
+constexpr int32_t kScratch = 600;  // a free stretch of the test image for static values
+
+// A list-like value: a one-word short block in the heap pointing at a chained long
+// block of 32-bit entries of kind 54.
+int32_t make_list_value(qv_process* proc, int32_t bytes) {
+    const int32_t lb = qv_fn_FlexAllocate(proc, bytes, 54, 5);
+    return qv_fn_BlkValueCreateSB1(proc, 0, lb);
+}
+
+std::string debug_of(qv_values_process& p, int32_t value) {
+    p.clear_screen();
+    qv_fn_BlkValueDebug(p, value, 0);
+    return p.screen();
+}
+
+}  // namespace
+
+TEST(BlockValues, WeakKindAndLongBlockByShortBlockForm) {
+    qv_values_process p;
+    EXPECT_EQ(qv_fn_BlkValueWeakKind(p, 0), 73);
+    EXPECT_EQ(qv_fn_BlkValueGetLongBlock(p, 0), 0);
+
+    const int32_t constant = qv_put_short_block(p, kScratch, 97, 1073);
+    EXPECT_EQ(qv_fn_BlkValueWeakKind(p, constant), 38);
+    EXPECT_EQ(qv_fn_BlkValueGetLongBlock(p, constant), 0);
+
+    // Inline form: the long block's header follows word 0.
+    const int32_t relation = kScratch + 16;
+    qv_write_word(p, relation, 0, 0);
+    qv_write_word(p, relation, 1, 0x060D0000);
+    qv_write_word(p, relation, 2, 65);
+    EXPECT_EQ(qv_fn_BlkValueWeakKind(p, relation), 65);
+    EXPECT_EQ(qv_fn_BlkValueGetLongBlock(p, relation), relation + 4);
+
+    const int32_t list = make_list_value(p, 108);
+    EXPECT_EQ(qv_fn_BlkValueWeakKind(p, list), 54);
+    EXPECT_EQ(qv_fn_BlkValueGetLongBlock(p, list), qv_read_word(p, list, 0));
+
+    // Bitmap form without the text bit, with a long block.
+    const int32_t bitmap = qv_put_short_block(p, kScratch + 40, 0x10, qv_read_word(p, list, 0));
+    EXPECT_EQ(qv_fn_BlkValueWeakKind(p, bitmap), 54);
+    qv_write_word(p, bitmap, 0, 0x01);
+    EXPECT_EQ(qv_fn_BlkValueGetLongBlock(p, bitmap), 0);
+}
+
+TEST(BlockValues, BlockKindsIncludeDescriptorsOfThem) {
+    qv_values_process p;
+    qv_write_word(p, 4892, 0, 54);
+    qv_write_word(p, 4892, 1, 1);
+    qv_write_word(p, 4892, 2, 30);
+    for (int32_t k : {38, 48, 54, 65, 72, 4892}) EXPECT_EQ(qv_fn_KOVIsBlockValue(p, k), 1) << k;
+    for (int32_t k : {0, 36, 39, 73, 76, 1}) EXPECT_EQ(qv_fn_KOVIsBlockValue(p, k), 0) << k;
+    EXPECT_EQ(qv_fn_KOVSupportFunction(p, 4892, 0), 5300);
+    EXPECT_EQ(qv_fn_KOVSupportFunction(p, 38, 0), 5231);
+    EXPECT_EQ(qv_fn_KOVSupportFunction(p, 35, 0), 0);
+}
+
+TEST(BlockValues, EntriesAcrossAChainAndOutOfRange) {
+    qv_values_process p;
+    const int32_t list = make_list_value(p, 108);
+    EXPECT_EQ(qv_fn_BlkValueLBCapacity(p, list), 27);
+    EXPECT_EQ(qv_fn_BlkValueRead(p, list, 27, 0), 1);
+    EXPECT_EQ(p.screen(), "*** BlkValueRead: reading from index out of range: 27 in " + std::to_string(list) + " ***\n");
+    p.clear_screen();
+    EXPECT_EQ(qv_fn_BlkValueWrite(p, list, -1, 5, 0), 1);
+    EXPECT_EQ(p.screen(), "*** BlkValueWrite: writing to index out of range: -1 in " + std::to_string(list) + " ***\n");
+
+    EXPECT_EQ(qv_fn_BlkValueSetLBCapacity(p, list, 40), 1);
+    EXPECT_GE(qv_fn_BlkValueLBCapacity(p, list), 40);
+    const int32_t lb = qv_fn_BlkValueGetLongBlock(p, list);
+    const int32_t second = qv_flex_next(p, lb);
+    ASSERT_NE(second, -1);
+    qv_fn_BlkValueWrite(p, list, 30, -7, 0);
+    EXPECT_EQ(qv_read_word(p, second + 20, (30 - 27)), -7);
+    EXPECT_EQ(qv_fn_BlkValueRead(p, list, 30, 0), -7);
+    EXPECT_EQ(qv_fn_BlkValueRead(p, lb, 30, 1), -7);
+    EXPECT_EQ(qv_fn_BlkValueRead(p, 0, 3, 0), 0);
+    EXPECT_EQ(qv_fn_BlkValueWrite(p, 0, 3, 1, 0), 0);
+    EXPECT_EQ(qv_fn_BlkValueLBCapacity(p, 0), 0);
+    EXPECT_EQ(qv_fn_BlkValueSetLBCapacity(p, 0, 5), 0);
+    EXPECT_EQ(qv_fn_BlkValueSeekZeroEntry(p, 0), -1);
+}
+
+TEST(BlockValues, SixteenBitEntriesAndTheFirstZero) {
+    qv_values_process p;
+    const int32_t text = qv_make_text(p, U"ab");
+    EXPECT_EQ(qv_fn_BlkValueSeekZeroEntry(p, text), 2);
+    EXPECT_EQ(qv_fn_TEXT_TY_Extent(p, text), 3);
+    const int32_t lb = qv_fn_BlkValueGetLongBlock(p, text);
+    struct Case {
+        int32_t v, high, low;
+    } cases[] = {{-1, 0x00, 0xFF}, {65, 0x00, 0x41}, {0x1234, 0x12, 0x34}, {65536 + 7, 0x00, 0x07}};
+    for (const Case& c : cases) {
+        qv_fn_BlkValueWrite(p, text, 1, c.v, 0);
+        EXPECT_EQ(qv_read_byte(p, lb + 22), c.high) << c.v;
+        EXPECT_EQ(qv_read_byte(p, lb + 23), c.low) << c.v;
+    }
+    // A text with no zero left: the whole capacity is in use.
+    for (int32_t i = 0; i < qv_fn_BlkValueLBCapacity(p, text); ++i) qv_fn_BlkValueWrite(p, text, i, 'x', 0);
+    EXPECT_EQ(qv_fn_BlkValueSeekZeroEntry(p, text), -1);
+    EXPECT_EQ(qv_fn_TEXT_TY_Extent(p, text), -1);
+}
+
+TEST(BlockValues, MassCopyResizesForChainedOrResizeOnCopySources) {
+    qv_values_process p;
+    // The static empty list of the image: resident, resized on copy, not chained.
+    qv_write_word(p, 4872, 0, 0x051C0000);
+    qv_write_word(p, 4872, 1, 54);
+    qv_write_word(p, 4872, 2, QV_PERMANENT_REFERENCE_COUNT);
+    qv_write_word(p, 4872, 3, 30);
+    qv_write_word(p, 4872, 4, 0);
+    const int32_t source = qv_put_short_block(p, kScratch, 4872, 0);
+
+    const int32_t to = make_list_value(p, 200);  // a chain of a 128 and a 64... or one 256
+    qv_fn_BlkValueSetLBCapacity(p, to, 60);
+    const int32_t lb = qv_fn_BlkValueGetLongBlock(p, to);
+    ASSERT_NE(qv_flex_next(p, lb), -1);
+    qv_fn_BlkValueWrite(p, to, 0, 99, 0);
+    qv_fn_BlkValueWrite(p, to, 1, 98, 0);
+    EXPECT_EQ(qv_fn_BlkValueMassCopyEntries(p, to, source, 2), 1);
+    EXPECT_EQ(qv_flex_next(p, lb), -1);  // resized down to what two entries need
+    EXPECT_EQ(qv_fn_BlkValueRead(p, to, 0, 0), 30);
+    EXPECT_EQ(qv_fn_BlkValueRead(p, to, 1, 0), 0);
+
+    // Copying more entries than the source block holds (five words) ends the run.
+    const qv_captured_run run = qv_run_captured(p, [&] { qv_fn_BlkValueMassCopyEntries(p, to, source, 6); });
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(p.screen().find("*** Value handling failed: " + qv_literal(997) + " ***\n"), std::string::npos);
+}
+
+TEST(BlockValues, MassCopyFromArrayNarrowsWordsToHalfWords) {
+    qv_values_process p;
+    const int32_t text = qv_make_text(p, U"");
+    const int32_t array = kScratch;
+    const int32_t words[] = {'h', 'i', 0x1F600 & 0xFFFF, -1, 0};
+    for (int32_t i = 0; i < 5; ++i) qv_write_word(p, array, i, words[i]);
+    qv_fn_BlkValueMassCopyFromArray(p, text, array, 4, 5);
+    EXPECT_GE(qv_fn_BlkValueLBCapacity(p, text), 5);
+    EXPECT_EQ(qv_fn_BlkValueRead(p, text, 0, 0), 'h');
+    EXPECT_EQ(qv_fn_BlkValueRead(p, text, 2, 0), 0xF600);
+    EXPECT_EQ(qv_fn_BlkValueRead(p, text, 3, 0), 0xFF);  // -1 / 256 truncates to 0
+    // Twenty entries span two blocks of the chain.
+    for (int32_t i = 0; i < 20; ++i) qv_write_word(p, array, i, 'a' + i);
+    qv_fn_BlkValueMassCopyFromArray(p, text, array, 4, 20);
+    for (int32_t i = 0; i < 20; ++i) EXPECT_EQ(qv_fn_BlkValueRead(p, text, i, 0), 'a' + i);
+    // A byte array into 16-bit entries is not supported: nothing is copied.
+    p.clear_screen();
+    qv_fn_BlkValueMassCopyFromArray(p, text, array, 1, 3);
+    EXPECT_NE(p.screen().find("*** Arrcpy doesn't support this ***\n"), std::string::npos);
+    EXPECT_EQ(qv_fn_BlkValueRead(p, text, 0, 0), 'a');
+}
+
+TEST(BlockValues, HeapShortBlocksAndFreeingGiveEverythingBack) {
+    qv_values_process p;
+    const int32_t sb = qv_fn_BlkValueCreateSB2(p, 0, 35, 1069);
+    EXPECT_EQ(sb, qv_addr::heap + 16 + 12);
+    EXPECT_EQ(qv_fn_FlexSize(p, sb - 12), 32);
+    EXPECT_EQ(qv_read_word(p, sb, 0), 35);
+    EXPECT_EQ(qv_read_word(p, sb, 1), 1069);
+    qv_fn_TEXT_TY_Transmute(p, sb);
+    EXPECT_EQ(qv_read_word(p, sb, 0), 52);
+    qv_fn_BlkValueFree(p, sb);
+    EXPECT_EQ(qv_fn_HeapNetFreeSpace(p, 0), 32756);
+    qv_fn_BlkValueFree(p, 0);
+}
+
+TEST(BlockValues, CopiesShareUntilOneHolderWrites) {
+    qv_values_process p;
+    const int32_t source = qv_make_text(p, U"cat");
+    const int32_t copy = qv_fn_BlkValueCreate(p, 38, 0);
+    EXPECT_EQ(qv_fn_BlkValueCopy(p, copy, source), copy);
+    EXPECT_EQ(qv_fn_BlkValueGetLongBlock(p, copy), qv_fn_BlkValueGetLongBlock(p, source));
+    EXPECT_EQ(qv_fn_BlkValueGetRefCountPrimitive(p, source), 2);
+    EXPECT_NE(debug_of(p, source).find(" 2 refs = \"cat\")"), std::string::npos) << debug_of(p, source);
+
+    qv_fn_BlkValueWrite(p, copy, 0, 'b', 0);
+    EXPECT_NE(qv_fn_BlkValueGetLongBlock(p, copy), qv_fn_BlkValueGetLongBlock(p, source));
+    EXPECT_EQ(qv_text_contents(p, source), "cat");
+    EXPECT_EQ(qv_text_contents(p, copy), "bat");
+    EXPECT_EQ(qv_fn_BlkValueGetRefCountPrimitive(p, source), 1);
+    EXPECT_EQ(qv_fn_BlkValueGetRefCountPrimitive(p, copy), 1);
+    EXPECT_NE(debug_of(p, copy).find(" 1 ref = \"bat\")"), std::string::npos) << debug_of(p, copy);
+    // The temporary frame of the private copy is gone again.
+    EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), 55154);
+
+    // Copying onto itself changes nothing.
+    EXPECT_EQ(qv_fn_BlkValueCopy(p, copy, copy), copy);
+    EXPECT_EQ(qv_fn_BlkValueGetRefCountPrimitive(p, copy), 1);
+
+    // Letting go of both returns all memory.
+    qv_fn_BlkValueFree(p, copy);
+    qv_fn_BlkValueFree(p, source);
+    EXPECT_EQ(qv_fn_HeapNetFreeSpace(p, 0), 32756);
+}
+
+TEST(BlockValues, ACopyOfAStaticValueIsMadePrivateBeforeAChange) {
+    qv_values_process p;
+    // A resident long block of 16-bit characters "hi" with a permanent count.
+    const int32_t lb = kScratch + 64;
+    qv_write_word(p, lb, 0, 0x050B0000);  // 32 bytes, chained + 16-bit + resident
+    qv_write_word(p, lb, 1, 38);
+    qv_write_word(p, lb, 2, QV_PERMANENT_REFERENCE_COUNT);
+    qv_write_word(p, lb, 3, -1);
+    qv_write_word(p, lb, 4, -1);
+    qv_write_word(p, lb, 5, ('h' << 16) | 'i');
+    const int32_t fixed = qv_put_short_block(p, kScratch, 52, lb);
+    EXPECT_NE(debug_of(p, fixed).find(" resident = \"hi\")"), std::string::npos) << debug_of(p, fixed);
+    qv_fn_BlkValueIncRefCountPrimitive(p, fixed);
+    EXPECT_EQ(qv_fn_BlkValueDecRefCountPrimitive(p, fixed), QV_PERMANENT_REFERENCE_COUNT);
+
+    qv_fn_BlkValueWrite(p, fixed, 0, 'H', 0);
+    EXPECT_NE(qv_read_word(p, fixed, 1), lb);
+    EXPECT_EQ(qv_text_contents(p, fixed), "Hi");
+    EXPECT_EQ(qv_read_word(p, lb, 5), ('h' << 16) | 'i');
+    EXPECT_EQ(qv_read_word(p, lb, 2), QV_PERMANENT_REFERENCE_COUNT);
+}
+
+TEST(BlockValues, CompareHashAndGenericFailures) {
+    qv_values_process p;
+    const int32_t text = qv_make_text(p, U"x");
+    const int32_t list = make_list_value(p, 8);
+    EXPECT_EQ(qv_fn_BlkValueCompare(p, 0, 0), 0);
+    EXPECT_EQ(qv_fn_BlkValueCompare(p, 0, text), 1);
+    EXPECT_EQ(qv_fn_BlkValueCompare(p, text, 0), -1);
+    EXPECT_EQ(qv_fn_BlkValueCompare(p, text, list), -16);
+    EXPECT_EQ(qv_fn_BlkValueHash(p, 0), 0);
+    EXPECT_EQ(qv_fn_BlkValueReadFromFile(p, text, 0, -1, 38), 1);
+    EXPECT_EQ(qv_fn_BlkValueReadFromFile(p, text, 0, -1, 35), 0);
+    EXPECT_EQ(qv_fn_BlkValueWriteToFile(p, text, 35), 0);
+
+    struct Case {
+        int32_t text;
+        std::function<void(qv_process*)> act;
+    } cases[] = {
+        {1002, [&](qv_process* q) { qv_fn_BlkValueCopy(q, 0, text); }},
+        {1003, [&](qv_process* q) { qv_fn_BlkValueCopy(q, text, 0); }},
+        {1004, [&](qv_process* q) { qv_fn_BlkValueCopy(q, text, list); }},
+        {1006, [](qv_process* q) { qv_fn_BlkMakeMutable(q, 0); }},
+        {1000, [](qv_process* q) { qv_fn_BlkValueCreate(q, 35, 0); }},
+        {1011, [&](qv_process* q) { qv_fn_BlkValueCast(q, text, 35, 4); }},
+        {1012, [](qv_process* q) { qv_fn_TEXT_TY_CastPrimitive(q, 0, 0, 1069); }},
+    };
+    for (const Case& c : cases) {
+        qv_values_process q;
+        const qv_captured_run run = qv_run_captured(q, [&] { c.act(q); });
+        EXPECT_EQ(run.exit_code, 1) << c.text;
+        EXPECT_EQ(q.screen().rfind("*** Value handling failed: " + qv_literal(c.text) + " ***\n", 0), 0u)
+            << c.text << ": " << q.screen();
+    }
+}
+
+TEST(BlockValues, HexadecimalAndAddressDisplays) {
+    qv_values_process p;
+    struct Case {
+        int32_t v;
+        const char* shown;
+    } cases[] = {{0, "0000"}, {65535, "FFFF"}, {65536, "010000"}, {16777216, "01000000"}, {0xABCDEF, "ABCDEF"}};
+    for (const Case& c : cases) {
+        p.clear_screen();
+        qv_fn_BlkPrintHexadecimal(p, c.v);
+        EXPECT_EQ(p.screen(), c.shown);
+    }
+    p.clear_screen();
+    qv_fn_BlkDebugAddress(p, 57310, 0);
+    qv_fn_BlkDebugAddress(p, 57310, 1);
+    qv_fn_BlkDebugAddress(p, 4872, 0);
+    qv_write_variable(p, qv_var::block_value_stack_pointer, 55146);
+    qv_fn_BlkDebugAddress(p, 55146, 0);
+    qv_fn_BlkDebugAddress(p, 55142, 0);
+    EXPECT_EQ(p.screen(), "h+0010###1308s+1FF8=f+0s+1FF4=f-4");
+    p.clear_screen();
+    qv_fn_BlkValueDebug(p, 0, 0);
+    EXPECT_EQ(p.screen(), "(BV)");
+}
+
+TEST(BlockValueStack, FramesHoldShortBlocksAndHaveAFloor) {
+    qv_values_process p;
+    qv_push(p, qv_read_variable(p, qv_var::block_value_stack_pointer));
+    qv_fn_StackFrameCreate(p, 2);
+    EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), 55146);
+    qv_fn_BlkValueCreateOnStack(p, 0, 38);
+    EXPECT_EQ(qv_read_word(p, 55146, 0), 35);
+    EXPECT_EQ(qv_read_word(p, 55146, 1), 1069);
+    qv_fn_TEXT_TY_Transmute(p, 55146);
+    EXPECT_LT(qv_fn_HeapNetFreeSpace(p, 0), 32756);
+    qv_fn_BlkValueFreeOnStack(p, 0);
+    EXPECT_EQ(qv_fn_HeapNetFreeSpace(p, 0), 32756);
+    qv_write_variable(p, qv_var::block_value_stack_pointer, qv_pull(p));
+    EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), 55154);
+    EXPECT_EQ(qv_read_word(p, 55154, 0), 0);  // nothing written at or above the top
+
+    qv_fn_StackFrameCreate(p, 2048);
+    EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), 46962);
+    qv_fn_StackFramingInitialise(p);
+    EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), 55154);
+    const qv_captured_run run = qv_run_captured(p, [&] { qv_fn_StackFrameCreate(p, 2049); });
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), 55154);
+}
+
+TEST(BlockValueStack, TokenKinds) {
+    qv_values_process p;
+    struct Case {
+        int32_t token, fallback, kind;
+    } cases[] = {{100, 0, 38}, {101, 0, 37}, {102, 0, 53}, {103, 0, 29092}, {104, 0, 29108}, {105, 0, 32},
+                 {106, 0, 35}, {107, 0, 38}, {109, 0, 38}, {99, 7, 7}, {110, 0, 0}};
+    for (const Case& c : cases) EXPECT_EQ(qv_fn_TC_KOV(p, c.token, c.fallback), c.kind) << c.token;
+}
