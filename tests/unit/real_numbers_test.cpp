@@ -175,13 +175,6 @@ TEST(RealNumbers, ZeroDivisorsAndNegativeRootsAreProblems) {
     };
     const int32_t record = qv_addr::run_time_problem_record;
     qv_write_word(p, record, 6, 1);  // recorded, not shown
-    {
-        p->exit_jump = 1;
-        const qv_captured_run probe = qv_run_captured(p, [&] { qv_fn_SquareRoot(p, -1); });
-        p->exit_jump = 0;
-        if (probe.output.find("is not written yet") != std::string::npos)
-            GTEST_SKIP() << "RunTimeProblem is not written yet";
-    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         qv_write_word(p, record, 0, -1);

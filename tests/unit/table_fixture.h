@@ -150,11 +150,4 @@ inline bool routine_written(table_process& p, int32_t id, std::initializer_list<
     return run.output.find("is not written yet") == std::string::npos;
 }
 
-#define QV_NEEDS_PROBLEMS(p)                                               \
-    if (!routine_written(p, qv_id_RunTimeProblem, {20, 0, 0, 0, 0, 0})) \
-    GTEST_SKIP() << "RunTimeProblem is not written yet"
-#define QV_NEEDS_SORTING(p)                                      \
-    if (!routine_written(p, qv_id_SortRange, {0, 0, 0})) \
-    GTEST_SKIP() << "SortRange is not written yet"
-
 }  // namespace qv_tables_test

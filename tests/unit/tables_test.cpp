@@ -21,7 +21,6 @@ const int32_t kText = QV_COL_BLOCK_VALUES | QV_COL_EXCHANGEABLE;
 
 TEST(Tables, RowsAndColumns) {
     table_process p;
-    QV_NEEDS_PROBLEMS(p);
     EXPECT_EQ(qv_fn_TableRows(p, kFinalQuestion), 5);
     EXPECT_EQ(qv_fn_TableRows(p, kLocale), 148);
     EXPECT_EQ(qv_fn_TableRows(p, kStatusBar), 1);
@@ -83,7 +82,6 @@ TEST(Tables, ColumnsWithoutBlankBitsAreBlankExactlyWhenMarked) {
 
 TEST(Tables, BlankRowsAndRandomRows) {
     table_process p;
-    QV_NEEDS_PROBLEMS(p);
     qv_fn_TableBlankOutAll(p, kLocale);
     EXPECT_EQ(qv_fn_TableBlankRows(p, kLocale), 148);
     EXPECT_EQ(qv_fn_TableFilledRows(p, kLocale), 0);
@@ -105,7 +103,6 @@ TEST(Tables, BlankRowsAndRandomRows) {
 
 TEST(Tables, NoBlankRowLeftGivesRowZeroAndWritesNothing) {
     table_process p;
-    QV_NEEDS_PROBLEMS(p);
     EXPECT_EQ(qv_fn_TableBlankRow(p, kEmpty), 0);
     EXPECT_EQ(p.take_problem(), (P{25, kEmpty, 0, 0}));
 
@@ -123,7 +120,6 @@ TEST(Tables, NoBlankRowLeftGivesRowZeroAndWritesNothing) {
 
 TEST(Tables, BlankingOutRowsColumnsAndTables) {
     table_process p;
-    QV_NEEDS_PROBLEMS(p);
     EXPECT_EQ(qv_fn_TableBlankOutRow(p, 0, 3), 1);
     EXPECT_EQ(p.take_problem(), (P{24, 0, 0, 0}));
     EXPECT_EQ(qv_fn_TableBlankOutColumn(p, 0, 1), 1);
@@ -166,7 +162,6 @@ TEST(Tables, WritesOutsideTheRowsOfAColumnAreDropped) {
 
 TEST(Tables, LookingUpEntries) {
     table_process p;
-    QV_NEEDS_PROBLEMS(p);
     EXPECT_EQ(qv_fn_TableLookUpEntry(p, kFinalQuestion, 104, 1, 0, 0), 0);
     EXPECT_EQ(p.take_problem(), (P{23, kFinalQuestion, 5, 1}));
     EXPECT_EQ(qv_fn_ExistsTableLookUpEntry(p, kFinalQuestion, 104, 1), 0);
@@ -217,7 +212,6 @@ TEST(Tables, AccessModes) {
 
 TEST(Tables, CorrespondingRows) {
     table_process p;
-    QV_NEEDS_PROBLEMS(p);
     const int32_t t = kLocale;
     EXPECT_EQ(qv_fn_TableRowCorr(p, t, 105, 60), 0);
     EXPECT_EQ(p.take_problem(), (P{21, t, 0, 0}));
@@ -260,7 +254,6 @@ TEST(Tables, CorrespondingRows) {
 
 TEST(Tables, TopicColumnsMatchBySnippet) {
     table_process p;
-    QV_NEEDS_PROBLEMS(p);
     // Row 4's topic routine answers the first word of the snippet; the others
     // answer -1 (no match).
     EXPECT_EQ(qv_fn_ExistsTableRowCorr(p, kFinalQuestion, 102, 301), 4);
@@ -413,7 +406,6 @@ TEST(Tables, ComparingRows) {
 
 TEST(Tables, SortingTheLocaleTable) {
     table_process p;
-    QV_NEEDS_SORTING(p);
     p.locale_row(1, 41, 5);
     p.locale_row(5, 42, 1);
     p.locale_row(9, 43, 3);
@@ -433,7 +425,6 @@ TEST(Tables, SortingTheLocaleTable) {
 
 TEST(Tables, SortingKeepsBlankSortEntriesLastAndEqualRowsInOrder) {
     table_process p;
-    QV_NEEDS_SORTING(p);
     for (int32_t dir : {1, -1}) {
         SCOPED_TRACE(dir);
         qv_fn_TableBlankOutAll(p, kLocale);
@@ -460,8 +451,6 @@ TEST(Tables, SortingKeepsBlankSortEntriesLastAndEqualRowsInOrder) {
 
 TEST(Tables, SortingTheFinalQuestionTableAndAFixedTable) {
     table_process p;
-    QV_NEEDS_SORTING(p);
-    QV_NEEDS_PROBLEMS(p);
     EXPECT_EQ(qv_fn_TableSort(p, kFinalQuestion, 103, 1, 0), 1);
     EXPECT_EQ(p.take_problem(), no_problem());
     // The blank rule entry sorts last; its row keeps its other entries.
@@ -494,7 +483,6 @@ int32_t next_character(qv_process*, void* context) {
 
 TEST(Tables, TablesThatCannotBeExchangedAreNeitherWrittenNorRead) {
     table_process p;
-    QV_NEEDS_PROBLEMS(p);
     EXPECT_EQ(qv_fn_TablePrint(p, kFinalQuestion), 1);
     EXPECT_EQ(qv_take_story_text(), "");
     EXPECT_EQ(qv_fn_TableRead(p, kLocale, 0), 1);
@@ -513,7 +501,6 @@ TEST(Tables, ReadingATableBlanksItOutAndTheFileGivesNothing) {
 
 TEST(Tables, TheTextFormReadsBack) {
     table_process p;
-    QV_NEEDS_PROBLEMS(p);
     const int32_t t = p.scratch_table({
         {0, 110 | QV_COL_EXCHANGEABLE | QV_COL_SIGNED, 27, {kBlank, kBlank, kBlank}},
         {0, 111 | QV_COL_EXCHANGEABLE, 28, {kBlank, kBlank, kBlank}},

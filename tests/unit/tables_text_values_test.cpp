@@ -28,9 +28,7 @@ struct TextTables : ::testing::Test {
             for (int32_t r = 1; r <= 5; ++r) p.set_entry(kFinalQuestion, 1, r, text(options[r - 1]));
         });
         p.proc->exit_jump = 1;
-        if (run.output.find("is not written yet") != std::string::npos) GTEST_SKIP() << run.output;
         ASSERT_EQ(run.exit_code, -1) << run.output;
-        QV_NEEDS_PROBLEMS(p);
         qv_take_story_text();
     }
 
@@ -132,4 +130,42 @@ TEST_F(TextTables, DebuggingDisplays) {
     EXPECT_EQ(column.substr(0, 10), "12, --, --");
     qv_fn_TableColumnDebug(p, kFinalQuestion, 101);
     EXPECT_EQ(qv_take_story_text(), "false, false, true, false, false");
+}
+
+// The story's own tables as the initial image lays them out.
+TEST(StoryTables, TheInitialImage) {
+    qv_test_process p;
+    if (qv_read_word(p, kLocale, 0) != 2) GTEST_SKIP() << "the image holds no tables yet";
+    p->exit_jump = 1;
+    qv_write_word(p, qv_addr::run_time_problem_record, 6, 1);
+    EXPECT_EQ(qv_fn_TableRows(p, kFinalQuestion), 5);
+    EXPECT_EQ(qv_fn_TableRows(p, kLocale), 148);
+    EXPECT_EQ(qv_fn_TableRows(p, kStatusBar), 1);
+    EXPECT_EQ(qv_fn_TableRows(p, kEmpty), 0);
+    EXPECT_EQ(qv_fn_TableBlankRows(p, kLocale), 148);
+    EXPECT_EQ(qv_fn_TableFilledRows(p, kFinalQuestion), 5);
+    EXPECT_EQ(qv_fn_TableFilledRows(p, kStatusBar), 1);
+    EXPECT_EQ(qv_fn_TableLookUpEntry(p, kFinalQuestion, 104, 3, 0, 0), 28);
+    EXPECT_EQ(qv_fn_TableLookUpEntry(p, kFinalQuestion, 101, 3, 0, 0), 1);
+    EXPECT_EQ(qv_fn_ExistsTableLookUpEntry(p, kFinalQuestion, 104, 1), 0);
+    EXPECT_EQ(qv_fn_ExistsTableLookUpEntry(p, kFinalQuestion, 103, 3), 0);
+    EXPECT_EQ(qv_fn_ExistsTableLookUpEntry(p, kFinalQuestion, 103, 4), 1);
+    EXPECT_EQ(qv_fn_TableLookUpCorr(p, kFinalQuestion, 104, 101, 1, 0, 0), 28);
+    EXPECT_EQ(qv_read_word(p, qv_addr::run_time_problem_record, 0), -1);
+
+    // The room description's use: add three things, sort, walk.
+    const int32_t things[] = {60, 61, 62}, priorities[] = {5, 1, 3};
+    for (int32_t i = 0; i < 3; ++i) {
+        const int32_t r = qv_fn_TableBlankRow(p, kLocale);
+        qv_fn_TableLookUpEntry(p, kLocale, 105, r, 1, things[i]);
+        qv_fn_TableLookUpEntry(p, kLocale, 106, r, 1, priorities[i]);
+    }
+    qv_fn_TableSort(p, kLocale, 106, 1, 0);
+    std::vector<int32_t> order;
+    for (int32_t r = 1; r <= 148 && !qv_fn_TableRowIsBlank(p, kLocale, r); ++r)
+        order.push_back(qv_fn_TableLookUpEntry(p, kLocale, 105, r, 0, 0));
+    EXPECT_EQ(order, (std::vector<int32_t>{61, 62, 60}));
+    EXPECT_EQ(qv_read_word(p, qv_addr::run_time_problem_record, 0), -1);
+
+    p->exit_jump = 0;
 }
