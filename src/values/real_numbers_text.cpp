@@ -103,7 +103,8 @@ int32_t qv_ifn_PrintMultiplicationSign(qv_process* proc) {
 }
 
 // The decimal form: integral part, ".", then up to `places` digits of the fraction,
-// truncated, trailing zeros dropped (one digit at least).
+// rounded but never carried into the integral part (0.999999 gives 0.99999), with
+// trailing zeros dropped (one digit at least).
 int32_t qv_ifn_FloatDec(qv_process* proc, int32_t x, int32_t places) {
     int32_t n = qv_places(places);
     int32_t P = qv_power_of_ten(proc, n);

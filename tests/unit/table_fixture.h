@@ -27,7 +27,7 @@ constexpr int32_t kScratch = qv_addr::regex_nodes;
 
 constexpr int32_t kBlank = QV_BLANK_MARKER;
 
-struct column_spec {
+struct column_layout {
     int32_t address;
     int32_t word;    // id and flags
     int32_t offset;  // blank-bits offset, -1 for none
@@ -54,7 +54,7 @@ struct table_process : qv_test_process {
     }
     ~table_process() { proc->exit_jump = 0; }
 
-    void write_column(const column_spec& c) {
+    void write_column(const column_layout& c) {
         const int32_t rows = int32_t(c.entries.size());
         qv_write_word(proc, c.address, 0, rows + 2);
         qv_write_word(proc, c.address, 1, c.word);
@@ -70,7 +70,7 @@ struct table_process : qv_test_process {
         }
     }
 
-    void write_table(int32_t address, const std::vector<column_spec>& columns) {
+    void write_table(int32_t address, const std::vector<column_layout>& columns) {
         qv_write_word(proc, address, 0, int32_t(columns.size()));
         for (size_t i = 0; i < columns.size(); ++i) {
             write_column(columns[i]);
@@ -79,7 +79,7 @@ struct table_process : qv_test_process {
     }
 
     // A table at kScratch with the given columns laid out one after another.
-    int32_t scratch_table(std::vector<column_spec> columns) {
+    int32_t scratch_table(std::vector<column_layout> columns) {
         int32_t at = kScratch + 4 * (1 + int32_t(columns.size()));
         for (auto& c : columns) {
             c.address = at;
