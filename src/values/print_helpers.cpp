@@ -31,7 +31,7 @@ int32_t qv_byte_if_inside(qv_process* proc, int32_t v) {
 }  // namespace
 
 int32_t qv_ifn_Glulx_PrintAnything(qv_process* proc, int32_t argc) {
-    if (argc == 0) return 1;
+    if (argc <= 0) return 1;
     const int32_t v = qv_pull(proc);
     if (v <= 0) return 1;
     if (qv_byte_if_inside(proc, v) == kDictionaryEntry) {
