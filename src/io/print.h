@@ -14,4 +14,6 @@ void qv_print_dword(qv_process* proc, int32_t address);
 void qv_opcode_streamchar(qv_process* proc, int32_t c);
 void qv_opcode_streamunichar(qv_process* proc, int32_t c);
 void qv_opcode_streamnum(qv_process* proc, int32_t n);
+// The box-printing instruction, which this system does not offer: stops the run.
+[[noreturn]] void qv_print_box(qv_process* proc, int32_t box);
 void qv_styling(qv_process* proc, int32_t which, int32_t what);

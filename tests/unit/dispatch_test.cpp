@@ -53,3 +53,46 @@ TEST(Dispatch, CallInstructionTakesArgumentsOffTheStack) {
     EXPECT_EQ(run.output, "Stack underflow\n");
     EXPECT_EQ(p->state.stack_pointer, 1);
 }
+
+namespace {
+
+// A Glk dispatcher that records the words on the value stack when it is called,
+// leaves them there, and pushes three more: a leaky callee.
+std::vector<int32_t> seen_stack;
+int32_t seen_argc = -1;
+
+void leaky_glk(qv_process* proc, int32_t, int32_t argc, int32_t* result) {
+    seen_argc = argc;
+    seen_stack.assign(proc->state.stack, proc->state.stack + proc->state.stack_pointer);
+    for (int i = 0; i < 3; ++i) qv_push(proc, 99);
+    if (result != nullptr) *result = 0;
+}
+
+}  // namespace
+
+TEST(Dispatch, StackArgumentRoutinesFindTheFirstArgumentOnTop) {
+    qv_test_process p;
+    p->glk = leaky_glk;
+    qv_push(p, 555);
+    qv_call_3(p, qv_id_glk_gestalt, 11, 22, 33);
+    EXPECT_EQ(seen_argc, 3);
+    EXPECT_EQ(seen_stack, (std::vector<int32_t>{555, 33, 22, 11}));
+}
+
+TEST(Dispatch, CallEntriesPutTheStackPointerBack) {
+    qv_test_process p;
+    p->glk = leaky_glk;
+    qv_push(p, 7);
+    qv_call_0(p, qv_id_VM_PreInitialise);  // an ordinary routine whose callee leaves words behind
+    EXPECT_EQ(p->state.stack_pointer, 1);
+    EXPECT_EQ(qv_pull(p), 7);
+}
+
+TEST(Dispatch, StackArgumentPushesStopOnOverflow) {
+    qv_test_process p;
+    for (int i = 0; i < 127; ++i) qv_push(p, i);
+    auto run = qv_run_captured(p, [&] { qv_call_2(p, qv_id_glk_gestalt, 1, 2); });
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.output, "Stack overflow\n");
+    EXPECT_EQ(p->state.stack_pointer, 128);
+}

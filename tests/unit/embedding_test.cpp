@@ -103,9 +103,7 @@ TEST(Embedding, BridgesCallTheStoryRoutines) {
         const char* routine;
         std::function<void(qv_process*)> bridge;
     };
-    const int32_t words[] = {5, 6, 7};
     const Case cases[] = {
-        {"LIST_OF_TY_SetLength", [&](qv_process* q) { qv_write_list(q, 500, words, 3); }},
         {"TryAction", [](qv_process* q) { qv_try(q, 12, 0, 0); }},
     };
     for (const auto& c : cases) {
@@ -128,6 +126,29 @@ TEST(Embedding, StringBridgesWriteAndReadAText) {
         int32_t count = -1;
         std::free(qv_read_list(p, text, &count));
         EXPECT_EQ(count, 0);
+    });
+    EXPECT_EQ(run.exit_code, -1) << run.output;
+}
+
+TEST(Embedding, ListBridgesWriteAndReadAList) {
+    qv_test_process p;
+    auto run = qv_run_captured(p, [&] {
+        qv_fn_HeapInitialise(p);
+        qv_write_word(p, 150000, 0, 54);   // list of numbers
+        qv_write_word(p, 150000, 1, 1);
+        qv_write_word(p, 150000, 2, 35);
+        const int32_t list = qv_fn_BlkValueCreate(p, 150000, 0);
+        const int32_t words[] = {5, 6, 7};
+        qv_write_list(p, list, words, 3);
+        int32_t count = -1;
+        int32_t* items = qv_read_list(p, list, &count);
+        EXPECT_EQ(count, 3);
+        EXPECT_EQ(items[0], 5);
+        EXPECT_EQ(items[2], 7);
+        std::free(items);
+        qv_write_list(p, list, nullptr, 1);
+        std::free(qv_read_list(p, list, &count));
+        EXPECT_EQ(count, 1);
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
 }

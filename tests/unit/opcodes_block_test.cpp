@@ -12,11 +12,6 @@ void fill_pattern(qv_process* proc, int32_t address, int32_t length) {
     for (int32_t i = 0; i < length; ++i) qv_write_byte(proc, address + i, 1 + i);
 }
 
-std::vector<int32_t> bytes(qv_process* proc, int32_t address, int32_t length) {
-    std::vector<int32_t> out;
-    for (int32_t i = 0; i < length; ++i) out.push_back(qv_read_byte(proc, address + i));
-    return out;
-}
 
 }  // namespace
 
@@ -35,16 +30,16 @@ TEST(BlockOpcodes, CopyHandlesOverlapInBothDirections) {
     for (const auto& c : cases) {
         qv_test_process p;
         fill_pattern(p, 100, 20);
-        const auto before_source = bytes(p, c.source, c.length);
+        const auto before_source = qv_read_bytes(p, c.source, c.length);
         qv_opcode_mcopy(p, c.length, c.source, c.destination);
-        EXPECT_EQ(bytes(p, c.destination, c.length), before_source) << c.what;
+        EXPECT_EQ(qv_read_bytes(p, c.destination, c.length), before_source) << c.what;
     }
 }
 
 TEST(BlockOpcodes, EmptyLengthsChangeNothing) {
     qv_test_process p;
     fill_pattern(p, 100, 20);
-    const auto before = bytes(p, 100, 20);
+    const auto before = qv_read_bytes(p, 100, 20);
     for (int32_t length : {0, -1, INT32_MIN}) {
         qv_opcode_mcopy(p, length, 100, 105);
         qv_opcode_mzero(p, length, 100);
@@ -52,14 +47,14 @@ TEST(BlockOpcodes, EmptyLengthsChangeNothing) {
         qv_opcode_mcopy(p, length, -50, 999999);
         qv_opcode_mzero(p, length, -50);
     }
-    EXPECT_EQ(bytes(p, 100, 20), before);
+    EXPECT_EQ(qv_read_bytes(p, 100, 20), before);
 }
 
 TEST(BlockOpcodes, ClearSetsExactlyTheBlockToZero) {
     qv_test_process p;
     fill_pattern(p, 100, 20);
     qv_opcode_mzero(p, 10, 105);
-    EXPECT_EQ(bytes(p, 103, 14), (std::vector<int32_t>{4, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 17}));
+    EXPECT_EQ(qv_read_bytes(p, 103, 14), (std::vector<int32_t>{4, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 17}));
 }
 
 TEST(BlockOpcodes, BlocksOutsideTheImageStopTheRunBeforeAnyByteChanges) {
@@ -86,13 +81,13 @@ TEST(BlockOpcodes, BlocksOutsideTheImageStopTheRunBeforeAnyByteChanges) {
         qv_test_process p;
         fill_pattern(p, 100, 20);
         fill_pattern(p, 195507, 20);
-        const auto low = bytes(p, 100, 20);
-        const auto high = bytes(p, 195507, 20);
+        const auto low = qv_read_bytes(p, 100, 20);
+        const auto high = qv_read_bytes(p, 195507, 20);
         auto run = qv_run_captured(p, [&] { c.op(p); });
         EXPECT_EQ(run.exit_code, 1) << c.what;
         EXPECT_EQ(run.output, c.message) << c.what;
-        EXPECT_EQ(bytes(p, 100, 20), low) << c.what;
-        EXPECT_EQ(bytes(p, 195507, 20), high) << c.what;
+        EXPECT_EQ(qv_read_bytes(p, 100, 20), low) << c.what;
+        EXPECT_EQ(qv_read_bytes(p, 195507, 20), high) << c.what;
     }
 }
 
@@ -107,6 +102,7 @@ const char* const kWords[] = {"apple", "bench", "door", "lamp", "zebra"};
 struct SearchTable {
     qv_test_process p;
     SearchTable() {
+        qv_opcode_mzero(p, 5 * kRecord, kStart);
         for (int32_t i = 0; i < 5; ++i) {
             const int32_t record = kStart + i * kRecord;
             for (int32_t j = 0; kWords[i][j] != 0; ++j) qv_write_byte(p, record + 1 + j, kWords[i][j]);

@@ -9,16 +9,6 @@
 #include "runtime/opcodes.h"
 #include "test_support.h"
 
-namespace {
-
-std::vector<int32_t> bytes(qv_process* proc, int32_t address, int32_t length) {
-    std::vector<int32_t> out;
-    for (int32_t i = 0; i < length; ++i) out.push_back(qv_read_byte(proc, address + i));
-    return out;
-}
-
-}  // namespace
-
 TEST(GenerateRandomNumber, DrawsBetweenTheBoundsInEitherOrder) {
     {
         qv_test_process p;
@@ -76,9 +66,9 @@ TEST(ZRegion, ClassifiesValues) {
 TEST(Memcpy, CopiesWithOverlapAndChecksTheRange) {
     qv_test_process p;
     for (int32_t i = 0; i < 20; ++i) qv_write_byte(p, 100 + i, i + 1);
-    const auto old = bytes(p, 100, 10);
+    const auto old = qv_read_bytes(p, 100, 10);
     EXPECT_EQ(qv_call_3(p, qv_id_Memcpy, 104, 100, 10), 1);
-    EXPECT_EQ(bytes(p, 104, 10), old);
+    EXPECT_EQ(qv_read_bytes(p, 104, 10), old);
     EXPECT_EQ(qv_xfn_Memcpy(p), 1);
 
     auto run = qv_run_captured(p, [&] { qv_fn_Memcpy(p, 195520, 100, 10); });
@@ -89,30 +79,32 @@ TEST(Memcpy, CopiesWithOverlapAndChecksTheRange) {
 TEST(Arrcpy, CopiesEqualEntriesAndNarrowsWordsToHalfWords) {
     qv_test_process p;
     const int32_t words[] = {1, 258, 65535, -1, -256, -257, 0x12345678};
+    for (int32_t area : {2000, 3000, 4000}) qv_opcode_mzero(p, 20, area);
     for (int32_t i = 0; i < 7; ++i) qv_write_word(p, 1000, i, words[i]);
 
     EXPECT_EQ(qv_call_5(p, qv_id_Arrcpy, 2000, 2, 1000, 4, 7), 1);
-    EXPECT_EQ(bytes(p, 2000, 14),
+    EXPECT_EQ(qv_read_bytes(p, 2000, 14),
               (std::vector<int32_t>{0x00, 0x01, 0x01, 0x02, 0xFF, 0xFF, 0x00, 0xFF, 0xFF, 0x00, 0xFF, 0xFF, 0x56, 0x78}));
 
     EXPECT_EQ(qv_fn_Arrcpy(p, 3000, 4, 1000, 4, 3), 1);
-    EXPECT_EQ(bytes(p, 3000, 13), (std::vector<int32_t>{0, 0, 0, 1, 0, 0, 1, 2, 0, 0, 0xFF, 0xFF, 0}));
+    EXPECT_EQ(qv_read_bytes(p, 3000, 13), (std::vector<int32_t>{0, 0, 0, 1, 0, 0, 1, 2, 0, 0, 0xFF, 0xFF, 0}));
 
     qv_fn_Arrcpy(p, 4000, 2, 1000, 4, 0);
     qv_fn_Arrcpy(p, 4000, 4, 1000, 4, 0);
     EXPECT_EQ(qv_xfn_Arrcpy(p), 1);
-    EXPECT_EQ(bytes(p, 4000, 4), (std::vector<int32_t>{0, 0, 0, 0}));
+    EXPECT_EQ(qv_read_bytes(p, 4000, 4), (std::vector<int32_t>{0, 0, 0, 0}));
 }
 
 TEST(Arrcpy, UnsupportedSizesPrintAMessageAndCopyNothing) {
     qv_test_process p;
+    qv_capture_story_text(p);
     qv_write_word(p, 1000, 0, 0x01020304);
     int32_t result = 0;
     auto run = qv_run_captured(p, [&] { result = qv_fn_Arrcpy(p, 2000, 4, 1000, 2, 2); });
     EXPECT_EQ(run.exit_code, -1);
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(run.output, "*** Arrcpy doesn't support this ***\n");
-    EXPECT_EQ(bytes(p, 2000, 8), (std::vector<int32_t>(8, 0)));
+    EXPECT_EQ(qv_take_story_text(), "*** Arrcpy doesn't support this ***\n");
+    EXPECT_EQ(qv_read_bytes(p, 2000, 8), (std::vector<int32_t>(8, 0)));
 }
 
 TEST(Arrcpy, ReadsAndWritesOutsideTheImageStopTheRun) {
@@ -131,14 +123,14 @@ TEST(Arrcpy, ReadsAndWritesOutsideTheImageStopTheRun) {
         qv_test_process p;
         qv_write_word(p, 1000, 0, -1);
         qv_write_word(p, 195520, 0, -1);
-        const auto low = bytes(p, 2000, 8);
-        const auto high = bytes(p, 195519, 8);
+        const auto low = qv_read_bytes(p, 2000, 8);
+        const auto high = qv_read_bytes(p, 195519, 8);
         auto run = qv_run_captured(p, [&] {
             qv_fn_Arrcpy(p, c.destination, c.destination_size, c.source, c.source_size, c.count);
         });
         EXPECT_EQ(run.exit_code, 1) << c.what;
         EXPECT_EQ(run.output, c.message) << c.what;
-        EXPECT_EQ(bytes(p, 2000, 8), low) << c.what;
-        EXPECT_EQ(bytes(p, 195519, 8), high) << c.what;
+        EXPECT_EQ(qv_read_bytes(p, 2000, 8), low) << c.what;
+        EXPECT_EQ(qv_read_bytes(p, 195519, 8), high) << c.what;
     }
 }

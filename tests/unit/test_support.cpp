@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+#include "io/miniglk.h"
+#include "runtime/embedding.h"
+#include "runtime/memory.h"
 #include "runtime/undo.h"
 
 qv_test_process::qv_test_process() : proc(qv_new_process()) {
@@ -46,4 +49,28 @@ qv_captured_run qv_run_captured(qv_process* proc, const std::function<void()>& b
     close(fd);
     unlink(path);
     return run;
+}
+
+namespace {
+std::string story_text;
+
+void keep_story_text(int32_t, uint16_t ch, const char*) { story_text.push_back(static_cast<char>(ch)); }
+}  // namespace
+
+void qv_capture_story_text(qv_process* proc) {
+    qv_initialise_miniglk(proc);
+    qv_set_process_receiver(proc, keep_story_text, 1);
+    story_text.clear();
+}
+
+std::string qv_take_story_text() {
+    std::string text;
+    text.swap(story_text);
+    return text;
+}
+
+std::vector<int32_t> qv_read_bytes(qv_process* proc, int32_t address, int32_t length) {
+    std::vector<int32_t> out;
+    for (int32_t i = 0; i < length; ++i) out.push_back(qv_read_byte(proc, address + i));
+    return out;
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "runtime/process.h"
 
@@ -26,3 +27,13 @@ struct qv_captured_run {
 // Runs `body` on the process as if inside a run, capturing standard output and the
 // exit taken, if any.
 qv_captured_run qv_run_captured(qv_process* proc, const std::function<void()>& body);
+
+// Opens the standard Glk streams of the process and installs a receiver that keeps
+// every character printed to any stream, whatever its window, for
+// qv_take_story_text().
+void qv_capture_story_text(qv_process* proc);
+// The text printed since the last call (or since qv_capture_story_text).
+std::string qv_take_story_text();
+
+// The bytes of the image from address on, as values 0 to 255.
+std::vector<int32_t> qv_read_bytes(qv_process* proc, int32_t address, int32_t length);

@@ -242,21 +242,24 @@ TEST(BlockValues, CompareHashAndGenericFailures) {
     EXPECT_EQ(qv_fn_BlkValueReadFromFile(p, text, 0, -1, 35), 0);
     EXPECT_EQ(qv_fn_BlkValueWriteToFile(p, text, 35), 0);
 
+    // Each failure ends its own run, on values made in that run.
     struct Case {
         int32_t text;
-        std::function<void(qv_process*)> act;
+        std::function<void(qv_process*, int32_t text, int32_t list)> act;
     } cases[] = {
-        {1002, [&](qv_process* q) { qv_fn_BlkValueCopy(q, 0, text); }},
-        {1003, [&](qv_process* q) { qv_fn_BlkValueCopy(q, text, 0); }},
-        {1004, [&](qv_process* q) { qv_fn_BlkValueCopy(q, text, list); }},
-        {1006, [](qv_process* q) { qv_fn_BlkMakeMutable(q, 0); }},
-        {1000, [](qv_process* q) { qv_fn_BlkValueCreate(q, 35, 0); }},
-        {1011, [&](qv_process* q) { qv_fn_BlkValueCast(q, text, 35, 4); }},
-        {1012, [](qv_process* q) { qv_fn_TEXT_TY_CastPrimitive(q, 0, 0, 1069); }},
+        {1002, [](qv_process* q, int32_t t, int32_t) { qv_fn_BlkValueCopy(q, 0, t); }},
+        {1003, [](qv_process* q, int32_t t, int32_t) { qv_fn_BlkValueCopy(q, t, 0); }},
+        {1004, [](qv_process* q, int32_t t, int32_t l) { qv_fn_BlkValueCopy(q, t, l); }},
+        {1006, [](qv_process* q, int32_t, int32_t) { qv_fn_BlkMakeMutable(q, 0); }},
+        {1000, [](qv_process* q, int32_t, int32_t) { qv_fn_BlkValueCreate(q, 35, 0); }},
+        {1011, [](qv_process* q, int32_t t, int32_t) { qv_fn_BlkValueCast(q, t, 35, 4); }},
+        {1012, [](qv_process* q, int32_t, int32_t) { qv_fn_TEXT_TY_CastPrimitive(q, 0, 0, 1069); }},
     };
     for (const Case& c : cases) {
         qv_values_process q;
-        const qv_captured_run run = qv_run_captured(q, [&] { c.act(q); });
+        const int32_t q_text = qv_make_text(q, U"x");
+        const int32_t q_list = make_list_value(q, 8);
+        const qv_captured_run run = qv_run_captured(q, [&] { c.act(q, q_text, q_list); });
         EXPECT_EQ(run.exit_code, 1) << c.text;
         EXPECT_EQ(q.screen().rfind("*** Value handling failed: " + qv_literal(c.text) + " ***\n", 0), 0u)
             << c.text << ": " << q.screen();
@@ -289,6 +292,7 @@ TEST(BlockValues, HexadecimalAndAddressDisplays) {
 
 TEST(BlockValueStack, FramesHoldShortBlocksAndHaveAFloor) {
     qv_values_process p;
+    const int32_t above_the_top = qv_read_word(p, 55154, 0);
     qv_push(p, qv_read_variable(p, qv_var::block_value_stack_pointer));
     qv_fn_StackFrameCreate(p, 2);
     EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), 55146);
@@ -301,7 +305,7 @@ TEST(BlockValueStack, FramesHoldShortBlocksAndHaveAFloor) {
     EXPECT_EQ(qv_fn_HeapNetFreeSpace(p, 0), 32756);
     qv_write_variable(p, qv_var::block_value_stack_pointer, qv_pull(p));
     EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), 55154);
-    EXPECT_EQ(qv_read_word(p, 55154, 0), 0);  // nothing written at or above the top
+    EXPECT_EQ(qv_read_word(p, 55154, 0), above_the_top);  // nothing written at or above the top
 
     qv_fn_StackFrameCreate(p, 2048);
     EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), 46962);

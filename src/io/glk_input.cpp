@@ -1,0 +1,131 @@
+// The event ring, glk_select, and the two kinds of input the console offers: line
+// requests and key requests, both answered with lines from the process's sender.
+#include <cstdlib>
+
+#include "io/console.h"
+#include "io/miniglk.h"
+#include "runtime/memory.h"
+
+namespace {
+
+// Counts one request for a line from the sender. A script that ends without
+// quitting would otherwise be asked for empty lines for ever: requests made after
+// the input has run dry are limited. With a host's sender there is no telling when
+// its input has ended, so every request counts.
+void count_line_request(qv_process* proc) {
+    qv_miniglk_data* glk = proc->miniglk;
+    ++glk->line_event_count;
+    const bool idle = proc->sender != qv_default_sender || qv_default_sender_ran_dry() != 0;
+    if (!idle) return;
+    if (glk->idle_line_count == QV_LINE_EVENT_LIMIT) {
+        std::fputs("[Too many line events: terminating to prevent hang]\n", stdout);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::exit(0);
+    }
+    ++glk->idle_line_count;
+}
+
+const char* next_line(qv_process* proc) {
+    if (proc->sender == nullptr) qv_benign_exit(proc);
+    const int32_t n = proc->send_count++;
+    const char* line = proc->sender(n);
+    return line != nullptr ? line : "";
+}
+
+bool ends_line(unsigned char byte) { return byte == 0 || byte == '\n' || byte == '\r'; }
+
+// The key a line stands for: its first character (UTF-8 decoded; a character beyond
+// Latin-1 is the unknown key), or Return for an empty line.
+int32_t key_of_line(const char* line) {
+    const auto* s = reinterpret_cast<const unsigned char*>(line);
+    if (ends_line(s[0])) return QV_KEY_RETURN;
+    if (s[0] < 0x80) return s[0];
+    int32_t extra = 0;
+    uint32_t code = 0;
+    if ((s[0] & 0xE0) == 0xC0) { extra = 1; code = s[0] & 0x1F; }
+    else if ((s[0] & 0xF0) == 0xE0) { extra = 2; code = s[0] & 0x0F; }
+    else if ((s[0] & 0xF8) == 0xF0) { extra = 3; code = s[0] & 0x07; }
+    else return s[0];
+    for (int32_t i = 1; i <= extra; ++i) {
+        if ((s[i] & 0xC0) != 0x80) return s[0];  // not UTF-8: the byte itself
+        code = (code << 6) | (s[i] & 0x3F);
+    }
+    return code <= 0xFF ? static_cast<int32_t>(code) : QV_KEY_UNKNOWN;
+}
+
+void answer_char_request(qv_process* proc) {
+    qv_miniglk_data* glk = proc->miniglk;
+    glk->char_requested = 0;
+    const char* line = next_line(proc);
+    const qv_event event{QV_EVENT_CHAR_INPUT, glk->char_request_window, key_of_line(line), 0};
+    qv_mg_add_event_to_buffer(proc, event);
+    count_line_request(proc);
+}
+
+}  // namespace
+
+void qv_mg_add_event_to_buffer(qv_process* proc, const qv_event& event) {
+    qv_miniglk_data* glk = proc->miniglk;
+    const int32_t next = (glk->event_write_index + 1) % QV_EVENT_RING;
+    // One slot stays free: a full ring would look empty.
+    if (next == glk->event_read_index) qv_mg_fail(proc, "Too many pending events\n");
+    glk->events[glk->event_write_index] = event;
+    glk->event_write_index = next;
+}
+
+int32_t qv_mg_get_event_from_buffer(qv_process* proc, qv_event* event) {
+    qv_miniglk_data* glk = proc->miniglk;
+    if (glk->event_read_index == glk->event_write_index) return 0;
+    *event = glk->events[glk->event_read_index];
+    glk->event_read_index = (glk->event_read_index + 1) % QV_EVENT_RING;
+    return 1;
+}
+
+void qv_miniglk_select(qv_process* proc, int32_t address) {
+    if (proc->miniglk->char_requested != 0) answer_char_request(proc);
+    qv_event event{};
+    if (qv_mg_get_event_from_buffer(proc, &event) == 0) qv_mg_fail(proc, "No events available to select\n");
+    if (address == -1) {
+        qv_push(proc, event.type);
+        qv_push(proc, event.window);
+        qv_push(proc, event.val1);
+        qv_push(proc, event.val2);
+    } else if (address != 0) {
+        qv_write_word(proc, address, 0, event.type);
+        qv_write_word(proc, address, 1, event.window);
+        qv_write_word(proc, address, 2, event.val1);
+        qv_write_word(proc, address, 3, event.val2);
+    }
+}
+
+// Reads one line from the sender straight into the buffer of the image (no echo)
+// and queues its line event. The buffer must lie inside the image; a buffer of no
+// length takes nothing, and a negative initial length counts as 0.
+void qv_miniglk_request_line_event(qv_process* proc, int32_t window, int32_t address, int32_t length,
+                                   int32_t initial_length) {
+    qv_check_block(proc, address, length);
+    const char* line = next_line(proc);
+    int32_t position = initial_length < 0 ? 0 : initial_length;
+    if (length > 0) {
+        for (const char* p = line; !ends_line(static_cast<unsigned char>(*p)); ++p) {
+            if (position >= length) break;
+            qv_write_byte(proc, address + position, static_cast<unsigned char>(*p));
+            ++position;
+        }
+        qv_write_byte(proc, position < length ? address + position : address + length - 1, 0);
+    }
+    qv_mg_add_event_to_buffer(proc, qv_event{QV_EVENT_LINE_INPUT, window, position, 0});
+    count_line_request(proc);
+}
+
+// A key request is answered at the next select by the sender's next line.
+void qv_miniglk_request_char_event(qv_process* proc, int32_t window) {
+    proc->miniglk->char_requested = 1;
+    proc->miniglk->char_request_window = window;
+}
+
+void qv_miniglk_cancel_char_event(qv_process* proc, int32_t window) {
+    qv_miniglk_data* glk = proc->miniglk;
+    if (glk->char_requested != 0 && glk->char_request_window == window) glk->char_requested = 0;
+}

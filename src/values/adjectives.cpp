@@ -1,0 +1,143 @@
+// Adjectives over values: numbers, real numbers, texts, tables, rulebooks,
+// activities, lists, relations, use options and verbs. Each is a routine of one
+// value; most apply one routine of the value's own kind.
+#include "image/addresses.h"
+#include "qv_routines.h"
+#include "runtime/memory.h"
+#include "values/value_calls.h"
+
+namespace {
+
+constexpr uint32_t kUseOptionsInForce = 0x0811C000u;
+constexpr int32_t kEmptyRulebookRoutine = 5173;
+constexpr int32_t kPlusInfinity = 0x7F800000;
+constexpr int32_t kMinusInfinity = int32_t(0xFF800000u);
+
+// Relation permission bits.
+constexpr int32_t kSymmetric = 0x8000;
+constexpr int32_t kEquivalence = 0x4000;
+constexpr int32_t kValency = 0x3000;
+constexpr int32_t kPermissionsEntry = 1;
+
+int32_t truth(bool b) { return b ? 1 : 0; }
+
+int32_t real_compare(qv_process* proc, int32_t a, int32_t b) {
+    return qv_call_2(proc, qv_id_REAL_NUMBER_TY_Compare, a, b);
+}
+
+int32_t use_option_active(int32_t u) {
+    return truth(uint32_t(u) < 28u && ((kUseOptionsInForce >> uint32_t(u)) & 1u) != 0);
+}
+
+int32_t text_empty(qv_process* proc, int32_t t) { return qv_fn_TEXT_TY_Empty(proc, t); }
+int32_t text_substituted(qv_process* proc, int32_t t) { return qv_fn_TEXT_TY_IsSubstituted(proc, t); }
+int32_t filled_rows(qv_process* proc, int32_t t) { return qv_call_1(proc, qv_id_TableFilledRows, t); }
+int32_t blank_rows(qv_process* proc, int32_t t) { return qv_call_1(proc, qv_id_TableBlankRows, t); }
+int32_t activity_empty(qv_process* proc, int32_t a) { return qv_call_1(proc, qv_id_ActivityEmpty, a); }
+int32_t verb_modal(qv_process* proc, int32_t v) { return qv_call_1(proc, qv_id_VerbIsModal, v); }
+int32_t verb_meaningful(qv_process* proc, int32_t v) { return qv_call_1(proc, qv_id_VerbIsMeaningful, v); }
+
+int32_t rulebook_routine(qv_process* proc, int32_t r) {
+    return qv_read_word(proc, qv_addr::rulebook_routines, r);
+}
+
+int32_t relation_empty(qv_process* proc, int32_t r, int32_t x) {
+    return qv_call_2(proc, qv_id_RELATION_TY_Empty, r, x);
+}
+int32_t permissions(qv_process* proc, int32_t r) { return qv_bvc::read(proc, r, kPermissionsEntry); }
+
+// Bits 23 to 30 all set and a non-zero fraction.
+int32_t real_is_nan(int32_t v) {
+    const uint32_t u = uint32_t(v);
+    return truth((u & 0x7F800000u) == 0x7F800000u && (u & 0x007FFFFFu) != 0);
+}
+
+}  // namespace
+
+// --- Use options ---------------------------------------------------------------
+int32_t qv_ifn_TestUseOption(qv_process*, int32_t u) { return use_option_active(u); }
+int32_t qv_ifn_call_U75(qv_process*, int32_t u) { return use_option_active(u); }
+int32_t qv_ifn_call_U76(qv_process*, int32_t u) { return 1 - use_option_active(u); }
+
+// --- Numbers ---------------------------------------------------------------------
+int32_t qv_ifn_call_U42(qv_process*, int32_t v) { return truth(v % 2 == 0); }
+int32_t qv_ifn_call_U43(qv_process*, int32_t v) { return truth(v % 2 != 0); }
+int32_t qv_ifn_call_U44(qv_process*, int32_t v) { return truth(v > 0); }
+int32_t qv_ifn_call_U46(qv_process*, int32_t v) { return truth(v < 0); }
+
+// --- Real numbers ----------------------------------------------------------------
+int32_t qv_ifn_call_U45(qv_process* proc, int32_t v) { return truth(real_compare(proc, v, 0) > 0); }
+int32_t qv_ifn_call_U47(qv_process* proc, int32_t v) { return truth(real_compare(proc, v, 0) < 0); }
+int32_t qv_ifn_call_U99(qv_process* proc, int32_t v) {
+    return truth(real_compare(proc, v, kPlusInfinity) == 0 || real_compare(proc, v, kMinusInfinity) == 0);
+}
+int32_t qv_ifn_call_U100(qv_process* proc, int32_t v) {
+    return truth(real_compare(proc, v, kPlusInfinity) != 0 && real_compare(proc, v, kMinusInfinity) != 0);
+}
+int32_t qv_ifn_call_U101(qv_process*, int32_t v) { return real_is_nan(v); }
+int32_t qv_ifn_call_U102(qv_process*, int32_t v) { return 1 - real_is_nan(v); }
+
+// --- Texts -----------------------------------------------------------------------
+int32_t qv_ifn_call_U49(qv_process* proc, int32_t t) { return truth(text_empty(proc, t) != 0); }
+int32_t qv_ifn_call_U59(qv_process* proc, int32_t t) { return truth(text_empty(proc, t) == 0); }
+int32_t qv_ifn_call_U67(qv_process* proc, int32_t t) { return truth(text_substituted(proc, t) != 0); }
+int32_t qv_ifn_call_U68(qv_process* proc, int32_t t) { return truth(text_substituted(proc, t) == 0); }
+
+// --- Table names -----------------------------------------------------------------
+int32_t qv_ifn_call_U50(qv_process* proc, int32_t t) { return truth(filled_rows(proc, t) == 0); }
+int32_t qv_ifn_call_U60(qv_process* proc, int32_t t) { return truth(filled_rows(proc, t) != 0); }
+int32_t qv_ifn_call_U70(qv_process* proc, int32_t t) { return truth(blank_rows(proc, t) == 0); }
+int32_t qv_ifn_call_U73(qv_process* proc, int32_t t) { return truth(blank_rows(proc, t) != 0); }
+
+// --- Rulebooks and activities ----------------------------------------------------
+int32_t qv_ifn_call_U51(qv_process* proc, int32_t r) { return truth(rulebook_routine(proc, r) == kEmptyRulebookRoutine); }
+int32_t qv_ifn_call_U61(qv_process* proc, int32_t r) { return truth(rulebook_routine(proc, r) != kEmptyRulebookRoutine); }
+int32_t qv_ifn_call_U52(qv_process* proc, int32_t a) { return truth(activity_empty(proc, a) != 0); }
+int32_t qv_ifn_call_U62(qv_process* proc, int32_t a) { return truth(activity_empty(proc, a) == 0); }
+int32_t qv_ifn_call_U74(qv_process* proc, int32_t a) { return qv_call_1(proc, qv_id_TestActivity, a); }
+
+// --- Lists -----------------------------------------------------------------------
+int32_t qv_ifn_call_U53(qv_process* proc, int32_t v) { return qv_fn_LIST_OF_TY_Empty(proc, v); }
+int32_t qv_ifn_call_U63(qv_process* proc, int32_t v) { return 1 - qv_fn_LIST_OF_TY_Empty(proc, v); }
+
+// --- Relations: emptiness --------------------------------------------------------
+int32_t qv_ifn_call_U54(qv_process* proc, int32_t r) { return relation_empty(proc, r, -1); }
+int32_t qv_ifn_call_U55(qv_process* proc, int32_t r) { return relation_empty(proc, r, 1); }
+int32_t qv_ifn_call_U57(qv_process* proc, int32_t r) { return relation_empty(proc, r, 0); }
+int32_t qv_ifn_call_U64(qv_process* proc, int32_t r) { return truth(relation_empty(proc, r, -1) == 0); }
+int32_t qv_ifn_call_U65(qv_process* proc, int32_t r) { return relation_empty(proc, r, 0); }
+int32_t qv_ifn_call_U66(qv_process* proc, int32_t r) { return relation_empty(proc, r, 1); }
+
+// --- Relations: nature -----------------------------------------------------------
+int32_t qv_ifn_call_U81(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kEquivalence) != 0); }
+int32_t qv_ifn_call_U82(qv_process* proc, int32_t r) {
+    return qv_call_2(proc, qv_id_RELATION_TY_EquivalenceAdjective, r, 1);
+}
+int32_t qv_ifn_call_U83(qv_process* proc, int32_t r) {
+    return qv_call_2(proc, qv_id_RELATION_TY_EquivalenceAdjective, r, 0);
+}
+int32_t qv_ifn_call_U84(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kSymmetric) != 0); }
+int32_t qv_ifn_call_U85(qv_process* proc, int32_t r) {
+    return qv_call_2(proc, qv_id_RELATION_TY_SymmetricAdjective, r, 1);
+}
+int32_t qv_ifn_call_U86(qv_process* proc, int32_t r) {
+    return qv_call_2(proc, qv_id_RELATION_TY_SymmetricAdjective, r, 0);
+}
+int32_t qv_ifn_call_U87(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kValency) == 0x3000); }
+int32_t qv_ifn_call_U88(qv_process* proc, int32_t r) { return qv_call_2(proc, qv_id_RELATION_TY_OToOAdjective, r, 1); }
+int32_t qv_ifn_call_U89(qv_process* proc, int32_t r) { return qv_call_2(proc, qv_id_RELATION_TY_OToOAdjective, r, 0); }
+int32_t qv_ifn_call_U90(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kValency) == 0x2000); }
+int32_t qv_ifn_call_U91(qv_process* proc, int32_t r) { return qv_call_2(proc, qv_id_RELATION_TY_OToVAdjective, r, 1); }
+int32_t qv_ifn_call_U92(qv_process* proc, int32_t r) { return qv_call_2(proc, qv_id_RELATION_TY_OToVAdjective, r, 0); }
+int32_t qv_ifn_call_U93(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kValency) == 0x1000); }
+int32_t qv_ifn_call_U94(qv_process* proc, int32_t r) { return qv_call_2(proc, qv_id_RELATION_TY_VToOAdjective, r, 1); }
+int32_t qv_ifn_call_U95(qv_process* proc, int32_t r) { return qv_call_2(proc, qv_id_RELATION_TY_VToOAdjective, r, 0); }
+int32_t qv_ifn_call_U96(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kValency) == 0); }
+int32_t qv_ifn_call_U97(qv_process* proc, int32_t r) { return qv_call_2(proc, qv_id_RELATION_TY_VToVAdjective, r, 1); }
+int32_t qv_ifn_call_U98(qv_process* proc, int32_t r) { return qv_call_2(proc, qv_id_RELATION_TY_VToVAdjective, r, 0); }
+
+// --- Verbs -----------------------------------------------------------------------
+int32_t qv_ifn_call_U77(qv_process* proc, int32_t v) { return truth(verb_modal(proc, v) != 0); }
+int32_t qv_ifn_call_U78(qv_process* proc, int32_t v) { return truth(verb_modal(proc, v) == 0); }
+int32_t qv_ifn_call_U79(qv_process* proc, int32_t v) { return truth(verb_meaningful(proc, v) != 0); }
+int32_t qv_ifn_call_U80(qv_process* proc, int32_t v) { return truth(verb_meaningful(proc, v) == 0); }

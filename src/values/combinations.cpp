@@ -1,0 +1,156 @@
+// Combination values: fixed tuples of values of given kinds. The long block holds
+// entry 0, the combination's kind (a descriptor [72, n, K1 .. Kn], or a bare kind
+// id, which gives no known components), then components 1 to n.
+#include "io/print.h"
+#include "qv_routines.h"
+#include "runtime/memory.h"
+#include "values/kinds.h"
+#include "values/lists.h"
+#include "values/value_calls.h"
+
+namespace {
+
+constexpr int32_t kCombinationFlags = 4;   // 32-bit entries, not chained
+constexpr int32_t kImpossibleHashing = 1010;
+
+enum : int32_t {
+    kCreate = 1, kDestroy = 3, kMakeMutable = 4, kCopyKind = 5, kExtent = 6, kQuickCopy = 7,
+    kCopyShortBlock = 8, kKindData = 9, kCopy = 10, kCompare = 11, kHash = 14, kDebug = 15,
+};
+
+int32_t kind_word(qv_process* proc, int32_t c) { return qv_bvc::read(proc, c, 0); }
+
+// Number of components of a combination of kind word `kind`: 0 unless a descriptor.
+int32_t arity(qv_process* proc, int32_t kind) {
+    return qv_is_kind_descriptor(kind) ? qv_read_word(proc, kind, 1) : 0;
+}
+
+// Kind of component i (from 1) of a combination of descriptor `kind`.
+int32_t component_kind(qv_process* proc, int32_t kind, int32_t i) { return qv_read_word(proc, kind, i + 1); }
+
+int32_t block_hash(qv_process* proc, int32_t v) {
+    const int32_t support = qv_fn_KOVSupportFunction(proc, qv_bvc::weak_kind(proc, v), kImpossibleHashing);
+    return qv_call_2(proc, support, kHash, v);
+}
+
+}  // namespace
+
+int32_t qv_ifn_COMBINATION_TY_Support(qv_process* proc, int32_t task, int32_t a, int32_t b, int32_t c) {
+    switch (task) {
+        case kCreate: return qv_fn_COMBINATION_TY_Create(proc, a, b);
+        case kDestroy: qv_fn_COMBINATION_TY_Destroy(proc, a); return 0;
+        case kMakeMutable: return 1;
+        case kCopyKind: qv_fn_COMBINATION_TY_CopyKind(proc, a, b); return 1;
+        case kExtent: return -1;
+        case kQuickCopy: return 1;
+        case kCopyShortBlock: qv_bvc::copy_sb1(proc, a, b); return 0;
+        case kKindData: return qv_fn_COMBINATION_TY_KindData(proc, a);
+        case kCopy: qv_fn_COMBINATION_TY_Copy(proc, a, b, c); return 0;
+        case kCompare: return qv_fn_COMBINATION_TY_Compare(proc, a, b);
+        case kHash: return qv_fn_COMBINATION_TY_Hash(proc, a);
+        case kDebug:
+            qv_print_C_string(proc, " = ");
+            if (a != 0) qv_fn_COMBINATION_TY_Say(proc, a);
+            return 0;
+        default: return 0;
+    }
+}
+
+int32_t qv_ifn_COMBINATION_TY_Create(qv_process* proc, int32_t kind, int32_t sb) {
+    const int32_t n = arity(proc, kind);
+    const int32_t bytes = qv_is_kind_descriptor(kind) ? int32_t(4u * uint32_t(n) + 4u) : 4;
+    const int32_t lb = qv_bvc::flex_allocate(proc, bytes, qv_kind::combination, kCombinationFlags);
+    qv_bvc::write_direct(proc, lb, 0, kind);
+    for (int32_t i = 1; i <= n; ++i) {
+        const int32_t ki = component_kind(proc, kind, i);
+        const int32_t v = qv_bvc::is_block_kind(proc, ki) ? qv_bvc::create(proc, ki, 0) : qv_fn_DefaultValueOfKOV(proc, ki);
+        qv_bvc::write_direct(proc, lb, i, v);
+    }
+    return qv_bvc::create_sb1(proc, sb, lb);
+}
+
+int32_t qv_ifn_COMBINATION_TY_Destroy(qv_process* proc, int32_t c) {
+    if (c == 0) return 1;
+    const int32_t kind = kind_word(proc, c);
+    const int32_t n = arity(proc, kind);
+    for (int32_t i = 1; i <= n; ++i)
+        if (qv_bvc::is_block_kind(proc, component_kind(proc, kind, i))) qv_list_release(proc, qv_bvc::read(proc, c, i));
+    return 1;
+}
+
+int32_t qv_ifn_COMBINATION_TY_CopyKind(qv_process* proc, int32_t to, int32_t from) {
+    if (to != 0) qv_bvc::write(proc, to, 0, from == 0 ? 0 : kind_word(proc, from));
+    return 1;
+}
+
+int32_t qv_ifn_COMBINATION_TY_CopySB(qv_process* proc, int32_t to, int32_t from) {
+    qv_bvc::copy_sb1(proc, to, from);
+    return 1;
+}
+
+int32_t qv_ifn_COMBINATION_TY_KindData(qv_process* proc, int32_t c) { return c == 0 ? 0 : kind_word(proc, c); }
+
+int32_t qv_ifn_COMBINATION_TY_Copy(qv_process* proc, int32_t to, int32_t from, int32_t kept) {
+    qv_bvc::write(proc, to, 0, kept);
+    const int32_t n = arity(proc, kept);
+    for (int32_t i = 1; i <= n; ++i) {
+        const int32_t ki = component_kind(proc, kept, i);
+        if (qv_bvc::is_block_kind(proc, ki))
+            qv_bvc::write(proc, to, i, qv_list_owned_copy(proc, ki, qv_bvc::read(proc, from, i)));
+    }
+    return 1;
+}
+
+int32_t qv_ifn_COMBINATION_TY_Compare(qv_process* proc, int32_t c1, int32_t c2) {
+    if (c1 == 0) return 0;
+    const int32_t kind = kind_word(proc, c1);
+    const int32_t n = arity(proc, kind);
+    for (int32_t i = 1; i <= n; ++i) {
+        const int32_t cf = qv_fn_KOVComparisonFunction(proc, component_kind(proc, kind, i));
+        const int32_t x = qv_bvc::read(proc, c1, i);
+        const int32_t y = qv_bvc::read(proc, c2, i);
+        const int32_t r = (cf != 0 && cf != QV_UNSIGNED_COMPARE_FID) ? qv_call_2(proc, cf, x, y)
+                                                                      : int32_t(uint32_t(x) - uint32_t(y));
+        if (r != 0) return r;
+    }
+    return 0;
+}
+
+int32_t qv_ifn_COMBINATION_TY_Distinguish(qv_process* proc, int32_t c1, int32_t c2) {
+    return qv_fn_COMBINATION_TY_Compare(proc, c1, c2) != 0 ? 1 : 0;
+}
+
+int32_t qv_ifn_COMBINATION_TY_Hash(qv_process* proc, int32_t c) {
+    if (c == 0) return 0;
+    const int32_t kind = kind_word(proc, c);
+    const int32_t n = arity(proc, kind);
+    uint32_t h = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+        const int32_t v = qv_bvc::read(proc, c, i);
+        h *= 33u;
+        if (!qv_bvc::is_block_kind(proc, component_kind(proc, kind, i)))
+            h += uint32_t(v);
+        else if (v != 0)
+            h += uint32_t(block_hash(proc, v));
+    }
+    return int32_t(h);
+}
+
+int32_t qv_ifn_COMBINATION_TY_Say(qv_process* proc, int32_t c) {
+    if (c == 0 || qv_bvc::weak_kind(proc, c) != qv_kind::combination) return 1;
+    const int32_t kind = kind_word(proc, c);
+    const int32_t n = arity(proc, kind);
+    qv_print_C_string(proc, "(");
+    for (int32_t i = 1; i <= n; ++i) {
+        if (i > 1) qv_print_C_string(proc, ", ");
+        const int32_t ki = component_kind(proc, kind, i);
+        const int32_t v = qv_bvc::read(proc, c, i);
+        if (ki == qv_kind::list) {
+            if (v != 0) qv_fn_LIST_OF_TY_Say(proc, v, 1);
+        } else {
+            qv_bvc::print_kind_value(proc, ki, v);
+        }
+    }
+    qv_print_C_string(proc, ")");
+    return 1;
+}

@@ -1,0 +1,47 @@
+// Kind ids of the story's values and small helpers for kind arguments. A kind
+// argument above 76 (compared unsigned) is the address of a kind descriptor in the
+// memory image: [constructor, arity, term kinds ...].
+#pragma once
+
+#include <cstdint>
+
+#include "runtime/memory.h"
+
+namespace qv_kind {
+enum : int32_t {
+    natural_language = 2,
+    command_parser_error = 18,
+    object = 32,
+    scene = 33,
+    table_name = 34,
+    number = 35,
+    real_number = 36,
+    truth_state = 37,
+    text = 38,
+    snippet = 39,
+    stored_action = 48,
+    action_name = 49,
+    time = 50,
+    figure_name = 51,
+    topic = 53,
+    list = 54,
+    relation = 65,
+    combination = 72,
+    null_block = 73,
+    unknown_term = 74,
+    last_id = 76,
+};
+}  // namespace qv_kind
+
+// Function ids of the comparison routines named by the kind table.
+constexpr int32_t QV_UNSIGNED_COMPARE_FID = 5047;
+constexpr int32_t QV_REAL_COMPARE_FID = 5050;
+constexpr int32_t QV_BLOCK_COMPARE_FID = 5221;
+
+// True for a kind argument that names a kind descriptor.
+inline bool qv_is_kind_descriptor(int32_t k) { return uint32_t(k) > uint32_t(qv_kind::last_id); }
+
+// The kind id that a kind argument stands for: a descriptor's constructor, else itself.
+inline int32_t qv_kind_constructor(qv_process* proc, int32_t k) {
+    return qv_is_kind_descriptor(k) ? qv_read_word(proc, k, 0) : k;
+}

@@ -1,0 +1,139 @@
+// The per-kind packages reached only by function id: default values, increment,
+// decrement and random-in-range of the counted kinds, and four closures of the
+// real-number kind.
+#include "image/addresses.h"
+#include "qv_routines.h"
+#include "runtime/opcodes.h"
+#include "values/kinds.h"
+#include "values/value_calls.h"
+
+namespace {
+
+// (v rem n) + 1, the remainder taking the sign of v.
+int32_t enum_increment(qv_process* proc, int32_t v, int32_t n) { return qv_mod(proc, v, n) + 1; }
+
+// ((v + n - 2) rem n) + 1.
+int32_t enum_decrement(qv_process* proc, int32_t v, int32_t n) {
+    return qv_mod(proc, int32_t(uint32_t(v) + uint32_t(n) - 2u), n) + 1;
+}
+
+// lo + (((g rem 0x7FFFFFFF) + 1) rem (hi - lo + 1)) for one draw g; a span that
+// wraps to 0 stops the run through the division check.
+int32_t range_step(qv_process* proc, int32_t hi, int32_t lo) {
+    int32_t g = 0;
+    qv_opcode_random(proc, 0x7FFFFFFF, &g);
+    const int32_t span = int32_t(uint32_t(hi) - uint32_t(lo) + 1u);
+    return int32_t(uint32_t(lo) + uint32_t(qv_mod(proc, int32_t(uint32_t(g) + 1u), span)));
+}
+
+// A value of a counted kind with n values between a and b (both 0: any value).
+int32_t random_in_range(qv_process* proc, int32_t a, int32_t b, int32_t n) {
+    if (a == 0 && b == 0) {
+        int32_t g = 0;
+        qv_opcode_random(proc, n, &g);
+        return int32_t(uint32_t(g) + 1u);
+    }
+    if (a == b) return a;
+    return a > b ? range_step(proc, a, b) : range_step(proc, b, a);
+}
+
+// x squared in double precision, rounded to single; 1.0 for 1.0.
+int32_t real_square(int32_t x) {
+    const int32_t one = qv_encode_float(1.0f);
+    if (x == one) return one;
+    const double d = double(qv_decode_float(x));
+    return qv_encode_float(float(d * d));
+}
+
+int32_t real_log(qv_process* proc, int32_t x) { return qv_call_1(proc, qv_id_REAL_NUMBER_TY_Log, x); }
+int32_t real_root(qv_process* proc, int32_t x) { return qv_call_1(proc, qv_id_REAL_NUMBER_TY_Root, x); }
+
+int32_t fadd(qv_process* proc, int32_t a, int32_t b) {
+    int32_t r = 0;
+    qv_opcode_fadd(proc, a, b, &r);
+    return r;
+}
+int32_t fsub(qv_process* proc, int32_t a, int32_t b) {
+    int32_t r = 0;
+    qv_opcode_fsub(proc, a, b, &r);
+    return r;
+}
+int32_t fmul(qv_process* proc, int32_t a, int32_t b) {
+    int32_t r = 0;
+    qv_opcode_fmul(proc, a, b, &r);
+    return r;
+}
+
+}  // namespace
+
+// --- Default values --------------------------------------------------------------
+int32_t qv_ifn_call_U7(qv_process*) { return qv_addr::empty_table; }
+int32_t qv_ifn_call_U13(qv_process* proc, int32_t kind) { return qv_bvc::create(proc, kind, 0); }
+int32_t qv_ifn_call_U14(qv_process*) { return 101; }
+int32_t qv_ifn_call_U15(qv_process*) { return 32; }
+int32_t qv_ifn_call_U20(qv_process*) { return 1220; }
+int32_t qv_ifn_call_U26(qv_process* proc, int32_t kind) { return qv_bvc::create(proc, kind, 0); }
+int32_t qv_ifn_call_U27(qv_process*) { return 35; }
+int32_t qv_ifn_call_U28(qv_process*) { return 540; }
+int32_t qv_ifn_call_U38(qv_process*) { return qv_id_DefaultTopic; }
+int32_t qv_ifn_call_U39(qv_process* proc, int32_t kind) { return qv_bvc::create(proc, kind, 0); }
+
+// --- Random-in-range of the kinds with one value or none ------------------------
+int32_t qv_ifn_call_U6(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 1); }
+int32_t qv_ifn_call_U24(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 0); }
+int32_t qv_ifn_call_U33(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 1); }
+int32_t qv_ifn_call_U37(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 0); }
+
+// --- Natural language (6 values) -------------------------------------------------
+int32_t qv_ifn_call_U130(qv_process* proc, int32_t v) { return enum_increment(proc, v, 6); }
+int32_t qv_ifn_call_U131(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 6); }
+int32_t qv_ifn_call_U132(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 6); }
+
+// --- Grammatical tense (5 values) ------------------------------------------------
+int32_t qv_ifn_call_U158(qv_process* proc, int32_t v) { return enum_increment(proc, v, 5); }
+int32_t qv_ifn_call_U159(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 5); }
+int32_t qv_ifn_call_U160(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 5); }
+
+// --- Narrative viewpoint (6 values) ----------------------------------------------
+int32_t qv_ifn_call_U162(qv_process* proc, int32_t v) { return enum_increment(proc, v, 6); }
+int32_t qv_ifn_call_U163(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 6); }
+int32_t qv_ifn_call_U164(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 6); }
+
+// --- Grammatical case (2 values: increment and decrement agree) ------------------
+int32_t qv_ifn_call_U166(qv_process* proc, int32_t v) { return enum_increment(proc, v, 2); }
+int32_t qv_ifn_call_U167(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 2); }
+int32_t qv_ifn_call_U168(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 2); }
+
+// --- Grammatical gender (3 values) -----------------------------------------------
+int32_t qv_ifn_call_U170(qv_process* proc, int32_t v) { return enum_increment(proc, v, 3); }
+int32_t qv_ifn_call_U171(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 3); }
+int32_t qv_ifn_call_U172(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 3); }
+
+// --- Command parser error (25 values) --------------------------------------------
+int32_t qv_ifn_call_U1846(qv_process* proc, int32_t v) { return enum_increment(proc, v, 25); }
+int32_t qv_ifn_call_U1847(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 25); }
+int32_t qv_ifn_call_U1848(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 25); }
+
+// --- Real-number closures --------------------------------------------------------
+// rsqr: x squared.
+int32_t qv_ifn_call_U134(qv_process*, int32_t x) { return real_square(x); }
+
+// arcsinh: log(x + root(x^2 + 1)).
+int32_t qv_ifn_call_U135(qv_process* proc, int32_t x) {
+    const int32_t one = qv_encode_float(1.0f);
+    return real_log(proc, fadd(proc, x, real_root(proc, fadd(proc, real_square(x), one))));
+}
+
+// arccosh: log(x + root(x^2 - 1)).
+int32_t qv_ifn_call_U136(qv_process* proc, int32_t x) {
+    const int32_t one = qv_encode_float(1.0f);
+    return real_log(proc, fadd(proc, x, real_root(proc, fsub(proc, real_square(x), one))));
+}
+
+// arctanh: (log(x + 1) - log(1 - x)) / 2.
+int32_t qv_ifn_call_U137(qv_process* proc, int32_t x) {
+    const int32_t one = qv_encode_float(1.0f);
+    const int32_t l1 = real_log(proc, fsub(proc, one, x));
+    const int32_t l2 = real_log(proc, fadd(proc, x, one));
+    return fmul(proc, fsub(proc, l2, l1), qv_encode_float(0.5f));
+}

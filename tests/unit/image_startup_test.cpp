@@ -1,0 +1,236 @@
+// The initial world after the start-up steps of a run: the header, the variables,
+// the class tables, the texts, the property table and the object tree.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "image/addresses.h"
+#include "image/image.h"
+#include "image/variables.h"
+#include "runtime/memory.h"
+#include "runtime/properties.h"
+#include "test_support.h"
+
+namespace {
+
+// A process after the start-up steps that precede the Glk set-up.
+struct started_world {
+    qv_test_process p;
+    started_world() {
+        qv_initialiser(p);
+        qv_initialise_object_tree(p);
+    }
+};
+
+std::string text_of(int32_t id) {
+    const char* t = qv_texts[id - QV_FIRST_TEXT_ID];
+    return t == nullptr ? std::string("<null>") : std::string(t);
+}
+
+}  // namespace
+
+TEST(ImageStartup, HeaderHoldsReleaseAndSerialOnlyAfterStart) {
+    for (int a = 0; a < 64; ++a) EXPECT_EQ(qv_initial_memory[a], 0) << a;
+    started_world w;
+    EXPECT_EQ(qv_read_sword(w.p, qv_addr::release_number, 0), 1);
+    EXPECT_EQ(qv_read_byte(w.p, 54), '2');
+    EXPECT_EQ(qv_read_word(w.p, 52, 0), 78386);
+    for (int a = 0; a <= 49; ++a) EXPECT_EQ(qv_read_word(w.p, a, 0), 0) << a;
+    EXPECT_EQ(0, std::memcmp(w.p->state.memory + 54, "220505", 6));
+    EXPECT_EQ(0, std::memcmp(w.p->state.memory + 64, qv_initial_memory + 64, QV_MEMORY_SIZE - 64));
+}
+
+TEST(ImageStartup, VariablesStartWithTheirInitialValues) {
+    started_world w;
+    auto var = [&](int n) { return qv_read_variable(w.p, n); };
+    EXPECT_EQ(var(qv_var::command_prompt), 27504);
+    EXPECT_EQ(qv_read_word(w.p, 27504, 0), 97);
+    EXPECT_EQ(qv_read_word(w.p, 27508, 0), 1073);
+    EXPECT_EQ(text_of(1073), ">");
+    EXPECT_EQ(var(qv_var::time_of_day), -1);
+    EXPECT_EQ(var(qv_var::action_converted), -1);
+    EXPECT_EQ(var(qv_var::left_status_text), 107300);
+    EXPECT_EQ(var(qv_var::right_status_text), 107292);
+    EXPECT_EQ(qv_read_word(w.p, 107300, 1), 5583);
+    EXPECT_EQ(qv_read_word(w.p, 107292, 1), 5582);
+    EXPECT_EQ(var(qv_var::spare_6), 540);
+    EXPECT_EQ(var(qv_var::self), 0);
+    EXPECT_EQ(var(qv_var::spare_49), 29076);
+    int non_zero = 0;
+    for (int n = 0; n < QV_VARIABLE_COUNT; ++n) non_zero += qv_initial_variable_values[n] != 0;
+    EXPECT_EQ(non_zero, 56);
+}
+
+TEST(ImageStartup, FixedWordsOfTheImage) {
+    struct Case {
+        int32_t address, word;
+    };
+    const Case cases[] = {
+        {qv_addr::array_sanity_words, 16339}, {qv_addr::array_sanity_words + 4, 12345},
+        {qv_addr::run_time_problem_record, -1}, {qv_addr::action_data, 973},
+        {qv_addr::empty_text_value + 4, 1069},  {qv_addr::start_of_play_record + 12, 540},
+        {29076, 3},                             {29080, 29004},
+        {qv_addr::dictionary, 737},             {qv_addr::action_routines, 163},
+    };
+    for (const Case& c : cases) {
+        int32_t a = c.address;
+        int32_t w = int32_t((uint32_t(qv_initial_memory[a]) << 24) | (uint32_t(qv_initial_memory[a + 1]) << 16) |
+                            (uint32_t(qv_initial_memory[a + 2]) << 8) | qv_initial_memory[a + 3]);
+        EXPECT_EQ(w, c.word) << "at " << a;
+    }
+}
+
+TEST(ImageStartup, TextsByIdAndTheTrailingEmptyEntry) {
+    EXPECT_EQ(text_of(207), "absent");
+    EXPECT_EQ(text_of(1415), "yourself");
+    EXPECT_EQ(text_of(1069), "");
+    EXPECT_EQ(text_of(1072), "220505");
+    EXPECT_EQ(text_of(1074), "\\(");
+    ASSERT_NE(qv_texts[1209], nullptr);
+    EXPECT_STREQ(qv_texts[1209], "");
+}
+
+TEST(ImageStartup, ClassChainsEndAtOne) {
+    auto chain = [](int32_t o) {
+        std::string s;
+        for (int32_t k = qv_class_of[o]; k != 1 && k != 0; k = qv_class_of[k]) s += std::to_string(k) + " ";
+        return s;
+    };
+    EXPECT_EQ(chain(19), "18 11 9 ");
+    EXPECT_EQ(chain(14), "13 11 9 ");
+    EXPECT_EQ(chain(29), "28 9 ");
+    EXPECT_EQ(chain(5), "2 ");
+    EXPECT_EQ(chain(12), "11 9 ");
+    EXPECT_EQ(qv_class_of[0], 0);
+    EXPECT_EQ(qv_metaclass_of[0], 0);
+    for (int32_t o = 1; o <= QV_LAST_OBJECT_ID; ++o) {
+        bool is_class = o <= 4 || (o >= 9 && o <= 28);
+        EXPECT_EQ(qv_metaclass_of[o], is_class ? 1 : 2) << o;
+    }
+    const int32_t instances[][2] = {{41, 13}, {42, 10}, {140, 17}, {163, 17}};
+    for (auto& c : instances) EXPECT_EQ(qv_class_of[c[0]], c[1]) << c[0];
+}
+
+TEST(ImageStartup, TreeInvariantsHoldForEveryObject) {
+    started_world w;
+    const qv_state& s = w.p->state;
+    int with_parent = 0;
+    for (int32_t o = 1; o <= QV_LAST_OBJECT_ID; ++o) {
+        int32_t parent = s.object_parent[o];
+        if (parent == 0) {
+            EXPECT_EQ(s.object_sibling[o], 0) << o;
+            continue;
+        }
+        ++with_parent;
+        int seen = 0;
+        int32_t previous = 0;
+        for (int32_t c = s.object_child[parent]; c != 0; c = s.object_sibling[c]) {
+            EXPECT_EQ(s.object_parent[c], parent);
+            EXPECT_GT(c, previous) << "children of " << parent << " in ascending order";
+            previous = c;
+            seen += c == o;
+        }
+        EXPECT_EQ(seen, 1) << o;
+    }
+    EXPECT_EQ(with_parent, 98);
+    for (int32_t o = 1; o <= 28; ++o) {
+        EXPECT_EQ(s.object_parent[o], 0);
+        if (o != 5) {
+            EXPECT_EQ(s.object_child[o], 0) << o;
+        }
+    }
+}
+
+TEST(ImageStartup, TreeChainsOfThePlaces) {
+    started_world w;
+    const qv_state& s = w.p->state;
+    auto children = [&](int32_t h) {
+        std::string out;
+        for (int32_t c = s.object_child[h]; c != 0; c = s.object_sibling[c]) out += std::to_string(c) + " ";
+        return out;
+    };
+    EXPECT_EQ(children(5), "29 30 31 32 33 34 35 36 37 38 39 40 ");
+    EXPECT_EQ(children(61), "62 63 64 65 ");
+    EXPECT_EQ(children(78), "79 82 ");
+    EXPECT_EQ(children(79), "80 ");
+    EXPECT_EQ(children(80), "81 ");
+    EXPECT_EQ(children(166), "167 ");
+    EXPECT_EQ(s.object_parent[41], 0);
+    EXPECT_EQ(s.object_parent[42], 0);
+    EXPECT_EQ(s.object_parent[46], 0);
+}
+
+TEST(ImageStartup, PropertyTableIsClearedAndFilled) {
+    qv_properties[3].address[500] = 7;   // entries above 150 are never touched
+    qv_properties[0].address[3] = 9;
+    qv_properties[0].length[150] = 9;
+    started_world w;
+    for (int32_t p = 0; p < QV_PROPERTY_NUMBERS; ++p) {
+        EXPECT_EQ(qv_properties[0].address[p], 0) << p;
+        EXPECT_EQ(qv_properties[0].length[p], 0) << p;
+    }
+    EXPECT_EQ(qv_properties[3].address[500], 7);
+    qv_properties[3].address[500] = 0;
+    // Objects 1 to 6 have only the 65 either/or properties: 260 bytes each.
+    for (int32_t o = 1; o <= 7; ++o) {
+        EXPECT_EQ(qv_properties[o].address[0], 129827 + 260 * (o - 1)) << o;
+        EXPECT_EQ(qv_properties[o].length[0], 1);
+    }
+    EXPECT_EQ(qv_properties[11].address[77], 26812);
+    EXPECT_EQ(qv_properties[26].address[77], 26812);
+    EXPECT_EQ(qv_properties[11].length[77], 9);
+    EXPECT_EQ(qv_properties[7].address[84], 131539);
+    EXPECT_EQ(qv_properties[8].address[82], 131799);
+}
+
+TEST(ImageStartup, PropertySettingsAreTheSameOnASecondRun) {
+    started_world first;
+    static qv_property_slot copy[QV_OBJECT_SLOTS];
+    std::memcpy(copy, qv_properties, sizeof copy);
+    started_world second;
+    EXPECT_EQ(0, std::memcmp(copy, qv_properties, sizeof copy));
+}
+
+TEST(ImageStartup, SettingsOfSomeObjects) {
+    started_world w;
+    struct Case {
+        int32_t object, property, address, length;
+    };
+    const Case cases[] = {
+        {29, 54, 138059, 1}, {29, 83, 138075, 1}, {29, 78, 44558, 3},  {41, 77, 20224, 9},
+        {42, 53, 142019, 1}, {44, 78, 45514, 24}, {140, 46, 34868, 2}, {26, 77, 26812, 9},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(qv_properties[c.object].address[c.property], c.address) << c.object << "." << c.property;
+        EXPECT_EQ(qv_properties[c.object].length[c.property], c.length) << c.object << "." << c.property;
+    }
+    EXPECT_EQ(qv_read_word(w.p, 138059, 0), 19444);
+    EXPECT_EQ(qv_read_word(w.p, 19444, 1), 1332);
+    EXPECT_EQ(qv_read_word(w.p, 138075, 0), 32);
+    EXPECT_EQ(qv_read_word(w.p, 142019, 0), -1);
+    EXPECT_EQ(qv_read_word(w.p, 34868, 0), 135);
+    EXPECT_EQ(qv_read_word(w.p, 34868, 1), 116);
+    EXPECT_EQ(qv_read_word(w.p, 131539, 0), 112384);
+    EXPECT_EQ(qv_read_word(w.p, 131799, 0), 112416);
+    // Objects without a value of their own for a valued property have no entry.
+    EXPECT_EQ(qv_properties[29].address[43], 0);
+    EXPECT_EQ(qv_properties[5].address[54], 0);
+    // Every object has its own value of every either/or property.
+    for (int32_t o = 1; o <= QV_LAST_OBJECT_ID; ++o)
+        for (int32_t p : {0, 36, 84, 116, 150}) EXPECT_EQ(qv_properties[o].length[p], 1) << o << "." << p;
+}
+
+TEST(ImageStartup, EitherOrSettingsOfTheStory) {
+    started_world w;
+    auto flag = [&](int32_t o, int32_t p) { return qv_read_word(w.p, qv_properties[o].address[p], 0); };
+    EXPECT_EQ(flag(105, 150), 1);    // the pump flows up
+    EXPECT_EQ(flag(61, 117), 1);     // the den is indoor
+    EXPECT_EQ(flag(42, 117), 0);
+    EXPECT_EQ(flag(155, 122), 1);    // the eagle is high up
+    EXPECT_EQ(flag(47, 133), 0);     // the park ranger is not awake
+    EXPECT_EQ(flag(43, 133), 1);
+    EXPECT_EQ(qv_read_word(w.p, qv_properties[43].address[132], 0), 2);   // unflagged
+    EXPECT_EQ(qv_read_word(w.p, qv_properties[118].address[146], 0), 1);  // sun
+}

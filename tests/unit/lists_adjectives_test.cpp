@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "lists_values_fixture.h"
+
+TEST(Adjectives, Numbers) {
+    qv_lists_process p;
+    struct Case {
+        int32_t v, even, odd, positive, negative;
+    };
+    const Case cases[] = {
+        {-4, 1, 0, 0, 1}, {-3, 0, 1, 0, 1}, {0, 1, 0, 0, 0}, {7, 0, 1, 1, 0}, {INT32_MIN, 1, 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(qv_fn_call_U42(p, c.v), c.even) << c.v;
+        EXPECT_EQ(qv_fn_call_U43(p, c.v), c.odd) << c.v;
+        EXPECT_EQ(qv_fn_call_U44(p, c.v), c.positive) << c.v;
+        EXPECT_EQ(qv_fn_call_U46(p, c.v), c.negative) << c.v;
+    }
+}
+
+TEST(Adjectives, UseOptions) {
+    qv_lists_process p;
+    for (int32_t u : {14, 15, 16, 20, 27}) {
+        EXPECT_EQ(qv_fn_TestUseOption(p, u), 1) << u;
+        EXPECT_EQ(qv_fn_call_U75(p, u), 1) << u;
+        EXPECT_EQ(qv_fn_call_U76(p, u), 0) << u;
+    }
+    for (int32_t u : {0, 13, 21, 26, 28, 32, -1, -5}) {
+        EXPECT_EQ(qv_fn_TestUseOption(p, u), 0) << u;
+        EXPECT_EQ(qv_fn_call_U76(p, u), 1) << u;
+    }
+}
+
+TEST(Adjectives, NotANumberByItsBits) {
+    qv_lists_process p;
+    const int32_t nans[] = {0x7FC00000, int32_t(0xFFC00000u), 0x7F800001};
+    const int32_t numbers[] = {0x7F800000, int32_t(0xFF800000u), 0, qv_encode_float(-2.5f)};
+    for (int32_t v : nans) {
+        EXPECT_EQ(qv_fn_call_U101(p, v), 1) << v;
+        EXPECT_EQ(qv_fn_call_U102(p, v), 0) << v;
+    }
+    for (int32_t v : numbers) {
+        EXPECT_EQ(qv_fn_call_U101(p, v), 0) << v;
+        EXPECT_EQ(qv_fn_call_U102(p, v), 1) << v;
+    }
+}
+
+TEST(Adjectives, RealComparisons) {
+    qv_lists_process p;
+    const int32_t nan = 0x7FC00000;
+    int32_t r[6] = {};
+    auto run = qv_run_captured(p, [&] {
+        r[0] = qv_fn_call_U45(p, nan);
+        r[1] = qv_fn_call_U47(p, nan);
+        r[2] = qv_fn_call_U99(p, nan);
+        r[3] = qv_fn_call_U100(p, nan);
+        r[4] = qv_fn_call_U45(p, int32_t(0x80000000u));   // -0.0
+        r[5] = qv_fn_call_U99(p, int32_t(0xFF800000u));
+    });
+    QV_SKIP_IF_UNWRITTEN(run);
+    EXPECT_EQ(r[0], 1);
+    EXPECT_EQ(r[1], 0);
+    EXPECT_EQ(r[2], 0);
+    EXPECT_EQ(r[3], 1);
+    EXPECT_EQ(r[4], 0);
+    EXPECT_EQ(r[5], 1);
+}
+
+TEST(Adjectives, RulebooksAndNullLists) {
+    qv_lists_process p;
+    qv_write_word(p, 15291, 3, 5173);
+    qv_write_word(p, 15291, 4, 1999);
+    EXPECT_EQ(qv_fn_call_U51(p, 3), 1);
+    EXPECT_EQ(qv_fn_call_U61(p, 3), 0);
+    EXPECT_EQ(qv_fn_call_U51(p, 4), 0);
+    EXPECT_EQ(qv_fn_call_U61(p, 4), 1);
+    EXPECT_EQ(qv_fn_call_U53(p, 0), 0);
+    EXPECT_EQ(qv_fn_call_U63(p, 0), 1);
+    for (int32_t id = qv_id_ADJDEFN1; id <= qv_id_ADJDEFN25; ++id) EXPECT_EQ(qv_call_1(p, id, 5), 0);
+}
+
+TEST(Adjectives, Texts) {
+    qv_lists_process p;
+    p.words(150000, {35, 1069});   // the empty text
+    p.words(150008, {35, 1425});   // a text printed by a routine: not substituted, not empty
+    struct Case {
+        int32_t text, empty, substituted;
+    };
+    const Case cases[] = {{0, 1, 1}, {150000, 1, 1}, {150008, 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(qv_fn_call_U49(p, c.text), c.empty) << c.text;
+        EXPECT_EQ(qv_fn_call_U59(p, c.text), 1 - c.empty) << c.text;
+        EXPECT_EQ(qv_fn_call_U67(p, c.text), c.substituted) << c.text;
+        EXPECT_EQ(qv_fn_call_U68(p, c.text), 1 - c.substituted) << c.text;
+    }
+}

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <map>
+
+#include "runtime/opcodes.h"
+#include "lists_values_fixture.h"
+
+namespace {
+
+// The kind table's comparison routines, by kind id 0 to 76.
+int32_t expected_comparison(int32_t k) {
+    if (k < 32) return 0;
+    if (k == 35 || k == 50 || k == 74 || (k >= 55 && k <= 62)) return 0;
+    if (k == 36) return 5050;
+    if (k == 38 || k == 48 || k == 54 || k == 65 || k == 72) return 5221;
+    return 5047;
+}
+
+}  // namespace
+
+TEST(Kinds, DispatchTableForEveryKindId) {
+    qv_lists_process p;
+    const std::map<int32_t, int32_t> domains = {{2, 6},  {18, 25}, {19, 5}, {20, 6}, {21, 2}, {22, 3}, {26, 2},
+                                                {27, 2}, {28, 3},  {30, 6}, {31, 3}, {33, 1}, {51, 1}};
+    const std::map<int32_t, int32_t> defaults = {
+        {2, 1},   {18, 1},    {19, 1},  {20, 1},  {21, 1},  {22, 1},   {26, 1}, {27, 1}, {28, 1}, {30, 1},
+        {31, 1},  {33, 1},    {51, 1},  {34, 46954}, {39, 101}, {40, 32}, {45, 1220}, {49, 35}, {50, 540},
+        {53, 5784}};
+    const std::map<int32_t, int32_t> supports = {{38, 5231}, {48, 5694}, {54, 5300}, {65, 5341}, {72, 5330}};
+    for (int32_t k = 0; k <= 76; ++k) {
+        EXPECT_EQ(qv_fn_KOVComparisonFunction(p, k), expected_comparison(k)) << k;
+        EXPECT_EQ(qv_fn_KOVDomainSize(p, k), domains.count(k) ? domains.at(k) : 0) << k;
+        EXPECT_EQ(qv_fn_KOVSupportFunction(p, k, 0), supports.count(k) ? supports.at(k) : 0) << k;
+        if (k == 38 || k == 48 || k == 54) continue;   // these make a new value
+        EXPECT_EQ(qv_fn_DefaultValueOfKOV(p, k), defaults.count(k) ? defaults.at(k) : 0) << k;
+    }
+}
+
+TEST(Kinds, DescriptorsAreReducedToTheirConstructorOnce) {
+    qv_lists_process p;
+    p.words(4892, {54, 1, 30});
+    p.words(29092, {66, 2, 49, 75});
+    p.words(42536, {63, 2, 36, 65});          // a phrase kind, then the next descriptor's first word
+    p.words(60000, {72, 2, 35, 35});
+    p.words(60016, {65, 2, 32, 32});
+    p.words(60032, {4892, 1, 35});            // a constructor that is itself an address
+
+    EXPECT_EQ(qv_fn_KOVComparisonFunction(p, 4892), 5221);
+    EXPECT_EQ(qv_fn_KOVComparisonFunction(p, 42536), 5047);
+    EXPECT_EQ(qv_fn_KOVComparisonFunction(p, 60032), 0);
+    EXPECT_EQ(qv_fn_KOVSupportFunction(p, 60000, 0), 5330);
+    EXPECT_EQ(qv_fn_KOVSupportFunction(p, 60032, 0), 0);
+    EXPECT_EQ(qv_fn_DefaultValueOfKOV(p, 60000), 0);   // combinations and relations default to 0
+    EXPECT_EQ(qv_fn_DefaultValueOfKOV(p, 60016), 0);
+
+    EXPECT_EQ(qv_fn_KindAtomic(p, 29092), 66);
+    EXPECT_EQ(qv_fn_KindAtomic(p, 35), 35);
+    EXPECT_EQ(qv_fn_KindBaseArity(p, 4892), 1);
+    EXPECT_EQ(qv_fn_KindBaseArity(p, 35), 0);
+    EXPECT_EQ(qv_fn_KindBaseTerm(p, 4892, 0), 30);
+    EXPECT_EQ(qv_fn_KindBaseTerm(p, 29092, 1), 75);
+    EXPECT_EQ(qv_fn_KindBaseTerm(p, 35, 0), 74);
+
+    EXPECT_EQ(qv_fn_DefaultValueFinder(p, 4892), 4872);
+    EXPECT_EQ(qv_fn_DefaultValueFinder(p, 54), 0);
+}
+
+TEST(Kinds, ANegativeKindIsADescriptorAddress) {
+    qv_lists_process p;
+    auto run = qv_run_captured(p, [&] { qv_fn_KOVDomainSize(p, -1); });
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.output.find("Memory access out of range"), std::string::npos) << run.output;
+}
+
+TEST(Kinds, SupportOfAPlainKindWithAnErrorTextStopsTheRun) {
+    qv_lists_process p;
+    auto run = qv_run_captured(p, [&] { qv_fn_KOVSupportFunction(p, 35, 1010); });
+    EXPECT_EQ(run.exit_code, 1);
+}
+
+TEST(Kinds, Comparisons) {
+    qv_lists_process p;
+    EXPECT_EQ(qv_fn_SignedCompare(p, -1, 1), -1);
+    EXPECT_EQ(qv_fn_UnsignedCompare(p, -1, 1), 1);
+    EXPECT_EQ(qv_fn_Unsigned__Compare(p, -1, 1), 1);
+    EXPECT_EQ(qv_fn_UnsignedCompare(p, 7, 7), 0);
+    EXPECT_EQ(qv_fn_SignedCompare(p, 7, 7), 0);
+    EXPECT_EQ(qv_fn_SignedCompare(p, 8, 7), 1);
+    EXPECT_EQ(qv_fn_UnsignedCompare(p, 0, int32_t(0x80000000u)), -1);
+}
+
+TEST(Kinds, NamesOfKindsOfObject) {
+    qv_lists_process p;
+    for (int32_t c : {9, 29, 0}) {
+        EXPECT_EQ(qv_fn_QV_Kind_Name(p, c), 1);
+        EXPECT_EQ(qv_take_story_text(), "") << c;
+    }
+    qv_fn_QV_Kind_Name(p, 10);
+    qv_fn_QV_Kind_Name(p, 20);
+    qv_fn_QV_Kind_Name(p, 28);
+    EXPECT_EQ(qv_take_story_text(), "roomplayer's holdalldirection");
+}
+
+// --- The per-kind packages -------------------------------------------------------
+
+TEST(KindPackages, IncrementAndDecrementWrapAroundTheValues) {
+    qv_lists_process p;
+    struct Case {
+        int32_t inc, dec, n;
+    };
+    const Case cases[] = {
+        {qv_id_call_U130, qv_id_call_U131, 6},   {qv_id_call_U158, qv_id_call_U159, 5},
+        {qv_id_call_U162, qv_id_call_U163, 6},   {qv_id_call_U166, qv_id_call_U167, 2},
+        {qv_id_call_U170, qv_id_call_U171, 3},   {qv_id_call_U1846, qv_id_call_U1847, 25},
+    };
+    for (const auto& c : cases) {
+        for (int32_t v = 1; v <= c.n; ++v) {
+            EXPECT_EQ(qv_call_1(p, c.inc, v), v == c.n ? 1 : v + 1) << c.inc << " " << v;
+            EXPECT_EQ(qv_call_1(p, c.dec, v), v == 1 ? c.n : v - 1) << c.dec << " " << v;
+        }
+    }
+    // Out-of-range arguments are not rejected: the remainder keeps the dividend's sign.
+    EXPECT_EQ(qv_fn_call_U130(p, -1), 0);
+    EXPECT_EQ(qv_fn_call_U130(p, 13), 2);
+    // Kinds with one value or none leave it alone.
+    for (int32_t id : {qv_id_call_U4, qv_id_call_U5, qv_id_call_U31, qv_id_call_U35})
+        EXPECT_EQ(qv_call_1(p, id, 9), 9);
+}
+
+TEST(KindPackages, RandomInRange) {
+    qv_lists_process p;
+    auto& s = p->state;
+    const uint32_t seed = s.rng_seed;
+    EXPECT_EQ(qv_fn_call_U6(p, 0, 0), 1);       // scene: one value, one draw
+    EXPECT_NE(s.rng_seed, seed);
+    const uint32_t after = s.rng_seed;
+    EXPECT_EQ(qv_fn_call_U6(p, 3, 3), 3);       // equal bounds: no draw
+    EXPECT_EQ(s.rng_seed, after);
+
+    for (int i = 0; i < 50; ++i) {
+        const int32_t a = qv_fn_call_U132(p, 5, 2);
+        EXPECT_TRUE(a >= 2 && a <= 5) << a;
+        const int32_t b = qv_fn_call_U132(p, 2, 5);
+        EXPECT_TRUE(b >= 2 && b <= 5) << b;
+        const int32_t c = qv_fn_call_U1848(p, 0, 0);
+        EXPECT_TRUE(c >= 1 && c <= 25) << c;
+    }
+
+    // Both orders of the bounds compute the same value from the same draw.
+    const uint32_t here = s.rng_seed;
+    const int32_t down = qv_fn_call_U168(p, 40, -7);
+    s.rng_seed = here;
+    EXPECT_EQ(qv_fn_call_U168(p, -7, 40), down);
+
+    // Sound names have no values: the draw is not reduced.
+    s.rng_seed = here;
+    int32_t draw = 0;
+    qv_opcode_random(p, 0, &draw);
+    s.rng_seed = here;
+    EXPECT_EQ(qv_fn_call_U37(p, 0, 0), draw + 1);
+}
+
+TEST(KindPackages, AFullWidthRangeDividesByZero) {
+    qv_lists_process p;
+    auto run = qv_run_captured(p, [&] { qv_fn_call_U132(p, INT32_MAX, INT32_MIN); });
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.output.find("Division of"), std::string::npos) << run.output;
+}
+
+TEST(KindPackages, DefaultValues) {
+    qv_lists_process p;
+    EXPECT_EQ(qv_fn_call_U7(p), 46954);
+    EXPECT_EQ(qv_fn_call_U14(p), 101);
+    EXPECT_EQ(qv_fn_call_U15(p), 32);
+    EXPECT_EQ(qv_fn_call_U20(p), 1220);
+    EXPECT_EQ(qv_fn_call_U27(p), 35);
+    EXPECT_EQ(qv_fn_call_U28(p), 540);
+    EXPECT_EQ(qv_fn_call_U38(p), 5784);
+}
+
+TEST(KindPackages, RealSquare) {
+    qv_lists_process p;
+    EXPECT_EQ(qv_fn_call_U134(p, qv_encode_float(1.0f)), qv_encode_float(1.0f));
+    EXPECT_EQ(qv_fn_call_U134(p, qv_encode_float(-3.0f)), qv_encode_float(9.0f));
+    EXPECT_EQ(qv_fn_call_U134(p, qv_encode_float(1e30f)), qv_encode_float(INFINITY));
+    EXPECT_TRUE(std::isnan(qv_decode_float(qv_fn_call_U134(p, QV_DEFAULT_NAN))));
+}
+
+TEST(KindPackages, RealClosuresUseLogAndRoot) {
+    qv_lists_process p;
+    int32_t asinh1 = 0, acosh1 = 0, atanh0 = 0;
+    auto run = qv_run_captured(p, [&] {
+        asinh1 = qv_fn_call_U135(p, qv_encode_float(1.0f));
+        acosh1 = qv_fn_call_U136(p, qv_encode_float(1.0f));
+        atanh0 = qv_fn_call_U137(p, qv_encode_float(0.5f));
+    });
+    QV_SKIP_IF_UNWRITTEN(run);
+    EXPECT_NEAR(qv_decode_float(asinh1), std::asinh(1.0), 1e-6);
+    EXPECT_EQ(qv_decode_float(acosh1), 0.0f);
+    EXPECT_NEAR(qv_decode_float(atanh0), std::atanh(0.5), 1e-6);
+}

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "class_fixture.h"
+#include "image/image.h"
+#include "runtime/properties.h"
+#include "values/property_values.h"
+#include "lists_values_fixture.h"
+
+namespace {
+
+// Property records of the fixture (the story's addresses where it has them).
+constexpr int32_t kDescription = 1392;   // owned by things
+constexpr int32_t kKindCount = 1944;     // KD_Count
+constexpr int32_t kViewpoint = 2684;     // a property of natural languages
+constexpr int32_t kRecurring = 2728;     // a property of scenes
+constexpr int32_t kEverywhere = 3000;    // owned by the root class
+constexpr int32_t kPrivate = 3040;       // owned by one object alone
+constexpr int32_t kValues = 150000;      // where the fixture keeps property values
+
+struct PropertyValues : ::testing::Test {
+    qv_class_fixture classes;
+    qv_lists_process p;
+    int32_t next_value = kValues;
+
+    PropertyValues() {
+        std::memset(qv_properties, 0, sizeof qv_properties);
+        p.words(kDescription, {0, 20, 0, 0, fx::thing, -1});
+        p.words(kKindCount, {0, 58, 0, 0, fx::root, -1});
+        p.words(kViewpoint, {0, 40, 0, 0, -1});
+        p.words(kRecurring, {0, 41, 1, 0, -1});
+        p.words(kEverywhere, {0, 42, 0, 0, fx::root, -1});
+        p.words(kPrivate, {0, 43, 0, 0, 67, -1});
+        // kind_hierarchy: 0 root, 1 thing, 2 person (under thing), 3 room.
+        p.words(10695, {fx::root, 0, fx::thing, 0, fx::person, 1, fx::room, 0});
+        // Natural languages: 6 values held by object 8; the scene: 1 value held by 7.
+        qv_write_word(p, 194911, 2, 6);
+        qv_write_word(p, 195219, 2, 8);
+        qv_write_word(p, 194911, 33, 1);
+        qv_write_word(p, 195219, 33, 7);
+        p.words(112384, {3, 0, 0, 1});
+        p.words(112416, {8, 0, 0, 4, 1, 1, 1, 1, 1});
+        give(8, kViewpoint, 112416);
+        give(7, kRecurring, 112384);
+        give(fx::pebble, kKindCount, 1);
+        give(fx::marmot, kKindCount, 2);
+        give(fx::meadow, kKindCount, 3);
+        give(fx::pebble, kDescription, 555);
+        give(fx::marmot, kDescription, 666);
+    }
+    ~PropertyValues() override { std::memset(qv_properties, 0, sizeof qv_properties); }
+
+    int32_t give(int32_t o, int32_t record, int32_t v) {
+        const int32_t n = qv_read_word(p, record, 1);
+        qv_write_word(p, next_value, 0, v);
+        qv_properties[o].address[n] = next_value;
+        qv_properties[o].length[n] = 1;
+        next_value += 4;
+        return next_value - 4;
+    }
+};
+
+}  // namespace
+
+TEST_F(PropertyValues, ValuesOfKindsLiveInTheHoldersArrays) {
+    EXPECT_EQ(qv_fn_GProperty(p, 2, 1, kViewpoint, 0), 4);
+    EXPECT_EQ(qv_fn_GProperty(p, 2, 6, kViewpoint, 0), 1);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 2, 6, kViewpoint, 0), 1);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 2, 7, kViewpoint, 0), 0);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 2, 0, kViewpoint, 0), 0);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 33, 1, kViewpoint, 0), 0);   // the holder lacks it
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 19, 1, kViewpoint, 0), 0);   // no holder at all
+
+    const int32_t next = p.word(112384, 4);
+    EXPECT_EQ(qv_write_scene_gproperty(p, 1, kRecurring, 0), 1);
+    EXPECT_EQ(qv_fn_GProperty(p, 33, 1, kRecurring, 0), 0);
+    EXPECT_EQ(p.word(112384, 3), 0);
+    EXPECT_EQ(p.word(112384, 0), 3);
+    EXPECT_EQ(p.word(112384, 4), next);
+
+    // With quiet set, a value outside the kind reads 0 without a report.
+    auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_GProperty(p, 2, 7, kViewpoint, 1), 0); });
+    EXPECT_EQ(run.exit_code, -1);
+    EXPECT_EQ(qv_take_story_text(), "");
+}
+
+TEST_F(PropertyValues, KindArgumentsOutsideTheKindTablesHaveNoValueProperties) {
+    // Word 77 onwards would lie past the table of counts.
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 77, 1, kViewpoint, 0), 0);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 4892, 1, kViewpoint, 0), 0);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, -5, 1, kViewpoint, 0), 0);
+}
+
+TEST_F(PropertyValues, ObjectsMayHaveWhatTheirKindChainOrTheRootAllows) {
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, fx::pebble, kDescription, 0), 1);   // thing, pair 1
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, fx::marmot, kDescription, 0), 1);   // person, then thing
+    EXPECT_EQ(qv_object_gproperty(p, fx::marmot, kDescription), 666);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, fx::meadow, kDescription, 0), 0);   // a room
+    // Allowed, but no value given anywhere.
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, fx::box, kEverywhere, 0), 0);
+    give(fx::thing, kEverywhere, 12);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, fx::box, kEverywhere, 0), 1);       // through its class
+    EXPECT_EQ(qv_fn_GProperty(p, 32, fx::box, kEverywhere, 0), 12);
+    // A record whose word 0 is 2 counts as provided by every instance.
+    qv_write_word(p, kEverywhere, 0, 2);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, fx::meadow, kEverywhere, 0), 1);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, fx::thing, kEverywhere, 0), 0);     // a class, not an instance
+    // An owner list naming the object itself.
+    give(67, kPrivate, 3);
+    EXPECT_EQ(qv_fn_ScanPropertyMetadata(p, 67, kPrivate, 4), 1);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, 67, kPrivate, 0), 1);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, 68, kPrivate, 0), 0);
+    EXPECT_EQ(qv_fn_ScanPropertyMetadata(p, 99, kPrivate, 4), 0);
+
+    EXPECT_EQ(qv_write_object_gproperty(p, fx::pebble, kDescription, 777), 1);
+    EXPECT_EQ(qv_fn_GProperty(p, 32, fx::pebble, kDescription, 1), 777);
+}
+
+TEST_F(PropertyValues, ProblemsTenAndEleven) {
+    struct Case {
+        int32_t kind, value, property, problem;
+    };
+    const Case cases[] = {
+        {32, fx::meadow, kDescription, 10},   // a room may not have it
+        {32, 0, kDescription, 10},            // nothing, owners without the root
+        {32, 0, kEverywhere, 11},             // nothing, owners with the root
+        {32, fx::box, kEverywhere, 11},       // allowed but never given
+        {2, 7, kViewpoint, 11},
+        {2, 0, kViewpoint, 11},
+    };
+    // Problems are held back (suspended) so that the record shows what was raised.
+    for (const auto& c : cases) {
+        p.words(103754, {-1, 0, 0, 0, 0, 0, 1});
+        EXPECT_EQ(qv_fn_GProperty(p, c.kind, c.value, c.property, 0), 0);
+        EXPECT_EQ(p.word(103754, 0), c.problem) << c.value;
+        EXPECT_EQ(p.word(103754, 1), c.value);
+        EXPECT_EQ(p.word(103754, 2), c.property);
+        p.words(103754, {-1, 0, 0, 0, 0, 0, 1});
+        EXPECT_EQ(qv_fn_WriteGProperty(p, c.kind, c.value, c.property, 99), 1);
+        EXPECT_EQ(p.word(103754, 0), c.problem) << c.value;
+        p.words(103754, {-1, 0, 0, 0, 0, 0, 1});
+        EXPECT_EQ(qv_fn_GProperty(p, c.kind, c.value, c.property, 1), 0);   // quiet
+        EXPECT_EQ(p.word(103754, 0), -1);
+    }
+    EXPECT_EQ(qv_take_story_text(), "");
+    EXPECT_EQ(p.word(112416, 2), 0);   // nothing was written next to the values
+}
+
+TEST_F(PropertyValues, PrintersAndTheClassTest) {
+    p.words(kDescription, {0, 20, 0, 400, fx::thing, -1});
+    qv_fn_PrintPropertyName(p, ~kDescription);
+    qv_fn_PrintPropertyName(p, kDescription);
+    const char* name = qv_texts[400 - QV_FIRST_TEXT_ID];
+    const std::string once = name ? name : "";
+    EXPECT_EQ(qv_take_story_text(), once + once);
+    EXPECT_EQ(qv_fn_PROPERTY_TY_Say(p, 1392), 1);
+    EXPECT_EQ(qv_take_story_text(), "property 1392");
+
+    EXPECT_EQ(qv_fn_RProperty(p, fx::pebble, fx::thing, kDescription), 555);
+    EXPECT_EQ(qv_fn_RProperty(p, fx::pebble, fx::person, kDescription), 0);
+    EXPECT_EQ(qv_fn_Prop_Falsity(p), 0);
+}

@@ -1,0 +1,35 @@
+// Helpers for the tests of the value kinds: a process whose story text is kept,
+// and a check for runs that stopped at a routine not written yet.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+#include "test_support.h"
+
+struct qv_lists_process {
+    qv_test_process p;
+    qv_lists_process() { qv_capture_story_text(p); }
+    qv_process* operator->() { return p.proc; }
+    operator qv_process*() { return p.proc; }
+
+    // Writes words into the image from `address` on.
+    void words(int32_t address, std::initializer_list<int32_t> ws) {
+        int32_t i = 0;
+        for (int32_t w : ws) qv_write_word(p, address, i++, w);
+    }
+    int32_t word(int32_t address, int32_t i = 0) { return qv_read_word(p, address, i); }
+};
+
+// True when a captured run stopped at a routine of another part of the story that
+// is not written yet.
+inline bool qv_stopped_at_unwritten(const qv_captured_run& run) {
+    return run.output.find("is not written yet") != std::string::npos;
+}
+
+#define QV_SKIP_IF_UNWRITTEN(run) \
+    if (qv_stopped_at_unwritten(run)) GTEST_SKIP() << (run).output

@@ -1,0 +1,1231 @@
+// Builds the initial world from the readable files under data/ and checks it.
+//
+//   gen_image <data dir> <variables.h> <out dir>
+//
+// Reads (file kind by extension, files in path order):
+//   *.map      the area map of the memory image
+//   *.img      contents of the memory image, area by area
+//   *.props    the property records
+//   *.objects  the objects: class, holder, printed name, properties and values
+//   *.vars     initial values of the global variables, by name
+//   *.texts    the text literals, one `id<TAB>text` per line
+// and writes <out dir>/qv_image_memory.cpp, qv_image_tables.cpp, qv_image_data.h
+// and texts.txt. The format of each file kind is described in data/README.md.
+//
+// Any error in the data or any failed check prints its reason and makes the
+// generator exit with status 1, which fails the build. At the end it prints, for
+// every area that the stored image gives contents for, how many of its bytes no
+// data file fills yet.
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int32_t kImageSize = 195527;
+constexpr int kObjects = 206;
+constexpr int kProperties = 151;
+constexpr int kFirstText = 207;
+constexpr int kLastText = 1415;
+constexpr int kTextEntries = 1210;
+constexpr int kVariables = 274;
+constexpr int32_t kTextMarker = 97;
+
+int g_errors = 0;
+std::string g_where;
+
+void error(const std::string& message) {
+    std::cerr << "gen_image: " << g_where << message << "\n";
+    ++g_errors;
+}
+
+[[noreturn]] void fatal(const std::string& message) {
+    error(message);
+    std::exit(1);
+}
+
+// ---------------------------------------------------------------- tokens
+
+// Splits a line into tokens: words separated by blanks, "quoted strings" with
+// backslash escapes (returned with a leading '"' to mark them), and a '#' outside
+// a string starts a comment.
+std::vector<std::string> tokens_of(const std::string& line) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') { ++i; continue; }
+        if (c == '#') break;
+        if (c == '"') {
+            std::string s = "\"";
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char d = line[i++];
+                if (d == '"') { closed = true; break; }
+                if (d == '\\' && i < line.size()) {
+                    char e = line[i++];
+                    if (e == 'x' && i + 2 <= line.size() && std::isxdigit(uint8_t(line[i])) &&
+                        std::isxdigit(uint8_t(line[i + 1]))) {
+                        s += char(std::stoi(line.substr(i, 2), nullptr, 16));
+                        i += 2;
+                    } else if (e == 't') {
+                        s += '\t';
+                    } else {
+                        s += e;
+                    }
+                } else {
+                    s += d;
+                }
+            }
+            if (!closed) error("unterminated string");
+            out.push_back(s);
+            continue;
+        }
+        size_t j = i;
+        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r' && line[j] != '#') ++j;
+        out.push_back(line.substr(i, j - i));
+        i = j;
+    }
+    return out;
+}
+
+bool is_string(const std::string& t) { return !t.empty() && t[0] == '"'; }
+
+std::optional<int64_t> number_of(const std::string& t) {
+    if (t.empty()) return std::nullopt;
+    try {
+        size_t used = 0;
+        int64_t v = std::stoll(t, &used, 0);
+        if (used != t.size()) return std::nullopt;
+        return v;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+int32_t need_number(const std::string& t) {
+    auto v = number_of(t);
+    if (!v || *v < INT32_MIN || *v > int64_t(UINT32_MAX)) {
+        error("expected a number, found '" + t + "'");
+        return 0;
+    }
+    return int32_t(uint32_t(*v));
+}
+
+// ---------------------------------------------------------------- the area map
+
+struct Area {
+    std::string name;
+    int32_t start = 0, end = 0;
+    std::string subsystem;
+    bool zero = false;        // every byte 0 in the stored image
+    bool record = false;      // a record inside the object data pool
+};
+
+std::vector<Area> g_areas;
+std::map<std::string, size_t> g_area_index;
+
+void read_map(const fs::path& path) {
+    std::ifstream in(path);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        g_where = path.string() + ":" + std::to_string(++n) + ": ";
+        auto t = tokens_of(line);
+        if (t.empty()) continue;
+        if ((t[0] != "area" && t[0] != "record") || t.size() != 6) {
+            error("expected: area|record NAME START END SUBSYSTEM zero|data");
+            continue;
+        }
+        Area a;
+        a.record = t[0] == "record";
+        a.name = t[1];
+        a.start = need_number(t[2]);
+        a.end = need_number(t[3]);
+        a.subsystem = t[4];
+        if (t[5] != "zero" && t[5] != "data") error("expected zero or data");
+        a.zero = t[5] == "zero";
+        if (g_area_index.count(a.name)) error("area named twice: " + a.name);
+        g_area_index[a.name] = g_areas.size();
+        g_areas.push_back(a);
+    }
+    g_where.clear();
+}
+
+const Area* find_area(const std::string& name) {
+    auto it = g_area_index.find(name);
+    return it == g_area_index.end() ? nullptr : &g_areas[it->second];
+}
+
+void check_map() {
+    int32_t at = 0;
+    const Area* pool = find_area("object_data_pool");
+    if (!pool) error("the map has no object_data_pool");
+    std::vector<const Area*> records;
+    for (const Area& a : g_areas) {
+        if (a.end <= a.start) error("area " + a.name + " is empty or reversed");
+        if (a.record) {
+            if (pool && (a.start < pool->start || a.end > pool->end)) error("record " + a.name + " lies outside the pool");
+            records.push_back(&a);
+            continue;
+        }
+        if (a.start != at) error("area " + a.name + " does not start where the one before ends (" + std::to_string(at) + ")");
+        at = a.end;
+    }
+    if (at != kImageSize) error("the areas end at " + std::to_string(at) + ", not at the image size");
+    // Records may nest (one extent enclosing another) but not cross.
+    for (const Area* a : records)
+        for (const Area* b : records) {
+            if (a == b) continue;
+            bool crosses = a->start < b->start && b->start < a->end && a->end < b->end;
+            if (crosses) error("records " + a->name + " and " + b->name + " overlap");
+        }
+}
+
+// ---------------------------------------------------------------- the image
+
+uint8_t g_image[kImageSize];
+std::vector<std::string> g_owner(kImageSize);   // where each filled byte was given
+
+void put_byte(int32_t address, uint8_t value, const Area& area, const std::string& who) {
+    if (address < area.start || address >= area.end) {
+        error("byte " + std::to_string(address) + " lies outside area " + area.name + " [" + std::to_string(area.start) +
+              ", " + std::to_string(area.end) + ")");
+        return;
+    }
+    if (area.zero && value != 0) {
+        error("area " + area.name + " is zero in the stored image, but data gives byte " + std::to_string(address));
+        return;
+    }
+    // Two files may state the same byte alike; stating it differently is an error.
+    if (!g_owner[address].empty()) {
+        if (g_image[address] != value)
+            error("byte " + std::to_string(address) + " is given as " + std::to_string(value) + " here but as " +
+                  std::to_string(g_image[address]) + " by " + g_owner[address]);
+        return;
+    }
+    g_image[address] = value;
+    g_owner[address] = who;
+}
+
+void put_word(int32_t address, int32_t value, const Area& area, const std::string& who) {
+    uint32_t v = uint32_t(value);
+    for (int i = 0; i < 4; ++i) put_byte(address + i, uint8_t(v >> (24 - 8 * i)), area, who);
+}
+
+int32_t word_at(int32_t address) {
+    return int32_t((uint32_t(g_image[address]) << 24) | (uint32_t(g_image[address + 1]) << 16) |
+                   (uint32_t(g_image[address + 2]) << 8) | uint32_t(g_image[address + 3]));
+}
+
+struct Expectation {
+    std::string where;
+    int width;   // 1 or 4
+    int32_t address, value;
+};
+std::vector<Expectation> g_expectations;
+
+// The area that a pool address belongs to for range checks: the pool itself.
+const Area& area_for_write(const std::string& name) {
+    const Area* a = find_area(name);
+    if (!a) fatal("unknown area " + name);
+    return *a;
+}
+
+void read_img(const fs::path& path) {
+    std::ifstream in(path);
+    std::string line;
+    int n = 0;
+    const Area* area = nullptr;
+    int32_t cursor = 0;
+    std::string who = path.filename().string();
+    while (std::getline(in, line)) {
+        g_where = path.string() + ":" + std::to_string(++n) + ": ";
+        auto t = tokens_of(line);
+        if (t.empty()) continue;
+        const std::string& op = t[0];
+        if (op == "expect") {
+            if (t.size() != 4 || (t[1] != "word" && t[1] != "byte")) { error("expected: expect word|byte ADDRESS VALUE"); continue; }
+            g_expectations.push_back({g_where, t[1] == "word" ? 4 : 1, need_number(t[2]), need_number(t[3])});
+            continue;
+        }
+        if (op == "at") {
+            if (t.size() < 2 || t.size() > 3) { error("expected: at AREA [ADDRESS]"); continue; }
+            area = find_area(t[1]);
+            if (!area) { error("unknown area " + t[1]); continue; }
+            cursor = t.size() == 3 ? need_number(t[2]) : area->start;
+            if (cursor < area->start || cursor >= area->end) error("address outside area " + area->name);
+            continue;
+        }
+        if (!area) { error("data before any 'at'"); continue; }
+        std::string w = who + ":" + std::to_string(n);
+        if (op == "word" || op == "half" || op == "byte") {
+            int width = op == "word" ? 4 : op == "half" ? 2 : 1;
+            for (size_t i = 1; i < t.size(); ++i) {
+                if (t[i] != "?") {
+                    int32_t v = need_number(t[i]);
+                    for (int b = 0; b < width; ++b)
+                        put_byte(cursor + b, uint8_t(uint32_t(v) >> (8 * (width - 1 - b))), *area, w);
+                }
+                cursor += width;
+            }
+        } else if (op == "text") {
+            for (size_t i = 1; i < t.size(); ++i) {
+                if (t[i] != "?") {
+                    put_word(cursor, kTextMarker, *area, w);
+                    put_word(cursor + 4, need_number(t[i]), *area, w);
+                }
+                cursor += 8;
+            }
+        } else if (op == "chars") {
+            for (size_t i = 1; i < t.size(); ++i) {
+                if (!is_string(t[i])) { error("chars takes quoted strings"); continue; }
+                for (size_t k = 1; k < t[i].size(); ++k) put_byte(cursor++, uint8_t(t[i][k]), *area, w);
+            }
+        } else if (op == "zero" || op == "skip") {
+            if (t.size() != 2) { error("expected: " + op + " COUNT"); continue; }
+            int32_t count = need_number(t[1]);
+            if (op == "zero")
+                for (int32_t i = 0; i < count; ++i) put_byte(cursor + i, 0, *area, w);
+            cursor += count;
+        } else {
+            error("unknown directive " + op);
+        }
+    }
+    g_where.clear();
+}
+
+// ---------------------------------------------------------------- texts
+
+std::vector<std::optional<std::string>> g_texts(kTextEntries);
+std::set<std::pair<int, int>> g_order_exceptions;   // neighbouring known texts allowed out of order
+
+std::string unescape_text(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\\') { out += s[i]; continue; }
+        if (++i >= s.size()) { error("text ends in a backslash"); break; }
+        char e = s[i];
+        if (e == '\\') out += '\\';
+        else if (e == 't') out += '\t';
+        else if (e == 'x' && i + 2 < s.size() && std::isxdigit(uint8_t(s[i + 1])) && std::isxdigit(uint8_t(s[i + 2]))) {
+            out += char(std::stoi(s.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else error(std::string("bad escape \\") + e);
+    }
+    return out;
+}
+
+void read_texts(const fs::path& path) {
+    std::ifstream in(path);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        g_where = path.string() + ":" + std::to_string(++n) + ": ";
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        if (line.rfind("order-exception ", 0) == 0) {   // order-exception A B: texts A and B may stand out of order
+            auto t = tokens_of(line);
+            if (t.size() != 3) error("expected: order-exception A B");
+            else g_order_exceptions.insert({need_number(t[1]), need_number(t[2])});
+            continue;
+        }
+        auto tab = line.find('\t');
+        if (tab == std::string::npos) { error("expected id<TAB>text"); continue; }
+        int32_t id = need_number(line.substr(0, tab));
+        int entry = id - kFirstText;
+        if (id == 1416) entry = kTextEntries - 1;   // the trailing empty entry
+        if (entry < 0 || entry >= kTextEntries) { error("text id out of range"); continue; }
+        if (g_texts[entry]) { error("text " + std::to_string(id) + " given twice"); continue; }
+        g_texts[entry] = unescape_text(line.substr(tab + 1));
+    }
+    g_where.clear();
+}
+
+// ---------------------------------------------------------------- variables
+
+std::map<std::string, int> g_variable_numbers;
+std::vector<std::optional<int32_t>> g_variables(kVariables);
+
+void read_variable_names(const fs::path& path) {
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        auto eq = line.find(" = ");
+        if (eq == std::string::npos || line.back() != ',') continue;
+        std::string name = line.substr(0, eq);
+        name.erase(0, name.find_first_not_of(' '));
+        g_variable_numbers[name] = std::atoi(line.c_str() + eq + 3);
+    }
+    if (g_variable_numbers.size() != kVariables) fatal("variables.h does not name 274 variables");
+}
+
+void read_vars(const fs::path& path) {
+    std::ifstream in(path);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        g_where = path.string() + ":" + std::to_string(++n) + ": ";
+        auto t = tokens_of(line);
+        if (t.empty()) continue;
+        if (t.size() != 2) { error("expected: NAME VALUE"); continue; }
+        auto it = g_variable_numbers.find(t[0]);
+        if (it == g_variable_numbers.end()) { error("unknown variable " + t[0]); continue; }
+        if (g_variables[it->second]) { error("variable " + t[0] + " given twice"); continue; }
+        g_variables[it->second] = need_number(t[1]);
+    }
+    g_where.clear();
+}
+
+// ---------------------------------------------------------------- property records
+
+struct PropertyRecord {
+    bool given = false;
+    bool either_or = false;
+    int32_t name_text = 0;
+    std::string name;
+    bool name_known = false;
+    std::vector<int32_t> owners;
+    bool owners_known = false;        // at least their number
+    bool owner_words_known = true;
+    int32_t address = 0;          // fixed by the layout
+    int32_t expected_address = 0; // stated in the data, 0 if not
+};
+std::vector<PropertyRecord> g_props(kProperties);
+
+// property NUMBER either-or|valued NAME_TEXT "name" [at ADDRESS] owners ID... | owners ?
+void read_props(const fs::path& path) {
+    std::ifstream in(path);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        g_where = path.string() + ":" + std::to_string(++n) + ": ";
+        auto t = tokens_of(line);
+        if (t.empty()) continue;
+        if (t[0] != "property" || t.size() < 6) { error("expected: property N either-or|valued TEXT \"name\" ..."); continue; }
+        int32_t p = need_number(t[1]);
+        if (p < 0 || p >= kProperties) { error("property number out of range"); continue; }
+        PropertyRecord& r = g_props[p];
+        if (r.given) { error("property " + std::to_string(p) + " given twice"); continue; }
+        r.given = true;
+        if (t[2] != "either-or" && t[2] != "valued") error("expected either-or or valued");
+        r.either_or = t[2] == "either-or";
+        r.name_text = need_number(t[3]);
+        if (!is_string(t[4]) && t[4] != "?") error("expected the quoted name or ?");
+        r.name_known = is_string(t[4]);
+        r.name = r.name_known ? t[4].substr(1) : "";
+        size_t i = 5;
+        if (i + 1 < t.size() && t[i] == "at") { r.expected_address = need_number(t[i + 1]); i += 2; }
+        if (i >= t.size() || t[i] != "owners") { error("expected owners"); continue; }
+        ++i;
+        if (i < t.size() && t[i] == "?") {
+            // `owners ? N`: N owners not known yet; `owners ?`: not even their number.
+            if (i + 2 == t.size()) {
+                r.owners_known = true;
+                r.owner_words_known = false;
+                r.owners.assign(size_t(need_number(t[i + 1])), 0);
+            }
+            continue;
+        }
+        r.owners_known = true;
+        for (; i < t.size(); ++i) r.owners.push_back(need_number(t[i]));
+    }
+    g_where.clear();
+}
+
+// ---------------------------------------------------------------- objects
+
+struct LongValue {
+    int32_t address = 0, length = 0;
+    std::vector<std::optional<int32_t>> words;   // empty: content not given
+};
+
+struct PropertyValue {
+    bool is_long = false;
+    std::optional<int32_t> word;                  // one-word value, if known
+    int32_t text_address = 0, text_id = 0;        // a constant text value to lay in the pool
+    bool has_text = false;
+    LongValue long_value;
+};
+
+struct Object {
+    bool given = false;
+    int32_t id = 0, klass = 0, metaclass = 0, holder = 0;
+    std::string printed_name;
+    bool name_known = false;
+    std::set<int> valued;                 // valued property numbers given
+    std::set<int> on;                     // either/or properties that start at 1
+    std::set<int> off;                    // either/or properties known to start at 0
+    bool flags_known = false;
+    std::map<int, PropertyValue> values;
+    std::string where;
+};
+std::vector<Object> g_objects(kObjects + 1);
+std::map<std::string, std::vector<int>> g_property_sets;
+bool g_extras_pending = false;
+struct ExtrasExpectation {
+    std::string where;
+    int klass;
+    int property;
+    int count;
+};
+std::vector<ExtrasExpectation> g_extras_expected;
+struct SettingExpectation {
+    std::string where;
+    int32_t object, property, address;
+};
+std::vector<SettingExpectation> g_setting_expected;
+std::map<int, std::vector<int>> g_class_base;   // class id -> the set each of its instances has
+
+const std::vector<int> kEitherOr = [] {
+    std::vector<int> v;
+    for (int p = 0; p <= 36; ++p) v.push_back(p);
+    v.push_back(84);
+    for (int p = 116; p <= 131; ++p) v.push_back(p);
+    for (int p : {133, 134, 135, 138, 142, 143, 144, 145, 148, 149, 150}) v.push_back(p);
+    return v;
+}();
+
+bool is_either_or(int p) { return std::find(kEitherOr.begin(), kEitherOr.end(), p) != kEitherOr.end(); }
+
+void add_property_list(std::set<int>& into, const std::vector<std::string>& t, size_t from) {
+    for (size_t i = from; i < t.size(); ++i) {
+        auto it = g_property_sets.find(t[i]);
+        if (it != g_property_sets.end()) {
+            into.insert(it->second.begin(), it->second.end());
+            continue;
+        }
+        int p = need_number(t[i]);
+        if (p < 0 || p >= kProperties) error("property number out of range");
+        else if (is_either_or(p)) error("property " + std::to_string(p) + " is either/or: every object has it");
+        else if (!into.insert(p).second) error("property " + std::to_string(p) + " listed twice");
+    }
+}
+
+// VALUE forms after `value P`:
+//   N                         a one-word value
+//   ?                         a one-word value not known yet
+//   text ADDRESS ID           the address of a constant text value [97, ID] laid there
+//   long ADDRESS LENGTH [W...] a multi-word value at ADDRESS (W may be ?; none: not known)
+void read_value(Object& o, const std::vector<std::string>& t) {
+    if (t.size() < 3) { error("expected: value P VALUE"); return; }
+    int p = need_number(t[1]);
+    if (p < 0 || p >= kProperties) { error("property number out of range"); return; }
+    if (o.values.count(p)) { error("value of property " + t[1] + " given twice"); return; }
+    PropertyValue v;
+    if (t[2] == "text") {
+        if (t.size() != 5) { error("expected: value P text ADDRESS ID"); return; }
+        v.has_text = true;
+        v.text_address = need_number(t[3]);
+        v.text_id = need_number(t[4]);
+        v.word = v.text_address;
+    } else if (t[2] == "long") {
+        if (t.size() < 5) { error("expected: value P long ADDRESS LENGTH [WORDS]"); return; }
+        v.is_long = true;
+        v.long_value.address = t[3] == "?" ? 0 : need_number(t[3]);
+        v.long_value.length = t[4] == "?" ? 0 : need_number(t[4]);   // 0: length not known yet
+        if (t[4] != "?" && v.long_value.length < 2) error("a long value has at least two words");
+        if (t.size() > 5) {
+            if (t.size() - 5 != size_t(v.long_value.length)) error("long value: the number of words differs from the length");
+            for (size_t i = 5; i < t.size(); ++i)
+                v.long_value.words.push_back(t[i] == "?" ? std::nullopt : std::optional<int32_t>(need_number(t[i])));
+        }
+    } else if (t[2] != "?") {
+        if (t.size() != 3) { error("expected one value"); return; }
+        v.word = need_number(t[2]);
+    }
+    o.values[p] = v;
+}
+
+void read_objects(const fs::path& path) {
+    std::ifstream in(path);
+    std::string line;
+    int n = 0;
+    Object* o = nullptr;
+    while (std::getline(in, line)) {
+        g_where = path.string() + ":" + std::to_string(++n) + ": ";
+        auto t = tokens_of(line);
+        if (t.empty()) continue;
+        const std::string& op = t[0];
+        if (op == "set") {   // set NAME P... : a named list of valued properties
+            if (t.size() < 2) { error("expected: set NAME P..."); continue; }
+            std::set<int> s;
+            add_property_list(s, t, 2);
+            g_property_sets[t[1]] = std::vector<int>(s.begin(), s.end());
+            continue;
+        }
+        if (op == "expect") {   // expect setting OBJECT PROPERTY ADDRESS
+            if (t.size() != 5 || t[1] != "setting") { error("expected: expect setting OBJECT PROPERTY ADDRESS"); continue; }
+            g_setting_expected.push_back({g_where, need_number(t[2]), need_number(t[3]), need_number(t[4])});
+            continue;
+        }
+        if (op == "pending") {   // pending extras: extra counts are reported, not enforced
+            g_extras_pending = true;
+            continue;
+        }
+        if (op == "base") {   // base CLASS SET: every instance of CLASS has SET
+            if (t.size() != 3 || !g_property_sets.count(t[2])) { error("expected: base CLASS SETNAME"); continue; }
+            g_class_base[need_number(t[1])] = g_property_sets[t[2]];
+            continue;
+        }
+        if (op == "extras") {   // extras CLASS P COUNT: instances of CLASS given P beyond the base
+            if (t.size() != 4) { error("expected: extras CLASS P COUNT"); continue; }
+            g_extras_expected.push_back({g_where, need_number(t[1]), need_number(t[2]), need_number(t[3])});
+            continue;
+        }
+        if (op == "object") {   // object ID class C in H "printed name"
+            if (t.size() != 7 || t[2] != "class" || t[4] != "in" || !(is_string(t[6]) || t[6] == "?")) {
+                error("expected: object ID class CLASS in HOLDER \"printed name\"");
+                o = nullptr;
+                continue;
+            }
+            int id = need_number(t[1]);
+            if (id < 1 || id > kObjects) { error("object id out of range"); o = nullptr; continue; }
+            o = &g_objects[id];
+            if (o->given) error("object " + t[1] + " given twice");
+            o->given = true;
+            o->id = id;
+            o->klass = t[3] == "?" ? 0 : need_number(t[3]);
+            o->holder = need_number(t[5]);
+            o->name_known = t[6] != "?";
+            o->printed_name = o->name_known ? t[6].substr(1) : "";
+            o->where = g_where;
+            continue;
+        }
+        if (!o) { error(op + " outside an object"); continue; }
+        if (op == "props") add_property_list(o->valued, t, 1);
+        else if (op == "on") {
+            o->flags_known = true;
+            for (size_t i = 1; i < t.size(); ++i) {
+                if (t[i] == "-") continue;
+                int p = need_number(t[i]);
+                if (!is_either_or(p)) error("property " + t[i] + " is not either/or");
+                o->on.insert(p);
+            }
+        } else if (op == "off") {   // off P...: either/or properties known to start at 0
+            for (size_t i = 1; i < t.size(); ++i) {
+                int p = need_number(t[i]);
+                if (!is_either_or(p)) error("property " + t[i] + " is not either/or");
+                else if (!o->off.insert(p).second) error("property " + t[i] + " listed twice");
+            }
+        } else if (op == "value") read_value(*o, t);
+        else error("unknown directive " + op);
+    }
+    g_where.clear();
+}
+
+// ---------------------------------------------------------------- building
+
+struct Setting {
+    int32_t object, record, address, length;
+};
+std::vector<Setting> g_settings;
+
+void lay_property_records() {
+    // Each record follows the one before; a record stated "at" an address starts
+    // there (and must agree with the one before when that one's end is known).
+    const Area& area = area_for_write("property_records");
+    int32_t at = area.start;   // 0 while the end of the record before is not known
+    int unplaced = 0;
+    for (int p = 0; p < kProperties; ++p) {
+        PropertyRecord& r = g_props[p];
+        g_where = "property " + std::to_string(p) + ": ";
+        if (!r.given) { error("no record"); at = 0; continue; }
+        if (r.either_or != is_either_or(p)) error("either/or flag differs from the set of either/or properties");
+        if (r.name_text != kFirstText + p) error("name text is not " + std::to_string(kFirstText + p));
+        if (r.expected_address) {
+            if (at && r.expected_address != at)
+                error("record stated at " + std::to_string(r.expected_address) + " but the one before ends at " + std::to_string(at));
+            at = r.expected_address;
+        }
+        auto& text = g_texts[r.name_text - kFirstText];
+        if (r.name_known) {
+            if (text && *text != r.name) error("name \"" + r.name + "\" differs from text " + std::to_string(r.name_text));
+            if (!text) text = r.name;
+        }
+        if (!at) { ++unplaced; continue; }
+        r.address = at;
+        std::string who = "property record " + std::to_string(p);
+        put_word(at, 0, area, who);
+        put_word(at + 4, p, area, who);
+        put_word(at + 8, r.either_or ? 1 : 0, area, who);
+        put_word(at + 12, r.name_text, area, who);
+        if (!r.owners_known) { at = 0; continue; }
+        at += 16;
+        for (int32_t owner : r.owners) {
+            if (r.owner_words_known) put_word(at, owner, area, who);
+            at += 4;
+        }
+        put_word(at, -1, area, who);
+        at += 4;
+    }
+    g_where.clear();
+    if (at && at != area.end) error("property records end at " + std::to_string(at) + ", not at " + std::to_string(area.end));
+    if (unplaced) std::cout << "gen_image: pending: " << unplaced << " property records whose address is not known yet\n";
+}
+
+int32_t record_address(int p) {
+    // Settings name a property by its record; a record whose address is not known
+    // yet is named by 0 and reported.
+    return g_props[p].address;
+}
+
+void build_objects() {
+    const Area& values = area_for_write("property_values");
+    const Area& pool = area_for_write("object_data_pool");
+    std::map<int32_t, std::pair<int32_t, std::vector<std::optional<int32_t>>>> long_values;   // address -> length, words
+    int32_t next_one_word = values.start;
+    int one_word = 0, longer = 0, unknown_values = 0, objects_without_flags = 0, unknown_long = 0,
+        unknown_long_length = 0;
+    std::map<int, int> long_by_property;
+    std::map<int, int> unknown_by_property;
+    for (int id = 1; id <= kObjects; ++id) {
+        Object& o = g_objects[id];
+        g_where = "object " + std::to_string(id) + ": ";
+        if (!o.given) { error("no record"); continue; }
+        g_where = o.where + "object " + std::to_string(id) + ": ";
+        if (!o.flags_known) ++objects_without_flags;
+        std::set<int> all(kEitherOr.begin(), kEitherOr.end());
+        all.insert(o.valued.begin(), o.valued.end());
+        int count = int(all.size());
+        if (count < 65 || count > 90) error("has " + std::to_string(count) + " settings, not 65 to 90");
+        for (auto& [p, v] : o.values)
+            if (!all.count(p)) error("value given for property " + std::to_string(p) + ", which the object is not given");
+        for (int p : all) {
+            auto it = o.values.find(p);
+            PropertyValue* v = it == o.values.end() ? nullptr : &it->second;
+            if (v && v->is_long) {
+                LongValue& lv = v->long_value;
+                if (lv.length == 0) ++unknown_long_length;
+                if (lv.address == 0) {   // address not known yet
+                    g_settings.push_back({id, record_address(p), 0, lv.length});
+                    ++longer;
+                    ++long_by_property[p];
+                    ++unknown_long;
+                    continue;
+                }
+                if (lv.address < pool.start || lv.address + 4 * lv.length > pool.end)
+                    error("long value of property " + std::to_string(p) + " lies outside the object data pool");
+                auto found = long_values.find(lv.address);
+                if (found == long_values.end()) {
+                    long_values[lv.address] = {lv.length, lv.words};
+                } else {
+                    if (found->second.first != lv.length) error("shared long value at " + std::to_string(lv.address) + " with another length");
+                    if (!lv.words.empty()) {
+                        if (found->second.second.empty()) found->second.second = lv.words;
+                        else if (found->second.second != lv.words) error("shared long value given with other words");
+                    }
+                }
+                g_settings.push_back({id, record_address(p), lv.address, lv.length});
+                ++longer;
+                ++long_by_property[p];
+                continue;
+            }
+            int32_t address = next_one_word;
+            next_one_word += 4;
+            ++one_word;
+            g_settings.push_back({id, record_address(p), address, 1});
+            if (address + 4 > values.end) continue;   // reported below
+            std::optional<int32_t> word;
+            if (is_either_or(p)) {
+                if (v && v->word) word = v->word;
+                else if (o.flags_known) word = o.on.count(p) ? 1 : 0;
+                else if (o.off.count(p)) word = 0;
+                if (v && o.on.count(p)) error("property " + std::to_string(p) + " both on and valued");
+                if (o.off.count(p) && (o.on.count(p) || v)) error("property " + std::to_string(p) + " both off and on or valued");
+            } else if (v) {
+                word = v->word;
+                if (v->has_text) {
+                    std::string who = "text value of object " + std::to_string(id) + " property " + std::to_string(p);
+                    put_word(v->text_address, kTextMarker, pool, who);
+                    put_word(v->text_address + 4, v->text_id, pool, who);
+                }
+            }
+            if (word) put_word(address, *word, values, "object " + std::to_string(id) + " property " + std::to_string(p));
+            else {
+                ++unknown_values;
+                ++unknown_by_property[p];
+            }
+        }
+        // Class sets and the printed name.
+        if (id >= 29) {
+            auto base = g_class_base.find(o.klass);
+            if (base == g_class_base.end()) {
+                if (o.klass != 0) error("no base property set for class " + std::to_string(o.klass));
+            }
+            else
+                for (int p : base->second)
+                    if (!o.valued.count(p)) error("lacks property " + std::to_string(p) + " of its class set");
+        }
+        auto name = o.values.find(54);
+        if (name != o.values.end() && name->second.has_text) {
+            auto& text = g_texts[name->second.text_id - kFirstText];
+            if (name->second.text_id >= kFirstText && name->second.text_id <= kLastText && text && o.name_known &&
+                *text != o.printed_name)
+                error("printed name \"" + o.printed_name + "\" differs from its text " + std::to_string(name->second.text_id));
+        }
+    }
+    g_where.clear();
+    for (auto& [address, lv] : long_values)
+        for (size_t i = 0; i < lv.second.size(); ++i)
+            if (lv.second[i]) put_word(address + int32_t(4 * i), *lv.second[i], pool, "long value at " + std::to_string(address));
+    // Counts.
+    // While the extras of some objects are still pending, the counts are reported
+    // rather than enforced.
+    auto check = [](const std::string& what, long have, long want) {
+        if (have == want) return;
+        std::string m = what + ": " + std::to_string(have) + ", expected " + std::to_string(want);
+        if (g_extras_pending) std::cout << "gen_image: pending: " << m << "\n";
+        else error(m);
+    };
+    check("settings", long(g_settings.size()), 16627);
+    check("one-word settings", one_word, 16271);
+    check("longer settings", longer, 356);
+    check("end of the one-word values", next_one_word, values.end);
+    check("settings of property 78 (name)", long_by_property[78], 177);
+    check("settings of property 77 (action_bitmap)", long_by_property[77], 175);
+    check("settings of property 46 (found_in)", long_by_property[46], 4);
+    // The name word arrays fill 44558 to 46726 exactly, one after another.
+    {
+        const Area* names = find_area("name_words");
+        std::vector<std::pair<int32_t, int32_t>> spans;
+        for (int id = 1; id <= kObjects; ++id) {
+            auto it = g_objects[id].values.find(78);
+            if (it != g_objects[id].values.end() && it->second.is_long)
+                spans.push_back({it->second.long_value.address, it->second.long_value.length});
+        }
+        std::sort(spans.begin(), spans.end());
+        int32_t at = names ? names->start : 0;
+        long words = 0;
+        for (auto& [a, len] : spans) {
+            if (a == 0) continue;
+            if (a != at) check("start of a name word array", a, at);
+            at = a + 4 * len;
+            words += len;
+        }
+        if (names && at != names->end) check("end of the name words", at, names->end);
+        check("name words", words, 542);
+        // The lengths of the 177 name word arrays.
+        std::map<int32_t, long> by_length;
+        long unknown_length = 0;
+        for (int id = 1; id <= kObjects; ++id) {
+            auto it = g_objects[id].values.find(78);
+            if (it == g_objects[id].values.end() || !it->second.is_long) continue;
+            if (it->second.long_value.length == 0) ++unknown_length;
+            else ++by_length[it->second.long_value.length];
+        }
+        const std::map<int32_t, long> kNameLengths = {{2, 68}, {3, 71}, {4, 27}, {5, 3}, {6, 5}, {8, 2}, {24, 1}};
+        for (auto& [length, count] : by_length)
+            if (!kNameLengths.count(length)) error("a name word array of " + std::to_string(length) + " words");
+        for (auto& [length, count] : kNameLengths) {
+            long have = by_length.count(length) ? by_length[length] : 0;
+            std::string m = "name word arrays of " + std::to_string(length) + " words: " + std::to_string(have) + ", expected " +
+                            std::to_string(count);
+            if (have > count) error(m);
+            else if (have < count) {
+                if (unknown_length) std::cout << "gen_image: pending: " << m << "\n";
+                else error(m);
+            }
+        }
+    }
+    // Extras per class.
+    std::map<std::pair<int, int>, int> extras;
+    for (int id = 29; id <= kObjects; ++id) {
+        Object& o = g_objects[id];
+        auto base = g_class_base.find(o.klass);
+        if (base == g_class_base.end()) continue;
+        for (int p : o.valued)
+            if (std::find(base->second.begin(), base->second.end(), p) == base->second.end()) ++extras[{o.klass, p}];
+    }
+    std::set<std::pair<int, int>> expected_keys;
+    for (auto& e : g_extras_expected) {
+        expected_keys.insert({e.klass, e.property});
+        int have = extras[{e.klass, e.property}];
+        if (have != e.count) {
+            std::string m = "class " + std::to_string(e.klass) + ": " + std::to_string(have) + " objects have extra property " +
+                            std::to_string(e.property) + ", expected " + std::to_string(e.count);
+            if (g_extras_pending) std::cout << "gen_image: pending: " << m << "\n";
+            else { g_where = e.where; error(m); g_where.clear(); }
+        }
+    }
+    for (auto& [key, count] : extras)
+        if (count && !expected_keys.count(key))
+            error("class " + std::to_string(key.first) + ": " + std::to_string(count) + " objects have unexpected extra property " +
+                  std::to_string(key.second));
+    if (unknown_values) {
+        std::cout << "gen_image: one-word values not known yet, by property:";
+        for (auto& [p, n] : unknown_by_property) std::cout << " " << p << ":" << n;
+        std::cout << "\n";
+    }
+    int unknown_records = 0;
+    for (auto& st : g_settings) unknown_records += st.record == 0;
+    std::cout << "gen_image: " << unknown_values << " one-word property values not known yet; " << objects_without_flags
+              << " objects whose either/or values are not given; " << unknown_long << " long values without an address; "
+              << unknown_records << " settings whose property record has no address yet; " << unknown_long_length
+              << " long values whose length is not known yet\n";
+}
+
+void check_setting_expectations() {
+    for (auto& e : g_setting_expected) {
+        g_where = e.where;
+        int32_t record = g_props[e.property].address;
+        bool found = false;
+        for (auto& st : g_settings)
+            if (st.object == e.object && st.record == record && record != 0) {
+                found = true;
+                if (st.address != e.address)
+                    error("object " + std::to_string(e.object) + " property " + std::to_string(e.property) + " lies at " +
+                          std::to_string(st.address) + ", expected " + std::to_string(e.address));
+            }
+        if (!found) error("object " + std::to_string(e.object) + " is not given property " + std::to_string(e.property));
+    }
+    g_where.clear();
+}
+
+void check_tree() {
+    int with_parent = 0;
+    for (int id = 1; id <= kObjects; ++id) {
+        const Object& o = g_objects[id];
+        if (!o.given || o.holder == 0) continue;
+        ++with_parent;
+        if (o.holder < 1 || o.holder > kObjects) error("object " + std::to_string(id) + " has a holder out of range");
+        if (id <= 28) error("object " + std::to_string(id) + " is a class or special object and may not be held");
+    }
+    if (with_parent != 98) error("objects with a holder: " + std::to_string(with_parent) + ", expected 98");
+}
+
+void check_classes() {
+    int unknown = 0;
+    for (int id = 1; id <= kObjects; ++id) {
+        Object& o = g_objects[id];
+        if (!o.given) continue;
+        bool is_class = id <= 4 || (id >= 9 && id <= 28);
+        o.metaclass = is_class ? 1 : 2;
+        if (o.klass == 0 && g_extras_pending) {
+            ++unknown;
+            continue;
+        }
+        if (o.klass < 1 || o.klass > 28) error("object " + std::to_string(id) + " has class out of range");
+        if (id >= 29 && !(o.klass >= 9 && o.klass <= 28)) error("object " + std::to_string(id) + " is not of a class");
+        // The chain reaches 1 in at most five steps.
+        int k = o.klass, steps = 0;
+        while (k > 1 && k <= kObjects && steps < 6) { k = g_objects[k].klass; ++steps; }
+        if (k != 1) error("class chain of object " + std::to_string(id) + " does not reach 1");
+    }
+    if (unknown) std::cout << "gen_image: pending: " << unknown << " objects whose class is not known yet\n";
+}
+
+void check_texts() {
+    int known = 0;
+    std::set<std::string> distinct;
+    for (int e = 0; e < kTextEntries; ++e)
+        if (g_texts[e]) {
+            ++known;
+            distinct.insert(*g_texts[e]);
+        }
+    // The story's own literals are in ascending byte order, but for the pair 1179, 1180.
+    std::optional<std::string> previous;
+    int previous_id = 0, out_of_order = 0;
+    for (int id = 1076; id <= kLastText; ++id) {
+        auto& t = g_texts[id - kFirstText];
+        if (!t) continue;
+        if (previous) {
+            bool exception = previous_id == 1179 && id == 1180;
+            bool ordered = std::lexicographical_compare(previous->begin(), previous->end(), t->begin(), t->end(),
+                                                        [](char a, char b) { return uint8_t(a) < uint8_t(b); });
+            if ((exception ? ordered : !ordered) && !g_order_exceptions.count({previous_id, id}))
+                error("texts " + std::to_string(previous_id) + " and " + std::to_string(id) + " are out of byte order");
+            if (!exception && !ordered && g_order_exceptions.count({previous_id, id})) ++out_of_order;
+        }
+        previous = t;
+        previous_id = id;
+    }
+    if (out_of_order)
+        std::cout << "gen_image: conflict: " << out_of_order << " declared pairs of story texts out of byte order\n";
+    for (int e = 0; e < kTextEntries; ++e)
+        if (g_texts[e])
+            for (unsigned char c : *g_texts[e])
+                if (c == '\n' || c == '\r' || c == 0) error("text " + std::to_string(e + kFirstText) + " holds a line break or NUL");
+    // Every character is ASCII but the one byte 233 in text 1164; text 1208 is the
+    // longest, 244 characters.
+    for (int e = 0; e < kTextEntries; ++e) {
+        if (!g_texts[e]) continue;
+        int id = e + kFirstText;
+        int high = 0;
+        for (unsigned char c : *g_texts[e]) high += c > 127 ? 1 : 0;
+        bool ok = id == 1164 ? high == 1 && g_texts[e]->find('\xE9') != std::string::npos : high == 0;
+        if (!ok) error("text " + std::to_string(id) + ": characters beyond ASCII other than the one byte 233 of text 1164");
+        if (id == 1208 && g_texts[e]->size() != 244) error("text 1208 is not 244 characters long");
+        if (g_texts[e]->size() > 244) error("text " + std::to_string(id) + " is longer than text 1208, the longest");
+    }
+    if (!g_texts[kTextEntries - 1]) g_texts[kTextEntries - 1] = std::string();
+    else if (!g_texts[kTextEntries - 1]->empty()) error("the last text entry must be empty");
+    if (known == kTextEntries) {
+        if (distinct.size() != 1144) error("distinct texts: " + std::to_string(distinct.size()) + ", expected 1144");
+    } else {
+        std::cout << "gen_image: texts known: " << known << " of " << kTextEntries << " (" << distinct.size()
+                  << " distinct; 1144 expected when complete)\n";
+    }
+}
+
+void check_expectations() {
+    for (auto& e : g_expectations) {
+        g_where = e.where;
+        int32_t have = e.width == 4 ? word_at(e.address) : g_image[e.address];
+        bool filled = !g_owner[e.address].empty();
+        if (!filled) std::cout << "gen_image: pending: " << e.where << "byte " << e.address << " is not given yet\n";
+        else if (have != e.value)
+            error("at " + std::to_string(e.address) + ": " + std::to_string(have) + ", expected " + std::to_string(e.value));
+    }
+    g_where.clear();
+}
+
+// The dictionary: 737 entries of 16 bytes from 112456, sorted by their nine key
+// bytes, unique but for entries 441 and 442; flags only in byte 11, in the
+// combinations that occur; the verb field 0xFFFF minus the verb number of a verb
+// word (verbs 0 to 179, the meta verbs 163 to 179), 0xFFFF for any other word.
+void check_dictionary() {
+    const Area* d = find_area("dictionary");
+    if (!d) return;
+    auto filled = [](int32_t a, int n) {
+        for (int i = 0; i < n; ++i)
+            if (g_owner[a + i].empty()) return false;
+        return true;
+    };
+    // How many entries carry each combination of flags.
+    const std::map<int, int> kFlagCounts = {{0x80, 425}, {0x01, 197}, {0x81, 30}, {0x08, 24}, {0x03, 15},
+                                            {0x88, 15},  {0x09, 12},  {0x84, 12}, {0x89, 5},  {0x83, 2}};
+    std::map<int, int> flag_counts;
+    int flags_known = 0;
+    std::string previous;
+    int previous_entry = -1;
+    for (int e = 0; e < 737; ++e) {
+        int32_t a = 112456 + 16 * e;
+        g_where = "dictionary entry " + std::to_string(e) + ": ";
+        if (filled(a, 1) && g_image[a] != 0x60) error("does not begin with 0x60");
+        if (filled(a + 11, 1) && !kFlagCounts.count(g_image[a + 11])) error("flags not among those that occur");
+        if (filled(a + 11, 1)) {
+            ++flag_counts[g_image[a + 11]];
+            ++flags_known;
+        }
+        if (filled(a + 11, 1) && filled(a + 12, 2)) {
+            int field = (g_image[a + 12] << 8) | g_image[a + 13];
+            bool verb = g_image[a + 11] & 1, meta = g_image[a + 11] & 2;
+            if (!verb && field != 0xFFFF) error("a word that is no verb has a verb number");
+            if (verb && (0xFFFF - field > 179 || (meta != 0) != (0xFFFF - field >= 163))) error("verb number and meta flag disagree");
+        }
+        if (!filled(a + 1, 9)) continue;
+        std::string key(reinterpret_cast<const char*>(&g_image[a + 1]), 9);
+        if (previous_entry >= 0) {
+            bool same_pair = previous_entry == 441 && e == 442;
+            bool ordered = std::lexicographical_compare(previous.begin(), previous.end(), key.begin(), key.end(),
+                                                        [](char x, char y) { return uint8_t(x) < uint8_t(y); });
+            if (same_pair ? key != previous : !ordered)
+                error("key out of order after entry " + std::to_string(previous_entry));
+        }
+        previous = key;
+        previous_entry = e;
+    }
+    g_where.clear();
+    for (auto& [flags, count] : kFlagCounts) {
+        int have = flag_counts.count(flags) ? flag_counts[flags] : 0;
+        std::string m = "dictionary entries with flags " + std::to_string(flags) + ": " + std::to_string(have) + ", expected " +
+                        std::to_string(count);
+        if (have > count || (flags_known == 737 && have != count)) error(m);
+    }
+}
+
+void report_unfilled() {
+    long total = 0;
+    std::cout << "gen_image: unfilled bytes of data areas:\n";
+    for (const Area& a : g_areas) {
+        if (a.zero) continue;
+        long unfilled = 0;
+        for (int32_t i = a.start; i < a.end; ++i) unfilled += g_owner[i].empty();
+        if (a.name == "header") unfilled = 0;
+        if (!a.record) total += unfilled;
+        if (unfilled)
+            std::cout << "  " << a.name << " [" << a.start << ", " << a.end << ") subsystem " << a.subsystem << ": " << unfilled
+                      << " of " << (a.end - a.start) << "\n";
+    }
+    std::cout << "gen_image: " << total << " bytes of data areas unfilled\n";
+}
+
+// ---------------------------------------------------------------- output
+
+std::string c_string(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') { out += '\\'; out += char(c); }
+        else if (c >= 32 && c < 127 && c != '?') out += char(c);
+        else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\%03o", c);
+            out += buf;
+        }
+    }
+    return out + "\"";
+}
+
+void write_file(const fs::path& path, const std::string& content) {
+    // Rewrites only when the content changes, so that an unchanged output does not
+    // recompile.
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream old;
+    old << in.rdbuf();
+    if (in && old.str() == content) return;
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+    if (!out) fatal("cannot write " + path.string());
+}
+
+void write_outputs(const fs::path& dir) {
+    {
+        std::ostringstream s;
+        s << "// Generated by gen_image from data/: do not edit.\n#include \"image/image.h\"\n\n";
+        s << "const uint8_t qv_initial_memory[QV_MEMORY_SIZE] = {\n";
+        for (int32_t i = 0; i < kImageSize; ++i) {
+            s << unsigned(g_image[i]) << ',';
+            if (i % 32 == 31) s << '\n';
+        }
+        s << "};\n";
+        write_file(dir / "qv_image_memory.cpp", s.str());
+    }
+    {
+        std::ostringstream s;
+        s << "// Generated by gen_image from data/: do not edit.\n#pragma once\n\n#include <cstdint>\n\n";
+        s << "struct qv_property_setting {\n    int32_t object, record, address, length;\n};\n";
+        s << "constexpr int32_t QV_PROPERTY_SETTINGS = " << g_settings.size() << ";\n";
+        s << "extern const qv_property_setting qv_property_settings[QV_PROPERTY_SETTINGS];\n\n";
+        s << "struct qv_tree_entry {\n    int32_t object, parent, child, sibling;\n};\n";
+        int tree_count = 0;
+        for (int id = 1; id <= kObjects; ++id) tree_count += g_objects[id].given;
+        s << "constexpr int32_t QV_TREE_ENTRIES = " << tree_count << ";\n";
+        s << "extern const qv_tree_entry qv_tree_entries[QV_TREE_ENTRIES];\n";
+        write_file(dir / "qv_image_data.h", s.str());
+    }
+    {
+        std::ostringstream s;
+        s << "// Generated by gen_image from data/: do not edit.\n#include \"image/addresses.h\"\n#include \"image/image.h\"\n"
+             "#include \"qv_image_data.h\"\n\n";
+        // The area map agrees with the named addresses.
+        for (const Area& a : g_areas)
+            s << "static_assert(qv_addr::" << a.name << " == " << a.start << " && qv_addr::" << a.name << "_end == " << a.end
+              << ");\n";
+        s << "\nconst int32_t qv_initial_variable_values[QV_VARIABLE_COUNT] = {\n";
+        for (int v = 0; v < kVariables; ++v) s << "    " << g_variables[v].value_or(0) << ",\n";
+        s << "};\n\n";
+        // Identical strings are stored once.
+        std::map<std::string, int> pool;
+        std::vector<const std::string*> order;
+        for (auto& t : g_texts)
+            if (t && !pool.count(*t)) {
+                pool[*t] = int(order.size());
+                order.push_back(&*t);
+            }
+        for (size_t i = 0; i < order.size(); ++i) s << "static const char qv_text_" << i << "[] = " << c_string(*order[i]) << ";\n";
+        s << "\nconst char* const qv_texts[QV_TEXT_COUNT] = {\n";
+        for (auto& t : g_texts) s << "    " << (t ? "qv_text_" + std::to_string(pool[*t]) : std::string("nullptr")) << ",\n";
+        s << "};\n\n";
+        s << "const int32_t qv_class_of[QV_OBJECT_SLOTS] = {0,";
+        for (int id = 1; id <= kObjects; ++id) s << (id % 16 == 0 ? "\n    " : " ") << g_objects[id].klass << ",";
+        s << "};\n\nconst int32_t qv_metaclass_of[QV_OBJECT_SLOTS] = {0,";
+        for (int id = 1; id <= kObjects; ++id) s << (id % 16 == 0 ? "\n    " : " ") << g_objects[id].metaclass << ",";
+        s << "};\n\nconst qv_property_setting qv_property_settings[QV_PROPERTY_SETTINGS] = {\n";
+        for (auto& st : g_settings) s << "    {" << st.object << ", " << st.record << ", " << st.address << ", " << st.length << "},\n";
+        s << "};\n\n";
+        // The tree: children chained in ascending id order.
+        std::vector<int32_t> parent(kObjects + 1), child(kObjects + 1), sibling(kObjects + 1), last(kObjects + 1);
+        for (int id = 1; id <= kObjects; ++id) {
+            int32_t h = g_objects[id].holder;
+            if (!g_objects[id].given || h < 1 || h > kObjects) continue;
+            parent[id] = h;
+            if (!child[h]) child[h] = id;
+            else sibling[last[h]] = id;
+            last[h] = id;
+        }
+        s << "const qv_tree_entry qv_tree_entries[QV_TREE_ENTRIES] = {\n";
+        for (int id = 1; id <= kObjects; ++id)
+            if (g_objects[id].given)
+                s << "    {" << id << ", " << parent[id] << ", " << child[id] << ", " << sibling[id] << "},\n";
+        s << "};\n";
+        write_file(dir / "qv_image_tables.cpp", s.str());
+    }
+    {
+        std::ostringstream s;
+        for (int e = 0; e < kTextEntries - 1; ++e) {
+            s << (e + kFirstText) << '\t';
+            if (g_texts[e])
+                for (unsigned char c : *g_texts[e]) {
+                    if (c == '\\') s << "\\\\";
+                    else if (c == '\t') s << "\\t";
+                    else if (c < 32 || c >= 127) {
+                        char buf[8];
+                        std::snprintf(buf, sizeof buf, "\\x%02x", c);
+                        s << buf;
+                    } else s << c;
+                }
+            s << '\n';
+        }
+        write_file(dir / "texts.txt", s.str());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "usage: gen_image <data dir> <variables.h> <out dir>\n";
+        return 2;
+    }
+    fs::path data = argv[1];
+    read_variable_names(argv[2]);
+    std::vector<fs::path> files;
+    for (auto& entry : fs::recursive_directory_iterator(data))
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (auto& f : files)
+        if (f.extension() == ".map") read_map(f);
+    check_map();
+    if (g_errors) return 1;
+    for (auto& f : files) {
+        auto x = f.extension();
+        if (x == ".img") read_img(f);
+        else if (x == ".texts") read_texts(f);
+        else if (x == ".vars") read_vars(f);
+        else if (x == ".props") read_props(f);
+        else if (x == ".objects") read_objects(f);
+    }
+    lay_property_records();
+    check_classes();
+    build_objects();
+    check_setting_expectations();
+    check_tree();
+    check_texts();
+    check_expectations();
+    check_dictionary();
+    for (int v = 0; v < kVariables; ++v)
+        if (!g_variables[v]) g_variables[v] = 0;
+    if (g_errors) {
+        std::cerr << "gen_image: " << g_errors << " errors\n";
+        return 1;
+    }
+    report_unfilled();
+    fs::create_directories(argv[3]);
+    write_outputs(argv[3]);
+    return 0;
+}
