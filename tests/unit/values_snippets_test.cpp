@@ -181,10 +181,11 @@ TEST(PrintHelpers, PrintingAnyValue) {
 
 TEST(PrintHelpers, PrintingIntoAnArray) {
     qv_values_process p;
+    const int32_t after = qv_read_byte(p, 803);
     EXPECT_EQ(qv_call_4(p, qv_id_Glulx_PrintAnyToArray, 800, 3, qv_id_BlkPrintHexadecimal, 0xABCD), 4);
     EXPECT_EQ(qv_read_byte(p, 800), 'A');
     EXPECT_EQ(qv_read_byte(p, 802), 'C');
-    EXPECT_EQ(qv_read_byte(p, 803), 0);
+    EXPECT_EQ(qv_read_byte(p, 803), after);  // only the array's own bytes are written
     EXPECT_EQ(p.screen(), "");
     EXPECT_EQ(p->state.current_output_stream, 1);
     EXPECT_EQ(p->state.stack_pointer, 0);
