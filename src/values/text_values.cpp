@@ -116,7 +116,7 @@ int32_t qv_ifn_TEXT_TY_CastPrimitive(qv_process* proc, int32_t to, int32_t from_
     qv_push(proc, qv_read_variable(proc, qv_var::paragraph_flags));
     qv_write_variable(proc, qv_var::paragraph_printed, 0);
     qv_write_variable(proc, qv_var::paragraph_flags, 0);
-    if (from_snippet) qv_call_1(proc, qv_id_PrintSnippet, v);
+    if (from_snippet) qv_fn_PrintSnippet(proc, v);
     else qv_fn_PrintQWText(proc, v);
     qv_write_variable(proc, qv_var::paragraph_flags, qv_pull(proc));
     qv_write_variable(proc, qv_var::paragraph_printed, qv_pull(proc));
