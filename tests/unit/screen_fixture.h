@@ -64,12 +64,21 @@ struct qv_screen_host {
     }
 };
 
-// A process after the screen set-up: main window 1 (rock 201) current, status window
+// A process after the heap and screen set-up: main window 1 (rock 201) current, status window
 // 2 (rock 202); every character printed is recorded with its window's rock, and the
 // Glk calls made afterwards are recorded by qv_screen_host.
 struct qv_screen_process : qv_glk_process {
     explicit qv_screen_process(bool with_status_window = true) {
         proc->receiver = qv_recording_receiver;
+        // The heap and the records that texts rely on, as the start-up leaves them.
+        proc->exit_jump = 1;
+        qv_write_variable(proc, qv_var::unicode_available, 1);
+        qv_write_variable(proc, qv_var::text_cast_buffer, qv_addr::text_cast_buffers);
+        qv_write_variable(proc, qv_var::text_cast_capacity, 1027);
+        qv_write_word(proc, qv_addr::run_time_problem_record, 0, -1);
+        qv_fn_HeapInitialise(proc);
+        qv_write_variable(proc, qv_var::block_value_stack_pointer, qv_addr::block_value_stack_end);
+        proc->exit_jump = 0;
         qv_write_variable(proc, qv_var::initial_status_line_height, 1);
         qv_fn_VM_Initialise(proc);
         if (!with_status_window) qv_write_variable(proc, qv_var::status_window, 0);
