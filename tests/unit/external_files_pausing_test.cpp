@@ -56,7 +56,7 @@ TEST(Pausing, PromptAfterAParagraphBreak) {
     auto run = qv_run_glk(p, [&] { qv_call_0(p, qv_id_call_U1930); });
     QV_SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1);
-    EXPECT_EQ(p.text_of(QV_ROCK_MAIN), "\nPlease press SPACE to continue.");
+    EXPECT_EQ(p.text_of(QV_ROCK_MAIN), "\n\nPlease press SPACE to continue.");
 }
 
 TEST(Pausing, WaitsForSpaceThenClearsTheScreen) {
@@ -67,7 +67,7 @@ TEST(Pausing, WaitsForSpaceThenClearsTheScreen) {
     QV_SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(answer, 3578);
-    EXPECT_EQ(p.text_of(QV_ROCK_MAIN), "\nPlease press SPACE to continue.\n");
+    EXPECT_EQ(p.text_of(QV_ROCK_MAIN), "\n\nPlease press SPACE to continue.\n");
     EXPECT_EQ(qv_screen_host::calls_of(0xD2).size(), 3u);
     EXPECT_EQ(qv_screen_host::calls_of(0x2A).size(), 2u);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 1);
