@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int32_t kActivityPausingTheGame = 34;
-constexpr int32_t kStandardPausingRule = 3578;
 constexpr int32_t kPausePromptResponse = 393;
 constexpr int32_t kContentExpected = 16;
 // The pause prompt text, then the current text of its response.
@@ -33,20 +32,21 @@ int32_t qv_ifn_call_U1933(qv_process* proc) {
     return 0;
 }
 
-// The for pausing the game rulebook: its one rule is the standard pausing rule.
+// The for pausing the game rulebook: its one rule is the standard pausing rule,
+// whose rule id is its function id.
 int32_t qv_ifn_call_U1926(qv_process* proc) {
-    const int32_t answer = qv_call_0(proc, kStandardPausingRule);
+    const int32_t answer = qv_call_0(proc, qv_id_call_U1928);
     if (answer == 0) {
         qv_write_word(proc, qv_addr::latest_rule_result, 0, 0);
         return 0;
     }
     if (answer == 2) return var(proc, qv_var::deciding_rule);
-    return kStandardPausingRule;
+    return qv_id_call_U1928;
 }
 
 // The standard pausing the game rule.
 int32_t qv_ifn_call_U1928(qv_process* proc) {
-    if (var(proc, qv_var::rule_tracing_level) != 0) qv_call_3(proc, qv_id_DB_Rule, kStandardPausingRule, 0, 0);
+    if (var(proc, qv_var::rule_tracing_level) != 0) qv_call_3(proc, qv_id_DB_Rule, qv_id_call_U1928, 0, 0);
     note_paragraph_printed(proc);
     qv_fn_TEXT_TY_Say(proc, kPausePromptText);
     qv_print_char(proc, '\n');

@@ -1,4 +1,6 @@
 #include "image/image.h"
+#include "runtime/objects.h"
+#include "runtime/properties.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -168,4 +170,25 @@ TEST(BoxedQuotations, PrintingARoutineIntoABuffer) {
     std::string bytes;
     for (int32_t v : qv_read_bytes(p, buffer + 4, 6)) bytes.push_back(static_cast<char>(v));
     EXPECT_EQ(bytes, "12/345");
+}
+
+TEST(BoxedQuotations, PrintingAPropertyTextIntoABuffer) {
+    qv_screen_process p;
+    const int32_t buffer = qv_addr::reply_line;
+    // The runtime knows a property by word 1 of its record. Object 41 is given a
+    // one-word value of property 54 that is a text literal.
+    const int32_t property = qv_addr::shuffle_scratch;
+    const int32_t value = qv_addr::shuffle_scratch + 8;
+    qv_write_word(p, property, 0, 0);
+    qv_write_word(p, property, 1, 54);
+    qv_write_word(p, value, 0, kWearable);
+    qv_initialiser(p);
+    qv_properties[41].address[54] = value;
+    qv_properties[41].length[54] = 1;
+    EXPECT_EQ(qv_fn_VM_PrintToBuffer(p, buffer, 64, 41, property), 8);
+    std::string bytes;
+    for (int32_t v : qv_read_bytes(p, buffer + 4, 8)) bytes.push_back(static_cast<char>(v));
+    EXPECT_EQ(bytes, "wearable");
+    EXPECT_EQ(p->state.stack_pointer, 0);
+    qv_initialiser(p);
 }
