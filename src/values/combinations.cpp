@@ -109,7 +109,7 @@ int32_t qv_ifn_COMBINATION_TY_Compare(qv_process* proc, int32_t c1, int32_t c2) 
         const int32_t cf = qv_fn_KOVComparisonFunction(proc, component_kind(proc, kind, i));
         const int32_t x = qv_bvc::read(proc, c1, i);
         const int32_t y = qv_bvc::read(proc, c2, i);
-        const int32_t r = (cf != 0 && cf != QV_UNSIGNED_COMPARE_FID) ? qv_call_2(proc, cf, x, y)
+        const int32_t r = (cf != 0 && cf != qv_id_UnsignedCompare) ? qv_call_2(proc, cf, x, y)
                                                                       : int32_t(uint32_t(x) - uint32_t(y));
         if (r != 0) return r;
     }

@@ -19,18 +19,18 @@ int32_t comparison_of(int32_t k) {
         case qv_kind::unknown_term:
             return 0;
         case qv_kind::real_number:
-            return QV_REAL_COMPARE_FID;
+            return qv_id_REAL_NUMBER_TY_Compare;
         case qv_kind::text:
         case qv_kind::stored_action:
         case qv_kind::list:
         case qv_kind::relation:
         case qv_kind::combination:
-            return QV_BLOCK_COMPARE_FID;
+            return qv_id_BlkValueCompare;
         default:
             break;
     }
     if (k >= 55 && k <= 62) return 0;
-    return QV_UNSIGNED_COMPARE_FID;
+    return qv_id_UnsignedCompare;
 }
 
 // Number of values of the counted kinds 2 to 51.

@@ -33,11 +33,6 @@ enum : int32_t {
 };
 }  // namespace qv_kind
 
-// Function ids of the comparison routines named by the kind table.
-constexpr int32_t QV_UNSIGNED_COMPARE_FID = 5047;
-constexpr int32_t QV_REAL_COMPARE_FID = 5050;
-constexpr int32_t QV_BLOCK_COMPARE_FID = 5221;
-
 // True for a kind argument that names a kind descriptor.
 inline bool qv_is_kind_descriptor(int32_t k) { return uint32_t(k) > uint32_t(qv_kind::last_id); }
 

@@ -71,7 +71,7 @@ void qv_list_release(qv_process* proc, int32_t v) {
 }
 
 bool qv_list_item_equals(qv_process* proc, int32_t cf, int32_t x, int32_t v) {
-    if (cf == 0 || cf == QV_UNSIGNED_COMPARE_FID) return x == v;
+    if (cf == 0 || cf == qv_id_UnsignedCompare) return x == v;
     return qv_call_2(proc, cf, x, v) == 0;
 }
 
@@ -152,7 +152,7 @@ int32_t qv_ifn_LIST_OF_TY_Compare(qv_process* proc, int32_t l1, int32_t l2) {
     for (int32_t i = 1; i <= n1; ++i) {
         const int32_t x = qv_list_item(proc, l1, i);
         const int32_t y = qv_list_item(proc, l2, i);
-        const int32_t r = (cf != 0 && cf != QV_UNSIGNED_COMPARE_FID) ? qv_call_2(proc, cf, x, y)
+        const int32_t r = (cf != 0 && cf != qv_id_UnsignedCompare) ? qv_call_2(proc, cf, x, y)
                                                                       : int32_t(uint32_t(x) - uint32_t(y));
         if (r != 0) return r;
     }

@@ -314,7 +314,7 @@ void qv_print_lookup_failed(qv_process* proc) { qv_print_C_string(proc, "*** Loo
 
 int32_t qv_display_comparison(qv_process* proc, int32_t kind) {
     const int32_t cmp = qv_rc::comparison_function(proc, kind);
-    return cmp != 0 ? cmp : QV_UNSIGNED_COMPARE;
+    return cmp != 0 ? cmp : qv_id_UnsignedCompare;
 }
 
 int32_t qv_ifn_HashCoreEntryMatches(qv_process* proc, int32_t rel, int32_t slot, int32_t kind, int32_t key) {
