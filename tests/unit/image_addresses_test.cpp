@@ -7,6 +7,7 @@
 
 #include "image/addresses.h"
 #include "image/image.h"
+#include "qv_routines.h"
 
 namespace {
 
@@ -65,6 +66,6 @@ TEST(ImageAddresses, TablesAndTextValues) {
     EXPECT_EQ(initial_word(qv_addr::table_locale_priorities), 2);
     EXPECT_EQ(initial_word(qv_addr::table_ordinary_status), 3);
     EXPECT_EQ(initial_words(qv_addr::text_command_prompt, 2), (W{97, 1073}));
-    EXPECT_EQ(initial_words(qv_addr::text_right_status, 2), (W{97, 5582}));
-    EXPECT_EQ(initial_words(qv_addr::text_left_status, 2), (W{97, 5583}));
+    EXPECT_EQ(initial_words(qv_addr::text_right_status, 2), (W{97, qv_id_SL_Score_Moves}));
+    EXPECT_EQ(initial_words(qv_addr::text_left_status, 2), (W{97, qv_id_SL_Location}));
 }
