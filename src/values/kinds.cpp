@@ -57,6 +57,17 @@ int32_t three_way(bool greater, bool equal) { return greater ? 1 : (equal ? 0 : 
 
 }  // namespace
 
+int32_t qv_compare_with(qv_process* proc, int32_t cf, int32_t x, int32_t y) {
+    if (cf != 0 && cf != qv_id_UnsignedCompare) return qv_call_2(proc, cf, x, y);
+    return int32_t(uint32_t(x) - uint32_t(y));
+}
+
+uint32_t qv_hash_step(qv_process* proc, uint32_t h, int32_t v, bool block) {
+    h *= 33u;
+    if (!block) return h + uint32_t(v);
+    return v != 0 ? h + uint32_t(qv_bvc::hash(proc, v)) : h;
+}
+
 int32_t qv_ifn_DefaultValueOfKOV(qv_process* proc, int32_t k) {
     const int32_t c = qv_kind_constructor(proc, k);
     switch (c) {

@@ -18,7 +18,6 @@ namespace qv_rc {
 using namespace qv_bvc;
 
 inline void flex_free(qv_process* proc, int32_t block) { qv_fn_FlexFree(proc, block); }
-inline int32_t hash(qv_process* proc, int32_t v) { return qv_fn_BlkValueHash(proc, v); }
 // A new block value of the kind holding a copy of v.
 inline int32_t private_copy(qv_process* proc, int32_t kind, int32_t v) {
     return copy(proc, create(proc, kind), v);

@@ -54,6 +54,7 @@ inline void free_value(qv_process* proc, int32_t v) { qv_fn_BlkValueFree(proc, v
 inline int32_t compare(qv_process* proc, int32_t a, int32_t b) {
     return qv_fn_BlkValueCompare(proc, a, b);
 }
+inline int32_t hash(qv_process* proc, int32_t v) { return qv_fn_BlkValueHash(proc, v); }
 inline void cast(qv_process* proc, int32_t to, int32_t kind, int32_t value) {
     qv_fn_BlkValueCast(proc, to, kind, value);
 }
