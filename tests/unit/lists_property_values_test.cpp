@@ -56,12 +56,10 @@ struct PropertyValues : ::testing::Test {
     ~PropertyValues() override { std::memset(qv_properties, 0, sizeof qv_properties); }
 
     int32_t give(int32_t o, int32_t record, int32_t v) {
-        const int32_t n = qv_read_word(p, record, 1);
-        qv_write_word(p, next_value, 0, v);
-        qv_properties[o].address[n] = next_value;
-        qv_properties[o].length[n] = 1;
+        const int32_t address = next_value;
         next_value += 4;
-        return next_value - 4;
+        qv_give_own_value(p, o, record, address, v);
+        return address;
     }
 };
 

@@ -87,10 +87,7 @@ struct RelationsTest : ::testing::Test {
     int32_t give(int32_t o, int32_t p, int32_t v) {
         const int32_t address = next_value;
         next_value += 4;
-        qv_write_word(this->p, address, 0, v);
-        const int32_t n = qv_read_word(this->p, p, 1);
-        qv_properties[o].address[n] = address;
-        qv_properties[o].length[n] = 1;
+        qv_give_own_value(this->p, o, p, address, v);
         return address;
     }
     int32_t prop(int32_t o, int32_t p) { return qv_read_prop_value(this->p, o, p); }
