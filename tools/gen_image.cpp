@@ -994,7 +994,7 @@ void check_dictionary() {
     std::string previous;
     int previous_entry = -1;
     for (int e = 0; e < 737; ++e) {
-        int32_t a = 112456 + 16 * e;
+        int32_t a = d->start + 4 + 16 * e;   // after the word that counts the entries
         g_where = "dictionary entry " + std::to_string(e) + ": ";
         if (filled(a, 1) && g_image[a] != 0x60) error("does not begin with 0x60");
         if (filled(a + 11, 1) && !kFlagCounts.count(g_image[a + 11])) error("flags not among those that occur");
