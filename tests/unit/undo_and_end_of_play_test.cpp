@@ -43,7 +43,7 @@ TEST(UndoCommand, RestoresTheNewestSnapshotAndEmptiesItsSlot) {
     }
 }
 
-TEST(EndOfPlay, ResurrectionOnlyWhenAsked) {
+TEST(ObituaryAndResurrection, ResurrectionOnlyWhenAsked) {
     qv_values_process p;
     set(p, qv_var::ending_state, 3);
     EXPECT_EQ(qv_fn_RESURRECT_PLAYER_IF_ASKED_R(p), 0);
@@ -57,7 +57,7 @@ TEST(EndOfPlay, ResurrectionOnlyWhenAsked) {
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 1);
 }
 
-TEST(EndOfPlay, AHeadlineNamingATextEnding) {
+TEST(ObituaryAndResurrection, AHeadlineNamingATextEnding) {
     qv_test_process p;
     qv_capture_story_text(p);
     // The story title, a constant text value, as the ending.
@@ -67,7 +67,7 @@ TEST(EndOfPlay, AHeadlineNamingATextEnding) {
     EXPECT_EQ(qv_take_story_text(), "\n\n    *** WOOLGRIM QUARROW ***\n\n\n");
 }
 
-TEST(EndOfPlay, TheEndHeadline) {
+TEST(ObituaryAndResurrection, TheEndHeadline) {
     qv_test_process p;
     qv_capture_story_text(p);
     set(p, qv_var::ending_state, 3);
@@ -76,7 +76,7 @@ TEST(EndOfPlay, TheEndHeadline) {
     EXPECT_EQ(qv_take_story_text(), "\n\n    *** The End ***\n\n\n");
 }
 
-TEST(ScoreNotification, LastScoreFollowsTheScoreWhenNoticesAreOff) {
+TEST(ScoreNotices, LastScoreFollowsTheScoreWhenNoticesAreOff) {
     qv_values_process p;
     set(p, qv_var::score, 25);
     set(p, qv_var::last_score, 25);
@@ -89,7 +89,7 @@ TEST(ScoreNotification, LastScoreFollowsTheScoreWhenNoticesAreOff) {
     EXPECT_EQ(p.screen(), "");
 }
 
-TEST(ScoreNotification, ARiseIsNoticed) {
+TEST(ScoreNotices, ARiseIsNoticed) {
     qv_values_process p;
     set(p, qv_var::score_notification, 1);
     set(p, qv_var::last_score, 25);
@@ -100,7 +100,7 @@ TEST(ScoreNotification, ARiseIsNoticed) {
     EXPECT_EQ(var(p, qv_var::last_score), 30);
 }
 
-TEST(Scenes, RecurringSettersCheckTheScene) {
+TEST(SceneRecurringSetters, RecurringSettersCheckTheScene) {
     qv_values_process p;
     if (qv_provides(p, 7, 2728) == 0) GTEST_SKIP() << "the image gives the scene kind's holder no recurring array";
     EXPECT_EQ(qv_fn_call_U350(p, 1), 1);

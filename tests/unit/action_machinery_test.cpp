@@ -26,7 +26,7 @@ bool unwritten(const qv_captured_run& run) { return run.output.find("is not writ
 
 }  // namespace
 
-TEST(RuleOutcomes, WritersSetTheThreeWords) {
+TEST(OutcomeRecording, WritersSetTheThreeWords) {
     qv_values_process p;
     qv_fn_RulebookSucceeds(p, 0, 0);
     EXPECT_EQ(qv_read_word(p, kResult, 0), 1);
@@ -47,7 +47,7 @@ TEST(RuleOutcomes, WritersSetTheThreeWords) {
     EXPECT_EQ(qv_read_word(p, kResult, 0), 1);
 }
 
-TEST(RuleOutcomes, ATextOutcomeIsAPrivateCopyFreedByTheNext) {
+TEST(OutcomeRecording, ATextOutcomeIsAPrivateCopyFreedByTheNext) {
     qv_values_process p;
     const int32_t text = qv_make_text(p, U"insufficient");
     auto run = qv_run_captured(p, [&] {
@@ -64,7 +64,7 @@ TEST(RuleOutcomes, ATextOutcomeIsAPrivateCopyFreedByTheNext) {
     EXPECT_EQ(qv_text_contents(p, text), "insufficient");
 }
 
-TEST(Actions, AFakeActionChangesNothingButReturnsItsResult) {
+TEST(ActionMachinery, AFakeActionChangesNothingButReturnsItsResult) {
     qv_values_process p;
     set(p, qv_var::current_action, 35);
     set(p, qv_var::noun, 50);
@@ -82,7 +82,7 @@ TEST(Actions, AFakeActionChangesNothingButReturnsItsResult) {
     EXPECT_EQ(p->state.stack_pointer, sp);
 }
 
-TEST(Actions, TryingIntoAStoredActionFillsItInsteadOfRunning) {
+TEST(ActionMachinery, TryingIntoAStoredActionFillsItInsteadOfRunning) {
     qv_values_process p;
     auto run = qv_run_captured(p, [&] {
         const int32_t sa = qv_fn_BlkValueCreate(p, 48, 0);
@@ -95,7 +95,7 @@ TEST(Actions, TryingIntoAStoredActionFillsItInsteadOfRunning) {
     EXPECT_EQ(run.exit_code, -1) << run.output;
 }
 
-TEST(Actions, ResponseRoutinesReturnValuesAndPutTheNounsBack) {
+TEST(ActionMachinery, ResponseRoutinesReturnValuesAndPutTheNounsBack) {
     qv_values_process p;
     set(p, qv_var::noun, 11);
     set(p, qv_var::second_noun, 12);
@@ -115,14 +115,14 @@ TEST(Actions, ResponseRoutinesReturnValuesAndPutTheNounsBack) {
     EXPECT_EQ(var(p, qv_var::number_understood), 13);
 }
 
-TEST(Actions, AnUppercaseLetterSaysTheResponse) {
+TEST(ActionMachinery, AnUppercaseLetterSaysTheResponse) {
     qv_values_process p;
     auto run = qv_run_captured(p, [&] { qv_fn_ACTION_PROCESSING_INTERNAL_RM(p, 'B', 0, 0); });
     SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(p.screen(), "You must name an object.");
 }
 
-TEST(Actions, AnEmptyListForAnotherActorEndsTheTurnSilently) {
+TEST(ActionMachinery, AnEmptyListForAnotherActorEndsTheTurnSilently) {
     qv_values_process p;
     set(p, qv_var::action_pending, 1);
     set(p, qv_var::actor, 60);
@@ -139,7 +139,7 @@ TEST(Actions, AnEmptyListForAnotherActorEndsTheTurnSilently) {
     EXPECT_EQ(qv_fn_GENERATE_ACTION_R(p), 0);
 }
 
-TEST(Actions, TheDarkAndTheAwarenessRules) {
+TEST(ActionMachinery, TheDarkAndTheAwarenessRules) {
     qv_values_process p;
     set(p, qv_var::visible_location, 42);
     EXPECT_EQ(qv_fn_call_U1023(p), 0);
@@ -156,7 +156,7 @@ TEST(Actions, TheDarkAndTheAwarenessRules) {
     EXPECT_EQ(qv_fn_call_U1019(p), 0);
 }
 
-TEST(Actions, OutOfWorldRulesIgnoreOtherActors) {
+TEST(ActionMachinery, OutOfWorldRulesIgnoreOtherActors) {
     qv_values_process p;
     set(p, qv_var::actor, 60);
     for (auto rule : {qv_fn_QUIT_THE_GAME_R, qv_fn_SAVE_THE_GAME_R, qv_fn_RESTORE_THE_GAME_R, qv_fn_RESTART_THE_GAME_R,
