@@ -136,9 +136,10 @@ TEST(Undo, Instructions) {
     qv_opcode_hasundo(p, nullptr);
     mark(p, 6);
     // A restore copies the snapshot back, stores 0, then reports the undo to the player
-    // through the story's DealWithUndo, which is not written yet.
+    // through the story's DealWithUndo (which may stop in a routine of its own that is
+    // not written yet).
     run = qv_run_captured(p, [&] { qv_opcode_restoreundo(p, &result); });
-    EXPECT_EQ(run.output, "routine DealWithUndo (function id 5724) is not written yet\n");
+    EXPECT_EQ(run.output.find("routine DealWithUndo "), std::string::npos) << run.output;
     EXPECT_EQ(result, 0);
     EXPECT_EQ(copied_mark(p), 5);
     EXPECT_EQ(qv_has_snapshot(p), 0);
