@@ -64,6 +64,14 @@ bool routine_finds_in(qv_process* proc, int32_t e, int32_t room) {
     return answer != 0;
 }
 
+// The room a door leads to from where the player is: its destination routine's
+// answer, or the room itself when the leading-through relation stored a plain room.
+int32_t door_destination(qv_process* proc, int32_t door) {
+    const int32_t value = qv_read_prop_value(proc, door, qv_wprop::leading_through_destination);
+    if (!qv_is_routine_id(value)) return qv_is_kind(proc, value, qv_world::kind_room) ? value : 0;
+    return qv_mcall_0(proc, door, qv_wprop::leading_through_destination);
+}
+
 }  // namespace
 
 int32_t qv_ifn_MoveFloatingObjects(qv_process* proc, int32_t room) {
@@ -74,7 +82,7 @@ int32_t qv_ifn_MoveFloatingObjects(qv_process* proc, int32_t room) {
         if (qv_has(proc, i, qv_wprop::absent)) continue;
         place_floating_object(proc, i, room);
         if (qv_is_kind(proc, i, qv_world::kind_door) && qv_parent(proc, i) == 0)
-            qv_move(proc, i, qv_mcall_0(proc, i, qv_wprop::leading_through_destination));
+            qv_move(proc, i, door_destination(proc, i));
     }
     return 1;
 }

@@ -86,6 +86,14 @@ TEST_F(WorldTest, LeadingThroughAndLockFittingRelations) {
         EXPECT_EQ(qv_fn_call_U357(p, kLeading, 8, lower_gate, 3), 0);
         qv_fn_call_U357(p, kLeading, 1024, lot_thing, lower_gate);
         EXPECT_EQ(take_problem(), 62);
+        // Made true, the relation stores a plain room: the door then leads there from
+        // either side, and placing it does not treat the room as a routine.
+        qv_fn_call_U357(p, kLeading, 1024, summit, lower_gate);
+        EXPECT_EQ(qv_fn_call_U357(p, kLeading, 2048, summit, lower_gate), 1);
+        EXPECT_EQ(qv_fn_MapConnection(p, plateau, north), summit);
+        EXPECT_EQ(qv_fn_MapConnection(p, workstation, south), summit);
+        EXPECT_EQ(qv_fn_MoveFloatingObjects(p, parking_lot), 1);
+        EXPECT_EQ(parent(lower_gate), summit);
     });
 }
 
