@@ -1,0 +1,77 @@
+// Shared names of the language and printing routines: the property records they
+// read, the activities they carry out and a few small helpers.
+#pragma once
+
+#include <cstdint>
+
+#include "image/variables.h"
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+#include "values/relations.h"   // qv_is_instance
+
+// Property records (addresses in the memory image) read by the printing routines.
+namespace qv_lprop {
+constexpr int32_t animate = 104;
+constexpr int32_t plural_named = 828;
+constexpr int32_t proper_named = 908;
+constexpr int32_t privately_named = 968;   // the list writer's filter mark
+constexpr int32_t marked_for_listing = 1132;
+constexpr int32_t workflag = 1160;
+constexpr int32_t indefinite_article = 1200;
+constexpr int32_t list_grouping_key = 1568;
+constexpr int32_t printed_plural_name = 1672;
+constexpr int32_t printed_name = 1792;
+constexpr int32_t articles = 2364;
+constexpr int32_t name_when_articled = 2424;   // nameless: printed instead of the name
+constexpr int32_t capitalised_name = 2444;
+}  // namespace qv_lprop
+
+// Activities carried out by the printing routines.
+namespace qv_activity {
+constexpr int32_t printing_the_name = 1;
+constexpr int32_t printing_the_plural_name = 2;
+constexpr int32_t issuing_the_response_text = 3;
+constexpr int32_t printing_a_number_of = 4;
+constexpr int32_t listing_contents = 7;
+}  // namespace qv_activity
+
+// Paragraph flag bits.
+namespace qv_para {
+constexpr int32_t completed = 1;
+constexpr int32_t prompt_skip = 2;
+constexpr int32_t suppress_prompt_skip = 4;
+constexpr int32_t no_rulebook_breaks = 8;
+constexpr int32_t content_expected = 16;
+}  // namespace qv_para
+
+// List style bits read by the name printers and the grouping helpers.
+namespace qv_ls {
+constexpr int32_t indent = 0x0002;
+constexpr int32_t definite = 0x0100;
+constexpr int32_t marked_only = 0x0200;
+constexpr int32_t conceal = 0x0800;
+constexpr int32_t no_article = 0x1000;
+constexpr int32_t capitalise = 0x4000;
+}  // namespace qv_ls
+
+// Response numbers used directly by the name printers.
+namespace qv_response {
+constexpr int32_t word_for_nothing_capitalised = 35;   // list writer X: "Nothing"
+constexpr int32_t word_for_nothing = 36;               // list writer Y: "nothing"
+constexpr int32_t protagonist_capitalised = 92;
+constexpr int32_t protagonist = 93;
+constexpr int32_t count = 393;
+}  // namespace qv_response
+
+// The address of response r's value (two words [97, wrapper]) in the image:
+// the word r - 1 of the table of current texts addresses the initial text, which
+// lies eight bytes after the response value.
+int32_t qv_response_value(qv_process* proc, int32_t r);
+// Says response r's value, issuing the response.
+void qv_issue_response(qv_process* proc, int32_t r);
+
+// True when object o has either/or property p set (read with inheritance).
+bool qv_has(qv_process* proc, int32_t o, int32_t p);
+// Gives or takes either/or property p of object o.
+void qv_give(qv_process* proc, int32_t o, int32_t p, bool on);
