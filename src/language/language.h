@@ -75,3 +75,9 @@ void qv_issue_response(qv_process* proc, int32_t r);
 bool qv_has(qv_process* proc, int32_t o, int32_t p);
 // Gives or takes either/or property p of object o.
 void qv_give(qv_process* proc, int32_t o, int32_t p, bool on);
+
+// The choice of a varying text whose state word is at state_address and whose
+// held-choice flag is two words further on: makes a new choice with the selector
+// unless one is held, and returns the number of the alternative to print (1 to
+// count; any other value prints none).
+int32_t qv_choose_variation(qv_process* proc, int32_t state_address, int32_t selector, int32_t count);
