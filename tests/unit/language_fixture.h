@@ -11,6 +11,7 @@
 #include "image/addresses.h"
 #include "image/image.h"
 #include "image/variables.h"
+#include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -20,12 +21,18 @@
 
 struct qv_language_process {
     qv_test_process p;
-    int32_t next_scratch = qv_addr::text_cast_buffers;
+    int32_t next_scratch = qv_addr::route_matrix;   // unused by the printing routines
 
     qv_language_process() {
         qv_initialiser(p);
         qv_initialise_object_tree(p);
         qv_capture_story_text(p);
+        qv_write_variable(p, qv_var::unicode_available, 1);
+        qv_run_captured(p, [&] {
+            qv_call_0(p, qv_id_HeapInitialise);
+            qv_write_variable(p, qv_var::block_value_stack_pointer, qv_addr::array_sanity_words);
+        });
+        qv_take_story_text();
     }
     qv_process* operator->() { return p.proc; }
     operator qv_process*() { return p.proc; }
