@@ -12,7 +12,6 @@
 
 // Property records (addresses in the memory image) read by the printing routines.
 namespace qv_lprop {
-constexpr int32_t animate = 104;
 constexpr int32_t plural_named = 828;
 constexpr int32_t proper_named = 908;
 constexpr int32_t privately_named = 968;   // the list writer's filter mark
@@ -30,10 +29,8 @@ constexpr int32_t capitalised_name = 2444;
 // Activities carried out by the printing routines.
 namespace qv_activity {
 constexpr int32_t printing_the_name = 1;
-constexpr int32_t printing_the_plural_name = 2;
 constexpr int32_t issuing_the_response_text = 3;
 constexpr int32_t printing_a_number_of = 4;
-constexpr int32_t listing_contents = 7;
 }  // namespace qv_activity
 
 // Paragraph flag bits.
@@ -55,21 +52,10 @@ constexpr int32_t no_article = 0x1000;
 constexpr int32_t capitalise = 0x4000;
 }  // namespace qv_ls
 
-// Response numbers used directly by the name printers.
-namespace qv_response {
-constexpr int32_t word_for_nothing_capitalised = 35;   // list writer X: "Nothing"
-constexpr int32_t word_for_nothing = 36;               // list writer Y: "nothing"
-constexpr int32_t protagonist_capitalised = 92;
-constexpr int32_t protagonist = 93;
-constexpr int32_t count = 393;
-}  // namespace qv_response
-
 // The address of response r's value (two words [97, wrapper]) in the image:
 // the word r - 1 of the table of current texts addresses the initial text, which
 // lies eight bytes after the response value.
 int32_t qv_response_value(qv_process* proc, int32_t r);
-// Says response r's value, issuing the response.
-void qv_issue_response(qv_process* proc, int32_t r);
 
 // True when object o has either/or property p set (read with inheritance).
 bool qv_has(qv_process* proc, int32_t o, int32_t p);

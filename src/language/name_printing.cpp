@@ -82,14 +82,14 @@ int32_t qv_ifn_STANDARD_CONTENTS_LISTING_R(qv_process* proc) {
 int32_t qv_ifn_CPrintOrRun(qv_process* proc, int32_t o, int32_t p) {
     if (o >= QV_FIRST_TEXT_ID || p == 0 || qv_metaclass(proc, o) == QV_METACLASS_STRING ||
         qv_metaclass(proc, o) == QV_METACLASS_ROUTINE) {
-        qv_call_4(proc, qv_id_VM_PrintToBuffer, qv_addr::name_scratch, kNameScratchLength, o, 0);
+        qv_fn_VM_PrintToBuffer(proc, qv_addr::name_scratch, kNameScratchLength, o, 0, 0);
     } else {
         const int32_t v = qv_read_prop_value(proc, o, p);
         if (v == -1) return 0;
         const int32_t kind = qv_metaclass(proc, v);
         if (v < 1 || (v <= QV_LAST_OBJECT_ID && kind != QV_METACLASS_STRING && kind != QV_METACLASS_ROUTINE))
             return qv_fn_RunTimeError(proc, kPropertyNotRoutineOrString, o, p);
-        qv_call_4(proc, qv_id_VM_PrintToBuffer, qv_addr::name_scratch, kNameScratchLength, o, p);
+        qv_fn_VM_PrintToBuffer(proc, qv_addr::name_scratch, kNameScratchLength, o, p, 0);
     }
     int32_t n = qv_read_word(proc, qv_addr::name_scratch, 0);
     if (n > kNameScratchLength) n = kNameScratchLength;

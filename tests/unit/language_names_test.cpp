@@ -129,3 +129,24 @@ TEST_F(Names, TheWordForNothing) {
     QV_SKIP_IF_UNWRITTEN_ROUTINE(p);
     EXPECT_EQ(out, "nothingNothingnothingnothing");
 }
+
+TEST_F(Names, CapitalisedPrintingOfTextsAndProperties) {
+    name(kThing, kAerosol);
+    p.set_var(qv_var::paragraph_printed, 0);
+    EXPECT_EQ(p.run([&] { qv_fn_CPrintOrRun(p, kWebcam, 0); }), "Webcam");
+    EXPECT_EQ(p.var(qv_var::paragraph_printed), 1);
+    EXPECT_EQ(p.run([&] { qv_fn_Cap(p, kAerosol, 0); }), "Aerosol");
+
+    p.set_var(qv_var::paragraph_printed, 0);
+    EXPECT_EQ(p.run([&] { qv_fn_CPrintOrRun(p, 1069, 0); }), "");
+    EXPECT_EQ(p.var(qv_var::paragraph_printed), 0);
+
+    qv_write_prop_value(p, kThing, kPrintedName, -1);
+    int32_t result = 1;
+    EXPECT_EQ(p.run([&] { result = qv_fn_CPrintOrRun(p, kThing, kPrintedName); }), "");
+    EXPECT_EQ(result, 0);
+    qv_write_prop_value(p, kThing, kPrintedName, 0);
+    const std::string out = p.run([&] { qv_fn_CPrintOrRun(p, kThing, kPrintedName); });
+    QV_SKIP_IF_UNWRITTEN_ROUTINE(p);
+    EXPECT_NE(out.find("** Library error 2"), std::string::npos) << out;
+}
