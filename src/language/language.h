@@ -5,21 +5,17 @@
 #include <cstdint>
 
 #include "image/variables.h"
+#include "language/adaptive_text.h"   // qv_lprop, qv_has
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "values/relations.h"   // qv_is_instance
 
-// Property records (addresses in the memory image) read by the printing routines.
+// Further property records read by the printing routines (the others are with
+// the adaptive-text helpers).
 namespace qv_lprop {
-constexpr int32_t plural_named = 828;
 constexpr int32_t proper_named = 908;
-constexpr int32_t privately_named = 968;   // the list writer's filter mark
-constexpr int32_t marked_for_listing = 1132;
-constexpr int32_t workflag = 1160;
 constexpr int32_t indefinite_article = 1200;
-constexpr int32_t list_grouping_key = 1568;
-constexpr int32_t printed_plural_name = 1672;
 constexpr int32_t printed_name = 1792;
 constexpr int32_t articles = 2364;
 constexpr int32_t name_when_articled = 2424;   // nameless: printed instead of the name
@@ -57,8 +53,6 @@ constexpr int32_t capitalise = 0x4000;
 // lies eight bytes after the response value.
 int32_t qv_response_value(qv_process* proc, int32_t r);
 
-// True when object o has either/or property p set (read with inheritance).
-bool qv_has(qv_process* proc, int32_t o, int32_t p);
 // Gives or takes either/or property p of object o.
 void qv_give(qv_process* proc, int32_t o, int32_t p, bool on);
 

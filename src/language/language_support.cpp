@@ -10,6 +10,4 @@ int32_t qv_response_value(qv_process* proc, int32_t r) {
     return qv_read_word(proc, qv_addr::response_texts, r - 1) - 8;
 }
 
-bool qv_has(qv_process* proc, int32_t o, int32_t p) { return qv_read_prop_value(proc, o, p) != 0; }
-
 void qv_give(qv_process* proc, int32_t o, int32_t p, bool on) { qv_write_prop_value(proc, o, p, on ? 1 : 0); }

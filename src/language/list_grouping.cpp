@@ -35,7 +35,7 @@ bool listable(qv_process* proc, int32_t c, int32_t depth, int32_t key, bool filt
     if (!empty_key(proc, key) && !keys_equal(proc, key_of(proc, c), key)) return false;
     if ((style(proc) & qv_ls::marked_only) && depth == 0 && !qv_has(proc, c, qv_lprop::marked_for_listing))
         return false;
-    if (filter_mark && !qv_has(proc, c, qv_lprop::privately_named)) return false;
+    if (filter_mark && !qv_has(proc, c, qv_lprop::list_filter_mark)) return false;
     if ((style(proc) & qv_ls::conceal) && qv_call_1(proc, qv_id_ConcealedFromLists, c) != 0) return false;
     return true;
 }

@@ -150,26 +150,6 @@ int32_t qv_ifn_ADJUST_LIGHT_RM(qv_process* proc, int32_t letter, int32_t first, 
     return qv_response_routine(proc, 1, 1, letter, first, second);
 }
 
-int32_t qv_ifn_GENERATE_ACTION_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 2, 3, letter, first, second);
-}
-
-int32_t qv_ifn_BASIC_ACCESSIBILITY_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 4, 4, letter, first, second);
-}
-
-int32_t qv_ifn_BASIC_VISIBILITY_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 5, 5, letter, first, second);
-}
-
-int32_t qv_ifn_REQUESTED_ACTIONS_REQUIRE_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 6, 6, letter, first, second);
-}
-
-int32_t qv_ifn_CARRY_OUT_REQUESTED_ACTIONS_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 7, 7, letter, first, second);
-}
-
 int32_t qv_ifn_ACCESS_THROUGH_BARRIERS_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
     return qv_response_routine(proc, 8, 8, letter, first, second);
 }
@@ -184,14 +164,6 @@ int32_t qv_ifn_CANT_REACH_INSIDE_ROOMS_RM(qv_process* proc, int32_t letter, int3
 
 int32_t qv_ifn_CANT_REACH_OUTSIDE_CLOSED_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
     return qv_response_routine(proc, 11, 11, letter, first, second);
-}
-
-int32_t qv_ifn_LIST_WRITER_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 12, 36, letter, first, second);
-}
-
-int32_t qv_ifn_ACTION_PROCESSING_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 37, 47, letter, first, second);
 }
 
 int32_t qv_ifn_PARSER_ERROR_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
@@ -220,46 +192,6 @@ int32_t qv_ifn_YES_OR_NO_QUESTION_INTERNAL_RM(qv_process* proc, int32_t letter, 
 
 int32_t qv_ifn_PRINT_PROTAGONIST_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
     return qv_response_routine(proc, 92, 94, letter, first, second);
-}
-
-int32_t qv_ifn_STANDARD_IMPLICIT_TAKING_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 95, 96, letter, first, second);
-}
-
-int32_t qv_ifn_PRINT_OBITUARY_HEADLINE_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 97, 99, letter, first, second);
-}
-
-int32_t qv_ifn_IMMEDIATELY_UNDO_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 100, 105, letter, first, second);
-}
-
-int32_t qv_ifn_QUIT_THE_GAME_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 106, 106, letter, first, second);
-}
-
-int32_t qv_ifn_SAVE_THE_GAME_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 107, 108, letter, first, second);
-}
-
-int32_t qv_ifn_RESTORE_THE_GAME_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 109, 110, letter, first, second);
-}
-
-int32_t qv_ifn_RESTART_THE_GAME_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 111, 112, letter, first, second);
-}
-
-int32_t qv_ifn_VERIFY_THE_STORY_FILE_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 113, 114, letter, first, second);
-}
-
-int32_t qv_ifn_SWITCH_TRANSCRIPT_ON_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 115, 117, letter, first, second);
-}
-
-int32_t qv_ifn_SWITCH_TRANSCRIPT_OFF_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 118, 120, letter, first, second);
 }
 
 int32_t qv_ifn_ANNOUNCE_SCORE_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {

@@ -1,5 +1,5 @@
 // The language's answers about command words, and the small helpers.
-#include "language_fixture.h"
+#include "language_print_fixture.h"
 
 namespace {
 constexpr int32_t word(int32_t offset) { return qv_addr::dictionary + offset; }

@@ -1,6 +1,6 @@
 // The list writer's iterators and the bringing together of entries that share a
 // grouping key.
-#include "language_fixture.h"
+#include "language_print_fixture.h"
 
 namespace {
 

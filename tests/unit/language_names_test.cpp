@@ -1,7 +1,7 @@
 // Object names: the bare-name forms of values that are not objects, the vowel
 // test, the standard name printing rule, the property printer and the article
 // printers (which need the printing-the-name activity).
-#include "language_fixture.h"
+#include "language_print_fixture.h"
 
 namespace {
 

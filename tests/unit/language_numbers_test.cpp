@@ -1,7 +1,7 @@
 // Numbers in words and digits, times of day and the plural s.
 #include <climits>
 
-#include "language_fixture.h"
+#include "language_print_fixture.h"
 
 TEST(NumbersInWords, WordsOfNumbers) {
     struct Case {

@@ -1,5 +1,5 @@
 // Paragraph control: breaks are neither doubled nor lost.
-#include "language_fixture.h"
+#include "language_print_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Responses: the response routines' letters, the issuing rule, response names and
 // the issuing path's care for the adaptive-text subject.
-#include "language_fixture.h"
+#include "language_print_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "language/language.h"
-#include "language_fixture.h"
+#include "language_print_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Printing values by their kinds: enumerations, truth states, numbers, tables,
 // use options and the word of a packed text.
-#include "language_fixture.h"
+#include "language_print_fixture.h"
 
 TEST(ValuePrinters, KindsChooseTheirPrinters) {
     struct Case {
