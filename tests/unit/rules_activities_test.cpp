@@ -69,8 +69,7 @@ TEST(Activities, TracingIsSuspendedWhileAPrintingActivityIsGoingOn) {
         EXPECT_EQ(qv_read_variable(p, qv_var::rule_tracing_level), 0);
         qv_fn_EndActivity(p, kQuiet, 0);
         EXPECT_EQ(qv_read_variable(p, qv_var::rule_tracing_level), 2);
-        // Printing a number (4) is not one of the activities that suspend it; it
-        // is empty of rules only in its before and after rulebooks, so only begin it.
+        // Deciding the scope (19) is not one of the activities that suspend it.
         qv_fn_BeginActivity(p, 19, 0);
         EXPECT_EQ(qv_read_variable(p, qv_var::rule_tracing_level), 2);
     });
