@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -154,22 +155,74 @@ TEST(Characters, CaseListingAndALongCast) {
 
 TEST(Characters, TheImageCaseTables) {
     qv_values_process p;
-    auto rows = [&](int32_t start, int32_t end) {
-        int32_t n = 0;
-        while (start + 12 * n < end && qv_read_word(p, start + 12 * n, 0) != 0) ++n;
-        return n;
+    struct row { int32_t first, length, delta; };
+    auto rows = [&](int32_t start) {
+        std::vector<row> out;
+        for (int32_t at = start; qv_read_word(p, at, 0) != 0; at += 12)
+            out.push_back({qv_read_word(p, at, 0), qv_read_word(p, at + 4, 0), qv_read_word(p, at + 8, 0)});
+        return out;
     };
-    const int32_t lower = rows(qv_addr::lower_case_ranges, qv_addr::lower_case_ranges_end);
-    const int32_t upper = rows(qv_addr::upper_case_ranges, qv_addr::upper_case_ranges_end);
-    if (lower != 179 || upper != 111)
-        GTEST_SKIP() << "the stored image holds " << lower << " of the 179 lower-case rows and " << upper
-                     << " of the 111 upper-case rows";
-    EXPECT_EQ(qv_fn_CharToCase(p, 223, 1), 223);
-    EXPECT_EQ(qv_fn_CharToCase(p, 255, 1), 376);
-    EXPECT_EQ(qv_fn_CharToCase(p, 304, 0), 105);
-    EXPECT_EQ(qv_fn_CharToCase(p, 257, 1), 256);
-    EXPECT_EQ(qv_fn_CharToCase(p, 258, 0), 259);
-    EXPECT_EQ(qv_fn_CharToCase(p, 0x3A3, 0), 0x3C3);  // Greek sigma
-    EXPECT_EQ(qv_fn_CharToCase(p, 0x430, 1), 0x410);  // Cyrillic a
-    EXPECT_EQ(qv_fn_CharIsOfCase(p, 170, 0), 1);
+    const std::vector<row> lower = rows(qv_addr::lower_case_ranges);
+    const std::vector<row> upper = rows(qv_addr::upper_case_ranges);
+    if (lower.size() < 179 || upper.size() < 111)
+        GTEST_SKIP() << "the stored image does not hold the whole case tables yet";
+    ASSERT_EQ(lower.size(), 179u);
+    ASSERT_EQ(upper.size(), 111u);
+    // Each table ends with its 0 word on the last word of its area.
+    EXPECT_EQ(qv_addr::lower_case_ranges + 12 * 179 + 4, qv_addr::lower_case_ranges_end);
+    EXPECT_EQ(qv_addr::upper_case_ranges + 12 * 111 + 4, qv_addr::upper_case_ranges_end);
+
+    auto count = [](const std::vector<row>& t, auto pred) {
+        return std::count_if(t.begin(), t.end(), pred);
+    };
+    auto no_partner = [](const row& r) { return r.delta == 10000; };
+    auto alternating = [](const row& r) { return r.length < 0; };
+    EXPECT_EQ(count(lower, no_partner), 67);
+    EXPECT_EQ(count(upper, no_partner), 16);
+    EXPECT_EQ(count(lower, alternating), 23);
+    EXPECT_EQ(count(upper, alternating), 21);
+    for (const auto* t : {&lower, &upper})
+        for (size_t i = 1; i < t->size(); ++i)
+            EXPECT_LT((*t)[i - 1].first, (*t)[i].first) << "row " << i;
+
+    auto has = [](const std::vector<row>& t, row r) {
+        return std::any_of(t.begin(), t.end(), [&](const row& x) {
+            return x.first == r.first && x.length == r.length && x.delta == r.delta;
+        });
+    };
+    for (row r : std::vector<row>{{97, 26, -32}, {170, 1, 10000}, {181, 1, 743}, {186, 1, 10000},
+                                  {223, 1, 10000}, {224, 23, -32}, {248, 7, -32}, {255, 1, 121},
+                                  {257, -47, -1}, {305, 1, -232}, {384, 1, 10000}, {496, 1, 10000},
+                                  {64256, 7, 10000}, {64275, 5, 10000}, {65345, 26, -32}})
+        EXPECT_TRUE(has(lower, r)) << "lower row " << r.first;
+    for (row r : std::vector<row>{{65, 26, 32}, {192, 23, 32}, {216, 7, 32}, {256, -47, 1},
+                                  {304, 1, -199}, {306, -5, 1}, {376, 1, -121}, {4256, 38, 10000},
+                                  {65313, 26, 32}})
+        EXPECT_TRUE(has(upper, r)) << "upper row " << r.first;
+    EXPECT_EQ(lower.back().first, 65345);
+    EXPECT_EQ(upper.back().first, 65313);
+
+    // {character, case, result}
+    const int32_t cases[][3] = {
+        {223, 1, 223},       {255, 1, 376},       {304, 0, 105},       {257, 1, 256},
+        {258, 0, 259},       {258, 1, 258},       {0x3A3, 0, 0x3C3},   {0x3C2, 1, 0x3A3},
+        {0x430, 1, 0x410},   {0x401, 0, 0x451},   {0x17F, 1, 'S'},     {0xB5, 1, 0x39C},
+        {0x131, 1, 'I'},     {0x1C4, 0, 0x1C6},   {0x1C6, 1, 0x1C4},   {0x1C5, 0, 0x1C5},
+        {0x1F0, 1, 0x1F0},   {0x180, 1, 0x180},   {0x10A0, 0, 0x10A0}, {0x10D0, 1, 0x10D0},
+        {0x3F2, 1, 0x3F9},   {0x3F9, 0, 0x3F2},   {0x1F80, 1, 0x1F88}, {0x1FB3, 1, 0x1FBC},
+        {0x1FB4, 1, 0x1FB4}, {0x1F51, 1, 0x1F59}, {0x1F59, 0, 0x1F51}, {0x561, 1, 0x531},
+        {0x531, 0, 0x561},   {0x1E9B, 1, 0x1E60}, {0x1EF9, 1, 0x1EF8}, {0x2126, 0, 0x3C9},
+        {0x212A, 0, 'k'},    {0xFF41, 1, 0xFF21}, {0xFF21, 0, 0xFF41}, {0x2170, 1, 0x2170}};
+    for (const auto& c : cases)
+        EXPECT_EQ(qv_fn_CharToCase(p, c[0], c[1]), c[2]) << c[0] << " to case " << c[1];
+
+    // {character, lower, upper}
+    const int32_t kinds[][3] = {
+        {170, 1, 0},    {223, 1, 0},    {0x1C5, 0, 0},  {0x1D00, 1, 0}, {0x1FB6, 1, 0},
+        {0x1FB5, 0, 0}, {0x10A0, 0, 1}, {0x2102, 0, 1}, {0x24D0, 0, 0}, {0xFB13, 1, 0},
+        {0xFB18, 0, 0}};
+    for (const auto& k : kinds) {
+        EXPECT_EQ(qv_fn_CharIsOfCase(p, k[0], 0), k[1]) << k[0];
+        EXPECT_EQ(qv_fn_CharIsOfCase(p, k[0], 1), k[2]) << k[0];
+    }
 }
