@@ -9,7 +9,6 @@
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
-#include "values/property_values.h"
 
 namespace {
 
@@ -187,18 +186,19 @@ int32_t qv_ifn_call_U1001(qv_process* proc) {
     return 0;
 }
 
+// Either/or flags that every object holds itself, set directly.
 int32_t qv_ifn_NOTE_OBJECT_ACQUISITIONS_R(qv_process* proc) {
     const int32_t player = var(proc, qv_var::player);
     if (player == 0) return 0;
     for (int32_t o = 1; o < QV_OBJECT_SLOTS; ++o) {
         if (qv_metaclass(proc, o) == QV_METACLASS_OBJECT && qv_parent(proc, o) == player)
-            qv_write_object_gproperty(proc, o, kPropertyHandled, 1);
+            qv_write_prop_value(proc, o, kPropertyHandled, 1);
     }
     for (int32_t o = 2; o < QV_OBJECT_SLOTS; ++o) {
         if (qv_metaclass(proc, o) != QV_METACLASS_OBJECT) continue;
         if (qv_read_prop_value(proc, o, kPropertyUndescribed) == 0) continue;
         if (qv_call_2(proc, qv_id_IndirectlyContains, player, o) != 0)
-            qv_write_object_gproperty(proc, o, kPropertyUndescribed, 0);
+            qv_write_prop_value(proc, o, kPropertyUndescribed, 0);
     }
     return 0;
 }

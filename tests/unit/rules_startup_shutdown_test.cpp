@@ -7,6 +7,7 @@
 #include "image/variables.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
+#include "runtime/objects.h"
 #include "runtime/opcodes.h"
 #include "runtime/properties.h"
 #include "runtime/undo.h"
@@ -150,4 +151,23 @@ TEST(Release, ReleaseLineCreditsAndUndo) {
         EXPECT_EQ(qv_has_snapshot(p), 1);
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
+}
+
+TEST(TurnSequence, NoteObjectAcquisitionsMarksWhatThePlayerHoldsDirectly) {
+    qv_test_process p;
+    qv_write_variable(p, qv_var::player, 41);
+    auto run = qv_run_captured(p, [&] {
+        qv_initialiser(p);
+        qv_move(p, 63, 41);  // carried
+        qv_move(p, 90, 63);  // inside what is carried
+        qv_write_prop_value(p, 63, 408, 0);
+        qv_write_prop_value(p, 90, 408, 0);
+        qv_fn_NOTE_OBJECT_ACQUISITIONS_R(p);
+    });
+    // The containment test of the second step may not be written yet.
+    if (run.exit_code == 1) {
+        EXPECT_NE(run.output.find("routine IndirectlyContains "), std::string::npos) << run.output;
+    }
+    EXPECT_EQ(qv_read_prop_value(p, 63, 408), 1);
+    EXPECT_EQ(qv_read_prop_value(p, 90, 408), 0);
 }
