@@ -20,10 +20,6 @@ void qv_trace_rule(qv_process* proc, int32_t rule) {
 
 void qv_clear_rule_outcome(qv_process* proc) { qv_write_word(proc, qv_addr::latest_rule_result, 0, 0); }
 
-void qv_record_rule_outcome(qv_process* proc, int32_t outcome) {
-    qv_call_3(proc, qv_id_RecordRuleOutcome, outcome, 0, 0);
-}
-
 namespace {
 
 // Calls one rule and turns its decision code into the routine's answer: false for
@@ -66,10 +62,6 @@ int32_t qv_follow_one_rule(qv_process* proc, int32_t rule, bool traced) {
     int32_t answer = 0;
     qv_decide_by(proc, rule, &answer);
     return answer;
-}
-
-int32_t qv_follow(qv_process* proc, int32_t rule_value, int32_t parameter) {
-    return qv_fn_FollowRulebook(proc, rule_value, parameter, 0);
 }
 
 void qv_say_step(qv_process* proc) {

@@ -32,8 +32,6 @@ void qv_rulebook_break_test(qv_process* proc, int32_t no_break);
 void qv_trace_rule(qv_process* proc, int32_t rule);
 // Sets word 0 of latest_rule_result to 0.
 void qv_clear_rule_outcome(qv_process* proc);
-// Records success (1) or failure (2) with no value, through the outcome recorder.
-void qv_record_rule_outcome(qv_process* proc, int32_t outcome);
 // The follow of a rulebook routine: the rules in order, with the ending-state stop,
 // the breaks between rules, the parameter put back (when `restore_parameter`), the
 // tracing lines and the guards; 0 or the deciding rule.
@@ -47,9 +45,6 @@ int32_t qv_follow_rule_steps(qv_process* proc, int32_t no_break, const qv_rule_s
                              bool restore_parameter) {
     return qv_follow_rule_steps(proc, no_break, steps, N, restore_parameter);
 }
-
-// Follows a rulebook or a single rule with a parameter (0 for none) and breaks on.
-int32_t qv_follow(qv_process* proc, int32_t rule_value, int32_t parameter = 0);
 
 // The say step before a literal piece of a text: paragraph_printed set and
 // para_content_expected cleared.
