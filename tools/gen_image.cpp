@@ -126,6 +126,21 @@ int32_t need_number(const std::string& t) {
     return int32_t(uint32_t(*v));
 }
 
+// Calls f(tokens, line number) for every line of the file that holds any tokens,
+// with g_where naming the line while f runs.
+template <class F>
+void for_each_line(const fs::path& path, F f) {
+    std::ifstream in(path);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        g_where = path.string() + ":" + std::to_string(++n) + ": ";
+        const auto t = tokens_of(line);
+        if (!t.empty()) f(t, n);
+    }
+    g_where.clear();
+}
+
 // ---------------------------------------------------------------- the area map
 
 struct Area {
@@ -140,16 +155,10 @@ std::vector<Area> g_areas;
 std::map<std::string, size_t> g_area_index;
 
 void read_map(const fs::path& path) {
-    std::ifstream in(path);
-    std::string line;
-    int n = 0;
-    while (std::getline(in, line)) {
-        g_where = path.string() + ":" + std::to_string(++n) + ": ";
-        auto t = tokens_of(line);
-        if (t.empty()) continue;
+    for_each_line(path, [](const std::vector<std::string>& t, int) {
         if ((t[0] != "area" && t[0] != "record") || t.size() != 6) {
             error("expected: area|record NAME START END SUBSYSTEM zero|data");
-            continue;
+            return;
         }
         Area a;
         a.record = t[0] == "record";
@@ -162,8 +171,7 @@ void read_map(const fs::path& path) {
         if (g_area_index.count(a.name)) error("area named twice: " + a.name);
         g_area_index[a.name] = g_areas.size();
         g_areas.push_back(a);
-    }
-    g_where.clear();
+    });
 }
 
 const Area* find_area(const std::string& name) {
@@ -247,31 +255,25 @@ const Area& area_for_write(const std::string& name) {
 }
 
 void read_img(const fs::path& path) {
-    std::ifstream in(path);
-    std::string line;
-    int n = 0;
     const Area* area = nullptr;
     int32_t cursor = 0;
     std::string who = path.filename().string();
-    while (std::getline(in, line)) {
-        g_where = path.string() + ":" + std::to_string(++n) + ": ";
-        auto t = tokens_of(line);
-        if (t.empty()) continue;
+    for_each_line(path, [&](const std::vector<std::string>& t, int n) {
         const std::string& op = t[0];
         if (op == "expect") {
-            if (t.size() != 4 || (t[1] != "word" && t[1] != "byte")) { error("expected: expect word|byte ADDRESS VALUE"); continue; }
+            if (t.size() != 4 || (t[1] != "word" && t[1] != "byte")) { error("expected: expect word|byte ADDRESS VALUE"); return; }
             g_expectations.push_back({g_where, t[1] == "word" ? 4 : 1, need_number(t[2]), need_number(t[3])});
-            continue;
+            return;
         }
         if (op == "at") {
-            if (t.size() < 2 || t.size() > 3) { error("expected: at AREA [ADDRESS]"); continue; }
+            if (t.size() < 2 || t.size() > 3) { error("expected: at AREA [ADDRESS]"); return; }
             area = find_area(t[1]);
-            if (!area) { error("unknown area " + t[1]); continue; }
+            if (!area) { error("unknown area " + t[1]); return; }
             cursor = t.size() == 3 ? need_number(t[2]) : area->start;
             if (cursor < area->start || cursor >= area->end) error("address outside area " + area->name);
-            continue;
+            return;
         }
-        if (!area) { error("data before any 'at'"); continue; }
+        if (!area) { error("data before any 'at'"); return; }
         std::string w = who + ":" + std::to_string(n);
         if (op == "word" || op == "half" || op == "byte") {
             int width = op == "word" ? 4 : op == "half" ? 2 : 1;
@@ -297,7 +299,7 @@ void read_img(const fs::path& path) {
                 for (size_t k = 1; k < t[i].size(); ++k) put_byte(cursor++, uint8_t(t[i][k]), *area, w);
             }
         } else if (op == "zero" || op == "skip") {
-            if (t.size() != 2) { error("expected: " + op + " COUNT"); continue; }
+            if (t.size() != 2) { error("expected: " + op + " COUNT"); return; }
             int32_t count = need_number(t[1]);
             if (op == "zero")
                 for (int32_t i = 0; i < count; ++i) put_byte(cursor + i, 0, *area, w);
@@ -305,8 +307,7 @@ void read_img(const fs::path& path) {
         } else {
             error("unknown directive " + op);
         }
-    }
-    g_where.clear();
+    });
 }
 
 // ---------------------------------------------------------------- texts
@@ -375,20 +376,13 @@ void read_variable_names(const fs::path& path) {
 }
 
 void read_vars(const fs::path& path) {
-    std::ifstream in(path);
-    std::string line;
-    int n = 0;
-    while (std::getline(in, line)) {
-        g_where = path.string() + ":" + std::to_string(++n) + ": ";
-        auto t = tokens_of(line);
-        if (t.empty()) continue;
-        if (t.size() != 2) { error("expected: NAME VALUE"); continue; }
+    for_each_line(path, [](const std::vector<std::string>& t, int) {
+        if (t.size() != 2) { error("expected: NAME VALUE"); return; }
         auto it = g_variable_numbers.find(t[0]);
-        if (it == g_variable_numbers.end()) { error("unknown variable " + t[0]); continue; }
-        if (g_variables[it->second]) { error("variable " + t[0] + " given twice"); continue; }
+        if (it == g_variable_numbers.end()) { error("unknown variable " + t[0]); return; }
+        if (g_variables[it->second]) { error("variable " + t[0] + " given twice"); return; }
         g_variables[it->second] = need_number(t[1]);
-    }
-    g_where.clear();
+    });
 }
 
 // ---------------------------------------------------------------- property records
@@ -409,18 +403,12 @@ std::vector<PropertyRecord> g_props(kProperties);
 
 // property NUMBER either-or|valued NAME_TEXT "name" [at ADDRESS] owners ID... | owners ?
 void read_props(const fs::path& path) {
-    std::ifstream in(path);
-    std::string line;
-    int n = 0;
-    while (std::getline(in, line)) {
-        g_where = path.string() + ":" + std::to_string(++n) + ": ";
-        auto t = tokens_of(line);
-        if (t.empty()) continue;
-        if (t[0] != "property" || t.size() < 6) { error("expected: property N either-or|valued TEXT \"name\" ..."); continue; }
+    for_each_line(path, [](const std::vector<std::string>& t, int) {
+        if (t[0] != "property" || t.size() < 6) { error("expected: property N either-or|valued TEXT \"name\" ..."); return; }
         int32_t p = need_number(t[1]);
-        if (p < 0 || p >= kProperties) { error("property number out of range"); continue; }
+        if (p < 0 || p >= kProperties) { error("property number out of range"); return; }
         PropertyRecord& r = g_props[p];
-        if (r.given) { error("property " + std::to_string(p) + " given twice"); continue; }
+        if (r.given) { error("property " + std::to_string(p) + " given twice"); return; }
         r.given = true;
         if (t[2] != "either-or" && t[2] != "valued") error("expected either-or or valued");
         r.either_or = t[2] == "either-or";
@@ -430,7 +418,7 @@ void read_props(const fs::path& path) {
         r.name = r.name_known ? t[4].substr(1) : "";
         size_t i = 5;
         if (i + 1 < t.size() && t[i] == "at") { r.expected_address = need_number(t[i + 1]); i += 2; }
-        if (i >= t.size() || t[i] != "owners") { error("expected owners"); continue; }
+        if (i >= t.size() || t[i] != "owners") { error("expected owners"); return; }
         ++i;
         if (i < t.size() && t[i] == "?") {
             // `owners ? N`: N owners not known yet; `owners ?`: not even their number.
@@ -439,12 +427,11 @@ void read_props(const fs::path& path) {
                 r.owner_words_known = false;
                 r.owners.assign(size_t(need_number(t[i + 1])), 0);
             }
-            continue;
+            return;
         }
         r.owners_known = true;
         for (; i < t.size(); ++i) r.owners.push_back(need_number(t[i]));
-    }
-    g_where.clear();
+    });
 }
 
 // ---------------------------------------------------------------- objects
@@ -552,49 +539,43 @@ void read_value(Object& o, const std::vector<std::string>& t) {
 }
 
 void read_objects(const fs::path& path) {
-    std::ifstream in(path);
-    std::string line;
-    int n = 0;
     Object* o = nullptr;
-    while (std::getline(in, line)) {
-        g_where = path.string() + ":" + std::to_string(++n) + ": ";
-        auto t = tokens_of(line);
-        if (t.empty()) continue;
+    for_each_line(path, [&](const std::vector<std::string>& t, int) {
         const std::string& op = t[0];
         if (op == "set") {   // set NAME P... : a named list of valued properties
-            if (t.size() < 2) { error("expected: set NAME P..."); continue; }
+            if (t.size() < 2) { error("expected: set NAME P..."); return; }
             std::set<int> s;
             add_property_list(s, t, 2);
             g_property_sets[t[1]] = std::vector<int>(s.begin(), s.end());
-            continue;
+            return;
         }
         if (op == "expect") {   // expect setting OBJECT PROPERTY ADDRESS
-            if (t.size() != 5 || t[1] != "setting") { error("expected: expect setting OBJECT PROPERTY ADDRESS"); continue; }
+            if (t.size() != 5 || t[1] != "setting") { error("expected: expect setting OBJECT PROPERTY ADDRESS"); return; }
             g_setting_expected.push_back({g_where, need_number(t[2]), need_number(t[3]), need_number(t[4])});
-            continue;
+            return;
         }
         if (op == "pending") {   // pending extras: extra counts are reported, not enforced
             g_extras_pending = true;
-            continue;
+            return;
         }
         if (op == "base") {   // base CLASS SET: every instance of CLASS has SET
-            if (t.size() != 3 || !g_property_sets.count(t[2])) { error("expected: base CLASS SETNAME"); continue; }
+            if (t.size() != 3 || !g_property_sets.count(t[2])) { error("expected: base CLASS SETNAME"); return; }
             g_class_base[need_number(t[1])] = g_property_sets[t[2]];
-            continue;
+            return;
         }
         if (op == "extras") {   // extras CLASS P COUNT: instances of CLASS given P beyond the base
-            if (t.size() != 4) { error("expected: extras CLASS P COUNT"); continue; }
+            if (t.size() != 4) { error("expected: extras CLASS P COUNT"); return; }
             g_extras_expected.push_back({g_where, need_number(t[1]), need_number(t[2]), need_number(t[3])});
-            continue;
+            return;
         }
         if (op == "object") {   // object ID class C in H "printed name"
             if (t.size() != 7 || t[2] != "class" || t[4] != "in" || !(is_string(t[6]) || t[6] == "?")) {
                 error("expected: object ID class CLASS in HOLDER \"printed name\"");
                 o = nullptr;
-                continue;
+                return;
             }
             int id = need_number(t[1]);
-            if (id < 1 || id > kObjects) { error("object id out of range"); o = nullptr; continue; }
+            if (id < 1 || id > kObjects) { error("object id out of range"); o = nullptr; return; }
             o = &g_objects[id];
             if (o->given) error("object " + t[1] + " given twice");
             o->given = true;
@@ -604,9 +585,9 @@ void read_objects(const fs::path& path) {
             o->name_known = t[6] != "?";
             o->printed_name = o->name_known ? t[6].substr(1) : "";
             o->where = g_where;
-            continue;
+            return;
         }
-        if (!o) { error(op + " outside an object"); continue; }
+        if (!o) { error(op + " outside an object"); return; }
         if (op == "props") add_property_list(o->valued, t, 1);
         else if (op == "on") {
             o->flags_known = true;
@@ -624,8 +605,7 @@ void read_objects(const fs::path& path) {
             }
         } else if (op == "value") read_value(*o, t);
         else error("unknown directive " + op);
-    }
-    g_where.clear();
+    });
 }
 
 // ---------------------------------------------------------------- building
@@ -1014,7 +994,7 @@ void check_dictionary() {
     std::string previous;
     int previous_entry = -1;
     for (int e = 0; e < 737; ++e) {
-        int32_t a = 112456 + 16 * e;
+        int32_t a = d->start + 4 + 16 * e;   // after the word that counts the entries
         g_where = "dictionary entry " + std::to_string(e) + ": ";
         if (filled(a, 1) && g_image[a] != 0x60) error("does not begin with 0x60");
         if (filled(a + 11, 1) && !kFlagCounts.count(g_image[a + 11])) error("flags not among those that occur");

@@ -1,5 +1,19 @@
-// Byte addresses of the areas of the memory image and of the records inside
-// the object data pool: for each, its first byte and the first byte past it.
+// Byte addresses of the memory image, every one the code names.
+//
+// Naming:
+//   <area> / <area>_end        an area of the image (data/image/areas.map): its first
+//                              byte and the first byte past it
+//   <record> / <record>_end    a named record inside object_data_pool (the map's
+//                              "record" lines), likewise
+//   prop_<name>                a property record inside property_records (the address
+//                              by which routines name a property); <name> is the
+//                              property's own name, or its role for a nameless one
+//   kind_<name>                a kind descriptor
+//   relation_<name>            a static relation value (a 12-word relation record)
+//   table_<name>               a table of the story (its column-address array)
+//   text_<name>                a constant text value [97, text id]
+// The generated image checks the areas and records against the map at compile time;
+// the unit test image_addresses_test checks the other names against the image.
 #pragma once
 
 #include <cstdint>
@@ -267,5 +281,60 @@ constexpr int32_t map_storage = 43646;
 constexpr int32_t map_storage_end = 44558;
 constexpr int32_t name_words = 44558;
 constexpr int32_t name_words_end = 46726;
+
+// Property records (number in brackets).
+constexpr int32_t prop_workflag = 1160;                     // [36] nameless either/or list mark
+constexpr int32_t prop_description = 1392;                  // [43] "description"
+constexpr int32_t prop_leading_through_destination = 1460;  // [45] storage of the leading-through relation
+constexpr int32_t prop_vector = 1872;                       // [56] next step of a route
+constexpr int32_t prop_matching_key = 1912;                 // [57] storage of the lock-fitting relation
+constexpr int32_t prop_kd_count = 1944;                     // [58] KD_Count: index in kind_hierarchy
+constexpr int32_t prop_adaptive_text_viewpoint = 2684;      // [82] of natural languages
+constexpr int32_t prop_recurring = 2728;                    // [84] of scenes
+constexpr int32_t prop_thing_chain = 2788;                  // [86] "thing": the next thing of the chain
+constexpr int32_t prop_supporter_chain = 2948;              // [90] "supporter": the next supporter
+constexpr int32_t prop_person_chain = 3068;                 // [93] "person": the next person
+
+// Kind descriptors.
+constexpr int32_t kind_rule_token = token_kind_descriptors;                   // [66, 2, 49, 75]
+constexpr int32_t kind_activity_on_objects = token_kind_descriptors + 16;     // [68, 1, 32]
+constexpr int32_t kind_real_function = closure_and_relation_kinds;           // [63, 2, 36], the real-number closures
+constexpr int32_t kind_equality_relation = closure_and_relation_kinds + 24;   // [65, 2, 55, 55]
+// Four alike descriptors [65, 2, 32, 32] of relations of objects to objects, each
+// shared by some of the static relations.
+constexpr int32_t kind_object_relation_1 = closure_and_relation_kinds + 40;
+constexpr int32_t kind_object_relation_2 = closure_and_relation_kinds + 56;
+constexpr int32_t kind_object_relation_3 = closure_and_relation_kinds + 72;
+constexpr int32_t kind_object_relation_4 = closure_and_relation_kinds + 88;
+
+// Static relation values: two in property_relation_records, fifteen in
+// relation_records, 48 bytes each.
+constexpr int32_t relation_leading_through = property_relation_records;
+constexpr int32_t relation_lock_fitting = property_relation_records + 48;
+constexpr int32_t relation_equality = relation_records;
+constexpr int32_t relation_meaning = relation_records + 48;
+constexpr int32_t relation_possession = relation_records + 96;
+constexpr int32_t relation_universal = relation_records + 144;
+constexpr int32_t relation_provision = relation_records + 192;
+constexpr int32_t relation_containment = relation_records + 240;
+constexpr int32_t relation_support = relation_records + 288;
+constexpr int32_t relation_incorporation = relation_records + 336;
+constexpr int32_t relation_enclosure = relation_records + 384;
+constexpr int32_t relation_carrying = relation_records + 432;
+constexpr int32_t relation_holding = relation_records + 480;
+constexpr int32_t relation_wearing = relation_records + 528;
+constexpr int32_t relation_visibility = relation_records + 576;
+constexpr int32_t relation_touchability = relation_records + 624;
+constexpr int32_t relation_concealment = relation_records + 672;
+
+// The story's tables (empty_table is the empty one).
+constexpr int32_t table_final_question_options = 27744;   // in final_question_table
+constexpr int32_t table_locale_priorities = 28976;        // in locale_priority_table
+constexpr int32_t table_ordinary_status = 29076;          // in status_bar_table
+
+// Constant text values.
+constexpr int32_t text_command_prompt = story_text_constants;       // text 1073
+constexpr int32_t text_right_status = variable_text_constants;      // printed by SL_Score_Moves
+constexpr int32_t text_left_status = variable_text_constants + 8;   // printed by SL_Location
 
 }  // namespace qv_addr

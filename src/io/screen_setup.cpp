@@ -1,14 +1,11 @@
 // Screen set-up: the Unicode question, finding the story's own Glk objects again by
 // their rocks, and opening the main window (rock 201) and the status window (202).
+#include "image/addresses.h"
 #include "image/variables.h"
 #include "io/glk_call.h"
 #include "qv_routines.h"
 
 namespace {
-
-// Areas of the memory image.
-constexpr int32_t kGlkResultWords = 55210;       // glk_result_words: rock of an iterated object
-constexpr int32_t kPreviousCommandLine = 55761;  // previous_command_line: word 0 its length
 
 constexpr int32_t kGlkGestalt = 0x04;
 constexpr int32_t kGlkWindowIterate = 0x20;
@@ -54,10 +51,10 @@ void set_var(qv_process* proc, int32_t n, int32_t value) { qv_write_variable(pro
 // the rock that the call left in glk_result_words to `found`.
 template <typename Found>
 void iterate_glk_objects(qv_process* proc, int32_t selector, Found found) {
-    int32_t id = qv_call_glk(proc, selector, {0, kGlkResultWords});
+    int32_t id = qv_call_glk(proc, selector, {0, qv_addr::glk_result_words});
     while (id != 0) {
-        found(id, qv_read_word(proc, kGlkResultWords, 0));
-        id = qv_call_glk(proc, selector, {id, kGlkResultWords});
+        found(id, qv_read_word(proc, qv_addr::glk_result_words, 0));
+        id = qv_call_glk(proc, selector, {id, qv_addr::glk_result_words});
     }
 }
 
@@ -141,6 +138,6 @@ int32_t qv_ifn_VM_Initialise(qv_process* proc) {
     }
 
     qv_call_glk_no_result(proc, kGlkSetWindow, {var(proc, qv_var::main_window)});
-    qv_write_word(proc, kPreviousCommandLine, 0, 0);
+    qv_write_word(proc, qv_addr::previous_command_line, 0, 0);  // its length
     return 1;
 }

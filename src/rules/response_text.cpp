@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "image/variables.h"
+#include "language/adaptive_text.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "rules/rulebooks.h"
@@ -35,7 +36,7 @@ int32_t qv_response_text(qv_process* proc, const char* source, void (*print)(qv_
     return 1;
 }
 
-void qv_say_piece(qv_process* proc, const char* text) { qv_say(proc, text); }
+void qv_say_piece(qv_process* proc, const char* text) { qv_say_literal(proc, text); }
 
 void qv_say_plain_source(qv_process* proc, const char* source) {
     qv_say_step(proc);
@@ -82,7 +83,7 @@ void qv_say_number_in_words(qv_process* proc, int32_t n) {
 }
 
 void qv_say_plural_s(qv_process* proc) {
-    if (var(proc, qv_var::last_number_said) != 1) qv_say(proc, "s");
+    if (var(proc, qv_var::last_number_said) != 1) qv_say_literal(proc, "s");
 }
 
 void qv_say_command_clarification_break(qv_process* proc) { qv_call_0(proc, qv_id_CommandClarificationBreak); }

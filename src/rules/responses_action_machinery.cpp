@@ -3,6 +3,7 @@
 // source mode, their source.
 #include "image/variables.h"
 #include "qv_routines.h"
+#include "language/adaptive_text.h"
 #include "rules/response_text.h"
 #include "rules/rulebooks.h"
 #include "runtime/dispatch.h"

@@ -2,7 +2,6 @@
 // tracing lines, the ending-state stop and the reading of decision codes.
 #include "image/addresses.h"
 #include "image/variables.h"
-#include "io/print.h"
 #include "qv_routines.h"
 #include "rules/rulebooks.h"
 #include "runtime/dispatch.h"
@@ -62,15 +61,4 @@ int32_t qv_follow_one_rule(qv_process* proc, int32_t rule, bool traced) {
     int32_t answer = 0;
     qv_decide_by(proc, rule, &answer);
     return answer;
-}
-
-void qv_say_step(qv_process* proc) {
-    qv_write_variable(proc, qv_var::paragraph_printed, 1);
-    qv_write_variable(proc, qv_var::paragraph_flags,
-                      qv_read_variable(proc, qv_var::paragraph_flags) & ~QV_PARA_CONTENT_EXPECTED);
-}
-
-void qv_say(qv_process* proc, const char* text) {
-    qv_say_step(proc);
-    qv_print_C_string(proc, text);
 }

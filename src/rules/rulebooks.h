@@ -14,7 +14,6 @@ constexpr int32_t QV_RULE_DECIDED_INSIDE = 2;
 constexpr int32_t QV_LAST_RULEBOOK = 550;
 constexpr int32_t QV_EMPTY_RULEBOOK_ID = 5173;
 constexpr int32_t QV_PARA_NO_RULEBOOK_BREAKS = 8;
-constexpr int32_t QV_PARA_CONTENT_EXPECTED = 16;
 
 // A rule of a rulebook routine: its function id, whether the routine prints its
 // tracing line (rules written as low-level routines), and an optional guard that
@@ -45,9 +44,3 @@ int32_t qv_follow_rule_steps(qv_process* proc, int32_t no_break, const qv_rule_s
                              bool restore_parameter) {
     return qv_follow_rule_steps(proc, no_break, steps, N, restore_parameter);
 }
-
-// The say step before a literal piece of a text: paragraph_printed set and
-// para_content_expected cleared.
-void qv_say_step(qv_process* proc);
-// The say step, then the literal.
-void qv_say(qv_process* proc, const char* text);

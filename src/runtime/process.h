@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "image/addresses.h"
+
 struct qv_process;
 struct qv_miniglk_data;
 
@@ -12,7 +14,7 @@ constexpr int32_t QV_SCRATCH_WORDS = 128;
 constexpr int32_t QV_OBJECT_SLOTS = 207;     // object ids 0 to 206
 constexpr int32_t QV_VARIABLE_COUNT = 274;
 constexpr int32_t QV_SNAPSHOT_COUNT = 10;
-constexpr int32_t QV_MEMORY_SIZE = 195527;
+constexpr int32_t QV_MEMORY_SIZE = qv_addr::image_size;
 
 // Callbacks through which text leaves the story and lines come in.
 using qv_receiver = void (*)(int32_t rock, uint16_t ch, const char* style);

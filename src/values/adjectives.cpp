@@ -9,7 +9,6 @@
 namespace {
 
 constexpr uint32_t kUseOptionsInForce = 0x0811C000u;
-constexpr int32_t kEmptyRulebookRoutine = 5173;
 constexpr int32_t kPlusInfinity = 0x7F800000;
 constexpr int32_t kMinusInfinity = int32_t(0xFF800000u);
 
@@ -90,8 +89,8 @@ int32_t qv_ifn_call_U70(qv_process* proc, int32_t t) { return truth(blank_rows(p
 int32_t qv_ifn_call_U73(qv_process* proc, int32_t t) { return truth(blank_rows(proc, t) != 0); }
 
 // --- Rulebooks and activities ----------------------------------------------------
-int32_t qv_ifn_call_U51(qv_process* proc, int32_t r) { return truth(rulebook_routine(proc, r) == kEmptyRulebookRoutine); }
-int32_t qv_ifn_call_U61(qv_process* proc, int32_t r) { return truth(rulebook_routine(proc, r) != kEmptyRulebookRoutine); }
+int32_t qv_ifn_call_U51(qv_process* proc, int32_t r) { return truth(rulebook_routine(proc, r) == qv_id_EMPTY_RULEBOOK); }
+int32_t qv_ifn_call_U61(qv_process* proc, int32_t r) { return truth(rulebook_routine(proc, r) != qv_id_EMPTY_RULEBOOK); }
 int32_t qv_ifn_call_U52(qv_process* proc, int32_t a) { return truth(activity_empty(proc, a) != 0); }
 int32_t qv_ifn_call_U62(qv_process* proc, int32_t a) { return truth(activity_empty(proc, a) == 0); }
 int32_t qv_ifn_call_U74(qv_process* proc, int32_t a) { return qv_call_1(proc, qv_id_TestActivity, a); }

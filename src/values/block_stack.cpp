@@ -60,8 +60,8 @@ int32_t qv_ifn_TC_KOV(qv_process*, int32_t token, int32_t fallback) {
         case 100: return QV_KIND_TEXT;
         case 101: return QV_KIND_TRUTH_STATE;
         case 102: return QV_KIND_TOPIC;
-        case 103: return qv_addr::token_kind_descriptors;
-        case 104: return qv_addr::token_kind_descriptors + 16;
+        case 103: return qv_addr::kind_rule_token;
+        case 104: return qv_addr::kind_activity_on_objects;
         case 105: return QV_KIND_OBJECT;
         case 106: return QV_KIND_NUMBER;
         case 107:

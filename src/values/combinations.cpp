@@ -4,6 +4,7 @@
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
+#include "values/block_values.h"
 #include "values/kinds.h"
 #include "values/lists.h"
 #include "values/value_calls.h"
@@ -11,12 +12,6 @@
 namespace {
 
 constexpr int32_t kCombinationFlags = 4;   // 32-bit entries, not chained
-constexpr int32_t kImpossibleHashing = 1010;
-
-enum : int32_t {
-    kCreate = 1, kDestroy = 3, kMakeMutable = 4, kCopyKind = 5, kExtent = 6, kQuickCopy = 7,
-    kCopyShortBlock = 8, kKindData = 9, kCopy = 10, kCompare = 11, kHash = 14, kDebug = 15,
-};
 
 int32_t kind_word(qv_process* proc, int32_t c) { return qv_bvc::read(proc, c, 0); }
 
@@ -28,27 +23,22 @@ int32_t arity(qv_process* proc, int32_t kind) {
 // Kind of component i (from 1) of a combination of descriptor `kind`.
 int32_t component_kind(qv_process* proc, int32_t kind, int32_t i) { return qv_read_word(proc, kind, i + 1); }
 
-int32_t block_hash(qv_process* proc, int32_t v) {
-    const int32_t support = qv_fn_KOVSupportFunction(proc, qv_bvc::weak_kind(proc, v), kImpossibleHashing);
-    return qv_call_2(proc, support, kHash, v);
-}
-
 }  // namespace
 
 int32_t qv_ifn_COMBINATION_TY_Support(qv_process* proc, int32_t task, int32_t a, int32_t b, int32_t c) {
     switch (task) {
-        case kCreate: return qv_fn_COMBINATION_TY_Create(proc, a, b);
-        case kDestroy: qv_fn_COMBINATION_TY_Destroy(proc, a); return 0;
-        case kMakeMutable: return 1;
-        case kCopyKind: qv_fn_COMBINATION_TY_CopyKind(proc, a, b); return 1;
-        case kExtent: return -1;
-        case kQuickCopy: return 1;
-        case kCopyShortBlock: qv_bvc::copy_sb1(proc, a, b); return 0;
-        case kKindData: return qv_fn_COMBINATION_TY_KindData(proc, a);
-        case kCopy: qv_fn_COMBINATION_TY_Copy(proc, a, b, c); return 0;
-        case kCompare: return qv_fn_COMBINATION_TY_Compare(proc, a, b);
-        case kHash: return qv_fn_COMBINATION_TY_Hash(proc, a);
-        case kDebug:
+        case QV_SUPPORT_CREATE: return qv_fn_COMBINATION_TY_Create(proc, a, b);
+        case QV_SUPPORT_DESTROY: qv_fn_COMBINATION_TY_Destroy(proc, a); return 0;
+        case QV_SUPPORT_MAKE_MUTABLE: return 1;
+        case QV_SUPPORT_COPY_KIND: qv_fn_COMBINATION_TY_CopyKind(proc, a, b); return 1;
+        case QV_SUPPORT_EXTENT: return -1;
+        case QV_SUPPORT_QUICK_COPY: return 1;
+        case QV_SUPPORT_COPY_SHORT_BLOCK: qv_bvc::copy_sb1(proc, a, b); return 0;
+        case QV_SUPPORT_KIND_DATA: return qv_fn_COMBINATION_TY_KindData(proc, a);
+        case QV_SUPPORT_COPY: qv_fn_COMBINATION_TY_Copy(proc, a, b, c); return 0;
+        case QV_SUPPORT_COMPARE: return qv_fn_COMBINATION_TY_Compare(proc, a, b);
+        case QV_SUPPORT_HASH: return qv_fn_COMBINATION_TY_Hash(proc, a);
+        case QV_SUPPORT_DEBUG:
             qv_print_C_string(proc, " = ");
             if (a != 0) qv_fn_COMBINATION_TY_Say(proc, a);
             return 0;
@@ -109,8 +99,7 @@ int32_t qv_ifn_COMBINATION_TY_Compare(qv_process* proc, int32_t c1, int32_t c2) 
         const int32_t cf = qv_fn_KOVComparisonFunction(proc, component_kind(proc, kind, i));
         const int32_t x = qv_bvc::read(proc, c1, i);
         const int32_t y = qv_bvc::read(proc, c2, i);
-        const int32_t r = (cf != 0 && cf != QV_UNSIGNED_COMPARE_FID) ? qv_call_2(proc, cf, x, y)
-                                                                      : int32_t(uint32_t(x) - uint32_t(y));
+        const int32_t r = qv_compare_with(proc, cf, x, y);
         if (r != 0) return r;
     }
     return 0;
@@ -127,11 +116,7 @@ int32_t qv_ifn_COMBINATION_TY_Hash(qv_process* proc, int32_t c) {
     uint32_t h = 0;
     for (int32_t i = 1; i <= n; ++i) {
         const int32_t v = qv_bvc::read(proc, c, i);
-        h *= 33u;
-        if (!qv_bvc::is_block_kind(proc, component_kind(proc, kind, i)))
-            h += uint32_t(v);
-        else if (v != 0)
-            h += uint32_t(block_hash(proc, v));
+        h = qv_hash_step(proc, h, v, qv_bvc::is_block_kind(proc, component_kind(proc, kind, i)));
     }
     return int32_t(h);
 }

@@ -19,18 +19,18 @@ int32_t comparison_of(int32_t k) {
         case qv_kind::unknown_term:
             return 0;
         case qv_kind::real_number:
-            return QV_REAL_COMPARE_FID;
+            return qv_id_REAL_NUMBER_TY_Compare;
         case qv_kind::text:
         case qv_kind::stored_action:
         case qv_kind::list:
         case qv_kind::relation:
         case qv_kind::combination:
-            return QV_BLOCK_COMPARE_FID;
+            return qv_id_BlkValueCompare;
         default:
             break;
     }
     if (k >= 55 && k <= 62) return 0;
-    return QV_UNSIGNED_COMPARE_FID;
+    return qv_id_UnsignedCompare;
 }
 
 // Number of values of the counted kinds 2 to 51.
@@ -56,6 +56,17 @@ int32_t domain_of(int32_t k) {
 int32_t three_way(bool greater, bool equal) { return greater ? 1 : (equal ? 0 : -1); }
 
 }  // namespace
+
+int32_t qv_compare_with(qv_process* proc, int32_t cf, int32_t x, int32_t y) {
+    if (cf != 0 && cf != qv_id_UnsignedCompare) return qv_call_2(proc, cf, x, y);
+    return int32_t(uint32_t(x) - uint32_t(y));
+}
+
+uint32_t qv_hash_step(qv_process* proc, uint32_t h, int32_t v, bool block) {
+    h *= 33u;
+    if (!block) return h + uint32_t(v);
+    return v != 0 ? h + uint32_t(qv_bvc::hash(proc, v)) : h;
+}
 
 int32_t qv_ifn_DefaultValueOfKOV(qv_process* proc, int32_t k) {
     const int32_t c = qv_kind_constructor(proc, k);

@@ -33,11 +33,6 @@ enum : int32_t {
 };
 }  // namespace qv_kind
 
-// Function ids of the comparison routines named by the kind table.
-constexpr int32_t QV_UNSIGNED_COMPARE_FID = 5047;
-constexpr int32_t QV_REAL_COMPARE_FID = 5050;
-constexpr int32_t QV_BLOCK_COMPARE_FID = 5221;
-
 // True for a kind argument that names a kind descriptor.
 inline bool qv_is_kind_descriptor(int32_t k) { return uint32_t(k) > uint32_t(qv_kind::last_id); }
 
@@ -45,3 +40,11 @@ inline bool qv_is_kind_descriptor(int32_t k) { return uint32_t(k) > uint32_t(qv_
 inline int32_t qv_kind_constructor(qv_process* proc, int32_t k) {
     return qv_is_kind_descriptor(k) ? qv_read_word(proc, k, 0) : k;
 }
+
+// Compares two values by their kind's comparison routine cf; values of a kind with
+// none (0) or with the unsigned one are compared as the difference of the words.
+int32_t qv_compare_with(qv_process* proc, int32_t cf, int32_t x, int32_t y);
+
+// One step of the hash of a list or combination: h times 33 plus the value, or for a
+// block value its own hash (nothing for a null one).
+uint32_t qv_hash_step(qv_process* proc, uint32_t h, int32_t v, bool block);

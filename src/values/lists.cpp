@@ -7,29 +7,19 @@
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
+#include "values/block_values.h"
 #include "values/kinds.h"
 #include "values/value_calls.h"
 
 namespace {
 
 constexpr int32_t kListFlags = 5;       // chained, 32-bit entries
-constexpr int32_t kImpossibleHashing = 1010;
 
-enum : int32_t {
-    kCreate = 1, kDestroy = 3, kMakeMutable = 4, kCopyKind = 5, kExtent = 6, kQuickCopy = 7,
-    kCopyShortBlock = 8, kKindData = 9, kCopy = 10, kCompare = 11, kHash = 14, kDebug = 15,
-};
 
 // The item kind for a new list made for kind argument `kind`.
 int32_t new_item_kind(qv_process* proc, int32_t kind) {
     if (qv_is_kind_descriptor(kind)) return qv_read_word(proc, kind, 2);
     return qv_kind::unknown_term;
-}
-
-// A block value's own hash, by the support routine of its weak kind.
-int32_t block_hash(qv_process* proc, int32_t v) {
-    const int32_t support = qv_fn_KOVSupportFunction(proc, qv_bvc::weak_kind(proc, v), kImpossibleHashing);
-    return qv_call_2(proc, support, kHash, v);
 }
 
 }  // namespace
@@ -71,25 +61,24 @@ void qv_list_release(qv_process* proc, int32_t v) {
 }
 
 bool qv_list_item_equals(qv_process* proc, int32_t cf, int32_t x, int32_t v) {
-    if (cf == 0 || cf == QV_UNSIGNED_COMPARE_FID) return x == v;
-    return qv_call_2(proc, cf, x, v) == 0;
+    return qv_compare_with(proc, cf, x, v) == 0;
 }
 
 // --- The support routine -------------------------------------------------------------
 int32_t qv_ifn_LIST_OF_TY_Support(qv_process* proc, int32_t task, int32_t a, int32_t b, int32_t c) {
     switch (task) {
-        case kCreate: return qv_fn_LIST_OF_TY_Create(proc, a, b);
-        case kDestroy: qv_fn_LIST_OF_TY_Destroy(proc, a); return 0;
-        case kMakeMutable: return 1;
-        case kCopyKind: qv_fn_LIST_OF_TY_CopyKind(proc, a, b); return 1;
-        case kExtent: return a == 0 ? 2 : qv_list_length(proc, a) + 2;
-        case kQuickCopy: return qv_fn_LIST_OF_TY_QuickCopy(proc, a, b);
-        case kCopyShortBlock: qv_bvc::copy_sb1(proc, a, b); return 0;
-        case kKindData: return qv_fn_LIST_OF_TY_KindData(proc, a);
-        case kCopy: qv_fn_LIST_OF_TY_Copy(proc, a, b, c); return 0;
-        case kCompare: return qv_fn_LIST_OF_TY_Compare(proc, a, b);
-        case kHash: return qv_fn_LIST_OF_TY_Hash(proc, a);
-        case kDebug:
+        case QV_SUPPORT_CREATE: return qv_fn_LIST_OF_TY_Create(proc, a, b);
+        case QV_SUPPORT_DESTROY: qv_fn_LIST_OF_TY_Destroy(proc, a); return 0;
+        case QV_SUPPORT_MAKE_MUTABLE: return 1;
+        case QV_SUPPORT_COPY_KIND: qv_fn_LIST_OF_TY_CopyKind(proc, a, b); return 1;
+        case QV_SUPPORT_EXTENT: return a == 0 ? 2 : qv_list_length(proc, a) + 2;
+        case QV_SUPPORT_QUICK_COPY: return qv_fn_LIST_OF_TY_QuickCopy(proc, a, b);
+        case QV_SUPPORT_COPY_SHORT_BLOCK: qv_bvc::copy_sb1(proc, a, b); return 0;
+        case QV_SUPPORT_KIND_DATA: return qv_fn_LIST_OF_TY_KindData(proc, a);
+        case QV_SUPPORT_COPY: qv_fn_LIST_OF_TY_Copy(proc, a, b, c); return 0;
+        case QV_SUPPORT_COMPARE: return qv_fn_LIST_OF_TY_Compare(proc, a, b);
+        case QV_SUPPORT_HASH: return qv_fn_LIST_OF_TY_Hash(proc, a);
+        case QV_SUPPORT_DEBUG:
             qv_print_C_string(proc, " = {");
             if (a != 0) qv_fn_LIST_OF_TY_Say(proc, a, 0);
             qv_print_C_string(proc, "} of kind ");
@@ -152,8 +141,7 @@ int32_t qv_ifn_LIST_OF_TY_Compare(qv_process* proc, int32_t l1, int32_t l2) {
     for (int32_t i = 1; i <= n1; ++i) {
         const int32_t x = qv_list_item(proc, l1, i);
         const int32_t y = qv_list_item(proc, l2, i);
-        const int32_t r = (cf != 0 && cf != QV_UNSIGNED_COMPARE_FID) ? qv_call_2(proc, cf, x, y)
-                                                                      : int32_t(uint32_t(x) - uint32_t(y));
+        const int32_t r = qv_compare_with(proc, cf, x, y);
         if (r != 0) return r;
     }
     return 0;
@@ -174,12 +162,7 @@ int32_t qv_ifn_LIST_OF_TY_Hash(qv_process* proc, int32_t list) {
     const bool blocks = qv_list_holds_blocks(proc, list);
     uint32_t h = 0;
     for (int32_t i = 1; i <= n; ++i) {
-        const int32_t v = qv_list_item(proc, list, i);
-        h *= 33u;
-        if (!blocks)
-            h += uint32_t(v);
-        else if (v != 0)
-            h += uint32_t(block_hash(proc, v));
+        h = qv_hash_step(proc, h, qv_list_item(proc, list, i), blocks);
     }
     return int32_t(h);
 }

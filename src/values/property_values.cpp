@@ -17,7 +17,6 @@ namespace {
 constexpr int32_t kOwnersStart = 4;             // first owner word of a property record
 constexpr int32_t kRootClass = 9;
 constexpr int32_t kProvidedByEveryInstance = 2; // word 0 of a record marking such a property
-constexpr int32_t kKindCountRecord = 1944;      // KD_Count: an instance's index in kind_hierarchy
 constexpr int32_t kNotAllowedProblem = 10;
 constexpr int32_t kNeverGivenProblem = 11;
 
@@ -30,7 +29,7 @@ bool is_owner(qv_process* proc, int32_t x, int32_t p) {
 bool object_may_have(qv_process* proc, int32_t o, int32_t p) {
     if (is_owner(proc, o, p)) return true;
     // The walk stops before pair 0, the root class, which is tried last.
-    for (int32_t d = qv_read_prop_value(proc, o, kKindCountRecord); d > 0;
+    for (int32_t d = qv_read_prop_value(proc, o, qv_addr::prop_kd_count); d > 0;
          d = qv_read_word(proc, qv_addr::kind_hierarchy, 2 * d + 1)) {
         if (is_owner(proc, qv_read_word(proc, qv_addr::kind_hierarchy, 2 * d), p)) return true;
     }

@@ -167,22 +167,28 @@ bool match_quantifier(qv_re_matcher& m, int32_t node, int32_t& pos, int32_t to, 
     };
     int32_t count = 0;
     int32_t q = pos;
+    // One more repetition of the body from q. The last one is a match of nothing by
+    // a body that may repeat for ever, after a first repetition: it would repeat so.
+    enum class Rep { matched, last, no_match, error };
+    auto repeat_once = [&]() {
+        const int32_t r = walk(m, q, to, body, modes | QV_RE_MODE_REPEATING);
+        if (m.internal_error) return Rep::error;
+        if (r == -1) return Rep::no_match;
+        keep_group_markers();
+        const bool last = r == 0 && max == QV_RE_UNBOUNDED && count > 0;
+        q += r;
+        ++count;
+        return last ? Rep::last : Rep::matched;
+    };
     bool failed = false;
     if (!lazy) {
         const int32_t limit = constraint >= 0 ? constraint : max;
         while (count < limit) {
             trace_rep(count, q);
             if (q > to) break;
-            const int32_t r = walk(m, q, to, body, modes | QV_RE_MODE_REPEATING);
-            if (m.internal_error) return false;
-            if (r == -1) break;
-            keep_group_markers();
-            if (r == 0 && max == QV_RE_UNBOUNDED && count > 0) {
-                ++count;
-                break;
-            }
-            q += r;
-            ++count;
+            const Rep rep = repeat_once();
+            if (rep == Rep::error) return false;
+            if (rep != Rep::matched) break;
         }
         failed = count < min;
     } else {
@@ -190,20 +196,13 @@ bool match_quantifier(qv_re_matcher& m, int32_t node, int32_t& pos, int32_t to, 
         if (pos < to) {
             while (count < max && count < limit) {
                 trace_rep(count, q);
-                const int32_t r = walk(m, q, to, body, modes | QV_RE_MODE_REPEATING);
-                if (m.internal_error) return false;
-                if (r == -1) {
+                const Rep rep = repeat_once();
+                if (rep == Rep::error) return false;
+                if (rep == Rep::no_match) {
                     failed = true;
                     break;
                 }
-                keep_group_markers();
-                if (r == 0 && max == QV_RE_UNBOUNDED && count > 0) {
-                    ++count;
-                    break;
-                }
-                q += r;
-                ++count;
-                if (q >= to) break;
+                if (rep == Rep::last || q >= to) break;
             }
         }
         failed = failed || count < limit || count > max;

@@ -1,66 +1,29 @@
 // Calls from the relation routines into the block values, the kinds, the lists, the
-// run-time problems, the printing routines and the value properties. The printing
-// routines are called by function id through the dispatcher, so that one not yet
-// written stops the run with its name.
+// run-time problems, the printing routines and the value properties: those every
+// value kind uses (value_calls.h) and the relations' own. The printing routines are
+// called by function id through the dispatcher, so that one not yet written stops
+// the run with its name.
 #pragma once
 
 #include <cstdint>
 
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
+#include "values/value_calls.h"
 
 namespace qv_rc {
 
-// The heap.
-inline int32_t flex_allocate(qv_process* proc, int32_t size, int32_t kind, int32_t flags) {
-    return qv_fn_FlexAllocate(proc, size, kind, flags);
-}
-inline void flex_free(qv_process* proc, int32_t block) { qv_fn_FlexFree(proc, block); }
+// The block-value layer, the run-time problems and the kind printer, as every value
+// kind uses them.
+using namespace qv_bvc;
 
-// Block values.
-inline int32_t create(qv_process* proc, int32_t kind, int32_t sb = 0) {
-    return qv_fn_BlkValueCreate(proc, kind, sb);
-}
-inline int32_t create_sb1(qv_process* proc, int32_t sb, int32_t word) {
-    return qv_fn_BlkValueCreateSB1(proc, sb, word);
-}
-inline void copy_sb1(qv_process* proc, int32_t to, int32_t from) {
-    qv_fn_BlkValueCopySB1(proc, to, from);
-}
-inline int32_t long_block(qv_process* proc, int32_t v) { return qv_fn_BlkValueGetLongBlock(proc, v); }
-inline int32_t weak_kind(qv_process* proc, int32_t v) { return qv_fn_BlkValueWeakKind(proc, v); }
-inline int32_t read(qv_process* proc, int32_t v, int32_t i) { return qv_fn_BlkValueRead(proc, v, i, 0); }
-inline void write(qv_process* proc, int32_t v, int32_t i, int32_t x) {
-    qv_fn_BlkValueWrite(proc, v, i, x, 0);
-}
-// Entry access on a long block given directly, without copy-on-write.
-inline int32_t read_direct(qv_process* proc, int32_t lb, int32_t i) {
-    return qv_fn_BlkValueRead(proc, lb, i, 1);
-}
-inline void write_direct(qv_process* proc, int32_t lb, int32_t i, int32_t x) {
-    qv_fn_BlkValueWrite(proc, lb, i, x, 1);
-}
-inline int32_t set_capacity(qv_process* proc, int32_t v, int32_t n) {
-    return qv_fn_BlkValueSetLBCapacity(proc, v, n);
-}
-inline void make_mutable(qv_process* proc, int32_t v) { qv_fn_BlkMakeMutable(proc, v); }
-inline int32_t copy(qv_process* proc, int32_t to, int32_t from) {
-    return qv_fn_BlkValueCopy(proc, to, from);
-}
-inline void free_value(qv_process* proc, int32_t v) { qv_fn_BlkValueFree(proc, v); }
-inline int32_t compare(qv_process* proc, int32_t a, int32_t b) {
-    return qv_fn_BlkValueCompare(proc, a, b);
-}
-inline int32_t hash(qv_process* proc, int32_t v) { return qv_fn_BlkValueHash(proc, v); }
+inline void flex_free(qv_process* proc, int32_t block) { qv_fn_FlexFree(proc, block); }
 // A new block value of the kind holding a copy of v.
 inline int32_t private_copy(qv_process* proc, int32_t kind, int32_t v) {
     return copy(proc, create(proc, kind), v);
 }
 
 // Kinds.
-inline bool is_block_kind(qv_process* proc, int32_t kind) {
-    return qv_fn_KOVIsBlockValue(proc, kind) != 0;
-}
 inline int32_t comparison_function(qv_process* proc, int32_t kind) {
     return qv_fn_KOVComparisonFunction(proc, kind);
 }
@@ -97,15 +60,7 @@ inline void list_remove_value(qv_process* proc, int32_t list, int32_t v) {
     qv_fn_LIST_OF_TY_RemoveValue(proc, list, v, 1);
 }
 
-// Run-time problem n with its three parameters and no source position.
-inline int32_t problem(qv_process* proc, int32_t n, int32_t p1 = 0, int32_t p2 = 0, int32_t p3 = 0) {
-    return qv_fn_RunTimeProblem(proc, n, p1, p2, p3, 0, 0);
-}
-
 // Printing.
-inline void print_kind_value(qv_process* proc, int32_t kind, int32_t v) {
-    qv_call_2(proc, qv_id_PrintKindValuePair, kind, v);
-}
 inline void def_art(qv_process* proc, int32_t o) { qv_call_1(proc, qv_id_DefArt, o); }
 inline void cdef_art(qv_process* proc, int32_t o) { qv_call_1(proc, qv_id_CDefArt, o); }
 inline void write_marked_objects(qv_process* proc, int32_t style) {

@@ -16,41 +16,19 @@ namespace {
 constexpr int32_t kW = QV_HASH_CORE_SLOT_WORDS;
 constexpr int32_t kGrowFourfoldBelow = 256;
 
-struct Core {
-    qv_process* proc;
-    int32_t rel;
-    int32_t kx;   // kind of the keys
-    int32_t ky;   // kind of the values
-    bool bx;
-    bool by;
+// The key terms are of kind kx, the values of kind ky.
+struct Core : qv_hash_table {
     int32_t mode;   // 1: an entry may collect several values in a list
 
-    int32_t word(int32_t s, int32_t k) const { return qv_slot_word(proc, rel, kW, s, k); }
-    void set(int32_t s, int32_t k, int32_t v) const { qv_set_slot_word(proc, rel, kW, s, k, v); }
-    int32_t flags(int32_t s) const { return word(s, 0); }
     int32_t key(int32_t s) const { return word(s, 1); }
     int32_t value(int32_t s) const { return word(s, 2); }
     bool single(int32_t s) const { return (flags(s) & QV_SLOT_SINGLE) != 0; }
-    int32_t count(int32_t entry) const { return qv_rel_get(proc, rel, entry); }
-    void add(int32_t entry, int32_t d) const { qv_rel_set(proc, rel, entry, count(entry) + d); }
     int32_t lookup(int32_t k) const { return qv_fn_HashCoreLookUp(proc, rel, kx, k); }
     bool equal_values(int32_t a, int32_t b) const { return qv_values_equal(proc, ky, by, a, b); }
-    // A value stored in the table: a private copy when its kind is a block kind.
-    int32_t own(int32_t kind, bool block, int32_t v) const {
-        return block && v != 0 ? qv_rc::private_copy(proc, kind, v) : v;
-    }
     // Whether the entry at s holds v among its values.
     bool holds(int32_t s, int32_t v) const {
         return single(s) ? equal_values(value(s), v) : qv_rc::list_find(proc, value(s), v);
     }
-    // Visits the slots in use from the highest down; f answers true to stop there.
-    template <class F>
-    int32_t scan(F f) const {
-        for (int32_t s = qv_rel_get(proc, rel, QV_RR_STORAGE); s >= 0; --s)
-            if ((flags(s) & QV_SLOT_IN_USE) && f(s)) return s;
-        return -1;
-    }
-    bool is_list(int32_t v) const { return qv_rc::weak_kind(proc, v) == QV_RKIND_LIST; }
 
     int32_t test(int32_t x, int32_t y) const {
         const int32_t s = lookup(x);
@@ -122,7 +100,6 @@ struct Core {
         scan([&](int32_t s) {
             if (bx && key(s) != 0) qv_rc::free_value(proc, key(s));
             if ((by || !single(s)) && value(s) != 0) qv_rc::free_value(proc, value(s));
-            return false;
         });
         return 1;
     }
@@ -133,17 +110,7 @@ struct Core {
             if (bx && key(s) != 0) set(s, 1, qv_rc::private_copy(proc, kx, key(s)));
             if ((by || !single(s)) && value(s) != 0)
                 set(s, 2, qv_rc::private_copy(proc, qv_rc::weak_kind(proc, value(s)), value(s)));
-            return false;
         });
-        return 1;
-    }
-
-    int32_t empty(int32_t x) const {
-        if (count(QV_RR_USED) == 0) return 1;
-        if (x != 1) return 0;
-        qv_rc::make_mutable(proc, rel);
-        destroy();
-        qv_clear_hash_table(proc, rel, kW);
         return 1;
     }
 
@@ -163,7 +130,6 @@ struct Core {
         qv_rc::list_set_length(proc, list, 0);
         scan([&](int32_t s) {
             if (holds(s, y)) qv_rc::list_append(proc, list, key(s), 0);
-            return false;
         });
         return list;
     }
@@ -192,10 +158,7 @@ struct Core {
         qv_rc::list_set_length(proc, list, 0);
         switch (how) {
             case QV_RLIST_ALL_X:
-                scan([&](int32_t s) {
-                    qv_rc::list_append(proc, list, key(s), 0);
-                    return false;
-                });
+                scan([&](int32_t s) { qv_rc::list_append(proc, list, key(s), 0); });
                 return list;
             case QV_RLIST_ALL_Y:
                 scan([&](int32_t s) {
@@ -205,29 +168,21 @@ struct Core {
                         for (int32_t i = 1; i <= qv_rc::list_length(proc, value(s)); ++i)
                             qv_rc::list_append(proc, list, qv_rc::list_get_item(proc, value(s), i), 1);
                     }
-                    return false;
                 });
                 return list;
             case QV_RLIST_ALL_PAIRS: {
-                const int32_t pair = qv_rc::create(proc, QV_RKIND_COMBINATION);
                 const bool reversed = one_to_various();
-                auto add_pair = [&](int32_t k, int32_t v) {
-                    qv_rc::write(proc, pair, 1, reversed ? v : k);
-                    qv_rc::write(proc, pair, 2, reversed ? k : v);
-                    qv_rc::list_append(proc, list, pair, 0);
-                };
-                scan([&](int32_t s) {
-                    if (single(s)) {
-                        add_pair(key(s), value(s));
-                    } else {
-                        for (int32_t i = qv_rc::list_length(proc, value(s)); i >= 1; --i)
-                            add_pair(key(s), qv_rc::list_get_item(proc, value(s), i));
-                    }
-                    return false;
+                qv_append_pairs(proc, list, QV_RKIND_COMBINATION, [&](auto emit) {
+                    auto add_pair = [&](int32_t k, int32_t v) { reversed ? emit(v, k) : emit(k, v); };
+                    scan([&](int32_t s) {
+                        if (single(s)) {
+                            add_pair(key(s), value(s));
+                        } else {
+                            for (int32_t i = qv_rc::list_length(proc, value(s)); i >= 1; --i)
+                                add_pair(key(s), qv_rc::list_get_item(proc, value(s), i));
+                        }
+                    });
                 });
-                qv_rc::write(proc, pair, 1, 0);
-                qv_rc::write(proc, pair, 2, 0);
-                qv_rc::free_value(proc, pair);
                 return list;
             }
             default: return 0;
@@ -242,13 +197,8 @@ struct Core {
         const int32_t cmp = qv_display_comparison(proc, kx);
         auto pair = [&](int32_t k, int32_t v) {
             if (symmetric && qv_call_2(proc, cmp, k, v) > 0) return;
-            qv_print_C_string(proc, "  ");
-            if (reversed) qv_rc::print_kind_value(proc, ky, v);
-            else qv_rc::print_kind_value(proc, kx, k);
-            qv_print_C_string(proc, symmetric ? " <=> " : " >=> ");
-            if (reversed) qv_rc::print_kind_value(proc, kx, k);
-            else qv_rc::print_kind_value(proc, ky, v);
-            qv_print_char(proc, 10);
+            if (reversed) qv_print_relation_pair(proc, ky, v, kx, k, symmetric);
+            else qv_print_relation_pair(proc, kx, k, ky, v, symmetric);
         };
         scan([&](int32_t s) {
             if (single(s)) {
@@ -257,7 +207,6 @@ struct Core {
                 for (int32_t i = 1; i <= qv_rc::list_length(proc, value(s)); ++i)
                     pair(key(s), qv_rc::list_get_item(proc, value(s), i));
             }
-            return false;
         });
         return 1;
     }
@@ -310,11 +259,26 @@ void qv_clear_hash_table(qv_process* proc, int32_t rel, int32_t width) {
     qv_rel_set(proc, rel, QV_RR_FILLED, 0);
 }
 
+qv_hash_table qv_hash_table_of(qv_process* proc, int32_t rel, int32_t width) {
+    const qv_rel_kinds kinds = qv_relation_kinds(proc, rel);
+    const bool bx = qv_rc::is_block_kind(proc, kinds.x);
+    const bool by = qv_rc::is_block_kind(proc, kinds.y);
+    return {proc, rel, width, kinds.x, kinds.y, bx, by};
+}
+
+void qv_print_relation_pair(qv_process* proc, int32_t kx, int32_t x, int32_t ky, int32_t y, bool symmetric) {
+    qv_print_C_string(proc, "  ");
+    qv_rc::print_kind_value(proc, kx, x);
+    qv_print_C_string(proc, symmetric ? " <=> " : " >=> ");
+    qv_rc::print_kind_value(proc, ky, y);
+    qv_print_char(proc, 10);
+}
+
 void qv_print_lookup_failed(qv_process* proc) { qv_print_C_string(proc, "*** Lookup failed: value not found ***\n"); }
 
 int32_t qv_display_comparison(qv_process* proc, int32_t kind) {
     const int32_t cmp = qv_rc::comparison_function(proc, kind);
-    return cmp != 0 ? cmp : QV_UNSIGNED_COMPARE;
+    return cmp != 0 ? cmp : qv_id_UnsignedCompare;
 }
 
 int32_t qv_ifn_HashCoreEntryMatches(qv_process* proc, int32_t rel, int32_t slot, int32_t kind, int32_t key) {
@@ -342,13 +306,15 @@ int32_t qv_ifn_HashCoreCheckResize(qv_process* proc, int32_t rel) {
 
 int32_t qv_ifn_HashCoreRelationHandler(qv_process* proc, int32_t rel, int32_t task, int32_t kx, int32_t ky,
                                        int32_t x, int32_t y, int32_t mode) {
-    const Core core{proc, rel, kx, ky, qv_rc::is_block_kind(proc, kx), qv_rc::is_block_kind(proc, ky), mode};
+    const bool bx = qv_rc::is_block_kind(proc, kx);
+    const bool by = qv_rc::is_block_kind(proc, ky);
+    const Core core{{proc, rel, kW, kx, ky, bx, by}, mode};
     switch (task) {
         case QV_RELS_SET_VALENCY: return qv_fn_RELATION_TY_SetValency(proc, rel, x);
         case QV_RELS_TEST: return core.test(x, y);
         case QV_RELS_ASSERT_TRUE: return core.now(x, y);
         case QV_RELS_ASSERT_FALSE: return core.now_not(x, y);
-        case QV_RELS_EMPTY: return core.empty(x);
+        case QV_RELS_EMPTY: return core.empty(x, [&] { core.destroy(); });
         case QV_RELS_DESTROY: return core.destroy();
         case QV_RELS_COPY: return core.copy();
         case QV_RELS_LOOKUP_ALL_Y: return core.lookup_all_y(x, y);

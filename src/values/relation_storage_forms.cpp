@@ -23,29 +23,22 @@ bool changes(int32_t task) { return task == QV_RELS_ASSERT_TRUE || task == QV_RE
 // Exchanges modes a and b, leaving any other mode alone.
 int32_t swap_mode(int32_t m, int32_t a, int32_t b) { return m == a ? b : m == b ? a : m; }
 
-// The equivalence table: one hash-core slot [flags, term, class number] per term met.
-struct Classes {
-    qv_process* proc;
-    int32_t rel;
-    int32_t kx;
-    bool bx;
-
-    int32_t word(int32_t s, int32_t k) const { return qv_slot_word(proc, rel, kW, s, k); }
-    void set(int32_t s, int32_t k, int32_t v) const { qv_set_slot_word(proc, rel, kW, s, k, v); }
+// The equivalence table: one hash-core slot [flags, term, class number] per term met;
+// both terms are of kind kx.
+struct Classes : qv_hash_table {
     bool in_use(int32_t s) const { return (word(s, 0) & QV_SLOT_IN_USE) != 0; }
     int32_t term(int32_t s) const { return word(s, 1); }
     int32_t class_of(int32_t s) const { return word(s, 2); }
     int32_t lookup(int32_t v) const { return qv_fn_HashCoreLookUp(proc, rel, kx, v); }
     int32_t mask() const { return qv_rel_get(proc, rel, QV_RR_STORAGE); }
     bool equal(int32_t a, int32_t b) const { return qv_values_equal(proc, kx, bx, a, b); }
-    void add(int32_t entry, int32_t d) const { qv_rel_set(proc, rel, entry, qv_rel_get(proc, rel, entry) + d); }
 
     // Puts v into the free slot i with class c.
     void enter(int32_t i, int32_t v, int32_t c) const {
         add(QV_RR_USED, 1);
         if (word(i, 0) == 0) add(QV_RR_FILLED, 1);
         set(i, 0, QV_SLOT_LIVE_SINGLE);
-        set(i, 1, bx && v != 0 ? qv_rc::private_copy(proc, kx, v) : v);
+        set(i, 1, own(kx, bx, v));
         set(i, 2, c);
     }
 
@@ -110,15 +103,17 @@ struct Classes {
 
     int32_t destroy() const {
         if (!bx) return 1;
-        for (int32_t s = mask(); s >= 0; --s)
-            if (in_use(s) && term(s) != 0) qv_rc::free_value(proc, term(s));
+        scan([&](int32_t s) {
+            if (term(s) != 0) qv_rc::free_value(proc, term(s));
+        });
         return 1;
     }
 
     int32_t copy() const {
         if (!bx) return 1;
-        for (int32_t s = mask(); s >= 0; --s)
-            if (in_use(s) && term(s) != 0) set(s, 1, qv_rc::private_copy(proc, kx, term(s)));
+        scan([&](int32_t s) {
+            if (term(s) != 0) set(s, 1, qv_rc::private_copy(proc, kx, term(s)));
+        });
         return 1;
     }
 
@@ -195,7 +190,8 @@ int32_t qv_ifn_Sym2in1HashTableRelationHandler(qv_process* proc, int32_t rel, in
 
 int32_t qv_ifn_EquivHashTableRelationHandler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     const int32_t kx = qv_relation_kinds(proc, rel).x;
-    const Classes classes{proc, rel, kx, qv_rc::is_block_kind(proc, kx)};
+    const bool bx = qv_rc::is_block_kind(proc, kx);
+    const Classes classes{{proc, rel, kW, kx, kx, bx, bx}};
     switch (task) {
         case QV_RELS_TEST: return classes.test(x, y);
         case QV_RELS_ASSERT_TRUE: return classes.now(x, y);

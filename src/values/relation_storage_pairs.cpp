@@ -11,41 +11,14 @@ namespace {
 
 constexpr int32_t kW = QV_PAIR_SET_SLOT_WORDS;
 
-struct PairSet {
-    qv_process* proc;
-    int32_t rel;
-    int32_t kx;
-    int32_t ky;
-    bool bx;
-    bool by;
+struct PairSet : qv_hash_table {
+    PairSet(qv_process* p, int32_t r) : qv_hash_table(qv_hash_table_of(p, r, kW)) {}
 
-    PairSet(qv_process* p, int32_t r) : proc(p), rel(r) {
-        const qv_rel_kinds kinds = qv_relation_kinds(proc, rel);
-        kx = kinds.x;
-        ky = kinds.y;
-        bx = qv_rc::is_block_kind(proc, kx);
-        by = qv_rc::is_block_kind(proc, ky);
-    }
-
-    int32_t word(int32_t s, int32_t k) const { return qv_slot_word(proc, rel, kW, s, k); }
-    void set(int32_t s, int32_t k, int32_t v) const { qv_set_slot_word(proc, rel, kW, s, k, v); }
     int32_t x_term(int32_t s) const { return word(s, 1); }
     int32_t y_term(int32_t s) const { return word(s, 2); }
-    int32_t count(int32_t entry) const { return qv_rel_get(proc, rel, entry); }
-    void add(int32_t entry, int32_t d) const { qv_rel_set(proc, rel, entry, count(entry) + d); }
     int32_t lookup(int32_t x, int32_t y) const { return qv_fn_DoubleHashSetLookUp(proc, rel, kx, ky, x, y); }
     bool x_is(int32_t s, int32_t v) const { return qv_values_equal(proc, kx, bx, x_term(s), v); }
     bool y_is(int32_t s, int32_t v) const { return qv_values_equal(proc, ky, by, y_term(s), v); }
-    int32_t own(int32_t kind, bool block, int32_t v) const {
-        return block && v != 0 ? qv_rc::private_copy(proc, kind, v) : v;
-    }
-    bool is_list(int32_t v) const { return qv_rc::weak_kind(proc, v) == QV_RKIND_LIST; }
-    template <class F>
-    int32_t scan(F f) const {
-        for (int32_t s = count(QV_RR_STORAGE); s >= 0; --s)
-            if ((word(s, 0) & QV_SLOT_IN_USE) && f(s)) return s;
-        return -1;
-    }
 
     int32_t now(int32_t x, int32_t y) const {
         qv_rc::make_mutable(proc, rel);
@@ -79,7 +52,6 @@ struct PairSet {
         scan([&](int32_t s) {
             if (bx && x_term(s) != 0) qv_rc::free_value(proc, x_term(s));
             if (by && y_term(s) != 0) qv_rc::free_value(proc, y_term(s));
-            return false;
         });
         return 1;
     }
@@ -89,17 +61,7 @@ struct PairSet {
         scan([&](int32_t s) {
             if (bx && x_term(s) != 0) set(s, 1, qv_rc::private_copy(proc, kx, x_term(s)));
             if (by && y_term(s) != 0) set(s, 2, qv_rc::private_copy(proc, ky, y_term(s)));
-            return false;
         });
-        return 1;
-    }
-
-    int32_t empty(int32_t x) const {
-        if (count(QV_RR_USED) == 0) return 1;
-        if (x != 1) return 0;
-        qv_rc::make_mutable(proc, rel);
-        destroy();
-        qv_clear_hash_table(proc, rel, kW);
         return 1;
     }
 
@@ -109,7 +71,6 @@ struct PairSet {
         qv_rc::list_set_length(proc, list, 0);
         scan([&](int32_t s) {
             if (by_x ? x_is(s, v) : y_is(s, v)) qv_rc::list_append(proc, list, by_x ? y_term(s) : x_term(s), 0);
-            return false;
         });
         return list;
     }
@@ -133,20 +94,11 @@ struct PairSet {
         if (how != QV_RLIST_ALL_PAIRS) {
             scan([&](int32_t s) {
                 qv_rc::list_append(proc, list, how == QV_RLIST_ALL_X ? x_term(s) : y_term(s), 1);
-                return false;
             });
             return list;
         }
-        const int32_t pair = qv_rc::create(proc, QV_RKIND_COMBINATION);
-        scan([&](int32_t s) {
-            qv_rc::write(proc, pair, 1, x_term(s));
-            qv_rc::write(proc, pair, 2, y_term(s));
-            qv_rc::list_append(proc, list, pair, 0);
-            return false;
-        });
-        qv_rc::write(proc, pair, 1, 0);
-        qv_rc::write(proc, pair, 2, 0);
-        qv_rc::free_value(proc, pair);
+        qv_append_pairs(proc, list, QV_RKIND_COMBINATION,
+                        [&](auto emit) { scan([&](int32_t s) { emit(x_term(s), y_term(s)); }); });
         return list;
     }
 
@@ -154,13 +106,8 @@ struct PairSet {
         qv_print_relation_heading(proc, rel);
         const int32_t cmp = qv_display_comparison(proc, kx);
         scan([&](int32_t s) {
-            if (sym != 0 && qv_call_2(proc, cmp, x_term(s), y_term(s)) > 0) return false;
-            qv_print_C_string(proc, "  ");
-            qv_rc::print_kind_value(proc, kx, x_term(s));
-            qv_print_C_string(proc, sym != 0 ? " <=> " : " >=> ");
-            qv_rc::print_kind_value(proc, ky, y_term(s));
-            qv_print_char(proc, 10);
-            return false;
+            if (sym != 0 && qv_call_2(proc, cmp, x_term(s), y_term(s)) > 0) return;
+            qv_print_relation_pair(proc, kx, x_term(s), ky, y_term(s), sym != 0);
         });
         return 1;
     }
@@ -201,7 +148,7 @@ int32_t qv_ifn_DoubleHashSetRelationHandler(qv_process* proc, int32_t rel, int32
         case QV_RELS_TEST: return set.lookup(x, y) >= 0 ? 1 : 0;
         case QV_RELS_ASSERT_TRUE: return set.now(x, y);
         case QV_RELS_ASSERT_FALSE: return set.now_not(x, y);
-        case QV_RELS_EMPTY: return set.empty(x);
+        case QV_RELS_EMPTY: return set.empty(x, [&] { set.destroy(); });
         case QV_RELS_DESTROY: return set.destroy();
         case QV_RELS_COPY: return set.copy();
         case QV_RELS_LOOKUP_ALL_Y: return set.lookup_all(x, y, true);

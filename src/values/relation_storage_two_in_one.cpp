@@ -19,40 +19,18 @@ constexpr int32_t kYPartnerWord = 3;
 constexpr int32_t kLiveX = QV_SLOT_IN_USE | QV_SLOT_HAS_Y | QV_SLOT_KEY_X;
 constexpr int32_t kLiveY = QV_SLOT_IN_USE | QV_SLOT_HAS_X | QV_SLOT_KEY_Y;
 
-struct TwoInOne {
-    qv_process* proc;
-    int32_t rel;
-    int32_t kx;
-    int32_t ky;
-    bool bx;
-    bool by;
+struct TwoInOne : qv_hash_table {
     bool shared;   // one slot per value, whichever side it stands on
 
-    TwoInOne(qv_process* p, int32_t r) : proc(p), rel(r) {
-        const qv_rel_kinds kinds = qv_relation_kinds(proc, rel);
-        kx = kinds.x;
-        ky = kinds.y;
-        bx = qv_rc::is_block_kind(proc, kx);
-        by = qv_rc::is_block_kind(proc, ky);
-        shared = kx == ky || (!bx && !by);
-    }
+    TwoInOne(qv_process* p, int32_t r)
+        : qv_hash_table(qv_hash_table_of(p, r, kW)), shared(kx == ky || (!bx && !by)) {}
 
-    int32_t word(int32_t s, int32_t k) const { return qv_slot_word(proc, rel, kW, s, k); }
-    void set(int32_t s, int32_t k, int32_t v) const { qv_set_slot_word(proc, rel, kW, s, k, v); }
-    int32_t flags(int32_t s) const { return word(s, 0); }
-    int32_t count(int32_t entry) const { return qv_rel_get(proc, rel, entry); }
-    void add(int32_t entry, int32_t d) const { qv_rel_set(proc, rel, entry, count(entry) + d); }
     int32_t as_x(int32_t v) const { return qv_fn_TwoInOneLookUp(proc, rel, kx, v, QV_SLOT_KEY_X); }
     int32_t as_y(int32_t v) const { return qv_fn_TwoInOneLookUp(proc, rel, ky, v, QV_SLOT_KEY_Y); }
     void drop(int32_t s, int32_t side, int32_t cascade) const {
         qv_fn_TwoInOneDelete(proc, rel, s, kx, ky, side, cascade);
     }
     bool has(int32_t s, int32_t bits) const { return (flags(s) & bits) == bits; }
-    template <class F>
-    void scan(F f) const {
-        for (int32_t s = count(QV_RR_STORAGE); s >= 0; --s)
-            if (flags(s) & QV_SLOT_IN_USE) f(s);
-    }
     // The kind of a slot's key, or 0 when the key is not a block value.
     int32_t block_key_kind(int32_t f) const {
         if ((f & QV_SLOT_KEY_X) && bx) return kx;
@@ -75,7 +53,7 @@ struct TwoInOne {
             add(QV_RR_USED, 1);
             if (flags(i) == 0) add(QV_RR_FILLED, 1);
             set(i, 0, kLiveX | (shared ? QV_SLOT_KEY_Y : 0));
-            x_key = bx && x != 0 ? qv_rc::private_copy(proc, kx, x) : x;
+            x_key = own(kx, bx, x);
             set(i, kKeyWord, x_key);
             set(i, kXPartnerWord, 0);
         } else {
@@ -103,7 +81,7 @@ struct TwoInOne {
             add(QV_RR_USED, 1);
             if (flags(j) == 0) add(QV_RR_FILLED, 1);
             set(j, 0, kLiveY | (shared ? QV_SLOT_KEY_X : 0));
-            y_key = by && y != 0 ? qv_rc::private_copy(proc, ky, y) : y;
+            y_key = own(ky, by, y);
             set(j, kKeyWord, y_key);
         }
         set(j, kXPartnerWord, x_key);
@@ -151,15 +129,6 @@ struct TwoInOne {
         return 1;
     }
 
-    int32_t empty(int32_t x) const {
-        if (count(QV_RR_USED) == 0) return 1;
-        if (x != 1) return 0;
-        qv_rc::make_mutable(proc, rel);
-        destroy();
-        qv_clear_hash_table(proc, rel, kW);
-        return 1;
-    }
-
     int32_t lookup_any(int32_t v, int32_t how) const {
         if (how == QV_RLANY_GET_Y || how == QV_RLANY_CAN_GET_Y) {
             const int32_t s = as_x(v);
@@ -186,16 +155,11 @@ struct TwoInOne {
         const int32_t constructor =
             uint32_t(item_kind) > uint32_t(QV_RKIND_LAST_ID) ? qv_read_word(proc, item_kind, 0) : item_kind;
         if (constructor != QV_RKIND_COMBINATION) return 0;
-        const int32_t pair = qv_rc::create(proc, item_kind);
-        scan([&](int32_t s) {
-            if (!has(s, kLiveX)) return;
-            qv_rc::write(proc, pair, 1, word(s, kKeyWord));
-            qv_rc::write(proc, pair, 2, word(s, kYPartnerWord));
-            qv_rc::list_append(proc, list, pair, 0);
+        qv_append_pairs(proc, list, item_kind, [&](auto emit) {
+            scan([&](int32_t s) {
+                if (has(s, kLiveX)) emit(word(s, kKeyWord), word(s, kYPartnerWord));
+            });
         });
-        qv_rc::write(proc, pair, 1, 0);
-        qv_rc::write(proc, pair, 2, 0);
-        qv_rc::free_value(proc, pair);
         return list;
     }
 
@@ -206,11 +170,7 @@ struct TwoInOne {
             if (!has(s, kLiveX)) return;
             const int32_t key = word(s, kKeyWord), partner = word(s, kYPartnerWord);
             if (sym != 0 && qv_call_2(proc, cmp, key, partner) > 0) return;
-            qv_print_C_string(proc, "  ");
-            qv_rc::print_kind_value(proc, kx, key);
-            qv_print_C_string(proc, sym != 0 ? " <=> " : " >=> ");
-            qv_rc::print_kind_value(proc, ky, partner);
-            qv_print_char(proc, 10);
+            qv_print_relation_pair(proc, kx, key, ky, partner, sym != 0);
         });
         return 1;
     }
@@ -286,7 +246,7 @@ int32_t qv_ifn_TwoInOneHashTableRelationHandler(qv_process* proc, int32_t rel, i
         case QV_RELS_TEST: return table.test(x, y);
         case QV_RELS_ASSERT_TRUE: return table.now(x, y);
         case QV_RELS_ASSERT_FALSE: return table.now_not(x, y);
-        case QV_RELS_EMPTY: return table.empty(x);
+        case QV_RELS_EMPTY: return table.empty(x, [&] { table.destroy(); });
         case QV_RELS_DESTROY: return table.destroy();
         case QV_RELS_COPY: return table.copy();
         case QV_RELS_LOOKUP_ALL_Y: {

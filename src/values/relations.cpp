@@ -9,20 +9,10 @@
 #include "runtime/embedding.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"
+#include "values/block_values.h"
 #include "values/relation_calls.h"
 
 namespace {
-
-constexpr int32_t kSupportCreate = 1;
-constexpr int32_t kSupportDestroy = 3;
-constexpr int32_t kSupportMakeMutable = 4;
-constexpr int32_t kSupportExtent = 6;
-constexpr int32_t kSupportQuickCopy = 7;
-constexpr int32_t kSupportCopyShortBlock = 8;
-constexpr int32_t kSupportCopy = 10;
-constexpr int32_t kSupportCompare = 11;
-constexpr int32_t kSupportHash = 14;
-constexpr int32_t kSupportDebug = 15;
 
 constexpr int32_t kProblemImpossibleChange = 66;
 
@@ -93,16 +83,16 @@ bool qv_is_instance(qv_process* proc, int32_t o) {
 // RELATION_TY_Support: the support routine of the relation kind.
 int32_t qv_ifn_RELATION_TY_Support(qv_process* proc, int32_t task, int32_t a, int32_t b) {
     switch (task) {
-        case kSupportCreate: return qv_fn_RELATION_TY_Create(proc, a, 0, b);
-        case kSupportDestroy: qv_fn_RELATION_TY_Destroy(proc, a); return 0;
-        case kSupportMakeMutable: return 1;
-        case kSupportExtent: return -1;
-        case kSupportQuickCopy: return 1;
-        case kSupportCopyShortBlock: qv_rc::copy_sb1(proc, a, b); return 0;
-        case kSupportCopy: qv_fn_RELATION_TY_Copy(proc, a); return 0;
-        case kSupportCompare: return qv_fn_RELATION_TY_Compare(proc, a, b);
-        case kSupportHash: return a;
-        case kSupportDebug:
+        case QV_SUPPORT_CREATE: return qv_fn_RELATION_TY_Create(proc, a, 0, b);
+        case QV_SUPPORT_DESTROY: qv_fn_RELATION_TY_Destroy(proc, a); return 0;
+        case QV_SUPPORT_MAKE_MUTABLE: return 1;
+        case QV_SUPPORT_EXTENT: return -1;
+        case QV_SUPPORT_QUICK_COPY: return 1;
+        case QV_SUPPORT_COPY_SHORT_BLOCK: qv_rc::copy_sb1(proc, a, b); return 0;
+        case QV_SUPPORT_COPY: qv_fn_RELATION_TY_Copy(proc, a); return 0;
+        case QV_SUPPORT_COMPARE: return qv_fn_RELATION_TY_Compare(proc, a, b);
+        case QV_SUPPORT_HASH: return a;
+        case QV_SUPPORT_DEBUG:
             qv_print_C_string(proc, " = ");
             qv_fn_RELATION_TY_Say(proc, a);
             return 0;

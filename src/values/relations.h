@@ -98,18 +98,6 @@ constexpr int32_t QV_RKIND_COMBINATION = 72;
 constexpr int32_t QV_RKIND_UNKNOWN_TERM = 74;
 constexpr int32_t QV_RKIND_LAST_ID = 76;
 
-// Function ids of the comparison routine used when a kind has none.
-constexpr int32_t QV_UNSIGNED_COMPARE = 5047;
-
-// Property records the relation routines use.
-namespace qv_rprop {
-constexpr int32_t workflag = 1160;
-constexpr int32_t vector = 1872;
-constexpr int32_t thing_chain = 2788;
-constexpr int32_t supporter_chain = 2948;
-constexpr int32_t person_chain = 3068;
-}  // namespace qv_rprop
-
 // The static relation records of the image: two in property_relation_records and
 // fifteen in relation_records, each 48 bytes.
 constexpr int32_t QV_STATIC_RELATION_BYTES = 48;

@@ -23,9 +23,9 @@ struct Chain {
 
 Chain chain_of(Domain d) {
     switch (d) {
-        case Domain::things: return {qv_rprop::thing_chain, 41};
-        case Domain::supporters: return {qv_rprop::supporter_chain, 51};
-        case Domain::persons: return {qv_rprop::person_chain, 41};
+        case Domain::things: return {qv_addr::prop_thing_chain, 41};
+        case Domain::supporters: return {qv_addr::prop_supporter_chain, 51};
+        case Domain::persons: return {qv_addr::prop_person_chain, 41};
         default: return {0, 0};
     }
 }
@@ -195,13 +195,13 @@ int32_t cannot_do(qv_process* proc, int32_t task, int32_t record) {
 // EqualityRelationHandler
 int32_t qv_ifn_call_U3000(qv_process* proc, int32_t, int32_t task, int32_t x, int32_t y) {
     if (task == QV_RELS_TEST) return x == y ? 1 : 0;
-    return cannot_do(proc, task, qv_built_in_relation(0));
+    return cannot_do(proc, task, qv_addr::relation_equality);
 }
 
 // MeaningRelationHandler: X is a verb, whose routine called with -4 yields the
 // relation it means.
 int32_t qv_ifn_call_U3001(qv_process* proc, int32_t, int32_t task, int32_t x, int32_t y) {
-    if (task != QV_RELS_TEST) return cannot_do(proc, task, qv_built_in_relation(1));
+    if (task != QV_RELS_TEST) return cannot_do(proc, task, qv_addr::relation_meaning);
     const int32_t meaning = qv_call_1(proc, x, kMeaningOfVerb);
     if (meaning == 0 || y == 0) return meaning == y ? 1 : 0;
     return qv_rc::compare(proc, meaning, y) == 0 ? 1 : 0;
@@ -221,14 +221,14 @@ int32_t qv_ifn_call_U3002(qv_process* proc, int32_t, int32_t task, int32_t x, in
 
 // UniversalRelationHandler: X is a relation, asked whether Y is related to 0.
 int32_t qv_ifn_call_U3003(qv_process* proc, int32_t, int32_t task, int32_t x, int32_t y) {
-    if (task != QV_RELS_TEST) return cannot_do(proc, task, qv_built_in_relation(3));
+    if (task != QV_RELS_TEST) return cannot_do(proc, task, qv_addr::relation_universal);
     return qv_relation_task(proc, x, QV_RELS_TEST, y, 0) != 0 ? 1 : 0;
 }
 
 // ProvisionRelationHandler
 int32_t qv_ifn_call_U3004(qv_process* proc, int32_t, int32_t task, int32_t, int32_t) {
     if (task == QV_RELS_TEST) return 0;
-    return cannot_do(proc, task, qv_built_in_relation(4));
+    return cannot_do(proc, task, qv_addr::relation_provision);
 }
 
 // ContainmentRelationHandler

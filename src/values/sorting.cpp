@@ -186,7 +186,7 @@ int32_t qv_ifn_LIST_OF_TY_Sort(qv_process* proc, int32_t list, int32_t direction
     }
     qv_write_variable(proc, qv_var::sort_swap_routine, qv_id_ListSwapEntries);
     qv_write_variable(proc, qv_var::sort_compare_routine, qv_id_ListCompareEntries);
-    qv_write_variable(proc, qv_var::list_sort_comparer, block_values != 0 ? QV_BLOCK_COMPARE_FID : 0);
+    qv_write_variable(proc, qv_var::list_sort_comparer, block_values != 0 ? qv_id_BlkValueCompare : 0);
     qv_write_variable(proc, qv_var::sort_table, list);
     qv_write_variable(proc, qv_var::sort_column, property);
     qv_write_variable(proc, qv_var::sort_direction, direction);

@@ -6,6 +6,7 @@
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
+#include "values/block_values.h"
 #include "values/kinds.h"
 #include "values/lists.h"
 #include "values/value_calls.h"
@@ -15,14 +16,8 @@ namespace {
 constexpr int32_t kStoredActionBytes = 24;
 constexpr int32_t kStoredActionFlags = 4;   // 32-bit entries, not chained
 constexpr int32_t kWaitingAction = 35;
-constexpr int32_t kTextHashTask = 14;
 
 enum : int32_t { kAction = 0, kNoun = 1, kSecond = 2, kActor = 3, kRequest = 4, kTopicText = 5 };
-
-enum : int32_t {
-    kCreate = 1, kDestroy = 3, kMakeMutable = 4, kExtent = 6, kQuickCopy = 7,
-    kCopyShortBlock = 8, kCopy = 10, kCompare = 11, kHash = 14, kDebug = 15,
-};
 
 int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
 void set_var(qv_process* proc, int32_t n, int32_t v) { qv_write_variable(proc, n, v); }
@@ -74,16 +69,16 @@ void clear_topic_text(qv_process* proc, int32_t sa) {
 
 int32_t qv_ifn_STORED_ACTION_TY_Support(qv_process* proc, int32_t task, int32_t a, int32_t b) {
     switch (task) {
-        case kCreate: return qv_fn_STORED_ACTION_TY_Create(proc, b);
-        case kDestroy: qv_fn_STORED_ACTION_TY_Destroy(proc, a); return 0;
-        case kMakeMutable: return 1;
-        case kExtent: return 6;
-        case kQuickCopy: return 1;
-        case kCopyShortBlock: qv_bvc::copy_sb1(proc, a, b); return 0;
-        case kCopy: qv_fn_STORED_ACTION_TY_Copy(proc, a, b); return 0;
-        case kCompare: return qv_fn_STORED_ACTION_TY_Compare(proc, a, b);
-        case kHash: return qv_fn_STORED_ACTION_TY_Hash(proc, a);
-        case kDebug:
+        case QV_SUPPORT_CREATE: return qv_fn_STORED_ACTION_TY_Create(proc, b);
+        case QV_SUPPORT_DESTROY: qv_fn_STORED_ACTION_TY_Destroy(proc, a); return 0;
+        case QV_SUPPORT_MAKE_MUTABLE: return 1;
+        case QV_SUPPORT_EXTENT: return 6;
+        case QV_SUPPORT_QUICK_COPY: return 1;
+        case QV_SUPPORT_COPY_SHORT_BLOCK: qv_bvc::copy_sb1(proc, a, b); return 0;
+        case QV_SUPPORT_COPY: qv_fn_STORED_ACTION_TY_Copy(proc, a, b); return 0;
+        case QV_SUPPORT_COMPARE: return qv_fn_STORED_ACTION_TY_Compare(proc, a, b);
+        case QV_SUPPORT_HASH: return qv_fn_STORED_ACTION_TY_Hash(proc, a);
+        case QV_SUPPORT_DEBUG:
             qv_print_C_string(proc, " = ");
             if (a != 0) qv_fn_STORED_ACTION_TY_Say(proc, a);
             return 0;
@@ -144,7 +139,7 @@ int32_t qv_ifn_STORED_ACTION_TY_Hash(qv_process* proc, int32_t sa) {
     uint32_t h = 0;
     for (int32_t i = kAction; i <= kRequest; ++i) h = h * 33u + uint32_t(field(proc, sa, i));
     const int32_t text = field(proc, sa, kTopicText);
-    if (text != 0) h = h * 33u + uint32_t(qv_fn_TEXT_TY_Support(proc, kTextHashTask, text, 0, 0));
+    if (text != 0) h = h * 33u + uint32_t(qv_fn_TEXT_TY_Support(proc, QV_SUPPORT_HASH, text, 0, 0));
     return int32_t(h);
 }
 

@@ -24,7 +24,7 @@ constexpr int32_t kKindTruthState = 37;
 constexpr int32_t kKindText = 38;
 constexpr int32_t kKindTopic = 53;
 constexpr int32_t kRuleColumnKind = qv_addr::token_kind_descriptors;            // rule, [66, 2, 49, 75]
-constexpr int32_t kActivityColumnKind = qv_addr::token_kind_descriptors + 16;   // activity on objects, [68, 1, 32]
+constexpr int32_t kActivityColumnKind = qv_addr::kind_activity_on_objects;   // [68, 1, 32]
 
 struct qv_column_kind_entry {
     int32_t id;

@@ -49,17 +49,16 @@ inline int32_t set_capacity(qv_process* proc, int32_t v, int32_t n) {
     return qv_fn_BlkValueSetLBCapacity(proc, v, n);
 }
 inline void make_mutable(qv_process* proc, int32_t v) { qv_fn_BlkMakeMutable(proc, v); }
-inline void copy(qv_process* proc, int32_t to, int32_t from) { qv_fn_BlkValueCopy(proc, to, from); }
+inline int32_t copy(qv_process* proc, int32_t to, int32_t from) { return qv_fn_BlkValueCopy(proc, to, from); }
 inline void free_value(qv_process* proc, int32_t v) { qv_fn_BlkValueFree(proc, v); }
 inline int32_t compare(qv_process* proc, int32_t a, int32_t b) {
     return qv_fn_BlkValueCompare(proc, a, b);
 }
+inline int32_t hash(qv_process* proc, int32_t v) { return qv_fn_BlkValueHash(proc, v); }
 inline void cast(qv_process* proc, int32_t to, int32_t kind, int32_t value) {
     qv_fn_BlkValueCast(proc, to, kind, value);
 }
-inline int32_t is_block_kind(qv_process* proc, int32_t kind) {
-    return qv_fn_KOVIsBlockValue(proc, kind);
-}
+inline bool is_block_kind(qv_process* proc, int32_t kind) { return qv_fn_KOVIsBlockValue(proc, kind) != 0; }
 inline int32_t flex_allocate(qv_process* proc, int32_t size, int32_t kind, int32_t flags) {
     return qv_fn_FlexAllocate(proc, size, kind, flags);
 }

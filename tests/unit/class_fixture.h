@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
+#include "runtime/memory.h"
 #include "runtime/objects.h"
+#include "runtime/properties.h"
 
 // Ids used by the fixture (the story's own where it has them).
 namespace fx {
@@ -42,3 +44,12 @@ struct qv_class_fixture {
         metaclass_of[id] = meta;
     }
 };
+
+// Gives object o its own one-word value v of the property whose record is at
+// `record` (word 1 of a record is the property number), kept in the word at address.
+inline void qv_give_own_value(qv_process* proc, int32_t o, int32_t record, int32_t address, int32_t v) {
+    qv_write_word(proc, address, 0, v);
+    const int32_t n = qv_read_word(proc, record, 1);
+    qv_properties[o].address[n] = address;
+    qv_properties[o].length[n] = 1;
+}

@@ -111,11 +111,15 @@ TEST(Embedding, BridgesCallTheStoryRoutines) {
     const Case cases[] = {
         {"TryAction", [](qv_process* q) { qv_try(q, 12, 0, 0); }},
     };
+    // The routine runs: it stops, if at all, only in a routine of its own that is not
+    // written yet, never at its own entry.
     for (const auto& c : cases) {
         qv_test_process p;
         auto run = qv_run_captured(p, [&] { c.bridge(p); });
-        EXPECT_EQ(run.exit_code, 1);
-        EXPECT_NE(run.output.find(std::string("routine ") + c.routine + " "), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find(std::string("routine ") + c.routine + " "), std::string::npos) << run.output;
+        if (run.exit_code == 1) {
+            EXPECT_NE(run.output.find("is not written yet"), std::string::npos) << run.output;
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "image/addresses.h"
 #include "image/image.h"
 #include "image/variables.h"
+#include "qv_routines.h"
 #include "runtime/memory.h"
 #include "runtime/properties.h"
 #include "test_support.h"
@@ -32,32 +33,33 @@ std::string text_of(int32_t id) {
 }  // namespace
 
 TEST(ImageStartup, HeaderHoldsReleaseAndSerialOnlyAfterStart) {
-    for (int a = 0; a < 64; ++a) EXPECT_EQ(qv_initial_memory[a], 0) << a;
+    for (int a = 0; a < qv_addr::header_end; ++a) EXPECT_EQ(qv_initial_memory[a], 0) << a;
     started_world w;
     EXPECT_EQ(qv_read_sword(w.p, qv_addr::release_number, 0), 1);
-    EXPECT_EQ(qv_read_byte(w.p, 54), '2');
-    EXPECT_EQ(qv_read_word(w.p, 52, 0), 78386);
+    EXPECT_EQ(qv_read_byte(w.p, qv_addr::serial_code), '2');
+    EXPECT_EQ(qv_read_word(w.p, qv_addr::release_number, 0), 78386);
     for (int a = 0; a <= 49; ++a) EXPECT_EQ(qv_read_word(w.p, a, 0), 0) << a;
-    EXPECT_EQ(0, std::memcmp(w.p->state.memory + 54, "220505", 6));
-    EXPECT_EQ(0, std::memcmp(w.p->state.memory + 64, qv_initial_memory + 64, QV_MEMORY_SIZE - 64));
+    EXPECT_EQ(0, std::memcmp(w.p->state.memory + qv_addr::serial_code, "220505", 6));
+    EXPECT_EQ(0, std::memcmp(w.p->state.memory + qv_addr::header_end, qv_initial_memory + qv_addr::header_end,
+                             QV_MEMORY_SIZE - qv_addr::header_end));
 }
 
 TEST(ImageStartup, VariablesStartWithTheirInitialValues) {
     started_world w;
     auto var = [&](int n) { return qv_read_variable(w.p, n); };
-    EXPECT_EQ(var(qv_var::command_prompt), 27504);
-    EXPECT_EQ(qv_read_word(w.p, 27504, 0), 97);
-    EXPECT_EQ(qv_read_word(w.p, 27508, 0), 1073);
+    EXPECT_EQ(var(qv_var::command_prompt), qv_addr::text_command_prompt);
+    EXPECT_EQ(qv_read_word(w.p, qv_addr::text_command_prompt, 0), 97);
+    EXPECT_EQ(qv_read_word(w.p, qv_addr::text_command_prompt, 1), 1073);
     EXPECT_EQ(text_of(1073), ">");
     EXPECT_EQ(var(qv_var::time_of_day), -1);
     EXPECT_EQ(var(qv_var::action_converted), -1);
-    EXPECT_EQ(var(qv_var::left_status_text), 107300);
-    EXPECT_EQ(var(qv_var::right_status_text), 107292);
-    EXPECT_EQ(qv_read_word(w.p, 107300, 1), 5583);
-    EXPECT_EQ(qv_read_word(w.p, 107292, 1), 5582);
+    EXPECT_EQ(var(qv_var::left_status_text), qv_addr::text_left_status);
+    EXPECT_EQ(var(qv_var::right_status_text), qv_addr::text_right_status);
+    EXPECT_EQ(qv_read_word(w.p, qv_addr::text_left_status, 1), qv_id_SL_Location);
+    EXPECT_EQ(qv_read_word(w.p, qv_addr::text_right_status, 1), qv_id_SL_Score_Moves);
     EXPECT_EQ(var(qv_var::spare_6), 540);
     EXPECT_EQ(var(qv_var::self), 0);
-    EXPECT_EQ(var(qv_var::spare_49), 29076);
+    EXPECT_EQ(var(qv_var::spare_49), qv_addr::table_ordinary_status);
     int non_zero = 0;
     for (int n = 0; n < QV_VARIABLE_COUNT; ++n) non_zero += qv_initial_variable_values[n] != 0;
     EXPECT_EQ(non_zero, 56);
@@ -71,7 +73,7 @@ TEST(ImageStartup, FixedWordsOfTheImage) {
         {qv_addr::array_sanity_words, 16339}, {qv_addr::array_sanity_words + 4, 12345},
         {qv_addr::run_time_problem_record, -1}, {qv_addr::action_data, 973},
         {qv_addr::empty_text_value + 4, 1069},  {qv_addr::start_of_play_record + 12, 540},
-        {29076, 3},                             {29080, 29004},
+        {qv_addr::table_ordinary_status, 3},                             {qv_addr::table_ordinary_status + 4, qv_addr::status_bar_table},
         {qv_addr::dictionary, 737},             {qv_addr::action_routines, 163},
     };
     for (const Case& c : cases) {
@@ -175,7 +177,7 @@ TEST(ImageStartup, PropertyTableIsClearedAndFilled) {
     qv_properties[3].address[500] = 0;
     // Objects 1 to 6 have only the 65 either/or properties: 260 bytes each.
     for (int32_t o = 1; o <= 7; ++o) {
-        EXPECT_EQ(qv_properties[o].address[0], 129827 + 260 * (o - 1)) << o;
+        EXPECT_EQ(qv_properties[o].address[0], qv_addr::property_values + 260 * (o - 1)) << o;
         EXPECT_EQ(qv_properties[o].length[0], 1);
     }
     EXPECT_EQ(qv_properties[11].address[77], 26812);
@@ -199,7 +201,7 @@ TEST(ImageStartup, SettingsOfSomeObjects) {
         int32_t object, property, address, length;
     };
     const Case cases[] = {
-        {29, 54, 138059, 1}, {29, 83, 138075, 1}, {29, 78, 44558, 3},  {41, 77, 20224, 9},
+        {29, 54, 138059, 1}, {29, 83, 138075, 1}, {29, 78, qv_addr::name_words, 3},  {41, 77, 20224, 9},
         {42, 53, 142019, 1}, {44, 78, 45514, 24}, {140, 46, 34868, 2}, {26, 77, 26812, 9},
     };
     for (const Case& c : cases) {
@@ -212,8 +214,8 @@ TEST(ImageStartup, SettingsOfSomeObjects) {
     EXPECT_EQ(qv_read_word(w.p, 142019, 0), -1);
     EXPECT_EQ(qv_read_word(w.p, 34868, 0), 135);
     EXPECT_EQ(qv_read_word(w.p, 34868, 1), 116);
-    EXPECT_EQ(qv_read_word(w.p, 131539, 0), 112384);
-    EXPECT_EQ(qv_read_word(w.p, 131799, 0), 112416);
+    EXPECT_EQ(qv_read_word(w.p, 131539, 0), qv_addr::kind_property_arrays);
+    EXPECT_EQ(qv_read_word(w.p, 131799, 0), qv_addr::kind_property_arrays + 32);
     // Objects without a value of their own for a valued property have no entry.
     EXPECT_EQ(qv_properties[29].address[43], 0);
     EXPECT_EQ(qv_properties[5].address[54], 0);

@@ -70,8 +70,8 @@ TEST(Adjectives, RealComparisons) {
 
 TEST(Adjectives, RulebooksAndNullLists) {
     qv_lists_process p;
-    qv_write_word(p, 15291, 3, 5173);
-    qv_write_word(p, 15291, 4, 1999);
+    qv_write_word(p, qv_addr::rulebook_routines, 3, qv_id_EMPTY_RULEBOOK);
+    qv_write_word(p, qv_addr::rulebook_routines, 4, qv_id_call_U517);
     EXPECT_EQ(qv_fn_call_U51(p, 3), 1);
     EXPECT_EQ(qv_fn_call_U61(p, 3), 0);
     EXPECT_EQ(qv_fn_call_U51(p, 4), 0);
@@ -84,7 +84,7 @@ TEST(Adjectives, RulebooksAndNullLists) {
 TEST(Adjectives, Texts) {
     qv_lists_process p;
     p.words(150000, {35, 1069});   // the empty text
-    p.words(150008, {35, 1425});   // a text printed by a routine: not substituted, not empty
+    p.words(150008, {35, qv_id_call_U1});   // a text printed by a routine: not substituted, not empty
     struct Case {
         int32_t text, empty, substituted;
     };

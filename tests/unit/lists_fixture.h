@@ -28,7 +28,7 @@ struct ListsTest : ::testing::Test {
     void SetUp() override {
         auto run = qv_run_captured(p, [&] {
             qv_call_0(p, qv_id_HeapInitialise);
-            qv_write_variable(p, qv_var::block_value_stack_pointer, 55154);
+            qv_write_variable(p, qv_var::block_value_stack_pointer, qv_addr::block_value_stack_end);
             clear_problem();   // the record as the image has it: nothing pending
             p.words(lx::numbers, {54, 1, 35});
             p.words(lx::lists, {54, 1, lx::numbers});
@@ -48,7 +48,7 @@ struct ListsTest : ::testing::Test {
     // Bytes in the heap's free blocks (blocks merged or not).
     int32_t free_space() {
         int32_t total = 0;
-        for (int32_t b = p.word(57294, 3); b != -1; b = p.word(b, 3)) total += int32_t(1) << qv_read_byte(p, b);
+        for (int32_t b = p.word(qv_addr::heap, 3); b != -1; b = p.word(b, 3)) total += int32_t(1) << qv_read_byte(p, b);
         return total;
     }
 
@@ -70,8 +70,8 @@ struct ListsTest : ::testing::Test {
     int32_t capacity(int32_t v) { return qv_call_1(p, qv_id_BlkValueLBCapacity, v); }
     int32_t refcount(int32_t v) { return qv_call_1(p, qv_id_BlkValueGetRefCountPrimitive, v); }
     int32_t long_block(int32_t v) { return qv_call_1(p, qv_id_BlkValueGetLongBlock, v); }
-    int32_t problem() { return p.word(103754, 0); }
-    void clear_problem() { qv_write_word(p, 103754, 0, -1); }
+    int32_t problem() { return p.word(qv_addr::run_time_problem_record, 0); }
+    void clear_problem() { qv_write_word(p, qv_addr::run_time_problem_record, 0, -1); }
 };
 
 using IntVec = std::vector<int32_t>;

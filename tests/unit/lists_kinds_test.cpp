@@ -4,8 +4,9 @@
 #include <cmath>
 #include <map>
 
-#include "runtime/opcodes.h"
+#include "image/addresses.h"
 #include "lists_values_fixture.h"
+#include "runtime/opcodes.h"
 
 namespace {
 
@@ -13,9 +14,9 @@ namespace {
 int32_t expected_comparison(int32_t k) {
     if (k < 32) return 0;
     if (k == 35 || k == 50 || k == 74 || (k >= 55 && k <= 62)) return 0;
-    if (k == 36) return 5050;
-    if (k == 38 || k == 48 || k == 54 || k == 65 || k == 72) return 5221;
-    return 5047;
+    if (k == 36) return qv_id_REAL_NUMBER_TY_Compare;
+    if (k == 38 || k == 48 || k == 54 || k == 65 || k == 72) return qv_id_BlkValueCompare;
+    return qv_id_UnsignedCompare;
 }
 
 }  // namespace
@@ -25,10 +26,12 @@ TEST(Kinds, DispatchTableForEveryKindId) {
     const std::map<int32_t, int32_t> domains = {{2, 6},  {18, 25}, {19, 5}, {20, 6}, {21, 2}, {22, 3}, {26, 2},
                                                 {27, 2}, {28, 3},  {30, 6}, {31, 3}, {33, 1}, {51, 1}};
     const std::map<int32_t, int32_t> defaults = {
-        {2, 1},   {18, 1},    {19, 1},  {20, 1},  {21, 1},  {22, 1},   {26, 1}, {27, 1}, {28, 1}, {30, 1},
-        {31, 1},  {33, 1},    {51, 1},  {34, 46954}, {39, 101}, {40, 32}, {45, 1220}, {49, 35}, {50, 540},
-        {53, 5784}};
-    const std::map<int32_t, int32_t> supports = {{38, 5231}, {48, 5694}, {54, 5300}, {65, 5341}, {72, 5330}};
+        {2, 1},  {18, 1}, {19, 1}, {20, 1}, {21, 1}, {22, 1}, {26, 1}, {27, 1}, {28, 1}, {30, 1}, {31, 1},
+        {33, 1}, {51, 1}, {34, qv_addr::empty_table}, {39, 101}, {40, 32}, {45, 1220}, {49, 35}, {50, 540},
+        {53, qv_id_DefaultTopic}};
+    const std::map<int32_t, int32_t> supports = {{38, qv_id_TEXT_TY_Support},     {48, qv_id_STORED_ACTION_TY_Support},
+                                                 {54, qv_id_LIST_OF_TY_Support},  {65, qv_id_RELATION_TY_Support},
+                                                 {72, qv_id_COMBINATION_TY_Support}};
     for (int32_t k = 0; k <= 76; ++k) {
         EXPECT_EQ(qv_fn_KOVComparisonFunction(p, k), expected_comparison(k)) << k;
         EXPECT_EQ(qv_fn_KOVDomainSize(p, k), domains.count(k) ? domains.at(k) : 0) << k;
@@ -40,30 +43,30 @@ TEST(Kinds, DispatchTableForEveryKindId) {
 
 TEST(Kinds, DescriptorsAreReducedToTheirConstructorOnce) {
     qv_lists_process p;
-    p.words(4892, {54, 1, 30});
-    p.words(29092, {66, 2, 49, 75});
-    p.words(42536, {63, 2, 36, 65});          // a phrase kind, then the next descriptor's first word
+    p.words(qv_addr::default_list_kind, {54, 1, 30});
+    p.words(qv_addr::kind_rule_token, {66, 2, 49, 75});
+    p.words(qv_addr::kind_real_function, {63, 2, 36, 65});   // a phrase kind, then the next descriptor's first word
     p.words(60000, {72, 2, 35, 35});
     p.words(60016, {65, 2, 32, 32});
-    p.words(60032, {4892, 1, 35});            // a constructor that is itself an address
+    p.words(60032, {qv_addr::default_list_kind, 1, 35});     // a constructor that is itself an address
 
-    EXPECT_EQ(qv_fn_KOVComparisonFunction(p, 4892), 5221);
-    EXPECT_EQ(qv_fn_KOVComparisonFunction(p, 42536), 5047);
+    EXPECT_EQ(qv_fn_KOVComparisonFunction(p, qv_addr::default_list_kind), qv_id_BlkValueCompare);
+    EXPECT_EQ(qv_fn_KOVComparisonFunction(p, qv_addr::kind_real_function), qv_id_UnsignedCompare);
     EXPECT_EQ(qv_fn_KOVComparisonFunction(p, 60032), 0);
-    EXPECT_EQ(qv_fn_KOVSupportFunction(p, 60000, 0), 5330);
+    EXPECT_EQ(qv_fn_KOVSupportFunction(p, 60000, 0), qv_id_COMBINATION_TY_Support);
     EXPECT_EQ(qv_fn_KOVSupportFunction(p, 60032, 0), 0);
     EXPECT_EQ(qv_fn_DefaultValueOfKOV(p, 60000), 0);   // combinations and relations default to 0
     EXPECT_EQ(qv_fn_DefaultValueOfKOV(p, 60016), 0);
 
-    EXPECT_EQ(qv_fn_KindAtomic(p, 29092), 66);
+    EXPECT_EQ(qv_fn_KindAtomic(p, qv_addr::kind_rule_token), 66);
     EXPECT_EQ(qv_fn_KindAtomic(p, 35), 35);
-    EXPECT_EQ(qv_fn_KindBaseArity(p, 4892), 1);
+    EXPECT_EQ(qv_fn_KindBaseArity(p, qv_addr::default_list_kind), 1);
     EXPECT_EQ(qv_fn_KindBaseArity(p, 35), 0);
-    EXPECT_EQ(qv_fn_KindBaseTerm(p, 4892, 0), 30);
-    EXPECT_EQ(qv_fn_KindBaseTerm(p, 29092, 1), 75);
+    EXPECT_EQ(qv_fn_KindBaseTerm(p, qv_addr::default_list_kind, 0), 30);
+    EXPECT_EQ(qv_fn_KindBaseTerm(p, qv_addr::kind_rule_token, 1), 75);
     EXPECT_EQ(qv_fn_KindBaseTerm(p, 35, 0), 74);
 
-    EXPECT_EQ(qv_fn_DefaultValueFinder(p, 4892), 4872);
+    EXPECT_EQ(qv_fn_DefaultValueFinder(p, qv_addr::default_list_kind), qv_addr::default_list_block);
     EXPECT_EQ(qv_fn_DefaultValueFinder(p, 54), 0);
 }
 
@@ -171,13 +174,13 @@ TEST(KindPackages, AFullWidthRangeDividesByZero) {
 
 TEST(KindPackages, DefaultValues) {
     qv_lists_process p;
-    EXPECT_EQ(qv_fn_call_U7(p), 46954);
+    EXPECT_EQ(qv_fn_call_U7(p), qv_addr::empty_table);
     EXPECT_EQ(qv_fn_call_U14(p), 101);
     EXPECT_EQ(qv_fn_call_U15(p), 32);
     EXPECT_EQ(qv_fn_call_U20(p), 1220);
     EXPECT_EQ(qv_fn_call_U27(p), 35);
     EXPECT_EQ(qv_fn_call_U28(p), 540);
-    EXPECT_EQ(qv_fn_call_U38(p), 5784);
+    EXPECT_EQ(qv_fn_call_U38(p), qv_id_DefaultTopic);
 }
 
 TEST(KindPackages, RealSquare) {

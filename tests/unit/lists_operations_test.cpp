@@ -284,7 +284,7 @@ TEST_F(ListsTest, ReversingAndRotating) {
 }
 
 TEST_F(ListsTest, TheMultipleObjectList) {
-    const int32_t mol = 104494;
+    const int32_t mol = qv_addr::multiple_object_list;
     const int32_t objects = make(lx::objects, {});
     for (int32_t o = 1; o <= 70; ++o) qv_fn_LIST_OF_TY_InsertItem(p, objects, o, 0, 0, 0);
     EXPECT_EQ(qv_fn_LIST_OF_TY_Set_Mol(p, objects), 1);

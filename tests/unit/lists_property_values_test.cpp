@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "class_fixture.h"
+#include "image/addresses.h"
 #include "image/image.h"
 #include "runtime/properties.h"
 #include "values/property_values.h"
@@ -11,13 +12,16 @@
 namespace {
 
 // Property records of the fixture (the story's addresses where it has them).
-constexpr int32_t kDescription = 1392;   // owned by things
-constexpr int32_t kKindCount = 1944;     // KD_Count
-constexpr int32_t kViewpoint = 2684;     // a property of natural languages
-constexpr int32_t kRecurring = 2728;     // a property of scenes
-constexpr int32_t kEverywhere = 3000;    // owned by the root class
-constexpr int32_t kPrivate = 3040;       // owned by one object alone
-constexpr int32_t kValues = 150000;      // where the fixture keeps property values
+constexpr int32_t kDescription = qv_addr::prop_description;           // owned by things
+constexpr int32_t kKindCount = qv_addr::prop_kd_count;                  // KD_Count
+constexpr int32_t kViewpoint = qv_addr::prop_adaptive_text_viewpoint;   // a property of natural languages
+constexpr int32_t kRecurring = qv_addr::prop_recurring;                 // a property of scenes
+constexpr int32_t kEverywhere = 3000;                                   // owned by the root class
+constexpr int32_t kPrivate = 3040;                                      // owned by one object alone
+constexpr int32_t kValues = 150000;   // where the fixture keeps property values
+// The value arrays of the kinds' property holders, as the image has them.
+constexpr int32_t kSceneArray = qv_addr::kind_property_arrays;          // recurring
+constexpr int32_t kLanguageArray = qv_addr::kind_property_arrays + 32;  // viewpoint
 
 struct PropertyValues : ::testing::Test {
     qv_class_fixture classes;
@@ -33,16 +37,16 @@ struct PropertyValues : ::testing::Test {
         p.words(kEverywhere, {0, 42, 0, 0, fx::root, -1});
         p.words(kPrivate, {0, 43, 0, 0, 67, -1});
         // kind_hierarchy: 0 root, 1 thing, 2 person (under thing), 3 room.
-        p.words(10695, {fx::root, 0, fx::thing, 0, fx::person, 1, fx::room, 0});
+        p.words(qv_addr::kind_hierarchy, {fx::root, 0, fx::thing, 0, fx::person, 1, fx::room, 0});
         // Natural languages: 6 values held by object 8; the scene: 1 value held by 7.
-        qv_write_word(p, 194911, 2, 6);
-        qv_write_word(p, 195219, 2, 8);
-        qv_write_word(p, 194911, 33, 1);
-        qv_write_word(p, 195219, 33, 7);
-        p.words(112384, {3, 0, 0, 1});
-        p.words(112416, {8, 0, 0, 4, 1, 1, 1, 1, 1});
-        give(8, kViewpoint, 112416);
-        give(7, kRecurring, 112384);
+        qv_write_word(p, qv_addr::kind_value_counts, 2, 6);
+        qv_write_word(p, qv_addr::kind_property_holders, 2, 8);
+        qv_write_word(p, qv_addr::kind_value_counts, 33, 1);
+        qv_write_word(p, qv_addr::kind_property_holders, 33, 7);
+        p.words(kSceneArray, {3, 0, 0, 1});
+        p.words(kLanguageArray, {8, 0, 0, 4, 1, 1, 1, 1, 1});
+        give(8, kViewpoint, kLanguageArray);
+        give(7, kRecurring, kSceneArray);
         give(fx::pebble, kKindCount, 1);
         give(fx::marmot, kKindCount, 2);
         give(fx::meadow, kKindCount, 3);
@@ -52,12 +56,10 @@ struct PropertyValues : ::testing::Test {
     ~PropertyValues() override { std::memset(qv_properties, 0, sizeof qv_properties); }
 
     int32_t give(int32_t o, int32_t record, int32_t v) {
-        const int32_t n = qv_read_word(p, record, 1);
-        qv_write_word(p, next_value, 0, v);
-        qv_properties[o].address[n] = next_value;
-        qv_properties[o].length[n] = 1;
+        const int32_t address = next_value;
         next_value += 4;
-        return next_value - 4;
+        qv_give_own_value(p, o, record, address, v);
+        return address;
     }
 };
 
@@ -72,12 +74,12 @@ TEST_F(PropertyValues, ValuesOfKindsLiveInTheHoldersArrays) {
     EXPECT_EQ(qv_fn_ProvidesProperty(p, 33, 1, kViewpoint, 0), 0);   // the holder lacks it
     EXPECT_EQ(qv_fn_ProvidesProperty(p, 19, 1, kViewpoint, 0), 0);   // no holder at all
 
-    const int32_t next = p.word(112384, 4);
+    const int32_t next = p.word(kSceneArray, 4);
     EXPECT_EQ(qv_write_scene_gproperty(p, 1, kRecurring, 0), 1);
     EXPECT_EQ(qv_fn_GProperty(p, 33, 1, kRecurring, 0), 0);
-    EXPECT_EQ(p.word(112384, 3), 0);
-    EXPECT_EQ(p.word(112384, 0), 3);
-    EXPECT_EQ(p.word(112384, 4), next);
+    EXPECT_EQ(p.word(kSceneArray, 3), 0);
+    EXPECT_EQ(p.word(kSceneArray, 0), 3);
+    EXPECT_EQ(p.word(kSceneArray, 4), next);
 
     // With quiet set, a value outside the kind reads 0 without a report.
     auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_GProperty(p, 2, 7, kViewpoint, 1), 0); });
@@ -88,7 +90,7 @@ TEST_F(PropertyValues, ValuesOfKindsLiveInTheHoldersArrays) {
 TEST_F(PropertyValues, KindArgumentsOutsideTheKindTablesHaveNoValueProperties) {
     // Word 77 onwards would lie past the table of counts.
     EXPECT_EQ(qv_fn_ProvidesProperty(p, 77, 1, kViewpoint, 0), 0);
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, 4892, 1, kViewpoint, 0), 0);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_addr::default_list_kind, 1, kViewpoint, 0), 0);
     EXPECT_EQ(qv_fn_ProvidesProperty(p, -5, 1, kViewpoint, 0), 0);
 }
 
@@ -131,20 +133,20 @@ TEST_F(PropertyValues, ProblemsTenAndEleven) {
     };
     // Problems are held back (suspended) so that the record shows what was raised.
     for (const auto& c : cases) {
-        p.words(103754, {-1, 0, 0, 0, 0, 0, 1});
+        p.words(qv_addr::run_time_problem_record, {-1, 0, 0, 0, 0, 0, 1});
         EXPECT_EQ(qv_fn_GProperty(p, c.kind, c.value, c.property, 0), 0);
-        EXPECT_EQ(p.word(103754, 0), c.problem) << c.value;
-        EXPECT_EQ(p.word(103754, 1), c.value);
-        EXPECT_EQ(p.word(103754, 2), c.property);
-        p.words(103754, {-1, 0, 0, 0, 0, 0, 1});
+        EXPECT_EQ(p.word(qv_addr::run_time_problem_record, 0), c.problem) << c.value;
+        EXPECT_EQ(p.word(qv_addr::run_time_problem_record, 1), c.value);
+        EXPECT_EQ(p.word(qv_addr::run_time_problem_record, 2), c.property);
+        p.words(qv_addr::run_time_problem_record, {-1, 0, 0, 0, 0, 0, 1});
         EXPECT_EQ(qv_fn_WriteGProperty(p, c.kind, c.value, c.property, 99), 1);
-        EXPECT_EQ(p.word(103754, 0), c.problem) << c.value;
-        p.words(103754, {-1, 0, 0, 0, 0, 0, 1});
+        EXPECT_EQ(p.word(qv_addr::run_time_problem_record, 0), c.problem) << c.value;
+        p.words(qv_addr::run_time_problem_record, {-1, 0, 0, 0, 0, 0, 1});
         EXPECT_EQ(qv_fn_GProperty(p, c.kind, c.value, c.property, 1), 0);   // quiet
-        EXPECT_EQ(p.word(103754, 0), -1);
+        EXPECT_EQ(p.word(qv_addr::run_time_problem_record, 0), -1);
     }
     EXPECT_EQ(qv_take_story_text(), "");
-    EXPECT_EQ(p.word(112416, 2), 0);   // nothing was written next to the values
+    EXPECT_EQ(p.word(kLanguageArray, 2), 0);   // nothing was written next to the values
 }
 
 TEST_F(PropertyValues, PrintersAndTheClassTest) {
@@ -154,7 +156,7 @@ TEST_F(PropertyValues, PrintersAndTheClassTest) {
     const char* name = qv_texts[400 - QV_FIRST_TEXT_ID];
     const std::string once = name ? name : "";
     EXPECT_EQ(qv_take_story_text(), once + once);
-    EXPECT_EQ(qv_fn_PROPERTY_TY_Say(p, 1392), 1);
+    EXPECT_EQ(qv_fn_PROPERTY_TY_Say(p, kDescription), 1);
     EXPECT_EQ(qv_take_story_text(), "property 1392");
 
     EXPECT_EQ(qv_fn_RProperty(p, fx::pebble, fx::thing, kDescription), 555);

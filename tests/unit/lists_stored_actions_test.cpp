@@ -11,9 +11,9 @@ struct StoredActions : ListsTest {
     void SetUp() override {
         ListsTest::SetUp();
         if (IsSkipped()) return;
-        p.words(5604, {18, 35, 0, 0, 0, 0, 20000, kTake, 0, 32, 0, 0, 20001, kSet, 0, 35, 32, 0, 20002});
-        p.words(5604 + 4 * 19, {kAsk, 0, 53, 0, 0, 20003});
-        qv_write_word(p, 5604, 0, 24);
+        p.words(qv_addr::action_data, {18, 35, 0, 0, 0, 0, 20000, kTake, 0, 32, 0, 0, 20001, kSet, 0, 35, 32, 0, 20002});
+        p.words(qv_addr::action_data + 4 * 19, {kAsk, 0, 53, 0, 0, 20003});
+        qv_write_word(p, qv_addr::action_data, 0, 24);
         qv_write_variable(p, qv_var::player, kPlayer);
     }
     int32_t field(int32_t sa, int32_t i) { return qv_call_3(p, qv_id_BlkValueRead, sa, i, 0); }
@@ -104,12 +104,12 @@ TEST_F(StoredActions, AdoptingAndRecordingTheCurrentAction) {
 TEST_F(StoredActions, TopicTextsAreOwnedCopiedAndReleased) {
     qv_write_variable(p, qv_var::current_action, kAsk);
     qv_write_variable(p, qv_var::command_snippet, 101);
-    qv_write_word(p, 55239, 0, 2);                  // the command "hi": one word
-    qv_write_byte(p, 55243, 'h');
-    qv_write_byte(p, 55244, 'i');
-    p.words(56022, {1, 0, 2, 4});
+    qv_write_word(p, qv_addr::command_line, 0, 2);                  // the command "hi": one word
+    qv_write_byte(p, qv_addr::command_line + 4, 'h');
+    qv_write_byte(p, qv_addr::command_line + 5, 'i');
+    p.words(qv_addr::command_words, {1, 0, 2, 4});
     qv_write_variable(p, qv_var::unicode_available, 1);   // as start-up leaves them
-    qv_write_variable(p, qv_var::text_cast_buffer, 90078);
+    qv_write_variable(p, qv_var::text_cast_buffer, qv_addr::text_cast_buffers);
     const int32_t before = free_space();
     int32_t sa = 0, twin = 0;
     auto run = qv_run_captured(p, [&] {

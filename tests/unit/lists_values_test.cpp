@@ -32,7 +32,7 @@ TEST_F(ListsTest, ComparisonHashAndSupportAnswers) {
     EXPECT_EQ(qv_fn_LIST_OF_TY_Hash(p, a), 35);
     EXPECT_EQ(qv_fn_LIST_OF_TY_Hash(p, empty_numbers), 0);
     EXPECT_EQ(qv_fn_LIST_OF_TY_ComparisonFn(p, a), 0);
-    EXPECT_EQ(qv_fn_LIST_OF_TY_ComparisonFn(p, make(lx::objects, {})), 5047);
+    EXPECT_EQ(qv_fn_LIST_OF_TY_ComparisonFn(p, make(lx::objects, {})), qv_id_UnsignedCompare);
     EXPECT_EQ(qv_fn_LIST_OF_TY_ComparisonFn(p, 0), 0);
 
     EXPECT_EQ(qv_fn_LIST_OF_TY_Support(p, 6, c, 0, 0), 5);

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "class_fixture.h"
+#include "image/addresses.h"
+#include "image/variables.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -11,10 +13,8 @@
 
 namespace {
 
-constexpr int32_t kRecords = 64;        // property records, one of 16 bytes per number
-constexpr int32_t kValues = 150000;     // where the fixture puts property values
-constexpr int32_t kKindCounts = 194911;
-constexpr int32_t kKindHolders = 195219;
+constexpr int32_t kRecords = qv_addr::property_records;   // one record of 16 bytes per number
+constexpr int32_t kValues = 150000;   // where the fixture puts property values
 
 // A process with the fixture's classes, an empty property table and records for
 // property numbers 0 to 150.
@@ -162,9 +162,9 @@ TEST_F(Properties, AddressLengthAndProvision) {
 
 TEST_F(Properties, MessageCallsRunARoutineHeldByTheClass) {
     give(fx::person, 40, qv_id_call_U4);   // answers its first argument
-    qv_write_variable(p, 0, 77);
+    qv_write_variable(p, qv_var::self, 77);
     EXPECT_EQ(qv_mcall_1(p, fx::marmot, record(40), 5), 5);
-    EXPECT_EQ(qv_read_variable(p, 0), 77);
+    EXPECT_EQ(qv_read_variable(p, qv_var::self), 77);
     EXPECT_EQ(qv_mcall_0(p, fx::pebble, record(40)), 0);
     EXPECT_EQ(qv_mcall_0(p, 0, record(40)), 0);
 }
@@ -190,8 +190,8 @@ TEST_F(Properties, KindGenericPropertiesOfObjects) {
 
 TEST_F(Properties, KindGenericPropertiesOfScenes) {
     // The scenes: kind 33, one value, properties held by object 7.
-    qv_write_word(p, kKindCounts, 33, 1);
-    qv_write_word(p, kKindHolders, 33, 7);
+    qv_write_word(p, qv_addr::kind_value_counts, 33, 1);
+    qv_write_word(p, qv_addr::kind_property_holders, 33, 7);
     const int32_t array = 160000;
     qv_write_word(p, array, 3, 21);   // scene 1's value
     qv_write_word(p, array, 4, 99);   // the word after the kind's array

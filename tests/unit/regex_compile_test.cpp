@@ -14,13 +14,13 @@ TEST(RegexNodePool, NodesAreMadeInPlaceAndOnlyInsideThePool) {
     qv_test_process p;
     for (int32_t w = 0; w < 14; ++w) qv_write_word(p, qv_addr::regex_nodes + 56 * 3, w, 77);
     const int32_t n = qv_fn_TEXT_TY_RE_Node(p, 3, QV_RE_QUANTIFIER, 1, 2, 3);
-    EXPECT_EQ(n, 101798 + 3 * 56);
+    EXPECT_EQ(n, qv_addr::regex_nodes + 3 * 56);
     const std::vector<int32_t> expected = {-23, 1, 2, 3, -1, -1, -1, -1, -1, -1, -1, 77, 77, 77};
     for (int32_t w = 0; w < 14; ++w) EXPECT_EQ(qv_read_word(p, n, w), expected[size_t(w)]) << "word " << w;
     EXPECT_EQ(qv_fn_TEXT_TY_RE_Node(p, 32, QV_RE_START, 0, 0, 0), 0);
     EXPECT_EQ(qv_fn_TEXT_TY_RE_Node(p, -1, QV_RE_START, 0, 0, 0), 0);
     EXPECT_EQ(qv_read_word(p, qv_addr::regex_match_nodes, 0), 0);  // the word after the pool is untouched
-    EXPECT_EQ(qv_fn_TEXT_TY_RE_NodeAddress(p, 31), 103534);
+    EXPECT_EQ(qv_fn_TEXT_TY_RE_NodeAddress(p, 31), qv_addr::regex_nodes + 31 * 56);
     EXPECT_EQ(qv_fn_TEXT_TY_RE_NodeAddress(p, 32), -1);
     EXPECT_EQ(qv_fn_TEXT_TY_RE_NodeAddress(p, -5), -1);
 }

@@ -10,7 +10,7 @@ TEST_F(RelationsTest, AskingAboutAnAdjectiveChangesNothing) {
     RELATIONS_RUN({
         EXPECT_EQ(qv_fn_RELATION_TY_SymmetricAdjective(p, relfx::containment, -1), 0);
         EXPECT_EQ(qv_fn_RELATION_TY_VToVAdjective(p, relfx::containment, -1), 1);
-        EXPECT_EQ(qv_fn_RELATION_TY_OToVAdjective(p, 20332, -1), 1);
+        EXPECT_EQ(qv_fn_RELATION_TY_OToVAdjective(p, qv_addr::relation_leading_through, -1), 1);
         EXPECT_EQ(qv_read_word(p, relfx::containment, 0), 0);
         EXPECT_EQ(permissions(p, relfx::containment), 0x0E19);
         EXPECT_EQ(qv_take_story_text(), "");

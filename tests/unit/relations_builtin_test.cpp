@@ -2,13 +2,13 @@
 
 namespace {
 
-constexpr int32_t kMeaning = 42920;
-constexpr int32_t kPossession = 42968;
-constexpr int32_t kUniversal = 43016;
-constexpr int32_t kProvision = 43064;
-constexpr int32_t kSupport = 43160;
-constexpr int32_t kEnclosure = 43256;
-constexpr int32_t kWearing = 43400;
+constexpr int32_t kMeaning = qv_addr::relation_meaning;
+constexpr int32_t kPossession = qv_addr::relation_possession;
+constexpr int32_t kUniversal = qv_addr::relation_universal;
+constexpr int32_t kProvision = qv_addr::relation_provision;
+constexpr int32_t kSupport = qv_addr::relation_support;
+constexpr int32_t kEnclosure = qv_addr::relation_enclosure;
+constexpr int32_t kWearing = qv_addr::relation_wearing;
 
 bool has_problem(const std::string& text, int32_t n) {
     return text.find("Run-time problem P" + std::to_string(n) + ":") != std::string::npos ||
@@ -67,9 +67,11 @@ TEST_F(RelationsTest, PossessionOfNothingAndItsEmptyLists) {
 
 TEST_F(RelationsTest, TheWorldRelationsDoNothingForTasksTheyDoNotHandle) {
     RELATIONS_RUN({
-        for (int32_t rel = relfx::containment; rel <= 43544; rel += 48)
+        for (int32_t rel = relfx::containment; rel <= qv_addr::relation_concealment; rel += QV_STATIC_RELATION_BYTES)
             for (int32_t t : {3, 5, 16, 32, 64, 128, 256, 512}) EXPECT_EQ(task(rel, t, 41, 42), 0) << rel << " " << t;
-        for (int32_t rel : {kEnclosure, 43448, 43496, 43544}) EXPECT_EQ(task(rel, QV_RELS_ASSERT_TRUE, 41, 42), 0);
+        for (int32_t rel :
+             {kEnclosure, qv_addr::relation_visibility, qv_addr::relation_touchability, qv_addr::relation_concealment})
+            EXPECT_EQ(task(rel, QV_RELS_ASSERT_TRUE, 41, 42), 0);
         // Enclosure of nothing is answered without the world model; so is wearing nothing.
         EXPECT_EQ(task(kEnclosure, QV_RELS_TEST, 0, 41), 0);
         EXPECT_EQ(task(kEnclosure, QV_RELS_TEST, 41, 0), 0);
@@ -83,12 +85,12 @@ TEST_F(RelationsTest, TheWorldRelationsWalkTheirDomainsInOrder) {
     classes.set(12, fx::thing, 1);
     classes.set(51, 12, 2);
     classes.set(52, 12, 2);
-    give(41, qv_rprop::thing_chain, 44);
-    give(44, qv_rprop::thing_chain, 46);
-    give(46, qv_rprop::thing_chain, 47);
-    give(47, qv_rprop::thing_chain, 0);
-    give(51, qv_rprop::supporter_chain, 52);
-    give(52, qv_rprop::supporter_chain, 0);
+    give(41, qv_addr::prop_thing_chain, 44);
+    give(44, qv_addr::prop_thing_chain, 46);
+    give(46, qv_addr::prop_thing_chain, 47);
+    give(47, qv_addr::prop_thing_chain, 0);
+    give(51, qv_addr::prop_supporter_chain, 52);
+    give(52, qv_addr::prop_supporter_chain, 0);
     RELATIONS_RUN({
         start_heap();
         qv_move(p, 47, 52);

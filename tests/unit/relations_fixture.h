@@ -24,8 +24,8 @@ namespace relfx {
 
 // Kind descriptors of relations: the image's own, and some of the tests' in a free
 // area of the test image.
-constexpr int32_t objects_to_objects = 42576;
-constexpr int32_t equality_kind = 42560;
+constexpr int32_t objects_to_objects = qv_addr::kind_object_relation_1;
+constexpr int32_t equality_kind = qv_addr::kind_equality_relation;
 constexpr int32_t numbers_to_numbers = 180000;
 constexpr int32_t texts_to_objects = 180016;
 constexpr int32_t texts_to_texts = 180032;
@@ -37,8 +37,8 @@ constexpr int32_t list_of_numbers = 180112;     // list [54, 1, 35]
 constexpr int32_t list_of_objects = 180128;     // list [54, 1, 32]
 constexpr int32_t list_of_texts = 180144;       // list [54, 1, 38]
 
-constexpr int32_t containment = 43112;
-constexpr int32_t equality = 42872;
+constexpr int32_t containment = qv_addr::relation_containment;
+constexpr int32_t equality = qv_addr::relation_equality;
 
 // Where the tests put property values and other arrays.
 constexpr int32_t values_area = 160000;
@@ -50,7 +50,7 @@ constexpr int32_t list_kind = 54;
 
 // Property records: property number n has its record at 64 + 16 n, except the
 // records whose addresses the relation routines know.
-inline int32_t record(int32_t n) { return 64 + 16 * n; }
+constexpr int32_t record(int32_t n) { return qv_addr::property_records + 16 * n; }
 
 }  // namespace relfx
 
@@ -62,8 +62,8 @@ struct RelationsTest : ::testing::Test {
     RelationsTest() {
         std::memset(qv_properties, 0, sizeof qv_properties);
         for (int32_t n = 0; n <= 30; ++n) qv_write_word(p, relfx::record(n), 1, n);
-        qv_write_word(p, qv_rprop::workflag, 1, 36);
-        qv_write_word(p, qv_rprop::vector, 1, 56);
+        qv_write_word(p, qv_addr::prop_workflag, 1, 36);
+        qv_write_word(p, qv_addr::prop_vector, 1, 56);
         write_words(relfx::numbers_to_numbers, {65, 2, 35, 35});
         write_words(relfx::texts_to_objects, {65, 2, 38, 32});
         write_words(relfx::texts_to_texts, {65, 2, 38, 38});
@@ -87,10 +87,7 @@ struct RelationsTest : ::testing::Test {
     int32_t give(int32_t o, int32_t p, int32_t v) {
         const int32_t address = next_value;
         next_value += 4;
-        qv_write_word(this->p, address, 0, v);
-        const int32_t n = qv_read_word(this->p, p, 1);
-        qv_properties[o].address[n] = address;
-        qv_properties[o].length[n] = 1;
+        qv_give_own_value(this->p, o, p, address, v);
         return address;
     }
     int32_t prop(int32_t o, int32_t p) { return qv_read_prop_value(this->p, o, p); }
@@ -98,7 +95,7 @@ struct RelationsTest : ::testing::Test {
     // Lays out the heap and the block-value stack as the memory-initialising rule does.
     void start_heap() {
         qv_call_0(p, qv_id_HeapInitialise);
-        qv_write_variable(p, qv_var::block_value_stack_pointer, 55154);
+        qv_write_variable(p, qv_var::block_value_stack_pointer, qv_addr::block_value_stack_end);
     }
 
     // Runs the body as inside a story run; a body that reaches a routine not yet

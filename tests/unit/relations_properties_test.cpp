@@ -2,9 +2,9 @@
 
 namespace {
 
-constexpr int32_t kP = 64 + 16 * 20;        // the storage property, number 20
-constexpr int32_t kRowIndex = 64 + 16 * 21;  // index properties of the bit matrices
-constexpr int32_t kColumnIndex = 64 + 16 * 22;
+constexpr int32_t kP = relfx::record(20);          // the storage property, number 20
+constexpr int32_t kRowIndex = relfx::record(21);   // index properties of the bit matrices
+constexpr int32_t kColumnIndex = relfx::record(22);
 constexpr int32_t kLanguage = 2;            // an enumerated kind of six values, held by object 8
 constexpr int32_t kLanguageHolder = 8;
 constexpr int32_t kPropertyRelation = 181100;   // relation records of the tests
@@ -13,8 +13,8 @@ constexpr int32_t kMatrix = 182000;          // a VtoV structure
 constexpr int32_t kValueArray = 183000;      // the languages' values of kP
 constexpr int32_t kLanguageRelation = 181300;
 constexpr int32_t kLanguageKind = 180200;    // [65, 2, 2, 2]
-constexpr int32_t kClass = 64 + 16 * 23;     // class numbers held by objects only
-constexpr int32_t kObj = 64 + 16 * 24;       // partners held by objects only
+constexpr int32_t kClass = relfx::record(23);  // class numbers held by objects only
+constexpr int32_t kObj = relfx::record(24);    // partners held by objects only
 
 struct PropertyRelations : RelationsTest {
     PropertyRelations() {
@@ -24,8 +24,8 @@ struct PropertyRelations : RelationsTest {
         write_words(kLanguageKind, {65, 2, kLanguage, kLanguage});
         write_words(kLanguageRelation, {0, 0x060D0000, 65, 0x7FFFFFFF, -1, -1, 0, 0x0F00, kP, kLanguageKind, 0, 0});
         // The languages hold kP in a value property array of their holder.
-        qv_write_word(p, 194911, kLanguage, 6);
-        qv_write_word(p, 195219, kLanguage, kLanguageHolder);
+        qv_write_word(p, qv_addr::kind_value_counts, kLanguage, 6);
+        qv_write_word(p, qv_addr::kind_property_holders, kLanguage, kLanguageHolder);
         write_words(kValueArray, {8, 0, 0, 0, 0, 0, 0, 0, 0});
         give(kLanguageHolder, kP, kValueArray);
     }
@@ -207,9 +207,9 @@ TEST_F(PropertyRelations, ShowingAPropertyRelationWithoutPairsPrintsNothing) {
 }
 
 TEST_F(PropertyRelations, FollowingTheVectorsCountsTheSteps) {
-    give(30, qv_rprop::vector, 31);
-    give(31, qv_rprop::vector, 32);
-    give(32, qv_rprop::vector, 0);
+    give(30, qv_addr::prop_vector, 31);
+    give(31, qv_addr::prop_vector, 32);
+    give(32, qv_addr::prop_vector, 0);
     RELATIONS_RUN({
         EXPECT_EQ(qv_fn_RelFollowVector(p, 0, 30, 32), -1);
         EXPECT_EQ(qv_fn_RelFollowVector(p, 31, 30, 30), 0);

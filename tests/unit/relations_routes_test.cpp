@@ -2,9 +2,9 @@
 
 namespace {
 
-constexpr int32_t kP = 64 + 16 * 20;
-constexpr int32_t kRowIndex = 64 + 16 * 21;
-constexpr int32_t kColumnIndex = 64 + 16 * 22;
+constexpr int32_t kP = relfx::record(20);
+constexpr int32_t kRowIndex = relfx::record(21);
+constexpr int32_t kColumnIndex = relfx::record(22);
 constexpr int32_t kMatrixRelation = 181200;
 constexpr int32_t kMatrix = 182000;
 constexpr int32_t kCache = 182400;
@@ -12,9 +12,9 @@ constexpr int32_t a = 30, b = 31, c = 32, d = 33, e = 34;
 
 struct RelationRoutes : RelationsTest {
     RelationRoutes() {
-        for (int32_t o = a; o <= e; ++o) give(o, qv_rprop::vector, 0);
+        for (int32_t o = a; o <= e; ++o) give(o, qv_addr::prop_vector, 0);
     }
-    int32_t vector(int32_t o) { return prop(o, qv_rprop::vector); }
+    int32_t vector(int32_t o) { return prop(o, qv_addr::prop_vector); }
 
     // A bit-matrix relation of the objects a to e, indexed 0 to 4 by `order`.
     void matrix(std::initializer_list<int32_t> order, int32_t cache) {
@@ -38,10 +38,10 @@ struct RelationRoutes : RelationsTest {
 TEST_F(RelationRoutes, RouteQuestionsWithNothingToFindOrOnImplicitRelations) {
     RELATIONS_RUN({
         start_heap();
-        EXPECT_EQ(qv_fn_RelationRouteTo(p, 20332, a, a, 1), 0);
-        EXPECT_EQ(qv_fn_RelationRouteTo(p, 20332, a, a, 0), 0);
-        EXPECT_EQ(qv_fn_RelationRouteTo(p, 20332, a, 0, 1), -1);
-        EXPECT_EQ(qv_fn_RelationRouteTo(p, 20332, a, 0, 0), 0);
+        EXPECT_EQ(qv_fn_RelationRouteTo(p, qv_addr::relation_leading_through, a, a, 1), 0);
+        EXPECT_EQ(qv_fn_RelationRouteTo(p, qv_addr::relation_leading_through, a, a, 0), 0);
+        EXPECT_EQ(qv_fn_RelationRouteTo(p, qv_addr::relation_leading_through, a, 0, 1), -1);
+        EXPECT_EQ(qv_fn_RelationRouteTo(p, qv_addr::relation_leading_through, a, 0, 0), 0);
         EXPECT_EQ(qv_fn_RelationRouteTo(p, 0, a, b, 1), -1);
         const int32_t rel = new_relation(relfx::objects_to_objects);
         EXPECT_EQ(qv_fn_RelationRouteTo(p, rel, a, b, 1), 0);

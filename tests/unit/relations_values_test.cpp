@@ -18,15 +18,25 @@ TEST_F(RelationsTest, TheImageHoldsTheSeventeenStaticRelations) {
         int32_t address, name, permissions, storage, kind, handler;
     };
     const Row rows[] = {
-        {20332, 931, 0x2F91, 1460, 27488, 1910}, {20380, 933, 0x2F91, 1912, 42608, 1914},
-        {42872, 935, 0x0800, 0, 42560, 4686},    {42920, 937, 0x0800, 0, 42576, 4687},
-        {42968, 939, 0x0E19, 0, 42576, 4688},    {43016, 941, 0x0800, 0, 42576, 4689},
-        {43064, 943, 0x0800, 0, 42576, 4690},    {43112, 945, 0x0E19, 0, 42576, 4691},
-        {43160, 947, 0x0E19, 0, 42592, 4692},    {43208, 949, 0x0E19, 0, 42608, 4693},
-        {43256, 951, 0x0811, 0, 42576, 4694},    {43304, 953, 0x0E19, 0, 42624, 4695},
-        {43352, 955, 0x0E19, 0, 42624, 4696},    {43400, 957, 0x0E19, 0, 42624, 4697},
-        {43448, 959, 0x0811, 0, 42608, 4698},    {43496, 961, 0x0811, 0, 42608, 4699},
-        {43544, 963, 0x0811, 0, 42608, 4700},
+        {qv_addr::relation_leading_through, 931, 0x2F91, qv_addr::prop_leading_through_destination,
+         qv_addr::object_relation_kind, qv_id_call_U357},
+        {qv_addr::relation_lock_fitting, 933, 0x2F91, qv_addr::prop_matching_key, qv_addr::kind_object_relation_3,
+         qv_id_call_U361},
+        {qv_addr::relation_equality, 935, 0x0800, 0, qv_addr::kind_equality_relation, qv_id_call_U3000},
+        {qv_addr::relation_meaning, 937, 0x0800, 0, qv_addr::kind_object_relation_1, qv_id_call_U3001},
+        {qv_addr::relation_possession, 939, 0x0E19, 0, qv_addr::kind_object_relation_1, qv_id_call_U3002},
+        {qv_addr::relation_universal, 941, 0x0800, 0, qv_addr::kind_object_relation_1, qv_id_call_U3003},
+        {qv_addr::relation_provision, 943, 0x0800, 0, qv_addr::kind_object_relation_1, qv_id_call_U3004},
+        {qv_addr::relation_containment, 945, 0x0E19, 0, qv_addr::kind_object_relation_1, qv_id_call_U3005},
+        {qv_addr::relation_support, 947, 0x0E19, 0, qv_addr::kind_object_relation_2, qv_id_call_U3006},
+        {qv_addr::relation_incorporation, 949, 0x0E19, 0, qv_addr::kind_object_relation_3, qv_id_call_U3007},
+        {qv_addr::relation_enclosure, 951, 0x0811, 0, qv_addr::kind_object_relation_1, qv_id_call_U3008},
+        {qv_addr::relation_carrying, 953, 0x0E19, 0, qv_addr::kind_object_relation_4, qv_id_call_U3009},
+        {qv_addr::relation_holding, 955, 0x0E19, 0, qv_addr::kind_object_relation_4, qv_id_call_U3010},
+        {qv_addr::relation_wearing, 957, 0x0E19, 0, qv_addr::kind_object_relation_4, qv_id_call_U3011},
+        {qv_addr::relation_visibility, 959, 0x0811, 0, qv_addr::kind_object_relation_3, qv_id_call_U3012},
+        {qv_addr::relation_touchability, 961, 0x0811, 0, qv_addr::kind_object_relation_3, qv_id_call_U3013},
+        {qv_addr::relation_concealment, 963, 0x0811, 0, qv_addr::kind_object_relation_3, qv_id_call_U3014},
     };
     for (const Row& r : rows) {
         const int32_t expected[] = {0,          0x060D0000, 65,     0x7FFFFFFF, -1,        -1,
@@ -34,10 +44,11 @@ TEST_F(RelationsTest, TheImageHoldsTheSeventeenStaticRelations) {
         for (int32_t i = 0; i < 12; ++i) EXPECT_EQ(qv_read_word(p, r.address, i), expected[i]) << r.address << " " << i;
     }
     const int32_t objects_to_objects[] = {65, 2, 32, 32};
-    for (int32_t kind : {27488, 42576, 42592, 42608, 42624})
+    for (int32_t kind : {qv_addr::object_relation_kind, qv_addr::kind_object_relation_1, qv_addr::kind_object_relation_2,
+                         qv_addr::kind_object_relation_3, qv_addr::kind_object_relation_4})
         for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(qv_read_word(p, kind, i), objects_to_objects[i]) << kind;
     const int32_t equality[] = {65, 2, 55, 55};
-    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(qv_read_word(p, 42560, i), equality[i]);
+    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(qv_read_word(p, qv_addr::kind_equality_relation, i), equality[i]);
     EXPECT_EQ(text_of(945), "containment relation");
     EXPECT_EQ(text_of(946), "contains");
     EXPECT_EQ(text_of(1051), "anonymous relation");
@@ -118,15 +129,15 @@ TEST_F(RelationsTest, TheSupportRoutineAnswersTheFixedTasks) {
 TEST_F(RelationsTest, RelationsWithOneFixedHandlerAreTheSameAndRunTimeRelationsAreEachTheirOwn) {
     RELATIONS_RUN({
         start_heap();
-        const int32_t support = 43160;
+        const int32_t support = qv_addr::relation_support;
         EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, relfx::containment, relfx::containment), 0);
-        EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, relfx::containment, support), 4691 - 4692);
+        EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, relfx::containment, support), qv_id_call_U3005 - qv_id_call_U3006);
         const int32_t r1 = new_relation(relfx::numbers_to_numbers);
         const int32_t r2 = new_relation(relfx::numbers_to_numbers);
         EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, r1, r2), r1 - r2);
         EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, r1, r1), 0);
-        EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, relfx::containment, 0), 4691);
-        EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, 0, relfx::containment), -4691);
+        EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, relfx::containment, 0), qv_id_call_U3005);
+        EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, 0, relfx::containment), -qv_id_call_U3005);
         EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, 0, 0), 0);
         EXPECT_EQ(qv_fn_RELATION_TY_Distinguish(p, r1, r2), 1);
         EXPECT_EQ(qv_fn_RELATION_TY_Distinguish(p, relfx::containment, relfx::containment), 0);
@@ -218,7 +229,7 @@ TEST_F(RelationsTest, IteratingVisitsTheSeventeenStaticRelationsInOrder) {
 
 TEST_F(RelationsTest, RecordWordsAreReachedByLongBlockWordNumber) {
     RELATIONS_RUN({
-        EXPECT_EQ(qv_fn_RlnGetF(p, relfx::containment, 9), 4691);
+        EXPECT_EQ(qv_fn_RlnGetF(p, relfx::containment, 9), qv_id_call_U3005);
         EXPECT_EQ(qv_fn_RlnGetF(p, relfx::containment, 6), 0x0E19);
         EXPECT_EQ(qv_fn_RlnSetF(p, relfx::containment, 7, 5), 1);
         EXPECT_EQ(qv_read_word(p, relfx::containment, 8), 5);
@@ -228,8 +239,11 @@ TEST_F(RelationsTest, RecordWordsAreReachedByLongBlockWordNumber) {
 TEST_F(RelationsTest, AHandlerWithNoPairsIsEmptyAndAnswersNothingElse) {
     EXPECT_EQ(qv_fn_EmptyRelationHandler(p, 0, QV_RELS_EMPTY, -1, 0), 1);
     EXPECT_EQ(qv_fn_EmptyRelationHandler(p, 0, QV_RELS_TEST, 1, 1), 0);
-    for (int32_t h : {5357, 5361, 5364, 5365}) EXPECT_EQ(qv_fn_IsMutableRelationHandler(p, h), 1);
-    for (int32_t h : {5362, 5363, 5366, 5371, 5372, 4691, 0}) EXPECT_EQ(qv_fn_IsMutableRelationHandler(p, h), 0);
+    for (int32_t h : {qv_id_DoubleHashSetRelationHandler, qv_id_HashListRelationHandler,
+                      qv_id_SymDoubleHashSetRelationHandler, qv_id_SymHashListRelationHandler}) EXPECT_EQ(qv_fn_IsMutableRelationHandler(p, h), 1);
+    for (int32_t h : {qv_id_HashTableRelationHandler, qv_id_ReversedHashTableRelationHandler,
+                      qv_id_Sym2in1HashTableRelationHandler, qv_id_EquivHashTableRelationHandler,
+                      qv_id_TwoInOneHashTableRelationHandler, qv_id_call_U3005, 0}) EXPECT_EQ(qv_fn_IsMutableRelationHandler(p, h), 0);
 }
 
 TEST_F(RelationsTest, TermsAreHashedByValueAndBlockValuesByTheirContents) {

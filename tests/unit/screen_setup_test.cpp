@@ -1,4 +1,5 @@
 #include "glk_fixture.h"
+#include "image/addresses.h"
 #include "image/variables.h"
 #include "io/print.h"
 #include "qv_routines.h"
@@ -6,9 +7,6 @@
 #include "runtime/memory.h"
 
 namespace {
-
-constexpr int32_t kPreviousCommandLine = 55761;
-constexpr int32_t kGlkResultWords = 55210;
 
 int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
 
@@ -64,7 +62,7 @@ struct host_glk {
 struct screen_process : qv_glk_process {
     screen_process() {
         qv_write_variable(proc, qv_var::initial_status_line_height, 1);
-        qv_write_word(proc, kPreviousCommandLine, 0, 12);
+        qv_write_word(proc, qv_addr::previous_command_line, 0, 12);
     }
 };
 
@@ -94,7 +92,7 @@ TEST(ScreenSetup, InitialiseOpensTheMainAndStatusWindows) {
     EXPECT_EQ(p->miniglk->windows[1].rock, 201);
     EXPECT_EQ(p->miniglk->windows[2].rock, 202);
     EXPECT_EQ(p->state.current_output_stream, p->miniglk->windows[1].stream_id);
-    EXPECT_EQ(qv_read_word(p, kPreviousCommandLine, 0), 0);
+    EXPECT_EQ(qv_read_word(p, qv_addr::previous_command_line, 0), 0);
     EXPECT_EQ(p->state.stack_pointer, 0);
 
     // A second set-up finds nothing and opens two more windows.
@@ -127,7 +125,7 @@ TEST(ScreenSetup, HostWithAMainWindowHasItCleared) {
     const auto& s = host_glk::selectors();
     EXPECT_NE(std::find(s.begin(), s.end(), 0x2A), s.end());
     EXPECT_EQ(std::count(s.begin(), s.end(), 0x23), 1);  // only the status window
-    EXPECT_EQ(qv_read_word(p, kGlkResultWords, 0), 201);
+    EXPECT_EQ(qv_read_word(p, qv_addr::glk_result_words, 0), 201);
 }
 
 TEST(ScreenSetup, NoMainWindowEndsTheRunQuietly) {

@@ -17,10 +17,14 @@
 namespace qv_tables_test {
 
 // The story's tables (byte addresses of the table arrays).
-constexpr int32_t kFinalQuestion = 27744;
-constexpr int32_t kLocale = 28976;
-constexpr int32_t kStatusBar = 29076;
+constexpr int32_t kFinalQuestion = qv_addr::table_final_question_options;
+constexpr int32_t kLocale = qv_addr::table_locale_priorities;
+constexpr int32_t kStatusBar = qv_addr::table_ordinary_status;
 constexpr int32_t kEmpty = qv_addr::empty_table;
+
+// The columns of the locale table: things and their priorities.
+constexpr int32_t kLocaleThings = qv_addr::locale_priority_table;
+constexpr int32_t kLocalePriorities = qv_addr::locale_priority_table + 604;
 
 // Free words for small tables made by a test.
 constexpr int32_t kScratch = qv_addr::regex_nodes;
@@ -94,21 +98,21 @@ struct table_process : qv_test_process {
         // The texts of column 100 stand in as plain words here: tests that free or
         // compare them put real text values in first.
         write_table(kFinalQuestion, {
-            {27544, 100 | text, 0, {0x5001, 0x5002, 0x5003, 0x5004, 0x5005}},
-            {27616, 101 | QV_COL_EXCHANGEABLE, 1, {0, 0, 1, 0, 0}},
-            {27648, 102 | QV_COL_TOPIC, 2,
+            {qv_addr::final_question_table, 100 | text, 0, {0x5001, 0x5002, 0x5003, 0x5004, 0x5005}},
+            {qv_addr::final_question_table + 72, 101 | QV_COL_EXCHANGEABLE, 1, {0, 0, 1, 0, 0}},
+            {qv_addr::final_question_table + 104, 102 | QV_COL_TOPIC, 2,
              {qv_id_FileIO_GetC, qv_id_FileIO_GetC, qv_id_FileIO_GetC, qv_id_call_U4, qv_id_FileIO_GetC}},
-            {27680, 103, 3, {0x1601, 0x1602, kBlank, 0x1604, 0x1605}},
-            {27712, 104, 4, {kBlank, kBlank, 28, kBlank, kBlank}},
+            {qv_addr::final_question_table + 136, 103, 3, {0x1601, 0x1602, kBlank, 0x1604, 0x1605}},
+            {qv_addr::final_question_table + 168, 104, 4, {kBlank, kBlank, 28, kBlank, kBlank}},
         });
         write_table(kLocale, {
-            {27768, 105 | QV_COL_NO_BLANK_BITS, -1, std::vector<int32_t>(148, kBlank)},
-            {28372, 106 | QV_COL_SIGNED | QV_COL_EXCHANGEABLE, 5, std::vector<int32_t>(148, kBlank)},
+            {kLocaleThings, 105 | QV_COL_NO_BLANK_BITS, -1, std::vector<int32_t>(148, kBlank)},
+            {kLocalePriorities, 106 | QV_COL_SIGNED | QV_COL_EXCHANGEABLE, 5, std::vector<int32_t>(148, kBlank)},
         });
         write_table(kStatusBar, {
-            {29004, 107 | text, 24, {0x6001}},
-            {29028, 108 | text, 25, {0x6002}},
-            {29052, 109 | text, 26, {0x6003}},
+            {qv_addr::status_bar_table, 107 | text, 24, {0x6001}},
+            {qv_addr::status_bar_table + 24, 108 | text, 25, {0x6002}},
+            {qv_addr::status_bar_table + 48, 109 | text, 26, {0x6003}},
         });
         qv_write_word(proc, kEmpty, 0, 0);
         qv_write_word(proc, kEmpty, 1, 0);

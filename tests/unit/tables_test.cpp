@@ -115,7 +115,7 @@ TEST(Tables, NoBlankRowLeftGivesRowZeroAndWritesNothing) {
     EXPECT_EQ(qv_fn_TableLookUpEntry(p, kLocale, 105, r, 1, 99), 0);
     EXPECT_EQ(p.take_problem(), (P{22, kLocale, 0, 0}));
     for (int32_t row = 1; row <= 148; ++row) ASSERT_EQ(p.entry(kLocale, 1, row), 41 + row % 100) << row;
-    EXPECT_EQ(qv_read_word(p, 27768, 2), -1);  // the column's header is intact
+    EXPECT_EQ(qv_read_word(p, kLocaleThings, 2), -1);  // the column's header is intact
 }
 
 TEST(Tables, BlankingOutRowsColumnsAndTables) {
@@ -141,16 +141,16 @@ TEST(Tables, BlankingOutRowsColumnsAndTables) {
 TEST(Tables, WritesOutsideTheRowsOfAColumnAreDropped) {
     table_process p;
     p.locale_row(1, 41, 5);
-    const int32_t header = qv_read_word(p, 28372, 2);
-    const int32_t next_column_first = qv_read_word(p, 28372, 0);
+    const int32_t header = qv_read_word(p, kLocalePriorities, 2);
+    const int32_t next_column_first = qv_read_word(p, kLocalePriorities, 0);
     for (int32_t r : {0, -1, 149}) {
         qv_fn_ForceTableEntryBlank(p, kLocale, 105, r);
         qv_fn_ForceTableEntryNonBlank(p, kLocale, 106, r);
         qv_fn_TableBlankOutRow(p, kLocale, r);
     }
-    EXPECT_EQ(qv_read_word(p, 27768, 2), -1);
-    EXPECT_EQ(qv_read_word(p, 28372, 2), header);
-    EXPECT_EQ(qv_read_word(p, 28372, 0), next_column_first);
+    EXPECT_EQ(qv_read_word(p, kLocaleThings, 2), -1);
+    EXPECT_EQ(qv_read_word(p, kLocalePriorities, 2), header);
+    EXPECT_EQ(qv_read_word(p, kLocalePriorities, 0), next_column_first);
     EXPECT_EQ(qv_read_word(p, kLocale, 0), 2);
     EXPECT_EQ(p.entry(kLocale, 1, 1), 41);
     EXPECT_EQ(p.entry(kLocale, 2, 1), 5);

@@ -6,11 +6,14 @@
 
 namespace {
 
+constexpr int32_t kLastWord = QV_MEMORY_SIZE - 4;          // of the image
+constexpr int32_t kLastVariable = QV_VARIABLE_COUNT - 1;
+
 // Puts the mark m into every part of the live state that a snapshot copies, and
 // into the random-number fields, which it does not.
 void mark(qv_process* proc, int32_t m) {
     qv_state& s = proc->state;
-    qv_write_word(proc, 195523, 0, m);   // the last word of the image
+    qv_write_word(proc, kLastWord, 0, m);
     qv_write_byte(proc, 0, m);
     s.stack_pointer = 0;
     for (int32_t i = 0; i < 3; ++i) qv_push(proc, m + i);
@@ -19,7 +22,7 @@ void mark(qv_process* proc, int32_t m) {
     s.object_parent[44] = m;
     s.object_child[206] = m;
     s.object_sibling[1] = m;
-    qv_write_variable(proc, 273, m);
+    qv_write_variable(proc, kLastVariable, m);
     s.current_output_stream = m;
     s.rng_seed = uint32_t(m);
     s.rng_sequence_length = m;
@@ -29,11 +32,11 @@ void mark(qv_process* proc, int32_t m) {
 // The mark held by the copied parts; -1 when they disagree.
 int32_t copied_mark(qv_process* proc) {
     const qv_state& s = proc->state;
-    const int32_t m = qv_read_word(proc, 195523, 0);
+    const int32_t m = qv_read_word(proc, kLastWord, 0);
     const bool same = qv_read_byte(proc, 0) == (m & 0xFF) && s.stack_pointer == 3 && s.stack[0] == m &&
                       s.stack[2] == m + 2 && s.scratch[0] == m && s.scratch[QV_SCRATCH_WORDS - 1] == -m &&
                       s.object_parent[44] == m && s.object_child[206] == m && s.object_sibling[1] == m &&
-                      qv_read_variable(proc, 273) == m && s.current_output_stream == m &&
+                      qv_read_variable(proc, kLastVariable) == m && s.current_output_stream == m &&
                       s.himem == QV_MEMORY_SIZE;
     return same ? m : -1;
 }
@@ -60,7 +63,7 @@ TEST(Undo, RestoreBringsBackTheCopiedPartsOnly) {
     // The snapshot owns its copy: changing the live state after a save leaves it alone.
     mark(p, 30);
     qv_save_snapshot(p);
-    qv_write_word(p, 195523, 0, 31);
+    qv_write_word(p, kLastWord, 0, 31);
     p->state.object_parent[44] = 31;
     qv_restore_snapshot(p);
     EXPECT_EQ(copied_mark(p), 30);
@@ -133,9 +136,10 @@ TEST(Undo, Instructions) {
     qv_opcode_hasundo(p, nullptr);
     mark(p, 6);
     // A restore copies the snapshot back, stores 0, then reports the undo to the player
-    // through the story's DealWithUndo, which is not written yet.
+    // through the story's DealWithUndo (which may stop in a routine of its own that is
+    // not written yet).
     run = qv_run_captured(p, [&] { qv_opcode_restoreundo(p, &result); });
-    EXPECT_EQ(run.output, "routine DealWithUndo (function id 5724) is not written yet\n");
+    EXPECT_EQ(run.output.find("routine DealWithUndo "), std::string::npos) << run.output;
     EXPECT_EQ(result, 0);
     EXPECT_EQ(copied_mark(p), 5);
     EXPECT_EQ(qv_has_snapshot(p), 0);

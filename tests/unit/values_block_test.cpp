@@ -59,13 +59,13 @@ TEST(BlockValues, WeakKindAndLongBlockByShortBlockForm) {
 
 TEST(BlockValues, BlockKindsIncludeDescriptorsOfThem) {
     qv_values_process p;
-    qv_write_word(p, 4892, 0, 54);
-    qv_write_word(p, 4892, 1, 1);
-    qv_write_word(p, 4892, 2, 30);
-    for (int32_t k : {38, 48, 54, 65, 72, 4892}) EXPECT_EQ(qv_fn_KOVIsBlockValue(p, k), 1) << k;
+    qv_write_word(p, qv_addr::default_list_kind, 0, 54);
+    qv_write_word(p, qv_addr::default_list_kind, 1, 1);
+    qv_write_word(p, qv_addr::default_list_kind, 2, 30);
+    for (int32_t k : {38, 48, 54, 65, 72, qv_addr::default_list_kind}) EXPECT_EQ(qv_fn_KOVIsBlockValue(p, k), 1) << k;
     for (int32_t k : {0, 36, 39, 73, 76, 1}) EXPECT_EQ(qv_fn_KOVIsBlockValue(p, k), 0) << k;
-    EXPECT_EQ(qv_fn_KOVSupportFunction(p, 4892, 0), 5300);
-    EXPECT_EQ(qv_fn_KOVSupportFunction(p, 38, 0), 5231);
+    EXPECT_EQ(qv_fn_KOVSupportFunction(p, qv_addr::default_list_kind, 0), qv_id_LIST_OF_TY_Support);
+    EXPECT_EQ(qv_fn_KOVSupportFunction(p, 38, 0), qv_id_TEXT_TY_Support);
     EXPECT_EQ(qv_fn_KOVSupportFunction(p, 35, 0), 0);
 }
 
@@ -118,12 +118,12 @@ TEST(BlockValues, SixteenBitEntriesAndTheFirstZero) {
 TEST(BlockValues, MassCopyResizesForChainedOrResizeOnCopySources) {
     qv_values_process p;
     // The static empty list of the image: resident, resized on copy, not chained.
-    qv_write_word(p, 4872, 0, 0x051C0000);
-    qv_write_word(p, 4872, 1, 54);
-    qv_write_word(p, 4872, 2, QV_PERMANENT_REFERENCE_COUNT);
-    qv_write_word(p, 4872, 3, 30);
-    qv_write_word(p, 4872, 4, 0);
-    const int32_t source = qv_put_short_block(p, kScratch, 4872, 0);
+    qv_write_word(p, qv_addr::default_list_block, 0, 0x051C0000);
+    qv_write_word(p, qv_addr::default_list_block, 1, 54);
+    qv_write_word(p, qv_addr::default_list_block, 2, QV_PERMANENT_REFERENCE_COUNT);
+    qv_write_word(p, qv_addr::default_list_block, 3, 30);
+    qv_write_word(p, qv_addr::default_list_block, 4, 0);
+    const int32_t source = qv_put_short_block(p, kScratch, qv_addr::default_list_block, 0);
 
     const int32_t to = make_list_value(p, 200);  // a chain of a 128 and a 64... or one 256
     qv_fn_BlkValueSetLBCapacity(p, to, 60);
@@ -195,7 +195,7 @@ TEST(BlockValues, CopiesShareUntilOneHolderWrites) {
     EXPECT_EQ(qv_fn_BlkValueGetRefCountPrimitive(p, copy), 1);
     EXPECT_NE(debug_of(p, copy).find(" 1 ref = \"bat\")"), std::string::npos) << debug_of(p, copy);
     // The temporary frame of the private copy is gone again.
-    EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), 55154);
+    EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), qv_addr::block_value_stack_end);
 
     // Copying onto itself changes nothing.
     EXPECT_EQ(qv_fn_BlkValueCopy(p, copy, copy), copy);
@@ -278,12 +278,12 @@ TEST(BlockValues, HexadecimalAndAddressDisplays) {
         EXPECT_EQ(p.screen(), c.shown);
     }
     p.clear_screen();
-    qv_fn_BlkDebugAddress(p, 57310, 0);
-    qv_fn_BlkDebugAddress(p, 57310, 1);
-    qv_fn_BlkDebugAddress(p, 4872, 0);
-    qv_write_variable(p, qv_var::block_value_stack_pointer, 55146);
-    qv_fn_BlkDebugAddress(p, 55146, 0);
-    qv_fn_BlkDebugAddress(p, 55142, 0);
+    qv_fn_BlkDebugAddress(p, QV_HEAP_ARENA, 0);
+    qv_fn_BlkDebugAddress(p, QV_HEAP_ARENA, 1);
+    qv_fn_BlkDebugAddress(p, qv_addr::default_list_block, 0);
+    qv_write_variable(p, qv_var::block_value_stack_pointer, qv_addr::block_value_stack_end - 8);
+    qv_fn_BlkDebugAddress(p, qv_addr::block_value_stack_end - 8, 0);
+    qv_fn_BlkDebugAddress(p, qv_addr::block_value_stack_end - 12, 0);
     EXPECT_EQ(p.screen(), "h+0010###1308s+1FF8=f+0s+1FF4=f-4");
     p.clear_screen();
     qv_fn_BlkValueDebug(p, 0, 0);
@@ -292,35 +292,35 @@ TEST(BlockValues, HexadecimalAndAddressDisplays) {
 
 TEST(BlockValueStack, FramesHoldShortBlocksAndHaveAFloor) {
     qv_values_process p;
-    const int32_t above_the_top = qv_read_word(p, 55154, 0);
+    const int32_t above_the_top = qv_read_word(p, qv_addr::block_value_stack_end, 0);
     qv_push(p, qv_read_variable(p, qv_var::block_value_stack_pointer));
     qv_fn_StackFrameCreate(p, 2);
-    EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), 55146);
+    EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), qv_addr::block_value_stack_end - 8);
     qv_fn_BlkValueCreateOnStack(p, 0, 38);
-    EXPECT_EQ(qv_read_word(p, 55146, 0), 35);
-    EXPECT_EQ(qv_read_word(p, 55146, 1), 1069);
-    qv_fn_TEXT_TY_Transmute(p, 55146);
+    EXPECT_EQ(qv_read_word(p, qv_addr::block_value_stack_end - 8, 0), 35);
+    EXPECT_EQ(qv_read_word(p, qv_addr::block_value_stack_end - 8, 1), 1069);
+    qv_fn_TEXT_TY_Transmute(p, qv_addr::block_value_stack_end - 8);
     EXPECT_LT(qv_fn_HeapNetFreeSpace(p, 0), 32756);
     qv_fn_BlkValueFreeOnStack(p, 0);
     EXPECT_EQ(qv_fn_HeapNetFreeSpace(p, 0), 32756);
     qv_write_variable(p, qv_var::block_value_stack_pointer, qv_pull(p));
-    EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), 55154);
-    EXPECT_EQ(qv_read_word(p, 55154, 0), above_the_top);  // nothing written at or above the top
+    EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), qv_addr::block_value_stack_end);
+    EXPECT_EQ(qv_read_word(p, qv_addr::block_value_stack_end, 0), above_the_top);  // nothing written at or above the top
 
     qv_fn_StackFrameCreate(p, 2048);
-    EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), 46962);
+    EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), qv_addr::block_value_stack);
     qv_fn_StackFramingInitialise(p);
-    EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), 55154);
+    EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), qv_addr::block_value_stack_end);
     const qv_captured_run run = qv_run_captured(p, [&] { qv_fn_StackFrameCreate(p, 2049); });
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), 55154);
+    EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), qv_addr::block_value_stack_end);
 }
 
 TEST(BlockValueStack, TokenKinds) {
     qv_values_process p;
     struct Case {
         int32_t token, fallback, kind;
-    } cases[] = {{100, 0, 38}, {101, 0, 37}, {102, 0, 53}, {103, 0, 29092}, {104, 0, 29108}, {105, 0, 32},
+    } cases[] = {{100, 0, 38}, {101, 0, 37}, {102, 0, 53}, {103, 0, qv_addr::kind_rule_token}, {104, 0, qv_addr::kind_activity_on_objects}, {105, 0, 32},
                  {106, 0, 35}, {107, 0, 38}, {109, 0, 38}, {99, 7, 7}, {110, 0, 0}};
     for (const Case& c : cases) EXPECT_EQ(qv_fn_TC_KOV(p, c.token, c.fallback), c.kind) << c.token;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "image/addresses.h"
 #include "image/image.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
@@ -94,20 +95,20 @@ TEST(Heap, FreshHeapMeasuresAndDisplays) {
 TEST(Heap, FirstAllocationSplitsTheArenaAndFreeingMergesItBack) {
     qv_values_process p;
     const int32_t b = qv_fn_FlexAllocate(p, 20, 38, 0);
-    EXPECT_EQ(b, 57310);
+    EXPECT_EQ(b, QV_HEAP_ARENA);
     EXPECT_EQ(qv_fn_FlexSize(p, b), 32);
     EXPECT_EQ(qv_flex_kind(p, b), 38);
     EXPECT_EQ(qv_flex_refcount(p, b), 1);
     EXPECT_EQ(qv_fn_FlexTotalSize(p, b), 20);
     EXPECT_EQ(free_exponents(p), (std::vector<int32_t>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
-    EXPECT_EQ(qv_flex_next(p, QV_HEAP_HEAD), 57342);
-    EXPECT_EQ(qv_flex_next(p, 57342), 57374);
-    EXPECT_EQ(qv_flex_next(p, 57374), 57438);
+    EXPECT_EQ(qv_flex_next(p, QV_HEAP_HEAD), QV_HEAP_ARENA + 32);
+    EXPECT_EQ(qv_flex_next(p, QV_HEAP_ARENA + 32), QV_HEAP_ARENA + 64);
+    EXPECT_EQ(qv_flex_next(p, QV_HEAP_ARENA + 64), QV_HEAP_ARENA + 128);
     EXPECT_EQ(heap_fault(p), "");
 
     qv_fn_FlexFree(p, b);
     EXPECT_EQ(free_exponents(p), (std::vector<int32_t>{15}));
-    EXPECT_EQ(qv_flex_next(p, QV_HEAP_HEAD), 57310);
+    EXPECT_EQ(qv_flex_next(p, QV_HEAP_HEAD), QV_HEAP_ARENA);
     EXPECT_EQ(heap_fault(p), "");
 }
 
@@ -132,10 +133,10 @@ TEST(Heap, AllocationZeroesTheDataAndStoresADescriptorsConstructor) {
     const int32_t first = qv_fn_FlexAllocate(p, 100, 0, 4);
     for (int32_t i = 12; i < 128; ++i) qv_write_byte(p, first + i, 0xAB);
     qv_fn_FlexFree(p, first);
-    qv_write_word(p, 4892, 0, 54);
-    qv_write_word(p, 4892, 1, 1);
-    qv_write_word(p, 4892, 2, 30);
-    const int32_t again = qv_fn_FlexAllocate(p, 100, 4892, 5);
+    qv_write_word(p, qv_addr::default_list_kind, 0, 54);
+    qv_write_word(p, qv_addr::default_list_kind, 1, 1);
+    qv_write_word(p, qv_addr::default_list_kind, 2, 30);
+    const int32_t again = qv_fn_FlexAllocate(p, 100, qv_addr::default_list_kind, 5);
     EXPECT_EQ(again, first);
     EXPECT_EQ(qv_flex_kind(p, again), 54);
     for (int32_t i = 20; i < 128; ++i) ASSERT_EQ(qv_read_byte(p, again + i), 0) << i;
@@ -145,16 +146,16 @@ TEST(Heap, ExactFitIsTakenBeforeSplittingAndSmallestLargerBlockIsSplit) {
     qv_values_process p;
     const int32_t a = qv_fn_FlexAllocate(p, 20, 0, 0);  // 32 at 57310; free 32@57342, 64@57374, ...
     const int32_t b = qv_fn_FlexAllocate(p, 50, 0, 0);  // exact 64 at 57374
-    EXPECT_EQ(a, 57310);
-    EXPECT_EQ(b, 57374);
+    EXPECT_EQ(a, QV_HEAP_ARENA);
+    EXPECT_EQ(b, QV_HEAP_ARENA + 64);
     const int32_t c = qv_fn_FlexAllocate(p, 20, 0, 0);  // exact 32 at 57342
-    EXPECT_EQ(c, 57342);
+    EXPECT_EQ(c, QV_HEAP_ARENA + 32);
     const int32_t d = qv_fn_FlexAllocate(p, 20, 0, 0);  // splits the 128 at 57438
-    EXPECT_EQ(d, 57438);
-    EXPECT_EQ(qv_flex_next(p, QV_HEAP_HEAD), 57470);
-    EXPECT_EQ(qv_flex_exponent(p, 57470), 5);
-    EXPECT_EQ(qv_flex_next(p, 57470), 57502);
-    EXPECT_EQ(qv_flex_exponent(p, 57502), 6);
+    EXPECT_EQ(d, QV_HEAP_ARENA + 128);
+    EXPECT_EQ(qv_flex_next(p, QV_HEAP_HEAD), QV_HEAP_ARENA + 160);
+    EXPECT_EQ(qv_flex_exponent(p, QV_HEAP_ARENA + 160), 5);
+    EXPECT_EQ(qv_flex_next(p, QV_HEAP_ARENA + 160), QV_HEAP_ARENA + 192);
+    EXPECT_EQ(qv_flex_exponent(p, QV_HEAP_ARENA + 192), 6);
     EXPECT_EQ(heap_fault(p), "");
 }
 
@@ -164,9 +165,9 @@ TEST(Heap, ChainedRequestLargerThanAnyFreeBlockIsSpreadOverAChain) {
     const int32_t head = qv_fn_FlexAllocate(p, 16384, 38, 3);
     const std::vector<int32_t> chain = chain_of(p, head);
     ASSERT_EQ(chain.size(), 2u);
-    EXPECT_EQ(head, 57310 + 16384);
+    EXPECT_EQ(head, QV_HEAP_ARENA + 16384);
     EXPECT_EQ(qv_fn_FlexSize(p, head), 16384);
-    EXPECT_EQ(chain[1], 57374);
+    EXPECT_EQ(chain[1], QV_HEAP_ARENA + 64);
     EXPECT_EQ(qv_fn_FlexSize(p, chain[1]), 64);
     EXPECT_EQ(qv_flex_previous(p, chain[1]), head);
     EXPECT_EQ(qv_flex_previous(p, head), -1);
@@ -228,21 +229,21 @@ TEST(Heap, MergedRunsAreRecutFromTheirEnd) {
     const int32_t b = qv_fn_FlexAllocate(p, 20, 0, 0);
     const int32_t c = qv_fn_FlexAllocate(p, 20, 0, 0);
     const int32_t d = qv_fn_FlexAllocate(p, 20, 0, 0);
-    ASSERT_EQ(std::vector<int32_t>({a, b, c, d}), std::vector<int32_t>({57310, 57342, 57374, 57406}));
+    ASSERT_EQ(std::vector<int32_t>({a, b, c, d}), std::vector<int32_t>({QV_HEAP_ARENA, QV_HEAP_ARENA + 32, QV_HEAP_ARENA + 64, QV_HEAP_ARENA + 96}));
     const int32_t e = qv_fn_FlexAllocate(p, 20, 0, 0);  // 57438, splitting the 128 block
-    ASSERT_EQ(e, 57438);
+    ASSERT_EQ(e, QV_HEAP_ARENA + 128);
     qv_fn_FlexFree(p, b);
     qv_fn_FlexFree(p, c);
     // The run 57342..57406 is cut from its end: one 64-byte block at 57342.
-    EXPECT_EQ(qv_flex_next(p, QV_HEAP_HEAD), 57342);
-    EXPECT_EQ(qv_flex_exponent(p, 57342), 6);
+    EXPECT_EQ(qv_flex_next(p, QV_HEAP_HEAD), QV_HEAP_ARENA + 32);
+    EXPECT_EQ(qv_flex_exponent(p, QV_HEAP_ARENA + 32), 6);
     EXPECT_EQ(heap_fault(p), "");
     qv_fn_FlexFree(p, d);
     // 57342..57438 is 96 bytes: a 64 from the end at 57374 and a 32 at 57342.
-    EXPECT_EQ(qv_flex_next(p, QV_HEAP_HEAD), 57342);
-    EXPECT_EQ(qv_flex_exponent(p, 57342), 5);
-    EXPECT_EQ(qv_flex_next(p, 57342), 57374);
-    EXPECT_EQ(qv_flex_exponent(p, 57374), 6);
+    EXPECT_EQ(qv_flex_next(p, QV_HEAP_HEAD), QV_HEAP_ARENA + 32);
+    EXPECT_EQ(qv_flex_exponent(p, QV_HEAP_ARENA + 32), 5);
+    EXPECT_EQ(qv_flex_next(p, QV_HEAP_ARENA + 32), QV_HEAP_ARENA + 64);
+    EXPECT_EQ(qv_flex_exponent(p, QV_HEAP_ARENA + 64), 6);
     EXPECT_EQ(heap_fault(p), "");
     qv_fn_FlexFree(p, a);
     qv_fn_FlexFree(p, e);
@@ -251,16 +252,16 @@ TEST(Heap, MergedRunsAreRecutFromTheirEnd) {
 
 TEST(Heap, ResidentAndForeignBlocksAreNeverFreed) {
     qv_values_process p;
-    qv_write_word(p, 4872, 0, 0x051C0000);
-    qv_write_word(p, 4872, 1, 54);
-    qv_write_word(p, 4872, 2, QV_PERMANENT_REFERENCE_COUNT);
-    qv_write_word(p, 4900, 0, 0x85000000);  // top bit of the size byte set
-    qv_fn_FlexFree(p, 4872);
-    qv_fn_FlexFree(p, 4900);
+    qv_write_word(p, qv_addr::default_list_block, 0, 0x051C0000);
+    qv_write_word(p, qv_addr::default_list_block, 1, 54);
+    qv_write_word(p, qv_addr::default_list_block, 2, QV_PERMANENT_REFERENCE_COUNT);
+    qv_write_word(p, qv_addr::default_list_kind + 8, 0, 0x85000000);  // top bit of the size byte set
+    qv_fn_FlexFree(p, qv_addr::default_list_block);
+    qv_fn_FlexFree(p, qv_addr::default_list_kind + 8);
     qv_fn_FlexFree(p, 0);
-    EXPECT_EQ(qv_read_word(p, 4872, 0), 0x051C0000);
-    EXPECT_EQ(qv_read_word(p, 4872, 1), 54);
-    EXPECT_EQ(qv_read_word(p, 4872, 2), QV_PERMANENT_REFERENCE_COUNT);
+    EXPECT_EQ(qv_read_word(p, qv_addr::default_list_block, 0), 0x051C0000);
+    EXPECT_EQ(qv_read_word(p, qv_addr::default_list_block, 1), 54);
+    EXPECT_EQ(qv_read_word(p, qv_addr::default_list_block, 2), QV_PERMANENT_REFERENCE_COUNT);
     EXPECT_EQ(free_exponents(p), (std::vector<int32_t>{15}));
 }
 

@@ -136,13 +136,13 @@ TEST(MemoryStack, ActivityFramesAreOwnedAboveTenThousand) {
 
 TEST(ListWriterStack, RequisitionAndFreeInOrder) {
     qv_values_process p;
-    EXPECT_EQ(qv_fn_RequisitionStack(p, 534), 104958);
+    EXPECT_EQ(qv_fn_RequisitionStack(p, 534), qv_addr::list_writer_stack);
     EXPECT_EQ(qv_fn_RequisitionStack(p, 1), 0);
-    EXPECT_EQ(qv_fn_FreeStack(p, 104958), 1);
+    EXPECT_EQ(qv_fn_FreeStack(p, qv_addr::list_writer_stack), 1);
     EXPECT_EQ(qv_read_variable(p, qv_var::list_stack_used), 0);
-    EXPECT_EQ(qv_fn_RequisitionStack(p, 10), 104958);
+    EXPECT_EQ(qv_fn_RequisitionStack(p, 10), qv_addr::list_writer_stack);
     const int32_t second = qv_fn_RequisitionStack(p, 5);
-    EXPECT_EQ(second, 104998);
+    EXPECT_EQ(second, qv_addr::list_writer_stack + 40);
     qv_fn_RequisitionStack(p, 5);
     qv_fn_FreeStack(p, second);
     EXPECT_EQ(qv_read_variable(p, qv_var::list_stack_used), 10);

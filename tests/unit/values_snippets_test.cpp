@@ -190,10 +190,10 @@ TEST(PrintHelpers, PrintingIntoAnArray) {
     EXPECT_EQ(p->state.current_output_stream, 1);
     EXPECT_EQ(p->state.stack_pointer, 0);
 
-    EXPECT_EQ(qv_call_1(p, qv_id_Glulx_ChangeAnyToCString, qv_id_CharTestCases), 56519);
-    EXPECT_EQ(qv_read_byte(p, 56519), 0xE0);
+    EXPECT_EQ(qv_call_1(p, qv_id_Glulx_ChangeAnyToCString, qv_id_CharTestCases), qv_addr::c_string_scratch);
+    EXPECT_EQ(qv_read_byte(p, qv_addr::c_string_scratch), 0xE0);
     const std::string listing = "32 -   -\n33 - ! -\n34 - \" -\n35 - # -\n36 - $ -\n37 - % -\n38 - & -\n39 - ' -\n";
-    for (int32_t i = 0; i < 64; ++i) ASSERT_EQ(qv_read_byte(p, 56520 + i), uint8_t(listing[size_t(i)])) << i;
-    EXPECT_EQ(qv_read_byte(p, 56584), 0);
+    for (int32_t i = 0; i < 64; ++i) ASSERT_EQ(qv_read_byte(p, qv_addr::c_string_scratch + 1 + i), uint8_t(listing[size_t(i)])) << i;
+    EXPECT_EQ(qv_read_byte(p, qv_addr::c_string_scratch + 65), 0);
     EXPECT_EQ(p.screen(), "");
 }

@@ -1,0 +1,155 @@
+// Text put somewhere other than the running paragraph: boxed quotations in a window
+// of their own above the main window, centred text, and printing into a buffer.
+#include "image/addresses.h"
+#include "image/variables.h"
+#include "io/glk_call.h"
+#include "io/print.h"
+#include "qv_routines.h"
+#include "runtime/memory.h"
+#include "runtime/dispatch.h"
+#include "runtime/objects.h"
+#include "runtime/properties.h"
+#include "values/value_printing.h"
+
+namespace {
+
+constexpr int32_t kGlkWindowOpen = 0x23;
+constexpr int32_t kGlkWindowSetArrangement = 0x26;
+constexpr int32_t kGlkWindowGetParent = 0x29;
+constexpr int32_t kGlkWindowClear = 0x2A;
+constexpr int32_t kGlkSetWindow = 0x2F;
+constexpr int32_t kGlkSetStyle = 0x86;
+
+constexpr int32_t kWindowTextBuffer = 3;
+constexpr int32_t kWindowFixedAbove = 0x12;
+constexpr int32_t kRockQuoteWindow = 203;
+constexpr int32_t kStyleNormal = 0;
+constexpr int32_t kStyleBlockQuote = 7;
+
+constexpr int32_t kFixedPitch = 1;
+constexpr int32_t kLongestCentredText = 63;
+
+int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
+void set_var(qv_process* proc, int32_t n, int32_t value) { qv_write_variable(proc, n, value); }
+
+// The characters of a text counted for centring, at most 63.
+int32_t centred_length(qv_process* proc, int32_t text) {
+    if (text == 0) return 0;
+    const int32_t length = qv_fn_TEXT_TY_CharacterLength(proc, text);
+    return length > kLongestCentredText ? kLongestCentredText : length;
+}
+
+// True when object o's own value of property p is one word holding a text literal.
+bool property_holds_text_literal(qv_process* proc, int32_t o, int32_t p) {
+    if (qv_metaclass(proc, o) != QV_METACLASS_OBJECT) return false;
+    if (static_cast<uint32_t>(qv_read_word(proc, p, 1)) > static_cast<uint32_t>(QV_LAST_PROPERTY_NUMBER))
+        return false;
+    if (qv_prop_len(proc, 0, o, p) != 4) return false;
+    return qv_metaclass(proc, qv_read_prop_value(proc, o, p)) == QV_METACLASS_STRING;
+}
+
+}  // namespace
+
+int32_t qv_ifn_DisplayBoxedQuotation(qv_process* proc, int32_t routine) {
+    set_var(proc, qv_var::boxed_quotation, routine);
+    return 1;
+}
+
+int32_t qv_ifn_ClearBoxedText(qv_process* proc) {
+    const int32_t routine = var(proc, qv_var::boxed_quotation);
+    if (routine == 0) return 1;
+    set_var(proc, qv_var::paragraph_printed, 0);
+    set_var(proc, qv_var::paragraph_flags, 0);
+    qv_call_0(proc, routine);
+    set_var(proc, qv_var::paragraph_printed, 0);
+    set_var(proc, qv_var::paragraph_flags, 0);
+    set_var(proc, qv_var::boxed_quotation, 0);
+    return 1;
+}
+
+// Draws a quotation (word 0 the number of lines, then a text literal per line) in the
+// quotation window, opening it or resizing it to fit; without that window the lines
+// go to the current stream, each ended by a line break.
+int32_t qv_ifn_Box__Routine(qv_process* proc, int32_t, int32_t array) {
+    const int32_t lines = qv_read_word(proc, array, 0);
+    if (var(proc, qv_var::quote_window) != 0) {
+        const int32_t parent = qv_call_glk(proc, kGlkWindowGetParent, {var(proc, qv_var::quote_window)});
+        qv_call_glk_no_result(proc, kGlkWindowSetArrangement, {parent, kWindowFixedAbove, lines, 0});
+    } else {
+        qv_write_word(proc, qv_addr::glk_result_words, 0, lines);
+        set_var(proc, qv_var::quote_window,
+                qv_call_glk(proc, kGlkWindowOpen,
+                            {var(proc, qv_var::main_window), kWindowFixedAbove, lines, kWindowTextBuffer,
+                             kRockQuoteWindow}));
+    }
+    int32_t last_line_break = 1;
+    if (var(proc, qv_var::quote_window) != 0) {
+        qv_call_glk_no_result(proc, kGlkWindowClear, {var(proc, qv_var::quote_window)});
+        qv_call_glk_no_result(proc, kGlkSetWindow, {var(proc, qv_var::quote_window)});
+        last_line_break = 0;
+    }
+    qv_call_glk_no_result(proc, kGlkSetStyle, {kStyleBlockQuote});
+    for (int32_t i = 0; i < lines; ++i) {
+        qv_print_text_literal(proc, qv_read_word(proc, array, i + 1));
+        if (i < lines - 1 || last_line_break == 1) qv_print_char(proc, '\n');
+    }
+    qv_call_glk_no_result(proc, kGlkSetStyle, {kStyleNormal});
+    if (var(proc, qv_var::quote_window) != 0)
+        qv_call_glk_no_result(proc, kGlkSetWindow, {var(proc, qv_var::main_window)});
+    return 1;
+}
+
+// Prints a text centred on a line of the status window. The fixed-pitch flag is
+// cleared on the stream current on entry and set on the status window's stream,
+// which stays current.
+int32_t qv_ifn_CenterPrint(qv_process* proc, int32_t text, int32_t line) {
+    qv_styling(proc, kFixedPitch, 0);
+    const int32_t width = qv_fn_VM_ScreenWidth(proc);
+    const int32_t length = centred_length(proc, text);
+    qv_fn_VM_MoveCursorInStatusLine(proc, line, (width - length) / 2 - 1);
+    qv_fn_TEXT_TY_Say(proc, text);
+    qv_styling(proc, kFixedPitch, 1);
+    return 1;
+}
+
+// Prints a text centred on a new line of the main text.
+int32_t qv_ifn_CenterPrintComplex(qv_process* proc, int32_t text) {
+    qv_styling(proc, kFixedPitch, 0);
+    qv_print_char(proc, '\n');
+    const int32_t width = qv_fn_VM_ScreenWidth(proc);
+    const int32_t length = centred_length(proc, text);
+    const int32_t spaces = (width - length) / 2 - 1;
+    for (int32_t i = 0; i < spaces; ++i) qv_print_char(proc, ' ');
+    qv_fn_TEXT_TY_Say(proc, text);
+    qv_styling(proc, kFixedPitch, 1);
+    return 1;
+}
+
+// Prints a value (with a property, or as a routine with its arguments) into the
+// buffer: word 0 the number of characters kept, at most the limit, then the
+// characters, one byte each.
+int32_t qv_ifn_VM_PrintToBuffer(qv_process* proc, int32_t buffer, int32_t limit, int32_t value, int32_t property,
+                                int32_t argument) {
+    // The values to print, first first; pushed last first so that the first is on top.
+    int32_t items[3] = {value, 0, 0};
+    int32_t count = 1;
+    const bool routine = qv_metaclass(proc, value) == QV_METACLASS_ROUTINE;
+    if (property != 0) {
+        if (property_holds_text_literal(proc, value, property)) {
+            items[0] = qv_read_prop_value(proc, value, property);
+        } else {
+            items[1] = property;
+            items[2] = argument;
+            count = routine ? 3 : 2;
+        }
+    } else if (routine) {
+        items[2] = argument;
+        count = 3;
+    }
+    for (int32_t i = count - 1; i >= 0; --i) qv_push(proc, items[i]);
+    qv_push(proc, limit);
+    qv_push(proc, buffer + 4);
+    const int32_t printed = qv_fn_Glulx_PrintAnyToArray(proc, count + 2);
+    qv_write_word(proc, buffer, 0, limit < printed ? limit : printed);
+    return qv_read_word(proc, buffer, 0);
+}

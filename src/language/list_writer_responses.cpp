@@ -1,0 +1,234 @@
+// The responses of the list writer internal rule (the words the list writer prints
+// of its own), the darkness name and the protagonist's names, and the two small
+// rules around printed names: printing a number of something and making named
+// things mentioned.
+#include <string>
+
+#include "image/addresses.h"
+#include "image/variables.h"
+#include "io/print.h"
+#include "language/adaptive_text.h"
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+#include "runtime/objects.h"
+#include "runtime/properties.h"
+
+namespace {
+
+// The response value of letter A of the list writer internal rule; the others
+// follow every 16 bytes.
+constexpr int32_t kListWriterResponseValues = 20604;
+constexpr int32_t kResponseValueBytes = 16;
+constexpr int32_t kPrintingThePluralName = 2;
+// The reason given in the trace line of a rule whose object test fails.
+constexpr int32_t QV_RULE_WRONG_ACTION = 2;
+
+bool source_mode(qv_process* proc) { return qv_read_variable(proc, qv_var::response_source_mode) != 0; }
+
+void quoted_source(qv_process* proc, const char* source) {
+    const std::string quoted = std::string("\"") + source + "\"";
+    qv_print_C_string(proc, quoted.c_str());
+}
+
+// After a substitution that printed: content that was expected again has come.
+void after_substitution(qv_process* proc) {
+    const int32_t flags = qv_read_variable(proc, qv_var::paragraph_flags);
+    if (flags & QV_PARA_CONTENT_EXPECTED) {
+        qv_write_variable(proc, qv_var::paragraph_flags, flags & ~QV_PARA_CONTENT_EXPECTED);
+        qv_write_variable(proc, qv_var::paragraph_printed, 1);
+    }
+}
+
+// A response text that is one literal.
+int32_t literal_text(qv_process* proc, const char* text) {
+    if (source_mode(proc)) quoted_source(proc, text);
+    else qv_say_literal(proc, text);
+    return 1;
+}
+
+// Responses R to U: the words around "whom" for a person, else "which".
+int32_t relative_text(qv_process* proc, const char* before, const char* source) {
+    if (source_mode(proc)) {
+        quoted_source(proc, source);
+        return 1;
+    }
+    qv_say_literal(proc, before);
+    const bool person = qv_ofclass(proc, qv_read_variable(proc, qv_var::noun), qv_lclass::person) != 0;
+    qv_say_literal(proc, person ? "whom" : "which");
+    qv_say_literal(proc, " ");
+    return 1;
+}
+
+// Responses V and W: "be" agreeing with the list-writer item.
+int32_t are_text(qv_process* proc, bool nothing) {
+    if (source_mode(proc)) {
+        quoted_source(proc, nothing ? "[regarding list writer internals][are] nothing"
+                                    : "[regarding list writer internals][are]");
+        return 1;
+    }
+    qv_say_step(proc);
+    qv_fn_RegardingLWI(proc);
+    qv_fn_ConjugateVerb1(proc, -1, qv_fn_PNToVP(proc, 0), qv_read_variable(proc, qv_var::story_tense));
+    qv_write_variable(proc, qv_var::paragraph_printed, 1);
+    if (nothing) qv_say_literal(proc, " nothing");
+    return 1;
+}
+
+// Responses 92 to 94: the player's pronouns.
+int32_t protagonist_text(qv_process* proc, int32_t (*pronoun)(qv_process*), const char* tail, const char* source) {
+    if (source_mode(proc)) {
+        quoted_source(proc, source);
+        return 1;
+    }
+    qv_say_step(proc);
+    pronoun(proc);
+    after_substitution(proc);
+    if (tail != nullptr) qv_say_literal(proc, tail);
+    return 1;
+}
+
+}  // namespace
+
+int32_t qv_ifn_LIST_WRITER_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
+    const int32_t noun = qv_read_variable(proc, qv_var::noun);
+    const int32_t second_noun = qv_read_variable(proc, qv_var::second_noun);
+    const int32_t number = qv_read_variable(proc, qv_var::number_understood);
+    qv_write_variable(proc, qv_var::noun, first);
+    qv_write_variable(proc, qv_var::second_noun, second);
+    qv_write_variable(proc, qv_var::number_understood, first);
+    int32_t value = 0;
+    if (letter >= 'A' && letter <= 'Y') {
+        value = kListWriterResponseValues + kResponseValueBytes * (letter - 'A');
+        qv_fn_TEXT_TY_Say(proc, value);
+    } else if (letter >= 'a' && letter <= 'y') {
+        value = kListWriterResponseValues + kResponseValueBytes * (letter - 'a');
+    }
+    qv_write_variable(proc, qv_var::noun, noun);
+    qv_write_variable(proc, qv_var::second_noun, second_noun);
+    qv_write_variable(proc, qv_var::number_understood, number);
+    return value;
+}
+
+// Response wrappers: each issues its response.
+#define QV_RESPONSE_WRAPPER(routine, response)                    \
+    int32_t qv_ifn_##routine(qv_process* proc) {                  \
+        qv_call_1(proc, qv_id_ResponseViaActivity, response);     \
+        return 1;                                                 \
+    }
+QV_RESPONSE_WRAPPER(call_U741, 12)
+QV_RESPONSE_WRAPPER(call_U743, 13)
+QV_RESPONSE_WRAPPER(call_U745, 14)
+QV_RESPONSE_WRAPPER(call_U747, 15)
+QV_RESPONSE_WRAPPER(call_U749, 16)
+QV_RESPONSE_WRAPPER(call_U751, 17)
+QV_RESPONSE_WRAPPER(call_U753, 18)
+QV_RESPONSE_WRAPPER(call_U755, 19)
+QV_RESPONSE_WRAPPER(call_U757, 20)
+QV_RESPONSE_WRAPPER(call_U759, 21)
+QV_RESPONSE_WRAPPER(call_U761, 22)
+QV_RESPONSE_WRAPPER(call_U763, 23)
+QV_RESPONSE_WRAPPER(call_U765, 24)
+QV_RESPONSE_WRAPPER(call_U767, 25)
+QV_RESPONSE_WRAPPER(call_U769, 26)
+QV_RESPONSE_WRAPPER(call_U771, 27)
+QV_RESPONSE_WRAPPER(call_U773, 28)
+QV_RESPONSE_WRAPPER(call_U775, 29)
+QV_RESPONSE_WRAPPER(call_U777, 30)
+QV_RESPONSE_WRAPPER(call_U779, 31)
+QV_RESPONSE_WRAPPER(call_U781, 32)
+QV_RESPONSE_WRAPPER(call_U783, 33)
+QV_RESPONSE_WRAPPER(call_U785, 34)
+QV_RESPONSE_WRAPPER(call_U787, 35)
+QV_RESPONSE_WRAPPER(call_U789, 36)
+QV_RESPONSE_WRAPPER(call_U874, 78)
+QV_RESPONSE_WRAPPER(call_U902, 92)
+QV_RESPONSE_WRAPPER(call_U904, 93)
+QV_RESPONSE_WRAPPER(call_U906, 94)
+#undef QV_RESPONSE_WRAPPER
+
+// Response texts.
+int32_t qv_ifn_call_U742(qv_process* proc) { return literal_text(proc, " ("); }
+int32_t qv_ifn_call_U744(qv_process* proc) { return literal_text(proc, ")"); }
+int32_t qv_ifn_call_U746(qv_process* proc) { return literal_text(proc, " and "); }
+int32_t qv_ifn_call_U748(qv_process* proc) { return literal_text(proc, "providing light"); }
+int32_t qv_ifn_call_U750(qv_process* proc) { return literal_text(proc, "closed"); }
+int32_t qv_ifn_call_U752(qv_process* proc) { return literal_text(proc, "empty"); }
+int32_t qv_ifn_call_U754(qv_process* proc) { return literal_text(proc, "closed and empty"); }
+int32_t qv_ifn_call_U756(qv_process* proc) { return literal_text(proc, "closed and providing light"); }
+int32_t qv_ifn_call_U758(qv_process* proc) { return literal_text(proc, "empty and providing light"); }
+int32_t qv_ifn_call_U760(qv_process* proc) {
+    if (source_mode(proc)) {
+        quoted_source(proc, "closed, empty[if serial comma option is active],[end if] and providing light");
+        return 1;
+    }
+    // The serial comma option is off: no comma before " and".
+    qv_say_literal(proc, "closed, empty");
+    qv_say_literal(proc, " and providing light");
+    return 1;
+}
+int32_t qv_ifn_call_U762(qv_process* proc) { return literal_text(proc, "providing light and being worn"); }
+int32_t qv_ifn_call_U764(qv_process* proc) { return literal_text(proc, "being worn"); }
+int32_t qv_ifn_call_U766(qv_process* proc) { return literal_text(proc, "open"); }
+int32_t qv_ifn_call_U768(qv_process* proc) { return literal_text(proc, "open but empty"); }
+int32_t qv_ifn_call_U772(qv_process* proc) { return literal_text(proc, "closed and locked"); }
+int32_t qv_ifn_call_U774(qv_process* proc) { return literal_text(proc, "containing"); }
+int32_t qv_ifn_call_U776(qv_process* proc) {
+    return relative_text(proc, "on ", "on [if the noun is a person]whom[otherwise]which[end if] ");
+}
+int32_t qv_ifn_call_U778(qv_process* proc) {
+    return relative_text(proc, ", on top of ", ", on top of [if the noun is a person]whom[otherwise]which[end if] ");
+}
+int32_t qv_ifn_call_U780(qv_process* proc) {
+    return relative_text(proc, "in ", "in [if the noun is a person]whom[otherwise]which[end if] ");
+}
+int32_t qv_ifn_call_U782(qv_process* proc) {
+    return relative_text(proc, ", inside ", ", inside [if the noun is a person]whom[otherwise]which[end if] ");
+}
+int32_t qv_ifn_call_U784(qv_process* proc) { return are_text(proc, false); }
+int32_t qv_ifn_call_U786(qv_process* proc) { return are_text(proc, true); }
+int32_t qv_ifn_call_U788(qv_process* proc) { return literal_text(proc, "Nothing"); }
+int32_t qv_ifn_call_U790(qv_process* proc) { return literal_text(proc, "nothing"); }
+int32_t qv_ifn_call_U875(qv_process* proc) { return literal_text(proc, "Darkness"); }
+int32_t qv_ifn_call_U903(qv_process* proc) { return protagonist_text(proc, qv_xfn_call_U178, nullptr, "[We]"); }
+int32_t qv_ifn_call_U905(qv_process* proc) {
+    return protagonist_text(proc, qv_xfn_call_U176, nullptr, "[ourselves]");
+}
+int32_t qv_ifn_call_U907(qv_process* proc) {
+    return protagonist_text(proc, qv_xfn_call_U177, " former self", "[our] former self");
+}
+
+// The make named things mentioned rule.
+int32_t qv_ifn_call_U1026(qv_process* proc) {
+    const int32_t rule = qv_id_call_U1026;
+    const int32_t item = qv_read_variable(proc, qv_var::rulebook_parameter);
+    const int32_t tracing = qv_read_variable(proc, qv_var::rule_tracing_level);
+    if (qv_ofclass(proc, item, qv_lclass::thing)) {
+        if (tracing != 0) qv_call_3(proc, qv_id_DB_Rule, rule, 0, 0);
+        if (qv_read_variable(proc, qv_var::printing_for_comparison) == 0)
+            qv_write_prop_value(proc, item, qv_lprop::mentioned, 1);
+        return 0;
+    }
+    if (tracing > 1) qv_call_3(proc, qv_id_DB_Rule, rule, 0, QV_RULE_WRONG_ACTION);
+    return 0;
+}
+
+// The standard printing a number of something rule.
+int32_t qv_ifn_call_U1027(qv_process* proc) {
+    const int32_t rule = qv_id_call_U1027;
+    const int32_t item = qv_read_variable(proc, qv_var::rulebook_parameter);
+    const int32_t tracing = qv_read_variable(proc, qv_var::rule_tracing_level);
+    if (!qv_ofclass(proc, item, qv_lclass::thing)) {
+        if (tracing > 1) qv_call_3(proc, qv_id_DB_Rule, rule, 0, QV_RULE_WRONG_ACTION);
+        return 0;
+    }
+    if (tracing != 0) qv_call_3(proc, qv_id_DB_Rule, rule, 0, 0);
+    const int32_t count = qv_read_variable(proc, qv_var::list_entry_number);
+    qv_say_step(proc);
+    qv_write_variable(proc, qv_var::last_number_said, count);
+    qv_call_1(proc, qv_id_LanguageNumber, count);
+    qv_say_literal(proc, " ");
+    qv_call_2(proc, qv_id_CarryOutActivity, kPrintingThePluralName, item);
+    qv_call_3(proc, qv_id_RecordRuleOutcome, 1, 0, 0);
+    return 1;
+}

@@ -1,0 +1,56 @@
+// Small say phrases: "here" and "now" by the story's tense, the line and paragraph
+// breaks, the type styles, and the phrase that only records that text was printed.
+#include "image/variables.h"
+#include "io/print.h"
+#include "language/adaptive_text.h"
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+
+namespace {
+
+constexpr int32_t kStyleWhich = 2;
+constexpr int32_t kRoman = 0;
+constexpr int32_t kBold = 1;
+constexpr int32_t kItalic = 2;
+
+bool present_tense(qv_process* proc) { return qv_read_variable(proc, qv_var::story_tense) == 1; }
+
+int32_t style_phrase(qv_process* proc, int32_t style) {
+    qv_say_step(proc);
+    qv_styling(proc, kStyleWhich, style);
+    return 0;
+}
+
+}  // namespace
+
+int32_t qv_ifn_call_U1851(qv_process* proc) {
+    qv_say_literal(proc, present_tense(proc) ? "here" : "there");
+    return 0;
+}
+
+int32_t qv_ifn_call_U1852(qv_process* proc) {
+    qv_say_literal(proc, present_tense(proc) ? "now" : "then");
+    return 0;
+}
+
+int32_t qv_ifn_call_U2978(qv_process* proc) {
+    qv_say_literal(proc, "\n");
+    return 0;
+}
+
+int32_t qv_ifn_call_U2979(qv_process* proc) {
+    qv_say_step(proc);
+    qv_call_0(proc, qv_id_DivideParagraphPoint);
+    qv_print_C_string(proc, "\n");
+    return 0;
+}
+
+int32_t qv_ifn_call_U2980(qv_process* proc) { return style_phrase(proc, kBold); }
+int32_t qv_ifn_call_U2981(qv_process* proc) { return style_phrase(proc, kItalic); }
+int32_t qv_ifn_call_U2982(qv_process* proc) { return style_phrase(proc, kRoman); }
+
+int32_t qv_ifn_call_U2993(qv_process* proc) {
+    qv_say_step(proc);
+    return 0;
+}

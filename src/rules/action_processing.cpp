@@ -1,0 +1,182 @@
+// Running one action: installing it over whatever action is running, checking its
+// nouns, the action-processing rulebook (or, out of world, the action's routine
+// directly), the outcome, tracing, and the body shared by every action routine.
+#include "rules/rules_support.h"
+
+using namespace qv_rules;
+
+namespace {
+
+constexpr int32_t kRowRequirements = 1;
+constexpr int32_t kRowCreator = 4;
+constexpr int32_t kRowFrameId = 5;
+
+int32_t row_word(qv_process* proc, int32_t row, int32_t k) { return qv_read_word(proc, qv_addr::action_data, row + k); }
+
+int32_t current_row(qv_process* proc) { return qv_call_1(proc, qv_id_FindAction, -1); }
+
+void print_action_line(qv_process* proc, const int32_t captured[5], int32_t mode) {
+    call(proc, qv_id_DB_Action, {captured[0], captured[1], captured[2], captured[3], captured[4], mode});
+}
+
+}  // namespace
+
+int32_t qv_ifn_BeginAction(qv_process* proc, int32_t a, int32_t n, int32_t s, int32_t moi, int32_t notrack,
+                           int32_t rv) {
+    qv_push(proc, var(proc, qv_var::current_action));
+    qv_push(proc, var(proc, qv_var::noun));
+    qv_push(proc, var(proc, qv_var::second_noun));
+    qv_push(proc, var(proc, qv_var::self));
+    qv_push(proc, var(proc, qv_var::multiple_object_item));
+    set_var(proc, qv_var::current_action, a);
+    set_var(proc, qv_var::noun, n);
+    set_var(proc, qv_var::second_noun, s);
+    set_var(proc, qv_var::self, n);
+    set_var(proc, qv_var::multiple_object_item, moi);
+    if (a < kFirstFakeAction) rv = qv_fn_ActionPrimitive(proc);
+    set_var(proc, qv_var::multiple_object_item, qv_pull(proc));
+    set_var(proc, qv_var::self, qv_pull(proc));
+    set_var(proc, qv_var::second_noun, qv_pull(proc));
+    set_var(proc, qv_var::noun, qv_pull(proc));
+    set_var(proc, qv_var::current_action, qv_pull(proc));
+    if (notrack == 0) qv_call_2(proc, qv_id_TrackActions, 1, var(proc, qv_var::meta_command));
+    return rv;
+}
+
+int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
+    qv_fn_MStack_CreateRBVars(proc, kRbActionProcessing);
+    if (var(proc, qv_var::keep_silent) == 0 && var(proc, qv_var::multiple_object_action) == 0)
+        divide_paragraph(proc);
+
+    set_var(proc, qv_var::deciding_rule, 0);
+    int32_t frame_id = 0;
+    int32_t row = current_row(proc);
+    if (row != 0 && row_word(proc, row, kRowCreator) != 0) {
+        frame_id = row_word(proc, row, kRowFrameId);
+        qv_fn_Mstack_Create_Frame(proc, row_word(proc, row, kRowCreator), frame_id);
+    }
+    auto destroy_frames = [&] {
+        if (frame_id != 0) {
+            const int32_t r = current_row(proc);
+            qv_fn_Mstack_Destroy_Frame(proc, r != 0 ? row_word(proc, r, kRowCreator) : 0, frame_id);
+        }
+        qv_fn_MStack_DestroyRBVars(proc, kRbActionProcessing);
+    };
+
+    if (qv_fn_ActionVariablesNotTypeSafe(proc) != 0) {
+        if (var(proc, qv_var::actor) != var(proc, qv_var::player)) {
+            qv_fn_ACTION_PROCESSING_INTERNAL_RM(proc, 'K', 0, 0);
+            new_line(proc);
+        }
+        destroy_frames();
+        return 1;
+    }
+
+    follow(proc, kRbSettingActionVariables);
+
+    const bool tracing = var(proc, qv_var::action_tracing) != 0 && current_row(proc) != 0;
+    const int32_t captured[5] = {var(proc, qv_var::actor), var(proc, qv_var::action_requester),
+                                 var(proc, qv_var::current_action), var(proc, qv_var::noun),
+                                 var(proc, qv_var::second_noun)};
+    if (tracing) {
+        qv_print_C_string(proc, "[");
+        print_action_line(proc, captured, 0);
+        qv_print_C_string(proc, "]");
+        new_line(proc);
+        set_var(proc, qv_var::paragraph_printed, 0);
+        set_var(proc, qv_var::paragraph_flags, 0);
+    }
+
+    set_var(proc, qv_var::action_depth, var(proc, qv_var::action_depth) + 1);
+    qv_call_2(proc, qv_id_TrackActions, 0, var(proc, qv_var::meta_command));
+
+    auto print_failed_by = [&] {
+        qv_print_C_string(proc, "failed");
+        const int32_t rule = var(proc, qv_var::deciding_rule);
+        if (rule != 0) {
+            qv_print_C_string(proc, " the ");
+            qv_call_1(proc, qv_id_RulePrintingRule, rule);
+        }
+    };
+
+    int32_t result = 0;
+    const bool meta = var(proc, qv_var::meta_command) != 0;
+    if (meta && var(proc, qv_var::actor) != var(proc, qv_var::player)) {
+        qv_fn_ACTION_PROCESSING_INTERNAL_RM(proc, 'A', var(proc, qv_var::actor), 0);
+        new_line(proc);
+        set_var(proc, qv_var::action_depth, var(proc, qv_var::action_depth) - 1);
+        if (tracing) {
+            qv_print_C_string(proc, "[");
+            print_action_line(proc, captured, 1);
+            qv_print_C_string(proc, " - ");
+            print_failed_by();
+            qv_print_C_string(proc, "]");
+            new_line(proc);
+            set_var(proc, qv_var::paragraph_printed, 1);
+            qv_write_word(proc, qv_addr::latest_rule_result, 0, kOutcomeFailure);
+        }
+    } else {
+        if (meta)
+            qv_call_0(proc, qv_id_DESCEND_TO_SPECIFIC_ACTION_R);
+        else
+            follow(proc, kRbActionProcessing);
+        int32_t o = outcome_word(proc);
+        if (o != kOutcomeSuccess && o != kOutcomeFailure) o = kOutcomeNone;
+        result = o == kOutcomeSuccess ? 1 : 0;
+        set_var(proc, qv_var::action_depth, var(proc, qv_var::action_depth) - 1);
+        if (tracing) {
+            qv_print_C_string(proc, "[");
+            print_action_line(proc, captured, 1);
+            qv_print_C_string(proc, " - ");
+            if (o == kOutcomeSuccess)
+                qv_print_C_string(proc, "succeeded");
+            else if (o == kOutcomeFailure)
+                print_failed_by();
+            else
+                qv_print_C_string(proc, "ended without result");
+            qv_print_C_string(proc, "]");
+            new_line(proc);
+            set_var(proc, qv_var::paragraph_printed, 1);
+            qv_write_word(proc, qv_addr::latest_rule_result, 0, o);
+        }
+        if (o == kOutcomeSuccess) qv_call_0(proc, qv_id_UpdateActionBitmap);
+    }
+
+    destroy_frames();
+    if (var(proc, qv_var::keep_silent) == 0 && var(proc, qv_var::multiple_object_action) == 0) divide_paragraph(proc);
+    return result;
+}
+
+int32_t qv_ifn_GenericVerbSub(qv_process* proc, int32_t check, int32_t carry_out, int32_t report) {
+    qv_push(proc, var(proc, qv_var::action_converted));
+    set_var(proc, qv_var::action_converted, -1);
+    const int32_t sar = qv_addr::specific_action_rulebooks;
+    qv_write_word(proc, sar, 0, var(proc, qv_var::meta_command) != 0 ? 0 : 1);
+    qv_write_word(proc, sar, 1, var(proc, qv_var::keep_silent));
+    qv_write_word(proc, sar, 2, check);
+    qv_write_word(proc, sar, 3, carry_out);
+    qv_write_word(proc, sar, 4, report);
+    follow(proc, kRbSpecificActionProcessing, 0, 1);
+    if (outcome_word(proc) == kOutcomeFailure && var(proc, qv_var::action_converted) == 1)
+        qv_fn_RulebookSucceeds(proc, 0, 0);
+    set_var(proc, qv_var::action_converted, qv_pull(proc));
+    return 1;
+}
+
+int32_t qv_ifn_GVS_Convert(qv_process* proc, int32_t a, int32_t n, int32_t s) {
+    const int32_t succeeded = qv_fn_BeginAction(proc, a, n, s, 0, 0, 0);
+    set_var(proc, qv_var::action_converted, succeeded);
+    if (succeeded == 1) follow(proc, kRbAfter, 0, 1);
+    return 1;
+}
+
+int32_t qv_ifn_R_Process(qv_process* proc, int32_t a, int32_t n, int32_t s) {
+    qv_push(proc, var(proc, qv_var::action_input_1));
+    qv_push(proc, var(proc, qv_var::action_input_2));
+    set_var(proc, qv_var::action_input_1, n);
+    set_var(proc, qv_var::action_input_2, s);
+    qv_fn_BeginAction(proc, a, n, s, 0, 0, 0);
+    set_var(proc, qv_var::action_input_2, qv_pull(proc));
+    set_var(proc, qv_var::action_input_1, qv_pull(proc));
+    return 1;
+}

@@ -1,0 +1,245 @@
+// The rules of the action-processing, specific action-processing, player's action
+// awareness and visibility rulebooks that carry the requirements and stages of an
+// action: light, touch, carrying, persuasion, requests, the check stage and the
+// awareness tests.
+#include "rules/rules_support.h"
+#include "runtime/objects.h"
+
+using namespace qv_rules;
+
+namespace {
+
+constexpr int32_t kNeedsTouchNoun = 1;
+constexpr int32_t kNeedsTouchSecond = 2;
+constexpr int32_t kNeedsLight = 4;
+constexpr int32_t kCarryNoun = 64;
+constexpr int32_t kCarrySecond = 128;
+
+constexpr int32_t kClassThing = 11;
+constexpr int32_t kClassDirection = 28;
+
+constexpr int32_t kKindRulebookOutcome = 45;
+constexpr int32_t kInsufficientLight = 1387;
+
+constexpr int32_t kSpecificCheckRulebook = 2;
+
+int32_t requirement_bits(qv_process* proc) {
+    const int32_t row = qv_call_1(proc, qv_id_FindAction, -1);
+    return row == 0 ? -1 : qv_read_word(proc, qv_addr::action_data, row + 1);
+}
+
+int32_t fail_with(qv_process* proc, int32_t rule) {
+    qv_fn_RulebookFails(proc, 0, 0);
+    set_var(proc, qv_var::deciding_rule, rule);
+    return 1;
+}
+
+int32_t succeed(qv_process* proc) {
+    qv_fn_RulebookSucceeds(proc, 0, 0);
+    return 1;
+}
+
+bool player_can_see(qv_process* proc, int32_t o) {
+    return qv_call_2(proc, qv_id_TestVisibility, var(proc, qv_var::player), o) != 0;
+}
+
+// True when `o` (the noun or second noun, given by the parser as `input`) is refused
+// by the accessibility test.
+bool untouchable(qv_process* proc, int32_t o, int32_t input) {
+    if (o == 0 || input == 1) return false;
+    const bool by_player = var(proc, qv_var::actor) == var(proc, qv_var::player);
+    if (qv_ofclass(proc, o, kClassDirection) != 0) {
+        if (by_player) {
+            qv_fn_BASIC_ACCESSIBILITY_RM(proc, 'A', 0, 0);
+            new_line(proc);
+        }
+        return true;
+    }
+    return qv_call_3(proc, qv_id_ObjectIsUntouchable, o, by_player ? 0 : 1, var(proc, qv_var::actor)) != 0;
+}
+
+// True when `o` must be carried and is still not held by the actor after the
+// implicitly taking activity.
+bool not_carried(qv_process* proc, int32_t o, int32_t input) {
+    if (o == 0 || input == 1) return false;
+    const int32_t actor = var(proc, qv_var::actor);
+    if (qv_in(proc, o, actor) != 0) return false;
+    qv_call_2(proc, qv_id_CarryOutActivity, kActImplicitlyTaking, o);
+    return qv_in(proc, o, actor) == 0;
+}
+
+}  // namespace
+
+int32_t qv_ifn_BASIC_VISIBILITY_R(qv_process* proc) {
+    if (var(proc, qv_var::action_requester) != 0) return 0;
+    if (qv_call_1(proc, qv_id_TestActionMask, kNeedsLight) == 0) return 0;
+    if (var(proc, qv_var::actor) != var(proc, qv_var::player)) return 0;
+    if (follow(proc, kRbVisibility) == 0 || outcome_word(proc) != kOutcomeSuccess) return 0;
+    qv_call_2(proc, qv_id_BeginActivity, kActRefusalInDark, 0);
+    if (qv_call_2(proc, qv_id_ForActivity, kActRefusalInDark, 0) == 0) {
+        qv_fn_BASIC_VISIBILITY_RM(proc, 'A', 0, 0);
+        new_line(proc);
+    }
+    qv_call_2(proc, qv_id_EndActivity, kActRefusalInDark, 0);
+    set_var(proc, qv_var::deciding_rule, qv_id_BASIC_VISIBILITY_R);
+    qv_fn_RulebookFails(proc, 0, 0);
+    return 1;
+}
+
+int32_t qv_ifn_BASIC_ACCESSIBILITY_R(qv_process* proc) {
+    if (var(proc, qv_var::action_requester) != 0) return 0;
+    const int32_t bits = requirement_bits(proc);
+    if (bits < 0) return 0;
+    if ((bits & kNeedsTouchNoun) != 0 &&
+        untouchable(proc, var(proc, qv_var::noun), var(proc, qv_var::action_input_1)))
+        return fail_with(proc, qv_id_BASIC_ACCESSIBILITY_R);
+    if ((bits & kNeedsTouchSecond) != 0 &&
+        untouchable(proc, var(proc, qv_var::second_noun), var(proc, qv_var::action_input_2)))
+        return fail_with(proc, qv_id_BASIC_ACCESSIBILITY_R);
+    return 0;
+}
+
+int32_t qv_ifn_CARRYING_REQUIREMENTS_R(qv_process* proc) {
+    const int32_t bits = requirement_bits(proc);
+    if (bits < 0) return 0;
+    if ((bits & kNeedsTouchNoun) != 0 && (bits & kCarryNoun) != 0 &&
+        not_carried(proc, var(proc, qv_var::noun), var(proc, qv_var::action_input_1)))
+        return fail_with(proc, qv_id_CARRYING_REQUIREMENTS_R);
+    if ((bits & kNeedsTouchSecond) != 0 && (bits & kCarrySecond) != 0 &&
+        not_carried(proc, var(proc, qv_var::second_noun), var(proc, qv_var::action_input_2)))
+        return fail_with(proc, qv_id_CARRYING_REQUIREMENTS_R);
+    return 0;
+}
+
+int32_t qv_ifn_REQUESTED_ACTIONS_REQUIRE_R(qv_process* proc) {
+    const int32_t actor = var(proc, qv_var::actor);
+    if (actor == var(proc, qv_var::player) || var(proc, qv_var::action_requester) == 0) return 0;
+    qv_push(proc, var(proc, qv_var::paragraph_printed));
+    set_var(proc, qv_var::paragraph_printed, 0);
+    const int32_t rule = follow(proc, kRbPersuasion);
+    if (outcome_word(proc) == kOutcomeSuccess) {
+        set_var(proc, qv_var::paragraph_printed, qv_pull(proc));
+        return 0;
+    }
+    if (var(proc, qv_var::ending_state) == 0 && var(proc, qv_var::paragraph_printed) == 0) {
+        qv_fn_REQUESTED_ACTIONS_REQUIRE_RM(proc, 'A', actor, 0);
+        new_line(proc);
+    }
+    qv_pull(proc);
+    qv_fn_ActRulebookFails(proc, rule);
+    return 1;
+}
+
+int32_t qv_ifn_CARRY_OUT_REQUESTED_ACTIONS_R(qv_process* proc) {
+    const int32_t actor = var(proc, qv_var::actor);
+    if (actor == var(proc, qv_var::player) || var(proc, qv_var::action_requester) == 0) return 0;
+    qv_push(proc, var(proc, qv_var::action_requester));
+    set_var(proc, qv_var::action_requester, 0);
+    const int32_t succeeded = qv_fn_BeginAction(proc, var(proc, qv_var::current_action), var(proc, qv_var::noun),
+                                                var(proc, qv_var::second_noun), 0, 0, 0);
+    if ((var(proc, qv_var::meta_command) != 0 || succeeded == 0) && var(proc, qv_var::ending_state) == 0) {
+        if (follow(proc, kRbUnsuccessfulAttemptBy) == 0) {
+            qv_fn_CARRY_OUT_REQUESTED_ACTIONS_RM(proc, 'A', actor, 0);
+            new_line(proc);
+        }
+    }
+    set_var(proc, qv_var::action_requester, qv_pull(proc));
+    follow(proc, kRbAfter);
+    return succeed(proc);
+}
+
+// The end action-processing in success rule.
+int32_t qv_ifn_call_U1011(qv_process* proc) {
+    trace_rule(proc, qv_id_call_U1011);
+    return succeed(proc);
+}
+
+// The check stage rule.
+int32_t qv_ifn_call_U1013(qv_process* proc) {
+    trace_rule(proc, qv_id_call_U1013);
+    const int32_t k = qv_fn_MstVO(proc, kRbSpecificActionProcessing, kSpecificCheckRulebook);
+    const int32_t rule = follow(proc, qv_read_word(proc, qv_addr::memory_stack, k));
+    if (rule == 0) return 0;
+    set_var(proc, qv_var::deciding_rule, rule);
+    if (outcome_word(proc) == kOutcomeSuccess)
+        qv_fn_RulebookSucceeds(proc, 0, 0);
+    else
+        qv_fn_RulebookFails(proc, 0, 0);
+    return 2;
+}
+
+// The last specific action-processing rule.
+int32_t qv_ifn_call_U1018(qv_process* proc) {
+    trace_rule(proc, qv_id_call_U1018);
+    return succeed(proc);
+}
+
+// Player aware of his own actions.
+int32_t qv_ifn_call_U1019(qv_process* proc) {
+    trace_rule(proc, qv_id_call_U1019);
+    if (var(proc, qv_var::actor) == var(proc, qv_var::player)) return succeed(proc);
+    return 0;
+}
+
+// Player aware of actions by visible actors.
+int32_t qv_ifn_call_U1020(qv_process* proc) {
+    trace_rule(proc, qv_id_call_U1020);
+    const int32_t actor = var(proc, qv_var::actor);
+    if (actor != var(proc, qv_var::player) && player_can_see(proc, actor)) return succeed(proc);
+    return 0;
+}
+
+// Player aware of actions on visible nouns.
+int32_t qv_ifn_call_U1021(qv_process* proc) {
+    trace_rule(proc, qv_id_call_U1021);
+    const int32_t noun = var(proc, qv_var::noun);
+    if (qv_ofclass(proc, noun, kClassThing) != 0 && player_can_see(proc, noun)) return succeed(proc);
+    return 0;
+}
+
+// Player aware of actions on visible second nouns.
+int32_t qv_ifn_call_U1022(qv_process* proc) {
+    trace_rule(proc, qv_id_call_U1022);
+    const int32_t second = var(proc, qv_var::second_noun);
+    if (qv_ofclass(proc, second, kClassThing) != 0 && player_can_see(proc, second)) return succeed(proc);
+    return 0;
+}
+
+// The can't act in the dark rule: success, with the outcome "there is insufficient
+// light".
+int32_t qv_ifn_call_U1023(qv_process* proc) {
+    trace_rule(proc, qv_id_call_U1023);
+    if (var(proc, qv_var::visible_location) != kDarknessObject) return 0;
+    qv_fn_RulebookSucceeds(proc, kKindRulebookOutcome, kInsufficientLight);
+    return 1;
+}
+
+int32_t qv_ifn_STANDARD_IMPLICIT_TAKING_R(qv_process* proc) {
+    qv_fn_ImplicitTake(proc, var(proc, qv_var::rulebook_parameter));
+    return 0;
+}
+
+int32_t qv_ifn_ImplicitTake(qv_process* proc, int32_t obj) {
+    const int32_t actor = var(proc, qv_var::actor);
+    if (actor == var(proc, qv_var::player))
+        qv_fn_STANDARD_IMPLICIT_TAKING_RM(proc, 'A', obj, 0);
+    else if (player_can_see(proc, actor))
+        qv_fn_STANDARD_IMPLICIT_TAKING_RM(proc, 'B', obj, actor);
+    set_var(proc, qv_var::paragraph_printed, 0);
+    set_var(proc, qv_var::paragraph_flags, 0);
+    qv_push(proc, var(proc, qv_var::keep_silent));
+    set_var(proc, qv_var::keep_silent, 1);
+    qv_push(proc, var(proc, qv_var::paragraph_printed));
+    qv_push(proc, var(proc, qv_var::paragraph_flags));
+    set_var(proc, qv_var::paragraph_printed, 0);
+    set_var(proc, qv_var::paragraph_flags, 0);
+    const int32_t req = var(proc, qv_var::action_requester) != 0 ? 1 : 0;
+    qv_fn_TryAction(proc, req, actor, kActionTaking, obj, 0, 0);
+    divide_paragraph(proc);
+    set_var(proc, qv_var::paragraph_flags, qv_pull(proc));
+    set_var(proc, qv_var::paragraph_printed, qv_pull(proc));
+    if (var(proc, qv_var::paragraph_saved_completed) != 0)
+        set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) | 1);
+    set_var(proc, qv_var::keep_silent, qv_pull(proc));
+    return qv_parent(proc, obj) == actor ? 1 : 0;
+}

@@ -1,0 +1,164 @@
+// The end of play: resurrection on request, the obituary, and the final question
+// with its prompt, the reading of the answer and the answers RESTORE and UNDO.
+#include "rules/out_of_world.h"
+#include "rules/rules_support.h"
+
+using namespace qv_rules;
+
+namespace {
+
+constexpr int32_t kFinalQuestionTable = 27744;
+constexpr int32_t kColWording = 100;
+constexpr int32_t kColVictoryOnly = 101;
+constexpr int32_t kColTopic = 102;
+constexpr int32_t kColRule = 103;
+constexpr int32_t kColActivity = 104;
+
+// Response values.
+constexpr int32_t kObituaryHeadlineA = 21972;  // responses 97 to 99, every 16 bytes
+constexpr int32_t kFinalPromptA = 22652;       // 137
+constexpr int32_t kFinalQuestionA = 22668;     // 138
+constexpr int32_t kFinalQuestionB = 22684;     // 139
+constexpr int32_t kRespondToFinalA = 22700;    // 140
+
+bool has_entry(qv_process* proc, int32_t column, int32_t row) {
+    return qv_fn_ExistsTableLookUpEntry(proc, kFinalQuestionTable, column, row) != 0;
+}
+
+int32_t entry(qv_process* proc, int32_t column, int32_t row) {
+    return qv_fn_TableLookUpEntry(proc, kFinalQuestionTable, column, row, 0, 0);
+}
+
+int32_t row_count(qv_process* proc) { return qv_fn_TableRows(proc, kFinalQuestionTable); }
+
+// A row is offered when it is not for victories only (or the story was won) and it
+// has an answer rule or a non-empty answer activity.
+bool available(qv_process* proc, int32_t row) {
+    if (has_entry(proc, kColVictoryOnly, row) && entry(proc, kColVictoryOnly, row) != 0 &&
+        var(proc, qv_var::story_victorious) == 0)
+        return false;
+    if (has_entry(proc, kColRule, row)) return true;
+    return has_entry(proc, kColActivity, row) &&
+           qv_call_1(proc, qv_id_ActivityEmpty, entry(proc, kColActivity, row)) == 0;
+}
+
+}  // namespace
+
+int32_t qv_ifn_RESURRECT_PLAYER_IF_ASKED_R(qv_process* proc) {
+    if (var(proc, qv_var::resume_story_requested) == 0) return 0;
+    qv_fn_RulebookSucceeds(proc, 0, 0);
+    set_var(proc, qv_var::ending_state, 0);
+    set_var(proc, qv_var::story_victorious, 0);
+    set_var(proc, qv_var::resume_story_requested, 0);
+    return 1;
+}
+
+// The print player's obituary rule.
+int32_t qv_ifn_call_U1004(qv_process* proc) {
+    trace_rule(proc, qv_id_call_U1004);
+    qv_call_2(proc, qv_id_CarryOutActivity, kActObituary, 0);
+    return 0;
+}
+
+int32_t qv_ifn_PRINT_OBITUARY_HEADLINE_R(qv_process* proc) {
+    qv_print_C_string(proc, "\n\n    ");
+    set_style(proc, kStyleAlert);
+    qv_print_C_string(proc, "***");
+    const int32_t ending = var(proc, qv_var::ending_state);
+    if (ending >= 1 && ending <= 3) {
+        qv_fn_PRINT_OBITUARY_HEADLINE_RM(proc, 'A' + ending - 1, 0, 0);
+    } else if (static_cast<uint32_t>(ending) > 3) {
+        qv_print_C_string(proc, " ");
+        say_value(proc, ending);
+        qv_print_C_string(proc, " ");
+    }
+    qv_print_C_string(proc, "***");
+    set_style(proc, kStyleNormal);
+    qv_print_C_string(proc, "\n\n\n");
+    return 0;
+}
+
+int32_t qv_ifn_PRINT_OBITUARY_HEADLINE_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
+    return response_routine(proc, letter, v1, v2,
+                            {kObituaryHeadlineA, kObituaryHeadlineA + 16, kObituaryHeadlineA + 32});
+}
+
+int32_t qv_ifn_PRINT_FINAL_SCORE_R(qv_process* proc) {
+    if (var(proc, qv_var::actor) != var(proc, qv_var::player)) return 0;
+    qv_call_2(proc, qv_id_ANNOUNCE_SCORE_RM, 'A', 0);
+    qv_print_C_string(proc, ".");
+    new_line(proc);
+    return 0;
+}
+
+// The print the final question rule.
+int32_t qv_ifn_call_U1042(qv_process* proc) {
+    trace_rule(proc, qv_id_call_U1042);
+    const int32_t rows = row_count(proc);
+    int32_t count = 0;
+    for (int32_t r = 1; r <= rows; ++r)
+        if (available(proc, r) && has_entry(proc, kColWording, r)) ++count;
+    if (count == 0 && follow(proc, qv_id_IMMEDIATELY_QUIT_R) != 0) return 1;
+    set_var(proc, qv_var::paragraph_printed, 1);
+    say_value(proc, kFinalQuestionA);
+    for (int32_t r = 1; r <= rows; ++r) {
+        if (!available(proc, r) || !has_entry(proc, kColWording, r)) continue;
+        say_value(proc, entry(proc, kColWording, r));
+        --count;
+        if (count == 1) {
+            say_value(proc, kFinalQuestionB);
+        } else if (count != 0) {
+            qv_print_C_string(proc, ", ");
+        } else {
+            qv_print_C_string(proc, "?");
+            new_line(proc);
+        }
+    }
+    return 0;
+}
+
+// The print the final prompt rule.
+int32_t qv_ifn_call_U1039(qv_process* proc) {
+    trace_rule(proc, qv_id_call_U1039);
+    set_var(proc, qv_var::paragraph_printed, 1);
+    say_value(proc, kFinalPromptA);
+    return 0;
+}
+
+int32_t qv_ifn_READ_FINAL_ANSWER_R(qv_process* proc) {
+    qv_call_0(proc, qv_id_DrawStatusLine);
+    qv_call_2(proc, qv_id_TestKeyboardPrimitive, qv_addr::command_line, qv_addr::command_words);
+    const int32_t words = qv_read_word(proc, qv_addr::command_words, 0);
+    set_var(proc, qv_var::command_snippet, 100 + words);
+    set_var(proc, qv_var::word_count, words);
+    set_var(proc, qv_var::word_cursor, 1);
+    return 0;
+}
+
+// The standard respond to final question rule.
+int32_t qv_ifn_call_U1047(qv_process* proc) {
+    trace_rule(proc, qv_id_call_U1047);
+    const int32_t rows = row_count(proc);
+    for (int32_t r = 1; r <= rows; ++r) {
+        if (!available(proc, r) || !has_entry(proc, kColTopic, r)) continue;
+        if (qv_fn_SnippetMatches(proc, var(proc, qv_var::command_snippet), entry(proc, kColTopic, r)) == 0)
+            continue;
+        if (has_entry(proc, kColRule, r)) {
+            if (follow(proc, entry(proc, kColRule, r)) != 0) return 1;
+        } else if (has_entry(proc, kColActivity, r)) {
+            qv_call_2(proc, qv_id_CarryOutActivity, entry(proc, kColActivity, r), 0);
+        }
+        qv_fn_RulebookSucceeds(proc, 0, 0);
+        return 1;
+    }
+    set_var(proc, qv_var::paragraph_printed, 1);
+    say_value(proc, kRespondToFinalA);
+    new_line(proc);
+    return 0;
+}
+
+int32_t qv_ifn_IMMEDIATELY_RESTORE_SAVED_R(qv_process* proc) {
+    set_var(proc, qv_var::actor, var(proc, qv_var::player));
+    restore_saved_game(proc);
+    return 1;
+}

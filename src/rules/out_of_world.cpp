@@ -1,0 +1,201 @@
+// The carry-out rules of the out-of-world commands: quitting, saving, restoring,
+// restarting, verifying and the transcript switches, with their response routines.
+// Saving, restoring and restarting are not available in this program: where a file
+// would be written or read, a notice says so.
+#include "rules/out_of_world.h"
+
+#include "rules/rules_support.h"
+
+using namespace qv_rules;
+
+namespace {
+
+constexpr int32_t kGlkStreamOpenFile = 0x42;
+constexpr int32_t kGlkStreamClose = 0x44;
+constexpr int32_t kGlkWindowSetEchoStream = 0x2D;
+constexpr int32_t kGlkFilerefCreateByPrompt = 0x62;
+constexpr int32_t kGlkFilerefDestroy = 0x63;
+
+constexpr int32_t kUsageSavedGame = 1;
+constexpr int32_t kUsageTranscript = 0x102;
+constexpr int32_t kModeWrite = 1;
+constexpr int32_t kModeRead = 2;
+constexpr int32_t kModeWriteAppend = 5;
+constexpr int32_t kRockSaveStream = 301;
+constexpr int32_t kRockTranscriptStream = 302;
+constexpr int32_t kRockTranscriptFileref = 401;
+
+// The version action's rulebooks, run at the start of a transcript.
+constexpr int32_t kVersionCheck = 338;
+constexpr int32_t kVersionCarryOut = 339;
+constexpr int32_t kVersionReport = 340;
+
+// Response values (responses 106 to 120).
+constexpr int32_t kQuitA = 22124;
+constexpr int32_t kSaveA = 22140;
+constexpr int32_t kSaveB = 22156;
+constexpr int32_t kRestoreA = 22172;
+constexpr int32_t kRestoreB = 22188;
+constexpr int32_t kRestartA = 22204;
+constexpr int32_t kRestartB = 22220;
+constexpr int32_t kVerifyA = 22236;
+constexpr int32_t kVerifyB = 22252;
+constexpr int32_t kTranscriptOnA = 22268;
+constexpr int32_t kTranscriptOnB = 22284;
+constexpr int32_t kTranscriptOnC = 22300;
+constexpr int32_t kTranscriptOffA = 22316;
+constexpr int32_t kTranscriptOffB = 22332;
+constexpr int32_t kTranscriptOffC = 22348;
+
+bool actor_is_player(qv_process* proc) { return var(proc, qv_var::actor) == var(proc, qv_var::player); }
+
+int32_t glk(qv_process* proc, int32_t selector, std::initializer_list<int32_t> args) {
+    return qv_call_glk(proc, selector, args);
+}
+
+void close_stream(qv_process* proc, int32_t stream) { qv_call_glk_no_result(proc, kGlkStreamClose, {stream, 0}); }
+
+}  // namespace
+
+namespace qv_rules {
+
+void restore_saved_game(qv_process* proc) {
+    const int32_t fileref = glk(proc, kGlkFilerefCreateByPrompt, {kUsageSavedGame, kModeRead, 0});
+    if (fileref != 0) {
+        set_var(proc, qv_var::save_stream, glk(proc, kGlkStreamOpenFile, {fileref, kModeRead, kRockSaveStream}));
+        qv_call_glk_no_result(proc, kGlkFilerefDestroy, {fileref});
+        const int32_t stream = var(proc, qv_var::save_stream);
+        if (stream != 0) {
+            write_notice(proc, "RESTORE");
+            close_stream(proc, stream);
+            set_var(proc, qv_var::save_stream, 0);
+        }
+    }
+    qv_fn_RESTORE_THE_GAME_RM(proc, 'A', 0, 0);
+    new_line(proc);
+}
+
+}  // namespace qv_rules
+
+int32_t qv_ifn_QUIT_THE_GAME_R(qv_process* proc) {
+    if (!actor_is_player(proc)) return 0;
+    if (var(proc, qv_var::touch_silently) == 0) qv_fn_QUIT_THE_GAME_RM(proc, 'A', 0, 0);
+    if (qv_call_0(proc, qv_id_YesOrNo) != 0) qv_benign_exit(proc);
+    return 1;
+}
+
+int32_t qv_ifn_SAVE_THE_GAME_R(qv_process* proc) {
+    if (!actor_is_player(proc)) return 0;
+    const int32_t fileref = glk(proc, kGlkFilerefCreateByPrompt, {kUsageSavedGame, kModeWrite, 0});
+    if (fileref != 0) {
+        set_var(proc, qv_var::save_stream, glk(proc, kGlkStreamOpenFile, {fileref, kModeWrite, kRockSaveStream}));
+        qv_call_glk_no_result(proc, kGlkFilerefDestroy, {fileref});
+        const int32_t stream = var(proc, qv_var::save_stream);
+        if (stream != 0) {
+            write_notice(proc, "SAVE");
+            close_stream(proc, stream);
+            set_var(proc, qv_var::save_stream, 0);
+        }
+    }
+    qv_fn_SAVE_THE_GAME_RM(proc, 'A', 0, 0);
+    new_line(proc);
+    return 1;
+}
+
+int32_t qv_ifn_RESTORE_THE_GAME_R(qv_process* proc) {
+    if (!actor_is_player(proc)) return 0;
+    restore_saved_game(proc);
+    return 1;
+}
+
+int32_t qv_ifn_RESTART_THE_GAME_R(qv_process* proc) {
+    if (!actor_is_player(proc)) return 0;
+    qv_fn_RESTART_THE_GAME_RM(proc, 'A', 0, 0);
+    if (qv_call_0(proc, qv_id_YesOrNo) == 0) return 1;
+    write_notice(proc, "RESTART");
+    qv_fn_RESTART_THE_GAME_RM(proc, 'B', 0, 0);
+    new_line(proc);
+    return 1;
+}
+
+int32_t qv_ifn_VERIFY_THE_STORY_FILE_R(qv_process* proc) {
+    if (!actor_is_player(proc)) return 0;
+    qv_fn_VERIFY_THE_STORY_FILE_RM(proc, 'A', 0, 0);
+    new_line(proc);
+    return 1;
+}
+
+int32_t qv_ifn_SWITCH_TRANSCRIPT_ON_R(qv_process* proc) {
+    if (!actor_is_player(proc)) return 0;
+    if (var(proc, qv_var::transcript_stream) != 0) {
+        qv_fn_SWITCH_TRANSCRIPT_ON_RM(proc, 'A', 0, 0);
+        new_line(proc);
+        return 1;
+    }
+    for (;;) {
+        if (var(proc, qv_var::transcript_fileref) == 0) {
+            set_var(proc, qv_var::transcript_fileref,
+                    glk(proc, kGlkFilerefCreateByPrompt, {kUsageTranscript, kModeWriteAppend, kRockTranscriptFileref}));
+            if (var(proc, qv_var::transcript_fileref) == 0) {
+                qv_fn_SWITCH_TRANSCRIPT_ON_RM(proc, 'C', 0, 0);
+                new_line(proc);
+                return 1;
+            }
+        }
+        set_var(proc, qv_var::transcript_stream,
+                glk(proc, kGlkStreamOpenFile,
+                    {var(proc, qv_var::transcript_fileref), kModeWriteAppend, kRockTranscriptStream}));
+        if (var(proc, qv_var::transcript_stream) != 0) break;
+        qv_call_glk_no_result(proc, kGlkFilerefDestroy, {var(proc, qv_var::transcript_fileref)});
+        set_var(proc, qv_var::transcript_fileref, 0);
+    }
+    qv_call_glk_no_result(proc, kGlkWindowSetEchoStream,
+                          {var(proc, qv_var::main_window), var(proc, qv_var::transcript_stream)});
+    qv_fn_SWITCH_TRANSCRIPT_ON_RM(proc, 'B', 0, 0);
+    new_line(proc);
+    qv_fn_GenericVerbSub(proc, kVersionCheck, kVersionCarryOut, kVersionReport);
+    return 1;
+}
+
+int32_t qv_ifn_SWITCH_TRANSCRIPT_OFF_R(qv_process* proc) {
+    if (!actor_is_player(proc)) return 0;
+    const int32_t stream = var(proc, qv_var::transcript_stream);
+    if (stream == 0) {
+        qv_fn_SWITCH_TRANSCRIPT_OFF_RM(proc, 'A', 0, 0);
+        new_line(proc);
+        return 1;
+    }
+    qv_fn_SWITCH_TRANSCRIPT_OFF_RM(proc, 'B', 0, 0);
+    new_line(proc);
+    close_stream(proc, stream);
+    set_var(proc, qv_var::transcript_stream, 0);
+    return 1;
+}
+
+int32_t qv_ifn_QUIT_THE_GAME_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
+    return response_routine(proc, letter, v1, v2, {kQuitA});
+}
+
+int32_t qv_ifn_SAVE_THE_GAME_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
+    return response_routine(proc, letter, v1, v2, {kSaveA, kSaveB});
+}
+
+int32_t qv_ifn_RESTORE_THE_GAME_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
+    return response_routine(proc, letter, v1, v2, {kRestoreA, kRestoreB});
+}
+
+int32_t qv_ifn_RESTART_THE_GAME_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
+    return response_routine(proc, letter, v1, v2, {kRestartA, kRestartB});
+}
+
+int32_t qv_ifn_VERIFY_THE_STORY_FILE_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
+    return response_routine(proc, letter, v1, v2, {kVerifyA, kVerifyB});
+}
+
+int32_t qv_ifn_SWITCH_TRANSCRIPT_ON_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
+    return response_routine(proc, letter, v1, v2, {kTranscriptOnA, kTranscriptOnB, kTranscriptOnC});
+}
+
+int32_t qv_ifn_SWITCH_TRANSCRIPT_OFF_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
+    return response_routine(proc, letter, v1, v2, {kTranscriptOffA, kTranscriptOffB, kTranscriptOffC});
+}

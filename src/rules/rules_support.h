@@ -1,0 +1,118 @@
+// Small helpers shared by the action machinery, the out-of-world commands and the
+// start and end of play: global variables by name, the latest rule result, calls
+// of the rulebook follower and activities, rule tracing and response routines.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "image/addresses.h"
+#include "image/variables.h"
+#include "io/glk_call.h"
+#include "io/print.h"
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+
+namespace qv_rules {
+
+// Rulebook ids.
+constexpr int32_t kRbActionProcessing = 18;
+constexpr int32_t kRbSettingActionVariables = 19;
+constexpr int32_t kRbSpecificActionProcessing = 20;
+constexpr int32_t kRbPlayersActionAwareness = 21;
+constexpr int32_t kRbVisibility = 25;
+constexpr int32_t kRbPersuasion = 26;
+constexpr int32_t kRbUnsuccessfulAttemptBy = 27;
+constexpr int32_t kRbBefore = 28;
+constexpr int32_t kRbInstead = 29;
+constexpr int32_t kRbAfter = 32;
+constexpr int32_t kRbMultipleActionProcessing = 35;
+
+// Activity ids.
+constexpr int32_t kActRefusalInDark = 15;
+constexpr int32_t kActPrintingBanner = 17;
+constexpr int32_t kActSupplyMissingNoun = 25;
+constexpr int32_t kActSupplyMissingSecondNoun = 26;
+constexpr int32_t kActImplicitlyTaking = 27;
+constexpr int32_t kActObituary = 29;
+
+// Action ids.
+constexpr int32_t kActionTaking = 2;
+constexpr int32_t kActionGoing = 8;
+constexpr int32_t kActionLooking = 12;
+constexpr int32_t kActionWaiting = 35;
+constexpr int32_t kFirstFakeAction = 4096;
+
+// Objects and classes.
+constexpr int32_t kDarknessObject = 6;
+constexpr int32_t kDefaultPlayer = 41;
+
+// Kind ids.
+constexpr int32_t kKindObject = 32;
+constexpr int32_t kKindSnippet = 39;
+constexpr int32_t kKindTopic = 53;
+
+// Outcomes in word 0 of the latest rule result.
+constexpr int32_t kOutcomeNone = 0;
+constexpr int32_t kOutcomeSuccess = 1;
+constexpr int32_t kOutcomeFailure = 2;
+
+// Glk.
+constexpr int32_t kGlkSetStyle = 0x86;
+constexpr int32_t kStyleNormal = 0;
+constexpr int32_t kStyleHeader = 3;
+constexpr int32_t kStyleSubheader = 4;
+constexpr int32_t kStyleAlert = 5;
+constexpr int32_t kStyleNote = 6;
+
+inline int32_t var(qv_process* proc, int32_t v) { return qv_read_variable(proc, v); }
+inline void set_var(qv_process* proc, int32_t v, int32_t x) { qv_write_variable(proc, v, x); }
+
+// Calls routine `id` with any number of arguments up to the dispatcher's ten.
+inline int32_t call(qv_process* proc, int32_t id, std::initializer_list<int32_t> args) {
+    int32_t words[QV_ARGUMENT_WORDS] = {};
+    int32_t n = 0;
+    for (int32_t a : args) {
+        if (n == QV_ARGUMENT_WORDS) break;
+        words[n++] = a;
+    }
+    return qv_gen_call(proc, id, words, n);
+}
+
+inline int32_t outcome_word(qv_process* proc) { return qv_read_word(proc, qv_addr::latest_rule_result, 0); }
+
+inline int32_t follow(qv_process* proc, int32_t rulebook, int32_t parameter = 0, int32_t no_breaks = 0) {
+    return qv_call_3(proc, qv_id_FollowRulebook, rulebook, parameter, no_breaks);
+}
+
+inline void new_line(qv_process* proc) { qv_print_char(proc, 10); }
+
+inline void set_style(qv_process* proc, int32_t style) { qv_call_glk_no_result(proc, kGlkSetStyle, {style}); }
+
+// The rule-tracing line of rule `rule`, when rule tracing is on.
+inline void trace_rule(qv_process* proc, int32_t rule) {
+    if (var(proc, qv_var::rule_tracing_level) != 0) qv_call_3(proc, qv_id_DB_Rule, rule, 0, 0);
+}
+
+inline void divide_paragraph(qv_process* proc) { qv_call_0(proc, qv_id_DivideParagraphPoint); }
+
+// Says the constant text value at image address `value` (a response's value).
+inline void say_value(qv_process* proc, int32_t value) { qv_fn_TEXT_TY_Say(proc, value); }
+
+// The body of a response routine: `values` holds the image addresses of the response
+// values for letters A, B, ... in order. While it runs, noun and number_understood
+// hold p1 and second_noun p2. An upper-case letter says the value and returns it, a
+// lower-case letter returns it unsaid, any other letter returns 0.
+int32_t response_routine(qv_process* proc, int32_t letter, int32_t p1, int32_t p2,
+                         std::initializer_list<int32_t> values);
+
+// Says the response value `value` with p1 (and p2) as the response routine would.
+inline void say_response(qv_process* proc, int32_t value, int32_t p1 = 0, int32_t p2 = 0) {
+    response_routine(proc, 'A', p1, p2, {value});
+}
+
+// The unavailable-operation notice, written straight to standard output.
+void write_notice(qv_process* proc, const char* operation);
+
+}  // namespace qv_rules

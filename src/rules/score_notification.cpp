@@ -1,0 +1,36 @@
+// Telling the player, at the end of a turn, that the score has changed.
+#include "rules/rules_support.h"
+
+using namespace qv_rules;
+
+namespace {
+
+void give_notice(qv_process* proc) {
+    divide_paragraph(proc);
+    set_style(proc, kStyleNote);
+    const int32_t d = static_cast<int32_t>(static_cast<uint32_t>(var(proc, qv_var::score)) -
+                                           static_cast<uint32_t>(var(proc, qv_var::last_score)));
+    if (d > 0)
+        qv_call_2(proc, qv_id_ANNOUNCE_SCORE_RM, 'D', d);
+    else if (d < 0)
+        qv_call_2(proc, qv_id_ANNOUNCE_SCORE_RM, 'E', static_cast<int32_t>(0u - static_cast<uint32_t>(d)));
+    new_line(proc);
+    set_style(proc, kStyleNormal);
+}
+
+}  // namespace
+
+// The notify score changes rule.
+int32_t qv_ifn_call_U1002(qv_process* proc) {
+    trace_rule(proc, qv_id_call_U1002);
+    if (var(proc, qv_var::last_score) != var(proc, qv_var::score)) {
+        if (var(proc, qv_var::score_notification) == 1) give_notice(proc);
+        set_var(proc, qv_var::last_score, var(proc, qv_var::score));
+    }
+    return 0;
+}
+
+int32_t qv_ifn_NotifyTheScore(qv_process* proc) {
+    if (var(proc, qv_var::score_notification) == 1) give_notice(proc);
+    return 1;
+}

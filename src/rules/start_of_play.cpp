@@ -1,0 +1,108 @@
+// The startup rules that place the player, print the banner and describe the first
+// room, the banner itself and the VERSION command.
+#include "rules/rules_support.h"
+#include "runtime/objects.h"
+
+using namespace qv_rules;
+
+namespace {
+
+// start_of_play_record: the player, the object the player starts inside, the start
+// room, the initial time of day, the placed flag.
+constexpr int32_t kStartPlayer = 0;
+constexpr int32_t kStartHolder = 1;
+constexpr int32_t kStartRoom = 2;
+constexpr int32_t kStartPlaced = 4;
+
+// The banner's text values.
+constexpr int32_t kStoryTitle = qv_addr::banner_text_values;
+constexpr int32_t kStoryHeadline = qv_addr::banner_text_values + 8;
+constexpr int32_t kStoryAuthor = qv_addr::banner_text_values + 16;
+constexpr int32_t kToolchainVersionText = 1070;
+
+constexpr int32_t kParagraphContentExpected = 16;
+
+int32_t start_word(qv_process* proc, int32_t k) { return qv_read_word(proc, qv_addr::start_of_play_record, k); }
+
+}  // namespace
+
+int32_t qv_ifn_POSITION_PLAYER_IN_MODEL_R(qv_process* proc) {
+    set_var(proc, qv_var::player, kDefaultPlayer);
+    const int32_t a = start_word(proc, kStartPlayer);
+    set_var(proc, qv_var::visible_location, qv_call_1(proc, qv_id_LocationOf, a));
+    if (var(proc, qv_var::visible_location) == 0) {
+        set_var(proc, qv_var::visible_location, start_word(proc, kStartRoom));
+        const int32_t holder = start_word(proc, kStartHolder);
+        qv_move(proc, a, holder != 0 ? holder : var(proc, qv_var::visible_location));
+    }
+    if (a == var(proc, qv_var::player)) {
+        set_var(proc, qv_var::location, var(proc, qv_var::visible_location));
+        qv_call_0(proc, qv_id_SilentlyConsiderLight);
+    } else {
+        qv_move(proc, kDefaultPlayer, 0);
+        qv_call_1(proc, qv_id_ChangePlayer, a);
+    }
+    qv_call_0(proc, qv_id_NOTE_OBJECT_ACQUISITIONS_R);
+    qv_call_0(proc, qv_id_MoveFloatingObjects);
+    set_var(proc, qv_var::action_requester, 0);
+    set_var(proc, qv_var::current_action, kActionWaiting);
+    set_var(proc, qv_var::actor, var(proc, qv_var::player));
+    set_var(proc, qv_var::actor_location, var(proc, qv_var::location));
+    qv_write_word(proc, qv_addr::start_of_play_record, kStartPlaced, 1);
+    return 0;
+}
+
+// The display banner rule.
+int32_t qv_ifn_call_U997(qv_process* proc) {
+    trace_rule(proc, qv_id_call_U997);
+    set_var(proc, qv_var::paragraph_printed, 1);
+    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~kParagraphContentExpected);
+    qv_fn_Banner(proc);
+    return 0;
+}
+
+// The initial room description rule.
+int32_t qv_ifn_call_U998(qv_process* proc) {
+    trace_rule(proc, qv_id_call_U998);
+    qv_fn_TryAction(proc, 0, var(proc, qv_var::player), kActionLooking, 0, 0, 0);
+    return 0;
+}
+
+int32_t qv_ifn_Banner(qv_process* proc) {
+    qv_call_2(proc, qv_id_BeginActivity, kActPrintingBanner, 0);
+    if (qv_call_2(proc, qv_id_ForActivity, kActPrintingBanner, 0) == 0) {
+        set_style(proc, kStyleHeader);
+        say_value(proc, kStoryTitle);
+        set_style(proc, kStyleNormal);
+        new_line(proc);
+        say_value(proc, kStoryHeadline);
+        qv_print_C_string(proc, " by ");
+        say_value(proc, kStoryAuthor);
+        new_line(proc);
+        qv_call_0(proc, qv_id_VM_Describe_Release);
+        qv_print_C_string(proc, " / Vorlen 7 v");
+        qv_fn_PrintQWText(proc, kToolchainVersionText);
+        qv_print_C_string(proc, " / D");
+        new_line(proc);
+    }
+    qv_call_2(proc, qv_id_EndActivity, kActPrintingBanner, 0);
+    return 1;
+}
+
+int32_t qv_ifn_ANNOUNCE_STORY_FILE_VERSION_R(qv_process* proc) {
+    if (var(proc, qv_var::actor) != var(proc, qv_var::player)) return 0;
+    qv_fn_Banner(proc);
+    qv_print_C_string(proc, "Vorlen 7 v");
+    qv_fn_PrintQWText(proc, kToolchainVersionText);
+    new_line(proc);
+    qv_print_C_string(proc, "Identification number: ");
+    const int32_t id = qv_addr::story_identifier;
+    const int32_t length = qv_read_byte(proc, id);
+    for (int32_t k = 6; k <= length; ++k) qv_print_char(proc, qv_read_byte(proc, id + k));
+    new_line(proc);
+    qv_print_C_string(proc, "Interpreter version 0.0.1 / VM 3.1.3");
+    new_line(proc);
+    qv_call_0(proc, qv_id_ShowExtensionVersions);
+    set_var(proc, qv_var::paragraph_printed, 1);
+    return 1;
+}

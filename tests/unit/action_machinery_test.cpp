@@ -1,0 +1,167 @@
+// The action machinery and rule outcomes, as far as they run on their own: routines
+// of other parts of the story that are not written yet make a test skip.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "image/addresses.h"
+#include "image/variables.h"
+#include "qv_routines.h"
+#include "runtime/memory.h"
+#include "values_fixture.h"
+
+namespace {
+
+constexpr int32_t kResult = qv_addr::latest_rule_result;
+constexpr int32_t kKindText = 38;
+constexpr int32_t kKindRulebookOutcome = 45;
+
+int32_t var(qv_process* p, int32_t v) { return qv_read_variable(p, v); }
+void set(qv_process* p, int32_t v, int32_t x) { qv_write_variable(p, v, x); }
+
+bool unwritten(const qv_captured_run& run) { return run.output.find("is not written yet") != std::string::npos; }
+
+#define SKIP_IF_UNWRITTEN(run) \
+    if (unwritten(run)) GTEST_SKIP() << (run).output
+
+}  // namespace
+
+TEST(OutcomeRecording, WritersSetTheThreeWords) {
+    qv_values_process p;
+    qv_fn_RulebookSucceeds(p, 0, 0);
+    EXPECT_EQ(qv_read_word(p, kResult, 0), 1);
+    qv_fn_RulebookFails(p, kKindRulebookOutcome, 1388);
+    EXPECT_EQ(qv_read_word(p, kResult, 0), 2);
+    EXPECT_EQ(qv_read_word(p, kResult, 1), kKindRulebookOutcome);
+    EXPECT_EQ(qv_read_word(p, kResult, 2), 1388);
+    qv_fn_RuleHasNoOutcome(p);
+    EXPECT_EQ(qv_read_word(p, kResult, 0), 0);
+    EXPECT_EQ(qv_read_word(p, kResult, 1), 0);
+
+    set(p, qv_var::deciding_rule, 777);
+    qv_fn_ActRulebookFails(p, 0);
+    EXPECT_EQ(var(p, qv_var::deciding_rule), 777);
+    EXPECT_EQ(qv_read_word(p, kResult, 0), 2);
+    qv_fn_ActRulebookSucceeds(p, 5536);
+    EXPECT_EQ(var(p, qv_var::deciding_rule), 5536);
+    EXPECT_EQ(qv_read_word(p, kResult, 0), 1);
+}
+
+TEST(OutcomeRecording, ATextOutcomeIsAPrivateCopyFreedByTheNext) {
+    qv_values_process p;
+    const int32_t text = qv_make_text(p, U"insufficient");
+    auto run = qv_run_captured(p, [&] {
+        qv_fn_RulebookSucceeds(p, kKindText, text);
+        const int32_t copy = qv_read_word(p, kResult, 2);
+        EXPECT_NE(copy, text);
+        EXPECT_EQ(qv_text_contents(p, copy), "insufficient");
+        // A leaked copy per outcome would exhaust the heap long before this ends.
+        for (int32_t k = 0; k < 2000; ++k) qv_fn_RulebookFails(p, kKindText, text);
+        qv_fn_RulebookSucceeds(p, 0, 0);
+    });
+    EXPECT_EQ(run.exit_code, -1) << run.output;
+    EXPECT_EQ(p.screen(), "");
+    EXPECT_EQ(qv_text_contents(p, text), "insufficient");
+}
+
+TEST(ActionMachinery, AFakeActionChangesNothingButReturnsItsResult) {
+    qv_values_process p;
+    set(p, qv_var::current_action, 35);
+    set(p, qv_var::noun, 50);
+    set(p, qv_var::second_noun, 51);
+    set(p, qv_var::self, 52);
+    set(p, qv_var::multiple_object_item, 53);
+    const int32_t sp = p->state.stack_pointer;
+    EXPECT_EQ(qv_fn_BeginAction(p, 4096, 1, 2, 3, 1, 0), 0);
+    EXPECT_EQ(qv_fn_BeginAction(p, 5000, 1, 2, 3, 1, 9), 9);
+    EXPECT_EQ(var(p, qv_var::current_action), 35);
+    EXPECT_EQ(var(p, qv_var::noun), 50);
+    EXPECT_EQ(var(p, qv_var::second_noun), 51);
+    EXPECT_EQ(var(p, qv_var::self), 52);
+    EXPECT_EQ(var(p, qv_var::multiple_object_item), 53);
+    EXPECT_EQ(p->state.stack_pointer, sp);
+}
+
+TEST(ActionMachinery, TryingIntoAStoredActionFillsItInsteadOfRunning) {
+    qv_values_process p;
+    auto run = qv_run_captured(p, [&] {
+        const int32_t sa = qv_fn_BlkValueCreate(p, 48, 0);
+        EXPECT_EQ(qv_fn_TryAction(p, 1, 60, 2, 70, 0, sa), sa);
+        EXPECT_EQ(qv_fn_BlkValueRead(p, sa, 0, 0), 2);   // action
+        EXPECT_EQ(qv_fn_BlkValueRead(p, sa, 1, 0), 70);  // noun
+        EXPECT_EQ(qv_fn_BlkValueRead(p, sa, 3, 0), 60);  // actor
+    });
+    SKIP_IF_UNWRITTEN(run);
+    EXPECT_EQ(run.exit_code, -1) << run.output;
+}
+
+TEST(ActionMachinery, ResponseRoutinesReturnValuesAndPutTheNounsBack) {
+    qv_values_process p;
+    set(p, qv_var::noun, 11);
+    set(p, qv_var::second_noun, 12);
+    set(p, qv_var::number_understood, 13);
+    EXPECT_EQ(qv_fn_ACTION_PROCESSING_INTERNAL_RM(p, 'a', 5, 6), 21004);
+    EXPECT_EQ(qv_fn_ACTION_PROCESSING_INTERNAL_RM(p, 'k', 0, 0), 21164);
+    EXPECT_EQ(qv_fn_ACTION_PROCESSING_INTERNAL_RM(p, 'l', 0, 0), 0);
+    EXPECT_EQ(qv_fn_GENERATE_ACTION_RM(p, 'b', 0, 0), 20460);
+    EXPECT_EQ(qv_fn_STANDARD_IMPLICIT_TAKING_RM(p, 'b', 0, 0), 21956);
+    EXPECT_EQ(qv_fn_IMMEDIATELY_UNDO_RM(p, 'f', 0, 0), 22100);
+    EXPECT_EQ(qv_fn_SWITCH_TRANSCRIPT_OFF_RM(p, 'c', 0, 0), 22348);
+    EXPECT_EQ(qv_fn_PRINT_OBITUARY_HEADLINE_RM(p, 'c', 0, 0), 22004);
+    EXPECT_EQ(qv_fn_QUIT_THE_GAME_RM(p, '?', 0, 0), 0);
+    EXPECT_EQ(p.screen(), "");
+    EXPECT_EQ(var(p, qv_var::noun), 11);
+    EXPECT_EQ(var(p, qv_var::second_noun), 12);
+    EXPECT_EQ(var(p, qv_var::number_understood), 13);
+}
+
+TEST(ActionMachinery, AnUppercaseLetterSaysTheResponse) {
+    qv_values_process p;
+    auto run = qv_run_captured(p, [&] { qv_fn_ACTION_PROCESSING_INTERNAL_RM(p, 'B', 0, 0); });
+    SKIP_IF_UNWRITTEN(run);
+    EXPECT_EQ(p.screen(), "You must name an object.");
+}
+
+TEST(ActionMachinery, AnEmptyListForAnotherActorEndsTheTurnSilently) {
+    qv_values_process p;
+    set(p, qv_var::action_pending, 1);
+    set(p, qv_var::actor, 60);
+    qv_write_word(p, qv_addr::parse_results, 0, 2);
+    qv_write_word(p, qv_addr::parse_results, 1, 1);
+    qv_write_word(p, qv_addr::parse_results, 2, 0);
+    qv_write_word(p, qv_addr::multiple_object_list, 0, 0);
+    EXPECT_EQ(qv_fn_GENERATE_ACTION_R(p), 1);
+    EXPECT_EQ(var(p, qv_var::action_pending), 0);
+    EXPECT_EQ(var(p, qv_var::action_requester), var(p, qv_var::player));
+    EXPECT_EQ(var(p, qv_var::noun), 0);
+    EXPECT_EQ(p.screen(), "");
+    // Once the latch is down the rule does nothing.
+    EXPECT_EQ(qv_fn_GENERATE_ACTION_R(p), 0);
+}
+
+TEST(ActionMachinery, TheDarkAndTheAwarenessRules) {
+    qv_values_process p;
+    set(p, qv_var::visible_location, 42);
+    EXPECT_EQ(qv_fn_call_U1023(p), 0);
+    set(p, qv_var::visible_location, 6);
+    EXPECT_EQ(qv_fn_call_U1023(p), 1);
+    EXPECT_EQ(qv_read_word(p, kResult, 0), 1);
+    EXPECT_EQ(qv_read_word(p, kResult, 2), 1387);
+
+    set(p, qv_var::actor, var(p, qv_var::player));
+    qv_fn_RuleHasNoOutcome(p);
+    EXPECT_EQ(qv_fn_call_U1019(p), 1);
+    EXPECT_EQ(qv_read_word(p, kResult, 0), 1);
+    set(p, qv_var::actor, 60);
+    EXPECT_EQ(qv_fn_call_U1019(p), 0);
+}
+
+TEST(ActionMachinery, OutOfWorldRulesIgnoreOtherActors) {
+    qv_values_process p;
+    set(p, qv_var::actor, 60);
+    for (auto rule : {qv_fn_QUIT_THE_GAME_R, qv_fn_SAVE_THE_GAME_R, qv_fn_RESTORE_THE_GAME_R, qv_fn_RESTART_THE_GAME_R,
+                      qv_fn_VERIFY_THE_STORY_FILE_R, qv_fn_SWITCH_TRANSCRIPT_ON_R, qv_fn_SWITCH_TRANSCRIPT_OFF_R,
+                      qv_fn_ANNOUNCE_STORY_FILE_VERSION_R})
+        EXPECT_EQ(rule(p), 0);
+    EXPECT_EQ(p.screen(), "");
+}

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "image/addresses.h"
+#include "language/list_writer.h"
+#include "language_fixture.h"
+#include "qv_routines.h"
+
+namespace {
+
+using list_process = language_process;
+
+}  // namespace
+
+TEST(ListWriterResponses, LettersAndTheirValues) {
+    list_process p;
+    p.set_var(qv_var::noun, 7);
+    EXPECT_EQ(p.printed([&] { EXPECT_EQ(qv_fn_LIST_WRITER_INTERNAL_RM(p, 'Z', 3, 4), 0); }), "");
+    EXPECT_EQ(p.printed([&] { EXPECT_EQ(qv_fn_LIST_WRITER_INTERNAL_RM(p, 'z', 3, 4), 0); }), "");
+    EXPECT_EQ(p.printed([&] { EXPECT_EQ(qv_fn_LIST_WRITER_INTERNAL_RM(p, 'b', 3, 4), 20620); }), "");
+    EXPECT_EQ(qv_fn_LIST_WRITER_INTERNAL_RM(p, 'y', 0, 0), 20604 + 16 * 24);
+    EXPECT_EQ(p.var(qv_var::noun), 7);
+}
+
+TEST(ListWriterResponses, TextsAndSources) {
+    list_process p;
+    struct Case {
+        int32_t (*text)(qv_process*);
+        const char* printed;
+        const char* source;
+    };
+    const int32_t thing = p.plain_thing();
+    p.set_var(qv_var::noun, thing);
+    const Case cases[] = {
+        {qv_xfn_call_U742, " (", "\" (\""},
+        {qv_xfn_call_U760, "closed, empty and providing light",
+         "\"closed, empty[if serial comma option is active],[end if] and providing light\""},
+        {qv_xfn_call_U770, "closed", "\"closed\""},
+        {qv_xfn_call_U776, "on which ", "\"on [if the noun is a person]whom[otherwise]which[end if] \""},
+        {qv_xfn_call_U782, ", inside which ", "\", inside [if the noun is a person]whom[otherwise]which[end if] \""},
+        {qv_xfn_call_U788, "Nothing", "\"Nothing\""},
+        {qv_xfn_call_U875, "Darkness", "\"Darkness\""},
+        {qv_xfn_call_U903, "You", "\"[We]\""},
+        {qv_xfn_call_U907, "your former self", "\"[our] former self\""},
+        {qv_xfn_call_U786, "is nothing", "\"[regarding list writer internals][are] nothing\""},
+    };
+    qv_fn_SetLWI(p, 1, -1, 0);
+    for (const auto& c : cases) {
+        p.set_var(qv_var::response_source_mode, 0);
+        int32_t result = 0;
+        EXPECT_EQ(p.printed([&] { result = c.text(p); }), c.printed);
+        EXPECT_EQ(result, 1);
+        p.set_var(qv_var::response_source_mode, 1);
+        EXPECT_EQ(p.printed([&] { c.text(p); }), c.source);
+    }
+    p.set_var(qv_var::response_source_mode, 0);
+    p.set_var(qv_var::noun, p.object_of(qv_lclass::person));
+    EXPECT_EQ(p.printed([&] { qv_xfn_call_U776(p); }), "on whom ");
+}
+
+TEST(ListWriterResponses, AreAgreesWithTheListWriterItem) {
+    list_process p;
+    struct Case {
+        int32_t count, object;
+        const char* text;
+    };
+    const Case cases[] = {{1, 0, "is"}, {2, 0, "are"}, {0, 0, "is"}, {1, language_process::kPlayerObject, "are"}};
+    for (const auto& c : cases) {
+        qv_fn_SetLWI(p, c.count, -1, c.object);
+        EXPECT_EQ(p.printed([&] { qv_xfn_call_U784(p); }), c.text);
+        EXPECT_EQ(p.var(qv_var::regarding_count), c.count);
+        EXPECT_EQ(p.var(qv_var::regarding_object), c.object);
+        EXPECT_EQ(p.var(qv_var::regarding_marker), -1);
+    }
+    p.set_var(qv_var::story_tense, 2);
+    qv_fn_SetLWI(p, 3, -1, 0);
+    EXPECT_EQ(p.printed([&] { qv_xfn_call_U786(p); }), "were nothing");
+}
+
+TEST(ListWriterRules, NamedThingsBecomeMentioned) {
+    list_process p;
+    const int32_t thing = p.plain_thing();
+    p.give(thing, qv_lprop::mentioned, false);
+    p.set_var(qv_var::rulebook_parameter, thing);
+    p.set_var(qv_var::printing_for_comparison, 1);
+    EXPECT_EQ(qv_fn_call_U1026(p), 0);
+    EXPECT_FALSE(qv_has(p, thing, qv_lprop::mentioned));
+    p.set_var(qv_var::printing_for_comparison, 0);
+    EXPECT_EQ(qv_fn_call_U1026(p), 0);
+    EXPECT_TRUE(qv_has(p, thing, qv_lprop::mentioned));
+    // Not a thing: the rule does not apply, and a number of it is not printed.
+    p.set_var(qv_var::rulebook_parameter, 0);
+    EXPECT_EQ(qv_fn_call_U1026(p), 0);
+    EXPECT_EQ(p.printed([&] { EXPECT_EQ(qv_fn_call_U1027(p), 0); }), "");
+}
+
+TEST(ListWriter, RecursionAndEquality) {
+    list_process p;
+    const int32_t a = p.plain_thing();
+    const int32_t b = p.plain_thing(a);
+    ASSERT_NE(b, 0);
+    for (int32_t o : {a, b})
+        for (int32_t prop : {qv_lprop::supporter, qv_lprop::container, qv_lprop::open, qv_lprop::transparent,
+                             qv_lprop::worn, qv_lprop::lighted})
+            p.give(o, prop, false);
+    p.set_var(qv_var::list_style, qv_ls::recurse_always);
+    EXPECT_EQ(qv_fn_WillRecurs(p, a), 1);
+    p.set_var(qv_var::list_style, qv_ls::recurse);
+    EXPECT_EQ(qv_fn_WillRecurs(p, a), 0);
+    p.give(a, qv_lprop::container);
+    EXPECT_EQ(qv_fn_WillRecurs(p, a), 0);
+    p.give(a, qv_lprop::transparent);
+    EXPECT_EQ(qv_fn_WillRecurs(p, a), 1);
+    p.give(b, qv_lprop::supporter);
+    EXPECT_EQ(qv_fn_WillRecurs(p, b), 1);
+    p.set_var(qv_var::list_style, 0);
+    EXPECT_EQ(qv_fn_WillRecurs(p, b), 0);
+
+    EXPECT_EQ(qv_fn_Identical(p, a, a), 1);
+    EXPECT_EQ(qv_fn_Identical(p, a, 0), 0);
+    EXPECT_EQ(qv_fn_Identical(p, p.object_of(qv_lclass::direction), a), 0);
+    // Without a printed plural name objects are never listed together.
+    if (qv_read_prop_value(p, a, qv_lprop::printed_plural_name) == 0) {
+        EXPECT_EQ(qv_fn_ListEqual(p, a, a), 0);
+    }
+}
+
+TEST(ListWriter, ListWriterItem) {
+    list_process p;
+    qv_fn_SetLWI(p, 4, -1, 44);
+    EXPECT_EQ(qv_read_word(p, qv_addr::list_writer_item, 0), 4);
+    EXPECT_EQ(qv_read_word(p, qv_addr::list_writer_item, 2), 44);
+    qv_fn_RegardingLWI(p);
+    EXPECT_EQ(p.var(qv_var::regarding_count), 4);
+    EXPECT_EQ(p.var(qv_var::regarding_marker), -1);
+    EXPECT_EQ(p.var(qv_var::regarding_object), 44);
+}
+
+TEST(ListWriter, EmptyMarkedListLeavesNoRegardedCount) {
+    list_process p;
+    for (int32_t o = 2; o < QV_OBJECT_SLOTS; ++o)
+        if (qv_metaclass(p, o) == QV_METACLASS_OBJECT && qv_has(p, o, qv_lprop::workflag))
+            p.give(o, qv_lprop::workflag, false);
+    RUN_OR_SKIP(p, text, qv_fn_WriteListOfMarkedObjects(p, qv_ls::sentence | qv_ls::capitalise));
+    EXPECT_EQ(text, "Nothing");
+    EXPECT_EQ(p.var(qv_var::regarding_count), 0);
+    EXPECT_EQ(p.var(qv_var::regarding_marker), -2);
+}
+
+TEST(ListWriter, StackReservationsAreReleased) {
+    list_process p;
+    const int32_t used = p.var(qv_var::list_stack_used);
+    const int32_t holder = p.var(qv_var::player);
+    RUN_OR_SKIP(p, text, qv_fn_WriteListFrom(p, qv_child(p, holder), qv_ls::sentence, 0, 1, 0));
+    EXPECT_EQ(p.var(qv_var::list_stack_used), used);
+    EXPECT_FALSE(text.empty());
+}
+
+TEST(PrintingRulebooks, NameOfAPersonIsDecidedByTheStandardRule) {
+    list_process p;
+    const int32_t person = p.object_of(qv_lclass::person);
+    p.set_var(qv_var::rulebook_parameter, person);
+    int32_t decided = 0;
+    RUN_OR_SKIP(p, text, decided = qv_fn_call_U124(p, 1));
+    EXPECT_EQ(decided, qv_id_STANDARD_NAME_PRINTING_R);
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(p.var(qv_var::rulebook_parameter), person);
+}
+
+TEST(SayPhrases, ParagraphBreakPrintsTwoNewLines) {
+    list_process p;
+    p.set_var(qv_var::paragraph_flags, 6);
+    RUN_OR_SKIP(p, text, qv_fn_call_U2979(p));
+    EXPECT_EQ(text, "\n\n");
+    EXPECT_EQ(p.var(qv_var::paragraph_flags), 17);
+    EXPECT_EQ(p.var(qv_var::paragraph_printed), 0);
+}

@@ -1,0 +1,116 @@
+// Undo, the obituary, score notification and the scene setters.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "image/addresses.h"
+#include "image/variables.h"
+#include "qv_routines.h"
+#include "runtime/memory.h"
+#include "runtime/properties.h"
+#include "runtime/undo.h"
+#include "values_fixture.h"
+
+namespace {
+
+int32_t var(qv_process* p, int32_t v) { return qv_read_variable(p, v); }
+void set(qv_process* p, int32_t v, int32_t x) { qv_write_variable(p, v, x); }
+
+}  // namespace
+
+TEST(UndoCommand, WithNoSnapshotNothingIsRestored) {
+    qv_values_process p;
+    set(p, qv_var::score, 30);
+    EXPECT_EQ(qv_fn_VM_Undo(p), 0);
+    EXPECT_EQ(var(p, qv_var::score), 30);
+    EXPECT_EQ(p.screen(), "");
+}
+
+TEST(UndoCommand, RestoresTheNewestSnapshotAndEmptiesItsSlot) {
+    qv_values_process p;
+    set(p, qv_var::score, 10);
+    qv_save_snapshot(p);
+    set(p, qv_var::score, 20);
+    qv_save_snapshot(p);
+    set(p, qv_var::score, 30);
+    auto run = qv_run_captured(p, [&] { qv_fn_VM_Undo(p); });
+    // The report may stop in a routine of another part; the restore comes first.
+    EXPECT_EQ(var(p, qv_var::score), 20);
+    EXPECT_EQ(p->snapshot_position, 1);
+    EXPECT_EQ(qv_has_snapshot(p), 1);
+    if (run.exit_code == -1) {
+        EXPECT_NE(p.screen().find("Previous turn undone."), std::string::npos);
+    }
+}
+
+TEST(ObituaryAndResurrection, ResurrectionOnlyWhenAsked) {
+    qv_values_process p;
+    set(p, qv_var::ending_state, 3);
+    EXPECT_EQ(qv_fn_RESURRECT_PLAYER_IF_ASKED_R(p), 0);
+    EXPECT_EQ(var(p, qv_var::ending_state), 3);
+    set(p, qv_var::resume_story_requested, 1);
+    set(p, qv_var::story_victorious, 1);
+    EXPECT_EQ(qv_fn_RESURRECT_PLAYER_IF_ASKED_R(p), 1);
+    EXPECT_EQ(var(p, qv_var::ending_state), 0);
+    EXPECT_EQ(var(p, qv_var::story_victorious), 0);
+    EXPECT_EQ(var(p, qv_var::resume_story_requested), 0);
+    EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 1);
+}
+
+TEST(ObituaryAndResurrection, AHeadlineNamingATextEnding) {
+    qv_test_process p;
+    qv_capture_story_text(p);
+    // The story title, a constant text value, as the ending.
+    set(p, qv_var::ending_state, qv_addr::banner_text_values);
+    auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_PRINT_OBITUARY_HEADLINE_R(p), 0); });
+    EXPECT_EQ(run.exit_code, -1) << run.output;
+    EXPECT_EQ(qv_take_story_text(), "\n\n    *** WOOLGRIM QUARROW ***\n\n\n");
+}
+
+TEST(ObituaryAndResurrection, TheEndHeadline) {
+    qv_test_process p;
+    qv_capture_story_text(p);
+    set(p, qv_var::ending_state, 3);
+    auto run = qv_run_captured(p, [&] { qv_fn_PRINT_OBITUARY_HEADLINE_R(p); });
+    if (run.output.find("is not written yet") != std::string::npos) GTEST_SKIP() << run.output;
+    EXPECT_EQ(qv_take_story_text(), "\n\n    *** The End ***\n\n\n");
+}
+
+TEST(ScoreNotices, LastScoreFollowsTheScoreWhenNoticesAreOff) {
+    qv_values_process p;
+    set(p, qv_var::score, 25);
+    set(p, qv_var::last_score, 25);
+    EXPECT_EQ(qv_fn_call_U1002(p), 0);
+    set(p, qv_var::score_notification, 0);
+    set(p, qv_var::score, 30);
+    EXPECT_EQ(qv_fn_call_U1002(p), 0);
+    EXPECT_EQ(var(p, qv_var::last_score), 30);
+    EXPECT_EQ(qv_fn_NotifyTheScore(p), 1);
+    EXPECT_EQ(p.screen(), "");
+}
+
+TEST(ScoreNotices, ARiseIsNoticed) {
+    qv_values_process p;
+    set(p, qv_var::score_notification, 1);
+    set(p, qv_var::last_score, 25);
+    set(p, qv_var::score, 30);
+    auto run = qv_run_captured(p, [&] { qv_fn_call_U1002(p); });
+    if (run.output.find("is not written yet") != std::string::npos) GTEST_SKIP() << run.output;
+    EXPECT_NE(p.screen().find("five"), std::string::npos);
+    EXPECT_EQ(var(p, qv_var::last_score), 30);
+}
+
+TEST(SceneRecurringSetters, RecurringSettersCheckTheScene) {
+    qv_values_process p;
+    if (qv_provides(p, 7, 2728) == 0) GTEST_SKIP() << "the image gives the scene kind's holder no recurring array";
+    EXPECT_EQ(qv_fn_call_U350(p, 1), 1);
+    EXPECT_EQ(qv_read_gprop_value(p, 33, 1, 2728), 1);
+    EXPECT_EQ(qv_fn_call_U349(p, 1), 1);
+    EXPECT_EQ(qv_read_gprop_value(p, 33, 1, 2728), 0);
+    EXPECT_EQ(p.screen(), "");
+    auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_call_U350(p, 2), 1); });
+    EXPECT_NE(p.screen().find("*** Run-time problem P11"), std::string::npos) << p.screen();
+    EXPECT_EQ(qv_read_gprop_value(p, 33, 1, 2728), 0);
+    if (run.output.find("is not written yet") != std::string::npos) GTEST_SKIP() << run.output;
+    EXPECT_EQ(run.exit_code, -1) << run.output;
+}
