@@ -395,3 +395,79 @@ TEST(StandardActionRules, ImplicitTakingOffBeforeGivingOrThrowing) {
         EXPECT_EQ(text, "") << fid;
     }
 }
+
+TEST(StandardActionResponses, TextsAboutTheNoun) {
+    actions_process p;
+    int32_t thing = p.plain_thing();
+    while (thing != 0 && qv_has(p, thing, qv_lprop::plural_named)) thing = p.plain_thing(thing);
+    ASSERT_NE(thing, 0);
+    p.set_var(qv_var::noun, thing);
+    struct text_case {
+        int32_t response;
+        int32_t tense;
+        const char* text;
+    };
+    const text_case cases[] = {
+        {272, 1, "That doesn't seem to be something you can lock."},
+        {273, 1, "That's locked at the moment."},
+        {273, 2, "That was locked at the time."},
+        {289, 1, "It isn't something you can open."},
+        {291, 1, "That's already open."},
+        {297, 1, "That's already closed."},
+        {301, 1, "You can't wear that!"},
+        {302, 1, "You aren't holding that!"},
+        {303, 1, "You're already wearing that!"},
+    };
+    for (const auto& c : cases) {
+        p.set_var(qv_var::story_tense, c.tense);
+        p.subject_reset_by_machinery();
+        RUN_OR_SKIP(p, text, qv_call_0(p, p.text_fid(c.response)));
+        EXPECT_EQ(text, c.text) << c.response;
+    }
+}
+
+TEST(StandardActionRules, TraceLines) {
+    actions_process p;
+    p.say_all_directly();
+    p.set_var(qv_var::actor, p.player());
+    p.set_var(qv_var::rule_tracing_level, 1);
+    {
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3318), 1));
+        EXPECT_EQ(text, "[Rule \"block thinking rule\" applies.]\nWhat a good idea.\n");
+    }
+    p.set_var(qv_var::action_requester, p.player());
+    {
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3318), 0));
+        EXPECT_EQ(text, "") << "level 1 prints no does-not-apply line";
+    }
+    p.set_var(qv_var::rule_tracing_level, 2);
+    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3318), 0));
+    EXPECT_EQ(text, "[Rule \"block thinking rule\" does not apply (wrong action).]\n");
+}
+
+TEST(StandardActionRules, ResponsesGoThroughTheirCurrentTexts) {
+    actions_process p;
+    p.set_var(qv_var::actor, p.player());
+    {
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3318), 1));
+        EXPECT_EQ(text, "What a good idea.\n");
+    }
+    // A replaced text is what the rule prints from then on.
+    const int32_t sorry_text_word = 382 - 1;
+    qv_write_word(p, qv_addr::response_texts, sorry_text_word, response_value(370) + 8);
+    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3350), 1));
+    EXPECT_EQ(text, "What a good idea.\n");
+}
+
+TEST(StandardActionRules, WornThingsAreTakenOffSilentlyFirst) {
+    actions_process p;
+    const int32_t hat = p.plain_thing();
+    qv_move(p, hat, p.player());
+    p.give(hat, qv_rule_form::prop::worn, true);
+    p.set_var(qv_var::actor, p.player());
+    p.set_var(qv_var::noun, hat);
+    p.set_var(qv_var::keep_silent, 0);
+    RUN_OR_SKIP(p, text, p.rule(3152));
+    EXPECT_EQ(text.rfind("(first taking ", 0), 0u) << text;
+    EXPECT_EQ(p.var(qv_var::keep_silent), 0);
+}
