@@ -36,6 +36,8 @@ struct actions_process : language_process {
         return 0;
     }
     void subject_reset_by_machinery() { qv_set_regarding(proc, 0, 1, -1); }
+    // The initial situation set up, as at the start of play, so that holders are known.
+    void positioned() { qv_write_word(proc, qv_addr::start_of_play_record, 4, 1); }
 };
 
 // The rule fids of the subsystem, in rulebooks or not.
@@ -378,6 +380,19 @@ TEST(StandardActionRules, DoesThePlayerMeanOnlyJudgesTakingOff) {
     p.set_var(qv_var::current_action, qv_rule_form::kActionTakingOff);
     p.set_var(qv_var::noun, 0);
     EXPECT_EQ(p.rule(3129), 0) << "nothing is no thing";
+    // A thing the player wears is very likely meant.
+    const int32_t hat = p.plain_thing();
+    qv_move(p, hat, p.player());
+    p.give(hat, qv_rule_form::prop::worn, true);
+    p.set_var(qv_var::noun, hat);
+    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3129), 1));
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(p.var(qv_var::self), hat);
+    EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 1);
+    EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 1), 45);
+    EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 2), 1313);
+    p.give(hat, qv_rule_form::prop::worn, false);
+    EXPECT_EQ(p.rule(3129), 0) << "carried, not worn";
 }
 
 TEST(StandardActionRules, ImplicitTakingOffBeforeGivingOrThrowing) {
@@ -470,4 +485,38 @@ TEST(StandardActionRules, WornThingsAreTakenOffSilentlyFirst) {
     RUN_OR_SKIP(p, text, p.rule(3152));
     EXPECT_EQ(text.rfind("(first taking ", 0), 0u) << text;
     EXPECT_EQ(p.var(qv_var::keep_silent), 0);
+}
+
+TEST(StandardActionRules, WearingTakingOffAndGivingMoveThings) {
+    actions_process p;
+    p.positioned();
+    const int32_t person = p.other_person();
+    const int32_t coat = p.plain_thing();
+    p.set_var(qv_var::actor, person);
+    p.set_var(qv_var::noun, coat);
+    qv_move(p, coat, p.player());
+    p.give(coat, qv_rule_form::prop::worn, false);
+    // Another actor's refusals are silent.
+    RUN_OR_SKIP(p, text, {
+        EXPECT_EQ(p.rule(3117), 1) << "not held";
+        EXPECT_EQ(p.rule(3130), 1) << "not worn";
+        EXPECT_EQ(p.rule(3143), 1) << "can't give what you haven't got";
+    });
+    EXPECT_EQ(text, "");
+    p.set_var(qv_var::actor, p.player());
+    EXPECT_EQ(p.rule(3117), 0);
+    EXPECT_EQ(p.rule(3120), 0);
+    EXPECT_EQ(p.rule(3123), 0);
+    EXPECT_EQ(qv_parent(p, coat), p.player());
+    EXPECT_EQ(qv_read_prop_value(p, coat, qv_rule_form::prop::worn), 1);
+    EXPECT_EQ(p.rule(3130), 0);
+    EXPECT_EQ(p.rule(3137), 0);
+    EXPECT_EQ(qv_parent(p, coat), p.player());
+    EXPECT_EQ(qv_read_prop_value(p, coat, qv_rule_form::prop::worn), 0);
+    p.set_var(qv_var::second_noun, person);
+    EXPECT_EQ(p.rule(3146), 0);
+    EXPECT_EQ(p.rule(3149), 0);
+    EXPECT_EQ(p.rule(3162), 0);
+    EXPECT_EQ(qv_parent(p, coat), person);
+    EXPECT_EQ(qv_child(p, person), coat) << "given things become the first child";
 }
