@@ -5,7 +5,6 @@
 #include <initializer_list>
 
 #include "parser/parser_support.h"
-#include "rules/rules_support.h"
 
 using namespace qv_parse;
 

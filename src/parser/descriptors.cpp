@@ -2,8 +2,9 @@
 // all-words and counts), the multiple-object list, the match-list copies, the
 // error for a noun phrase that matched nothing and the rules that keep things out
 // of "take all" and "drop all".
+#include <initializer_list>
+
 #include "parser/parser_support.h"
-#include "rules/rules_support.h"
 
 using namespace qv_parse;
 
@@ -274,19 +275,6 @@ int32_t qv_ifn_CantSee(qv_process* proc) {
     }
     const int32_t current = var(proc, qv_var::error_kind_current);
     return current > e ? current : e;
-}
-
-// The responses of the parser nothing error internal rule (72 to 77).
-namespace {
-constexpr int32_t kNothingErrorA = 21572;
-constexpr int32_t kResponseBytes = 16;
-constexpr int32_t nothing_error(int32_t k) { return kNothingErrorA + kResponseBytes * k; }
-}  // namespace
-
-int32_t qv_ifn_PARSER_N_ERROR_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t p1, int32_t p2) {
-    return qv_rules::response_routine(proc, letter, p1, p2,
-                                      {nothing_error(0), nothing_error(1), nothing_error(2), nothing_error(3),
-                                       nothing_error(4), nothing_error(5)});
 }
 
 // Deciding whether all includes: the five exclusion rules.

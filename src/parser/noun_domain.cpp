@@ -4,7 +4,6 @@
 #include <string>
 
 #include "parser/parser_support.h"
-#include "rules/rules_support.h"
 
 using namespace qv_parse;
 
@@ -313,17 +312,4 @@ int32_t qv_ifn_NounDomain(qv_process* proc, int32_t domain1, int32_t domain2, in
     if (dont_ask != 0) return match_object(proc, 0);
     if (typed) return which_do_you_mean(proc, context);
     return what_do_you_want(proc, context);
-}
-
-// The responses of the parser clarification internal rule (83 to 90).
-namespace {
-constexpr int32_t kClarificationA = 21748;
-constexpr int32_t kResponseBytes = 16;
-constexpr int32_t clarification(int32_t k) { return kClarificationA + kResponseBytes * k; }
-}  // namespace
-
-int32_t qv_ifn_PARSER_CLARIF_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t p1, int32_t p2) {
-    return qv_rules::response_routine(proc, letter, p1, p2,
-                                      {clarification(0), clarification(1), clarification(2), clarification(3),
-                                       clarification(4), clarification(5), clarification(6), clarification(7)});
 }
