@@ -245,4 +245,60 @@ TEST_F(parser_test, NameParsersDecideNothingInTheSameTest) {
     EXPECT_EQ(v(qv_var::word_cursor), 3);
 }
 
+// A grammar line laid out in the line arrays: tokens 0 and 1 are a group of
+// alternative prepositions, token 2 ends the line. The token addresses point at
+// scratch bytes of the grammar-line area that carry the flags.
+struct preposition_line {
+    static constexpr int32_t kFirst = qv_addr::grammar_lines;
+    static constexpr int32_t kSecond = qv_addr::grammar_lines + 8;
+    static constexpr int32_t kIn = 1000;
+    static constexpr int32_t kInto = 2000;
+    static void lay_out(qv_process* proc, int32_t first_flags) {
+        qv_write_byte(proc, kFirst, first_flags);
+        qv_write_byte(proc, kSecond, 0x10);
+        const int32_t data[3] = {kIn, kInto, 0};
+        const int32_t addresses[3] = {kFirst, kSecond, kEndOfLine};
+        for (int32_t i = 0; i < 3; ++i) {
+            qv_write_word(proc, qv_addr::line_token_types, i, 2);
+            qv_write_word(proc, qv_addr::line_token_data, i, data[i]);
+            qv_write_word(proc, qv_addr::line_token_addresses, i, addresses[i]);
+        }
+    }
+};
+
+TEST_F(parser_test, PrepositionChainsFindAlternatives) {
+    preposition_line::lay_out(p, 0x20);
+    EXPECT_EQ(qv_fn_PrepositionChain(p, preposition_line::kIn, 0), preposition_line::kIn);
+    EXPECT_EQ(qv_fn_PrepositionChain(p, preposition_line::kInto, 0), preposition_line::kInto);
+    EXPECT_EQ(qv_fn_PrepositionChain(p, 3000, 0), -1);
+    // Without the group flag the first token stands alone.
+    preposition_line::lay_out(p, 0);
+    EXPECT_EQ(qv_fn_PrepositionChain(p, preposition_line::kInto, 0), -1);
+}
+
+TEST_F(parser_test, AMissingPrepositionStartsOneInference) {
+    preposition_line::lay_out(p, 0x20);
+    set(qv_var::word_count, 1);
+    set(qv_var::word_cursor, 2);
+    set(qv_var::inferred_from_token, 0);
+    set(qv_var::nouns_parsed, 0);
+    set(qv_var::line_value_tokens, 1);
+    set(qv_var::token_index, 2);
+    EXPECT_EQ(qv_fn_ParseToken(p, 2, preposition_line::kIn, 1, preposition_line::kFirst), 0);
+    EXPECT_EQ(v(qv_var::inferred_from_token), 2);
+    EXPECT_EQ(v(qv_var::inferred_token_address), preposition_line::kFirst);
+    EXPECT_EQ(qv_read_word(p, qv_addr::token_values, 2), kReparse + preposition_line::kIn);
+    // A second missing preposition does not restart it.
+    set(qv_var::token_index, 3);
+    EXPECT_EQ(qv_fn_ParseToken(p, 2, preposition_line::kInto, 1, preposition_line::kFirst), 0);
+    EXPECT_EQ(v(qv_var::inferred_from_token), 2);
+    // A later alternative of a group passes without reading a word.
+    EXPECT_EQ(qv_fn_ParseToken(p, 2, preposition_line::kInto, 1, preposition_line::kSecond), 0);
+    // With every value already parsed and no inference running, the line fails.
+    set(qv_var::inferred_from_token, 0);
+    set(qv_var::nouns_parsed, 1);
+    EXPECT_EQ(qv_fn_ParseToken(p, 2, preposition_line::kIn, 1, preposition_line::kFirst), -1);
+    EXPECT_EQ(v(qv_var::parse_token_depth), 0);
+}
+
 }  // namespace
