@@ -81,7 +81,7 @@ int32_t qv_ifn_Descriptors(qv_process* proc) {
         const int32_t o = next_word_stopped(proc);
         flag = false;
         for (int32_t x = 1; x + kDescriptorWordsPerEntry - 1 <= table_words; x += kDescriptorWordsPerEntry) {
-            if (o != qv_read_word(proc, qv_addr::descriptor_table, x)) continue;
+            if (o <= 0 || o != qv_read_word(proc, qv_addr::descriptor_table, x)) continue;
             flag = true;
             const int32_t type = qv_read_word(proc, qv_addr::descriptor_table, x + 2);
             if (type != kTypeDefinite) set_var(proc, qv_var::indefinite_mode, 1);
@@ -156,7 +156,7 @@ int32_t qv_ifn_ArticleDescriptors(qv_process* proc) {
         const int32_t o = next_word_stopped(proc);
         flag = false;
         for (int32_t x = 1; x + kDescriptorWordsPerEntry - 1 <= table_words; x += kDescriptorWordsPerEntry) {
-            if (o != qv_read_word(proc, qv_addr::descriptor_table, x)) continue;
+            if (o <= 0 || o != qv_read_word(proc, qv_addr::descriptor_table, x)) continue;
             const int32_t type = qv_read_word(proc, qv_addr::descriptor_table, x + 2);
             if (type == kTypeDefinite || type == kTypeIndefinite) flag = true;
         }

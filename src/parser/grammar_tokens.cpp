@@ -68,7 +68,7 @@ bool talking_action(qv_process* proc) {
 bool is_descriptor_word(qv_process* proc, int32_t w) {
     const int32_t words = qv_read_word(proc, qv_addr::descriptor_table, 0);
     for (int32_t x = 1; x <= words; x += 4)
-        if (qv_read_word(proc, qv_addr::descriptor_table, x) == w) return true;
+        if (w > 0 && qv_read_word(proc, qv_addr::descriptor_table, x) == w) return true;
     return false;
 }
 
