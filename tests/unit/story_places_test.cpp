@@ -375,3 +375,17 @@ TEST(StoryCabin, DrivingNeedsTheCarAndWoolgrimSenior) {
     });
     expect_clean(run);
 }
+
+TEST(StoryWebcams, ShellsKeepTheBlockValueStack) {
+    StoryWorld w;
+    auto run = qv_run_captured(w, [&] {
+        qv_fn_StackFramingInitialise(w);
+        const int32_t top = qv_read_variable(w, qv_var::block_value_stack_pointer);
+        w.action(84, 100, 90);
+        for (int32_t rule : {qv_id_call_U2454, qv_id_call_U2456, qv_id_call_U2462, qv_id_call_U2899})
+            EXPECT_EQ(qv_call_0(w, rule), 0) << rule;
+        EXPECT_EQ(qv_read_variable(w, qv_var::block_value_stack_pointer), top);
+        EXPECT_EQ(qv_take_story_text(), "");
+    });
+    expect_clean(run);
+}
