@@ -1,0 +1,368 @@
+// The cabin and the ending: Woolgrim Senior's confession, the broadcast button
+// and the reveal of Tobrin Quillane, blinding him, and the drive away.
+#include "story/story_rule_shape.h"
+
+using namespace qv_story;
+
+namespace {
+
+constexpr int32_t kGoing = 8;
+constexpr int32_t kEntering = 9;
+constexpr int32_t kExamining = 13;
+constexpr int32_t kGiving = 25;
+constexpr int32_t kThrowingAt = 28;
+constexpr int32_t kAttacking = 29;
+constexpr int32_t kPushing = 39;
+constexpr int32_t kTalkingTo = 100;
+constexpr int32_t kPhotographing = 101;
+constexpr int32_t kDriving = 134;
+
+constexpr int32_t kDown = 38;
+constexpr int32_t kWoolgrimSenior = 43;
+constexpr int32_t kCar = 46;
+constexpr int32_t kRanger = 47;
+constexpr int32_t kUniform = 48;
+constexpr int32_t kCabin = 86;
+constexpr int32_t kTVs = 87;
+constexpr int32_t kOuthouse = 143;
+constexpr int32_t kSandwich = 167;
+constexpr int32_t kSnowball = 178;
+constexpr int32_t kButton = 196;
+constexpr int32_t kTobrin = 197;
+constexpr int32_t kGun = 198;
+
+constexpr int32_t kEndingFinal = 3;
+
+bool players_action_on(qv_process* proc, int32_t action, int32_t n) {
+    return players_action(proc, action) && noun(proc) == n;
+}
+bool players_action_on(qv_process* proc, int32_t action, int32_t n, int32_t s) {
+    return players_action(proc, action) && noun(proc) == n && second_noun(proc) == s;
+}
+
+bool in_cabin(qv_process* proc, int32_t person) { return container_of(proc, person) == kCabin; }
+bool player_in_car(qv_process* proc) { return container_of(proc, player(proc)) == kCar; }
+
+// A condition of the preamble, read with self set to the actor.
+void condition_self(qv_process* proc) { set_var(proc, qv_var::self, var(proc, qv_var::actor)); }
+
+// Going down out of the cabin into a room.
+bool going_down_from_cabin(qv_process* proc) {
+    if (!players_action_on(proc, kGoing, kDown)) return false;
+    int32_t from = going_variable(proc, 0);
+    return from == kCabin && qv_ofclass(proc, from, kClassRoom) && going_variable(proc, 1) != 0;
+}
+
+// A paragraph in bold type ended by a new line, then roman again.
+void say_bold_line(qv_process* proc, const char* text) {
+    mark_printed(proc);
+    style(proc, kBold);
+    say_line(proc, text);
+    mark_printed(proc);
+    style(proc, kRoman);
+}
+
+constexpr const char* kInControl = "Tobrin is in control now. The button is out of your hands.";
+constexpr const char* kNoVisualMedia = "He won't be working with visual media any time soon.";
+
+// The paragraphs of the confession after its first, each after a key wait.
+constexpr const char* kConfession[6] = {
+    "There were never any human photographers. My kind made the films ourselves and sold them to the credulous "
+    "tabloids, and the royalties let me grow this park, and my colony, across a quarter of the heartland.",
+    "You have never once been outside Woolgrim Quarrow. The humans you think you've seen were only ever my kind, "
+    "dressed up as humans.",
+    "That school of media criticism I sent you to? Fake, like everything else. It was right here inside the park.",
+    "And now you want to bring the whole park down by sending my photo out to the tourists and the hunters, who "
+    "would overrun it.",
+    "But look at yourself: waiting, watching, always with a camera in your hands. You've become just like me. I "
+    "groomed you to succeed me as head photographer of the WOOLGRIM QUARROW media empire.",
+    "So what will it be? Will you join me, or will you take me down?",
+};
+
+// The confession of Woolgrim Senior.
+int32_t confession(qv_process* proc) {
+    set_var(proc, qv_var::self, kWoolgrimSenior);
+    copy_text_property(proc, kCabin, kPropDescription, qv_addr::text_senior_cabin);
+    move_to(proc, kButton, kCabin);
+    say(proc, "Woolgrim Senior stands up and turns to you. He raises a fist and says:");
+    line_break(proc);
+    line_break(proc);
+    mark_printed(proc);
+    style(proc, kBold);
+    say_line(proc,
+             "So you've found my secret. All of it -- every sighting, every blurry photo, every disclosure -- was "
+             "my own doing.");
+    for (const char* paragraph : kConfession) {
+        key_wait(proc);
+        line_break(proc);
+        say_line(proc, paragraph);
+    }
+    mark_printed(proc);
+    style(proc, kRoman);
+    line_break(proc);
+    say_line(proc, "He gestures at a broadcast button.");
+    return fail(proc);
+}
+
+// The second push of the broadcast button: the reveal.
+int32_t reveal(qv_process* proc) {
+    if (counted(proc, kButton)) {
+        say_line(proc, kInControl);
+        return fail(proc);
+    }
+    bool carried = holder_of(proc, kRanger) == player(proc);
+    make_counted(proc, kButton);
+    copy_text_property_in_shell(proc, kButton, kPropDescription, qv_addr::text_button_taken_over);
+    remove_from_play(proc, kRanger);
+    move_to(proc, kWoolgrimSenior, kCar);
+    move_to(proc, kTobrin, kCabin);
+    line_break(proc);
+    say(proc, "Before you can do anything, the park ranger ");
+    say(proc, carried ? "that you forgot you were carrying leaps from your grasp" : "bursts in");
+    say(proc, " and shows his ID. He pulls off his ");
+    if (counted(proc, kOuthouse)) say(proc, "toilet cleaner-soaked ");
+    say(proc, wearer_of(proc, kUniform) == player(proc) ? "underclothes" : "uniform");
+    say_line(proc,
+             ", and beneath them he is a sasquatch. Then he peels off the sasquatch suit, and beneath that he is a "
+             "human after all.");
+    line_break(proc);
+    say(proc, "He holds up an ID card and says:");
+    line_break(proc);
+    key_wait(proc);
+    line_break(proc);
+    say_bold_line(proc,
+                  "I AM TOBRIN QUILLANE. THE WORLD THINKS I VANISHED DECADES AGO, BUT I HAVE BEEN HIDING UNDERCOVER "
+                  "ALL THIS TIME, WAITING FOR YOU TO PULL A STUNT LIKE THIS.");
+    line_break(proc);
+    say_line(proc, "He pulls out a pistol and shoots the bank of TVs.");
+    key_wait(proc);
+    line_break(proc);
+    say_bold_line(proc,
+                  "I DIDN'T FAKE MY OWN DEATH AND HIDE IN THE FOREST FOR DECADES JUST SO SOME BRUTISH WOOLGRIM "
+                  "COULD OUTDO MY APPEARANCES IN THE TABLOIDS. YOU DON'T THINK I'D LET THAT HAPPEN, DO YOU?");
+    key_wait(proc);
+    line_break(proc);
+    say_line(proc,
+             "Tobrin Quillane throws Woolgrim Senior through the window, sits down at the broken TVs and holds his "
+             "finger over the broadcast button.");
+    return fail(proc);
+}
+
+// The drive away: the end of the story.
+int32_t drive_away(qv_process* proc) {
+    if (container_of(proc, kWoolgrimSenior) != kCar) {
+        say_line(proc, "The keys are in the ignition, but you aren't about to steal the park ranger's car.");
+        return fail(proc);
+    }
+    say_line(proc, "You begin to drive.");
+    key_wait(proc);
+    line_break(proc);
+    mark_printed(proc);
+    style(proc, kBold);
+    say_line(proc,
+             "\"Let's call it a draw,\" says Woolgrim Senior. \"There are other parks to live in, and other media "
+             "to commandeer for my kind.\"");
+    key_wait(proc);
+    line_break(proc);
+    say_line(proc,
+             "In the hazy distance, hundreds of Tobrin impersonators march across a mountain ridge toward the park "
+             "you once called home.");
+    key_wait(proc);
+    line_break(proc);
+    say_line(proc, "You drive away, resting assured that the park will return to its natural state of harmony.");
+    key_wait(proc);
+    set_var(proc, qv_var::ending_state, kEndingFinal);
+    set_var(proc, qv_var::story_victorious, 0);
+    return fail(proc);
+}
+
+// Blinding Tobrin, then the message.
+int32_t blind_tobrin(qv_process* proc, const char* text) {
+    make_blinded(proc, kTobrin);
+    say(proc, text);
+    say(proc, " ");
+    say_line(proc, kNoVisualMedia);
+    return fail(proc);
+}
+
+}  // namespace
+
+// Instead of examining the bank of TVs when Woolgrim Senior is in the cabin.
+int32_t qv_ifn_call_U2894(qv_process* proc) {
+    if (!players_action_on(proc, kExamining, kTVs)) return not_applicable(proc, qv_id_call_U2894);
+    condition_self(proc);
+    if (!in_cabin(proc, kWoolgrimSenior)) return not_applicable(proc, qv_id_call_U2894);
+    applies_to_noun(proc, qv_id_call_U2894);
+    try_action(proc, kTalkingTo, kWoolgrimSenior);
+    return fail(proc);
+}
+
+// Instead of examining the bank of TVs when Tobrin is in the cabin.
+int32_t qv_ifn_call_U2895(qv_process* proc) {
+    if (!players_action_on(proc, kExamining, kTVs)) return not_applicable(proc, qv_id_call_U2895);
+    condition_self(proc);
+    if (!in_cabin(proc, kTobrin)) return not_applicable(proc, qv_id_call_U2895);
+    return refuse_with(proc, qv_id_call_U2895, "They've been shot by Tobrin.");
+}
+
+// Instead of talking to Woolgrim Senior while the player is in the cabin.
+int32_t qv_ifn_call_U2896(qv_process* proc) {
+    if (!players_action_on(proc, kTalkingTo, kWoolgrimSenior)) return not_applicable(proc, qv_id_call_U2896);
+    condition_self(proc);
+    if (!in_cabin(proc, player(proc))) return not_applicable(proc, qv_id_call_U2896);
+    applies_to_noun(proc, qv_id_call_U2896);
+    return confession(proc);
+}
+
+// Instead of going down from the cabin while Woolgrim Senior is in the cabin.
+int32_t qv_ifn_call_U2902(qv_process* proc) {
+    if (!going_down_from_cabin(proc)) return not_applicable(proc, qv_id_call_U2902);
+    condition_self(proc);
+    if (!in_cabin(proc, kWoolgrimSenior)) return not_applicable(proc, qv_id_call_U2902);
+    return refuse_with(proc, qv_id_call_U2902, "You didn't come all this way just to quit.");
+}
+
+// Instead of attacking the broadcast button: pushing it.
+int32_t qv_ifn_call_U2897(qv_process* proc) {
+    if (!players_action_on(proc, kAttacking, kButton)) return not_applicable(proc, qv_id_call_U2897);
+    applies_to_noun(proc, qv_id_call_U2897);
+    try_action(proc, kPushing, kButton);
+    return fail(proc);
+}
+
+// Instead of pushing the broadcast button for the first time.
+int32_t qv_ifn_call_U2898(qv_process* proc) {
+    if (!past_action(proc, 32, 1, 1)) return not_applicable(proc, qv_id_call_U2898);
+    return refuse_with(proc, qv_id_call_U2898,
+                       "You have second thoughts about your decision. You should look more closely at the button.");
+}
+
+// Instead of pushing the broadcast button for at least the second time.
+int32_t qv_ifn_call_U2899(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U12); }
+int32_t qv_ifn_kernel1_U12(qv_process* proc) {
+    if (!past_action(proc, 33, 2, kNoLimit)) return not_applicable(proc, qv_id_call_U2899);
+    applies_to_noun(proc, qv_id_call_U2899);
+    return reveal(proc);
+}
+
+// The broadcast button's description once Tobrin has taken over.
+int32_t qv_ifn_call_U2900(qv_process* proc) {
+    if (var(proc, qv_var::response_source_mode) != 0) {
+        qv_print_C_string(proc,
+                          "\"[if Tobrin Quillane is not blinded]Tobrin is in control now. The button is out of "
+                          "your hands.[otherwise]You can let it be.[end if]\"");
+        return 1;
+    }
+    say(proc, unblinded(proc, kTobrin) ? kInControl : "You can let it be.");
+    return 1;
+}
+
+// Instead of talking to Tobrin.
+int32_t qv_ifn_call_U2903(qv_process* proc) {
+    if (!players_action_on(proc, kTalkingTo, kTobrin)) return not_applicable(proc, qv_id_call_U2903);
+    applies_to_noun(proc, qv_id_call_U2903);
+    mark_printed(proc);
+    say_property_text(proc, kTobrin, kPropDescription);
+    new_line(proc);
+    return fail(proc);
+}
+
+// Instead of doing something to the gun.
+int32_t qv_ifn_call_U2901(qv_process* proc) {
+    if (!doing_something_to(proc, kGun)) return not_applicable(proc, qv_id_call_U2901);
+    applies(proc, qv_id_call_U2901);
+    say_line(proc, "Tobrin has a gun. You need a more peaceful solution to all this.");
+    return fail(proc);
+}
+
+// Instead of attacking Tobrin.
+int32_t qv_ifn_call_U2905(qv_process* proc) {
+    if (!players_action_on(proc, kAttacking, kTobrin)) return not_applicable(proc, qv_id_call_U2905);
+    return refuse_with(proc, qv_id_call_U2905,
+                       "You need a less violent solution. What would you normally do with a rare "
+                       "cryptozoological creature?");
+}
+
+// Instead of going down from the cabin while the unblinded Tobrin is in the cabin.
+int32_t qv_ifn_call_U2904(qv_process* proc) {
+    if (!going_down_from_cabin(proc)) return not_applicable(proc, qv_id_call_U2904);
+    condition_self(proc);
+    if (!unblinded(proc, kTobrin) || !in_cabin(proc, kTobrin)) return not_applicable(proc, qv_id_call_U2904);
+    return refuse_with(proc, qv_id_call_U2904, "You can leave later. First you have to deal with Tobrin.");
+}
+
+// Instead of throwing the snowball at Tobrin.
+int32_t qv_ifn_call_U2906(qv_process* proc) {
+    if (!players_action_on(proc, kThrowingAt, kSnowball, kTobrin)) return not_applicable(proc, qv_id_call_U2906);
+    applies_to_noun(proc, qv_id_call_U2906);
+    make_blinded(proc, kTobrin);
+    remove_from_play(proc, kSnowball);
+    say(proc, "The snowball hits him square in the face, and his eyes puff up.");
+    say(proc, " ");
+    say_line(proc, kNoVisualMedia);
+    return fail(proc);
+}
+
+// Instead of giving the sandwich to Tobrin.
+int32_t qv_ifn_call_U2907(qv_process* proc) {
+    if (!players_action_on(proc, kGiving, kSandwich, kTobrin)) return not_applicable(proc, qv_id_call_U2907);
+    applies_to_noun(proc, qv_id_call_U2907);
+    make_blinded(proc, kTobrin);
+    remove_from_play(proc, kSandwich);
+    say(proc, "Tobrin wolfs down the sandwich, and his eyes puff up in an allergic reaction to the peanuts.");
+    say(proc, " ");
+    say_line(proc, kNoVisualMedia);
+    return fail(proc);
+}
+
+// Instead of photographing Tobrin.
+int32_t qv_ifn_call_U2908(qv_process* proc) {
+    if (!players_action_on(proc, kPhotographing, kTobrin)) return not_applicable(proc, qv_id_call_U2908);
+    applies_to_noun(proc, qv_id_call_U2908);
+    return blind_tobrin(proc, "The camera's flash leaves Tobrin temporarily blinded.");
+}
+
+// Every turn while Tobrin is blinded and the player is not in the car.
+int32_t qv_ifn_call_U2909(qv_process* proc) {
+    if (!blinded(proc, kTobrin) || player_in_car(proc)) return not_applicable(proc, qv_id_call_U2909, kReasonContext);
+    applies(proc, qv_id_call_U2909);
+    mark_printed(proc);
+    style(proc, kItalic);
+    say_line(proc, "Tobrin is out of the picture. You need to get out of the park.");
+    mark_printed(proc);
+    style(proc, kRoman);
+    return 0;
+}
+
+// Instead of entering the cabin while Tobrin is blinded.
+int32_t qv_ifn_call_U2910(qv_process* proc) {
+    if (!players_action_on(proc, kEntering, kCabin)) return not_applicable(proc, qv_id_call_U2910);
+    condition_self(proc);
+    if (!blinded(proc, kTobrin)) return not_applicable(proc, qv_id_call_U2910);
+    return refuse_with(proc, qv_id_call_U2910, "You don't need to go back in there.");
+}
+
+// After entering the car while Woolgrim Senior is in the car.
+int32_t qv_ifn_call_U2911(qv_process* proc) {
+    if (!players_action_on(proc, kEntering, kCar)) return not_applicable(proc, qv_id_call_U2911);
+    condition_self(proc);
+    if (container_of(proc, kWoolgrimSenior) != kCar) return not_applicable(proc, qv_id_call_U2911);
+    return report_with(proc, qv_id_call_U2911, "Woolgrim Senior is in the car. Time to drive away.");
+}
+
+// Instead of driving while the player is not inside the car.
+int32_t qv_ifn_call_U2912(qv_process* proc) {
+    if (!players_action(proc, kDriving)) return not_applicable(proc, qv_id_call_U2912);
+    condition_self(proc);
+    if (player_in_car(proc)) return not_applicable(proc, qv_id_call_U2912);
+    return refuse_with(proc, qv_id_call_U2912, "There's nothing to drive.");
+}
+
+// Instead of driving while the player is inside the car.
+int32_t qv_ifn_call_U2913(qv_process* proc) {
+    if (!players_action(proc, kDriving)) return not_applicable(proc, qv_id_call_U2913);
+    condition_self(proc);
+    if (!player_in_car(proc)) return not_applicable(proc, qv_id_call_U2913);
+    applies_to_noun(proc, qv_id_call_U2913);
+    return drive_away(proc);
+}

@@ -1,0 +1,190 @@
+// Spray paint and the five webcams: blacking a webcam out the first time it is
+// sprayed with the paint, the text its description becomes, the refusals of
+// spraying what may not be sprayed, and the answers to spraying or attacking a
+// webcam again.
+#include "story/story_rule_shape.h"
+
+using namespace qv_story;
+
+namespace {
+
+constexpr int32_t kSpraying = 84;
+constexpr int32_t kSprayingBadly = 85;
+constexpr int32_t kAttacking = 29;
+
+constexpr int32_t kOilCanister = 57;
+constexpr int32_t kCamera = 49;
+constexpr int32_t kPaint = 90;
+
+// The webcams, first to fifth.
+constexpr int32_t kWebcams[5] = {63, 100, 115, 127, 117};
+
+bool is_thing(qv_process* proc, int32_t o) { return qv_ofclass(proc, o, kClassThing) != 0; }
+bool sprayable(qv_process* proc, int32_t o) { return qv_read_prop_value(proc, o, kPropSprayable) != 0; }
+bool sprayed(qv_process* proc, int32_t o) { return qv_read_prop_value(proc, o, kPropSprayed) != 0; }
+
+// A refusal: self is the noun, the text and a new line, failure.
+int32_t refuse(qv_process* proc, int32_t rule, const char* text) {
+    applies_to_noun(proc, rule);
+    say_line(proc, text);
+    return fail(proc);
+}
+
+// The first spraying of webcam n (1 to 5) with the paint while the player has it.
+int32_t black_out_webcam(qv_process* proc, int32_t n, int32_t rule) {
+    if (!past_action(proc, n, 1, 1)) return not_applicable(proc, rule);
+    applies_to_noun(proc, rule);
+    mark_printed(proc);
+    say_property_text(proc, noun(proc), kPropOnceText);
+    int32_t webcam = kWebcams[n - 1];
+    copy_text_property_in_shell(proc, webcam, kPropDescription,
+                                qv_addr::text_webcam_descriptions + 8 * (n - 1));
+    make_sprayed(proc, webcam);
+    add_score(proc, 2);
+    return succeed(proc);
+}
+
+// The description of a sprayed webcam: its again text.
+int32_t sprayed_webcam_description(qv_process* proc) {
+    if (var(proc, qv_var::response_source_mode) != 0) {
+        qv_print_C_string(proc, "\"[again text]\"");
+        return 1;
+    }
+    mark_printed(proc);
+    say_property_text(proc, var(proc, qv_var::self), kPropAgainText);
+    return 1;
+}
+
+// Spraying webcam n with the paint for at least the second time.
+int32_t webcam_sprayed_again(qv_process* proc, int32_t n, int32_t rule) {
+    if (!past_action(proc, n + 5, 2, kNoLimit)) return not_applicable(proc, rule);
+    applies_to_noun(proc, rule);
+    int32_t saved = var(proc, qv_var::self);
+    int32_t text = owned_property(proc, noun(proc), kPropAgainText);
+    mark_printed(proc);
+    qv_fn_TEXT_TY_Say(proc, text);
+    set_var(proc, qv_var::self, saved);
+    return fail(proc);
+}
+
+}  // namespace
+
+// Whether some webcam is directly in place p.
+int32_t qv_ifn_call_U2453(qv_process* proc, int32_t p) {
+    for (int32_t o = qv_fn_TestContainmentRange(proc, p, 0); o != 0; o = qv_fn_TestContainmentRange(proc, p, o))
+        if (qv_ofclass(proc, o, kClassWebcam)) return 1;
+    return 0;
+}
+
+int32_t qv_ifn_call_U2454(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U6); }
+int32_t qv_ifn_kernel1_U6(qv_process* proc) { return black_out_webcam(proc, 1, qv_id_call_U2454); }
+int32_t qv_ifn_call_U2456(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U7); }
+int32_t qv_ifn_kernel1_U7(qv_process* proc) { return black_out_webcam(proc, 2, qv_id_call_U2456); }
+int32_t qv_ifn_call_U2458(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U8); }
+int32_t qv_ifn_kernel1_U8(qv_process* proc) { return black_out_webcam(proc, 3, qv_id_call_U2458); }
+int32_t qv_ifn_call_U2460(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U9); }
+int32_t qv_ifn_kernel1_U9(qv_process* proc) { return black_out_webcam(proc, 4, qv_id_call_U2460); }
+int32_t qv_ifn_call_U2462(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U10); }
+int32_t qv_ifn_kernel1_U10(qv_process* proc) { return black_out_webcam(proc, 5, qv_id_call_U2462); }
+
+int32_t qv_ifn_call_U2455(qv_process* proc) { return sprayed_webcam_description(proc); }
+
+// Instead of spraying the paint with the paint.
+int32_t qv_ifn_call_U2442(qv_process* proc) {
+    if (!players_action(proc, kSpraying) || noun(proc) != kPaint || second_noun(proc) != kPaint)
+        return not_applicable(proc, qv_id_call_U2442);
+    return refuse(proc, qv_id_call_U2442, "You can't spray the canister of paint with itself.");
+}
+
+// Instead of spraying the player with paint.
+int32_t qv_ifn_call_U2443(qv_process* proc) {
+    if (!players_action(proc, kSpraying) || noun(proc) != var(proc, qv_var::actor) || second_noun(proc) != kPaint)
+        return not_applicable(proc, qv_id_call_U2443);
+    return refuse(proc, qv_id_call_U2443,
+                  "That might help you blend into the darkness, but it would be a most toxic disguise.");
+}
+
+// Instead of spraying something with something that is not an aerosol.
+int32_t qv_ifn_call_U2444(qv_process* proc) {
+    if (!players_action(proc, kSpraying) || !is_thing(proc, noun(proc)) || !is_thing(proc, second_noun(proc)) ||
+        qv_ofclass(proc, second_noun(proc), kClassAerosol))
+        return not_applicable(proc, qv_id_call_U2444);
+    return refuse(proc, qv_id_call_U2444, "You can't spray things with that.");
+}
+
+// Instead of spraying an unsprayable object with paint.
+int32_t qv_ifn_call_U2445(qv_process* proc) {
+    if (!players_action(proc, kSpraying) || noun(proc) == 0 || sprayable(proc, noun(proc)) ||
+        second_noun(proc) != kPaint)
+        return not_applicable(proc, qv_id_call_U2445);
+    return refuse(proc, qv_id_call_U2445,
+                  "Technically you could conceal just about anything with a coat of black paint, but you should "
+                  "use the canister's limited contents more wisely.");
+}
+
+// Instead of spraying an unsprayable object with oil.
+int32_t qv_ifn_call_U2446(qv_process* proc) {
+    if (!players_action(proc, kSpraying) || noun(proc) == 0 || sprayable(proc, noun(proc)) ||
+        second_noun(proc) != kOilCanister)
+        return not_applicable(proc, qv_id_call_U2446);
+    return refuse(proc, qv_id_call_U2446, "There's no reason to oil that.");
+}
+
+// Instead of spraying badly.
+int32_t qv_ifn_call_U2448(qv_process* proc) {
+    if (!players_action(proc, kSprayingBadly)) return not_applicable(proc, qv_id_call_U2448);
+    applies_to_noun(proc, qv_id_call_U2448);
+    say(proc, "You can try spraying ");
+    qv_fn_CDefArt(proc, noun(proc));
+    say_line(proc, ", but you also need to decide what to spray it with.");
+    return fail(proc);
+}
+
+// Instead of spraying badly a sprayable thing.
+int32_t qv_ifn_call_U2449(qv_process* proc) {
+    if (!players_action(proc, kSprayingBadly) || !is_thing(proc, noun(proc)) || noun(proc) == 0 ||
+        !sprayable(proc, noun(proc)))
+        return not_applicable(proc, qv_id_call_U2449);
+    return refuse(proc, qv_id_call_U2449, "Not a bad idea, but you need to decide what to spray it with.");
+}
+
+// Instead of spraying badly the paint.
+int32_t qv_ifn_call_U2450(qv_process* proc) {
+    if (!players_action(proc, kSprayingBadly) || noun(proc) != kPaint) return not_applicable(proc, qv_id_call_U2450);
+    return refuse(proc, qv_id_call_U2450, "You can't just spray paint everywhere; spray something with the paint.");
+}
+
+// Instead of spraying the camera with paint.
+int32_t qv_ifn_call_U2452(qv_process* proc) {
+    if (!players_action(proc, kSpraying) || noun(proc) != kCamera || second_noun(proc) != kPaint)
+        return not_applicable(proc, qv_id_call_U2452);
+    applies_to_noun(proc, qv_id_call_U2452);
+    say_line(proc, "You're not going to spray your own camera with black paint.");
+    if (qv_fn_call_U2453(proc, location_of(proc, player(proc)))) say(proc, "What about spraying the webcam? ");
+    return fail(proc);
+}
+
+// Instead of spraying the n-th webcam with the paint for at least the second time.
+int32_t qv_ifn_call_U2464(qv_process* proc) { return webcam_sprayed_again(proc, 1, qv_id_call_U2464); }
+int32_t qv_ifn_call_U2465(qv_process* proc) { return webcam_sprayed_again(proc, 2, qv_id_call_U2465); }
+int32_t qv_ifn_call_U2466(qv_process* proc) { return webcam_sprayed_again(proc, 3, qv_id_call_U2466); }
+int32_t qv_ifn_call_U2467(qv_process* proc) { return webcam_sprayed_again(proc, 4, qv_id_call_U2467); }
+int32_t qv_ifn_call_U2468(qv_process* proc) { return webcam_sprayed_again(proc, 5, qv_id_call_U2468); }
+
+// Instead of attacking an unsprayed webcam.
+int32_t qv_ifn_call_U2469(qv_process* proc) {
+    if (!players_action(proc, kAttacking) || !qv_ofclass(proc, noun(proc), kClassWebcam) || noun(proc) == 0 ||
+        sprayed(proc, noun(proc)))
+        return not_applicable(proc, qv_id_call_U2469);
+    return refuse(proc, qv_id_call_U2469,
+                  "You can't reach the webcam from here, and anything that you could throw at it wouldn't break "
+                  "the cage around it.");
+}
+
+// Instead of attacking a sprayed webcam.
+int32_t qv_ifn_call_U2470(qv_process* proc) {
+    if (!players_action(proc, kAttacking) || !qv_ofclass(proc, noun(proc), kClassWebcam) || noun(proc) == 0 ||
+        !sprayed(proc, noun(proc)))
+        return not_applicable(proc, qv_id_call_U2470);
+    return refuse(proc, qv_id_call_U2470, "You don't need to break it; you've blacked it out.");
+}

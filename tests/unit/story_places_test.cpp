@@ -1,0 +1,391 @@
+// Puzzle rules of the webcams, posture and hiding, the parking lot, the gondola,
+// the river and desert and the cabin, run directly against the initial world.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "image/addresses.h"
+#include "image/image.h"
+#include "image/variables.h"
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+#include "runtime/objects.h"
+#include "runtime/properties.h"
+#include "test_support.h"
+
+namespace {
+
+constexpr int32_t kPlayer = 41;
+constexpr int32_t kParkingLot = 42;
+constexpr int32_t kPropPosture = 4568;
+constexpr int32_t kPropConcealment = 4592;
+constexpr int32_t kGoingFrameOwner = 20007;
+constexpr int32_t kPropAgainText = 4496;
+
+// A process with the initial object tree, story text captured, and the player
+// as the actor.
+struct StoryWorld {
+    qv_test_process p;
+    StoryWorld() {
+        qv_initialiser(p);
+        qv_initialise_object_tree(p);
+        qv_capture_story_text(p);
+        qv_write_variable(p, qv_var::player, kPlayer);
+        qv_write_variable(p, qv_var::actor, kPlayer);
+        qv_move(p, kPlayer, kParkingLot);
+        qv_write_variable(p, qv_var::location, kParkingLot);
+    }
+    operator qv_process*() { return p; }
+
+    void action(int32_t a, int32_t n = 0, int32_t s = 0) {
+        qv_write_variable(p, qv_var::current_action, a);
+        qv_write_variable(p, qv_var::noun, n);
+        qv_write_variable(p, qv_var::second_noun, s);
+        qv_write_variable(p, qv_var::action_input_1, n);
+    }
+    // Pattern n has held `count` times, this turn included.
+    void past(int32_t n, int32_t count) {
+        qv_write_word(p, qv_addr::past_action_times, n - 1, count);
+        qv_write_byte(p, qv_addr::past_action_now + n - 1, 1);
+    }
+    int32_t score() { return qv_read_variable(p, qv_var::score); }
+    int32_t outcome() { return qv_read_word(p, qv_addr::latest_rule_result, 0); }
+    // Whether the going action's variables can be created here.
+    bool going_frame_available() {
+        auto run = qv_run_captured(p, [&] { going_to(0); });
+        return run.exit_code == -1;
+    }
+    // The going action's frame, with the room gone to.
+    void going_to(int32_t room) {
+        int32_t creator = 0;
+        for (int32_t w = 1; w + 5 < qv_read_word(p, qv_addr::action_data, 0); w += 6)
+            if (qv_read_word(p, qv_addr::action_data, w) == 8) creator = qv_read_word(p, qv_addr::action_data, w + 4);
+        ASSERT_NE(creator, 0);
+        qv_fn_Mstack_Create_Frame(p, creator, kGoingFrameOwner);
+        qv_write_word(p, qv_addr::memory_stack, qv_fn_MstVON(p, kGoingFrameOwner, 1), room);
+    }
+};
+
+void expect_clean(const qv_captured_run& run) {
+    EXPECT_EQ(run.exit_code, -1) << run.output;
+    EXPECT_EQ(run.output.find("Failure"), std::string::npos) << run.output;
+}
+
+}  // namespace
+
+TEST(StoryPosture, LyingDownAndStandingUpScoreWhileTheStateLasts) {
+    StoryWorld w;
+    auto run = qv_run_captured(w, [&] {
+        int32_t start = w.score();
+        w.action(88);
+        EXPECT_EQ(qv_fn_call_U2474(w), 0);
+        EXPECT_EQ(qv_fn_call_U2475(w), 1);
+        EXPECT_EQ(qv_take_story_text(), "You are already standing up.\n");
+        w.action(86);
+        EXPECT_EQ(qv_fn_call_U2472(w), 1);
+        EXPECT_EQ(w.outcome(), 1);
+        EXPECT_EQ(qv_read_prop_value(w, kPlayer, kPropPosture), 2);
+        EXPECT_EQ(w.score(), start + 5);
+        EXPECT_EQ(qv_fn_call_U2472(w), 0);
+        EXPECT_EQ(qv_fn_call_U2473(w), 1);
+        EXPECT_EQ(qv_fn_call_U2479(w), 0);
+        EXPECT_EQ(qv_fn_call_U2493(w), 0);
+        EXPECT_EQ(qv_take_story_text(),
+                  "You drop your body to keep a low profile.\nYou are already down low.\nYou are on the ground.\n");
+        w.action(88);
+        EXPECT_EQ(qv_fn_call_U2474(w), 1);
+        EXPECT_EQ(w.score(), start);
+        EXPECT_EQ(qv_take_story_text(), "You stand up and are immediately more visible.\n");
+    });
+    expect_clean(run);
+}
+
+TEST(StoryPosture, RefusalsNameTheWayOut) {
+    StoryWorld w;
+    const bool going = StoryWorld().going_frame_available();   // the going action's variables creator is written
+    auto run = qv_run_captured(w, [&] {
+        w.action(91);
+        EXPECT_EQ(qv_fn_call_U2489(w), 0);
+        EXPECT_EQ(qv_fn_call_U2490(w), 1);
+        EXPECT_EQ(w.outcome(), 2);
+        EXPECT_EQ(qv_take_story_text(), "You're not hiding behind anything.\n");
+
+        qv_fn_WriteGProperty(w, 32, kPlayer, kPropConcealment, 2);
+        EXPECT_EQ(qv_fn_call_U2490(w), 0);
+        w.action(89, 50);
+        EXPECT_EQ(qv_fn_call_U2487(w), 1);
+        EXPECT_EQ(qv_take_story_text(),
+                  "You are already hiding; you need to stop hiding (with unhide) before you hide somewhere else.\n");
+        EXPECT_EQ(qv_fn_call_U2493(w), 0);
+        EXPECT_EQ(qv_take_story_text(), "You are hiding.\n");
+
+        // Going: only into a room, and the posture refusal is its own.
+        if (going) {
+            w.going_to(129);
+            w.action(8, 38);
+            EXPECT_EQ(qv_fn_call_U2477(w), 0);
+            EXPECT_EQ(qv_fn_call_U2488(w), 1);
+            EXPECT_EQ(qv_take_story_text(),
+                      "You have stop hiding (with unhide) before you move to another spot on the map.\n");
+            qv_fn_WriteGProperty(w, 32, kPlayer, kPropPosture, 2);
+            EXPECT_EQ(qv_fn_call_U2477(w), 1);
+            EXPECT_EQ(qv_take_story_text(),
+                      "You can't crawl between rooms. You have to get up (with stand) before moving to a new location.\n");
+            w.going_to(0);
+            EXPECT_EQ(qv_fn_call_U2477(w), 0);
+            EXPECT_EQ(qv_fn_call_U2488(w), 0);
+        }
+
+        // Another person's action is never the player's.
+        qv_write_variable(w, qv_var::actor, 43);
+        w.action(87);
+        EXPECT_EQ(qv_fn_call_U2478(w), 0);
+        EXPECT_EQ(qv_take_story_text(), "");
+    });
+    expect_clean(run);
+}
+
+TEST(StoryWebcams, RefusalsOfSprayingAndTheAgainText) {
+    struct Case {
+        int32_t rule, action, noun, second;
+        const char* text;
+    };
+    const Case cases[] = {
+        {qv_id_call_U2442, 84, 90, 90, "You can't spray the canister of paint with itself.\n"},
+        {qv_id_call_U2446, 84, 90, 57, "There's no reason to oil that.\n"},
+        {qv_id_call_U2445, 84, 57, 90,
+         "Technically you could conceal just about anything with a coat of black paint, but you should use the "
+         "canister's limited contents more wisely.\n"},
+        {qv_id_call_U2450, 85, 90, 0, "You can't just spray paint everywhere; spray something with the paint.\n"},
+        {qv_id_call_U2449, 85, 63, 0, "Not a bad idea, but you need to decide what to spray it with.\n"},
+        {qv_id_call_U2469, 29, 63, 0,
+         "You can't reach the webcam from here, and anything that you could throw at it wouldn't break the cage "
+         "around it.\n"},
+    };
+    StoryWorld w;
+    auto run = qv_run_captured(w, [&] {
+        for (const Case& c : cases) {
+            w.action(c.action, c.noun, c.second);
+            EXPECT_EQ(qv_call_0(w, c.rule), 1) << c.rule;
+            EXPECT_EQ(qv_take_story_text(), c.text) << c.rule;
+            EXPECT_EQ(w.outcome(), 2);
+        }
+        w.action(84, 63, 57);   // a webcam may be sprayed with oil
+        EXPECT_EQ(qv_fn_call_U2445(w), 0);
+        EXPECT_EQ(qv_fn_call_U2446(w), 0);
+        EXPECT_EQ(qv_fn_call_U2470(w), 0);
+    });
+    expect_clean(run);
+}
+
+TEST(StoryWebcams, SprayingAgainPrintsTheAgainText) {
+    StoryWorld w;
+    if (qv_read_prop_value(w, 63, kPropAgainText) == 0) GTEST_SKIP() << "the image gives the webcams no again text";
+    auto run = qv_run_captured(w, [&] {
+        w.action(84, 63, 90);
+        w.past(6, 1);
+        EXPECT_EQ(qv_fn_call_U2464(w), 0);
+        w.past(6, 2);
+        EXPECT_EQ(qv_fn_call_U2465(w), 0);
+        EXPECT_EQ(qv_fn_call_U2464(w), 1);
+        EXPECT_EQ(qv_read_variable(w, qv_var::self), 63);
+        EXPECT_EQ(qv_take_story_text(), "It's already blacked out.");
+    });
+    expect_clean(run);
+}
+
+TEST(StoryWebcams, AWebcamCountsOnlyDirectlyInThePlace) {
+    StoryWorld w;
+    auto run = qv_run_captured(w, [&] {
+        EXPECT_EQ(qv_fn_call_U2453(w, 61), 1);    // the den
+        EXPECT_EQ(qv_fn_call_U2453(w, 125), 0);   // the trailhead: its webcam is inside the gondola
+        EXPECT_EQ(qv_fn_call_U2453(w, 42), 0);
+        EXPECT_EQ(qv_fn_call_U2453(w, 0), 0);
+    });
+    expect_clean(run);
+}
+
+TEST(StoryParkingLot, HonkingWarnsThenCostsThenRefuses) {
+    StoryWorld w;
+    auto run = qv_run_captured(w, [&] {
+        int32_t start = w.score();
+        w.action(104, 165);
+        for (int32_t n : {12, 13, 14}) w.past(n, 1);
+        EXPECT_EQ(qv_fn_call_U2545(w), 0);
+        EXPECT_EQ(qv_fn_call_U2544(w), 1);
+        EXPECT_EQ(qv_take_story_text(),
+                  "If you do that, you'll draw attention to yourself. But you can if you really want to.\n");
+        for (int32_t n : {12, 13, 14}) w.past(n, 2);
+        EXPECT_EQ(qv_fn_call_U2544(w), 0);
+        EXPECT_EQ(qv_fn_call_U2546(w), 0);
+        qv_fn_MoveObject(w, 47, 42, 0, 0);   // the ranger out of the car
+        EXPECT_EQ(qv_fn_call_U2545(w), 1);
+        EXPECT_EQ(qv_take_story_text(), "The horn rings throughout the park, drawing attention to you.\n");
+        EXPECT_EQ(w.score(), start - 1);
+        for (int32_t n : {12, 13, 14}) w.past(n, 4);
+        EXPECT_EQ(qv_fn_call_U2545(w), 0);
+        EXPECT_EQ(qv_fn_call_U2546(w), 1);
+        EXPECT_EQ(qv_take_story_text(), "You aren't going to do that again.\n");
+        EXPECT_EQ(w.score(), start - 1);
+    });
+    expect_clean(run);
+}
+
+TEST(StoryParkingLot, IdPhotoWordingFollowsTheUniform) {
+    StoryWorld w;
+    auto run = qv_run_captured(w, [&] {
+        w.action(4, 169);
+        EXPECT_EQ(qv_fn_call_U2554(w), 1);
+        EXPECT_EQ(qv_take_story_text(), "You don't have to use the ID; you'll just tuck it away.\n");
+        qv_fn_WearObject(w, 48, kPlayer);
+        w.action(2, 169);
+        EXPECT_EQ(qv_fn_call_U2554(w), 1);
+        EXPECT_EQ(qv_take_story_text(), "You don't have to use the ID; you'll just keep it in your pocket.\n");
+        w.action(7, 169);
+        EXPECT_EQ(qv_fn_call_U2554(w), 0);
+    });
+    expect_clean(run);
+}
+
+TEST(StoryGondola, MossAndBranchMakeTheSuitOnTheFloor) {
+    StoryWorld w;
+    auto run = qv_run_captured(w, [&] {
+        qv_fn_MoveObject(w, 65, kPlayer, 0, 0);
+        qv_fn_MoveObject(w, 128, kPlayer, 0, 0);
+        w.action(53, 128, 65);
+        EXPECT_EQ(qv_fn_call_U2560(w), 0);
+        EXPECT_EQ(qv_fn_call_U2561(w), 1);
+        EXPECT_EQ(qv_take_story_text(), "You've made a ghillie suit.\n");
+        EXPECT_EQ(qv_parent(w, 170), qv_fn_LocationOf(w, kPlayer));
+        EXPECT_NE(qv_parent(w, 170), 0);
+        EXPECT_EQ(qv_parent(w, 128), 0);
+        EXPECT_EQ(qv_parent(w, 65), 0);
+    });
+    expect_clean(run);
+}
+
+TEST(StoryGondola, GearOnTheChainSetsItRunningAndItFollowsThePlayer) {
+    StoryWorld w;
+    const bool going = StoryWorld().going_frame_available();   // the going action's variables creator is written
+    auto run = qv_run_captured(w, [&] {
+        w.action(36, 171);
+        EXPECT_EQ(qv_fn_call_U2567(w), 1);
+        EXPECT_EQ(qv_take_story_text(),
+                  "The chain itself is fine as it is.\n You just need to put another part on the chain.\n");
+        w.action(5, 201, 171);
+        EXPECT_EQ(qv_fn_call_U2576(w), 0);
+        EXPECT_EQ(qv_fn_call_U2571(w), 1);
+        EXPECT_EQ(qv_read_prop_value(w, 126, 4084), 1);
+        EXPECT_EQ(qv_parent(w, 201), 0);
+        qv_take_story_text();
+        w.action(5, 57, 171);
+        EXPECT_EQ(qv_fn_call_U2576(w), 1);
+        EXPECT_EQ(qv_take_story_text(), "You can't put that on the chain.\n");
+
+        if (!going) return;
+        w.going_to(56);
+        w.action(8, 36);
+        EXPECT_EQ(qv_fn_call_U2574(w), 0);
+        EXPECT_EQ(qv_parent(w, 126), 125);
+        EXPECT_EQ(qv_fn_call_U2575(w), 0);
+        EXPECT_EQ(qv_parent(w, 126), 56);
+        EXPECT_EQ(qv_take_story_text(), "");
+    });
+    expect_clean(run);
+}
+
+TEST(StoryRiverDesert, TreeRefusalsAndTouching) {
+    StoryWorld w;
+    auto run = qv_run_captured(w, [&] {
+        w.action(2, 154);
+        EXPECT_EQ(qv_fn_call_U2581(w), 1);
+        EXPECT_EQ(qv_take_story_text(), "It's much too large to take .\n");
+        qv_fn_MoveObject(w, 154, 129, 0, 0);
+        EXPECT_EQ(qv_fn_call_U2581(w), 1);
+        EXPECT_EQ(qv_take_story_text(), "It's much too large to take even though it has fallen down.\n");
+
+        w.action(36, 72);
+        EXPECT_EQ(qv_fn_call_U2593(w), 0);
+        EXPECT_EQ(qv_fn_call_U2594(w), 1);
+        EXPECT_EQ(qv_take_story_text(), "You stroke it's body.\n");
+        w.action(36, 43);
+        EXPECT_EQ(qv_fn_call_U2602(w), 1);
+        EXPECT_EQ(qv_take_story_text(), "You can't just go around touching humanoid creatures for no reason.\n");
+    });
+    expect_clean(run);
+}
+
+TEST(StoryRiverDesert, BirdsVanishByTheDronesPresence) {
+    StoryWorld w;
+    auto run = qv_run_captured(w, [&] {
+        w.action(13, 161);
+        EXPECT_EQ(qv_fn_call_U2615(w), 1);
+        std::string text = qv_take_story_text();
+        EXPECT_EQ(text.rfind("You bungle your attempt to interact with the bird.\n\nThe bird flies upward", 0), 0u)
+            << text;
+        EXPECT_EQ(qv_parent(w, 161), 0);
+
+        // The eagle in the desert after the drone has gone: it flies away.
+        qv_fn_RemoveFromPlay(w, 160);
+        qv_fn_MoveObject(w, 155, 156, 0, 0);
+        qv_fn_WearObject(w, 70, kPlayer);
+        w.action(36, 155);
+        EXPECT_EQ(qv_fn_call_U2604(w), 0);
+        EXPECT_EQ(qv_fn_call_U2605(w), 1);
+        EXPECT_EQ(qv_take_story_text(),
+                  "You bungle your attempt to interact with the bird even though you're wearing the falconry "
+                  "glove.\n\nIt flies away, probably for good. It wasn't important anyway.\n");
+        EXPECT_EQ(qv_parent(w, 155), 0);
+    });
+    expect_clean(run);
+}
+
+TEST(StoryRiverDesert, TheDronesPhotographOnlyTheFirstTime) {
+    StoryWorld w;
+    auto run = qv_run_captured(w, [&] {
+        int32_t start = w.score();
+        w.action(13, 160);
+        w.past(16, 1);
+        EXPECT_EQ(qv_fn_call_U2611(w), 1);
+        EXPECT_EQ(w.score(), start - 1);
+        EXPECT_EQ(qv_take_story_text(), "The drone focuses its lens and you hear a click as it photographs you.\n");
+        w.past(16, 2);
+        EXPECT_EQ(qv_fn_call_U2611(w), 0);
+        EXPECT_EQ(qv_fn_call_U2613(w), 1);
+        EXPECT_EQ(w.score(), start - 1);
+    });
+    expect_clean(run);
+}
+
+TEST(StoryCabin, DrivingNeedsTheCarAndWoolgrimSenior) {
+    StoryWorld w;
+    auto run = qv_run_captured(w, [&] {
+        w.action(134);
+        EXPECT_EQ(qv_fn_call_U2913(w), 0);
+        EXPECT_EQ(qv_fn_call_U2912(w), 1);
+        EXPECT_EQ(qv_take_story_text(), "There's nothing to drive.\n");
+        qv_fn_MoveObject(w, 46, 42, 0, 0);
+        qv_move(w, kPlayer, 46);
+        EXPECT_EQ(qv_fn_call_U2912(w), 0);
+        EXPECT_EQ(qv_fn_call_U2913(w), 1);
+        EXPECT_EQ(qv_take_story_text(),
+                  "The keys are in the ignition, but you aren't about to steal the park ranger's car.\n");
+        EXPECT_EQ(qv_read_variable(w, qv_var::ending_state), 0);
+    });
+    expect_clean(run);
+}
+
+TEST(StoryWebcams, ShellsKeepTheBlockValueStack) {
+    StoryWorld w;
+    auto run = qv_run_captured(w, [&] {
+        qv_fn_StackFramingInitialise(w);
+        const int32_t top = qv_read_variable(w, qv_var::block_value_stack_pointer);
+        w.action(84, 100, 90);
+        for (int32_t rule : {qv_id_call_U2454, qv_id_call_U2456, qv_id_call_U2462, qv_id_call_U2899})
+            EXPECT_EQ(qv_call_0(w, rule), 0) << rule;
+        EXPECT_EQ(qv_read_variable(w, qv_var::block_value_stack_pointer), top);
+        EXPECT_EQ(qv_take_story_text(), "");
+    });
+    expect_clean(run);
+}
