@@ -37,4 +37,9 @@ void conjugate(qv_process* proc, int32_t verb) {
     qv_call_3(proc, verb, -1, qv_fn_PNToVP(proc, 0), var(proc, qv_var::story_tense));
 }
 
+void conjugate_modal(qv_process* proc, int32_t verb) {
+    say_step(proc);
+    qv_call_4(proc, verb, -1, qv_fn_PNToVP(proc, 0), var(proc, qv_var::story_tense), 0);
+}
+
 }  // namespace qv_actions

@@ -149,6 +149,8 @@ int32_t literal_response(qv_process* proc, const char* text);
 
 // Prints the verb of routine `verb` conjugated for the regarded subject.
 void conjugate(qv_process* proc, int32_t verb);
+// Prints the modal verb of routine `verb` alone (no verb after it), conjugated alike.
+void conjugate_modal(qv_process* proc, int32_t verb);
 
 // Action variables: frame ids and offsets.
 constexpr int32_t kGoingFrame = 20007;
