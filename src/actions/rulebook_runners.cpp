@@ -1,16 +1,12 @@
 // The rulebook runners of the check, carry-out and report rulebooks of the standard
 // actions 1 to 71: each calls its member rules in their fixed order and reports the
 // rule that decided. A runner tests nothing about the action itself; the rules do.
+#include "actions/rulebook_runners.h"
+
 #include "actions/actions_support.h"
 
-using namespace qv_actions;
+namespace qv_actions {
 
-namespace {
-
-enum class runner_shape { several, single, traced };
-
-// Runs the member rules `rules` (n of them) of one rulebook with the no-break flag
-// `no_break`, in the given shape.
 int32_t run_rulebook(qv_process* proc, int32_t no_break, const int32_t* rules, int32_t n, runner_shape shape) {
     if (shape != runner_shape::several) {
         const int32_t rule = rules[0];
@@ -34,6 +30,12 @@ int32_t run_rulebook(qv_process* proc, int32_t no_break, const int32_t* rules, i
     }
     return 0;
 }
+
+}  // namespace qv_actions
+
+using namespace qv_actions;
+
+namespace {
 
 template <size_t N>
 int32_t run(qv_process* proc, int32_t no_break, const int32_t (&rules)[N], runner_shape shape) {
