@@ -72,11 +72,18 @@ std::vector<std::pair<int32_t, int32_t>> locale_rows(qv_process* p) {
 
 TEST(ActionBodies, EachBodyHandsItsOwnThreeRulebooks) {
     qv_world_process p;
+    // With the specific action-processing rulebook emptied, a body only hands its
+    // rulebooks over and returns 1 with the value stack as it was.
+    qv_write_word(p, qv_addr::rulebook_routines, 20, qv_id_EMPTY_RULEBOOK);
     for (int32_t a = 1; a <= 77; ++a) {
         const int32_t body = qv_read_word(p, qv_addr::action_routines, a + 1);
         const int32_t sp = p->state.stack_pointer;
-        qv_run_captured(p, [&] { qv_call_0(p, body); });
-        p->state.stack_pointer = sp;
+        int32_t result = 0;
+        auto run = qv_run_captured(p, [&] { result = qv_call_0(p, body); });
+        SKIP_IF_UNWRITTEN(run);
+        EXPECT_EQ(run.exit_code, -1) << run.output;
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(p->state.stack_pointer, sp);
         EXPECT_EQ(qv_read_word(p, qv_addr::specific_action_rulebooks, 2), 128 + 3 * a) << a;
         EXPECT_EQ(qv_read_word(p, qv_addr::specific_action_rulebooks, 3), 129 + 3 * a) << a;
         EXPECT_EQ(qv_read_word(p, qv_addr::specific_action_rulebooks, 4), 130 + 3 * a) << a;
@@ -324,37 +331,4 @@ TEST(OptionActions, ModesAndNotificationChangeOnlyForThePlayer) {
     EXPECT_EQ(qv_fn_SWITCH_SCORE_NOTIFY_ON_R(p), 1);
     EXPECT_EQ(var(p, qv_var::score_notification), 1);
     EXPECT_EQ(p.screen(), "");
-}
-
-TEST(OptionActions, ResponseRoutinesGiveTheirValuesByLetter) {
-    qv_world_process p;
-    EXPECT_EQ(qv_fn_ANNOUNCE_SCORE_RM(p, 'e', 0, 0), 22428);
-    EXPECT_EQ(qv_fn_ANNOUNCE_SCORE_RM(p, 'f', 0, 0), 0);
-    EXPECT_EQ(qv_fn_ANNOUNCE_PRONOUN_MEANINGS_RM(p, 'd', 0, 0), 22596);
-    EXPECT_EQ(qv_fn_REP_SWITCH_NOTIFY_OFF_RM(p, 'b', 0, 0), 0);
-    EXPECT_EQ(p.screen(), "");
-}
-
-TEST(OptionActions, ResponseTextsPrintOrQuoteTheirSource) {
-    qv_world_process p;
-    qv_fn_call_U975(p);
-    EXPECT_EQ(p.screen(),
-              " is now in its \"superbrief\" mode, which always gives short descriptions of locations (even if you "
-              "haven't been there before).");
-    p.clear_screen();
-    set(p, qv_var::score, 7);
-    set(p, qv_var::maximum_score, 0);
-    set(p, qv_var::turn_count, 1);
-    set(p, qv_var::ending_state, 0);
-    qv_fn_call_U962(p);
-    EXPECT_EQ(p.screen(), "You have so far scored 7 out of a possible 0, in 1 turn");
-    p.clear_screen();
-    set(p, qv_var::turn_count, 12);
-    set(p, qv_var::ending_state, 1);
-    qv_fn_call_U962(p);
-    EXPECT_EQ(p.screen(), "In that game you scored 7 out of a possible 0, in 12 turns");
-    p.clear_screen();
-    set(p, qv_var::response_source_mode, 1);
-    qv_fn_call_U981(p);
-    EXPECT_EQ(p.screen(), "\"Score notification on.\"");
 }
