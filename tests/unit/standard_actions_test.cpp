@@ -332,3 +332,36 @@ TEST(OptionActions, ModesAndNotificationChangeOnlyForThePlayer) {
     EXPECT_EQ(var(p, qv_var::score_notification), 1);
     EXPECT_EQ(p.screen(), "");
 }
+
+TEST(Looking, ALitRoomGetsItsHeadingAndDescription) {
+    qv_world_process p;
+    qv_write_word(p, qv_addr::start_of_play_record, 4, 1);  // the initial situation is set up
+    const int32_t player = 41;
+    set(p, qv_var::player, player);
+    qv_move(p, player, kParkingLot);
+    set(p, qv_var::location, kParkingLot);
+    set(p, qv_var::visible_location, kParkingLot);
+    set(p, qv_var::actor, player);
+    set(p, qv_var::current_action, 12);
+    set(p, qv_var::look_mode, 2);
+    set(p, qv_var::paragraph_printed, 0);
+    set(p, qv_var::paragraph_flags, 0);
+    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, kLookingFrame), 1);
+    auto run = qv_run_captured(p, [&] {
+        qv_fn_call_U1393(p);
+        qv_fn_call_U1396(p);
+    });
+    SKIP_IF_UNWRITTEN(run);
+    EXPECT_EQ(run.exit_code, -1) << run.output;
+    EXPECT_EQ(var(p, qv_var::visibility_ceiling), kParkingLot);
+    EXPECT_EQ(looking_variable(p, 2), 1);
+    EXPECT_EQ(p.screen(), "parking lot\n");
+    // The heading leaves no paragraph pending before the description.
+    EXPECT_EQ(var(p, qv_var::paragraph_printed), 0);
+    EXPECT_NE(var(p, qv_var::paragraph_flags) & 2, 0);
+    p.clear_screen();
+    run = qv_run_captured(p, [&] { qv_fn_call_U1403(p); });
+    SKIP_IF_UNWRITTEN(run);
+    EXPECT_EQ(run.exit_code, -1) << run.output;
+    EXPECT_NE(p.screen(), "");
+}
