@@ -239,8 +239,11 @@ int32_t qv_ifn_AbbreviatedRoomDescription(qv_process* proc) {
     if (creator != 0) {
         made = qv_fn_Mstack_Create_Frame(proc, creator, frame) != 0;
         qv_rules::follow(proc, qv_rules::kRbSettingActionVariables);
-        set_looking_variable(proc, kDescribingAction, previous);
-        set_looking_variable(proc, kAbbreviationAllowed, 1);
+        // Without a frame of its own, an outer looking's variables stay as they are.
+        if (made) {
+            set_looking_variable(proc, kDescribingAction, previous);
+            set_looking_variable(proc, kAbbreviationAllowed, 1);
+        }
     }
     qv_fn_GenericVerbSub(proc, kCheckLooking, kCarryOutLooking, kReportLooking);
     if (made) qv_fn_Mstack_Destroy_Frame(proc, creator, frame);

@@ -365,3 +365,24 @@ TEST(Looking, ALitRoomGetsItsHeadingAndDescription) {
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_NE(p.screen(), "");
 }
+
+TEST(Looking, AnAbbreviatedDescriptionRestoresTheActionAndTheMemoryStack) {
+    qv_world_process p;
+    // With the specific action-processing rulebook emptied, only the frame's life
+    // and the setting of the looking variables remain.
+    qv_write_word(p, qv_addr::rulebook_routines, 20, qv_id_EMPTY_RULEBOOK);
+    set(p, qv_var::player, 41);
+    set(p, qv_var::actor, 41);
+    set(p, qv_var::visible_location, 6);
+    set(p, qv_var::current_action, 8);
+    const int32_t pointer = var(p, qv_var::memory_stack_pointer);
+    int32_t result = 0;
+    auto run = qv_run_captured(p, [&] { result = qv_fn_AbbreviatedRoomDescription(p); });
+    SKIP_IF_UNWRITTEN(run);
+    EXPECT_EQ(run.exit_code, -1) << run.output;
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(var(p, qv_var::current_action), 8);
+    EXPECT_EQ(var(p, qv_var::memory_stack_pointer), pointer);
+    EXPECT_EQ(var(p, qv_var::visibility_ceiling), 6);
+    EXPECT_EQ(qv_fn_MstVON(p, kLookingFrame, 0), 0);
+}
