@@ -33,16 +33,11 @@ constexpr int32_t kTrail = 45;
 constexpr int32_t kClothesline = 92;
 constexpr int32_t kPhotos[] = {93, 94, 95};
 
-// A process with the initial property table and object tree in place. The image
-// does not name the owners of "visited", "mentioned" and "marked for listing" yet;
-// the fixture gives them rooms and things, as the story does.
+// A process with the initial property table and object tree in place.
 struct qv_world_process : qv_values_process {
     qv_world_process() {
         qv_initialiser(proc);
         qv_initialise_object_tree(proc);
-        qv_write_word(proc, kVisited, 4, 10);
-        qv_write_word(proc, kMentioned, 4, 11);
-        qv_write_word(proc, kMarkedForListing, 4, 11);
     }
 };
 
