@@ -86,10 +86,10 @@ TEST(ActionRequirements, DescendCallsTheActionsOwnRoutine) {
     const int32_t routine = qv_read_word(p, qv_addr::action_routines, kTaking + 1);
     ASSERT_NE(qv_routine_name(routine), nullptr);
     auto run = qv_run_captured(p, [&] { qv_fn_DESCEND_TO_SPECIFIC_ACTION_R(p); });
-    // The action's routine ran, or, not being written yet, stopped the run.
-    if (run.exit_code == 1) {
-        EXPECT_NE(run.output.find(std::string("routine ") + qv_routine_name(routine) + " "), std::string::npos)
-            << run.output;
+    // The action's routine ran (it hands taking's rulebooks on before any rule runs),
+    // or, not being written yet, stopped the run.
+    if (run.output.find(std::string("routine ") + qv_routine_name(routine) + " ") == std::string::npos) {
+        EXPECT_EQ(qv_read_word(p, qv_addr::specific_action_rulebooks, 2), 134) << run.output;
     }
 }
 

@@ -129,7 +129,8 @@ TEST(FollowRulebook, SettingActionVariablesRunsOnlyTheRuleOfItsAction) {
         int32_t action;
         const char* rule;  // the rule reached, not written here, or null
     };
-    const Case cases[] = {{2, nullptr}, {8, "call_U1251"}, {10, "call_U1367"}, {12, "call_U1393"}};
+    // Looking's rule (call_U1393) is written: it runs alone, without stopping the run.
+    const Case cases[] = {{2, nullptr}, {8, "call_U1251"}, {10, "call_U1367"}, {12, nullptr}};
     for (const Case& c : cases) {
         qv_test_process p;
         qv_write_variable(p, qv_var::current_action, c.action);

@@ -1,0 +1,263 @@
+// The you-can-also-see rule: the last rule of a locale description, which lists in
+// one sentence the things of the domain that no paragraph has described; with the
+// description routines over the thing chain that it uses and its responses.
+#include "actions/actions_support.h"
+#include "runtime/opcodes.h"
+
+using namespace qv_actions;
+
+namespace {
+
+constexpr int32_t kTable = qv_addr::table_locale_priorities;
+constexpr int32_t kTableRows = 148;
+constexpr int32_t kLocaleThing = 105;
+constexpr int32_t kLocalePriority = 106;
+
+constexpr int32_t kActNondescriptItems = 10;
+
+// List styles: 2776 sentence, recursion, terse, brief details, marked only and
+// concealed things left out; 2264 the same without "marked only".
+constexpr int32_t kHolderListStyle = 2776;
+constexpr int32_t kMarkedListStyle = 2264;
+
+// Response values.
+constexpr int32_t kYouCanAlsoSeeA = 22716;  // "[We] "
+constexpr int32_t kYouCanAlsoSeeB = 22732;  // "On [the domain] [we] "
+constexpr int32_t kYouCanAlsoSeeC = 22748;  // "In [the domain] [we] "
+constexpr int32_t kYouCanAlsoSeeD = 22764;  // "[regarding the player][can] also see "
+constexpr int32_t kYouCanAlsoSeeE = 22780;  // "[regarding the player][can] see "
+constexpr int32_t kYouCanAlsoSeeF = 22796;  // " here"
+
+// Reasons of a description routine.
+constexpr int32_t kTest = -1;
+constexpr int32_t kNext = -2;
+constexpr int32_t kCount = -3;
+constexpr int32_t kRandom = -4;
+constexpr int32_t kTotal = -5;
+constexpr int32_t kRealTotal = -6;
+constexpr int32_t kExtremal = -7;
+
+bool marked(qv_process* proc, int32_t t) { return has(proc, t, prop::marked_for_listing); }
+void mark(qv_process* proc, int32_t t, int32_t x) { write_gprop(proc, t, prop::marked_for_listing, x); }
+
+int32_t count_marked(qv_process* proc) {
+    int32_t n = 0;
+    for (int32_t t = next_thing(proc, 0); t != 0; t = next_thing(proc, t))
+        if (marked(proc, t)) ++n;
+    return n;
+}
+
+int32_t next_marked(qv_process* proc, int32_t t) {
+    for (t = next_thing(proc, t); t != 0; t = next_thing(proc, t))
+        if (marked(proc, t)) return t;
+    return 0;
+}
+
+bool unmentioned_thing(qv_process* proc, int32_t o) {
+    return of_kind(proc, o, kind::thing) && !has(proc, o, prop::mentioned);
+}
+
+int32_t next_unmentioned(qv_process* proc, int32_t t) {
+    for (t = next_thing(proc, t); t != 0; t = next_thing(proc, t))
+        if (unmentioned_thing(proc, t)) return t;
+    return 0;
+}
+
+// Saying the opening of the sentence and the list, once no story rule wrote it.
+void write_sentence(qv_process* proc, int32_t domain, int32_t filled) {
+    set_called(proc, 0, domain);
+    set_called(proc, 1, filled);
+    const int32_t location = var(proc, qv_var::location);
+    if (domain == location)
+        say_response(proc, kYouCanAlsoSeeA);
+    else if (of_kind(proc, domain, kind::supporter) || of_kind(proc, domain, kind::animal))
+        say_response(proc, kYouCanAlsoSeeB);
+    else
+        say_response(proc, kYouCanAlsoSeeC);
+    say_response(proc, var(proc, qv_var::locale_paragraph_count) >= 1 ? kYouCanAlsoSeeD : kYouCanAlsoSeeE);
+
+    int32_t holder = 0;
+    bool one_holder = true;
+    for (int32_t t = next_marked(proc, 0); t != 0;) {
+        const int32_t next = next_marked(proc, t);
+        const int32_t h = qv_call_1(proc, qv_id_HolderOf, t);
+        if (h != holder) {
+            if (holder == 0) holder = h;
+            else one_holder = false;
+        }
+        if (has(proc, t, prop::mentioned)) mark(proc, t, 0);
+        t = next;
+    }
+    set_called(proc, 2, holder);
+    set_called(proc, 3, one_holder ? 1 : 0);
+
+    set_var(proc, qv_var::list_filter, qv_id_call_U1058);
+    if (one_holder && holder != 0) {
+        qv_fn_WriteListFrom(proc, qv_child(proc, holder), kHolderListStyle, 0, 0, 0);
+    } else {
+        for (int32_t j = 1; j <= kLastObject; ++j) {
+            if (!is_instance(proc, j)) continue;
+            const bool listed = of_kind(proc, j, kind::thing) && marked(proc, j);
+            qv_write_prop_value(proc, j, prop::list_mark, listed ? 1 : 0);
+        }
+        qv_fn_WriteListOfMarkedObjects(proc, kMarkedListStyle);
+    }
+    if (domain == location) say_response(proc, kYouCanAlsoSeeF);
+    say_text(proc, ".");
+    paragraph_break(proc);
+    set_var(proc, qv_var::list_filter, 0);
+}
+
+}  // namespace
+
+// The you-can-also-see rule.
+int32_t qv_ifn_call_U1053(qv_process* proc) {
+    trace_applies(proc, qv_id_call_U1053);
+    const int32_t domain = var(proc, qv_var::rulebook_parameter);
+    for (int32_t t = next_thing(proc, 0); t != 0;) {
+        const int32_t next = next_thing(proc, t);
+        mark(proc, t, 0);
+        t = next;
+    }
+    int32_t filled = 0;
+    for (int32_t r = 1; r <= kTableRows; ++r) {
+        if (qv_fn_TableRowIsBlank(proc, kTable, r) != 0) continue;
+        const int32_t priority = qv_fn_TableLookUpEntry(proc, kTable, kLocalePriority, r, 0, 0);
+        const int32_t t = qv_fn_TableLookUpEntry(proc, kTable, kLocaleThing, r, 0, 0);
+        if (priority > 0 && t != 0) mark(proc, t, 1);
+        ++filled;
+    }
+    if (filled == 0) return 0;
+    for (int32_t t = next_thing(proc, 0); t != 0;) {
+        const int32_t next = next_thing(proc, t);
+        if (has(proc, t, prop::mentioned)) mark(proc, t, 0);
+        t = next;
+    }
+    qv_call_2(proc, qv_id_BeginActivity, kActNondescriptItems, domain);
+    if (count_marked(proc) == 0) {
+        qv_call_2(proc, qv_id_AbandonActivity, kActNondescriptItems, domain);
+        return 0;
+    }
+    if (qv_call_2(proc, qv_id_ForActivity, kActNondescriptItems, domain) == 0) write_sentence(proc, domain, filled);
+    qv_call_2(proc, qv_id_EndActivity, kActNondescriptItems, domain);
+    return 0;
+}
+
+// The thing chain's step (two ids with one body).
+int32_t qv_ifn_call_U1054(qv_process* proc, int32_t t, int32_t count) {
+    if (t == 0) return count > 0 ? 0 : kDefaultPlayer;
+    return next_thing(proc, t);
+}
+
+// The number of things marked for listing, added to `base`.
+int32_t qv_ifn_call_U1056(qv_process* proc, int32_t, int32_t, int32_t base) { return base + count_marked(proc); }
+
+// The next thing marked for listing after `t` (0 for the start).
+int32_t qv_ifn_call_U1057(qv_process* proc, int32_t t) { return next_marked(proc, t); }
+
+// The description of the things that are not mentioned.
+int32_t qv_ifn_call_U1058(qv_process* proc, int32_t reason, int32_t a, int32_t b) {
+    if (reason >= 0) return unmentioned_thing(proc, reason) ? 1 : 0;
+    const int32_t aggregate = var(proc, qv_var::aggregate_property);
+    switch (reason) {
+        case kTest:
+            return unmentioned_thing(proc, a) ? 1 : 0;
+        case kNext:
+            return next_unmentioned(proc, a);
+        case kCount: {
+            int32_t n = 0;
+            for (int32_t t = next_unmentioned(proc, 0); t != 0; t = next_unmentioned(proc, t)) ++n;
+            return n;
+        }
+        case kRandom: {
+            int32_t n = 0;
+            for (int32_t t = next_unmentioned(proc, 0); t != 0; t = next_unmentioned(proc, t)) ++n;
+            if (n == 0) return 0;
+            int32_t pick = qv_random(proc, n);
+            for (int32_t t = next_unmentioned(proc, 0); t != 0; t = next_unmentioned(proc, t))
+                if (--pick == 0) return t;
+            return 0;
+        }
+        case kTotal: {
+            int32_t total = 0;
+            for (int32_t t = next_unmentioned(proc, 0); t != 0; t = next_unmentioned(proc, t))
+                total += qv_read_prop_value(proc, t, aggregate);
+            return total;
+        }
+        case kRealTotal: {
+            float total = 0;
+            for (int32_t t = next_unmentioned(proc, 0); t != 0; t = next_unmentioned(proc, t))
+                total += qv_decode_float(qv_read_prop_value(proc, t, aggregate));
+            return qv_encode_float(total);
+        }
+        case kExtremal: {
+            // a > 0 asks for the largest value, otherwise the smallest; ties keep the first.
+            int32_t best = 0, best_value = 0;
+            for (int32_t t = next_unmentioned(proc, 0); t != 0; t = next_unmentioned(proc, t)) {
+                const int32_t v = qv_read_prop_value(proc, t, aggregate);
+                if (best == 0 || (a > 0 ? v > best_value : v < best_value)) {
+                    best = t;
+                    best_value = v;
+                }
+            }
+            return best;
+        }
+        default:
+            (void)b;
+            return 0;
+    }
+}
+
+// Responses 141 to 146.
+int32_t qv_ifn_call_U1059(qv_process* proc) { return issue_response(proc, 141); }
+int32_t qv_ifn_call_U1061(qv_process* proc) { return issue_response(proc, 142); }
+int32_t qv_ifn_call_U1063(qv_process* proc) { return issue_response(proc, 143); }
+int32_t qv_ifn_call_U1065(qv_process* proc) { return issue_response(proc, 144); }
+int32_t qv_ifn_call_U1067(qv_process* proc) { return issue_response(proc, 145); }
+int32_t qv_ifn_call_U1069(qv_process* proc) { return issue_response(proc, 146); }
+
+int32_t qv_ifn_call_U1060(qv_process* proc) {
+    return response_text(proc, "[We] ", [](qv_process* p) {
+        say_step(p);
+        qv_fn_call_U178(p);
+        say_text(p, " ");
+    });
+}
+
+int32_t qv_ifn_call_U1062(qv_process* proc) {
+    return response_text(proc, "On [the domain] [we] ", [](qv_process* p) {
+        say_text(p, "On ");
+        qv_call_1(p, qv_id_DefArt, called(p, 0));
+        say_text(p, " ");
+        qv_fn_call_U173(p);
+        say_text(p, " ");
+    });
+}
+
+int32_t qv_ifn_call_U1064(qv_process* proc) {
+    return response_text(proc, "In [the domain] [we] ", [](qv_process* p) {
+        say_text(p, "In ");
+        qv_call_1(p, qv_id_DefArt, called(p, 0));
+        say_text(p, " ");
+        qv_fn_call_U173(p);
+        say_text(p, " ");
+    });
+}
+
+int32_t qv_ifn_call_U1066(qv_process* proc) {
+    return response_text(proc, "[regarding the player][can] also see ", [](qv_process* p) {
+        qv_set_regarding(p, var(p, qv_var::player), 1, -1);
+        conjugate_modal(p, qv_id_ConjugateVerb8);
+        say_text(p, " also see ");
+    });
+}
+
+int32_t qv_ifn_call_U1068(qv_process* proc) {
+    return response_text(proc, "[regarding the player][can] see ", [](qv_process* p) {
+        qv_set_regarding(p, var(p, qv_var::player), 1, -1);
+        conjugate_modal(p, qv_id_ConjugateVerb8);
+        say_text(p, " see ");
+    });
+}
+
+int32_t qv_ifn_call_U1070(qv_process* proc) { return literal_response(proc, " here"); }

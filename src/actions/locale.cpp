@@ -1,0 +1,332 @@
+// The locale description of a domain: the Table of Locale Priorities, the rules
+// that fill it with the domain's notable things and offer each to the printing a
+// locale paragraph about activity, and the nine rules of that activity
+// (initial appearances, what stands on supporters, the things left unmentioned).
+#include "actions/actions_support.h"
+
+using namespace qv_actions;
+
+namespace {
+
+constexpr int32_t kTable = qv_addr::table_locale_priorities;
+constexpr int32_t kTableRows = 148;
+constexpr int32_t kLocaleThing = 105;
+constexpr int32_t kLocalePriority = 106;
+constexpr int32_t kNotablePriority = 5;
+constexpr int32_t kWriteMode = 1;
+constexpr int32_t kAscending = 1;
+
+// Activities.
+constexpr int32_t kActWritingAParagraph = 9;
+constexpr int32_t kActLocaleDescription = 31;
+constexpr int32_t kActChoosingNotable = 32;
+constexpr int32_t kActLocaleParagraph = 33;
+
+// The empty text values the initial appearances are compared with.
+constexpr int32_t kEmptyTextForSupporters = 22836;
+constexpr int32_t kEmptyTextForItems = 22812;
+
+// List style: sentence, recursion, terse, brief details, marked only, "is/are",
+// concealed things left out.
+constexpr int32_t kSupporterListStyle = 3800;
+
+// Response values: "On [the item] " of rules 7, 8 and 9.
+constexpr int32_t kInitialAppearanceA = 22820;
+constexpr int32_t kScenerySupportersA = 22844;
+constexpr int32_t kMentionedSupportersA = 22860;
+
+int32_t item(qv_process* proc) { return var(proc, qv_var::rulebook_parameter); }
+
+bool is_thing(qv_process* proc, int32_t o) { return of_kind(proc, o, kind::thing); }
+
+bool has_mentioned(qv_process* proc, int32_t o) { return has(proc, o, prop::mentioned); }
+
+void mention(qv_process* proc, int32_t o) { write_gprop(proc, o, prop::mentioned, 1); }
+
+// The opening of a paragraph rule whose item must be of kind `k`.
+bool item_of_kind(qv_process* proc, int32_t rule, int32_t k) {
+    if (!of_kind(proc, item(proc), k)) {
+        trace_not(proc, rule, kWrongAction);
+        return false;
+    }
+    trace_applies(proc, rule);
+    return true;
+}
+
+bool describable(qv_process* proc, int32_t x) {
+    return is_thing(proc, x) && !has(proc, x, prop::scenery) && !has_mentioned(proc, x) &&
+           !has(proc, x, prop::undescribed);
+}
+
+// True when supporter s bears a thing that is neither scenery, mentioned nor
+// undescribed.
+bool bears_describable_things(qv_process* proc, int32_t s) {
+    if (!of_kind(proc, s, kind::supporter)) return false;
+    for (int32_t x = 2; x <= kLastObject; ++x)
+        if (is_instance(proc, x) && qv_parent(proc, x) == s && describable(proc, x)) return true;
+    return false;
+}
+
+// The next thing on supporter s after `previous` in ascending object id, 0 after
+// the last; unhandled ones only when `unhandled_only`.
+int32_t next_on_supporter(qv_process* proc, int32_t s, int32_t previous, bool unhandled_only) {
+    for (int32_t x = previous < 1 ? 1 : previous + 1; x <= kLastObject; ++x) {
+        if (!is_instance(proc, x) || qv_parent(proc, x) != s) continue;
+        if (qv_call_1(proc, qv_id_SupporterOf, x) != s || !is_thing(proc, x)) continue;
+        if (unhandled_only && has(proc, x, prop::handled)) continue;
+        return x;
+    }
+    return 0;
+}
+
+bool contains_player(qv_process* proc, int32_t o) {
+    const int32_t player = var(proc, qv_var::player);
+    return player != 0 && qv_call_2(proc, qv_id_IndirectlyContains, o, player) != 0;
+}
+
+bool empty_text(qv_process* proc, int32_t text, int32_t empty) {
+    return qv_call_2(proc, qv_id_BlkValueCompare, text, empty) == 0;
+}
+
+int32_t initial_appearance(qv_process* proc, int32_t o) {
+    return qv_fn_GProperty(proc, kKindObject, o, prop::initial_appearance, 0);
+}
+
+void conditional_paragraph_break(qv_process* proc) {
+    if (var(proc, qv_var::paragraph_printed) != 0) {
+        say_step(proc);
+        divide_paragraph(proc);
+    }
+}
+
+// Marks the things on supporter s for listing, except those already mentioned.
+void mark_things_on(qv_process* proc, int32_t s) {
+    for (int32_t t = next_on_supporter(proc, s, 0, false); t != 0; t = next_on_supporter(proc, s, t, false)) {
+        write_gprop(proc, t, prop::marked_for_listing, 1);
+        if (has_mentioned(proc, t)) write_gprop(proc, t, prop::marked_for_listing, 0);
+    }
+}
+
+// "On the table are a book and a pen." and a paragraph break.
+void list_things_on(qv_process* proc, int32_t s, int32_t response) {
+    set_called(proc, 0, s);
+    set_called(proc, 1, 0);
+    set_called(proc, 2, 0);
+    say_response(proc, response);
+    qv_fn_WriteListFrom(proc, qv_child(proc, s), kSupporterListStyle, 0, 0, 0);
+    say_text(proc, ".");
+    paragraph_break(proc);
+}
+
+// Rules 8 and 9: what stands on a supporter that has no paragraph of its own.
+void describe_what_is_on(qv_process* proc, int32_t s, int32_t response) {
+    if (s != var(proc, qv_var::player)) qv_call_1(proc, qv_id_PronounNotice, s);
+    mark_things_on(proc, s);
+    set_var(proc, qv_var::locale_paragraph_count, var(proc, qv_var::locale_paragraph_count) + 1);
+    list_things_on(proc, s, response);
+}
+
+void set_locale_priority(qv_process* proc, int32_t t, int32_t priority) {
+    if (t < 2 || t > kLastObject || !is_thing(proc, t)) return;
+    const bool listed = qv_fn_ExistsTableLookUpCorr(proc, kTable, kLocaleThing, kLocaleThing, t) != 0;
+    if (priority < 1) {
+        mention(proc, t);
+        if (listed) qv_fn_TableBlankOutRow(proc, kTable, qv_fn_TableRowCorr(proc, kTable, kLocaleThing, t));
+        return;
+    }
+    int32_t row;
+    if (listed) {
+        row = qv_fn_TableRowCorr(proc, kTable, kLocaleThing, t);
+    } else {
+        row = qv_fn_TableBlankRow(proc, kTable);
+        qv_fn_TableLookUpEntry(proc, kTable, kLocaleThing, row, kWriteMode, t);
+    }
+    qv_fn_TableLookUpEntry(proc, kTable, kLocalePriority, row, kWriteMode, priority);
+}
+
+}  // namespace
+
+// Set the locale priority of a thing; a priority below 1 takes it out of the table
+// and marks it mentioned.
+int32_t qv_ifn_call_U1850(qv_process* proc, int32_t t, int32_t priority) {
+    set_locale_priority(proc, t, priority);
+    return 0;
+}
+
+// Carry out the printing the locale description activity for a domain.
+int32_t qv_ifn_call_U1849(qv_process* proc, int32_t domain) {
+    qv_call_2(proc, qv_id_CarryOutActivity, kActLocaleDescription, domain);
+    return 0;
+}
+
+// The initialise locale description rule.
+int32_t qv_ifn_call_U1050(qv_process* proc) {
+    trace_applies(proc, qv_id_call_U1050);
+    set_var(proc, qv_var::locale_paragraph_count, 0);
+    for (int32_t r = 1; r <= kTableRows; ++r)
+        for (int32_t c = 1; c <= 2; ++c) qv_fn_ForceTableEntryBlank(proc, kTable, c, r);
+    return 0;
+}
+
+// The find notable locale objects rule.
+int32_t qv_ifn_call_U1051(qv_process* proc) {
+    trace_applies(proc, qv_id_call_U1051);
+    qv_call_2(proc, qv_id_CarryOutActivity, kActChoosingNotable, var(proc, qv_var::rulebook_parameter));
+    return 0;
+}
+
+// The standard notable locale objects rule.
+int32_t qv_ifn_call_U1071(qv_process* proc) {
+    trace_applies(proc, qv_id_call_U1071);
+    const int32_t domain = var(proc, qv_var::rulebook_parameter);
+    if (!is_instance(proc, domain)) return 0;
+    for (int32_t c = qv_child(proc, domain); c >= 2 && c <= kLastObject; c = qv_sibling(proc, c))
+        if (is_thing(proc, c)) set_locale_priority(proc, c, kNotablePriority);
+    return 0;
+}
+
+// The interesting locale paragraphs rule.
+int32_t qv_ifn_call_U1052(qv_process* proc) {
+    trace_applies(proc, qv_id_call_U1052);
+    qv_fn_TableSort(proc, kTable, kLocalePriority, kAscending, 0);
+    for (int32_t r = 1; r <= kTableRows; ++r) {
+        if (qv_fn_TableRowIsBlank(proc, kTable, r) != 0) continue;
+        const int32_t t = qv_fn_TableLookUpEntry(proc, kTable, kLocaleThing, r, 0, 0);
+        qv_call_2(proc, qv_id_CarryOutActivity, kActLocaleParagraph, t);
+    }
+    return 0;
+}
+
+// The initial appearance on supporters rule.
+int32_t qv_ifn_call_U1082(qv_process* proc) {
+    if (!item_of_kind(proc, qv_id_call_U1082, kind::supporter)) return 0;
+    const int32_t s = item(proc);
+    for (int32_t t = next_on_supporter(proc, s, 0, true); t != 0;) {
+        const int32_t next = next_on_supporter(proc, s, t, true);
+        if (!of_kind(proc, t, kind::person)) {
+            const int32_t text = initial_appearance(proc, t);
+            if (!empty_text(proc, text, kEmptyTextForSupporters) && !has(proc, t, prop::undescribed)) {
+                mention(proc, t);
+                say_property_text(proc, t, text);
+                paragraph_break(proc);
+            }
+        }
+        t = next;
+    }
+    return 0;
+}
+
+// The don't mention player's supporter in room descriptions rule.
+int32_t qv_ifn_call_U1072(qv_process* proc) {
+    if (!item_of_kind(proc, qv_id_call_U1072, kind::thing)) return 0;
+    const int32_t o = item(proc);
+    if (o != 0 && contains_player(proc, o) && is_thing(proc, o)) set_locale_priority(proc, o, 0);
+    return 0;
+}
+
+// The don't mention scenery in room descriptions rule.
+int32_t qv_ifn_call_U1073(qv_process* proc) {
+    if (!item_of_kind(proc, qv_id_call_U1073, kind::thing)) return 0;
+    if (has(proc, item(proc), prop::scenery)) set_locale_priority(proc, item(proc), 0);
+    return 0;
+}
+
+// The don't mention undescribed items in room descriptions rule.
+int32_t qv_ifn_call_U1074(qv_process* proc) {
+    if (!item_of_kind(proc, qv_id_call_U1074, kind::thing)) return 0;
+    if (has(proc, item(proc), prop::undescribed)) set_locale_priority(proc, item(proc), 0);
+    return 0;
+}
+
+// The set pronouns from items in room descriptions rule.
+int32_t qv_ifn_call_U1075(qv_process* proc) {
+    if (!item_of_kind(proc, qv_id_call_U1075, kind::thing)) return 0;
+    const int32_t o = item(proc);
+    if (!has_mentioned(proc, o) && o != var(proc, qv_var::player)) qv_call_1(proc, qv_id_PronounNotice, o);
+    return 0;
+}
+
+// The offer items to writing a paragraph about rule.
+int32_t qv_ifn_call_U1076(qv_process* proc) {
+    if (!item_of_kind(proc, qv_id_call_U1076, kind::thing)) return 0;
+    const int32_t o = item(proc);
+    if (has_mentioned(proc, o)) return 0;
+    conditional_paragraph_break(proc);
+    qv_call_2(proc, qv_id_CarryOutActivity, kActWritingAParagraph, o);
+    if (var(proc, qv_var::paragraph_printed) != 0) {
+        set_var(proc, qv_var::locale_paragraph_count, var(proc, qv_var::locale_paragraph_count) + 1);
+        mention(proc, o);
+        say_step(proc);
+        divide_paragraph(proc);
+    }
+    return 0;
+}
+
+// The use initial appearance in room descriptions rule.
+int32_t qv_ifn_call_U1077(qv_process* proc) {
+    if (!item_of_kind(proc, qv_id_call_U1077, kind::thing)) return 0;
+    const int32_t o = item(proc);
+    if (has_mentioned(proc, o)) return 0;
+    if (qv_fn_ProvidesProperty(proc, kKindObject, o, prop::initial_appearance, 0) == 0) return 0;
+    if (has(proc, o, prop::handled)) return 0;
+    const int32_t text = initial_appearance(proc, o);
+    if (empty_text(proc, text, kEmptyTextForItems)) return 0;
+    set_var(proc, qv_var::locale_paragraph_count, var(proc, qv_var::locale_paragraph_count) + 1);
+    say_property_text(proc, o, text);
+    paragraph_break(proc);
+    if (bears_describable_things(proc, o)) {
+        mark_things_on(proc, o);
+        list_things_on(proc, o, kInitialAppearanceA);
+    }
+    mention(proc, o);
+    return 0;
+}
+
+// The describe what's on scenery supporters in room descriptions rule.
+int32_t qv_ifn_call_U1084(qv_process* proc) {
+    if (!item_of_kind(proc, qv_id_call_U1084, kind::thing)) return 0;
+    const int32_t o = item(proc);
+    if (o == 0 || !has(proc, o, prop::scenery) || contains_player(proc, o) || !bears_describable_things(proc, o))
+        return 0;
+    describe_what_is_on(proc, o, kScenerySupportersA);
+    return 0;
+}
+
+// The describe what's on mentioned supporters in room descriptions rule.
+int32_t qv_ifn_call_U1089(qv_process* proc) {
+    if (!item_of_kind(proc, qv_id_call_U1089, kind::thing)) return 0;
+    const int32_t o = item(proc);
+    if (o == 0 || !has_mentioned(proc, o) || has(proc, o, prop::undescribed) || has(proc, o, prop::scenery) ||
+        contains_player(proc, o) || !bears_describable_things(proc, o))
+        return 0;
+    describe_what_is_on(proc, o, kMentionedSupportersA);
+    return 0;
+}
+
+// Supporter bearing describable things (one body for three ids).
+int32_t qv_ifn_call_U1078(qv_process* proc, int32_t s) { return bears_describable_things(proc, s) ? 1 : 0; }
+
+// Things on a supporter, in ascending object id (one body for three ids).
+int32_t qv_ifn_call_U1079(qv_process* proc, int32_t s, int32_t previous, int32_t) {
+    return next_on_supporter(proc, s, previous, false);
+}
+
+// Unhandled things on a supporter.
+int32_t qv_ifn_call_U1083(qv_process* proc, int32_t s, int32_t, int32_t, int32_t previous, int32_t) {
+    return next_on_supporter(proc, s, previous, true);
+}
+
+// Responses 147 to 149: "On [the item] ".
+int32_t qv_ifn_call_U1080(qv_process* proc) { return issue_response(proc, 147); }
+int32_t qv_ifn_call_U1087(qv_process* proc) { return issue_response(proc, 148); }
+int32_t qv_ifn_call_U1092(qv_process* proc) { return issue_response(proc, 149); }
+
+int32_t qv_ifn_call_U1081(qv_process* proc) {
+    return response_text(proc, "On [the item] ", [](qv_process* p) {
+        say_text(p, "On ");
+        qv_call_1(p, qv_id_DefArt, called(p, 0));
+        say_text(p, " ");
+    });
+}
+int32_t qv_ifn_call_U1088(qv_process* proc) { return qv_fn_call_U1081(proc); }
+int32_t qv_ifn_call_U1093(qv_process* proc) { return qv_fn_call_U1081(proc); }

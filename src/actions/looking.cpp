@@ -1,0 +1,287 @@
+// Looking: the visibility ceiling, the rules of the carry out and report looking
+// rulebooks (heading, description, locale descriptions level by level, arrival),
+// the look after light comes, the abbreviated room description run on behalf of
+// another action, and the responses of these rules.
+#include "actions/actions_support.h"
+#include "io/print.h"
+
+using namespace qv_actions;
+
+namespace {
+
+// Looking's action variables (frame 20011).
+constexpr int32_t kDescribingAction = 0;
+constexpr int32_t kAbbreviationAllowed = 1;
+constexpr int32_t kVisibilityLevels = 2;
+constexpr int32_t kVisibilityCeiling = 3;
+
+constexpr int32_t kLooking = qv_rules::kActionLooking;
+constexpr int32_t kCheckLooking = 164;
+constexpr int32_t kCarryOutLooking = 165;
+constexpr int32_t kReportLooking = 166;
+
+// Activities.
+constexpr int32_t kActDarkRoomName = 11;
+constexpr int32_t kActDarkRoomDescription = 12;
+constexpr int32_t kActLocaleDescription = 31;
+
+// Look modes.
+constexpr int32_t kSometimesAbbreviated = 1;
+constexpr int32_t kAbbreviated = 3;
+
+// Response values.
+constexpr int32_t kHeadingA = 24460;   // "Darkness"
+constexpr int32_t kHeadingB = 24476;   // " (on [the intermediate level])"
+constexpr int32_t kHeadingC = 24492;   // " (in [the intermediate level])"
+constexpr int32_t kBodyTextA = 24508;  // "[It] [are] pitch dark, and [we] [can't see] a thing."
+constexpr int32_t kOtherPeopleLookingA = 24524;
+
+// The styles of the stylist.
+constexpr int32_t kStyleWhich = 2;
+constexpr int32_t kBold = 1;
+constexpr int32_t kRoman = 0;
+
+// Rows of action_data: word 0 is the table's length in words, rows of six words
+// follow from word 1.
+constexpr int32_t kActionRowWords = 6;
+constexpr int32_t kRowCreator = 4;
+constexpr int32_t kRowFrame = 5;
+
+int32_t visibility_parent(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_VisibilityParent, o); }
+
+int32_t looking_variable(qv_process* proc, int32_t offset) {
+    return action_variable(proc, kLookingFrame, offset);
+}
+
+void set_looking_variable(qv_process* proc, int32_t offset, int32_t x) {
+    const int32_t index = action_variable_index(proc, kLookingFrame, offset);
+    // Without a frame the index is 0, the memory stack's end marker, left alone.
+    if (index != 0) qv_write_word(proc, qv_addr::memory_stack, index, x);
+}
+
+// Carries out one of the dark-room activities, saying `response` when no rule of
+// its own printed instead.
+void dark_room_activity(qv_process* proc, int32_t activity, int32_t response, bool line_after) {
+    qv_call_2(proc, qv_id_BeginActivity, activity, 0);
+    if (qv_call_2(proc, qv_id_ForActivity, activity, 0) == 0) {
+        if (activity == kActDarkRoomDescription) set_var(proc, qv_var::regarding_object, 0);
+        say_response(proc, response);
+        if (line_after) new_line(proc);
+    }
+    qv_call_2(proc, qv_id_EndActivity, activity, 0);
+}
+
+// The first row of action_data for action `a`, as a word index, or 0.
+int32_t action_row(qv_process* proc, int32_t a) {
+    const int32_t length = qv_read_word(proc, qv_addr::action_data, 0);
+    for (int32_t row = 1; row + kActionRowWords - 1 <= length; row += kActionRowWords)
+        if (qv_read_word(proc, qv_addr::action_data, row) == a) return row;
+    return 0;
+}
+
+}  // namespace
+
+// The determine visibility ceiling rule (setting action variables).
+int32_t qv_ifn_call_U1393(qv_process* proc) {
+    const int32_t rule = qv_id_call_U1393;
+    if (var(proc, qv_var::current_action) != kLooking) {
+        trace_not(proc, rule, kWrongAction);
+        return 0;
+    }
+    set_var(proc, qv_var::self, var(proc, qv_var::noun));
+    trace_applies(proc, rule);
+    const int32_t actor = var(proc, qv_var::actor);
+    if (actor == var(proc, qv_var::player)) {
+        if (var(proc, qv_var::visible_location) == kDarkness) {
+            set_var(proc, qv_var::visibility_ceiling, kDarkness);
+            set_var(proc, qv_var::visibility_levels, 0);
+        } else {
+            int32_t ceiling = actor;
+            int32_t levels = 0;
+            for (int32_t p = visibility_parent(proc, actor); p != 0; p = visibility_parent(proc, p)) {
+                ceiling = p;
+                ++levels;
+            }
+            set_var(proc, qv_var::visibility_ceiling, ceiling);
+            set_var(proc, qv_var::visibility_levels, levels);
+        }
+    }
+    set_looking_variable(proc, kVisibilityLevels, var(proc, qv_var::visibility_levels));
+    set_looking_variable(proc, kVisibilityCeiling, var(proc, qv_var::visibility_ceiling));
+    set_looking_variable(proc, kDescribingAction, kLooking);
+    return 0;
+}
+
+// The declare everything unmentioned rule.
+int32_t qv_ifn_call_U1394(qv_process* proc) {
+    if (!for_player(proc, qv_id_call_U1394)) return 0;
+    for (int32_t t = next_thing(proc, 0); t != 0;) {
+        const int32_t next = next_thing(proc, t);
+        write_gprop(proc, t, prop::mentioned, 0);
+        t = next;
+    }
+    return 0;
+}
+
+// The thing chain's step: the next thing after `t`, or the first thing for 0.
+int32_t qv_ifn_call_U1395(qv_process* proc, int32_t t, int32_t count) {
+    if (t == 0 && count <= 0) return kDefaultPlayer;
+    return t == 0 ? 0 : qv_read_prop_value(proc, t, prop::thing_chain);
+}
+
+// The room description heading rule.
+int32_t qv_ifn_call_U1396(qv_process* proc) {
+    if (!for_player(proc, qv_id_call_U1396)) return 0;
+    const int32_t levels = looking_variable(proc, kVisibilityLevels);
+    const int32_t ceiling = looking_variable(proc, kVisibilityCeiling);
+    say_step(proc);
+    qv_styling(proc, kStyleWhich, kBold);
+    if (levels == 0) {
+        dark_room_activity(proc, kActDarkRoomName, kHeadingA, false);
+    } else if (ceiling == var(proc, qv_var::location)) {
+        const int32_t mode = var(proc, qv_var::indefinite_mode);
+        set_var(proc, qv_var::indefinite_mode, -1);
+        qv_call_1(proc, qv_id_PSN__, ceiling);
+        set_var(proc, qv_var::indefinite_mode, mode);
+    } else {
+        qv_call_1(proc, qv_id_CDefArt, ceiling);
+    }
+    say_step(proc);
+    qv_styling(proc, kStyleWhich, kRoman);
+    int32_t p = visibility_parent(proc, var(proc, qv_var::actor));
+    for (int32_t level = 2; level <= levels; ++level) {
+        set_called(proc, 0, p);
+        set_called(proc, 1, level);
+        const bool on = of_kind(proc, p, kind::supporter) || of_kind(proc, p, kind::animal);
+        say_response(proc, on ? kHeadingB : kHeadingC);
+        p = visibility_parent(proc, p);
+    }
+    say_step(proc);
+    new_line(proc);
+    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) | kParaLookSpacing);
+    set_var(proc, qv_var::paragraph_printed, 0);
+    return 0;
+}
+
+// The room description body text rule.
+int32_t qv_ifn_call_U1403(qv_process* proc) {
+    if (!for_player(proc, qv_id_call_U1403)) return 0;
+    const int32_t mode = var(proc, qv_var::look_mode);
+    const bool abbreviated_here = mode == kSometimesAbbreviated && looking_variable(proc, kAbbreviationAllowed) == 1;
+    if (looking_variable(proc, kVisibilityLevels) != 0) {
+        const int32_t location = var(proc, qv_var::location);
+        if (looking_variable(proc, kVisibilityCeiling) != location || mode == kAbbreviated) return 0;
+        if (abbreviated_here && location != 0 && has(proc, location, prop::visited)) return 0;
+        qv_call_3(proc, qv_id_PrintOrRun, var(proc, qv_var::visible_location), prop::description, 0);
+        return 0;
+    }
+    if (mode == kAbbreviated) return 0;
+    if (abbreviated_here && var(proc, qv_var::darkness_noted) == 1) return 0;
+    dark_room_activity(proc, kActDarkRoomDescription, kBodyTextA, true);
+    return 0;
+}
+
+// The room description paragraphs about objects rule.
+int32_t qv_ifn_call_U1406(qv_process* proc) {
+    if (!for_player(proc, qv_id_call_U1406)) return 0;
+    const int32_t levels = looking_variable(proc, kVisibilityLevels);
+    if (levels <= 0) return 0;
+    const int32_t actor = var(proc, qv_var::actor);
+    int32_t p = actor;
+    for (int32_t k = 0; k < levels; ++k) {
+        if (p != 0) write_gprop(proc, p, prop::marked_for_listing, 1);
+        p = visibility_parent(proc, p);
+    }
+    for (int32_t t = levels; t >= 1; --t) {
+        p = actor;
+        for (int32_t k = 0; k < t; ++k) p = visibility_parent(proc, p);
+        qv_call_2(proc, qv_id_CarryOutActivity, kActLocaleDescription, p);
+    }
+    return 0;
+}
+
+// The check new arrival rule.
+int32_t qv_ifn_call_U1407(qv_process* proc) {
+    if (!for_player(proc, qv_id_call_U1407)) return 0;
+    if (var(proc, qv_var::visible_location) == kDarkness) {
+        set_var(proc, qv_var::darkness_noted, 1);
+        return 0;
+    }
+    const int32_t location = var(proc, qv_var::location);
+    if (location != 0 && of_kind(proc, location, kind::room)) write_gprop(proc, location, prop::visited, 1);
+    return 0;
+}
+
+// The other people looking rule (report).
+int32_t qv_ifn_call_U1408(qv_process* proc) {
+    if (!for_any_actor(proc, qv_id_call_U1408)) return 0;
+    if (var(proc, qv_var::actor) != var(proc, qv_var::player)) {
+        say_response(proc, kOtherPeopleLookingA);
+        new_line(proc);
+    }
+    return 0;
+}
+
+// The look around once light available rule.
+int32_t qv_ifn_call_U1028(qv_process* proc) {
+    trace_applies(proc, qv_id_call_U1028);
+    qv_fn_TryAction(proc, 0, var(proc, qv_var::player), kLooking, 0, 0, 0);
+    return 0;
+}
+
+int32_t qv_ifn_AbbreviatedRoomDescription(qv_process* proc) {
+    const int32_t previous = var(proc, qv_var::current_action);
+    set_var(proc, qv_var::current_action, kLooking);
+    const int32_t row = action_row(proc, kLooking);
+    const int32_t creator = row == 0 ? 0 : qv_read_word(proc, qv_addr::action_data, row + kRowCreator);
+    const int32_t frame = row == 0 ? 0 : qv_read_word(proc, qv_addr::action_data, row + kRowFrame);
+    bool made = false;
+    if (creator != 0) {
+        made = qv_fn_Mstack_Create_Frame(proc, creator, frame) != 0;
+        qv_rules::follow(proc, qv_rules::kRbSettingActionVariables);
+        // Without a frame of its own, an outer looking's variables stay as they are.
+        if (made) {
+            set_looking_variable(proc, kDescribingAction, previous);
+            set_looking_variable(proc, kAbbreviationAllowed, 1);
+        }
+    }
+    qv_fn_GenericVerbSub(proc, kCheckLooking, kCarryOutLooking, kReportLooking);
+    if (made) qv_fn_Mstack_Destroy_Frame(proc, creator, frame);
+    set_var(proc, qv_var::current_action, previous);
+    return 1;
+}
+
+// Responses: the wrappers issue them, the text routines print their default texts.
+int32_t qv_ifn_call_U1397(qv_process* proc) { return issue_response(proc, 249); }
+int32_t qv_ifn_call_U1399(qv_process* proc) { return issue_response(proc, 250); }
+int32_t qv_ifn_call_U1401(qv_process* proc) { return issue_response(proc, 251); }
+int32_t qv_ifn_call_U1404(qv_process* proc) { return issue_response(proc, 252); }
+int32_t qv_ifn_call_U1409(qv_process* proc) { return issue_response(proc, 253); }
+
+int32_t qv_ifn_call_U1400(qv_process* proc) {
+    return response_text(proc, " (on [the intermediate level])", [](qv_process* p) {
+        say_text(p, " (on ");
+        qv_call_1(p, qv_id_DefArt, called(p, 0));
+        say_text(p, ")");
+    });
+}
+
+int32_t qv_ifn_call_U1402(qv_process* proc) {
+    return response_text(proc, " (in [the intermediate level])", [](qv_process* p) {
+        say_text(p, " (in ");
+        qv_call_1(p, qv_id_DefArt, called(p, 0));
+        say_text(p, ")");
+    });
+}
+
+int32_t qv_ifn_call_U1405(qv_process* proc) { return qv_call_0(proc, qv_id_call_U728); }
+
+int32_t qv_ifn_call_U1410(qv_process* proc) {
+    return response_text(proc, "[The actor] [look] around.", [](qv_process* p) {
+        say_step(p);
+        qv_call_1(p, qv_id_CDefArt, var(p, qv_var::actor));
+        say_text(p, " ");
+        conjugate(p, qv_id_ConjugateVerb9);
+        say_text(p, " around.");
+    });
+}

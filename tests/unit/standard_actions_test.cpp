@@ -1,0 +1,383 @@
+// The standard actions' bodies, action variables, rulebook runners, looking, the
+// locale description and the option actions, as far as they run on their own:
+// routines of other parts of the story that are not written yet make a test skip.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "actions/rulebook_runners.h"
+#include "image/addresses.h"
+#include "image/image.h"
+#include "image/variables.h"
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+#include "runtime/objects.h"
+#include "runtime/properties.h"
+#include "values_fixture.h"
+
+namespace {
+
+constexpr int32_t kMentioned = 1004;
+constexpr int32_t kMarkedForListing = 1132;
+constexpr int32_t kVisited = 696;
+constexpr int32_t kTable = qv_addr::table_locale_priorities;
+constexpr int32_t kLookingFrame = 20011;
+
+// The parking lot and three of its things; the clothesline and its three photos.
+constexpr int32_t kParkingLot = 42;
+constexpr int32_t kFigure = 43;
+constexpr int32_t kLandscape = 44;
+constexpr int32_t kTrail = 45;
+constexpr int32_t kClothesline = 92;
+constexpr int32_t kPhotos[] = {93, 94, 95};
+
+// A process with the initial property table and object tree in place.
+struct qv_world_process : qv_values_process {
+    qv_world_process() {
+        qv_initialiser(proc);
+        qv_initialise_object_tree(proc);
+    }
+};
+
+int32_t var(qv_process* p, int32_t v) { return qv_read_variable(p, v); }
+void set(qv_process* p, int32_t v, int32_t x) { qv_write_variable(p, v, x); }
+
+bool unwritten(const qv_captured_run& run) { return run.output.find("is not written yet") != std::string::npos; }
+
+#define SKIP_IF_UNWRITTEN(run) \
+    if (unwritten(run)) GTEST_SKIP() << (run).output
+
+int32_t looking_variable(qv_process* p, int32_t offset) {
+    return qv_read_word(p, qv_addr::memory_stack, qv_fn_MstVO(p, kLookingFrame, offset));
+}
+
+// Rows of the Table of Locale Priorities in use, as (thing, priority).
+std::vector<std::pair<int32_t, int32_t>> locale_rows(qv_process* p) {
+    std::vector<std::pair<int32_t, int32_t>> rows;
+    for (int32_t r = 1; r <= 148; ++r) {
+        if (qv_fn_TableRowIsBlank(p, kTable, r)) continue;
+        rows.emplace_back(qv_fn_TableLookUpEntry(p, kTable, 105, r, 0, 0), qv_fn_TableLookUpEntry(p, kTable, 106, r, 0, 0));
+    }
+    return rows;
+}
+
+}  // namespace
+
+TEST(ActionBodies, EachBodyHandsItsOwnThreeRulebooks) {
+    qv_world_process p;
+    // With the specific action-processing rulebook emptied, a body only hands its
+    // rulebooks over and returns 1 with the value stack as it was.
+    qv_write_word(p, qv_addr::rulebook_routines, 20, qv_id_EMPTY_RULEBOOK);
+    for (int32_t a = 1; a <= 77; ++a) {
+        const int32_t body = qv_read_word(p, qv_addr::action_routines, a + 1);
+        const int32_t sp = p->state.stack_pointer;
+        int32_t result = 0;
+        auto run = qv_run_captured(p, [&] { result = qv_call_0(p, body); });
+        SKIP_IF_UNWRITTEN(run);
+        EXPECT_EQ(run.exit_code, -1) << run.output;
+        EXPECT_EQ(result, 1);
+        EXPECT_EQ(p->state.stack_pointer, sp);
+        EXPECT_EQ(qv_read_word(p, qv_addr::specific_action_rulebooks, 2), 128 + 3 * a) << a;
+        EXPECT_EQ(qv_read_word(p, qv_addr::specific_action_rulebooks, 3), 129 + 3 * a) << a;
+        EXPECT_EQ(qv_read_word(p, qv_addr::specific_action_rulebooks, 4), 130 + 3 * a) << a;
+    }
+}
+
+TEST(ActionBodies, TheMistakeActionSaysItsSentence) {
+    qv_world_process p;
+    EXPECT_EQ(qv_fn_MistakeActionSub(p), 1);
+    EXPECT_EQ(p.screen(), "I didn't understand that sentence.\n");
+}
+
+TEST(ActionVariables, FramesStartWithTheDefaultsAndNest) {
+    qv_world_process p;
+    struct frame_case {
+        int32_t creator, frame;
+        std::vector<int32_t> defaults;
+    };
+    const frame_case cases[] = {{qv_id_call_U508, 20007, {42, 0, 0, 0, 0}},
+                                {qv_id_call_U515, 20009, {0}},
+                                {qv_id_call_U522, 20011, {35, 0, 0, 0}},
+                                {qv_id_call_U526, 20012, {0}}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, c.creator, c.frame), 1);
+        for (size_t k = 0; k < c.defaults.size(); ++k)
+            EXPECT_EQ(qv_read_word(p, qv_addr::memory_stack, qv_fn_MstVO(p, c.frame, int32_t(k))), c.defaults[k]);
+    }
+    // A second looking frame above the first: the newest is found, and dropping it
+    // uncovers the older one unchanged.
+    const int32_t outer = qv_fn_MstVO(p, kLookingFrame, 2);
+    qv_write_word(p, qv_addr::memory_stack, outer, 7);
+    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, kLookingFrame), 1);
+    EXPECT_EQ(looking_variable(p, 2), 0);
+    qv_fn_Mstack_Destroy_Frame(p, qv_id_call_U522, kLookingFrame);
+    EXPECT_EQ(looking_variable(p, 2), 7);
+    // The destroying task writes nothing.
+    const int32_t index = qv_fn_MstVO(p, kLookingFrame, 0);
+    EXPECT_EQ(qv_fn_call_U522(p, index, -1), 4);
+    EXPECT_EQ(looking_variable(p, 0), 35);
+}
+
+TEST(RulebookRunners, TheRuleThatDecidesEndsTheRulebook) {
+    qv_world_process p;
+    using qv_actions::run_rulebook;
+    using qv_actions::runner_shape;
+    auto outcome = [&] { return qv_read_word(p, qv_addr::latest_rule_result, 0); };
+    set(p, qv_var::paragraph_printed, 0);
+    // Several rules: the first that returns non-zero decides; after each rule that
+    // made no decision the outcome word is cleared.
+    const int32_t several[] = {qv_id_call_U1, qv_id_call_U8, qv_id_call_U3, qv_id_call_U30};
+    qv_write_word(p, qv_addr::latest_rule_result, 0, 1);
+    EXPECT_EQ(run_rulebook(p, 0, several, 4, runner_shape::several), qv_id_call_U3);
+    EXPECT_EQ(outcome(), 0);
+    // Any non-zero result but 2 decides, negative ones too.
+    const int32_t negative[] = {qv_id_call_U1, qv_id_DECIMAL_TOKEN_INNER};
+    EXPECT_EQ(run_rulebook(p, 0, negative, 2, runner_shape::several), qv_id_DECIMAL_TOKEN_INNER);
+    // No decision at all: 0, and the outcome cleared after the last rule.
+    const int32_t none[] = {qv_id_call_U1, qv_id_call_U8};
+    qv_write_word(p, qv_addr::latest_rule_result, 0, 2);
+    EXPECT_EQ(run_rulebook(p, 0, none, 2, runner_shape::several), 0);
+    EXPECT_EQ(outcome(), 0);
+    // One rule: its id when it decides, 0 with the outcome cleared when not.
+    qv_write_word(p, qv_addr::latest_rule_result, 0, 1);
+    EXPECT_EQ(run_rulebook(p, 0, several + 2, 1, runner_shape::single), qv_id_call_U3);
+    EXPECT_EQ(outcome(), 1);
+    EXPECT_EQ(run_rulebook(p, 0, none, 1, runner_shape::traced), 0);
+    EXPECT_EQ(outcome(), 0);
+}
+
+TEST(RulebookRunners, CarryOutLookingDoesNothingForAnotherActor) {
+    qv_world_process p;
+    set(p, qv_var::actor, kFigure);
+    qv_write_word(p, qv_addr::latest_rule_result, 0, 1);
+    set(p, qv_var::paragraph_printed, 0);
+    auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_call_U520(p, 0), 0); });
+    SKIP_IF_UNWRITTEN(run);
+    EXPECT_EQ(run.exit_code, -1) << run.output;
+    EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 0);
+    EXPECT_EQ(p.screen(), "");
+}
+
+TEST(Looking, TheCeilingInTheDarkIsTheDarkness) {
+    qv_world_process p;
+    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, kLookingFrame), 1);
+    set(p, qv_var::actor, var(p, qv_var::player));
+    set(p, qv_var::visible_location, 6);
+    // Not looking: nothing changes.
+    set(p, qv_var::current_action, 35);
+    EXPECT_EQ(qv_fn_call_U1393(p), 0);
+    EXPECT_EQ(looking_variable(p, 0), 35);
+    set(p, qv_var::current_action, 12);
+    set(p, qv_var::visibility_levels, 3);
+    EXPECT_EQ(qv_fn_call_U1393(p), 0);
+    EXPECT_EQ(var(p, qv_var::visibility_ceiling), 6);
+    EXPECT_EQ(var(p, qv_var::visibility_levels), 0);
+    EXPECT_EQ(looking_variable(p, 0), 12);
+    EXPECT_EQ(looking_variable(p, 2), 0);
+    EXPECT_EQ(looking_variable(p, 3), 6);
+    // Another actor keeps the player's last computation.
+    set(p, qv_var::visibility_ceiling, kParkingLot);
+    set(p, qv_var::visibility_levels, 1);
+    set(p, qv_var::actor, kFigure);
+    EXPECT_EQ(qv_fn_call_U1393(p), 0);
+    EXPECT_EQ(looking_variable(p, 2), 1);
+    EXPECT_EQ(looking_variable(p, 3), kParkingLot);
+}
+
+TEST(Looking, ArrivalMarksTheRoomVisitedOrTheDarknessNoted) {
+    qv_world_process p;
+    set(p, qv_var::actor, var(p, qv_var::player));
+    set(p, qv_var::location, kParkingLot);
+    set(p, qv_var::visible_location, 6);
+    set(p, qv_var::darkness_noted, 0);
+    qv_write_prop_value(p, kParkingLot, kVisited, 0);
+    qv_fn_call_U1407(p);
+    EXPECT_EQ(var(p, qv_var::darkness_noted), 1);
+    EXPECT_EQ(qv_read_prop_value(p, kParkingLot, kVisited), 0);
+    set(p, qv_var::visible_location, kParkingLot);
+    qv_fn_call_U1407(p);
+    EXPECT_EQ(qv_read_prop_value(p, kParkingLot, kVisited), 1);
+}
+
+TEST(Looking, EverythingIsUnmentionedForThePlayerOnly) {
+    qv_world_process p;
+    for (int32_t t = 41; t != 0; t = qv_fn_call_U1395(p, t, 0)) qv_write_prop_value(p, t, kMentioned, 1);
+    set(p, qv_var::actor, kFigure);
+    qv_fn_call_U1394(p);
+    EXPECT_EQ(qv_read_prop_value(p, kTrail, kMentioned), 1);
+    set(p, qv_var::actor, var(p, qv_var::player));
+    qv_fn_call_U1394(p);
+    int32_t things = 0;
+    for (int32_t t = qv_fn_call_U1395(p, 0, 0); t != 0; t = qv_fn_call_U1395(p, t, 0)) {
+        EXPECT_EQ(qv_read_prop_value(p, t, kMentioned), 0) << t;
+        ++things;
+    }
+    EXPECT_EQ(things, 147);
+}
+
+TEST(Looking, AbbreviatedModeAndNotedDarknessLeaveTheBodyTextOut) {
+    qv_world_process p;
+    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, kLookingFrame), 1);
+    set(p, qv_var::actor, var(p, qv_var::player));
+    set(p, qv_var::look_mode, 3);
+    qv_fn_call_U1403(p);
+    qv_write_word(p, qv_addr::memory_stack, qv_fn_MstVO(p, kLookingFrame, 1), 1);
+    set(p, qv_var::look_mode, 1);
+    set(p, qv_var::darkness_noted, 1);
+    qv_fn_call_U1403(p);
+    EXPECT_EQ(p.screen(), "");
+}
+
+TEST(Locale, PrioritiesFillAndEmptyTheTable) {
+    qv_world_process p;
+    qv_fn_call_U1050(p);
+    EXPECT_TRUE(locale_rows(p).empty());
+    EXPECT_EQ(var(p, qv_var::locale_paragraph_count), 0);
+    // The notable things of a room get priority 5 in the room's child order.
+    set(p, qv_var::rulebook_parameter, kParkingLot);
+    qv_fn_call_U1071(p);
+    std::vector<std::pair<int32_t, int32_t>> expected;
+    for (int32_t c = qv_child(p, kParkingLot); c != 0; c = qv_sibling(p, c)) expected.emplace_back(c, 5);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(locale_rows(p), expected);
+    // A new priority for a listed thing changes only the priority.
+    qv_fn_call_U1850(p, kLandscape, 3);
+    for (auto& row : expected)
+        if (row.first == kLandscape) row.second = 3;
+    EXPECT_EQ(locale_rows(p), expected);
+    // Priority 0 takes it out and marks it mentioned, listed or not.
+    qv_write_prop_value(p, kLandscape, kMentioned, 0);
+    qv_fn_call_U1850(p, kLandscape, 0);
+    EXPECT_EQ(qv_read_prop_value(p, kLandscape, kMentioned), 1);
+    std::erase_if(expected, [](auto& row) { return row.first == kLandscape; });
+    EXPECT_EQ(locale_rows(p), expected);
+    qv_write_prop_value(p, kPhotos[0], kMentioned, 0);
+    qv_fn_call_U1850(p, kPhotos[0], 0);
+    EXPECT_EQ(qv_read_prop_value(p, kPhotos[0], kMentioned), 1);
+    // Values that are not things change nothing.
+    qv_fn_call_U1850(p, kParkingLot, 5);
+    qv_fn_call_U1850(p, 0, 0);
+    EXPECT_EQ(locale_rows(p), expected);
+    // The initialise rule blanks every row again.
+    qv_fn_call_U1050(p);
+    EXPECT_TRUE(locale_rows(p).empty());
+}
+
+TEST(Locale, ASupporterBearsDescribableThingsUntilAllAreMentioned) {
+    qv_world_process p;
+    for (int32_t t : kPhotos) qv_write_prop_value(p, t, kMentioned, 0);
+    EXPECT_EQ(qv_fn_call_U1078(p, kClothesline), 1);
+    EXPECT_EQ(qv_fn_call_U1078(p, kParkingLot), 0);
+    EXPECT_EQ(qv_fn_call_U1090(p, kClothesline), 1);
+    for (int32_t t : kPhotos) qv_write_prop_value(p, t, kMentioned, 1);
+    EXPECT_EQ(qv_fn_call_U1078(p, kClothesline), 0);
+}
+
+TEST(Listing, AnEmptyTableListsNothing) {
+    qv_world_process p;
+    qv_fn_call_U1050(p);
+    qv_write_prop_value(p, kTrail, kMarkedForListing, 1);
+    set(p, qv_var::rulebook_parameter, kParkingLot);
+    auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_call_U1053(p), 0); });
+    EXPECT_EQ(run.exit_code, -1) << run.output;
+    EXPECT_EQ(p.screen(), "");
+    EXPECT_EQ(qv_read_prop_value(p, kTrail, kMarkedForListing), 0);
+}
+
+TEST(Listing, TheUnmentionedThingsDescriptionAnswersEachReason) {
+    qv_world_process p;
+    for (int32_t t = 41; t != 0; t = qv_fn_call_U1054(p, t, 0)) qv_write_prop_value(p, t, kMentioned, 1);
+    qv_write_prop_value(p, kTrail, kMentioned, 0);
+    qv_write_prop_value(p, kLandscape, kMentioned, 0);
+    EXPECT_EQ(qv_fn_call_U1058(p, kTrail, 0, 0), 1);
+    EXPECT_EQ(qv_fn_call_U1058(p, kFigure, 0, 0), 0);
+    EXPECT_EQ(qv_fn_call_U1058(p, kParkingLot, 0, 0), 0);
+    EXPECT_EQ(qv_fn_call_U1058(p, -3, 0, 0), 2);
+    const int32_t first = qv_fn_call_U1058(p, -2, 0, 0);
+    const int32_t second = qv_fn_call_U1058(p, -2, first, 0);
+    EXPECT_EQ(std::vector<int32_t>({first, second}), std::vector<int32_t>({kLandscape, kTrail}));
+    EXPECT_EQ(qv_fn_call_U1058(p, -2, second, 0), 0);
+    const int32_t pick = qv_fn_call_U1058(p, -4, 0, 0);
+    EXPECT_TRUE(pick == kLandscape || pick == kTrail);
+}
+
+TEST(OptionActions, ModesAndNotificationChangeOnlyForThePlayer) {
+    qv_world_process p;
+    struct mode_case {
+        int32_t (*rule)(qv_process*);
+        int32_t mode;
+    };
+    const mode_case modes[] = {{qv_fn_PREFER_ABBREVIATED_R, 3},
+                               {qv_fn_PREFER_SOMETIMES_ABBREVIATED_R, 1},
+                               {qv_fn_PREFER_UNABBREVIATED_R, 2}};
+    set(p, qv_var::actor, kFigure);
+    set(p, qv_var::look_mode, 2);
+    EXPECT_EQ(qv_fn_PREFER_ABBREVIATED_R(p), 0);
+    EXPECT_EQ(var(p, qv_var::look_mode), 2);
+    set(p, qv_var::actor, var(p, qv_var::player));
+    for (const auto& c : modes) {
+        EXPECT_EQ(c.rule(p), 1);
+        EXPECT_EQ(var(p, qv_var::look_mode), c.mode);
+    }
+    EXPECT_EQ(qv_fn_SWITCH_SCORE_NOTIFY_OFF_R(p), 1);
+    EXPECT_EQ(var(p, qv_var::score_notification), 0);
+    EXPECT_EQ(qv_fn_SWITCH_SCORE_NOTIFY_ON_R(p), 1);
+    EXPECT_EQ(var(p, qv_var::score_notification), 1);
+    EXPECT_EQ(p.screen(), "");
+}
+
+TEST(Looking, ALitRoomGetsItsHeadingAndDescription) {
+    qv_world_process p;
+    qv_write_word(p, qv_addr::start_of_play_record, 4, 1);  // the initial situation is set up
+    const int32_t player = 41;
+    set(p, qv_var::player, player);
+    qv_move(p, player, kParkingLot);
+    set(p, qv_var::location, kParkingLot);
+    set(p, qv_var::visible_location, kParkingLot);
+    set(p, qv_var::actor, player);
+    set(p, qv_var::current_action, 12);
+    set(p, qv_var::look_mode, 2);
+    set(p, qv_var::paragraph_printed, 0);
+    set(p, qv_var::paragraph_flags, 0);
+    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, kLookingFrame), 1);
+    auto run = qv_run_captured(p, [&] {
+        qv_fn_call_U1393(p);
+        qv_fn_call_U1396(p);
+    });
+    SKIP_IF_UNWRITTEN(run);
+    EXPECT_EQ(run.exit_code, -1) << run.output;
+    EXPECT_EQ(var(p, qv_var::visibility_ceiling), kParkingLot);
+    EXPECT_EQ(looking_variable(p, 2), 1);
+    EXPECT_EQ(p.screen(), "parking lot\n");
+    // The heading leaves no paragraph pending before the description.
+    EXPECT_EQ(var(p, qv_var::paragraph_printed), 0);
+    EXPECT_NE(var(p, qv_var::paragraph_flags) & 2, 0);
+    p.clear_screen();
+    run = qv_run_captured(p, [&] { qv_fn_call_U1403(p); });
+    SKIP_IF_UNWRITTEN(run);
+    EXPECT_EQ(run.exit_code, -1) << run.output;
+    EXPECT_NE(p.screen(), "");
+}
+
+TEST(Looking, AnAbbreviatedDescriptionRestoresTheActionAndTheMemoryStack) {
+    qv_world_process p;
+    // With the specific action-processing rulebook emptied, only the frame's life
+    // and the setting of the looking variables remain.
+    qv_write_word(p, qv_addr::rulebook_routines, 20, qv_id_EMPTY_RULEBOOK);
+    set(p, qv_var::player, 41);
+    set(p, qv_var::actor, 41);
+    set(p, qv_var::visible_location, 6);
+    set(p, qv_var::current_action, 8);
+    const int32_t pointer = var(p, qv_var::memory_stack_pointer);
+    int32_t result = 0;
+    auto run = qv_run_captured(p, [&] { result = qv_fn_AbbreviatedRoomDescription(p); });
+    SKIP_IF_UNWRITTEN(run);
+    EXPECT_EQ(run.exit_code, -1) << run.output;
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(var(p, qv_var::current_action), 8);
+    EXPECT_EQ(var(p, qv_var::memory_stack_pointer), pointer);
+    EXPECT_EQ(var(p, qv_var::visibility_ceiling), 6);
+    EXPECT_EQ(qv_fn_MstVON(p, kLookingFrame, 0), 0);
+}
