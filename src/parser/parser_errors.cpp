@@ -1,5 +1,5 @@
-// The responses of the parser error and parser command internal rules and of the
-// yes or no question internal rule, the echo of the command as understood, and the
+// The response texts of the parser error and parser command internal rules and of
+// the yes or no question internal rule, the echo of the command as understood, and the
 // parser-error paragraph.
 #include <string>
 
@@ -10,10 +10,6 @@ using namespace qv_parse;
 
 namespace {
 
-constexpr int32_t kParserErrorValues = 21180;    // letter A; the others every 16 bytes
-constexpr int32_t kParserCommandValues = 21684;
-constexpr int32_t kYesOrNoValue = 21876;
-constexpr int32_t kResponseValueBytes = 16;
 constexpr int32_t kActClarifyingChoice = 22;
 constexpr int32_t kParagraphNoBreaks = 8;
 
@@ -54,44 +50,9 @@ void the_noun(qv_process* proc) {
     qv_call_1(proc, qv_id_DefArt, var(proc, qv_var::noun));
 }
 
-// A response routine of an internal rule: letters first..last say (capital) or
-// look up (small) the response values laid out from `values`.
-int32_t response_routine(qv_process* proc, int32_t letter, int32_t first, int32_t second, int32_t values,
-                         int32_t count) {
-    const int32_t noun = var(proc, qv_var::noun);
-    const int32_t second_noun = var(proc, qv_var::second_noun);
-    const int32_t number = var(proc, qv_var::number_understood);
-    set_var(proc, qv_var::noun, first);
-    set_var(proc, qv_var::second_noun, second);
-    set_var(proc, qv_var::number_understood, first);
-    int32_t value = 0;
-    if (letter >= 'A' && letter < 'A' + count) {
-        value = values + kResponseValueBytes * (letter - 'A');
-        qv_fn_TEXT_TY_Say(proc, value);
-    } else if (letter >= 'a' && letter < 'a' + count) {
-        value = values + kResponseValueBytes * (letter - 'a');
-    }
-    set_var(proc, qv_var::noun, noun);
-    set_var(proc, qv_var::second_noun, second_noun);
-    set_var(proc, qv_var::number_understood, number);
-    return value;
-}
-
 bool is_object_value(int32_t v) { return v >= 2 && v < kPrepositionValue; }
 
 }  // namespace
-
-int32_t qv_ifn_PARSER_ERROR_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return response_routine(proc, letter, first, second, kParserErrorValues, 24);
-}
-
-int32_t qv_ifn_PARSER_COMMAND_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return response_routine(proc, letter, first, second, kParserCommandValues, 4);
-}
-
-int32_t qv_ifn_YES_OR_NO_QUESTION_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return response_routine(proc, letter, first, second, kYesOrNoValue, 1);
-}
 
 // Issuing routines: each issues its response through the activity.
 #define QV_RESPONSE_WRAPPER(routine, response)                \
