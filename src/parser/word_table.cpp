@@ -33,7 +33,7 @@ namespace qv_parse {
 int32_t dictionary_lookup(qv_process* proc, const char* key) {
     bool ended = false;
     for (int32_t i = 0; i < kKeyBytes; ++i) {
-        if (key[i] == 0) ended = true;
+        if (!ended && key[i] == 0) ended = true;
         qv_write_byte(proc, qv_addr::word_scratch + i, ended ? 0 : static_cast<unsigned char>(key[i]));
     }
     return search_dictionary(proc, qv_addr::word_scratch);
