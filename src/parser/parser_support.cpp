@@ -7,8 +7,6 @@ namespace qv_parse {
 
 namespace {
 
-constexpr int32_t kEntryBytes = 16;
-constexpr int32_t kKeyBytes = 9;
 
 // Compares the key of the entry at `entry` with the text padded to nine bytes.
 int32_t compare_key(qv_process* proc, int32_t entry, const unsigned char* key) {

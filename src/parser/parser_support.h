@@ -1,12 +1,13 @@
-// Small helpers shared by the token parser, the noun domain, adjudication, word
-// matching, descriptors and the object-name parsers: variables by name, dictionary
-// words by their text, the match list, trace printing and either/or properties.
+// Shared names of the parser: the dictionary words it compares by address, the
+// layout of the line buffers and word tables, the token result codes and small
+// helpers over the global variables.
 #pragma once
 
 #include <cstdint>
 
 #include "image/addresses.h"
 #include "image/variables.h"
+#include "io/glk_call.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
@@ -16,9 +17,107 @@
 
 namespace qv_parse {
 
-inline int32_t var(qv_process* proc, int32_t v) { return qv_read_variable(proc, v); }
-inline void set_var(qv_process* proc, int32_t v, int32_t x) { qv_write_variable(proc, v, x); }
+// Dictionary words named by the address of their entry.
+namespace word {
+constexpr int32_t comma_typed = 112456;   // ","
+constexpr int32_t stop_typed = 112472;    // "."
+constexpr int32_t a = 112488;
+constexpr int32_t again = 112616;
+constexpr int32_t am = 112696;
+constexpr int32_t an = 112728;
+constexpr int32_t comma = 114312;         // "comma,": what the word reader gives for ","
+constexpr int32_t false_word = 115624;
+constexpr int32_t g = 116312;
+constexpr int32_t half = 116856;
+constexpr int32_t hour = 117288;
+constexpr int32_t hours = 117304;
+constexpr int32_t midday = 118408;
+constexpr int32_t midnight = 118424;
+constexpr int32_t minute = 118456;
+constexpr int32_t minutes = 118472;
+constexpr int32_t n = 118648;
+constexpr int32_t no = 118808;
+constexpr int32_t noon = 118840;
+constexpr int32_t o = 118984;
+constexpr int32_t oclock = 119000;        // "o^clock"
+constexpr int32_t of = 119016;
+constexpr int32_t oops = 119144;
+constexpr int32_t past = 119320;
+constexpr int32_t pm = 119656;
+constexpr int32_t quarter = 119992;
+constexpr int32_t then = 122424;          // also what the word reader gives for "."
+constexpr int32_t to = 122664;
+constexpr int32_t true_word = 122984;
+constexpr int32_t undo = 123368;
+constexpr int32_t y = 124152;
+constexpr int32_t yes = 124168;
+}  // namespace word
 
+// Dictionary entries: 16 bytes from the first entry, 9 key bytes from byte 1,
+// the flags in byte 11 and the verb field in bytes 12 and 13.
+constexpr int32_t kDictionaryEntries = qv_addr::dictionary + 4;
+constexpr int32_t kEntryBytes = 16;
+constexpr int32_t kKeyBytes = 9;
+constexpr int32_t kEntryMark = 0x60;
+constexpr int32_t kFlagVerb = 0x01;
+constexpr int32_t kFlagMeta = 0x02;
+constexpr int32_t kFlagPlural = 0x04;
+constexpr int32_t kFlagPreposition = 0x08;
+constexpr int32_t kFlagNoun = 0x80;
+
+// Line buffers: a count word, then the characters from byte 4.
+constexpr int32_t kLineStart = 4;
+constexpr int32_t kLineCharacters = 256;
+constexpr int32_t kLineBytes = kLineStart + kLineCharacters;  // 260, what is copied
+constexpr int32_t kMaxWords = 20;
+
+// Token result codes.
+constexpr int32_t kReparse = 0x40000000;
+constexpr int32_t kPrepositionValue = 0x40000000;  // token_values: + dictionary word
+constexpr int32_t kNothingRecorded = 65535;
+
+// Objects and classes.
+constexpr int32_t kCompass = 5;
+constexpr int32_t kDarkness = 6;
+constexpr int32_t kClassRoom = 10;
+constexpr int32_t kClassThing = 11;
+constexpr int32_t kClassPerson = 13;
+constexpr int32_t kClassDirection = 28;
+
+inline int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
+inline void set_var(qv_process* proc, int32_t n, int32_t value) { qv_write_variable(proc, n, value); }
+inline void new_line(qv_process* proc) { qv_print_char(proc, 10); }
+
+// Byte 11 of a dictionary entry, 0 for the value 0.
+inline int32_t dict_flags(qv_process* proc, int32_t entry) {
+    if (entry == 0) return 0;
+    return qv_read_byte(proc, entry + 11);
+}
+
+// Word k (from 1) of a word table: its dictionary word, length and start offset.
+inline int32_t table_word(qv_process* proc, int32_t table, int32_t k) { return qv_read_word(proc, table, 3 * k - 2); }
+inline int32_t table_length(qv_process* proc, int32_t table, int32_t k) { return qv_read_word(proc, table, 3 * k - 1); }
+inline int32_t table_start(qv_process* proc, int32_t table, int32_t k) { return qv_read_word(proc, table, 3 * k); }
+
+// The word reader's substitutions: a typed comma reads as "comma,", a typed full
+// stop as "then".
+inline int32_t reader_word(int32_t w) {
+    if (w == word::comma_typed) return word::comma;
+    if (w == word::stop_typed) return word::then;
+    return w;
+}
+
+}  // namespace qv_parse
+
+namespace qv_parse {
+// The dictionary entry whose key is `key` (up to nine characters, lower case), by
+// the tokeniser's search; 0 when the dictionary holds no such entry.
+int32_t dictionary_lookup(qv_process* proc, const char* key);
+}  // namespace qv_parse
+
+// Helpers of the token parser, the noun domain, adjudication, word matching,
+// descriptors and the object-name parsers.
+namespace qv_parse {
 // Property records.
 constexpr int32_t kPropAnimate = 104;
 constexpr int32_t kPropUndescribed = 168;
@@ -33,23 +132,14 @@ constexpr int32_t kPropCounted = 4276;
 constexpr int32_t kPropEmpty = 4664;
 
 // Classes and fixed objects.
-constexpr int32_t kCompass = 5;
-constexpr int32_t kDarkness = 6;
-constexpr int32_t kClassThing = 11;
-constexpr int32_t kClassPerson = 13;
 
 // Token result codes.
-constexpr int32_t kReparse = 0x40000000;
 constexpr int32_t kEndOfLine = 15;
 
 // Dictionary words with fixed addresses; every other word is found by its text.
 constexpr int32_t kWordComma = 114312;   // "comma,"
 constexpr int32_t kWordThen = 122424;    // "then"
 constexpr int32_t kDictionaryFlagsByte = 11;
-constexpr int32_t kFlagVerb = 0x01;
-constexpr int32_t kFlagPlural = 0x04;
-constexpr int32_t kFlagPreposition = 0x08;
-constexpr int32_t kFlagNoun = 0x80;
 
 // The address of the first dictionary entry whose nine-byte key is `text`, or -2
 // (a value no word reader yields) when the dictionary holds no such entry.
@@ -100,5 +190,4 @@ inline int32_t outcome_word(qv_process* proc) { return qv_read_word(proc, qv_add
 // The all-words, the connectives and the player's own words.
 bool is_all_word(qv_process* proc, int32_t w);
 bool is_me_word(qv_process* proc, int32_t w);
-
 }  // namespace qv_parse

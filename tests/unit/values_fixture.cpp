@@ -48,6 +48,9 @@ void qv_fake_glk(qv_process* proc, int32_t selector, int32_t argc, int32_t* resu
         case 0x48: r = proc->state.current_output_stream; break;
         case 0x81: qv_fake_put(proc, a[0], a[1]); break;
         case 0x86: break;  // set style: the fake keeps no styles
+        case 0xA0:         // char to lower: A to Z and the Latin-1 capitals
+            r = ((a[0] >= 'A' && a[0] <= 'Z') || (a[0] >= 0xC0 && a[0] <= 0xDE && a[0] != 0xD7)) ? a[0] + 32 : a[0];
+            break;
         case 0x43:
         case 0x139: {
             qv_fake_stream s;

@@ -1,0 +1,277 @@
+// Reading the player's command lines: the prompt, the keyboard or a running test
+// script, blank lines, UNDO and OOPS at reading time, and the undo snapshot taken
+// for every accepted command.
+#include "parser/parser_support.h"
+#include "runtime/undo.h"
+
+using namespace qv_parse;
+
+namespace {
+
+constexpr int32_t kGlkStreamClose = 0x44;
+constexpr int32_t kGlkWindowClose = 0x24;
+constexpr int32_t kGlkSetStyle = 0x86;
+constexpr int32_t kGlkPutBuffer = 0x84;
+constexpr int32_t kGlkPutBufferStream = 0x85;
+constexpr int32_t kGlkPutCharStream = 0x81;
+constexpr int32_t kGlkGetLineStream = 0x91;
+constexpr int32_t kGlkSelect = 0xC0;
+constexpr int32_t kGlkRequestLineEvent = 0xD0;
+
+constexpr int32_t kEventLineInput = 3;
+constexpr int32_t kEventArrange = 5;
+constexpr int32_t kStyleInput = 8;
+constexpr int32_t kOopsBackupBytes = qv_addr::oops_backup_end - qv_addr::oops_backup;
+constexpr int32_t kReplayedCharacters = 255;
+constexpr int32_t kLastLineOffset = kLineBytes - 1;  // 259
+constexpr int32_t kSetCommandLimit = 118;
+constexpr int32_t kSetCommandPadEnd = 119;
+
+constexpr int32_t kActPrintingParserError = 24;
+constexpr int32_t kBlankLineError = 20;
+
+constexpr int32_t kParagraphPromptSkip = 2;
+constexpr int32_t kParagraphSuppressPromptSkip = 4;
+
+constexpr int32_t kTestFrameWords = 4;
+constexpr int32_t kTestCommandNumber = 2;
+
+void copy_bytes(qv_process* proc, int32_t to, int32_t from, int32_t count) {
+    qv_check_block(proc, to, count);
+    qv_check_block(proc, from, count);
+    for (int32_t i = 0; i < count; ++i) qv_write_byte(proc, to + i, qv_read_byte(proc, from + i));
+}
+
+void command_response(qv_process* proc, int32_t letter) {
+    qv_fn_PARSER_COMMAND_INTERNAL_RM(proc, letter, 0, 0);
+    new_line(proc);
+}
+
+// The blank-line error, through the printing a parser error activity.
+void beg_pardon(qv_process* proc) {
+    const int32_t saved = var(proc, qv_var::error_kind_current);
+    set_var(proc, qv_var::error_kind_current, kBlankLineError);
+    set_var(proc, qv_var::command_snippet, 100);
+    qv_call_2(proc, qv_id_BeginActivity, kActPrintingParserError, 0);
+    if (qv_call_2(proc, qv_id_ForActivity, kActPrintingParserError, 0) == 0) {
+        qv_fn_PARSER_ERROR_INTERNAL_RM(proc, 'X', var(proc, qv_var::noun), 0);
+        new_line(proc);
+    }
+    qv_call_2(proc, qv_id_EndActivity, kActPrintingParserError, 0);
+    set_var(proc, qv_var::error_kind_current, saved);
+}
+
+// OOPS with n words on the line: the corrected line's word count, or -1 when the
+// correction is refused and a new line must be read.
+int32_t oops_correction(qv_process* proc, int32_t buffer, int32_t table, int32_t n) {
+    const int32_t oops_word = var(proc, qv_var::oops_word);
+    if (oops_word == 0) {
+        command_response(proc, 'A');
+        return -1;
+    }
+    if (n == 1) {
+        command_response(proc, 'B');
+        return -1;
+    }
+    if (n > 2) {
+        command_response(proc, 'C');
+        return -1;
+    }
+    copy_bytes(proc, qv_addr::reply_line, buffer, kLineBytes);
+    const int32_t x1 = table_start(proc, table, 2);
+    const int32_t x2 = table_length(proc, table, 2);
+    copy_bytes(proc, buffer, qv_addr::oops_backup, kOopsBackupBytes);
+    qv_fn_VM_Tokenise(proc, buffer, table);
+    // A word the earlier line no longer has cannot be corrected.
+    if (oops_word > qv_read_word(proc, table, 0)) return qv_read_word(proc, table, 0);
+    const int32_t w = table_start(proc, table, oops_word);
+    const int32_t w2 = table_length(proc, table, oops_word);
+    for (int32_t i = 0; i < w2; ++i) qv_write_byte(proc, buffer + w + i, ' ');
+    if (w2 < x2) {
+        const int32_t d = x2 - w2;
+        if (w + x2 <= kLastLineOffset)
+            for (int32_t i = kLastLineOffset; i >= w + x2; --i)
+                qv_write_byte(proc, buffer + i, qv_read_byte(proc, buffer + i - d));
+        int32_t length = qv_read_word(proc, buffer, 0) + d;
+        if (length > kLineCharacters) length = kLineCharacters;
+        qv_write_word(proc, buffer, 0, length);
+    }
+    for (int32_t i = 0; i < x2 && w + i <= kLastLineOffset; ++i)
+        qv_write_byte(proc, buffer + w + i, qv_read_byte(proc, qv_addr::reply_line + x1 + i));
+    qv_fn_VM_Tokenise(proc, buffer, table);
+    return qv_read_word(proc, table, 0);
+}
+
+}  // namespace
+
+int32_t qv_ifn_Keyboard(qv_process* proc, int32_t buffer, int32_t table) {
+    set_var(proc, qv_var::status_line_score, var(proc, qv_var::score));
+    set_var(proc, qv_var::status_line_turns, var(proc, qv_var::turn_count));
+    for (;;) {
+        copy_bytes(proc, qv_addr::oops_backup, buffer, kOopsBackupBytes);
+        qv_fn_PrintPrompt(proc);
+        qv_fn_DrawStatusLine(proc);
+        qv_fn_TestKeyboardPrimitive(proc, buffer, table);
+        const int32_t n = qv_read_word(proc, table, 0);
+        if (n == 0) {
+            beg_pardon(proc);
+            continue;
+        }
+        const int32_t w = table_word(proc, table, 1);
+        if (w == word::oops || w == word::o) {
+            const int32_t corrected = oops_correction(proc, buffer, table, n);
+            if (corrected < 0) continue;
+            return corrected;
+        }
+        if (n == 1 && w == word::undo) {
+            qv_fn_Perform_Undo(proc);
+            continue;
+        }
+        qv_save_snapshot(proc);
+        set_var(proc, qv_var::undo_state, 2);
+        return n;
+    }
+}
+
+int32_t qv_ifn_KeyboardPrimitive(qv_process* proc, int32_t buffer, int32_t table) {
+    return qv_fn_TestKeyboardPrimitive(proc, buffer, table);
+}
+
+// One command of the running test script: commands are separated by "/", "[/]"
+// stands for a slash, leading spaces are dropped; each is echoed in bold after its
+// number. A command longer than the line buffer is cut at its length.
+int32_t qv_ifn_TestKeyboardPrimitive(qv_process* proc, int32_t buffer, int32_t table) {
+    const int32_t p = var(proc, qv_var::test_script_position);
+    const int32_t tests = qv_addr::test_command_buffer;
+    if (p == 0) {
+        qv_write_word(proc, tests, kTestCommandNumber, 1);
+        return qv_fn_VM_ReadKeyboard(proc, buffer, table);
+    }
+    const int32_t script = qv_read_word(proc, tests, p - 4);
+    int32_t i = qv_read_word(proc, tests, p - 3);
+    const int32_t length = qv_read_word(proc, tests, p - 1);
+    qv_print_char(proc, '[');
+    qv_print_decimal(proc, qv_read_word(proc, tests, kTestCommandNumber));
+    qv_print_C_string(proc, "] ");
+    qv_change_word(proc, tests, kTestCommandNumber, 0, 4);
+    qv_styling(proc, 2, 1);
+    int32_t j = 0;
+    bool spaced = false;
+    while (i < length && qv_read_byte(proc, script + i) != '/') {
+        int32_t c = qv_read_byte(proc, script + i);
+        if (!spaced && c == ' ') {
+            ++i;
+            continue;
+        }
+        if (c == '[' && i + 2 < length && qv_read_byte(proc, script + i + 1) == '/' &&
+            qv_read_byte(proc, script + i + 2) == ']') {
+            c = '/';
+            i += 3;
+        } else {
+            ++i;
+        }
+        if (j < kLineCharacters) {
+            qv_write_byte(proc, buffer + kLineStart + j, c);
+            qv_print_char(proc, c);
+            ++j;
+        }
+        spaced = true;
+    }
+    qv_styling(proc, 2, 0);
+    new_line(proc);
+    qv_write_word(proc, buffer, 0, j);
+    qv_fn_VM_Tokenise(proc, buffer, table);
+    if (i < length && qv_read_byte(proc, script + i) == '/') ++i;
+    if (i >= length) set_var(proc, qv_var::test_script_position, p - kTestFrameWords);
+    else qv_write_word(proc, tests, p - 3, i);
+    return 1;
+}
+
+int32_t qv_ifn_VM_ReadKeyboard(qv_process* proc, int32_t buffer, int32_t table) {
+    const int32_t stream = var(proc, qv_var::command_file_stream);
+    bool have_line = false;
+    if (stream != 0 && var(proc, qv_var::command_file_replaying) != 0) {
+        int32_t n = qv_call_glk(proc, kGlkGetLineStream, {stream, buffer + kLineStart, kReplayedCharacters});
+        if (n > kReplayedCharacters) n = kReplayedCharacters;
+        if (n <= 0) {
+            qv_call_glk_no_result(proc, kGlkStreamClose, {stream, 0});
+            set_var(proc, qv_var::command_file_stream, 0);
+            set_var(proc, qv_var::command_file_replaying, 0);
+        } else {
+            if (qv_read_byte(proc, buffer + kLineStart + n - 1) == '\n') --n;
+            qv_write_word(proc, buffer, 0, n);
+            qv_fn_VM_Style(proc, kStyleInput);
+            qv_call_glk_no_result(proc, kGlkPutBuffer, {buffer + kLineStart, n});
+            qv_call_glk_no_result(proc, kGlkSetStyle, {0});
+            new_line(proc);
+            have_line = true;
+        }
+    }
+    if (!have_line) {
+        const int32_t window = var(proc, qv_var::main_window);
+        qv_call_glk_no_result(proc, kGlkRequestLineEvent, {window, buffer + kLineStart, kLineCharacters, 0});
+        for (;;) {
+            qv_call_glk_no_result(proc, kGlkSelect, {qv_addr::event_record});
+            const int32_t type = qv_read_word(proc, qv_addr::event_record, 0);
+            if (type == kEventArrange) {
+                qv_fn_DrawStatusLine(proc);
+            } else if (type == kEventLineInput && qv_read_word(proc, qv_addr::event_record, 1) == window) {
+                qv_write_word(proc, buffer, 0, qv_read_word(proc, qv_addr::event_record, 2));
+                break;
+            }
+        }
+        const int32_t recording = var(proc, qv_var::command_file_stream);
+        if (recording != 0 && var(proc, qv_var::command_file_replaying) == 0) {
+            qv_call_glk_no_result(proc, kGlkPutBufferStream,
+                                  {recording, buffer + kLineStart, qv_read_word(proc, buffer, 0)});
+            qv_call_glk_no_result(proc, kGlkPutCharStream, {recording, 10});
+        }
+    }
+    qv_fn_VM_Tokenise(proc, buffer, table);
+    if (var(proc, qv_var::quote_window) != 0) {
+        qv_call_glk_no_result(proc, kGlkWindowClose, {var(proc, qv_var::quote_window), 0});
+        set_var(proc, qv_var::quote_window, 0);
+    }
+    return 1;
+}
+
+int32_t qv_ifn_PrintPrompt(qv_process* proc) {
+    const int32_t record = qv_addr::run_time_problem_record;
+    const int32_t problem = qv_read_word(proc, record, 0);
+    if (problem != -1 && problem != -2 && qv_read_word(proc, record, 6) == 0) qv_fn_RunTimeProblemShow(proc);
+    qv_write_word(proc, record, 0, -1);
+    qv_write_word(proc, record, 6, 0);
+    qv_styling(proc, 2, 0);
+    const int32_t flags = var(proc, qv_var::paragraph_flags);
+    if (var(proc, qv_var::paragraph_printed) != 0 ||
+        ((flags & kParagraphPromptSkip) != 0 && (flags & kParagraphSuppressPromptSkip) == 0))
+        new_line(proc);
+    set_var(proc, qv_var::paragraph_printed, 0);
+    set_var(proc, qv_var::paragraph_flags, 0);
+    qv_fn_TEXT_TY_Say(proc, var(proc, qv_var::command_prompt));
+    qv_fn_ClearBoxedText(proc);
+    set_var(proc, qv_var::paragraph_printed, 0);
+    set_var(proc, qv_var::paragraph_flags, 0);
+    return 1;
+}
+
+int32_t qv_ifn_CommandPromptText(qv_process* proc) { return var(proc, qv_var::command_prompt); }
+
+int32_t qv_ifn_SetPlayersCommand(qv_process* proc, int32_t text) {
+    const int32_t first_word = text != 0 ? qv_read_word(proc, text, 0) : 0;
+    const int32_t unpacked = qv_fn_TEXT_TY_Temporarily_Transmute(proc, text);
+    int32_t length = qv_fn_TEXT_TY_CharacterLength(proc, text);
+    if (length > kSetCommandLimit) length = kSetCommandLimit;
+    const int32_t line = qv_addr::command_line;
+    qv_write_word(proc, line, 0, length);
+    for (int32_t k = 0; k < length; ++k) {
+        int32_t c = qv_fn_BlkValueRead(proc, text, k, 0);
+        if (c >= 65) c = qv_fn_CharToCase(proc, c, 0);
+        qv_write_byte(proc, line + kLineStart + k, c);
+    }
+    for (int32_t b = kLineStart + length; b <= kSetCommandPadEnd; ++b) qv_write_byte(proc, line + b, ' ');
+    qv_fn_VM_Tokenise(proc, line, qv_addr::command_words);
+    set_var(proc, qv_var::command_snippet, 100 + qv_read_word(proc, qv_addr::command_words, 0));
+    if (unpacked != 0) qv_fn_TEXT_TY_Untransmute(proc, text, unpacked, first_word);
+    return 1;
+}

@@ -1,0 +1,76 @@
+// The rules for supplying a missing noun: SMELL and LISTEN take the surroundings,
+// a bare GO is refused.
+#include "language/adaptive_text.h"
+#include "parser/parser_support.h"
+
+using namespace qv_parse;
+
+namespace {
+
+constexpr int32_t kActionGoing = 8;
+constexpr int32_t kActionSmelling = 48;
+constexpr int32_t kActionListening = 49;
+constexpr int32_t kVaguelyGoingText = 22636;  // the constant text of response 136
+
+// The common start of the three rules: false when the rule does not apply.
+bool rule_applies(qv_process* proc, int32_t rule, int32_t action) {
+    const int32_t tracing = var(proc, qv_var::rule_tracing_level);
+    if (var(proc, qv_var::current_action) != action || var(proc, qv_var::action_requester) != 0) {
+        if (tracing > 1) {
+            qv_print_C_string(proc, "[Rule \"");
+            qv_call_1(proc, qv_id_RulePrintingRule, rule);
+            qv_print_C_string(proc, "\" does not apply (wrong context).]");
+            new_line(proc);
+        }
+        return false;
+    }
+    if (tracing != 0) qv_call_3(proc, qv_id_DB_Rule, rule, 0, 0);
+    return true;
+}
+
+int32_t take_surroundings(qv_process* proc) {
+    set_var(proc, qv_var::noun, qv_call_1(proc, qv_id_TouchabilityCeiling, var(proc, qv_var::player)));
+    qv_fn_RecordRuleOutcome(proc, kOutcomeSuccess, 0, 0);
+    return 1;
+}
+
+}  // namespace
+
+// The ambient odour rule.
+int32_t qv_ifn_call_U1034(qv_process* proc) {
+    if (!rule_applies(proc, qv_id_call_U1034, kActionSmelling)) return 0;
+    return take_surroundings(proc);
+}
+
+// The ambient sound rule.
+int32_t qv_ifn_call_U1035(qv_process* proc) {
+    if (!rule_applies(proc, qv_id_call_U1035, kActionListening)) return 0;
+    return take_surroundings(proc);
+}
+
+// The block vaguely going rule.
+int32_t qv_ifn_call_U1036(qv_process* proc) {
+    if (!rule_applies(proc, qv_id_call_U1036, kActionGoing)) return 0;
+    qv_say_step(proc);
+    qv_fn_TEXT_TY_Say(proc, kVaguelyGoingText);
+    new_line(proc);
+    qv_fn_RecordRuleOutcome(proc, kOutcomeSuccess, 0, 0);
+    return 1;
+}
+
+int32_t qv_ifn_call_U1037(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 136);
+    return 1;
+}
+
+int32_t qv_ifn_call_U1038(qv_process* proc) {
+    constexpr const char* kText = "You'll have to say which compass direction to go in.";
+    if (var(proc, qv_var::response_source_mode) != 0) {
+        qv_print_char(proc, '"');
+        qv_print_C_string(proc, kText);
+        qv_print_char(proc, '"');
+    } else {
+        qv_say_literal(proc, kText);
+    }
+    return 1;
+}

@@ -1,0 +1,270 @@
+// The response texts of the parser error and parser command internal rules and of
+// the yes or no question internal rule, the echo of the command as understood, and the
+// parser-error paragraph.
+#include <string>
+
+#include "language/adaptive_text.h"
+#include "parser/parser_support.h"
+
+using namespace qv_parse;
+
+namespace {
+
+constexpr int32_t kParagraphNoBreaks = 8;
+
+bool source_mode(qv_process* proc) { return var(proc, qv_var::response_source_mode) != 0; }
+
+void quoted_source(qv_process* proc, const char* source) {
+    const std::string quoted = std::string("\"") + source + "\"";
+    qv_print_C_string(proc, quoted.c_str());
+}
+
+int32_t literal_text(qv_process* proc, const char* text, const char* source = nullptr) {
+    if (source_mode(proc)) quoted_source(proc, source != nullptr ? source : text);
+    else qv_say_literal(proc, text);
+    return 1;
+}
+
+int32_t tense(qv_process* proc) { return var(proc, qv_var::story_tense); }
+
+// "[We]" then a space: the player as subject for the story's viewpoint.
+void we(qv_process* proc) {
+    qv_say_step(proc);
+    qv_call_0(proc, qv_id_call_U178);
+    qv_say_literal(proc, " ");
+}
+
+void cant(qv_process* proc) {
+    qv_say_step(proc);
+    qv_fn_ConjugateVerb2(proc, -1, qv_fn_PNToVP(proc, 0), tense(proc), 0);
+}
+
+void pronoun_word(qv_process* proc) {
+    qv_say_step(proc);
+    qv_print_dword(proc, var(proc, qv_var::error_pronoun_word));
+}
+
+void the_noun(qv_process* proc) {
+    qv_say_step(proc);
+    qv_call_1(proc, qv_id_DefArt, var(proc, qv_var::noun));
+}
+
+bool is_object_value(int32_t v) { return v >= 2 && v < kPrepositionValue; }
+
+}  // namespace
+
+// Issuing routines: each issues its response through the activity.
+#define QV_RESPONSE_WRAPPER(routine, response)                \
+    int32_t qv_ifn_##routine(qv_process* proc) {              \
+        qv_call_1(proc, qv_id_ResponseViaActivity, response); \
+        return 1;                                             \
+    }
+QV_RESPONSE_WRAPPER(call_U813, 48)
+QV_RESPONSE_WRAPPER(call_U815, 49)
+QV_RESPONSE_WRAPPER(call_U817, 50)
+QV_RESPONSE_WRAPPER(call_U819, 51)
+QV_RESPONSE_WRAPPER(call_U821, 52)
+QV_RESPONSE_WRAPPER(call_U823, 53)
+QV_RESPONSE_WRAPPER(call_U825, 54)
+QV_RESPONSE_WRAPPER(call_U827, 55)
+QV_RESPONSE_WRAPPER(call_U829, 56)
+QV_RESPONSE_WRAPPER(call_U831, 57)
+QV_RESPONSE_WRAPPER(call_U833, 58)
+QV_RESPONSE_WRAPPER(call_U835, 59)
+QV_RESPONSE_WRAPPER(call_U837, 60)
+QV_RESPONSE_WRAPPER(call_U839, 61)
+QV_RESPONSE_WRAPPER(call_U841, 62)
+QV_RESPONSE_WRAPPER(call_U843, 63)
+QV_RESPONSE_WRAPPER(call_U845, 64)
+QV_RESPONSE_WRAPPER(call_U847, 65)
+QV_RESPONSE_WRAPPER(call_U849, 66)
+QV_RESPONSE_WRAPPER(call_U851, 67)
+QV_RESPONSE_WRAPPER(call_U853, 68)
+QV_RESPONSE_WRAPPER(call_U855, 69)
+QV_RESPONSE_WRAPPER(call_U857, 70)
+QV_RESPONSE_WRAPPER(call_U859, 71)
+QV_RESPONSE_WRAPPER(call_U876, 79)
+QV_RESPONSE_WRAPPER(call_U878, 80)
+QV_RESPONSE_WRAPPER(call_U880, 81)
+QV_RESPONSE_WRAPPER(call_U882, 82)
+QV_RESPONSE_WRAPPER(call_U900, 91)
+#undef QV_RESPONSE_WRAPPER
+
+// Response texts of the parser error internal rule, letters A to X.
+int32_t qv_ifn_call_U814(qv_process* proc) { return literal_text(proc, "I didn't understand that sentence."); }
+int32_t qv_ifn_call_U816(qv_process* proc) {
+    return literal_text(proc, "I only understood you as far as wanting to ");
+}
+int32_t qv_ifn_call_U818(qv_process* proc) {
+    return literal_text(proc, "I only understood you as far as wanting to (go) ");
+}
+int32_t qv_ifn_call_U820(qv_process* proc) { return literal_text(proc, "I didn't understand that number."); }
+int32_t qv_ifn_call_U822(qv_process* proc) {
+    if (source_mode(proc)) return literal_text(proc, "", "[We] [can't] see any such thing.");
+    we(proc);
+    cant(proc);
+    qv_say_literal(proc, " see any such thing.");
+    return 1;
+}
+int32_t qv_ifn_call_U824(qv_process* proc) { return literal_text(proc, "You seem to have said too little!"); }
+int32_t qv_ifn_call_U826(qv_process* proc) {
+    if (source_mode(proc)) return literal_text(proc, "", "[We] [aren't] holding that!");
+    we(proc);
+    qv_say_step(proc);
+    qv_fn_ConjugateVerb5(proc, -1, qv_fn_PNToVP(proc, 0), tense(proc));
+    qv_say_literal(proc, " holding that!");
+    return 1;
+}
+int32_t qv_ifn_call_U828(qv_process* proc) {
+    return literal_text(proc, "You can't use multiple objects with that verb.");
+}
+int32_t qv_ifn_call_U830(qv_process* proc) {
+    return literal_text(proc, "You can only use multiple objects once on a line.");
+}
+int32_t qv_ifn_call_U832(qv_process* proc) {
+    if (source_mode(proc))
+        return literal_text(proc, "", "I'm not sure what ['][pronoun qw dictionary word]['] refers to.");
+    qv_say_literal(proc, "I'm not sure what '");
+    pronoun_word(proc);
+    qv_say_literal(proc, "' refers to.");
+    return 1;
+}
+int32_t qv_ifn_call_U834(qv_process* proc) {
+    if (source_mode(proc))
+        return literal_text(proc, "", "[We] [can't] see ['][pronoun qw dictionary word]['] ([the noun]) at the moment.");
+    we(proc);
+    cant(proc);
+    qv_say_literal(proc, " see '");
+    pronoun_word(proc);
+    qv_say_literal(proc, "' (");
+    the_noun(proc);
+    qv_say_literal(proc, ") at the moment.");
+    return 1;
+}
+int32_t qv_ifn_call_U836(qv_process* proc) {
+    return literal_text(proc, "You excepted something not included anyway!");
+}
+int32_t qv_ifn_call_U838(qv_process* proc) { return literal_text(proc, "You can only do that to something animate."); }
+int32_t qv_ifn_call_U840(qv_process* proc) {
+    // The American dialect option is off.
+    return literal_text(proc, "That's not a verb I recognise.",
+                        "That's not a verb I [if American dialect option is\nactive]recognize[otherwise]recognise[end if].");
+}
+int32_t qv_ifn_call_U842(qv_process* proc) {
+    return literal_text(proc, "That's not something you need to refer to in the course of this game.");
+}
+int32_t qv_ifn_call_U844(qv_process* proc) { return literal_text(proc, "I didn't understand the way that finished."); }
+int32_t qv_ifn_call_U846(qv_process* proc) {
+    if (source_mode(proc))
+        return literal_text(proc, "",
+                            "[if number understood is 0]None[otherwise]Only [number understood in words][end if]\n"
+                            "of those [regarding the number understood][are] available.");
+    const int32_t number = var(proc, qv_var::number_understood);
+    if (number == 0) {
+        qv_say_literal(proc, "None");
+    } else {
+        qv_say_literal(proc, "Only ");
+        qv_say_step(proc);
+        qv_call_1(proc, qv_id_LanguageNumber, number);
+    }
+    qv_say_literal(proc, " of those ");
+    qv_say_step(proc);
+    qv_fn_RegardingNumber(proc, number);
+    qv_fn_ConjugateVerb1(proc, -1, qv_fn_PNToVP(proc, 0), tense(proc));
+    qv_say_literal(proc, " available.");
+    return 1;
+}
+int32_t qv_ifn_call_U848(qv_process* proc) {
+    return literal_text(proc, "That noun did not make sense in this context.");
+}
+int32_t qv_ifn_call_U850(qv_process* proc) {
+    return literal_text(proc, "To repeat a command like \"frog, jump\", just say \"again\", not \"frog, again\".",
+                        "To repeat a command like 'frog, jump', just say 'again', not 'frog, again'.");
+}
+int32_t qv_ifn_call_U852(qv_process* proc) { return literal_text(proc, "You can't begin with a comma."); }
+int32_t qv_ifn_call_U854(qv_process* proc) {
+    return literal_text(proc, "You seem to want to talk to someone, but I can't see whom.");
+}
+int32_t qv_ifn_call_U856(qv_process* proc) {
+    if (source_mode(proc)) return literal_text(proc, "", "You can't talk to [the noun].");
+    qv_say_literal(proc, "You can't talk to ");
+    the_noun(proc);
+    qv_say_literal(proc, ".");
+    return 1;
+}
+int32_t qv_ifn_call_U858(qv_process* proc) {
+    return literal_text(proc, "To talk to someone, try \"someone, hello\" or some such.",
+                        "To talk to someone, try 'someone, hello' or some such.");
+}
+int32_t qv_ifn_call_U860(qv_process* proc) { return literal_text(proc, "I beg your pardon?"); }
+
+// Response texts of the parser command internal rule, letters A to D.
+int32_t qv_ifn_call_U877(qv_process* proc) { return literal_text(proc, "Sorry, that can't be corrected."); }
+int32_t qv_ifn_call_U879(qv_process* proc) { return literal_text(proc, "Think nothing of it."); }
+int32_t qv_ifn_call_U881(qv_process* proc) {
+    return literal_text(proc, "\"Oops\" can only correct a single word.", "'Oops' can only correct a single word.");
+}
+int32_t qv_ifn_call_U883(qv_process* proc) { return literal_text(proc, "You can hardly repeat that."); }
+
+// Response text of the yes or no question internal rule.
+int32_t qv_ifn_call_U901(qv_process* proc) { return literal_text(proc, "Please answer yes or no."); }
+
+// The command as understood, from token `from` (0: the verb first).
+int32_t qv_ifn_PrintCommand(qv_process* proc, int32_t from) {
+    bool spacing = false;
+    if (from == 0) {
+        const int32_t verb = var(proc, qv_var::verb_entry);
+        if (qv_call_1(proc, qv_id_LanguageVerb, verb) == 0) qv_print_dword(proc, verb);
+        from = 1;
+        spacing = true;
+    }
+    const int32_t last = var(proc, qv_var::token_index) - 1;
+    for (int32_t k = from; k <= last; ++k) {
+        const int32_t v = qv_read_word(proc, qv_addr::token_values, k);
+        if (v == kNothingRecorded) continue;
+        if (spacing) qv_print_char(proc, ' ');
+        if (v == 0) {
+            qv_call_3(proc, qv_id_PARSER_CLARIF_INTERNAL_RM, 'F', 0, 0);
+        } else if (v == 1) {
+            qv_call_3(proc, qv_id_PARSER_CLARIF_INTERNAL_RM, 'G', 0, 0);
+        } else if (v >= kPrepositionValue) {
+            qv_print_dword(proc, v - kPrepositionValue);
+        } else if (qv_ofclass(proc, v, kClassDirection)) {
+            qv_call_1(proc, qv_id_PrintShortName, v);
+        } else {
+            qv_call_1(proc, qv_id_DefArt, v);
+        }
+        spacing = true;
+    }
+    return 1;
+}
+
+int32_t qv_ifn_PrintInferredCommand(qv_process* proc, int32_t from) {
+    const int32_t v = from != 0 ? qv_read_word(proc, qv_addr::token_values, from) : 0;
+    if (from != 0 && var(proc, qv_var::token_index) == from + 1 && is_object_value(v)) {
+        qv_call_2(proc, qv_id_BeginActivity, kActClarifyingChoice, v);
+        if (qv_call_2(proc, qv_id_ForActivity, kActClarifyingChoice, v) == 0) {
+            qv_print_char(proc, '(');
+            qv_fn_PrintCommand(proc, from);
+            qv_print_char(proc, ')');
+            new_line(proc);
+        }
+        qv_call_2(proc, qv_id_EndActivity, kActClarifyingChoice, v);
+        return 1;
+    }
+    qv_print_char(proc, '(');
+    qv_fn_PrintCommand(proc, from);
+    qv_print_char(proc, ')');
+    new_line(proc);
+    return 1;
+}
+
+int32_t qv_ifn_ParserError(qv_process* proc, int32_t text) {
+    if (text == 0) return 0;
+    set_var(proc, qv_var::paragraph_printed, 1);
+    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) | kParagraphNoBreaks);
+    qv_fn_TEXT_TY_Say(proc, text);
+    qv_call_0(proc, qv_id_DivideParagraphPoint);
+    set_var(proc, qv_var::paragraph_flags, 0);
+    return 0;
+}

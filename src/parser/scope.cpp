@@ -1,0 +1,235 @@
+// Scope: the walk of the object tree that finds what an actor can refer to, and
+// what is done with each object met (matching words, calling a routine, testing
+// for one object).
+#include "language/adaptive_text.h"
+#include "parser/parser_support.h"
+
+using namespace qv_parse;
+
+namespace {
+
+constexpr int32_t kActDecidingScope = 19;
+constexpr int32_t kReasonParsing = 0;
+constexpr int32_t kReasonTalking = 1;
+constexpr int32_t kReasonLoop = 5;
+constexpr int32_t kReasonTest = 6;
+constexpr int32_t kContextMultiinside = 5;
+constexpr int32_t kContextCreature = 6;
+constexpr int32_t kComponentChild = 1272;
+constexpr int32_t kComponentSibling = 1352;
+constexpr int32_t kScopeAdditions = 1180;
+
+bool is_object(qv_process* proc, int32_t o) { return qv_metaclass(proc, o) == QV_METACLASS_OBJECT; }
+
+bool holds_things(qv_process* proc, int32_t o) {
+    return qv_has(proc, o, qv_lprop::supporter) || qv_has(proc, o, qv_lprop::container);
+}
+
+bool concealed(qv_process* proc, int32_t holder, int32_t o) {
+    return qv_call_2(proc, qv_id_TestConcealment, holder, o) != 0;
+}
+
+bool see_through(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_IsSeeThrough, o) == 1; }
+
+int32_t actor_or_player(qv_process* proc, int32_t actor) { return actor != 0 ? actor : var(proc, qv_var::player); }
+
+// The object's own value of a property (not one its kind gives it): the word
+// count of the value, 0 when the object holds none.
+bool own_scope_additions(qv_process* proc, int32_t o, int32_t* first_word, int32_t* address, int32_t* words) {
+    if (!qv_is_object_id(o)) return false;
+    const int32_t a = qv_prop_addr(proc, 0, o, kScopeAdditions);
+    if (a == 0) return false;
+    *address = a;
+    *words = qv_prop_len(proc, 0, o, kScopeAdditions) / 4;
+    *first_word = *words > 0 ? qv_read_word(proc, a, 0) : 0;
+    return true;
+}
+
+}  // namespace
+
+int32_t qv_ifn_SearchScope(qv_process* proc, int32_t domain1, int32_t domain2, int32_t context) {
+    if (domain1 == 0) return 1;
+    const int32_t routine = var(proc, qv_var::scope_token_routine);
+    if (routine != 0) {
+        set_var(proc, qv_var::scope_pass, 2);
+        if (var(proc, qv_var::parser_trace_level) >= 3) {
+            qv_print_C_string(proc, "  [Scope routine called at stage 2]");
+            new_line(proc);
+        }
+        if (qv_call_0(proc, routine) != 0) return 1;
+    }
+    const int32_t actor = var(proc, qv_var::actor);
+    qv_call_2(proc, qv_id_BeginActivity, kActDecidingScope, actor);
+    if (qv_call_2(proc, qv_id_ForActivity, kActDecidingScope, actor) == 0) {
+        bool walk = true;
+        if (var(proc, qv_var::scope_reason) == kReasonParsing) {
+            const int32_t ahead = var(proc, qv_var::lookahead_object);
+            if (context == kContextMultiinside && ahead != -1) {
+                if (ahead != 0 && see_through(proc, ahead)) qv_fn_ScopeWithin(proc, ahead, 0, kContextMultiinside);
+                walk = false;
+            } else if (context != kContextCreature && var(proc, qv_var::indefinite_mode) == 0 &&
+                       domain1 == var(proc, qv_var::actor_location)) {
+                qv_fn_ScopeWithin(proc, kCompass, 0, 0);
+            }
+        }
+        if (walk) {
+            if (holds_things(proc, domain1)) qv_fn_DoScopeAction(proc, domain1);
+            qv_fn_ScopeWithin(proc, domain1, domain2, context);
+            if (domain2 != 0) {
+                if (holds_things(proc, domain2)) qv_fn_DoScopeAction(proc, domain2);
+                qv_fn_ScopeWithin(proc, domain2, 0, context);
+            }
+        }
+        if (domain1 == kDarkness || domain2 == kDarkness) {
+            const int32_t now_actor = var(proc, qv_var::actor);
+            qv_fn_DoScopeActionAndRecurse(proc, now_actor, now_actor, context);
+            const int32_t p = qv_parent(proc, now_actor);
+            if (p != 0 && holds_things(proc, p)) qv_fn_DoScopeActionAndRecurse(proc, p, p, context);
+        }
+    }
+    qv_call_2(proc, qv_id_EndActivity, kActDecidingScope, actor);
+    return 1;
+}
+
+int32_t qv_ifn_ScopeWithin(qv_process* proc, int32_t domain, int32_t nosearch, int32_t context) {
+    if (!is_object(proc, domain)) return 1;
+    for (int32_t c = qv_child(proc, domain); c != 0;) {
+        const int32_t next = qv_sibling(proc, c);
+        if (domain == var(proc, qv_var::actor) || !concealed(proc, domain, c))
+            qv_fn_DoScopeActionAndRecurse(proc, c, nosearch, context);
+        c = next;
+    }
+    return 1;
+}
+
+int32_t qv_ifn_DoScopeActionAndRecurse(qv_process* proc, int32_t domain, int32_t nosearch, int32_t context) {
+    qv_fn_DoScopeAction(proc, domain);
+    if (domain != nosearch && domain > 0 &&
+        (qv_ofclass(proc, domain, kClassRoom) || qv_ofclass(proc, domain, kClassPerson) || see_through(proc, domain))) {
+        for (int32_t c = qv_child(proc, domain); c != 0;) {
+            const int32_t next = qv_sibling(proc, c);
+            if (domain == var(proc, qv_var::actor) || !concealed(proc, domain, c))
+                qv_fn_DoScopeActionAndRecurse(proc, c, nosearch, context);
+            c = next;
+        }
+    }
+    if (qv_provides(proc, domain, kComponentChild) != 0) {
+        for (int32_t d = qv_read_prop_value(proc, domain, kComponentChild); d != 0;) {
+            const int32_t next = qv_read_prop_value(proc, d, kComponentSibling);
+            if (domain == var(proc, qv_var::actor) || !concealed(proc, domain, d))
+                qv_fn_DoScopeActionAndRecurse(proc, d, 0, context);
+            d = next;
+        }
+    }
+    int32_t first = 0;
+    int32_t address = 0;
+    int32_t words = 0;
+    if (own_scope_additions(proc, domain, &first, &address, &words)) {
+        if (first > QV_FIRST_ROUTINE - 1) {
+            set_var(proc, qv_var::add_to_scope_mode, context + 2);
+            qv_call_2(proc, qv_id_RunRoutines, domain, kScopeAdditions);
+            set_var(proc, qv_var::add_to_scope_mode, 0);
+        } else {
+            for (int32_t i = 0; i < words; ++i) {
+                const int32_t e = qv_read_word(proc, address, i);
+                if (e != 0) qv_fn_DoScopeActionAndRecurse(proc, e, 0, context);
+            }
+        }
+    }
+    return 1;
+}
+
+int32_t qv_ifn_DoScopeAction(qv_process* proc, int32_t item) {
+    if (var(proc, qv_var::parser_trace_level) >= 6) {
+        qv_print_C_string(proc, "[DSA on ");
+        qv_call_1(proc, qv_id_DefArt, item);
+        qv_print_C_string(proc, " with reason = ");
+        qv_print_decimal(proc, var(proc, qv_var::scope_reason));
+        qv_print_C_string(proc, " p1 = ");
+        qv_print_decimal(proc, var(proc, qv_var::scope_parameter));
+        qv_print_C_string(proc, " p2 = ");
+        qv_print_decimal(proc, var(proc, qv_var::scope_found));
+        qv_print_C_string(proc, "]");
+        new_line(proc);
+    }
+    const int32_t parameter = var(proc, qv_var::scope_parameter);
+    const int32_t reason = var(proc, qv_var::scope_reason);
+    switch (reason) {
+        case kReasonParsing:
+        case kReasonTalking:
+            qv_call_1(proc, qv_id_MatchTextAgainstObject, item);
+            break;
+        case kReasonLoop:
+            if (qv_metaclass(proc, parameter) == QV_METACLASS_ROUTINE) qv_call_1(proc, parameter, item);
+            break;
+        case kReasonTest:
+            if (item == parameter) set_var(proc, qv_var::scope_found, 1);
+            break;
+        default: break;
+    }
+    set_var(proc, qv_var::scope_reason, reason);
+    set_var(proc, qv_var::scope_parameter, parameter);
+    return 1;
+}
+
+int32_t qv_ifn_TestScope(qv_process* proc, int32_t object, int32_t actor) {
+    const int32_t saved[] = {var(proc, qv_var::actor),         var(proc, qv_var::scope_parameter),
+                             var(proc, qv_var::scope_found),   var(proc, qv_var::scope_pass),
+                             var(proc, qv_var::actor_location), var(proc, qv_var::scope_token_routine),
+                             var(proc, qv_var::scope_reason)};
+    actor = actor_or_player(proc, actor);
+    set_var(proc, qv_var::scope_parameter, object);
+    set_var(proc, qv_var::scope_found, 0);
+    set_var(proc, qv_var::scope_pass, 0);
+    set_var(proc, qv_var::scope_token_routine, 0);
+    set_var(proc, qv_var::scope_reason, kReasonTest);
+    set_var(proc, qv_var::actor, actor);
+    set_var(proc, qv_var::actor_location, qv_call_1(proc, qv_id_ScopeCeiling, actor));
+    qv_fn_SearchScope(proc, var(proc, qv_var::actor_location), actor, 0);
+    const int32_t found = var(proc, qv_var::scope_found);
+    set_var(proc, qv_var::actor, saved[0]);
+    set_var(proc, qv_var::scope_parameter, saved[1]);
+    set_var(proc, qv_var::scope_found, saved[2]);
+    set_var(proc, qv_var::scope_pass, saved[3]);
+    set_var(proc, qv_var::actor_location, saved[4]);
+    set_var(proc, qv_var::scope_token_routine, saved[5]);
+    set_var(proc, qv_var::scope_reason, saved[6]);
+    return found;
+}
+
+int32_t qv_ifn_LoopOverScope(qv_process* proc, int32_t routine, int32_t actor) {
+    const int32_t parameter = var(proc, qv_var::scope_parameter);
+    const int32_t reason = var(proc, qv_var::scope_reason);
+    const int32_t saved_actor = var(proc, qv_var::actor);
+    const int32_t location = var(proc, qv_var::actor_location);
+    actor = actor_or_player(proc, actor);
+    set_var(proc, qv_var::scope_parameter, routine);
+    set_var(proc, qv_var::actor, actor);
+    set_var(proc, qv_var::actor_location, qv_call_1(proc, qv_id_ScopeCeiling, actor));
+    set_var(proc, qv_var::scope_reason, kReasonLoop);
+    qv_fn_SearchScope(proc, var(proc, qv_var::actor_location), actor, 0);
+    set_var(proc, qv_var::scope_parameter, parameter);
+    set_var(proc, qv_var::scope_reason, reason);
+    set_var(proc, qv_var::actor, saved_actor);
+    set_var(proc, qv_var::actor_location, location);
+    return 1;
+}
+
+int32_t qv_ifn_PlaceInScope(qv_process* proc, int32_t object, int32_t only_that) {
+    const int32_t cursor = var(proc, qv_var::word_cursor);
+    set_var(proc, qv_var::word_cursor, var(proc, qv_var::match_start));
+    if (only_that != 0) qv_fn_DoScopeAction(proc, object);
+    else qv_fn_DoScopeActionAndRecurse(proc, object, 0, 0);
+    set_var(proc, qv_var::word_cursor, cursor);
+    return 1;
+}
+
+int32_t qv_ifn_AddToScope(qv_process* proc, int32_t object) {
+    const int32_t mode = var(proc, qv_var::add_to_scope_mode);
+    if (mode >= 2) qv_fn_DoScopeActionAndRecurse(proc, object, 0, mode - 2);
+    if (mode == 1 && object != 0) {
+        if (qv_has(proc, object, qv_lprop::lighted) || qv_call_1(proc, qv_id_HasLightSource, object) == 1)
+            set_var(proc, qv_var::light_found, 1);
+    }
+    return 1;
+}
