@@ -393,15 +393,14 @@ struct PropertyRecord {
     int32_t name_text = 0;
     std::string name;
     bool name_known = false;
-    std::vector<int32_t> owners;
+    std::vector<std::optional<int32_t>> owners;   // the owner words; nullopt: not known yet
     bool owners_known = false;        // at least their number
-    bool owner_words_known = true;
     int32_t address = 0;          // fixed by the layout
     int32_t expected_address = 0; // stated in the data, 0 if not
 };
 std::vector<PropertyRecord> g_props(kProperties);
 
-// property NUMBER either-or|valued NAME_TEXT "name" [at ADDRESS] owners ID... | owners ?
+// property NUMBER either-or|valued NAME_TEXT "name" [at ADDRESS] owners ID|?... | owners ? N | owners ?
 void read_props(const fs::path& path) {
     for_each_line(path, [](const std::vector<std::string>& t, int) {
         if (t[0] != "property" || t.size() < 6) { error("expected: property N either-or|valued TEXT \"name\" ..."); return; }
@@ -422,15 +421,21 @@ void read_props(const fs::path& path) {
         ++i;
         if (i < t.size() && t[i] == "?") {
             // `owners ? N`: N owners not known yet; `owners ?`: not even their number.
-            if (i + 2 == t.size()) {
+            if (i + 1 == t.size()) return;
+            // Two words "? N" are always the count form; a list of owners one by
+            // one that starts with an unknown owner has at least three words.
+            if (i + 2 == t.size() && t[i + 1] != "?") {
                 r.owners_known = true;
-                r.owner_words_known = false;
-                r.owners.assign(size_t(need_number(t[i + 1])), 0);
+                r.owners.assign(size_t(need_number(t[i + 1])), std::nullopt);
+                return;
             }
-            return;
         }
+        // The owners one by one; a `?` stands for one owner not known yet.
         r.owners_known = true;
-        for (; i < t.size(); ++i) r.owners.push_back(need_number(t[i]));
+        for (; i < t.size(); ++i) {
+            if (t[i] == "?") r.owners.push_back(std::nullopt);
+            else r.owners.push_back(need_number(t[i]));
+        }
     });
 }
 
@@ -646,8 +651,8 @@ void lay_property_records() {
         put_word(at + 12, r.name_text, area, who);
         if (!r.owners_known) { at = 0; continue; }
         at += 16;
-        for (int32_t owner : r.owners) {
-            if (r.owner_words_known) put_word(at, owner, area, who);
+        for (const std::optional<int32_t>& owner : r.owners) {
+            if (owner) put_word(at, *owner, area, who);
             at += 4;
         }
         put_word(at, -1, area, who);
@@ -857,6 +862,76 @@ void build_objects() {
               << " objects whose either/or values are not given; " << unknown_long << " long values without an address; "
               << unknown_records << " settings whose property record has no address yet; " << unknown_long_length
               << " long values whose length is not known yet\n";
+}
+
+// The owner lists of the property records. Every record's words fill its extent:
+// the records stated "at" an address fix where each run of records starts, and the
+// run must hold exactly its records' words (five each, plus their owners). Every
+// owner given is an object of the image, named once in its record. And every
+// instance given a valued property must be admitted by the property's owners when
+// all of them are known: itself, one of its classes or the root class 9 is among
+// them (the holders of the kinds' property arrays are not instances of a kind and
+// are reached without the owner test).
+void check_property_owners() {
+    constexpr int32_t kRootClass = 9;
+    const Area& area = area_for_write("property_records");
+    for (int p = 0; p < kProperties;) {
+        g_where = "property " + std::to_string(p) + ": ";
+        const PropertyRecord& first = g_props[p];
+        if (!first.expected_address) { ++p; continue; }
+        int q = p + 1;
+        while (q < kProperties && !g_props[q].expected_address) ++q;
+        int32_t end = q < kProperties ? g_props[q].expected_address : area.end;
+        int32_t words = 0;
+        int unknown = 0;
+        for (int k = p; k < q; ++k) {
+            words += 5;
+            if (g_props[k].owners_known) words += int32_t(g_props[k].owners.size());
+            else ++unknown;
+        }
+        int32_t span = (end - first.expected_address) / 4;
+        if ((end - first.expected_address) % 4 != 0 || (unknown == 0 && words != span) || (unknown && words > span))
+            error("the records " + std::to_string(p) + " to " + std::to_string(q - 1) + " span " + std::to_string(span) +
+                  " words from " + std::to_string(first.expected_address) + " but hold " + std::to_string(words) +
+                  (unknown ? " and more" : ""));
+        p = q;
+    }
+    for (int p = 0; p < kProperties; ++p) {
+        g_where = "property " + std::to_string(p) + ": ";
+        std::set<int32_t> seen;
+        for (const std::optional<int32_t>& owner : g_props[p].owners) {
+            if (!owner) continue;
+            if (*owner < 1 || *owner > kObjects || !g_objects[*owner].given)
+                error("owner " + std::to_string(*owner) + " is not an object");
+            else if (!seen.insert(*owner).second)
+                error("owner " + std::to_string(*owner) + " named twice");
+        }
+    }
+    std::set<int32_t> holders;
+    if (const Area* h = find_area("kind_property_holders"))
+        for (int32_t a = h->start; a + 4 <= h->end; a += 4)
+            if (!g_owner[a].empty() && word_at(a) != 0) holders.insert(word_at(a));
+    for (int id = 1; id <= kObjects; ++id) {
+        const Object& o = g_objects[id];
+        if (!o.given || o.metaclass != 2 || o.klass == 0 || holders.count(id)) continue;
+        for (int p : o.valued) {
+            const PropertyRecord& r = g_props[p];
+            if (!r.owners_known) continue;
+            std::set<int32_t> owners;
+            bool all_known = true;
+            for (const std::optional<int32_t>& owner : r.owners) {
+                if (owner) owners.insert(*owner);
+                else all_known = false;
+            }
+            if (!all_known) continue;
+            bool admitted = owners.count(id) || owners.count(kRootClass);
+            for (int k = o.klass, steps = 0; !admitted && k > 2 && k <= kObjects && steps < 8; k = g_objects[k].klass, ++steps)
+                admitted = owners.count(k) != 0;
+            g_where = "object " + std::to_string(id) + ": ";
+            if (!admitted) error("given property " + std::to_string(p) + " whose owners do not admit it");
+        }
+    }
+    g_where.clear();
 }
 
 void check_setting_expectations() {
@@ -1193,6 +1268,7 @@ int main(int argc, char** argv) {
     lay_property_records();
     check_classes();
     build_objects();
+    check_property_owners();
     check_setting_expectations();
     check_tree();
     check_texts();

@@ -30,9 +30,9 @@ TEST(Dispatch, PlainBodies) {
 
 TEST(Dispatch, UnwrittenRoutineStopsWithItsName) {
     qv_test_process p;
-    auto run = qv_run_captured(p, [&] { qv_call_0(p, qv_id_Main); });
+    auto run = qv_run_captured(p, [&] { qv_call_0(p, qv_id_TestScriptSub); });
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(run.output, "routine Main (function id 5493) is not written yet\n");
+    EXPECT_EQ(run.output, "routine TestScriptSub (function id 1495) is not written yet\n");
 }
 
 TEST(Dispatch, CallInstructionTakesArgumentsOffTheStack) {

@@ -53,13 +53,19 @@ TEST(Embedding, AHostInstallsItsCallbacksAndDrivesARun) {
     for (int run_number = 1; run_number <= 2; ++run_number) {
         int32_t status = -1;
         auto run = qv_run_captured(p, [&] { status = qv_run_process(p); });
-        // The story's main routine is not written yet: the run stops there, fatally
-        // and cleanly, through the run's own exit point.
+        // The story starts up and opens its windows, then reaches a routine that is
+        // not written yet: the run stops there, fatally and cleanly, through the
+        // run's own exit point.
         EXPECT_EQ(run.exit_code, -1);
         EXPECT_EQ(status, 1);
         EXPECT_EQ(p->exit_code, 1);
         EXPECT_EQ(p->exit_jump, 0);
-        EXPECT_EQ(run.output, "routine Main (function id 5493) is not written yet\n");
+        EXPECT_EQ(run.output.rfind("routine ", 0), 0u) << run.output;
+        EXPECT_NE(run.output.find(" is not written yet\n"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("routine Main "), std::string::npos) << run.output;
+        // The start-up's three line breaks reached the host's main window.
+        EXPECT_EQ(host::main_window_text.substr(0, 3), "\n\n\n");
+        host::main_window_text.clear();
         EXPECT_EQ(qv_has_snapshot(p), 0);
         EXPECT_EQ(p->snapshot_position, 0);
         EXPECT_EQ(p->send_count, 0);
@@ -70,7 +76,6 @@ TEST(Embedding, AHostInstallsItsCallbacksAndDrivesARun) {
         EXPECT_EQ(p->glk, host::glk);
     }
     EXPECT_EQ(host::lines_sent, 0);
-    EXPECT_EQ(host::main_window_text, "");
 }
 
 TEST(Embedding, BridgesOnTheValueNothing) {

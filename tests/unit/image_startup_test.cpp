@@ -236,3 +236,70 @@ TEST(ImageStartup, EitherOrSettingsOfTheStory) {
     EXPECT_EQ(qv_read_word(w.p, qv_properties[43].address[132], 0), 2);   // unflagged
     EXPECT_EQ(qv_read_word(w.p, qv_properties[118].address[146], 0), 1);  // sun
 }
+
+TEST(ImageStartup, PropertyRecordsChainWithTheirOwners) {
+    started_world w;
+    // Walking from the first record: [0, number, flag, name, owners..., -1], each
+    // record right after the one before. Owners are objects; 0 marks one not known
+    // yet. Records 79 to 81 are not placed yet, so the walk restarts at 82.
+    auto walk = [&](int32_t at, int32_t from, int32_t to) -> int32_t {
+        for (int32_t n = from; n <= to; ++n) {
+            if (qv_read_word(w.p, at, 0) != 0 || qv_read_word(w.p, at, 1) != n) {
+                ADD_FAILURE() << "no record of property " << n << " at " << at;
+                return -1;
+            }
+            int32_t i = 4;
+            for (int32_t owner; (owner = qv_read_word(w.p, at, i)) != -1; ++i) {
+                if (owner < 0 || owner > QV_LAST_OBJECT_ID) {
+                    ADD_FAILURE() << "property " << n << " has owner " << owner;
+                    return -1;
+                }
+            }
+            at += 4 * (i + 1);
+        }
+        return at;
+    };
+    EXPECT_EQ(walk(qv_addr::property_records, 0, 77), 2564);
+    EXPECT_EQ(walk(2684, 82, 150), qv_addr::property_records_end);
+
+    using W = std::vector<int32_t>;
+    auto owners = [&](int32_t record, int32_t count) {
+        W words;
+        for (int32_t i = 0; i <= count; ++i) words.push_back(qv_read_word(w.p, record, 4 + i));
+        return words;
+    };
+    EXPECT_EQ(owners(2524, 5), (W{9, 10, 11, 27, 28, -1}));   // action_bitmap
+    EXPECT_EQ(owners(324, 2), (W{10, 11, -1}));               // lighted
+    EXPECT_EQ(owners(1460, 6), (W{9, 10, 11, 17, 27, 28, -1}));
+    EXPECT_EQ(owners(4664, 1), (W{67, -1}));                  // empty: the lake alone
+}
+
+TEST(ImageStartup, OwnersDecideWhoMayHaveAProperty) {
+    started_world w;
+    constexpr int32_t kLighted = 324, kWorn = 720, kVisited = 696, kInitialAppearance = 1544;
+    constexpr int32_t car = 46, parking_lot = 42, north = 29;
+    struct Case {
+        int32_t object, record, provides;
+    };
+    const Case cases[] = {
+        {car, kLighted, 1},     {parking_lot, kLighted, 1}, {north, kLighted, 0},
+        {car, kWorn, 1},        {parking_lot, kWorn, 1},    {north, kWorn, 1},
+        {car, kVisited, 0},     {parking_lot, kVisited, 1}, {car, kInitialAppearance, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(qv_fn_ProvidesProperty(w.p, 32, c.object, c.record, 0), c.provides) << c.object << " " << c.record;
+}
+
+TEST(ImageStartup, KindHoldersProvideTheirArrays) {
+    started_world w;
+    EXPECT_EQ(qv_provides(w.p, 7, qv_addr::prop_recurring), 1);
+    EXPECT_EQ(qv_provides(w.p, 7, qv_addr::prop_description), 1);
+    EXPECT_EQ(qv_provides(w.p, 8, qv_addr::prop_adaptive_text_viewpoint), 1);
+    EXPECT_EQ(qv_provides(w.p, 7, qv_addr::prop_adaptive_text_viewpoint), 0);
+    for (int32_t x : {0, 1, 2})
+        EXPECT_EQ(qv_provides_gprop(w.p, 33, x, qv_addr::prop_recurring), x == 1 ? 1 : 0) << x;
+    EXPECT_EQ(qv_read_gprop_value(w.p, 33, 1, qv_addr::prop_recurring), 1);
+    EXPECT_EQ(qv_read_gprop_value(w.p, 2, 1, qv_addr::prop_adaptive_text_viewpoint), 4);
+    EXPECT_EQ(qv_provides_gprop(w.p, 2, 6, qv_addr::prop_adaptive_text_viewpoint), 1);
+    EXPECT_EQ(qv_provides_gprop(w.p, 2, 7, qv_addr::prop_adaptive_text_viewpoint), 0);
+}

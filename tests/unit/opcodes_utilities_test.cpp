@@ -99,6 +99,8 @@ TEST(Arrcpy, UnsupportedSizesPrintAMessageAndCopyNothing) {
     qv_test_process p;
     qv_capture_story_text(p);
     qv_write_word(p, 1000, 0, 0x01020304);
+    qv_write_word(p, 2000, 0, 0);   // the destination starts blank
+    qv_write_word(p, 2000, 1, 0);
     int32_t result = 0;
     auto run = qv_run_captured(p, [&] { result = qv_fn_Arrcpy(p, 2000, 4, 1000, 2, 2); });
     EXPECT_EQ(run.exit_code, -1);

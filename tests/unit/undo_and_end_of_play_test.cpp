@@ -4,6 +4,7 @@
 #include <string>
 
 #include "image/addresses.h"
+#include "image/image.h"
 #include "image/variables.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
@@ -102,7 +103,8 @@ TEST(ScoreNotices, ARiseIsNoticed) {
 
 TEST(SceneRecurringSetters, RecurringSettersCheckTheScene) {
     qv_values_process p;
-    if (qv_provides(p, 7, 2728) == 0) GTEST_SKIP() << "the image gives the scene kind's holder no recurring array";
+    qv_initialiser(p);   // the property table: where the scene kind's holder keeps its arrays
+    ASSERT_EQ(qv_provides(p, 7, 2728), 1);
     EXPECT_EQ(qv_fn_call_U350(p, 1), 1);
     EXPECT_EQ(qv_read_gprop_value(p, 33, 1, 2728), 1);
     EXPECT_EQ(qv_fn_call_U349(p, 1), 1);

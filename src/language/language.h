@@ -1,0 +1,63 @@
+// Shared names of the language and printing routines: the property records they
+// read, the activities they carry out and a few small helpers.
+#pragma once
+
+#include <cstdint>
+
+#include "image/variables.h"
+#include "language/adaptive_text.h"   // qv_lprop, qv_has
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+#include "values/relations.h"   // qv_is_instance
+
+// Further property records read by the printing routines (the others are with
+// the adaptive-text helpers).
+namespace qv_lprop {
+constexpr int32_t proper_named = 908;
+constexpr int32_t indefinite_article = 1200;
+constexpr int32_t printed_name = 1792;
+constexpr int32_t articles = 2364;
+constexpr int32_t name_when_articled = 2424;   // nameless: printed instead of the name
+constexpr int32_t capitalised_name = 2444;
+}  // namespace qv_lprop
+
+// Activities carried out by the printing routines.
+namespace qv_activity {
+constexpr int32_t printing_the_name = 1;
+constexpr int32_t issuing_the_response_text = 3;
+constexpr int32_t printing_a_number_of = 4;
+}  // namespace qv_activity
+
+// Paragraph flag bits.
+namespace qv_para {
+constexpr int32_t completed = 1;
+constexpr int32_t prompt_skip = 2;
+constexpr int32_t suppress_prompt_skip = 4;
+constexpr int32_t no_rulebook_breaks = 8;
+constexpr int32_t content_expected = 16;
+}  // namespace qv_para
+
+// List style bits read by the name printers and the grouping helpers.
+namespace qv_ls {
+constexpr int32_t indent = 0x0002;
+constexpr int32_t definite = 0x0100;
+constexpr int32_t marked_only = 0x0200;
+constexpr int32_t conceal = 0x0800;
+constexpr int32_t no_article = 0x1000;
+constexpr int32_t capitalise = 0x4000;
+}  // namespace qv_ls
+
+// The address of response r's value (two words [97, wrapper]) in the image:
+// the word r - 1 of the table of current texts addresses the initial text, which
+// lies eight bytes after the response value.
+int32_t qv_response_value(qv_process* proc, int32_t r);
+
+// Gives or takes either/or property p of object o.
+void qv_give(qv_process* proc, int32_t o, int32_t p, bool on);
+
+// The choice of a varying text whose state word is at state_address and whose
+// held-choice flag is two words further on: makes a new choice with the selector
+// unless one is held, and returns the number of the alternative to print (1 to
+// count; any other value prints none).
+int32_t qv_choose_variation(qv_process* proc, int32_t state_address, int32_t selector, int32_t count);

@@ -1,0 +1,72 @@
+// The requirement questions about actions, answered from the action table, and the
+// rules that lead from the action-processing rulebook to the action's own routine
+// and the specific action-processing rulebook.
+#include "image/addresses.h"
+#include "image/variables.h"
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+
+namespace {
+
+constexpr int32_t kRowWords = 6;
+constexpr int32_t kLastRow = 161;
+constexpr int32_t kSpecificActionRulebook = 20;
+constexpr int32_t kSpecificActionWords = 5;
+
+constexpr int32_t kTouchNoun = 1;
+constexpr int32_t kTouchSecondNoun = 2;
+constexpr int32_t kNeedsLight = 4;
+constexpr int32_t kCarryNoun = 64;
+constexpr int32_t kCarrySecondNoun = 128;
+
+// The word index of the first row of the action table whose id is `action`, or 0.
+int32_t find_row(qv_process* proc, int32_t action) {
+    const int32_t last = qv_read_word(proc, qv_addr::action_data, 0);
+    for (int32_t i = 1; i <= last; i += kRowWords)
+        if (qv_read_word(proc, qv_addr::action_data, i) == action) return i;
+    return 0;
+}
+
+// The requirement bits of the current action that are in `mask`.
+int32_t current_requirements(qv_process* proc, int32_t mask) {
+    const int32_t row = find_row(proc, qv_read_variable(proc, qv_var::current_action));
+    if (row == 0) return 0;
+    return qv_read_word(proc, qv_addr::action_data, row + 1) & mask;
+}
+
+int32_t has_requirement(qv_process* proc, int32_t bit) { return current_requirements(proc, bit) != 0 ? 1 : 0; }
+
+}  // namespace
+
+int32_t qv_ifn_FindAction(qv_process* proc, int32_t action) {
+    if (action == -1) action = qv_read_variable(proc, qv_var::current_action);
+    return find_row(proc, action);
+}
+
+int32_t qv_ifn_ActionNumberIndexed(qv_process* proc, int32_t i) {
+    if (i < 0 || i > kLastRow) return 0;
+    return qv_read_word(proc, qv_addr::action_data, kRowWords * i + 1);
+}
+
+int32_t qv_ifn_NeedToTouchNoun(qv_process* proc) { return has_requirement(proc, kTouchNoun); }
+int32_t qv_ifn_NeedToTouchSecondNoun(qv_process* proc) { return has_requirement(proc, kTouchSecondNoun); }
+int32_t qv_ifn_NeedLightForAction(qv_process* proc) { return has_requirement(proc, kNeedsLight); }
+int32_t qv_ifn_NeedToCarryNoun(qv_process* proc) { return has_requirement(proc, kCarryNoun); }
+int32_t qv_ifn_NeedToCarrySecondNoun(qv_process* proc) { return has_requirement(proc, kCarrySecondNoun); }
+
+int32_t qv_ifn_TestActionMask(qv_process* proc, int32_t mask) { return current_requirements(proc, mask) != 0 ? 1 : 0; }
+
+int32_t qv_ifn_WORK_OUT_DETAILS_OF_SPECIFIC_R(qv_process* proc) {
+    for (int32_t k = 0; k < kSpecificActionWords; ++k) {
+        const int32_t index = qv_fn_MstVO(proc, kSpecificActionRulebook, k);
+        qv_write_word(proc, qv_addr::memory_stack, index, qv_read_word(proc, qv_addr::specific_action_rulebooks, k));
+    }
+    return 0;
+}
+
+int32_t qv_ifn_DESCEND_TO_SPECIFIC_ACTION_R(qv_process* proc) {
+    const int32_t action = qv_read_variable(proc, qv_var::current_action);
+    qv_call_0(proc, qv_read_word(proc, qv_addr::action_routines, action + 1));
+    return 1;
+}

@@ -1,0 +1,149 @@
+// The story's main routine and the start-up rulebook with the start-up rules that
+// prepare memory, the screen, the random numbers, the scenes and the score.
+#include "image/addresses.h"
+#include "image/variables.h"
+#include "io/glk_call.h"
+#include "io/print.h"
+#include "qv_routines.h"
+#include "rules/rulebooks.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+#include "runtime/opcodes.h"
+#include "runtime/properties.h"
+#include "values/property_values.h"
+
+namespace {
+
+constexpr int32_t kStartupRulebook = 0;
+constexpr int32_t kShutdownRulebook = 1;
+constexpr int32_t kTurnSequenceRulebook = 11;
+constexpr int32_t kSceneChangingRulebook = 12;
+constexpr int32_t kWhenPlayBeginsRulebook = 13;
+constexpr int32_t kStartingTheVirtualMachine = 0;
+constexpr int32_t kWaitingAction = 35;
+
+constexpr int32_t kGlkGestalt = 0x04;
+constexpr int32_t kGestaltUnicode = 15;
+constexpr int32_t kLookModeUnabbreviated = 2;
+constexpr int32_t kRandomDrawsAtStart = 100;
+
+constexpr int32_t kPropertyMentioned = 1004;
+constexpr int32_t kPropertyNextThing = 2788;  // thing: the next thing of the chain
+constexpr int32_t kFirstThing = 41;
+
+int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
+void set_var(qv_process* proc, int32_t n, int32_t v) { qv_write_variable(proc, n, v); }
+
+void clear_no_rulebook_breaks(qv_process* proc) {
+    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~QV_PARA_NO_RULEBOOK_BREAKS);
+}
+
+// Traces a rule compiled from a rule definition, which prints its own line.
+void trace_self(qv_process* proc, int32_t id) { qv_trace_rule(proc, id); }
+
+}  // namespace
+
+int32_t qv_ifn_Main(qv_process* proc) {
+    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) | QV_PARA_NO_RULEBOOK_BREAKS);
+    qv_fn_FollowRulebook(proc, kStartupRulebook, 0, 0);
+    clear_no_rulebook_breaks(proc);
+    for (;;) {
+        while (var(proc, qv_var::ending_state) != 0) {
+            if (qv_fn_FollowRulebook(proc, kShutdownRulebook, 0, 0) == 0) return 1;
+        }
+        set_var(proc, qv_var::action_pending, 1);
+        set_var(proc, qv_var::current_action, kWaitingAction);
+        set_var(proc, qv_var::meta_command, 0);
+        set_var(proc, qv_var::noun, 0);
+        set_var(proc, qv_var::second_noun, 0);
+        set_var(proc, qv_var::actor, var(proc, qv_var::player));
+        qv_fn_FollowRulebook(proc, kTurnSequenceRulebook, 0, 0);
+        set_var(proc, qv_var::turn_sequence_count, var(proc, qv_var::turn_sequence_count) + 1);
+    }
+}
+
+// The start-up rulebook (0).
+int32_t qv_ifn_call_U118(qv_process* proc, int32_t no_break) {
+    static const qv_rule_step steps[] = {
+        {qv_id_INITIALISE_MEMORY_R, true, nullptr},
+        {qv_id_VIRTUAL_MACHINE_STARTUP_R, true, nullptr},
+        {qv_id_SEED_RANDOM_NUMBER_GENERATOR_R, true, nullptr},
+        {qv_id_UPDATE_CHRONOLOGICAL_RECORDS_R, true, nullptr},
+        {qv_id_call_U992, false, nullptr},
+        {qv_id_POSITION_PLAYER_IN_MODEL_R, true, nullptr},
+        {qv_id_call_U994, false, nullptr},
+        {qv_id_call_U995, false, nullptr},
+        {qv_id_call_U996, false, nullptr},
+        {qv_id_call_U997, false, nullptr},
+        {qv_id_call_U998, false, nullptr},
+    };
+    return qv_follow_rule_steps(proc, no_break, steps, false);
+}
+
+int32_t qv_ifn_INITIALISE_MEMORY_R(qv_process* proc) {
+    set_var(proc, qv_var::unicode_available, 0);
+    if (qv_call_glk(proc, kGlkGestalt, {kGestaltUnicode, 0}) != 0) set_var(proc, qv_var::unicode_available, 1);
+    set_var(proc, qv_var::before_first_command, 1);
+    set_var(proc, qv_var::look_mode, kLookModeUnabbreviated);
+    set_var(proc, qv_var::player, qv_read_word(proc, qv_addr::start_of_play_record, 0));
+    set_var(proc, qv_var::time_of_day, qv_read_word(proc, qv_addr::start_of_play_record, 3));
+    set_var(proc, qv_var::location, 0);
+    set_var(proc, qv_var::visible_location, 0);
+    qv_fn_HeapInitialise(proc);
+    set_var(proc, qv_var::block_value_stack_pointer, qv_addr::block_value_stack_end);
+    return 0;
+}
+
+int32_t qv_ifn_VIRTUAL_MACHINE_STARTUP_R(qv_process* proc) {
+    qv_fn_CarryOutActivity(proc, kStartingTheVirtualMachine, 0);
+    qv_fn_VM_Initialise(proc);
+    clear_no_rulebook_breaks(proc);
+    qv_print_C_string(proc, "\n\n\n");
+    return 0;
+}
+
+// The for rulebook of starting the virtual machine (3).
+int32_t qv_ifn_call_U121(qv_process* proc, int32_t) {
+    return qv_follow_one_rule(proc, qv_id_FINAL_CODE_STARTUP_R, true);
+}
+
+int32_t qv_ifn_SEED_RANDOM_NUMBER_GENERATOR_R(qv_process* proc) {
+    int32_t discarded = 0;
+    for (int32_t i = 0; i < kRandomDrawsAtStart; ++i) qv_opcode_random(proc, 0, &discarded);
+    return 0;
+}
+
+// The declare everything initially unmentioned rule.
+int32_t qv_ifn_call_U992(qv_process* proc) {
+    trace_self(proc, qv_id_call_U992);
+    for (int32_t t = qv_fn_call_U993(proc, 0, 0); t != 0; t = qv_fn_call_U993(proc, t, 0))
+        qv_write_object_gproperty(proc, t, kPropertyMentioned, 0);
+    return 0;
+}
+
+// The iterator over things: object 41 first, then each thing's next thing.
+int32_t qv_ifn_call_U993(qv_process* proc, int32_t previous, int32_t) {
+    if (previous == 0) return kFirstThing;
+    return qv_read_prop_value(proc, previous, kPropertyNextThing);
+}
+
+// The start in the correct scenes rule.
+int32_t qv_ifn_call_U994(qv_process* proc) {
+    trace_self(proc, qv_id_call_U994);
+    qv_fn_FollowRulebook(proc, kSceneChangingRulebook, 0, 0);
+    return 0;
+}
+
+// The when play begins stage rule.
+int32_t qv_ifn_call_U995(qv_process* proc) {
+    trace_self(proc, qv_id_call_U995);
+    qv_fn_FollowRulebook(proc, kWhenPlayBeginsRulebook, 0, 0);
+    return 0;
+}
+
+// The fix baseline scoring rule.
+int32_t qv_ifn_call_U996(qv_process* proc) {
+    trace_self(proc, qv_id_call_U996);
+    set_var(proc, qv_var::last_score, var(proc, qv_var::score));
+    return 0;
+}

@@ -1,0 +1,226 @@
+// The action bitmaps (which actions have succeeded, story-wide and with each object)
+// and the past-action tests: 39 patterns with their match counts, run lengths and
+// this-turn flags.
+#include "image/addresses.h"
+#include "image/variables.h"
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+#include "runtime/objects.h"
+#include "runtime/properties.h"
+
+namespace {
+
+constexpr int32_t kBitPositions = 162;
+constexpr int32_t kPropertyActionBitmap = 2524;
+constexpr int32_t kGoing = 8;
+constexpr int32_t kEntering = 9;
+constexpr int32_t kTurnStampOffset = 5;
+
+int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
+
+// The byte array of obj's action bitmap, or 0 when it has none of its own.
+int32_t object_bitmap(qv_process* proc, int32_t obj) {
+    if (!qv_is_object_id(obj) || qv_metaclass(proc, obj) != QV_METACLASS_OBJECT) return 0;
+    if (qv_provides(proc, obj, kPropertyActionBitmap) == 0) return 0;
+    return qv_prop_addr(proc, 0, obj, kPropertyActionBitmap);
+}
+
+void set_bit(qv_process* proc, int32_t array, int32_t byte, int32_t mask) {
+    qv_write_byte(proc, array, qv_read_byte(proc, array) | 1);
+    qv_write_byte(proc, array + byte, qv_read_byte(proc, array + byte) | mask);
+}
+
+// Walks the bit positions with their byte index and mask: position i is bit i + 1.
+template <typename Visit>
+void walk_positions(qv_process* proc, Visit visit) {
+    int32_t byte = 0;
+    int32_t mask = 2;
+    for (int32_t i = 0; i < kBitPositions; ++i) {
+        if (!visit(qv_read_word(proc, qv_addr::action_bit_order, i), byte, mask)) return;
+        mask <<= 1;
+        if (mask == 256) {
+            mask = 1;
+            ++byte;
+        }
+    }
+}
+
+// The past-action test patterns. A noun or second noun of -1 matches anything.
+enum class qv_further { none, owns, holds, noun_from_parser };
+struct qv_pattern {
+    int32_t action;  // -1: any action
+    int32_t noun;
+    int32_t second;
+    qv_further further;
+    int32_t object;  // of the owner or holder test
+};
+
+constexpr int32_t kSpraying = 84, kOpening = 21, kHonking = 104, kTaking = 2, kHitting = 108, kExamining = 13,
+                  kPulling = 38, kPushing = 39, kInserting = 6, kTouching = 36, kWearing = 23, kUnlocking = 18,
+                  kXying = 137;
+constexpr int32_t kSprayPaint = 90, kKey = 193, kTaskList = 202;
+
+constexpr qv_pattern kPatterns[39] = {
+    {kSpraying, 63, kSprayPaint, qv_further::owns, kSprayPaint},
+    {kSpraying, 100, kSprayPaint, qv_further::owns, kSprayPaint},
+    {kSpraying, 115, kSprayPaint, qv_further::owns, kSprayPaint},
+    {kSpraying, 127, kSprayPaint, qv_further::owns, kSprayPaint},
+    {kSpraying, 117, kSprayPaint, qv_further::owns, kSprayPaint},
+    {kSpraying, 63, kSprayPaint, qv_further::none, 0},
+    {kSpraying, 100, kSprayPaint, qv_further::none, 0},
+    {kSpraying, 115, kSprayPaint, qv_further::none, 0},
+    {kSpraying, 127, kSprayPaint, qv_further::none, 0},
+    {kSpraying, 117, kSprayPaint, qv_further::none, 0},
+    {kOpening, 46, -1, qv_further::none, 0},
+    {kHonking, 165, -1, qv_further::none, 0},
+    {kHonking, 165, -1, qv_further::none, 0},
+    {kHonking, 165, -1, qv_further::none, 0},
+    {kTaking, 65, -1, qv_further::none, 0},
+    {-1, 160, -1, qv_further::noun_from_parser, 0},
+    {kHitting, 160, 147, qv_further::none, 0},
+    {kExamining, 58, -1, qv_further::none, 0},
+    {kPulling, 182, -1, qv_further::none, 0},
+    {kPushing, 145, -1, qv_further::none, 0},
+    {kPushing, 145, -1, qv_further::none, 0},
+    {kPushing, 145, -1, qv_further::none, 0},
+    {kInserting, 47, 143, qv_further::none, 0},
+    {kTouching, 190, -1, qv_further::none, 0},
+    {kWearing, 192, -1, qv_further::none, 0},
+    {kTaking, 80, -1, qv_further::none, 0},
+    {kTaking, 80, -1, qv_further::none, 0},
+    {kTaking, 80, -1, qv_further::none, 0},
+    {kUnlocking, 163, kKey, qv_further::owns, kKey},
+    {kTaking, 101, -1, qv_further::none, 0},
+    {kTaking, 101, -1, qv_further::none, 0},
+    {kPushing, 196, -1, qv_further::none, 0},
+    {kPushing, 196, -1, qv_further::none, 0},
+    {kExamining, 93, -1, qv_further::none, 0},
+    {kExamining, 94, -1, qv_further::none, 0},
+    {kExamining, 95, -1, qv_further::none, 0},
+    {kXying, -1, -1, qv_further::none, 0},
+    {kExamining, kTaskList, -1, qv_further::holds, kTaskList},
+    {kExamining, kTaskList, -1, qv_further::holds, kTaskList},
+};
+
+int32_t test_pattern(qv_process* proc, int32_t k) {
+    const qv_pattern& p = kPatterns[k];
+    const int32_t actor = var(proc, qv_var::actor);
+    if (actor != var(proc, qv_var::player)) return 0;
+    if (p.action != -1 && var(proc, qv_var::current_action) != p.action) return 0;
+    const int32_t noun = var(proc, qv_var::noun);
+    if (p.noun != -1 && noun != p.noun) return 0;
+    if (p.second != -1 && var(proc, qv_var::second_noun) != p.second) return 0;
+    switch (p.further) {
+        case qv_further::none: return 1;
+        case qv_further::noun_from_parser: return noun != 0 && noun == var(proc, qv_var::action_input_1) ? 1 : 0;
+        case qv_further::owns:
+            qv_write_variable(proc, qv_var::self, actor);
+            return qv_call_1(proc, qv_id_OwnerOf, p.object) == actor ? 1 : 0;
+        case qv_further::holds:
+            qv_write_variable(proc, qv_var::self, actor);
+            return qv_call_1(proc, qv_id_HolderOf, p.object) == actor ? 1 : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int32_t qv_ifn_SetActionBitmap(qv_process* proc, int32_t obj, int32_t action) {
+    const int32_t own = object_bitmap(proc, obj);
+    walk_positions(proc, [&](int32_t id, int32_t byte, int32_t mask) {
+        if (id == action) {
+            if (own != 0) set_bit(proc, own, byte, mask);
+            set_bit(proc, qv_addr::actions_happened_bits, byte, mask);
+        }
+        return true;
+    });
+    return 1;
+}
+
+int32_t qv_ifn_UpdateActionBitmap(qv_process* proc) {
+    const int32_t action = var(proc, qv_var::current_action);
+    qv_fn_SetActionBitmap(proc, var(proc, qv_var::noun), action);
+    if (action == kGoing) qv_fn_SetActionBitmap(proc, var(proc, qv_var::visible_location), kEntering);
+    return 1;
+}
+
+int32_t qv_ifn_TestActionBitmap(qv_process* proc, int32_t obj, int32_t action) {
+    int32_t array = qv_addr::actions_happened_bits;
+    if (obj != 0) {
+        array = object_bitmap(proc, obj);
+        if (array == 0) return 0;
+    }
+    if (action == -1) return qv_read_byte(proc, array) & 1;
+    int32_t found = 0;
+    walk_positions(proc, [&](int32_t id, int32_t byte, int32_t mask) {
+        if (id != action) return true;
+        found = (qv_read_byte(proc, array + byte) & mask) != 0 ? 1 : 0;
+        return false;
+    });
+    return found;
+}
+
+int32_t qv_ifn_TrackActions(qv_process* proc, int32_t no_count, int32_t no_reset) {
+    for (int32_t k = 0;; ++k) {
+        const int32_t routine = qv_read_word(proc, qv_addr::past_action_routines, k);
+        if (routine == 0) break;
+        const int32_t matched = qv_call_0(proc, routine);
+        const int32_t stamp = var(proc, qv_var::turn_count) + kTurnStampOffset;
+        const bool silent = var(proc, qv_var::keep_silent) != 0;
+        const bool stamped_now = qv_read_word(proc, qv_addr::past_action_last_turn, k) == stamp;
+        if (matched != 0 && no_count == 0) {
+            qv_change_word(proc, qv_addr::past_action_times, k, 0, 4);
+            if (!stamped_now) {
+                qv_write_word(proc, qv_addr::past_action_last_turn, k, stamp);
+                qv_write_byte(proc, qv_addr::past_action_now + k, 1);
+                if (!silent) qv_change_word(proc, qv_addr::past_action_run_length, k, 0, 4);
+            }
+        } else if (matched == 0 && no_reset == 0) {
+            if (!silent) qv_write_word(proc, qv_addr::past_action_run_length, k, 0);
+            if (!stamped_now) qv_write_byte(proc, qv_addr::past_action_now + k, 0);
+        }
+    }
+    return 1;
+}
+
+// The pattern routines PAPR1 to PAPR39 test patterns 0 to 38.
+int32_t qv_ifn_PAPR1(qv_process* proc) { return test_pattern(proc, 0); }
+int32_t qv_ifn_PAPR2(qv_process* proc) { return test_pattern(proc, 1); }
+int32_t qv_ifn_PAPR3(qv_process* proc) { return test_pattern(proc, 2); }
+int32_t qv_ifn_PAPR4(qv_process* proc) { return test_pattern(proc, 3); }
+int32_t qv_ifn_PAPR5(qv_process* proc) { return test_pattern(proc, 4); }
+int32_t qv_ifn_PAPR6(qv_process* proc) { return test_pattern(proc, 5); }
+int32_t qv_ifn_PAPR7(qv_process* proc) { return test_pattern(proc, 6); }
+int32_t qv_ifn_PAPR8(qv_process* proc) { return test_pattern(proc, 7); }
+int32_t qv_ifn_PAPR9(qv_process* proc) { return test_pattern(proc, 8); }
+int32_t qv_ifn_PAPR10(qv_process* proc) { return test_pattern(proc, 9); }
+int32_t qv_ifn_PAPR11(qv_process* proc) { return test_pattern(proc, 10); }
+int32_t qv_ifn_PAPR12(qv_process* proc) { return test_pattern(proc, 11); }
+int32_t qv_ifn_PAPR13(qv_process* proc) { return test_pattern(proc, 12); }
+int32_t qv_ifn_PAPR14(qv_process* proc) { return test_pattern(proc, 13); }
+int32_t qv_ifn_PAPR15(qv_process* proc) { return test_pattern(proc, 14); }
+int32_t qv_ifn_PAPR16(qv_process* proc) { return test_pattern(proc, 15); }
+int32_t qv_ifn_PAPR17(qv_process* proc) { return test_pattern(proc, 16); }
+int32_t qv_ifn_PAPR18(qv_process* proc) { return test_pattern(proc, 17); }
+int32_t qv_ifn_PAPR19(qv_process* proc) { return test_pattern(proc, 18); }
+int32_t qv_ifn_PAPR20(qv_process* proc) { return test_pattern(proc, 19); }
+int32_t qv_ifn_PAPR21(qv_process* proc) { return test_pattern(proc, 20); }
+int32_t qv_ifn_PAPR22(qv_process* proc) { return test_pattern(proc, 21); }
+int32_t qv_ifn_PAPR23(qv_process* proc) { return test_pattern(proc, 22); }
+int32_t qv_ifn_PAPR24(qv_process* proc) { return test_pattern(proc, 23); }
+int32_t qv_ifn_PAPR25(qv_process* proc) { return test_pattern(proc, 24); }
+int32_t qv_ifn_PAPR26(qv_process* proc) { return test_pattern(proc, 25); }
+int32_t qv_ifn_PAPR27(qv_process* proc) { return test_pattern(proc, 26); }
+int32_t qv_ifn_PAPR28(qv_process* proc) { return test_pattern(proc, 27); }
+int32_t qv_ifn_PAPR29(qv_process* proc) { return test_pattern(proc, 28); }
+int32_t qv_ifn_PAPR30(qv_process* proc) { return test_pattern(proc, 29); }
+int32_t qv_ifn_PAPR31(qv_process* proc) { return test_pattern(proc, 30); }
+int32_t qv_ifn_PAPR32(qv_process* proc) { return test_pattern(proc, 31); }
+int32_t qv_ifn_PAPR33(qv_process* proc) { return test_pattern(proc, 32); }
+int32_t qv_ifn_PAPR34(qv_process* proc) { return test_pattern(proc, 33); }
+int32_t qv_ifn_PAPR35(qv_process* proc) { return test_pattern(proc, 34); }
+int32_t qv_ifn_PAPR36(qv_process* proc) { return test_pattern(proc, 35); }
+int32_t qv_ifn_PAPR37(qv_process* proc) { return test_pattern(proc, 36); }
+int32_t qv_ifn_PAPR38(qv_process* proc) { return test_pattern(proc, 37); }
+int32_t qv_ifn_PAPR39(qv_process* proc) { return test_pattern(proc, 38); }

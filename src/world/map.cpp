@@ -1,0 +1,168 @@
+// Map connections and doors: the table of exits, the routines that read and change
+// it, the sides of two-sided doors, and the story's door routines.
+#include "world/map.h"
+
+#include "image/addresses.h"
+#include "image/variables.h"
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int32_t kProblemExitIsDoor = 2;
+constexpr int32_t kProblemNoSuchExit = 3;
+constexpr int32_t kProblemAdjacentRegion = 69;
+
+// Direction objects, by kind index.
+constexpr int32_t kNorth = 29, kSouth = 32, kUp = 37, kDown = 38;
+
+bool is_room(qv_process* proc, int32_t o) { return qv_is_kind(proc, o, qv_world::kind_room); }
+bool is_door(qv_process* proc, int32_t o) { return qv_is_kind(proc, o, qv_world::kind_door); }
+
+// The map connection of room in dir, or -1 when room is not a room or dir not a
+// direction.
+int32_t map_word_index(qv_process* proc, int32_t room, int32_t dir) {
+    if (!is_room(proc, room) || !qv_is_kind(proc, dir, qv_world::kind_direction)) return -1;
+    return qv_map_index(proc, room, qv_read_prop_value(proc, dir, qv_wprop::direction));
+}
+
+int32_t connection(qv_process* proc, int32_t room, int32_t dir) {
+    const int32_t k = map_word_index(proc, room, dir);
+    return k < 0 ? 0 : qv_read_word(proc, qv_addr::map_storage, k);
+}
+
+// The raw connection of a map change: a problem and false when room and dir do not
+// name an exit.
+bool exit_for_change(qv_process* proc, int32_t room, int32_t dir, int32_t* index) {
+    *index = map_word_index(proc, room, dir);
+    if (*index >= 0) return true;
+    qv_fn_RunTimeProblem(proc, kProblemNoSuchExit, room, dir);
+    return false;
+}
+
+// One door routine: the answer for an asker standing on the front side, and for one
+// standing anywhere else.
+int32_t door_side_answer(qv_process* proc, int32_t front, int32_t from_front, int32_t otherwise) {
+    int32_t loc = qv_read_variable(proc, qv_var::visible_location);
+    if (loc == qv_world::darkness) loc = qv_read_variable(proc, qv_var::location);
+    return loc == front ? from_front : otherwise;
+}
+
+// The story's rooms that are the front sides of its doors, and the rooms beyond.
+constexpr int32_t kPlateau = 135, kWorkstation = 116, kSummit = 56, kStaircase = 97, kCabin = 86,
+                  kMeadow = 129, kCave = 104;
+
+}  // namespace
+
+int32_t qv_map_index(qv_process* proc, int32_t room, int32_t dir_index) {
+    return qv_read_prop_value(proc, room, qv_wprop::room) * qv_world::direction_count + dir_index;
+}
+
+int32_t qv_door_for_side(qv_process* proc, int32_t door, int32_t property, int32_t side) {
+    qv_push(proc, qv_read_variable(proc, qv_var::visible_location));
+    qv_write_variable(proc, qv_var::visible_location, side);
+    const int32_t value = qv_read_prop_value(proc, door, property);
+    // A door whose property holds a plain value (a room made its destination by the
+    // leading-through relation) answers that value for every side.
+    const int32_t answer = qv_is_routine_id(value) ? qv_mcall_0(proc, door, property) : value;
+    qv_write_variable(proc, qv_var::visible_location, qv_pull(proc));
+    return answer;
+}
+
+int32_t qv_ifn_MapConnection(qv_process* proc, int32_t room, int32_t dir) {
+    const int32_t e = connection(proc, room, dir);
+    if (is_room(proc, e)) return e;
+    if (is_door(proc, e)) {
+        const int32_t r = qv_door_for_side(proc, e, qv_wprop::leading_through_destination, room);
+        return is_room(proc, r) ? r : 0;
+    }
+    return 0;
+}
+
+int32_t qv_ifn_RoomOrDoorFrom(qv_process* proc, int32_t room, int32_t dir) {
+    const int32_t e = connection(proc, room, dir);
+    return is_room(proc, e) || is_door(proc, e) ? e : 0;
+}
+
+int32_t qv_ifn_DoorFrom(qv_process* proc, int32_t room, int32_t dir) {
+    const int32_t e = connection(proc, room, dir);
+    return is_door(proc, e) ? e : 0;
+}
+
+int32_t qv_ifn_FrontSideOfDoor(qv_process* proc, int32_t d) {
+    if (!is_door(proc, d)) return 0;
+    if (qv_provides(proc, d, qv_wprop::found_in)) return qv_read_prop_value(proc, d, qv_wprop::found_in);
+    return qv_parent(proc, d);
+}
+
+int32_t qv_ifn_BackSideOfDoor(qv_process* proc, int32_t d) {
+    if (!is_door(proc, d) || !qv_provides(proc, d, qv_wprop::found_in)) return 0;
+    const int32_t address = qv_prop_addr(proc, 0, d, qv_wprop::found_in);
+    if (address == 0 || qv_prop_len(proc, 0, d, qv_wprop::found_in) < 8) return 0;
+    return qv_read_word(proc, address, 1);
+}
+
+int32_t qv_ifn_OtherSideOfDoor(qv_process* proc, int32_t d, int32_t from, int32_t otherwise) {
+    if (d < 2 || !is_door(proc, d)) return otherwise;
+    return qv_door_for_side(proc, d, qv_wprop::leading_through_destination, qv_fn_LocationOf(proc, from));
+}
+
+int32_t qv_ifn_DirectionDoorLeadsIn(qv_process* proc, int32_t d, int32_t from, int32_t otherwise) {
+    if (d < 2 || !is_door(proc, d)) return otherwise;
+    return qv_door_for_side(proc, d, qv_wprop::door_dir, qv_fn_LocationOf(proc, from));
+}
+
+int32_t qv_ifn_AssertMapConnection(qv_process* proc, int32_t room, int32_t dir, int32_t dest) {
+    qv_write_variable(proc, qv_var::route_matrix_stale, 1);
+    int32_t k = 0;
+    if (!exit_for_change(proc, room, dir, &k)) return 1;
+    const int32_t e = qv_read_word(proc, qv_addr::map_storage, k);
+    if (e == 0 || is_room(proc, e))
+        qv_write_word(proc, qv_addr::map_storage, k, dest);
+    else
+        qv_fn_RunTimeProblem(proc, is_door(proc, e) ? kProblemExitIsDoor : kProblemNoSuchExit, room, dir);
+    return 1;
+}
+
+int32_t qv_ifn_AssertMapUnconnection(qv_process* proc, int32_t room, int32_t dir, int32_t dest) {
+    qv_write_variable(proc, qv_var::route_matrix_stale, 1);
+    int32_t k = 0;
+    if (!exit_for_change(proc, room, dir, &k)) return 1;
+    const int32_t e = qv_read_word(proc, qv_addr::map_storage, k);
+    if (is_door(proc, e))
+        qv_fn_RunTimeProblem(proc, kProblemExitIsDoor, room, dir);
+    else if (e == dest)
+        qv_write_word(proc, qv_addr::map_storage, k, 0);
+    return 1;
+}
+
+int32_t qv_ifn_TestAdjacency(qv_process* proc, int32_t a, int32_t b) {
+    if (a == 0 || b == 0) return 0;
+    if (qv_is_kind(proc, a, qv_world::kind_region))
+        qv_fn_RunTimeProblem(proc, kProblemAdjacentRegion, a);
+    else if (qv_is_kind(proc, b, qv_world::kind_region))
+        qv_fn_RunTimeProblem(proc, kProblemAdjacentRegion, b);
+    for (int32_t d = 0; d < qv_world::direction_count; ++d)
+        if (qv_read_word(proc, qv_addr::map_storage, qv_map_index(proc, a, d)) == b) return 1;
+    return 0;
+}
+
+int32_t qv_ifn_SignalMapChange(qv_process* proc) {
+    qv_write_variable(proc, qv_var::route_matrix_stale, 1);
+    return 1;
+}
+
+// The story's four doors. Lower gate: plateau to workstation; upper gate: workstation
+// to summit; front door: staircase to cabin; grate: meadow to cave.
+int32_t qv_ifn_TSD_door_dir_value1(qv_process* proc) { return door_side_answer(proc, kPlateau, kNorth, kSouth); }
+int32_t qv_ifn_TSD_door_to_value1(qv_process* proc) { return door_side_answer(proc, kPlateau, kWorkstation, kPlateau); }
+int32_t qv_ifn_TSD_door_dir_value2(qv_process* proc) { return door_side_answer(proc, kWorkstation, kNorth, kSouth); }
+int32_t qv_ifn_TSD_door_to_value2(qv_process* proc) {
+    return door_side_answer(proc, kWorkstation, kSummit, kWorkstation);
+}
+int32_t qv_ifn_TSD_door_dir_value3(qv_process* proc) { return door_side_answer(proc, kStaircase, kUp, kDown); }
+int32_t qv_ifn_TSD_door_to_value3(qv_process* proc) { return door_side_answer(proc, kStaircase, kCabin, kStaircase); }
+int32_t qv_ifn_TSD_door_dir_value4(qv_process* proc) { return door_side_answer(proc, kMeadow, kDown, kUp); }
+int32_t qv_ifn_TSD_door_to_value4(qv_process* proc) { return door_side_answer(proc, kMeadow, kCave, kMeadow); }

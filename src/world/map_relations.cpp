@@ -1,0 +1,175 @@
+// The two relations the world model stores in properties: leading-through (a room
+// and the doors whose destination it is) and lock-fitting (a key and the things it
+// unlocks). Their handlers walk the instance chains of the kinds they relate.
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+#include "values/relation_calls.h"
+#include "values/relations.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int32_t kProblemWrongKinds = 62;
+constexpr int32_t kLeadingThrough = 20332;
+constexpr int32_t kLockFitting = 20380;
+constexpr int32_t kStorageField = 7;
+
+constexpr int32_t kFirstRoom = 42;
+constexpr int32_t kFirstDoor = 140;
+constexpr int32_t kFirstThing = 41;
+
+struct Chain {
+    int32_t first;
+    int32_t property;
+};
+
+struct PropertyRelation {
+    int32_t (*holder_of)(qv_process*, int32_t);          // the left value a right value holds
+    int32_t (*make_true)(qv_process*, int32_t, int32_t);
+    int32_t (*make_false)(qv_process*, int32_t, int32_t);
+    Chain lefts;
+    Chain rights;
+};
+
+const PropertyRelation kLeading = {
+    qv_fn_call_U354, qv_fn_call_U355, qv_fn_call_U356,
+    {kFirstRoom, qv_wprop::room_chain}, {kFirstDoor, qv_wprop::door_chain},
+};
+const PropertyRelation kLocks = {
+    qv_fn_call_U358, qv_fn_call_U359, qv_fn_call_U360,
+    {kFirstThing, qv_wprop::thing_chain}, {kFirstThing, qv_wprop::thing_chain},
+};
+
+// Calls f(term) along a chain; f answers true to stop, and so does each_term.
+template <class F>
+bool each_term(qv_process* proc, Chain c, F f) {
+    for (int32_t o = c.first; o != 0; o = qv_read_prop_value(proc, o, c.property))
+        if (f(o)) return true;
+    return false;
+}
+
+// The first term of the chain for which related(term) holds, or 0.
+template <class F>
+int32_t first_term(qv_process* proc, Chain c, F related) {
+    int32_t found = 0;
+    each_term(proc, c, [&](int32_t o) {
+        if (!related(o)) return false;
+        found = o;
+        return true;
+    });
+    return found;
+}
+
+int32_t handle(qv_process* proc, const PropertyRelation& r, int32_t rel, int32_t task, int32_t x, int32_t y) {
+    auto related = [&](int32_t left, int32_t right) { return r.holder_of(proc, right) == left; };
+    switch (task) {
+        case QV_RELS_LIST: {
+            if (x == 0) return x;
+            qv_rc::list_set_length(proc, x, 0);
+            if (y != QV_RLIST_ALL_X && y != QV_RLIST_ALL_Y) return x;
+            each_term(proc, r.lefts, [&](int32_t left) {
+                each_term(proc, r.rights, [&](int32_t right) {
+                    if (related(left, right)) qv_rc::list_append(proc, x, y == QV_RLIST_ALL_X ? left : right, 1);
+                    return false;
+                });
+                return false;
+            });
+            return x;
+        }
+        case QV_RELS_LOOKUP_ALL_Y:
+            qv_rc::list_set_length(proc, y, 0);
+            each_term(proc, r.rights, [&](int32_t right) {
+                if (related(x, right)) qv_rc::list_append(proc, y, right, 1);
+                return false;
+            });
+            return y;
+        case QV_RELS_LOOKUP_ALL_X:
+            qv_rc::list_set_length(proc, y, 0);
+            each_term(proc, r.lefts, [&](int32_t left) {
+                if (related(left, x)) qv_rc::list_append(proc, y, left, 1);
+                return false;
+            });
+            return y;
+        case QV_RELS_EMPTY:
+            // Asking whether the relation is empty never empties it: only X = 1 does.
+            return qv_fn_Relation_EmptyOtoO(proc, rel, 0, x);
+        case QV_RELS_LOOKUP_ANY: {
+            if (y == QV_RLANY_GET_X || y == QV_RLANY_CAN_GET_X) {
+                const int32_t left = first_term(proc, r.lefts, [&](int32_t l) { return related(l, x); });
+                return y == QV_RLANY_GET_X ? left : (left != 0 ? 1 : 0);
+            }
+            const int32_t right = first_term(proc, r.rights, [&](int32_t rt) { return related(x, rt); });
+            return y == QV_RLANY_CAN_GET_Y ? (right != 0 ? 1 : 0) : right;
+        }
+        case QV_RELS_ROUTE_FIND_COUNT: {
+            const int32_t p = qv_fn_RlnGetF(proc, rel, kStorageField);
+            return qv_fn_RelFollowVector(proc, qv_fn_OtoVRelRouteTo(proc, p, x, y), x, y);
+        }
+        case QV_RELS_ROUTE_FIND: return qv_fn_OtoVRelRouteTo(proc, qv_fn_RlnGetF(proc, rel, kStorageField), x, y);
+        case QV_RELS_SHOW: qv_fn_Relation_RShowOtoO(proc, rel, 0); return 1;
+        case QV_RELS_ASSERT_FALSE: r.make_false(proc, x, y); return 1;
+        case QV_RELS_ASSERT_TRUE: r.make_true(proc, x, y); return 1;
+        case QV_RELS_TEST: return related(x, y) ? 1 : 0;
+        default: return 0;
+    }
+}
+
+bool is_instance_of(qv_process* proc, int32_t o, int32_t kind) { return o >= 2 && qv_is_kind(proc, o, kind); }
+
+// Sets (or, when clearing, clears) the property of y that holds x, after checking
+// the kinds of both terms.
+int32_t change(qv_process* proc, int32_t x, int32_t y, int32_t x_kind, int32_t y_kind, int32_t property,
+               int32_t rel, bool make_true) {
+    if (!qv_is_kind(proc, x, x_kind) || !qv_is_kind(proc, y, y_kind)) {
+        qv_fn_RunTimeProblem(proc, kProblemWrongKinds, x, y, rel);
+        return 1;
+    }
+    if (make_true)
+        qv_write_prop_value(proc, y, property, x);
+    else if (y != 0 && qv_read_prop_value(proc, y, property) == x)
+        qv_write_prop_value(proc, y, property, 0);
+    return 1;
+}
+
+}  // namespace
+
+// Leading-through: room X is related to door Y when Y's destination property holds X.
+int32_t qv_ifn_call_U354(qv_process* proc, int32_t d) {
+    if (!is_instance_of(proc, d, qv_world::kind_door)) return 0;
+    return qv_read_prop_value(proc, d, qv_wprop::leading_through_destination);
+}
+
+int32_t qv_ifn_call_U355(qv_process* proc, int32_t room, int32_t d) {
+    return change(proc, room, d, qv_world::kind_room, qv_world::kind_door, qv_wprop::leading_through_destination,
+                  kLeadingThrough, true);
+}
+
+int32_t qv_ifn_call_U356(qv_process* proc, int32_t room, int32_t d) {
+    return change(proc, room, d, qv_world::kind_room, qv_world::kind_door, qv_wprop::leading_through_destination,
+                  kLeadingThrough, false);
+}
+
+int32_t qv_ifn_call_U357(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
+    return handle(proc, kLeading, rel, task, x, y);
+}
+
+// Lock-fitting: key X is related to thing Y when Y's matching key is X.
+int32_t qv_ifn_call_U358(qv_process* proc, int32_t t) {
+    if (!is_instance_of(proc, t, qv_world::kind_thing)) return 0;
+    return qv_read_prop_value(proc, t, qv_wprop::matching_key);
+}
+
+int32_t qv_ifn_call_U359(qv_process* proc, int32_t key, int32_t t) {
+    return change(proc, key, t, qv_world::kind_thing, qv_world::kind_thing, qv_wprop::matching_key, kLockFitting,
+                  true);
+}
+
+int32_t qv_ifn_call_U360(qv_process* proc, int32_t key, int32_t t) {
+    return change(proc, key, t, qv_world::kind_thing, qv_world::kind_thing, qv_wprop::matching_key, kLockFitting,
+                  false);
+}
+
+int32_t qv_ifn_call_U361(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
+    return handle(proc, kLocks, rel, task, x, y);
+}

@@ -1,0 +1,98 @@
+// Changing the player: moving the player to a new holder with the location, the
+// floating objects, the light and the room description brought up to date, and
+// making another person the player.
+#include "image/variables.h"
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+#include "world/world.h"
+
+namespace {
+
+constexpr int32_t kProblemNotAPerson = 4;
+constexpr int32_t kProblemPlayerOffStagePerson = 45;
+constexpr int32_t kProblemPlayerOffStage = 61;
+constexpr int32_t kProblemPlayerPart = 63;
+
+// Description styles of PlayerTo.
+constexpr int32_t kStyleLook = 0;
+constexpr int32_t kStyleMarkVisited = 1;
+constexpr int32_t kStyleAbbreviated = 2;
+
+// The letter asking the print protagonist rule for the value of its response C.
+constexpr int32_t kFormerSelfLetter = 'c';
+
+int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
+void set_var(qv_process* proc, int32_t n, int32_t v) { qv_write_variable(proc, n, v); }
+
+}  // namespace
+
+int32_t qv_ifn_PlayerTo(qv_process* proc, int32_t destination, int32_t style) {
+    const int32_t d = qv_fn_LocationOf(proc, destination);
+    if (d == 0) {
+        qv_fn_RunTimeProblem(proc, kProblemPlayerOffStage);
+        return 1;
+    }
+    const int32_t saved_actor = var(proc, qv_var::actor);
+    const int32_t player = var(proc, qv_var::player);
+    set_var(proc, qv_var::actor, player);
+    qv_move(proc, player, destination);
+    set_var(proc, qv_var::visible_location, d);
+    set_var(proc, qv_var::location, d);
+    qv_fn_MoveFloatingObjects(proc, 0);
+    qv_fn_SilentlyConsiderLight(proc);
+    qv_call_0(proc, qv_id_DivideParagraphPoint);
+    switch (style) {
+        case kStyleLook: qv_call_3(proc, qv_id_R_Process, qv_world::action_looking, 0, 0); break;
+        case kStyleMarkVisited:
+            qv_write_prop_value(proc, var(proc, qv_var::visible_location), qv_wprop::visited, 1);
+            break;
+        case kStyleAbbreviated: qv_call_0(proc, qv_id_AbbreviatedRoomDescription); break;
+        default: break;
+    }
+    set_var(proc, qv_var::actor, saved_actor);
+    return 1;
+}
+
+int32_t qv_ifn_ChangePlayer(qv_process* proc, int32_t p) {
+    if (!qv_is_kind(proc, p, qv_world::kind_person)) {
+        qv_fn_RunTimeProblem(proc, kProblemNotAPerson, p);
+        return 1;
+    }
+    if (qv_fn_OnStage(proc, p, -1) == 0) {
+        qv_fn_RunTimeProblem(proc, kProblemPlayerOffStagePerson);
+        return 1;
+    }
+    if (qv_read_prop_value(proc, p, qv_wprop::component_parent) != 0) {
+        qv_fn_RunTimeProblem(proc, kProblemPlayerPart, p);
+        return 1;
+    }
+    const int32_t old = var(proc, qv_var::player);
+    if (p == old) return 1;
+
+    if (old != 0) {
+        qv_write_prop_value(proc, old, qv_wprop::undescribed, 0);
+        if (qv_has(proc, old, qv_wprop::proper_named_as_player))
+            qv_write_prop_value(proc, old, qv_wprop::proper_named, 0);
+    }
+    if (old == qv_world::default_player) {
+        qv_write_prop_value(proc, old, qv_wprop::saved_short_name,
+                            qv_read_prop_value(proc, old, qv_wprop::printed_name));
+        const int32_t former_self = qv_call_1(proc, qv_id_PRINT_PROTAGONIST_INTERNAL_RM, kFormerSelfLetter);
+        qv_write_prop_value(proc, old, qv_wprop::printed_name, former_self);
+    }
+
+    set_var(proc, qv_var::player, p);
+    if (p == qv_world::default_player)
+        qv_write_prop_value(proc, p, qv_wprop::printed_name, qv_read_prop_value(proc, p, qv_wprop::saved_short_name));
+    if (!qv_has(proc, p, qv_wprop::proper_named)) qv_write_prop_value(proc, p, qv_wprop::proper_named_as_player, 1);
+    qv_write_prop_value(proc, p, qv_wprop::undescribed, 1);
+    qv_write_prop_value(proc, p, qv_wprop::proper_named, 1);
+
+    const int32_t room = qv_fn_LocationOf(proc, p);
+    set_var(proc, qv_var::visible_location, room);
+    set_var(proc, qv_var::location, room);
+    qv_fn_MoveFloatingObjects(proc, 0);
+    qv_fn_SilentlyConsiderLight(proc);
+    return 1;
+}

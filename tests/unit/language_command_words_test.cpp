@@ -1,0 +1,62 @@
+// The language's answers about command words, and the small helpers.
+#include "language_print_fixture.h"
+
+namespace {
+constexpr int32_t word(int32_t offset) { return qv_addr::dictionary + offset; }
+}  // namespace
+
+TEST(CommandWords, AbbreviatedVerbsAreNamedInFull) {
+    struct Case {
+        int32_t w;
+        const char* phrase;
+        int32_t result;
+    };
+    const Case cases[] = {{word(4916), "take inventory", 1}, {word(5044), "take inventory", 1},
+                          {word(5252), "look", 1},           {word(11668), "examine", 1},
+                          {word(11748), "wait", 1},          {word(4196), "", 0},
+                          {0, "", 0}};
+    qv_language_process p;
+    for (const Case& c : cases) {
+        int32_t result = -1;
+        EXPECT_EQ(p.run([&] { result = qv_fn_LanguageVerb(p, c.w); }), c.phrase) << c.w;
+        EXPECT_EQ(result, c.result) << c.w;
+    }
+}
+
+TEST(CommandWords, VerbsThatMayBeNamesAndVerbsThatLikeAdverbs) {
+    qv_language_process p;
+    for (int32_t w : {5668, 8596, 6404, 1124, 3828, 11108}) EXPECT_EQ(qv_fn_LanguageVerbMayBeName(p, word(w)), 1) << w;
+    EXPECT_EQ(qv_fn_LanguageVerbMayBeName(p, word(5684)), 0);
+    for (int32_t w : {5684, 4196, 7492, 11252}) EXPECT_EQ(qv_fn_LanguageVerbLikesAdverb(p, word(w)), 1) << w;
+    EXPECT_EQ(qv_fn_LanguageVerbLikesAdverb(p, word(5668)), 0);
+}
+
+TEST(CommandWords, SpacesAndPhraseNames) {
+    qv_language_process p;
+    EXPECT_EQ(p.run([&] { qv_fn_PrintSpaces(p, 0); }), "");
+    EXPECT_EQ(p.run([&] { qv_fn_PrintSpaces(p, -2); }), "");
+    EXPECT_EQ(p.run([&] { qv_fn_PrintSpaces(p, 3); }), "   ");
+    EXPECT_EQ(p.run([&] { qv_fn_SayPhraseName(p, 0); }), "nothing");
+    const int32_t closure = p.words({0, 0, 319});
+    EXPECT_EQ(p.run([&] { qv_fn_SayPhraseName(p, closure); }), "webcam");
+}
+
+TEST(CommandWords, SwappingWorkflagsTwiceRestoresEveryObject) {
+    qv_language_process p;
+    constexpr int32_t workflag = 1160, marked = 1132;
+    qv_write_prop_value(p, 43, workflag, 1);
+    qv_write_prop_value(p, 44, marked, 1);
+    std::vector<int32_t> before;
+    for (int32_t o = 2; o <= QV_LAST_OBJECT_ID; ++o)
+        before.push_back(qv_read_prop_value(p, o, workflag) * 2 + qv_read_prop_value(p, o, marked));
+    p.run([&] { qv_fn_SwapWorkflags(p); });
+    ASSERT_EQ(p.last.exit_code, -1) << p.last.output;
+    EXPECT_EQ(qv_read_prop_value(p, 43, marked), 1);
+    EXPECT_EQ(qv_read_prop_value(p, 43, workflag), 0);
+    EXPECT_EQ(qv_read_prop_value(p, 44, workflag), 1);
+    p.run([&] { qv_fn_SwapWorkflags(p); });
+    std::vector<int32_t> after;
+    for (int32_t o = 2; o <= QV_LAST_OBJECT_ID; ++o)
+        after.push_back(qv_read_prop_value(p, o, workflag) * 2 + qv_read_prop_value(p, o, marked));
+    EXPECT_EQ(before, after);
+}

@@ -1,0 +1,152 @@
+// Object names: the bare-name forms of values that are not objects, the vowel
+// test, the standard name printing rule, the property printer and the article
+// printers (which need the printing-the-name activity).
+#include "language_print_fixture.h"
+
+namespace {
+
+constexpr int32_t kPrintedName = 1792;
+constexpr int32_t kCapitalisedName = 2444;
+constexpr int32_t kProperNamed = 908;
+constexpr int32_t kIndefiniteArticle = 1200;
+constexpr int32_t kAerosol = 317, kWebcam = 319;
+constexpr int32_t kThing = 44, kOtherThing = 45, kRoom = 61;
+
+struct Names : ::testing::Test {
+    qv_language_process p;
+    void name(int32_t o, int32_t literal) { qv_write_prop_value(p, o, kPrintedName, p.constant_text(literal)); }
+    std::string rule_for(int32_t o) {
+        p.set_var(qv_var::rulebook_parameter, o);
+        return p.run([&] { qv_fn_STANDARD_NAME_PRINTING_R(p); });
+    }
+};
+
+}  // namespace
+
+TEST_F(Names, ValuesThatAreNotObjectsHaveBracketedForms) {
+    EXPECT_EQ(p.run([&] { qv_fn_PSN__(p, -3); }), "<illegal object number -3>");
+    EXPECT_EQ(p.run([&] { qv_fn_PSN__(p, 1500); }), "<routine 1500>");
+    EXPECT_EQ(p.run([&] { qv_fn_PSN__(p, 1054); }), "<string \"the \">");
+    EXPECT_EQ(rule_for(-5), "<illegal object number -5>");
+    EXPECT_EQ(rule_for(2000), "<routine 2000>");
+    EXPECT_EQ(rule_for(300), "<string \"" + std::string(qv_texts[300 - 207]) + "\">");
+}
+
+TEST_F(Names, OnlyTheTenPlainVowelsTakeAn) {
+    const std::string firsts = "AEIOUaeiouY1\"b\xc3";
+    for (char c : firsts) {
+        qv_write_byte(p, qv_addr::name_scratch, static_cast<uint8_t>(c));
+        const bool vowel = std::string("AEIOUaeiou").find(c) != std::string::npos;
+        EXPECT_EQ(qv_fn_LanguageContraction(p, qv_addr::name_scratch), vowel ? 1 : 0) << c;
+    }
+}
+
+TEST_F(Names, TheNameRuleFallsBackFromCapitalisedToPrintedNameToNumber) {
+    EXPECT_EQ(rule_for(kThing), "44");   // no printed name
+    name(kThing, kAerosol);
+    EXPECT_EQ(rule_for(kThing), "aerosol");
+    p.set_var(qv_var::caps_mode, 1);
+    EXPECT_EQ(rule_for(kThing), "aerosol");
+    EXPECT_EQ(p.var(qv_var::caps_mode), 1);   // left for the article routine to clear
+
+    p.set_var(qv_var::player, kOtherThing);
+    name(kRoom, kWebcam);
+    qv_write_prop_value(p, kRoom, kCapitalisedName, p.constant_text(1091));
+    EXPECT_EQ(rule_for(kRoom), "General");
+    EXPECT_EQ(p.var(qv_var::caps_mode), 0);
+    EXPECT_EQ(rule_for(kRoom), "webcam");
+    qv_write_prop_value(p, kRoom, kCapitalisedName, qv_addr::empty_text_value);
+    p.set_var(qv_var::caps_mode, 1);
+    EXPECT_EQ(rule_for(kRoom), "webcam");   // an empty text counts as absent
+}
+
+TEST_F(Names, PropertyTextsSetTheParagraphStateAndSelf) {
+    name(kThing, kAerosol);
+    p.set_var(qv_var::self, 7);
+    p.set_var(qv_var::paragraph_printed, 0);
+    int32_t result = 0;
+    EXPECT_EQ(p.run([&] { result = qv_fn_PrintOrRun(p, kThing, kPrintedName, 1); }), "aerosol");
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(p.var(qv_var::paragraph_printed), 1);
+    EXPECT_EQ(p.var(qv_var::self), 7);
+    EXPECT_EQ(p.run([&] { qv_fn_PrintOrRun(p, kThing, kPrintedName, 0); }), "aerosol\n\n");
+    EXPECT_EQ(p.var(qv_var::paragraph_printed), 0);
+
+    qv_write_prop_value(p, kThing, kPrintedName, qv_addr::empty_text_value);
+    EXPECT_EQ(p.run([&] { result = qv_fn_PrintOrRun(p, kThing, kPrintedName, 0); }), "");
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(p.var(qv_var::paragraph_printed), 0);
+    EXPECT_EQ(p.run([&] { qv_fn_Cap(p, kAerosol, 1); }), "aerosol");
+}
+
+TEST_F(Names, ArticlesFollowTheFirstLetterOfTheName) {
+    name(kThing, kAerosol);
+    name(kOtherThing, kWebcam);
+    std::string out = p.run([&] {
+        qv_fn_IndefArt(p, kThing);
+        qv_print_C_string(p, "|");
+        qv_fn_DefArt(p, kThing);
+        qv_print_C_string(p, "|");
+        qv_fn_CDefArt(p, kThing);
+        qv_print_C_string(p, "|");
+        qv_fn_CIndefArt(p, kThing);
+        qv_print_C_string(p, "|");
+        qv_fn_IndefArt(p, kOtherThing);
+        qv_print_C_string(p, "|");
+        qv_fn_PrefaceByArticle(p, kOtherThing, 2, 3, 0);
+    });
+    QV_SKIP_IF_UNWRITTEN_ROUTINE(p);
+    EXPECT_EQ(out, "an aerosol|the aerosol|The aerosol|An aerosol|a webcam|some ");
+    EXPECT_EQ(p.var(qv_var::regarding_object), kOtherThing);
+    EXPECT_EQ(p.var(qv_var::indefinite_mode), 0);
+}
+
+TEST_F(Names, ProperNamesAndOwnArticles) {
+    name(kThing, kAerosol);
+    name(kOtherThing, kWebcam);
+    qv_write_prop_value(p, kThing, kProperNamed, 1);
+    qv_write_prop_value(p, kOtherThing, kIndefiniteArticle, p.constant_text(kAerosol));
+    std::string out = p.run([&] {
+        qv_fn_DefArt(p, kThing);
+        qv_fn_CIndefArt(p, kThing);
+        qv_print_C_string(p, "|");
+        qv_fn_IndefArt(p, kOtherThing);
+        qv_print_C_string(p, "|");
+        qv_fn_CIndefArt(p, kOtherThing);
+    });
+    QV_SKIP_IF_UNWRITTEN_ROUTINE(p);
+    EXPECT_EQ(out, "aerosolaerosol|aerosol webcam|Aerosol webcam");
+    EXPECT_EQ(p.var(qv_var::caps_mode), 0);
+}
+
+TEST_F(Names, TheWordForNothing) {
+    std::string out = p.run([&] {
+        qv_fn_IndefArt(p, 0);
+        qv_fn_CIndefArt(p, 0);
+        qv_fn_DefArt(p, 0);
+        qv_fn_CDefArt(p, 0);
+    });
+    QV_SKIP_IF_UNWRITTEN_ROUTINE(p);
+    EXPECT_EQ(out, "nothingNothingnothingnothing");
+}
+
+TEST_F(Names, CapitalisedPrintingOfTextsAndProperties) {
+    name(kThing, kAerosol);
+    p.set_var(qv_var::paragraph_printed, 0);
+    EXPECT_EQ(p.run([&] { qv_fn_CPrintOrRun(p, kWebcam, 0); }), "Webcam");
+    EXPECT_EQ(p.var(qv_var::paragraph_printed), 1);
+    EXPECT_EQ(p.run([&] { qv_fn_Cap(p, kAerosol, 0); }), "Aerosol");
+
+    p.set_var(qv_var::paragraph_printed, 0);
+    EXPECT_EQ(p.run([&] { qv_fn_CPrintOrRun(p, 1069, 0); }), "");
+    EXPECT_EQ(p.var(qv_var::paragraph_printed), 0);
+
+    qv_write_prop_value(p, kThing, kPrintedName, -1);
+    int32_t result = 1;
+    EXPECT_EQ(p.run([&] { result = qv_fn_CPrintOrRun(p, kThing, kPrintedName); }), "");
+    EXPECT_EQ(result, 0);
+    qv_write_prop_value(p, kThing, kPrintedName, 0);
+    const std::string out = p.run([&] { qv_fn_CPrintOrRun(p, kThing, kPrintedName); });
+    QV_SKIP_IF_UNWRITTEN_ROUTINE(p);
+    EXPECT_NE(out.find("** Library error 2"), std::string::npos) << out;
+}

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "image/addresses.h"
+#include "image/variables.h"
+#include "qv_routines.h"
+#include "runtime/memory.h"
+#include "test_support.h"
+
+namespace {
+
+int32_t outcome_word(qv_process* proc) { return qv_read_word(proc, qv_addr::latest_rule_result, 0); }
+void set_outcome_word(qv_process* proc, int32_t v) { qv_write_word(proc, qv_addr::latest_rule_result, 0, v); }
+
+// A paragraph break was made: either the run stopped at the unwritten paragraph
+// routine, or that routine ran and cleared paragraph_printed.
+bool break_was_made(qv_process* proc, const qv_captured_run& run) {
+    if (run.output.find("routine DivideParagraphPoint ") != std::string::npos) return true;
+    return run.exit_code == -1 && qv_read_variable(proc, qv_var::paragraph_printed) == 0;
+}
+
+}  // namespace
+
+TEST(FollowRulebook, AnEmptyRulebookDecidesNothingAndCreatesNoFrame) {
+    qv_test_process p;
+    qv_capture_story_text(p);
+    set_outcome_word(p, 1);
+    qv_write_variable(p, qv_var::paragraph_printed, 1);
+    const int32_t stack_pointer = qv_read_variable(p, qv_var::memory_stack_pointer);
+    int32_t result = -1;
+    auto run = qv_run_captured(p, [&] { result = qv_fn_FollowRulebook(p, 2, 0, 0); });
+    EXPECT_EQ(run.exit_code, -1) << run.output;
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(outcome_word(p), 0);
+    EXPECT_EQ(qv_read_variable(p, qv_var::memory_stack_pointer), stack_pointer);
+    EXPECT_EQ(qv_take_story_text(), "");
+}
+
+TEST(FollowRulebook, ASingleRuleDecidesWithItsOwnIdOrClearsTheOutcome) {
+    qv_test_process p;
+    auto run = qv_run_captured(p, [&] {
+        set_outcome_word(p, 2);
+        EXPECT_EQ(qv_fn_FollowRulebook(p, qv_id_FINAL_CODE_STARTUP_R, 0, 1), qv_id_FINAL_CODE_STARTUP_R);
+        EXPECT_EQ(outcome_word(p), 2);  // a rule that decides without recording leaves it
+
+        const int32_t turns = qv_read_variable(p, qv_var::turn_count);
+        EXPECT_EQ(qv_fn_FollowRulebook(p, qv_id_ADVANCE_TIME_R, 0, 1), 0);
+        EXPECT_EQ(qv_read_variable(p, qv_var::turn_count), turns + 1);
+        EXPECT_EQ(outcome_word(p), 0);
+    });
+    EXPECT_EQ(run.exit_code, -1) << run.output;
+}
+
+TEST(FollowRulebook, SelfAndTheParameterAreRestoredAfterTheFollow) {
+    qv_test_process p;
+    qv_write_variable(p, qv_var::self, 33);
+    qv_write_variable(p, qv_var::rulebook_parameter, 44);
+    qv_write_variable(p, qv_var::last_rulebook_parameter, 0);
+    auto run = qv_run_captured(p, [&] {
+        qv_fn_FollowRulebook(p, 2, 0, 0);
+        EXPECT_EQ(qv_read_variable(p, qv_var::last_rulebook_parameter), 0);
+        qv_fn_FollowRulebook(p, 2, 7, 0);
+    });
+    EXPECT_EQ(run.exit_code, -1) << run.output;
+    EXPECT_EQ(qv_read_variable(p, qv_var::self), 33);
+    EXPECT_EQ(qv_read_variable(p, qv_var::rulebook_parameter), 44);
+    EXPECT_EQ(qv_read_variable(p, qv_var::last_rulebook_parameter), 7);
+}
+
+TEST(FollowRulebook, CorruptedSanityWordsAreFatal) {
+    qv_test_process p;
+    qv_write_word(p, qv_addr::array_sanity_words, 1, 12346);
+    qv_capture_story_text(p);
+    auto run = qv_run_captured(p, [&] { qv_fn_FollowRulebook(p, 2, 0, 0); });
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(qv_take_story_text(), " *** Fatal programming error: QV arrays corrupted ***\n\n");
+}
+
+TEST(FollowRulebook, RulebookTwentyHasItsVariablesWhileItRuns) {
+    qv_test_process p;
+    qv_capture_story_text(p);
+    // Stand the work out details rule in as the rulebook's routine: it writes the
+    // five words into the frame, which must exist for it to do so silently.
+    qv_write_word(p, qv_addr::rulebook_routines, 20, qv_id_WORK_OUT_DETAILS_OF_SPECIFIC_R);
+    const int32_t stack_pointer = qv_read_variable(p, qv_var::memory_stack_pointer);
+    auto run = qv_run_captured(p, [&] { qv_fn_FollowRulebook(p, 20, 0, 1); });
+    EXPECT_EQ(run.exit_code, -1) << run.output;
+    EXPECT_EQ(qv_take_story_text(), "");
+    EXPECT_EQ(qv_read_variable(p, qv_var::memory_stack_pointer), stack_pointer);
+
+    // Rulebook 18 gets no frame from the follow: the same rule looking for its
+    // frame then finds none.
+    qv_write_word(p, qv_addr::rulebook_routines, 18, qv_id_WORK_OUT_DETAILS_OF_SPECIFIC_R);
+    run = qv_run_captured(p, [&] { qv_fn_FollowRulebook(p, 18, 0, 1); });
+    EXPECT_NE(qv_take_story_text().find("Variable unavailable"), std::string::npos);
+}
+
+TEST(FollowRulebook, BreaksBeforeARulebookOnlyWhenAllowed) {
+    struct Case {
+        int32_t no_break;
+        int32_t flags;
+        int32_t printed;
+        bool expect_break;
+    };
+    const Case cases[] = {
+        {0, 0, 1, true},
+        {1, 0, 1, false},
+        {0, 8, 1, false},
+        {0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        qv_test_process p;
+        qv_capture_story_text(p);
+        qv_write_variable(p, qv_var::paragraph_flags, c.flags);
+        qv_write_variable(p, qv_var::paragraph_printed, c.printed);
+        // Rulebook 3 has one rule, which decides.
+        auto run = qv_run_captured(p, [&] { qv_fn_FollowRulebook(p, 3, 0, c.no_break); });
+        EXPECT_EQ(c.expect_break, break_was_made(p, run) && c.printed == 1)
+            << c.no_break << " " << c.flags << " " << c.printed << run.output;
+        if (!c.expect_break) {
+            EXPECT_EQ(run.exit_code, -1) << run.output;
+        }
+    }
+}
+
+TEST(FollowRulebook, SettingActionVariablesRunsOnlyTheRuleOfItsAction) {
+    struct Case {
+        int32_t action;
+        const char* rule;  // the rule reached, not written here, or null
+    };
+    const Case cases[] = {{2, nullptr}, {8, "call_U1251"}, {10, "call_U1367"}, {12, "call_U1393"}};
+    for (const Case& c : cases) {
+        qv_test_process p;
+        qv_write_variable(p, qv_var::current_action, c.action);
+        int32_t result = -1;
+        auto run = qv_run_captured(p, [&] { result = qv_fn_FollowRulebook(p, 19, 0, 1); });
+        if (c.rule == nullptr) {
+            EXPECT_EQ(run.exit_code, -1) << run.output;
+            EXPECT_EQ(result, 0);
+        } else {
+            EXPECT_NE(run.output.find(std::string("routine ") + c.rule + " "), std::string::npos) << run.output;
+        }
+    }
+}
+
+TEST(RuleOutcomes, ReadersAndResultOfRule) {
+    qv_test_process p;
+    auto run = qv_run_captured(p, [&] {
+        for (int32_t w : {0, 1, 2, 3}) {
+            qv_fn_SetRulebookOutcome(p, w);
+            EXPECT_EQ(qv_fn_RulebookOutcome(p), w == 1 || w == 2 ? w : 0);
+            EXPECT_EQ(qv_fn_RulebookSucceeded(p), w == 1 ? 1 : 0);
+            EXPECT_EQ(qv_fn_RulebookFailed(p), w == 2 ? 1 : 0);
+        }
+        // Success with no kind: the default of the kind asked for, else 0.
+        qv_write_word(p, qv_addr::latest_rule_result, 0, 1);
+        qv_write_word(p, qv_addr::latest_rule_result, 1, 0);
+        qv_write_word(p, qv_addr::latest_rule_result, 2, 99);
+        EXPECT_EQ(qv_fn_ResultOfRule(p, 0, 0, 0, 0), 0);
+        EXPECT_EQ(qv_fn_ResultOfRule(p, 0, 0, 0, 50), 540);  // the time kind's default
+        qv_write_word(p, qv_addr::latest_rule_result, 1, 35);
+        EXPECT_EQ(qv_fn_ResultOfRule(p, 0, 0, 0, 50), 99);
+        // Following an empty rulebook first clears the outcome.
+        EXPECT_EQ(qv_fn_ResultOfRule(p, 2, 0, 0, 0), 0);
+        EXPECT_EQ(qv_fn_RulebookEmpty(p, 2), 1);
+        EXPECT_EQ(qv_fn_RulebookEmpty(p, 3), 0);
+    });
+    EXPECT_EQ(run.exit_code, -1) << run.output;
+}
+
+TEST(RuleOutcomes, OutcomeNamesPrint) {
+    qv_test_process p;
+    qv_capture_story_text(p);
+    auto run = qv_run_captured(p, [&] {
+        EXPECT_EQ(qv_fn_RulebookOutcomePrintingRule(p, 0), 1);
+        EXPECT_EQ(qv_fn_RulebookOutcomePrintingRule(p, 1388), 0);
+    });
+    EXPECT_EQ(run.exit_code, -1) << run.output;
+    EXPECT_EQ(qv_take_story_text(), "(no outcome)there is sufficient light");
+}
