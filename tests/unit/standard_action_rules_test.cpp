@@ -216,3 +216,64 @@ TEST(StandardActionRules, EmptyInventoryIsReportedAndStopsTheRulebook) {
     EXPECT_EQ(decision, 1);
     EXPECT_EQ(text, "You are carrying nothing.\n");
 }
+
+TEST(StandardActionRules, HoldersDecideTakingRemovingAndDroppingForAnotherActor) {
+    rules_process p;
+    const int32_t taker = p.find(kPerson, [&](int32_t o) { return !p.has(o, kLightweight); });
+    const int32_t owner = p.find(kPerson, [&](int32_t o) { return o != taker; });
+    const int32_t room = p.object_of(kRoom);
+    const int32_t box = p.find(kContainer, [&](int32_t o) { return p.has(o, kOpen); });
+    const int32_t cup = p.find(kThing, [&](int32_t o) {
+        return !qv_ofclass(p, o, kPerson) && !qv_ofclass(p, o, kContainer) && !qv_ofclass(p, o, kSupporter) &&
+               !p.has(o, kStealable) && !p.has(o, kScenery) && !p.has(o, kFixedInPlace) &&
+               qv_read_prop_value(p, o, kComponentParent) == 0;
+    });
+    ASSERT_TRUE(taker && owner && room && box && cup) << taker << owner << room << box << cup;
+    qv_write_word(p, qv_addr::start_of_play_record, 4, 1);  // the initial situation is set up
+    qv_move(p, taker, room);
+    qv_move(p, owner, room);
+    p.set_var(qv_var::actor, taker);
+    p.set_var(qv_var::action_requester, 0);
+    int32_t outcomes[9] = {};
+    RUN_OR_SKIP(p, text, {
+        // Held by another person: a possession of theirs.
+        qv_move(p, cup, owner);
+        p.nouns(cup);
+        outcomes[0] = qv_fn_call_U1112(p);
+        // Out of play.
+        qv_move(p, cup, 0);
+        outcomes[1] = qv_fn_call_U1115(p);
+        // Lying in the room: none of these refuse, and taking moves it.
+        qv_move(p, cup, room);
+        outcomes[2] = qv_fn_call_U1112(p) + qv_fn_call_U1115(p) + qv_fn_call_U1118(p) + qv_fn_call_U1121(p);
+        // Removing it from a box that does not hold it.
+        p.nouns(cup, box);
+        outcomes[3] = qv_fn_call_U1149(p);
+        // Dropping what lies in the actor's room already, and what is not held.
+        p.nouns(cup);
+        outcomes[4] = qv_fn_call_U1162(p);
+        outcomes[5] = qv_fn_call_U1165(p);
+        // The actor inside the box cannot take the box.
+        qv_move(p, taker, box);
+        p.nouns(box);
+        outcomes[6] = qv_fn_call_U1118(p);
+        qv_move(p, taker, room);
+        // Taken: carried now, so already taken, and no longer refused as not held.
+        p.nouns(cup);
+        qv_fn_call_U1143(p);
+        outcomes[7] = qv_fn_call_U1121(p);
+        outcomes[8] = qv_fn_call_U1165(p);
+    });
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(outcomes[0], 1);
+    EXPECT_EQ(outcomes[1], 1);
+    EXPECT_EQ(outcomes[2], 0);
+    EXPECT_EQ(outcomes[3], 1);
+    EXPECT_EQ(outcomes[4], 1);
+    EXPECT_EQ(outcomes[5], 1);
+    EXPECT_EQ(outcomes[6], 1);
+    EXPECT_EQ(outcomes[7], 1);
+    EXPECT_EQ(outcomes[8], 0);
+    EXPECT_EQ(qv_parent(p, cup), taker);
+    EXPECT_EQ(qv_child(p, taker), cup);
+}
