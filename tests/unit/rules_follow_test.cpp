@@ -127,13 +127,15 @@ TEST(FollowRulebook, BreaksBeforeARulebookOnlyWhenAllowed) {
 TEST(FollowRulebook, SettingActionVariablesRunsOnlyTheRuleOfItsAction) {
     struct Case {
         int32_t action;
-        const char* rule;  // the rule reached, not written here, or null
+        const char* rule;  // the rule reached while it is not written, or null
     };
-    // Looking's rule (call_U1393) is written: it runs alone, without stopping the run.
-    const Case cases[] = {{2, nullptr}, {8, "call_U1251"}, {10, "call_U1367"}, {12, nullptr}};
+    // Every rule here is written: each action runs only its own rule, which decides
+    // nothing.
+    const Case cases[] = {{2, nullptr}, {8, nullptr}, {10, nullptr}, {12, nullptr}};
     for (const Case& c : cases) {
         qv_test_process p;
         qv_write_variable(p, qv_var::current_action, c.action);
+        qv_write_variable(p, qv_var::block_value_stack_pointer, qv_addr::block_value_stack_end);
         int32_t result = -1;
         auto run = qv_run_captured(p, [&] { result = qv_fn_FollowRulebook(p, 19, 0, 1); });
         if (c.rule == nullptr) {

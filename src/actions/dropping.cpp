@@ -1,0 +1,495 @@
+// Dropping, putting it on and inserting it into: their rules, the counts of things
+// on or in a receptacle, and their responses.
+#include "actions/standard_rules_support.h"
+
+using namespace qv_act;
+
+namespace {
+
+int32_t refuse(qv_process* proc, int32_t n) {
+    if (!actor_is_player(proc)) return 1;
+    say_line(proc, n);
+    return 1;
+}
+
+bool noun_is_thing(qv_process* proc) { return is(proc, noun(proc), kThing); }
+
+bool holds_noun(qv_process* proc) {
+    return carrier_of(proc, noun(proc)) == actor(proc) || wearer_of(proc, noun(proc)) == actor(proc);
+}
+
+// The not-held test with implicit taking, shared by putting and inserting.
+int32_t not_held_test(qv_process* proc) {
+    if (holds_noun(proc)) return 0;
+    qv_call_2(proc, qv_id_CarryOutActivity, kActImplicitlyTaking, noun(proc));
+    return carrier_of(proc, noun(proc)) == actor(proc) ? 0 : 1;
+}
+
+// The on-itself test, shared by putting and inserting.
+int32_t on_itself_test(qv_process* proc, int32_t n) {
+    const int32_t c = core_of(proc, noun(proc));
+    const int32_t d = core_of(proc, second_noun(proc));
+    const int32_t e = common_ancestor(proc, c, d);
+    if (e != c) return 0;
+    if (!actor_is_player(proc)) return 1;
+    set_called(proc, 0, c);
+    set_called(proc, 1, d);
+    set_called(proc, 2, e);
+    say_line(proc, n);
+    return 1;
+}
+
+// The concise report for each item of a multiple-object action.
+int32_t concise_report(qv_process* proc, int32_t n) {
+    if (var(proc, qv_var::keep_silent) != 0 || !actor_is_player(proc) ||
+        var(proc, qv_var::multiple_object_action) != 1)
+        return 0;
+    say_line(proc, n);
+    return 1;
+}
+
+// "[There] [are] no more room <where>[the o]."
+int32_t no_more_room(qv_process* proc, const char* where, int32_t o) {
+    say_phrase(proc, qv_id_call_U200);
+    lit(proc, " ");
+    say_verb(proc, qv_id_ConjugateVerb1);
+    lit(proc, where);
+    say_the(proc, o);
+    lit(proc, ".");
+    return 1;
+}
+
+// "[We] [can't put] something <tail>"
+int32_t cant_put_something(qv_process* proc, const char* source, const char* tail) {
+    if (source_mode(proc, source)) return 1;
+    say_we(proc);
+    lit(proc, " ");
+    say_modal(proc, qv_id_ConjugateVerb2, qv_id_ConjugateVerb16);
+    lit(proc, tail);
+    return 1;
+}
+
+// "[The o] [are] <tail>"
+int32_t the_are(qv_process* proc, const char* source, int32_t o, const char* tail) {
+    if (source_mode(proc, source)) return 1;
+    say_The(proc, o);
+    lit(proc, " ");
+    say_verb(proc, qv_id_ConjugateVerb1);
+    lit(proc, tail);
+    return 1;
+}
+
+int32_t literal(qv_process* proc, const char* text) {
+    if (source_mode(proc, text)) return 1;
+    lit(proc, text);
+    return 1;
+}
+
+// "[The actor] [put] <middle>[the noun]<tail>[the second noun]."
+int32_t actor_puts(qv_process* proc, const char* source, const char* middle, const char* tail, bool second) {
+    if (source_mode(proc, source)) return 1;
+    say_The(proc, actor(proc));
+    lit(proc, " ");
+    say_verb(proc, qv_id_ConjugateVerb16);
+    lit(proc, middle);
+    say_the(proc, noun(proc));
+    if (second) {
+        lit(proc, tail);
+        say_the(proc, second_noun(proc));
+    }
+    lit(proc, ".");
+    return 1;
+}
+
+}  // namespace
+
+// ---- Dropping ----
+
+// The can't drop body parts rule.
+int32_t qv_ifn_call_U1159(qv_process* proc) {
+    const bool part = noun_is_thing(proc) && part_of(proc, noun(proc)) == actor(proc);
+    if (!applies_for_any_actor(proc, qv_id_call_U1159, part)) return 0;
+    return refuse(proc, 170);
+}
+
+// The can't drop yourself rule.
+int32_t qv_ifn_call_U1156(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1156)) return 0;
+    if (noun(proc) != actor(proc)) return 0;
+    return refuse(proc, 169);
+}
+
+// The can't drop what's already dropped rule.
+int32_t qv_ifn_call_U1162(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1162)) return 0;
+    if (container_of(proc, noun(proc)) != holder_of(proc, actor(proc))) return 0;
+    return refuse(proc, 171);
+}
+
+// The can't drop what's not held rule.
+int32_t qv_ifn_call_U1165(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1165)) return 0;
+    if (holds_noun(proc)) return 0;
+    return refuse(proc, 172);
+}
+
+// The can't drop clothes being worn rule.
+int32_t qv_ifn_call_U1168(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1168)) return 0;
+    if (wearer_of(proc, noun(proc)) != actor(proc)) return 0;
+    return take_off_first(proc, 173);
+}
+
+// The can't drop if this exceeds carrying capacity rule.
+int32_t qv_ifn_call_U1171(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1171)) return 0;
+    const int32_t receptacle = holder_of(proc, actor(proc));
+    if (is(proc, receptacle, kRoom) || !provides(proc, receptacle, kCarryingCapacity)) return 0;
+    int32_t count = 0;
+    int32_t response = 0;
+    if (is(proc, receptacle, kSupporter)) {
+        count = qv_fn_call_U1172(proc, receptacle);
+        response = 174;
+    } else if (is(proc, receptacle, kContainer)) {
+        count = qv_fn_call_U1173(proc, receptacle);
+        response = 175;
+    } else {
+        return 0;
+    }
+    if (count < gproperty(proc, receptacle, kCarryingCapacity)) return 0;
+    if (!actor_is_player(proc)) return 1;
+    set_var(proc, qv_var::regarding_object, 0);
+    set_called(proc, 0, receptacle);
+    say_line(proc, response);
+    return 1;
+}
+
+int32_t qv_ifn_call_U1172(qv_process* proc, int32_t r) { return count_on(proc, r); }
+int32_t qv_ifn_call_U1173(qv_process* proc, int32_t r) { return count_in(proc, r); }
+
+// The standard dropping rule.
+int32_t qv_ifn_call_U1178(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1178)) return 0;
+    move_object(proc, noun(proc), holder_of(proc, actor(proc)));
+    return 0;
+}
+
+// The standard report dropping rule.
+int32_t qv_ifn_call_U1179(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1179)) return 0;
+    if (var(proc, qv_var::keep_silent) == 0) say_line(proc, actor_is_player(proc) ? 176 : 177);
+    return 0;
+}
+
+int32_t qv_ifn_call_U1157(qv_process* proc) { return wrapper(proc, 169); }
+int32_t qv_ifn_call_U1160(qv_process* proc) { return wrapper(proc, 170); }
+int32_t qv_ifn_call_U1163(qv_process* proc) { return wrapper(proc, 171); }
+int32_t qv_ifn_call_U1166(qv_process* proc) { return wrapper(proc, 172); }
+int32_t qv_ifn_call_U1169(qv_process* proc) { return wrapper(proc, 173); }
+int32_t qv_ifn_call_U1174(qv_process* proc) { return wrapper(proc, 174); }
+int32_t qv_ifn_call_U1176(qv_process* proc) { return wrapper(proc, 175); }
+int32_t qv_ifn_call_U1180(qv_process* proc) { return wrapper(proc, 176); }
+int32_t qv_ifn_call_U1182(qv_process* proc) { return wrapper(proc, 177); }
+
+int32_t qv_ifn_call_U1158(qv_process* proc) {
+    if (source_mode(proc, "[We] [lack] the dexterity.")) return 1;
+    say_we(proc);
+    lit(proc, " ");
+    say_verb(proc, qv_id_ConjugateVerb13);
+    lit(proc, " the dexterity.");
+    return 1;
+}
+
+int32_t qv_ifn_call_U1161(qv_process* proc) {
+    if (source_mode(proc, "[We] [can't drop] part of [ourselves].")) return 1;
+    say_we(proc);
+    lit(proc, " ");
+    say_modal(proc, qv_id_ConjugateVerb2, qv_id_ConjugateVerb14);
+    lit(proc, " part of ");
+    say_phrase(proc, qv_id_call_U176);
+    lit(proc, ".");
+    return 1;
+}
+
+int32_t qv_ifn_call_U1164(qv_process* proc) {
+    return the_are(proc, "[The noun] [are] already here.", noun(proc), " already here.");
+}
+
+int32_t qv_ifn_call_U1167(qv_process* proc) {
+    if (source_mode(proc, "[We] [haven't] got [regarding the noun][those].")) return 1;
+    say_we(proc);
+    lit(proc, " ");
+    say_modal(proc, qv_id_ConjugateVerb15, 0);
+    lit(proc, " got ");
+    regarding(proc, noun(proc));
+    say_step(proc);
+    qv_fn_call_U185(proc, 2);
+    lit(proc, ".");
+    return 1;
+}
+
+// Also the text of the other "first taking ... off" responses, whose routines
+// forward to it.
+int32_t qv_ifn_call_U1170(qv_process* proc) {
+    if (source_mode(proc, "(first taking [the noun] off)[command clarification break]")) return 1;
+    lit(proc, "(first taking ");
+    say_the(proc, noun(proc));
+    lit(proc, " off)");
+    clarification_break(proc);
+    return 1;
+}
+
+int32_t qv_ifn_call_U1175(qv_process* proc) {
+    if (source_mode(proc, "[There] [are] no more room on [the receptacle].")) return 1;
+    return no_more_room(proc, " no more room on ", called(proc, 0));
+}
+
+int32_t qv_ifn_call_U1177(qv_process* proc) {
+    if (source_mode(proc, "[There] [are] no more room in [the receptacle].")) return 1;
+    return no_more_room(proc, " no more room in ", called(proc, 0));
+}
+
+int32_t qv_ifn_call_U1181(qv_process* proc) { return literal(proc, "Dropped."); }
+
+int32_t qv_ifn_call_U1183(qv_process* proc) {
+    return actor_puts(proc, "[The actor] [put] down [the noun].", " down ", nullptr, false);
+}
+
+// ---- Putting it on ----
+
+// The convert put to drop where possible rule.
+int32_t qv_ifn_call_U1184(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1184, noun_is_thing(proc))) return 0;
+    const int32_t s = second_noun(proc);
+    if (s != kDown && supporter_of(proc, actor(proc)) != s) return 0;
+    return qv_fn_GVS_Convert(proc, kDropping, noun(proc), 0);
+}
+
+// The can't put what's not held rule.
+int32_t qv_ifn_call_U1185(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1185, noun_is_thing(proc))) return 0;
+    return not_held_test(proc);
+}
+
+// The can't put something on itself rule.
+int32_t qv_ifn_call_U1186(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1186, noun_is_thing(proc))) return 0;
+    return on_itself_test(proc, 178);
+}
+
+// The can't put onto what's not a supporter rule.
+int32_t qv_ifn_call_U1189(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1189, noun_is_thing(proc))) return 0;
+    if (is(proc, second_noun(proc), kSupporter)) return 0;
+    return refuse(proc, 179);
+}
+
+// The can't put clothes being worn rule.
+int32_t qv_ifn_call_U1192(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1192, noun_is_thing(proc))) return 0;
+    if (wearer_of(proc, noun(proc)) != actor(proc)) return 0;
+    return take_off_first(proc, 180);
+}
+
+// The can't put if this exceeds carrying capacity rule.
+int32_t qv_ifn_call_U1195(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1195, noun_is_thing(proc))) return 0;
+    const int32_t s = second_noun(proc);
+    if (!provides(proc, s, kCarryingCapacity)) return 0;
+    if (qv_fn_call_U1196(proc) < gproperty(proc, s, kCarryingCapacity)) return 0;
+    return refuse(proc, 181);
+}
+
+int32_t qv_ifn_call_U1196(qv_process* proc) { return count_on(proc, second_noun(proc)); }
+
+// The standard putting rule.
+int32_t qv_ifn_call_U1199(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1199, noun_is_thing(proc))) return 0;
+    move_object(proc, noun(proc), second_noun(proc));
+    return 0;
+}
+
+// The concise report putting rule.
+int32_t qv_ifn_call_U1200(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1200, noun_is_thing(proc))) return 0;
+    return concise_report(proc, 182);
+}
+
+// The standard report putting rule.
+int32_t qv_ifn_call_U1203(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1203, noun_is_thing(proc))) return 0;
+    if (var(proc, qv_var::keep_silent) == 0) say_line(proc, 183);
+    return 0;
+}
+
+int32_t qv_ifn_call_U1187(qv_process* proc) { return wrapper(proc, 178); }
+int32_t qv_ifn_call_U1190(qv_process* proc) { return wrapper(proc, 179); }
+int32_t qv_ifn_call_U1193(qv_process* proc) { return wrapper(proc, 180); }
+int32_t qv_ifn_call_U1197(qv_process* proc) { return wrapper(proc, 181); }
+int32_t qv_ifn_call_U1201(qv_process* proc) { return wrapper(proc, 182); }
+int32_t qv_ifn_call_U1204(qv_process* proc) { return wrapper(proc, 183); }
+
+int32_t qv_ifn_call_U1188(qv_process* proc) {
+    return cant_put_something(proc, "[We] [can't put] something on top of itself.", " something on top of itself.");
+}
+
+int32_t qv_ifn_call_U1191(qv_process* proc) {
+    if (source_mode(proc, "Putting things on [the second noun] [would achieve] nothing.")) return 1;
+    lit(proc, "Putting things on ");
+    say_the(proc, second_noun(proc));
+    lit(proc, " ");
+    say_modal(proc, qv_id_ConjugateVerb10, qv_id_ConjugateVerb17);
+    lit(proc, " nothing.");
+    return 1;
+}
+
+// Also the text of response 188.
+int32_t qv_ifn_call_U1194(qv_process* proc) {
+    if (source_mode(proc, "(first taking [regarding the noun][them] off)[command clarification break]")) return 1;
+    lit(proc, "(first taking ");
+    regarding(proc, noun(proc));
+    say_phrase(proc, qv_id_call_U191);
+    lit(proc, " off)");
+    clarification_break(proc);
+    return 1;
+}
+
+int32_t qv_ifn_call_U1198(qv_process* proc) {
+    if (source_mode(proc, "[There] [are] no more room on [the second noun].")) return 1;
+    return no_more_room(proc, " no more room on ", second_noun(proc));
+}
+
+int32_t qv_ifn_call_U1202(qv_process* proc) { return literal(proc, "Done."); }
+
+int32_t qv_ifn_call_U1205(qv_process* proc) {
+    return actor_puts(proc, "[The actor] [put] [the noun] on [the second noun].", " ", " on ", true);
+}
+
+// ---- Inserting it into ----
+
+// The convert insert to drop where possible rule.
+int32_t qv_ifn_call_U1206(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1206, noun_is_thing(proc))) return 0;
+    const int32_t s = second_noun(proc);
+    if (s != kDown && container_of(proc, actor(proc)) != s) return 0;
+    return qv_fn_GVS_Convert(proc, kDropping, noun(proc), 0);
+}
+
+// The can't insert what's already inserted rule.
+int32_t qv_ifn_call_U1207(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1207, noun_is_thing(proc))) return 0;
+    if (container_of(proc, noun(proc)) != second_noun(proc)) return 0;
+    return refuse(proc, 184);
+}
+
+// The can't insert something into itself rule.
+int32_t qv_ifn_call_U1210(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1210, noun_is_thing(proc))) return 0;
+    return on_itself_test(proc, 185);
+}
+
+// The can't insert what's not held rule.
+int32_t qv_ifn_call_U1213(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1213, noun_is_thing(proc))) return 0;
+    return not_held_test(proc);
+}
+
+// The can't insert into closed containers rule.
+int32_t qv_ifn_call_U1214(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1214, noun_is_thing(proc))) return 0;
+    const int32_t s = second_noun(proc);
+    if (!is(proc, s, kContainer) || has(proc, s, kOpen)) return 0;
+    return refuse(proc, 186);
+}
+
+// The can't insert into what's not a container rule.
+int32_t qv_ifn_call_U1217(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1217, noun_is_thing(proc))) return 0;
+    if (is(proc, second_noun(proc), kContainer)) return 0;
+    return refuse(proc, 187);
+}
+
+// The can't insert clothes being worn rule.
+int32_t qv_ifn_call_U1220(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1220, noun_is_thing(proc))) return 0;
+    if (wearer_of(proc, noun(proc)) != actor(proc)) return 0;
+    return take_off_first(proc, 188);
+}
+
+// The can't insert if this exceeds carrying capacity rule.
+int32_t qv_ifn_call_U1223(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1223, noun_is_thing(proc))) return 0;
+    const int32_t s = second_noun(proc);
+    if (!provides(proc, s, kCarryingCapacity)) return 0;
+    if (qv_fn_call_U1224(proc) < gproperty(proc, s, kCarryingCapacity)) return 0;
+    if (!actor_is_player(proc)) return 1;
+    set_var(proc, qv_var::regarding_object, 0);
+    say_line(proc, 189);
+    return 1;
+}
+
+int32_t qv_ifn_call_U1224(qv_process* proc) { return count_in(proc, second_noun(proc)); }
+
+// The standard inserting rule.
+int32_t qv_ifn_call_U1227(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1227, noun_is_thing(proc))) return 0;
+    move_object(proc, noun(proc), second_noun(proc));
+    return 0;
+}
+
+// The concise report inserting rule.
+int32_t qv_ifn_call_U1228(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1228, noun_is_thing(proc))) return 0;
+    return concise_report(proc, 190);
+}
+
+// The standard report inserting rule.
+int32_t qv_ifn_call_U1231(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1231, noun_is_thing(proc))) return 0;
+    if (var(proc, qv_var::keep_silent) == 0) say_line(proc, 191);
+    return 0;
+}
+
+int32_t qv_ifn_call_U1208(qv_process* proc) { return wrapper(proc, 184); }
+int32_t qv_ifn_call_U1211(qv_process* proc) { return wrapper(proc, 185); }
+int32_t qv_ifn_call_U1215(qv_process* proc) { return wrapper(proc, 186); }
+int32_t qv_ifn_call_U1218(qv_process* proc) { return wrapper(proc, 187); }
+int32_t qv_ifn_call_U1221(qv_process* proc) { return wrapper(proc, 188); }
+int32_t qv_ifn_call_U1225(qv_process* proc) { return wrapper(proc, 189); }
+int32_t qv_ifn_call_U1229(qv_process* proc) { return wrapper(proc, 190); }
+int32_t qv_ifn_call_U1232(qv_process* proc) { return wrapper(proc, 191); }
+
+int32_t qv_ifn_call_U1209(qv_process* proc) {
+    return the_are(proc, "[The second noun] [are] already there.", second_noun(proc), " already there.");
+}
+
+int32_t qv_ifn_call_U1212(qv_process* proc) {
+    return cant_put_something(proc, "[We] [can't put] something inside itself.", " something inside itself.");
+}
+
+int32_t qv_ifn_call_U1216(qv_process* proc) {
+    return the_are(proc, "[The second noun] [are] closed.", second_noun(proc), " closed.");
+}
+
+int32_t qv_ifn_call_U1219(qv_process* proc) {
+    if (source_mode(proc, "[regarding the second noun][Those] [can't contain] things.")) return 1;
+    regarding(proc, second_noun(proc));
+    say_phrase(proc, qv_id_call_U184);
+    lit(proc, " ");
+    say_modal(proc, qv_id_ConjugateVerb2, qv_id_ConjugateVerb18);
+    lit(proc, " things.");
+    return 1;
+}
+
+int32_t qv_ifn_call_U1222(qv_process* proc) { return qv_fn_call_U1194(proc); }
+
+int32_t qv_ifn_call_U1226(qv_process* proc) {
+    if (source_mode(proc, "[There] [are] no more room in [the second noun].")) return 1;
+    return no_more_room(proc, " no more room in ", second_noun(proc));
+}
+
+int32_t qv_ifn_call_U1230(qv_process* proc) { return literal(proc, "Done."); }
+
+int32_t qv_ifn_call_U1233(qv_process* proc) {
+    return actor_puts(proc, "[The actor] [put] [the noun] into [the second noun].", " ", " into ", true);
+}

@@ -1,0 +1,119 @@
+// Eating: its rules, the test of whether some person encloses the food, and its
+// responses.
+#include "actions/standard_rules_support.h"
+
+using namespace qv_act;
+
+// The can't eat unless edible rule.
+int32_t qv_ifn_call_U1234(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1234)) return 0;
+    const int32_t n = noun(proc);
+    if (is(proc, n, kThing) && has(proc, n, kEdible)) return 0;
+    if (!actor_is_player(proc)) return 1;
+    say_line(proc, 192);
+    return 1;
+}
+
+// The can't eat clothing without removing it first rule.
+int32_t qv_ifn_call_U1237(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1237)) return 0;
+    if (wearer_of(proc, noun(proc)) != actor(proc)) return 0;
+    if (actor_is_player(proc)) say(proc, 193);
+    qv_fn_TryAction(proc, 0, actor(proc), kTakingOff, noun(proc), 0, 0);
+    return wearer_of(proc, noun(proc)) == actor(proc) ? 1 : 0;
+}
+
+// The can't eat other people's food rule.
+int32_t qv_ifn_call_U1240(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1240)) return 0;
+    if (holder_of(proc, noun(proc)) == actor(proc)) return 0;
+    if (qv_fn_call_U1241(proc) == 0) return 0;
+    int32_t owner = noun(proc);
+    while (owner != 0 && !is(proc, owner, kPerson)) owner = holder_of(proc, owner);
+    if (owner == 0 || owner == actor(proc)) return 0;
+    if (!actor_is_player(proc) || var(proc, qv_var::keep_silent) != 0) return 1;
+    say_step(proc);
+    set_called(proc, 0, owner);
+    say_line(proc, 194);
+    return 1;
+}
+
+// Some person encloses the noun.
+int32_t qv_ifn_call_U1241(qv_process* proc) {
+    const int32_t n = noun(proc);
+    if (n == 0) return 0;
+    for (int32_t p = kPlayerObject; p != 0; p = qv_read_prop_value(proc, p, qv_addr::prop_person_chain))
+        if (qv_call_2(proc, qv_id_IndirectlyContains, p, n) != 0) return 1;
+    return 0;
+}
+
+// The can't eat portable food without carrying it rule.
+int32_t qv_ifn_call_U1244(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1244)) return 0;
+    const int32_t n = noun(proc);
+    if (n == 0 || has(proc, n, kFixedInPlace)) return 0;
+    if (carrier_of(proc, n) == actor(proc)) return 0;
+    qv_call_2(proc, qv_id_CarryOutActivity, kActImplicitlyTaking, n);
+    return carrier_of(proc, noun(proc)) == actor(proc) ? 0 : 1;
+}
+
+// The standard eating rule.
+int32_t qv_ifn_call_U1245(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1245)) return 0;
+    qv_call_1(proc, qv_id_RemoveFromPlay, noun(proc));
+    return 0;
+}
+
+// The standard report eating rule.
+int32_t qv_ifn_call_U1246(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1246)) return 0;
+    if (var(proc, qv_var::keep_silent) == 0) say_line(proc, actor_is_player(proc) ? 195 : 196);
+    return 0;
+}
+
+int32_t qv_ifn_call_U1235(qv_process* proc) { return wrapper(proc, 192); }
+int32_t qv_ifn_call_U1238(qv_process* proc) { return wrapper(proc, 193); }
+int32_t qv_ifn_call_U1242(qv_process* proc) { return wrapper(proc, 194); }
+int32_t qv_ifn_call_U1247(qv_process* proc) { return wrapper(proc, 195); }
+int32_t qv_ifn_call_U1249(qv_process* proc) { return wrapper(proc, 196); }
+
+int32_t qv_ifn_call_U1236(qv_process* proc) {
+    if (source_mode(proc, "[regarding the noun][They're] plainly inedible.")) return 1;
+    regarding(proc, noun(proc));
+    say_phrase(proc, qv_id_call_U198);
+    lit(proc, " plainly inedible.");
+    return 1;
+}
+
+int32_t qv_ifn_call_U1239(qv_process* proc) { return qv_fn_call_U1170(proc); }
+
+int32_t qv_ifn_call_U1243(qv_process* proc) {
+    if (source_mode(proc, "[The owner] [might not appreciate] that.")) return 1;
+    say_The(proc, called(proc, 0));
+    lit(proc, " ");
+    say_modal(proc, qv_id_ConjugateVerb19, qv_id_ConjugateVerb20, -2);
+    lit(proc, " that.");
+    return 1;
+}
+
+int32_t qv_ifn_call_U1248(qv_process* proc) {
+    if (source_mode(proc, "[We] [eat] [the noun]. Not bad.")) return 1;
+    say_we(proc);
+    lit(proc, " ");
+    say_verb(proc, qv_id_ConjugateVerb21);
+    lit(proc, " ");
+    say_the(proc, noun(proc));
+    lit(proc, ". Not bad.");
+    return 1;
+}
+
+int32_t qv_ifn_call_U1250(qv_process* proc) {
+    if (source_mode(proc, "[The actor] [eat] [the noun].")) return 1;
+    say_The(proc, actor(proc));
+    lit(proc, " ");
+    say_verb(proc, qv_id_ConjugateVerb21);
+    lit(proc, " ");
+    say_the(proc, noun(proc));
+    lit(proc, ".");
+    return 1;
+}

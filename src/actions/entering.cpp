@@ -1,0 +1,345 @@
+// Entering: finding what to enter, the entering rules, passing through the
+// barriers between the actor and the thing entered, and their responses.
+#include "actions/standard_rules_support.h"
+
+using namespace qv_act;
+
+namespace {
+
+int32_t refuse(qv_process* proc, int32_t n) {
+    if (!actor_is_player(proc)) return 1;
+    say_line(proc, n);
+    return 1;
+}
+
+// An announcement of the barrier rule, naming word 1 of the called values.
+void announce(qv_process* proc, int32_t n, int32_t common, int32_t named) {
+    say_step(proc);
+    set_called(proc, 0, common);
+    set_called(proc, 1, named);
+    qv_fn_TEXT_TY_Say(proc, response_value(n));
+}
+
+// "(<opening>[the named])[command clarification break]"
+int32_t parenthesis(qv_process* proc, const char* source, const char* opening) {
+    if (source_mode(proc, source)) return 1;
+    lit(proc, opening);
+    say_the(proc, called(proc, 1));
+    lit(proc, ")");
+    clarification_break(proc);
+    return 1;
+}
+
+// "But [we]['re] already <where>[the noun]."
+int32_t already(qv_process* proc, const char* source, const char* where) {
+    if (source_mode(proc, source)) return 1;
+    lit(proc, "But ");
+    say_we_lower(proc);
+    say_verb(proc, qv_id_ConjugateVerb7);
+    lit(proc, where);
+    say_the(proc, noun(proc));
+    lit(proc, ".");
+    return 1;
+}
+
+// "[regarding the noun][They're] not something [we] [can] <tail>"
+int32_t not_something(qv_process* proc, const char* source, const char* tail) {
+    if (source_mode(proc, source)) return 1;
+    regarding(proc, noun(proc));
+    say_phrase(proc, qv_id_call_U198);
+    lit(proc, " not something ");
+    say_we_lower(proc);
+    lit(proc, " ");
+    say_modal(proc, qv_id_ConjugateVerb8, 0);
+    lit(proc, tail);
+    return 1;
+}
+
+int32_t no_more_room(qv_process* proc, const char* source, const char* where) {
+    if (source_mode(proc, source)) return 1;
+    say_phrase(proc, qv_id_call_U200);
+    lit(proc, " ");
+    say_verb(proc, qv_id_ConjugateVerb1);
+    lit(proc, where);
+    say_the(proc, noun(proc));
+    lit(proc, ".");
+    return 1;
+}
+
+// "<subject> [get] <where>[the noun]."
+int32_t gets(qv_process* proc, const char* source, bool player_subject, const char* where) {
+    if (source_mode(proc, source)) return 1;
+    if (player_subject) say_we(proc);
+    else say_The(proc, actor(proc));
+    lit(proc, " ");
+    say_verb(proc, qv_id_ConjugateVerb25);
+    lit(proc, where);
+    say_the(proc, noun(proc));
+    lit(proc, ".");
+    return 1;
+}
+
+}  // namespace
+
+// ---- Finding what to enter ----
+
+// The find what to enter rule.
+int32_t qv_ifn_call_U1314(qv_process* proc) {
+    const int32_t level = var(proc, qv_var::rule_tracing_level);
+    if (var(proc, qv_var::current_action) != kEntering || !actor_is_player(proc)) {
+        if (level >= 2) trace(proc, qv_id_call_U1314, kWrongContext);
+        return 0;
+    }
+    if (level >= 1) trace(proc, qv_id_call_U1314, kApplies);
+    if (qv_fn_call_U1315(proc) == 0) return 0;
+    set_var(proc, qv_var::noun, called(proc, 0));
+    qv_fn_RecordRuleOutcome(proc, 1, 0, 0);
+    return 1;
+}
+
+// The first enterable thing directly in the player's room.
+int32_t qv_ifn_call_U1315(qv_process* proc) {
+    const int32_t room = var(proc, qv_var::location);
+    for (int32_t o = next_in(proc, room, 0); o != 0; o = next_in(proc, room, o)) {
+        if (is_thing_object(proc, o) && has(proc, o, kEnterable)) {
+            set_called(proc, 0, o);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// ---- Entering ----
+
+// The convert enter door into go rule.
+int32_t qv_ifn_call_U1316(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1316)) return 0;
+    if (!is(proc, noun(proc), kDoor)) return 0;
+    return qv_fn_GVS_Convert(proc, kGoing, noun(proc), 0);
+}
+
+// The convert enter compass direction into go rule.
+int32_t qv_ifn_call_U1317(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1317)) return 0;
+    if (!is(proc, noun(proc), kDirection)) return 0;
+    return qv_fn_GVS_Convert(proc, kGoing, noun(proc), 0);
+}
+
+// The can't enter what's already entered rule.
+int32_t qv_ifn_call_U1318(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1318)) return 0;
+    if (actor(proc) == noun(proc)) return 0;
+    const int32_t common = common_ancestor(proc, actor(proc), noun(proc));
+    if (common != noun(proc)) return 0;
+    if (!actor_is_player(proc)) return 1;
+    set_called(proc, 0, common);
+    say_line(proc, is(proc, noun(proc), kSupporter) ? 223 : 224);
+    return 1;
+}
+
+// The can't enter what's not enterable rule.
+int32_t qv_ifn_call_U1323(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1323)) return 0;
+    if (has(proc, noun(proc), kEnterable)) return 0;
+    if (!actor_is_player(proc)) return 1;
+    const int32_t topics[3] = {qv_id_Consult_Grammar6, qv_id_Consult_Grammar7, qv_id_Consult_Grammar8};
+    int32_t response = 228;
+    for (int32_t k = 0; k < 3; ++k) {
+        const int32_t found = qv_fn_SnippetIncludes(proc, topics[k], var(proc, qv_var::command_snippet));
+        set_var(proc, qv_var::matched_snippet, found);
+        if (found != 0) {
+            response = 225 + k;
+            break;
+        }
+    }
+    say_line(proc, response);
+    return 1;
+}
+
+// The can't enter closed containers rule.
+int32_t qv_ifn_call_U1332(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1332)) return 0;
+    const int32_t n = noun(proc);
+    if (!is(proc, n, kContainer) || n == 0 || has(proc, n, kOpen)) return 0;
+    return refuse(proc, 229);
+}
+
+// The can't enter if this exceeds carrying capacity rule.
+int32_t qv_ifn_call_U1335(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1335)) return 0;
+    const int32_t n = noun(proc);
+    if (!provides(proc, n, kCarryingCapacity)) return 0;
+    int32_t count = 0;
+    bool supporter = false;
+    if (is(proc, n, kSupporter)) {
+        count = qv_fn_call_U1336(proc);
+        supporter = true;
+    } else if (is(proc, n, kContainer)) {
+        count = qv_fn_call_U1337(proc);
+    } else {
+        return 0;
+    }
+    if (count < gproperty(proc, n, kCarryingCapacity)) return 0;
+    if (!actor_is_player(proc)) return 1;
+    set_var(proc, qv_var::regarding_object, 0);
+    say_line(proc, supporter ? 230 : 231);
+    return 1;
+}
+
+int32_t qv_ifn_call_U1336(qv_process* proc) { return count_on(proc, noun(proc)); }
+int32_t qv_ifn_call_U1337(qv_process* proc) { return count_in(proc, noun(proc)); }
+
+// The can't enter something carried rule.
+int32_t qv_ifn_call_U1342(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1342)) return 0;
+    const int32_t common = common_ancestor(proc, actor(proc), noun(proc));
+    if (common != actor(proc)) return 0;
+    if (!actor_is_player(proc)) return 1;
+    set_called(proc, 0, common);
+    say_line(proc, 232);
+    return 1;
+}
+
+// The implicitly pass through other barriers rule.
+int32_t qv_ifn_call_U1345(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1345)) return 0;
+    if (holder_of(proc, actor(proc)) == holder_of(proc, noun(proc))) return 0;
+    const int32_t common = common_ancestor(proc, actor(proc), noun(proc));
+
+    // Climb out to the common holder.
+    while (holder_of(proc, actor(proc)) != common) {
+        const int32_t home = holder_of(proc, actor(proc));
+        if (actor_is_player(proc))
+            announce(proc, is(proc, home, kSupporter) || is(proc, home, kAnimal) ? 233 : 234, common, home);
+        silent_try(proc, kExiting, 0);
+        if (holder_of(proc, actor(proc)) == home) return 1;
+    }
+    if (holder_of(proc, actor(proc)) == noun(proc)) return 1;
+    if (holder_of(proc, actor(proc)) == holder_of(proc, noun(proc))) return 0;
+
+    // Climb in: the outermost thing around the noun that lies in the common holder.
+    int32_t target = holder_of(proc, noun(proc));
+    if (target == part_of(proc, noun(proc))) target = holder_of(proc, target);
+    for (;;) {
+        if (!is(proc, target, kThing)) return 0;
+        if (holder_of(proc, target) == common) break;
+        target = holder_of(proc, target);
+    }
+    if (actor_is_player(proc)) {
+        const int32_t n = is(proc, target, kSupporter) ? 235 : is(proc, target, kContainer) ? 236 : 237;
+        announce(proc, n, common, target);
+    }
+    silent_try(proc, kEntering, target);
+    if (holder_of(proc, actor(proc)) != target) return 1;
+    return qv_fn_GVS_Convert(proc, kEntering, noun(proc), 0);
+}
+
+// The standard entering rule.
+int32_t qv_ifn_call_U1356(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1356)) return 0;
+    qv_move(proc, actor(proc), noun(proc));
+    return 0;
+}
+
+// The standard report entering rule.
+int32_t qv_ifn_call_U1357(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1357)) return 0;
+    if (actor_is_player(proc)) {
+        if (var(proc, qv_var::keep_silent) != 0) return 0;
+        say_line(proc, is(proc, noun(proc), kSupporter) ? 238 : 239);
+    } else {
+        say_line(proc, is(proc, noun(proc), kContainer) ? 240 : 241);
+    }
+    return 0;
+}
+
+// The describe contents entered into rule.
+int32_t qv_ifn_call_U1366(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1366)) return 0;
+    if (actor_is_player(proc)) qv_call_2(proc, qv_id_CarryOutActivity, kActLocaleDescription, noun(proc));
+    return 0;
+}
+
+int32_t qv_ifn_call_U1319(qv_process* proc) { return wrapper(proc, 223); }
+int32_t qv_ifn_call_U1321(qv_process* proc) { return wrapper(proc, 224); }
+int32_t qv_ifn_call_U1324(qv_process* proc) { return wrapper(proc, 225); }
+int32_t qv_ifn_call_U1326(qv_process* proc) { return wrapper(proc, 226); }
+int32_t qv_ifn_call_U1328(qv_process* proc) { return wrapper(proc, 227); }
+int32_t qv_ifn_call_U1330(qv_process* proc) { return wrapper(proc, 228); }
+int32_t qv_ifn_call_U1333(qv_process* proc) { return wrapper(proc, 229); }
+int32_t qv_ifn_call_U1338(qv_process* proc) { return wrapper(proc, 230); }
+int32_t qv_ifn_call_U1340(qv_process* proc) { return wrapper(proc, 231); }
+int32_t qv_ifn_call_U1343(qv_process* proc) { return wrapper(proc, 232); }
+int32_t qv_ifn_call_U1346(qv_process* proc) { return wrapper(proc, 233); }
+int32_t qv_ifn_call_U1348(qv_process* proc) { return wrapper(proc, 234); }
+int32_t qv_ifn_call_U1350(qv_process* proc) { return wrapper(proc, 235); }
+int32_t qv_ifn_call_U1352(qv_process* proc) { return wrapper(proc, 236); }
+int32_t qv_ifn_call_U1354(qv_process* proc) { return wrapper(proc, 237); }
+int32_t qv_ifn_call_U1358(qv_process* proc) { return wrapper(proc, 238); }
+int32_t qv_ifn_call_U1360(qv_process* proc) { return wrapper(proc, 239); }
+int32_t qv_ifn_call_U1362(qv_process* proc) { return wrapper(proc, 240); }
+int32_t qv_ifn_call_U1364(qv_process* proc) { return wrapper(proc, 241); }
+
+int32_t qv_ifn_call_U1320(qv_process* proc) { return already(proc, "But [we]['re] already on [the noun].", " already on "); }
+int32_t qv_ifn_call_U1322(qv_process* proc) { return already(proc, "But [we]['re] already in [the noun].", " already in "); }
+int32_t qv_ifn_call_U1325(qv_process* proc) {
+    return not_something(proc, "[regarding the noun][They're] not something [we] [can] stand on.", " stand on.");
+}
+int32_t qv_ifn_call_U1327(qv_process* proc) {
+    return not_something(proc, "[regarding the noun][They're] not something [we] [can] sit down on.",
+                         " sit down on.");
+}
+int32_t qv_ifn_call_U1329(qv_process* proc) {
+    return not_something(proc, "[regarding the noun][They're] not something [we] [can] lie down on.",
+                         " lie down on.");
+}
+int32_t qv_ifn_call_U1331(qv_process* proc) {
+    return not_something(proc, "[regarding the noun][They're] not something [we] [can] enter.", " enter.");
+}
+int32_t qv_ifn_call_U1334(qv_process* proc) {
+    if (source_mode(proc, "[We] [can't get] into the closed [noun].")) return 1;
+    say_we(proc);
+    lit(proc, " ");
+    say_modal(proc, qv_id_ConjugateVerb2, qv_id_ConjugateVerb25);
+    lit(proc, " into the closed ");
+    say_bare(proc, noun(proc));
+    lit(proc, ".");
+    return 1;
+}
+int32_t qv_ifn_call_U1339(qv_process* proc) {
+    return no_more_room(proc, "[There] [are] no more room on [the noun].", " no more room on ");
+}
+int32_t qv_ifn_call_U1341(qv_process* proc) {
+    return no_more_room(proc, "[There] [are] no more room in [the noun].", " no more room in ");
+}
+int32_t qv_ifn_call_U1344(qv_process* proc) {
+    if (source_mode(proc, "[We] [can] only get into something free-standing.")) return 1;
+    say_we(proc);
+    lit(proc, " ");
+    say_modal(proc, qv_id_ConjugateVerb8, 0);
+    lit(proc, " only get into something free-standing.");
+    return 1;
+}
+int32_t qv_ifn_call_U1347(qv_process* proc) {
+    return parenthesis(proc, "(getting off [the current home])[command clarification break]", "(getting off ");
+}
+int32_t qv_ifn_call_U1349(qv_process* proc) {
+    return parenthesis(proc, "(getting out of [the current home])[command clarification break]", "(getting out of ");
+}
+int32_t qv_ifn_call_U1351(qv_process* proc) {
+    return parenthesis(proc, "(getting onto [the target])[command clarification break]", "(getting onto ");
+}
+int32_t qv_ifn_call_U1353(qv_process* proc) {
+    return parenthesis(proc, "(getting into [the target])[command clarification break]", "(getting into ");
+}
+int32_t qv_ifn_call_U1355(qv_process* proc) {
+    return parenthesis(proc, "(entering [the target])[command clarification break]", "(entering ");
+}
+int32_t qv_ifn_call_U1359(qv_process* proc) { return gets(proc, "[We] [get] onto [the noun].", true, " onto "); }
+int32_t qv_ifn_call_U1361(qv_process* proc) { return gets(proc, "[We] [get] into [the noun].", true, " into "); }
+int32_t qv_ifn_call_U1363(qv_process* proc) {
+    return gets(proc, "[The actor] [get] into [the noun].", false, " into ");
+}
+int32_t qv_ifn_call_U1365(qv_process* proc) {
+    return gets(proc, "[The actor] [get] onto [the noun].", false, " onto ");
+}

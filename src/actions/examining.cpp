@@ -1,0 +1,391 @@
+// Examining, looking under, searching and consulting: their rules, the description
+// tests on what is in or on a thing, and their responses.
+#include "actions/standard_rules_support.h"
+
+using namespace qv_act;
+
+namespace {
+
+// List styles: an English sentence, terse, opened by "is" or "are", leaving out
+// concealed things; the examining of supporters adds recursion and brief details.
+constexpr int32_t kContentsStyle = 3144;
+constexpr int32_t kSupporterContentsStyle = 3288;
+
+int32_t examine_output_printed(qv_process* proc) { return action_var(proc, kExaminingFrame, 0); }
+void note_examine_output(qv_process* proc) { set_action_var(proc, kExaminingFrame, 0, 1); }
+
+// Whether x lies directly on the noun, as the support tests see it.
+bool on_noun(qv_process* proc, int32_t x, int32_t n) {
+    return qv_metaclass(proc, x) == QV_METACLASS_OBJECT && n != 0 && qv_parent(proc, x) == n && n >= 2 &&
+           qv_is_object_id(n) && is(proc, n, kSupporter);
+}
+
+bool described(qv_process* proc, int32_t x) { return !has(proc, x, kUndescribed) && !has(proc, x, kScenery); }
+
+// The prologue of the rules for the player that test a kind of noun as well.
+bool applies_for_player_with(qv_process* proc, int32_t rule, bool extra) {
+    const int32_t level = var(proc, qv_var::rule_tracing_level);
+    if (!actor_is_player(proc) || !extra) {
+        if (level >= 2) trace(proc, rule, kWrongAction);
+        return false;
+    }
+    set_var(proc, qv_var::self, noun(proc));
+    if (level >= 1) trace(proc, rule, kApplies);
+    return true;
+}
+
+// Lists the contents of the noun in a style, closed by a full stop.
+void list_contents(qv_process* proc, int32_t style) {
+    qv_fn_WriteListFrom(proc, qv_child(proc, noun(proc)), style, 0, 0, 0);
+    lit(proc, ".");
+}
+
+// "[We] [verb]<tail>"
+int32_t we_verb(qv_process* proc, const char* source, int32_t verb, const char* tail, bool with_noun = false) {
+    if (source_mode(proc, source)) return 1;
+    say_we(proc);
+    lit(proc, " ");
+    say_verb(proc, verb);
+    lit(proc, tail);
+    if (with_noun) {
+        say_the(proc, noun(proc));
+        lit(proc, ".");
+    }
+    return 1;
+}
+
+// "[The actor] [verb]<middle>[the noun]."
+int32_t actor_verb_noun(qv_process* proc, const char* source, int32_t verb, const char* middle) {
+    if (source_mode(proc, source)) return 1;
+    say_The(proc, actor(proc));
+    lit(proc, " ");
+    say_verb(proc, verb);
+    lit(proc, middle);
+    say_the(proc, noun(proc));
+    lit(proc, ".");
+    return 1;
+}
+
+// "<opening>[the noun] "
+int32_t opening_noun(qv_process* proc, const char* source, const char* opening) {
+    if (source_mode(proc, source)) return 1;
+    lit(proc, opening);
+    say_the(proc, noun(proc));
+    lit(proc, " ");
+    return 1;
+}
+
+}  // namespace
+
+// ---- Examining ----
+
+// The standard examining rule.
+int32_t qv_ifn_call_U1411(qv_process* proc) {
+    if (!applies_for_player(proc, qv_id_call_U1411)) return 0;
+    const int32_t n = noun(proc);
+    if (!provides(proc, n, qv_addr::prop_description)) return 0;
+    const int32_t description = gproperty(proc, n, qv_addr::prop_description);
+    if (qv_fn_BlkValueCompare(proc, description, kEmptyTextValue) == 0) return 0;
+    say_step(proc);
+    qv_push(proc, var(proc, qv_var::self));
+    set_var(proc, qv_var::self, n);
+    qv_fn_TEXT_TY_Say(proc, description);
+    set_var(proc, qv_var::self, qv_pull(proc));
+    const int32_t flags = var(proc, qv_var::paragraph_flags);
+    if ((flags & kParaContentExpected) != 0) set_var(proc, qv_var::paragraph_flags, flags & ~kParaContentExpected);
+    new_line(proc);
+    note_examine_output(proc);
+    return 0;
+}
+
+// The examine directions rule.
+int32_t qv_ifn_call_U1412(qv_process* proc) {
+    if (!applies_for_player(proc, qv_id_call_U1412)) return 0;
+    if (!is(proc, noun(proc), kDirection)) return 0;
+    say_line(proc, 254);
+    note_examine_output(proc);
+    return 0;
+}
+
+// The examine containers rule.
+int32_t qv_ifn_call_U1415(qv_process* proc) {
+    if (!applies_for_player(proc, qv_id_call_U1415)) return 0;
+    const int32_t n = noun(proc);
+    if (n == 0 || !is(proc, n, kContainer)) return 0;
+    if (!has(proc, n, kOpen) && !has(proc, n, kTransparent)) return 0;
+    if (qv_fn_call_U1416(proc) != 0 && qv_fn_call_U1417(proc) != 0) {
+        say(proc, 255);
+        list_contents(proc, kContentsStyle);
+    } else {
+        if (examine_output_printed(proc) == 1) return 0;
+        if (n == container_of(proc, player(proc))) return 0;
+        say(proc, 256);
+    }
+    new_line(proc);
+    note_examine_output(proc);
+    return 0;
+}
+
+// The examine supporters rule.
+int32_t qv_ifn_call_U1422(qv_process* proc) {
+    if (!applies_for_player(proc, qv_id_call_U1422)) return 0;
+    if (!is(proc, noun(proc), kSupporter) || qv_fn_call_U1423(proc) == 0 || qv_fn_call_U1424(proc) == 0) return 0;
+    say(proc, 257);
+    list_contents(proc, kSupporterContentsStyle);
+    new_line(proc);
+    note_examine_output(proc);
+    return 0;
+}
+
+// The examine devices rule.
+int32_t qv_ifn_call_U1427(qv_process* proc) {
+    if (!applies_for_player(proc, qv_id_call_U1427)) return 0;
+    if (!is(proc, noun(proc), kDevice)) return 0;
+    say_line(proc, 258);
+    note_examine_output(proc);
+    return 0;
+}
+
+// The examine undescribed things rule.
+int32_t qv_ifn_call_U1430(qv_process* proc) {
+    if (!applies_for_player(proc, qv_id_call_U1430)) return 0;
+    if (examine_output_printed(proc) == 0) say_line(proc, 259);
+    return 0;
+}
+
+// The report other people examining rule.
+int32_t qv_ifn_call_U1433(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1433)) return 0;
+    if (!actor_is_player(proc)) say_line(proc, 260);
+    return 0;
+}
+
+// Some described thing is in the noun.
+int32_t qv_ifn_call_U1416(qv_process* proc) {
+    const int32_t n = noun(proc);
+    for (int32_t x = next_in(proc, n, 0); x != 0; x = next_in(proc, n, x))
+        if (is_thing_object(proc, x) && described(proc, x)) return 1;
+    return 0;
+}
+
+// Some thing other than the player is in the noun.
+int32_t qv_ifn_call_U1417(qv_process* proc) {
+    const int32_t n = noun(proc);
+    for (int32_t x = next_in(proc, n, 0); x != 0; x = next_in(proc, n, x))
+        if (is_thing_object(proc, x) && x != player(proc)) return 1;
+    return 0;
+}
+
+// Some described thing is on the noun.
+int32_t qv_ifn_call_U1423(qv_process* proc) {
+    const int32_t n = noun(proc);
+    for (int32_t x = 1; qv_is_object_id(x); ++x)
+        if (on_noun(proc, x, n) && is(proc, x, kThing) && described(proc, x)) return 1;
+    return 0;
+}
+
+// Some thing other than the player is on the noun.
+int32_t qv_ifn_call_U1424(qv_process* proc) {
+    const int32_t n = noun(proc);
+    for (int32_t x = 1; qv_is_object_id(x); ++x)
+        if (on_noun(proc, x, n) && is(proc, x, kThing) && x != player(proc)) return 1;
+    return 0;
+}
+
+int32_t qv_ifn_call_U1413(qv_process* proc) { return wrapper(proc, 254); }
+int32_t qv_ifn_call_U1418(qv_process* proc) { return wrapper(proc, 255); }
+int32_t qv_ifn_call_U1420(qv_process* proc) { return wrapper(proc, 256); }
+int32_t qv_ifn_call_U1425(qv_process* proc) { return wrapper(proc, 257); }
+int32_t qv_ifn_call_U1428(qv_process* proc) { return wrapper(proc, 258); }
+int32_t qv_ifn_call_U1431(qv_process* proc) { return wrapper(proc, 259); }
+int32_t qv_ifn_call_U1434(qv_process* proc) { return wrapper(proc, 260); }
+
+int32_t qv_ifn_call_U1414(qv_process* proc) {
+    return we_verb(proc, "[We] [see] nothing unexpected in that direction.", qv_id_ConjugateVerb3,
+                   " nothing unexpected in that direction.");
+}
+
+int32_t qv_ifn_call_U1419(qv_process* proc) { return opening_noun(proc, "In [the noun] ", "In "); }
+
+int32_t qv_ifn_call_U1421(qv_process* proc) {
+    if (source_mode(proc, "[The noun] [are] empty.")) return 1;
+    say_The(proc, noun(proc));
+    lit(proc, " ");
+    say_verb(proc, qv_id_ConjugateVerb1);
+    lit(proc, " empty.");
+    return 1;
+}
+
+int32_t qv_ifn_call_U1426(qv_process* proc) { return opening_noun(proc, "On [the noun] ", "On "); }
+
+int32_t qv_ifn_call_U1429(qv_process* proc) {
+    if (source_mode(proc, "[The noun] [are] [if story tense is present tense]currently [end if]switched\n[if the "
+                          "noun is switched on]on[otherwise]off[end if]."))
+        return 1;
+    say_The(proc, noun(proc));
+    lit(proc, " ");
+    say_verb(proc, qv_id_ConjugateVerb1);
+    lit(proc, " ");
+    if (var(proc, qv_var::story_tense) == 1) lit(proc, "currently ");
+    lit(proc, "switched ");
+    lit(proc, has(proc, noun(proc), kSwitchedOn) ? "on" : "off");
+    lit(proc, ".");
+    return 1;
+}
+
+int32_t qv_ifn_call_U1432(qv_process* proc) {
+    return we_verb(proc, "[We] [see] nothing special about [the noun].", qv_id_ConjugateVerb3,
+                   " nothing special about ", true);
+}
+
+int32_t qv_ifn_call_U1435(qv_process* proc) {
+    return actor_verb_noun(proc, "[The actor] [look] closely at [the noun].", qv_id_ConjugateVerb9, " closely at ");
+}
+
+// ---- Looking under ----
+
+// The standard looking under rule.
+int32_t qv_ifn_call_U1436(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1436)) return 0;
+    if (!actor_is_player(proc)) return 1;
+    say_line(proc, 261);
+    return 1;
+}
+
+// The report other people looking under rule.
+int32_t qv_ifn_call_U1439(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1439)) return 0;
+    if (var(proc, qv_var::keep_silent) != 0 || actor_is_player(proc)) return 0;
+    say_line(proc, 262);
+    return 0;
+}
+
+// ---- Searching ----
+
+// The can't search unless container or supporter rule.
+int32_t qv_ifn_call_U1442(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1442)) return 0;
+    if (is(proc, noun(proc), kContainer) || is(proc, noun(proc), kSupporter)) return 0;
+    if (!actor_is_player(proc)) return 1;
+    say_line(proc, 263);
+    return 1;
+}
+
+// The can't search closed opaque containers rule.
+int32_t qv_ifn_call_U1445(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1445)) return 0;
+    const int32_t n = noun(proc);
+    if (!is(proc, n, kContainer) || n == 0 || has(proc, n, kOpen) || has(proc, n, kTransparent)) return 0;
+    if (!actor_is_player(proc)) return 1;
+    say_line(proc, 264);
+    return 1;
+}
+
+// The standard search containers rule.
+int32_t qv_ifn_call_U1448(qv_process* proc) {
+    if (!applies_for_player_with(proc, qv_id_call_U1448, is(proc, noun(proc), kContainer))) return 0;
+    if (qv_fn_call_U1416(proc) != 0) {
+        say(proc, 265);
+        list_contents(proc, kContentsStyle);
+    } else {
+        say(proc, 266);
+    }
+    new_line(proc);
+    return 0;
+}
+
+// The standard search supporters rule.
+int32_t qv_ifn_call_U1454(qv_process* proc) {
+    if (!applies_for_player_with(proc, qv_id_call_U1454, is(proc, noun(proc), kSupporter))) return 0;
+    if (qv_fn_call_U1423(proc) != 0) {
+        say(proc, 267);
+        list_contents(proc, kContentsStyle);
+    } else {
+        set_var(proc, qv_var::regarding_object, 0);
+        say(proc, 268);
+    }
+    new_line(proc);
+    return 0;
+}
+
+// The report other people searching rule.
+int32_t qv_ifn_call_U1460(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1460)) return 0;
+    if (!actor_is_player(proc)) say_line(proc, 269);
+    return 0;
+}
+
+int32_t qv_ifn_call_U1449(qv_process* proc) { return qv_fn_call_U1416(proc); }
+int32_t qv_ifn_call_U1455(qv_process* proc) { return qv_fn_call_U1423(proc); }
+
+// ---- Consulting ----
+
+// The block consulting rule.
+int32_t qv_ifn_call_U1463(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1463, is(proc, noun(proc), kThing))) return 0;
+    say_line(proc, actor_is_player(proc) ? 270 : 271);
+    return 0;
+}
+
+int32_t qv_ifn_call_U1437(qv_process* proc) { return wrapper(proc, 261); }
+int32_t qv_ifn_call_U1440(qv_process* proc) { return wrapper(proc, 262); }
+int32_t qv_ifn_call_U1443(qv_process* proc) { return wrapper(proc, 263); }
+int32_t qv_ifn_call_U1446(qv_process* proc) { return wrapper(proc, 264); }
+int32_t qv_ifn_call_U1450(qv_process* proc) { return wrapper(proc, 265); }
+int32_t qv_ifn_call_U1452(qv_process* proc) { return wrapper(proc, 266); }
+int32_t qv_ifn_call_U1456(qv_process* proc) { return wrapper(proc, 267); }
+int32_t qv_ifn_call_U1458(qv_process* proc) { return wrapper(proc, 268); }
+int32_t qv_ifn_call_U1461(qv_process* proc) { return wrapper(proc, 269); }
+int32_t qv_ifn_call_U1464(qv_process* proc) { return wrapper(proc, 270); }
+int32_t qv_ifn_call_U1466(qv_process* proc) { return wrapper(proc, 271); }
+
+int32_t qv_ifn_call_U1438(qv_process* proc) {
+    return we_verb(proc, "[We] [find] nothing of interest.", qv_id_ConjugateVerb26, " nothing of interest.");
+}
+
+int32_t qv_ifn_call_U1441(qv_process* proc) {
+    return actor_verb_noun(proc, "[The actor] [look] under [the noun].", qv_id_ConjugateVerb9, " under ");
+}
+
+int32_t qv_ifn_call_U1444(qv_process* proc) { return qv_fn_call_U1438(proc); }
+
+int32_t qv_ifn_call_U1447(qv_process* proc) {
+    if (source_mode(proc, "[We] [can't see] inside, since [the noun] [are] closed.")) return 1;
+    say_we(proc);
+    lit(proc, " ");
+    say_modal(proc, qv_id_ConjugateVerb2, qv_id_ConjugateVerb3);
+    lit(proc, " inside, since ");
+    say_the(proc, noun(proc));
+    lit(proc, " ");
+    say_verb(proc, qv_id_ConjugateVerb1);
+    lit(proc, " closed.");
+    return 1;
+}
+
+int32_t qv_ifn_call_U1451(qv_process* proc) { return qv_fn_call_U1419(proc); }
+int32_t qv_ifn_call_U1453(qv_process* proc) { return qv_fn_call_U1421(proc); }
+int32_t qv_ifn_call_U1457(qv_process* proc) { return qv_fn_call_U1426(proc); }
+
+int32_t qv_ifn_call_U1459(qv_process* proc) {
+    if (source_mode(proc, "[There] [are] nothing on [the noun].")) return 1;
+    say_phrase(proc, qv_id_call_U200);
+    lit(proc, " ");
+    say_verb(proc, qv_id_ConjugateVerb1);
+    lit(proc, " nothing on ");
+    say_the(proc, noun(proc));
+    lit(proc, ".");
+    return 1;
+}
+
+int32_t qv_ifn_call_U1462(qv_process* proc) {
+    return actor_verb_noun(proc, "[The actor] [search] [the noun].", qv_id_ConjugateVerb27, " ");
+}
+
+int32_t qv_ifn_call_U1465(qv_process* proc) {
+    return we_verb(proc, "[We] [discover] nothing of interest in [the noun].", qv_id_ConjugateVerb28,
+                   " nothing of interest in ", true);
+}
+
+int32_t qv_ifn_call_U1467(qv_process* proc) {
+    return actor_verb_noun(proc, "[The actor] [look] at [the noun].", qv_id_ConjugateVerb9, " at ");
+}

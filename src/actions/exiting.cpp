@@ -1,0 +1,208 @@
+// Exiting and getting off: their rules, the exiting action variable and their
+// responses.
+#include "actions/standard_rules_support.h"
+
+using namespace qv_act;
+
+namespace {
+
+int32_t container_exited_from(qv_process* proc) { return action_var(proc, kExitingFrame, 0); }
+
+// "But [we] [aren't] <where> at the moment." (or "time" outside the present tense)
+void but_we_arent(qv_process* proc, const char* where, bool with_noun) {
+    lit(proc, "But ");
+    say_we_lower(proc);
+    lit(proc, " ");
+    say_verb(proc, qv_id_ConjugateVerb5);
+    lit(proc, where);
+    if (with_noun) {
+        say_the(proc, noun(proc));
+        lit(proc, " at the ");
+    }
+    lit(proc, var(proc, qv_var::story_tense) == 1 ? "moment" : "time");
+    lit(proc, ".");
+}
+
+// "<subject> [get] <where>[the container exited from]."
+int32_t gets(qv_process* proc, const char* source, bool player_subject, const char* where) {
+    if (source_mode(proc, source)) return 1;
+    if (player_subject) say_we(proc);
+    else say_The(proc, actor(proc));
+    lit(proc, " ");
+    say_verb(proc, qv_id_ConjugateVerb25);
+    lit(proc, where);
+    say_the(proc, container_exited_from(proc));
+    lit(proc, ".");
+    return 1;
+}
+
+}  // namespace
+
+// ---- Exiting ----
+
+// The standard set exiting variables rule.
+int32_t qv_ifn_call_U1367(qv_process* proc) {
+    const int32_t level = var(proc, qv_var::rule_tracing_level);
+    if (var(proc, qv_var::current_action) != kExiting) {
+        if (level >= 2) trace(proc, qv_id_call_U1367, kWrongAction);
+        return 0;
+    }
+    set_var(proc, qv_var::self, noun(proc));
+    if (level >= 1) trace(proc, qv_id_call_U1367, kApplies);
+    set_action_var(proc, kExitingFrame, 0, holder_of(proc, actor(proc)));
+    return 0;
+}
+
+// The convert exit into go out rule.
+int32_t qv_ifn_call_U1368(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1368)) return 0;
+    const int32_t r = location_of(proc, actor(proc));
+    if (r != container_exited_from(proc) || !is(proc, r, kRoom)) return 0;
+    if (qv_call_2(proc, qv_id_RoomOrDoorFrom, r, kOutside) == 0) return 0;
+    return qv_fn_GVS_Convert(proc, kGoing, kOutside, 0);
+}
+
+// The can't exit when not inside anything rule.
+int32_t qv_ifn_call_U1369(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1369)) return 0;
+    const int32_t r = location_of(proc, actor(proc));
+    if (r != container_exited_from(proc)) return 0;
+    if (!actor_is_player(proc)) return 1;
+    set_called(proc, 0, r);
+    say_line(proc, 242);
+    return 1;
+}
+
+// The can't exit closed containers rule.
+int32_t qv_ifn_call_U1372(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1372)) return 0;
+    const int32_t c = container_of(proc, actor(proc));
+    if (!is(proc, c, kContainer) || c == 0 || has(proc, c, kOpen)) return 0;
+    if (!actor_is_player(proc)) return 1;
+    set_called(proc, 0, c);
+    say_line(proc, 243);
+    return 1;
+}
+
+// The convert exit into get off rule.
+int32_t qv_ifn_call_U1375(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1375)) return 0;
+    const int32_t s = supporter_of(proc, actor(proc));
+    if (!is(proc, s, kSupporter)) return 0;
+    return qv_fn_GVS_Convert(proc, kGettingOff, s, 0);
+}
+
+// The standard exiting rule.
+int32_t qv_ifn_call_U1376(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1376)) return 0;
+    qv_move(proc, actor(proc), core_of_parent(proc, container_exited_from(proc)));
+    return 0;
+}
+
+// The standard report exiting rule.
+int32_t qv_ifn_call_U1377(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1377)) return 0;
+    if (var(proc, qv_var::keep_silent) != 0) return 0;
+    if (actor_is_player(proc))
+        say_line(proc, is(proc, container_exited_from(proc), kSupporter) ? 244 : 245);
+    else
+        say_line(proc, 246);
+    return 0;
+}
+
+// The describe room emerged into rule.
+int32_t qv_ifn_call_U1384(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1384)) return 0;
+    if (actor_is_player(proc)) {
+        qv_call_0(proc, qv_id_SilentlyConsiderLight);
+        qv_fn_LookAfterGoing(proc);
+    }
+    return 0;
+}
+
+int32_t qv_ifn_call_U1370(qv_process* proc) { return wrapper(proc, 242); }
+int32_t qv_ifn_call_U1373(qv_process* proc) { return wrapper(proc, 243); }
+int32_t qv_ifn_call_U1378(qv_process* proc) { return wrapper(proc, 244); }
+int32_t qv_ifn_call_U1380(qv_process* proc) { return wrapper(proc, 245); }
+int32_t qv_ifn_call_U1382(qv_process* proc) { return wrapper(proc, 246); }
+
+int32_t qv_ifn_call_U1371(qv_process* proc) {
+    if (source_mode(proc, "But [we] [aren't] in anything at the [if story tense is present\ntense]moment[otherwise]"
+                          "time[end if]."))
+        return 1;
+    but_we_arent(proc, " in anything at the ", false);
+    return 1;
+}
+
+int32_t qv_ifn_call_U1374(qv_process* proc) {
+    if (source_mode(proc, "You can't get out of the closed [cage].")) return 1;
+    lit(proc, "You can't get out of the closed ");
+    say_bare(proc, called(proc, 0));
+    lit(proc, ".");
+    return 1;
+}
+
+int32_t qv_ifn_call_U1379(qv_process* proc) {
+    return gets(proc, "[We] [get] off [the container exited from].", true, " off ");
+}
+int32_t qv_ifn_call_U1381(qv_process* proc) {
+    return gets(proc, "[We] [get] out of [the container exited from].", true, " out of ");
+}
+int32_t qv_ifn_call_U1383(qv_process* proc) {
+    return gets(proc, "[The actor] [get] out of [the container exited from].", false, " out of ");
+}
+
+// ---- Getting off ----
+
+// The can't get off things rule.
+int32_t qv_ifn_call_U1385(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1385)) return 0;
+    const int32_t n = noun(proc);
+    if (n == supporter_of(proc, actor(proc)) || n == carrier_of(proc, actor(proc))) return 0;
+    if (!actor_is_player(proc)) return 1;
+    say_line(proc, 247);
+    return 1;
+}
+
+// The standard getting off rule.
+int32_t qv_ifn_call_U1388(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1388)) return 0;
+    qv_move(proc, actor(proc), core_of_parent(proc, noun(proc)));
+    return 0;
+}
+
+// The standard report getting off rule.
+int32_t qv_ifn_call_U1389(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1389)) return 0;
+    if (var(proc, qv_var::keep_silent) == 0) say_line(proc, 248);
+    return 0;
+}
+
+// The describe room stood up into rule.
+int32_t qv_ifn_call_U1392(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1392)) return 0;
+    if (actor_is_player(proc)) qv_fn_LookAfterGoing(proc);
+    return 0;
+}
+
+int32_t qv_ifn_call_U1386(qv_process* proc) { return wrapper(proc, 247); }
+int32_t qv_ifn_call_U1390(qv_process* proc) { return wrapper(proc, 248); }
+
+int32_t qv_ifn_call_U1387(qv_process* proc) {
+    if (source_mode(proc, "But [we] [aren't] on [the noun] at the [if story tense is present\ntense]moment[otherwise]"
+                          "time[end if]."))
+        return 1;
+    but_we_arent(proc, " on ", true);
+    return 1;
+}
+
+int32_t qv_ifn_call_U1391(qv_process* proc) {
+    if (source_mode(proc, "[The actor] [get] off [the noun].")) return 1;
+    say_The(proc, actor(proc));
+    lit(proc, " ");
+    say_verb(proc, qv_id_ConjugateVerb25);
+    lit(proc, " off ");
+    say_the(proc, noun(proc));
+    lit(proc, ".");
+    return 1;
+}

@@ -1,0 +1,201 @@
+// Going: the going action variables, the check rules that refuse a journey or work
+// out its destination, and their responses.
+#include "actions/standard_rules_support.h"
+
+using namespace qv_act;
+
+namespace {
+
+void set_going_var(qv_process* proc, int32_t offset, int32_t value) {
+    set_action_var(proc, kGoingFrame, offset, value);
+}
+
+// Works out the destination of the journey from the noun and the room gone from;
+// `note_door` records the door passed through.
+void work_out_destination(qv_process* proc, bool note_door) {
+    const int32_t from = going_var(proc, kRoomGoneFrom);
+    const int32_t n = noun(proc);
+    int32_t target = 0;
+    if (is(proc, n, kDirection)) {
+        set_var(proc, qv_var::phrase_parameter_2, from);
+        set_var(proc, qv_var::phrase_parameter_1, n);
+        set_var(proc, qv_var::phrase_result, qv_call_2(proc, qv_id_RoomOrDoorFrom, from, n));
+        target = var(proc, qv_var::phrase_result);
+    } else if (is(proc, n, kDoor)) {
+        target = n;
+    }
+    if (is(proc, target, kDoor)) {
+        if (note_door) set_going_var(proc, kDoorGoneThrough, target);
+        set_var(proc, qv_var::phrase_parameter_2, from);
+        set_var(proc, qv_var::phrase_parameter_1, target);
+        set_var(proc, qv_var::phrase_result, qv_call_3(proc, qv_id_OtherSideOfDoor, target, from, 0));
+        target = var(proc, qv_var::phrase_result);
+    }
+    set_going_var(proc, kRoomGoneTo, target);
+}
+
+// "[We] [would have] to get <how> [the nonvehicle] first."
+int32_t would_have_to_get(qv_process* proc, const char* source, const char* how) {
+    if (source_mode(proc, source)) return 1;
+    say_we(proc);
+    lit(proc, " ");
+    say_modal(proc, qv_id_ConjugateVerb10, qv_id_ConjugateVerb4);
+    lit(proc, how);
+    say_the(proc, called(proc, 0));
+    lit(proc, " first.");
+    return 1;
+}
+
+// "<opening>[the o])[command clarification break]"
+int32_t first_doing(qv_process* proc, const char* opening, int32_t o) {
+    lit(proc, opening);
+    say_the(proc, o);
+    lit(proc, ")");
+    clarification_break(proc);
+    return 1;
+}
+
+}  // namespace
+
+// The standard set going variables rule.
+int32_t qv_ifn_call_U1251(qv_process* proc) { return with_body_frame(proc, qv_id_kernel1_U1); }
+
+int32_t qv_ifn_kernel1_U1(qv_process* proc) {
+    const int32_t rule = qv_id_call_U1251;
+    const int32_t level = var(proc, qv_var::rule_tracing_level);
+    if (var(proc, qv_var::current_action) != kGoing) {
+        if (level >= 2) trace(proc, rule, kWrongAction);
+        return 0;
+    }
+    set_var(proc, qv_var::self, noun(proc));
+    if (level >= 1) trace(proc, rule, kApplies);
+    set_going_var(proc, kThingGoneWith, var(proc, qv_var::pushed_thing));
+    set_going_var(proc, kRoomGoneFrom, location_of(proc, actor(proc)));
+    const int32_t c = container_of(proc, actor(proc));
+    if (is(proc, c, kVehicle) && c != 0 && has(proc, c, kEnterable)) set_going_var(proc, kVehicleGoneBy, c);
+    work_out_destination(proc, true);
+    return 0;
+}
+
+// The stand up before going rule.
+int32_t qv_ifn_call_U1252(qv_process* proc) {
+    const int32_t rule = qv_id_call_U1252;
+    const int32_t level = var(proc, qv_var::rule_tracing_level);
+    int32_t chaise = 0;
+    bool holds = false;
+    if (var(proc, qv_var::action_requester) == 0) {
+        set_var(proc, qv_var::self, actor(proc));
+        chaise = supporter_of(proc, actor(proc));
+        holds = is(proc, chaise, kSupporter);
+    }
+    if (!holds) {
+        if (level >= 2) trace(proc, rule, kWrongAction);
+        return 0;
+    }
+    set_var(proc, qv_var::self, noun(proc));
+    if (level >= 1) trace(proc, rule, kApplies);
+    if (actor_is_player(proc)) {
+        set_called(proc, 0, chaise);
+        say(proc, 197);
+    }
+    silent_try(proc, kExiting, 0);
+    return 0;
+}
+
+// The can't travel in what's not a vehicle rule.
+int32_t qv_ifn_call_U1255(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1255)) return 0;
+    const int32_t nonvehicle = holder_of(proc, actor(proc));
+    if (nonvehicle == going_var(proc, kRoomGoneFrom) || nonvehicle == going_var(proc, kVehicleGoneBy)) return 0;
+    if (!actor_is_player(proc)) return 1;
+    set_called(proc, 0, nonvehicle);
+    say_line(proc, is(proc, nonvehicle, kSupporter) ? 198 : 199);
+    return 1;
+}
+
+// The can't go through undescribed doors rule.
+int32_t qv_ifn_call_U1260(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1260)) return 0;
+    if (!has(proc, going_var(proc, kDoorGoneThrough), kUndescribed)) return 0;
+    if (!actor_is_player(proc)) return 1;
+    say_line(proc, 200);
+    return 1;
+}
+
+// The can't go through closed doors rule.
+int32_t qv_ifn_call_U1263(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1263)) return 0;
+    const int32_t door = going_var(proc, kDoorGoneThrough);
+    if (door == 0 || has(proc, door, kOpen)) return 0;
+    if (actor_is_player(proc)) say(proc, 201);
+    silent_try(proc, kOpening, door);
+    const int32_t after = going_var(proc, kDoorGoneThrough);
+    return (after == 0 || !has(proc, after, kOpen)) ? 1 : 0;
+}
+
+// The determine map connection rule.
+int32_t qv_ifn_call_U1266(qv_process* proc) { return with_body_frame(proc, qv_id_kernel1_U2); }
+
+int32_t qv_ifn_kernel1_U2(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1266)) return 0;
+    work_out_destination(proc, false);
+    return 0;
+}
+
+// The can't go that way rule.
+int32_t qv_ifn_call_U1267(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1267)) return 0;
+    if (going_var(proc, kRoomGoneTo) != 0) return 0;
+    if (!actor_is_player(proc)) return 1;
+    say_line(proc, going_var(proc, kDoorGoneThrough) != 0 ? 203 : 202);
+    return 1;
+}
+
+int32_t qv_ifn_call_U1253(qv_process* proc) { return wrapper(proc, 197); }
+int32_t qv_ifn_call_U1256(qv_process* proc) { return wrapper(proc, 198); }
+int32_t qv_ifn_call_U1258(qv_process* proc) { return wrapper(proc, 199); }
+int32_t qv_ifn_call_U1261(qv_process* proc) { return wrapper(proc, 200); }
+int32_t qv_ifn_call_U1264(qv_process* proc) { return wrapper(proc, 201); }
+int32_t qv_ifn_call_U1268(qv_process* proc) { return wrapper(proc, 202); }
+int32_t qv_ifn_call_U1270(qv_process* proc) { return wrapper(proc, 203); }
+
+int32_t qv_ifn_call_U1254(qv_process* proc) {
+    if (source_mode(proc, "(first getting off [the chaise])[command clarification break]")) return 1;
+    return first_doing(proc, "(first getting off ", called(proc, 0));
+}
+
+int32_t qv_ifn_call_U1257(qv_process* proc) {
+    return would_have_to_get(proc, "[We] [would have] to get off [the nonvehicle] first.", " to get off ");
+}
+
+int32_t qv_ifn_call_U1259(qv_process* proc) {
+    return would_have_to_get(proc, "[We] [would have] to get out of [the nonvehicle] first.", " to get out of ");
+}
+
+// Shared with response 202.
+int32_t qv_ifn_call_U1262(qv_process* proc) {
+    if (source_mode(proc, "[We] [can't go] that way.")) return 1;
+    say_we(proc);
+    lit(proc, " ");
+    say_modal(proc, qv_id_ConjugateVerb2, qv_id_ConjugateVerb22);
+    lit(proc, " that way.");
+    return 1;
+}
+
+int32_t qv_ifn_call_U1265(qv_process* proc) {
+    if (source_mode(proc, "(first opening [the door gone through])[command clarification break]")) return 1;
+    return first_doing(proc, "(first opening ", going_var(proc, kDoorGoneThrough));
+}
+
+int32_t qv_ifn_call_U1271(qv_process* proc) {
+    if (source_mode(proc, "[We] [can't], since [the door gone through] [lead] nowhere.")) return 1;
+    say_we(proc);
+    lit(proc, " ");
+    say_modal(proc, qv_id_ConjugateVerb2, 0);
+    lit(proc, ", since ");
+    say_the(proc, going_var(proc, kDoorGoneThrough));
+    lit(proc, " ");
+    say_verb(proc, qv_id_ConjugateVerb23);
+    lit(proc, " nowhere.");
+    return 1;
+}

@@ -1,0 +1,293 @@
+// Going: moving the actor or its vehicle, the floating objects and the light, and
+// the report of the new room or of another actor's departure and arrival.
+#include "actions/standard_rules_support.h"
+
+using namespace qv_act;
+
+namespace {
+
+// Whether the journey changes the player's surroundings.
+bool player_surroundings_change(qv_process* proc) {
+    const int32_t holder = container_of(proc, player(proc));
+    return actor_is_player(proc) || going_var(proc, kVehicleGoneBy) == holder ||
+           going_var(proc, kThingGoneWith) == holder;
+}
+
+// The three values of the describe room gone into rule, kept for its responses.
+struct gone_into_values {
+    int32_t back_way = 0;
+    int32_t reverse = 0;
+    int32_t forward = 0;
+};
+
+void say_with_values(qv_process* proc, int32_t n, const gone_into_values& v) {
+    set_called(proc, 0, v.back_way);
+    set_called(proc, 1, v.reverse);
+    set_called(proc, 2, v.forward);
+    say(proc, n);
+}
+
+void full_stop(qv_process* proc) {
+    lit(proc, ".");
+    new_line(proc);
+}
+
+// "[The actor] [verb]<tail>", then optionally an object with its article and a
+// closing tail.
+int32_t actor_verb(qv_process* proc, int32_t verb, const char* tail, int32_t named = -1, const char* end = nullptr) {
+    say_The(proc, actor(proc));
+    lit(proc, " ");
+    say_verb(proc, verb);
+    if (tail != nullptr) lit(proc, tail);
+    if (named != -1) say_the(proc, named);
+    if (end != nullptr) lit(proc, end);
+    return 1;
+}
+
+// "<opening>[the o]<end>"
+int32_t named_piece(qv_process* proc, const char* opening, int32_t o, const char* end) {
+    lit(proc, opening);
+    say_the(proc, o);
+    if (end != nullptr) lit(proc, end);
+    return 1;
+}
+
+}  // namespace
+
+int32_t qv_ifn_MoveDuringGoing(qv_process* proc, int32_t o, int32_t d) {
+    qv_call_4(proc, qv_id_MoveObject, o, d, 0, 1);
+    if (actor_is_player(proc)) {
+        set_var(proc, qv_var::visible_location, location_of(proc, actor(proc)));
+        set_var(proc, qv_var::location, var(proc, qv_var::visible_location));
+    }
+    return 1;
+}
+
+int32_t qv_ifn_LookAfterGoing(qv_process* proc) {
+    if ((var(proc, qv_var::paragraph_flags) & kParaCompleted) == 0) new_line(proc);
+    set_var(proc, qv_var::paragraph_printed, 0);
+    set_var(proc, qv_var::paragraph_flags, 0);
+    qv_call_0(proc, qv_id_AbbreviatedRoomDescription);
+    return 1;
+}
+
+// The move player and vehicle rule.
+int32_t qv_ifn_call_U1272(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1272)) return 0;
+    const int32_t vehicle = going_var(proc, kVehicleGoneBy);
+    const int32_t to = going_var(proc, kRoomGoneTo);
+    qv_fn_MoveDuringGoing(proc, vehicle != 0 ? vehicle : actor(proc), to);
+    const int32_t here = location_of(proc, player(proc));
+    if (var(proc, qv_var::location) != here) set_var(proc, qv_var::location, here);
+    return 0;
+}
+
+// The move floating objects rule.
+int32_t qv_ifn_call_U1273(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1273)) return 0;
+    if (player_surroundings_change(proc)) qv_call_0(proc, qv_id_MoveFloatingObjects);
+    return 0;
+}
+
+// The check light in new location rule.
+int32_t qv_ifn_call_U1274(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1274)) return 0;
+    if (player_surroundings_change(proc)) qv_call_0(proc, qv_id_SilentlyConsiderLight);
+    return 0;
+}
+
+// The describe room gone into rule.
+int32_t qv_ifn_call_U1275(qv_process* proc) { return with_body_frame(proc, qv_id_kernel1_U3); }
+
+int32_t qv_ifn_kernel1_U3(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1275)) return 0;
+    if (actor_is_player(proc)) {
+        if (var(proc, qv_var::keep_silent) == 0) qv_fn_LookAfterGoing(proc);
+        return 0;
+    }
+    gone_into_values v;
+    const int32_t n = noun(proc);
+    const int32_t from = going_var(proc, kRoomGoneFrom);
+    const int32_t to = going_var(proc, kRoomGoneTo);
+    const int32_t vehicle = going_var(proc, kVehicleGoneBy);
+    const int32_t pushed = going_var(proc, kThingGoneWith);
+    const int32_t location = var(proc, qv_var::location);
+    const int32_t player_holder = container_of(proc, player(proc));
+
+    // How the actor moved.
+    if (is(proc, n, kDirection)) {
+        if (location == from || vehicle == player_holder || pushed == player_holder) {
+            if (from == to) return 0;
+            say(proc, n == kUp ? 204 : n == kDown ? 205 : 206);
+        } else {
+            v.back_way = provides(proc, n, kOpposite) ? gproperty(proc, n, kOpposite) : 0;
+            if (location == to) {
+                set_var(proc, qv_var::phrase_parameter_1, v.back_way);
+                set_var(proc, qv_var::phrase_parameter_2, location);
+                set_var(proc, qv_var::phrase_result, qv_call_2(proc, qv_id_MapConnection, location, v.back_way));
+                v.reverse = var(proc, qv_var::phrase_result);
+                set_var(proc, qv_var::phrase_parameter_2, from);
+                set_var(proc, qv_var::phrase_parameter_1, n);
+                set_var(proc, qv_var::phrase_result, qv_call_2(proc, qv_id_MapConnection, from, n));
+                v.forward = var(proc, qv_var::phrase_result);
+                if (v.reverse == from || v.reverse == v.forward)
+                    say_with_values(proc, v.back_way == kUp ? 207 : v.back_way == kDown ? 208 : 209, v);
+                else
+                    say_with_values(proc, 210, v);
+            } else {
+                say_with_values(proc, v.back_way == kUp ? 211 : v.back_way == kDown ? 212 : 213, v);
+            }
+        }
+    } else {
+        say_with_values(proc, location == from ? 214 : 215, v);
+    }
+
+    // In what.
+    if (vehicle != 0) {
+        lit(proc, " ");
+        say_with_values(proc, is(proc, vehicle, kSupporter) ? 216 : 217, v);
+    }
+
+    // Pushing what.
+    if (pushed != 0) {
+        int32_t r = 221;
+        if (pushed == player_holder) r = 218;
+        else if (vehicle == player_holder) r = 219;
+        else if (location == from) r = 220;
+        say_with_values(proc, r, v);
+    }
+
+    if (vehicle == player_holder && pushed != player_holder) {
+        say_with_values(proc, 222, v);
+        full_stop(proc);
+        qv_fn_TryAction(proc, 0, player(proc), kLooking, 0, 0, 0);
+        return 0;
+    }
+    full_stop(proc);
+    return 0;
+}
+
+int32_t qv_ifn_call_U1276(qv_process* proc) { return wrapper(proc, 204); }
+int32_t qv_ifn_call_U1278(qv_process* proc) { return wrapper(proc, 205); }
+int32_t qv_ifn_call_U1280(qv_process* proc) { return wrapper(proc, 206); }
+int32_t qv_ifn_call_U1282(qv_process* proc) { return wrapper(proc, 207); }
+int32_t qv_ifn_call_U1284(qv_process* proc) { return wrapper(proc, 208); }
+int32_t qv_ifn_call_U1286(qv_process* proc) { return wrapper(proc, 209); }
+int32_t qv_ifn_call_U1288(qv_process* proc) { return wrapper(proc, 210); }
+int32_t qv_ifn_call_U1290(qv_process* proc) { return wrapper(proc, 211); }
+int32_t qv_ifn_call_U1292(qv_process* proc) { return wrapper(proc, 212); }
+int32_t qv_ifn_call_U1294(qv_process* proc) { return wrapper(proc, 213); }
+int32_t qv_ifn_call_U1296(qv_process* proc) { return wrapper(proc, 214); }
+int32_t qv_ifn_call_U1298(qv_process* proc) { return wrapper(proc, 215); }
+int32_t qv_ifn_call_U1300(qv_process* proc) { return wrapper(proc, 216); }
+int32_t qv_ifn_call_U1302(qv_process* proc) { return wrapper(proc, 217); }
+int32_t qv_ifn_call_U1304(qv_process* proc) { return wrapper(proc, 218); }
+int32_t qv_ifn_call_U1306(qv_process* proc) { return wrapper(proc, 219); }
+int32_t qv_ifn_call_U1308(qv_process* proc) { return wrapper(proc, 220); }
+int32_t qv_ifn_call_U1310(qv_process* proc) { return wrapper(proc, 221); }
+int32_t qv_ifn_call_U1312(qv_process* proc) { return wrapper(proc, 222); }
+
+int32_t qv_ifn_call_U1277(qv_process* proc) {
+    if (source_mode(proc, "[The actor] [go] up")) return 1;
+    return actor_verb(proc, qv_id_ConjugateVerb22, " up");
+}
+
+int32_t qv_ifn_call_U1279(qv_process* proc) {
+    if (source_mode(proc, "[The actor] [go] down")) return 1;
+    return actor_verb(proc, qv_id_ConjugateVerb22, " down");
+}
+
+int32_t qv_ifn_call_U1281(qv_process* proc) {
+    if (source_mode(proc, "[The actor] [go] [noun]")) return 1;
+    actor_verb(proc, qv_id_ConjugateVerb22, " ");
+    say_bare(proc, noun(proc));
+    return 1;
+}
+
+int32_t qv_ifn_call_U1283(qv_process* proc) {
+    if (source_mode(proc, "[The actor] [arrive] from above")) return 1;
+    return actor_verb(proc, qv_id_ConjugateVerb24, " from above");
+}
+
+int32_t qv_ifn_call_U1285(qv_process* proc) {
+    if (source_mode(proc, "[The actor] [arrive] from below")) return 1;
+    return actor_verb(proc, qv_id_ConjugateVerb24, " from below");
+}
+
+int32_t qv_ifn_call_U1287(qv_process* proc) {
+    if (source_mode(proc, "[The actor] [arrive] from [the back way]")) return 1;
+    return actor_verb(proc, qv_id_ConjugateVerb24, " from ", called(proc, 0));
+}
+
+int32_t qv_ifn_call_U1289(qv_process* proc) {
+    if (source_mode(proc, "[The actor] [arrive]")) return 1;
+    return actor_verb(proc, qv_id_ConjugateVerb24, nullptr);
+}
+
+int32_t qv_ifn_call_U1291(qv_process* proc) {
+    if (source_mode(proc, "[The actor] [arrive] at [the room gone to] from above")) return 1;
+    return actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, kRoomGoneTo), " from above");
+}
+
+int32_t qv_ifn_call_U1293(qv_process* proc) {
+    if (source_mode(proc, "[The actor] [arrive] at [the room gone to] from below")) return 1;
+    return actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, kRoomGoneTo), " from below");
+}
+
+int32_t qv_ifn_call_U1295(qv_process* proc) {
+    if (source_mode(proc, "[The actor] [arrive] at [the room gone to] from [the back way]")) return 1;
+    actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, kRoomGoneTo), " from ");
+    say_the(proc, called(proc, 0));
+    return 1;
+}
+
+int32_t qv_ifn_call_U1297(qv_process* proc) {
+    if (source_mode(proc, "[The actor] [go] through [the noun]")) return 1;
+    return actor_verb(proc, qv_id_ConjugateVerb22, " through ", noun(proc));
+}
+
+int32_t qv_ifn_call_U1299(qv_process* proc) {
+    if (source_mode(proc, "[The actor] [arrive] from [the noun]")) return 1;
+    return actor_verb(proc, qv_id_ConjugateVerb24, " from ", noun(proc));
+}
+
+int32_t qv_ifn_call_U1301(qv_process* proc) {
+    if (source_mode(proc, "on [the vehicle gone by]")) return 1;
+    return named_piece(proc, "on ", going_var(proc, kVehicleGoneBy), nullptr);
+}
+
+int32_t qv_ifn_call_U1303(qv_process* proc) {
+    if (source_mode(proc, "in [the vehicle gone by]")) return 1;
+    return named_piece(proc, "in ", going_var(proc, kVehicleGoneBy), nullptr);
+}
+
+int32_t qv_ifn_call_U1305(qv_process* proc) {
+    if (source_mode(proc, ", pushing [the thing gone with] in front, and [us] along too")) return 1;
+    named_piece(proc, ", pushing ", going_var(proc, kThingGoneWith), " in front, and ");
+    say_phrase(proc, qv_id_call_U174);
+    lit(proc, " along too");
+    return 1;
+}
+
+int32_t qv_ifn_call_U1307(qv_process* proc) {
+    if (source_mode(proc, ", pushing [the thing gone with] in front")) return 1;
+    return named_piece(proc, ", pushing ", going_var(proc, kThingGoneWith), " in front");
+}
+
+int32_t qv_ifn_call_U1309(qv_process* proc) {
+    if (source_mode(proc, ", pushing [the thing gone with] away")) return 1;
+    return named_piece(proc, ", pushing ", going_var(proc, kThingGoneWith), " away");
+}
+
+int32_t qv_ifn_call_U1311(qv_process* proc) {
+    if (source_mode(proc, ", pushing [the thing gone with] in")) return 1;
+    return named_piece(proc, ", pushing ", going_var(proc, kThingGoneWith), " in");
+}
+
+int32_t qv_ifn_call_U1313(qv_process* proc) {
+    if (source_mode(proc, ", taking [us] along")) return 1;
+    lit(proc, ", taking ");
+    say_phrase(proc, qv_id_call_U174);
+    lit(proc, " along");
+    return 1;
+}

@@ -1,0 +1,215 @@
+// Shared pieces of the rules of the standard actions: the kinds, objects and
+// properties they test, the rule prologues with their tracing lines, saying a
+// response, the pieces of the response texts, silent tries and the world-model
+// questions they ask.
+#pragma once
+
+#include <cstdint>
+
+#include "image/addresses.h"
+#include "image/variables.h"
+#include "io/print.h"
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+#include "runtime/objects.h"
+#include "runtime/process.h"
+#include "runtime/properties.h"
+
+namespace qv_act {
+
+// Kinds (class objects).
+constexpr int32_t kRoom = 10;
+constexpr int32_t kThing = 11;
+constexpr int32_t kSupporter = 12;
+constexpr int32_t kPerson = 13;
+constexpr int32_t kAnimal = 16;
+constexpr int32_t kDoor = 17;
+constexpr int32_t kContainer = 18;
+constexpr int32_t kVehicle = 19;
+constexpr int32_t kDevice = 22;
+constexpr int32_t kDirection = 28;
+
+// Objects.
+constexpr int32_t kDarkness = 6;
+constexpr int32_t kPlayerObject = 41;
+constexpr int32_t kFirstRoom = 42;
+constexpr int32_t kUp = 37;
+constexpr int32_t kDown = 38;
+constexpr int32_t kOutside = 40;
+constexpr int32_t kGear = 201;  // the story's gear: never refused as a part
+
+// Property records.
+constexpr int32_t kUndescribed = 168;
+constexpr int32_t kEdible = 272;
+constexpr int32_t kEnterable = 296;
+constexpr int32_t kHandled = 408;
+constexpr int32_t kSwitchedOn = 432;
+constexpr int32_t kOpen = 456;
+constexpr int32_t kScenery = 512;
+constexpr int32_t kFixedInPlace = 540;
+constexpr int32_t kTransparent = 664;
+constexpr int32_t kWorn = 720;
+constexpr int32_t kCarryingCapacity = 1240;
+constexpr int32_t kComponentParent = 1312;
+constexpr int32_t kOpposite = 2704;
+constexpr int32_t kStealable = 4156;
+constexpr int32_t kLightweight = 4424;
+
+// Actions.
+constexpr int32_t kTaking = 2;
+constexpr int32_t kDropping = 4;
+constexpr int32_t kGoing = 8;
+constexpr int32_t kEntering = 9;
+constexpr int32_t kExiting = 10;
+constexpr int32_t kGettingOff = 11;
+constexpr int32_t kLooking = 12;
+constexpr int32_t kOpening = 21;
+constexpr int32_t kTakingOff = 24;
+
+// Activities.
+constexpr int32_t kActImplicitlyTaking = 27;
+constexpr int32_t kActLocaleDescription = 31;
+
+// Action-variable frames and their variables.
+constexpr int32_t kGoingFrame = 20007;
+constexpr int32_t kRoomGoneFrom = 0;
+constexpr int32_t kRoomGoneTo = 1;
+constexpr int32_t kDoorGoneThrough = 2;
+constexpr int32_t kVehicleGoneBy = 3;
+constexpr int32_t kThingGoneWith = 4;
+constexpr int32_t kExitingFrame = 20009;
+constexpr int32_t kExaminingFrame = 20012;
+
+// Reasons of the rule-tracing line.
+constexpr int32_t kApplies = 0;
+constexpr int32_t kWrongAction = 2;
+constexpr int32_t kWrongActor = 3;
+constexpr int32_t kWrongContext = 4;
+
+// Bits of paragraph_flags.
+constexpr int32_t kParaCompleted = 1;
+constexpr int32_t kParaContentExpected = 16;
+
+// The kind of objects.
+constexpr int32_t kKindObject = 32;
+
+// Text formats of constant texts.
+constexpr int32_t kConstantText = 97;
+
+// The response values: response N's value is a constant text [97, wrapper id]; its
+// default text follows 8 bytes on. Responses 150 to 253 lie every 16 bytes from
+// the value of response 150, responses 254 on every 16 bytes from that of 254 (the
+// empty text constant stands between the two runs).
+constexpr int32_t kResponse150Value = qv_addr::response_text_values + 2440;
+constexpr int32_t kEmptyTextValue = qv_addr::response_text_values + 4104;
+constexpr int32_t kResponse254Value = kEmptyTextValue + 8;
+constexpr int32_t response_value(int32_t n) {
+    return n >= 254 ? kResponse254Value + 16 * (n - 254) : kResponse150Value + 16 * (n - 150);
+}
+static_assert(response_value(204) == 23740 && response_value(222) == 24028 && response_value(223) == 24044);
+static_assert(kEmptyTextValue == 24540 && response_value(254) == 24548 && response_value(271) == 24820);
+
+inline int32_t var(qv_process* proc, int32_t v) { return qv_read_variable(proc, v); }
+inline void set_var(qv_process* proc, int32_t v, int32_t x) { qv_write_variable(proc, v, x); }
+
+inline int32_t noun(qv_process* proc) { return var(proc, qv_var::noun); }
+inline int32_t second_noun(qv_process* proc) { return var(proc, qv_var::second_noun); }
+inline int32_t actor(qv_process* proc) { return var(proc, qv_var::actor); }
+inline int32_t player(qv_process* proc) { return var(proc, qv_var::player); }
+inline bool actor_is_player(qv_process* proc) { return actor(proc) == player(proc); }
+
+inline bool is(qv_process* proc, int32_t o, int32_t kind) { return qv_ofclass(proc, o, kind) != 0; }
+// Either/or property p of o, 0 counting as having none.
+inline bool has(qv_process* proc, int32_t o, int32_t p) { return o != 0 && qv_read_prop_value(proc, o, p) != 0; }
+// An object id 2 to 206 of the kind thing.
+inline bool is_thing_object(qv_process* proc, int32_t o) {
+    return o >= 2 && qv_is_object_id(o) && is(proc, o, kThing);
+}
+
+// Rule tracing.
+void trace(qv_process* proc, int32_t rule, int32_t reason);
+// The prologue of a rule for any actor: applies only while action_requester is 0,
+// setting self to the noun. `extra` is a further condition of applying.
+bool applies_for_any_actor(qv_process* proc, int32_t rule, bool extra = true);
+// The prologue of a rule for the player only (self is left alone).
+bool applies_for_player(qv_process* proc, int32_t rule, int32_t reason = kWrongActor, bool extra = true);
+
+// The say step: paragraph_printed := 1, content-expected bit cleared.
+void say_step(qv_process* proc);
+// Says response n: the say step and its response value printed.
+void say(qv_process* proc, int32_t n);
+// Says response n, then a new line.
+void say_line(qv_process* proc, int32_t n);
+void new_line(qv_process* proc);
+// The say step, then the literal.
+void lit(qv_process* proc, const char* text);
+// The called values of a rule's response.
+void set_called(qv_process* proc, int32_t word, int32_t value);
+int32_t called(qv_process* proc, int32_t word);
+
+// Pieces of response texts.
+// In source mode: prints the quoted source and answers true.
+bool source_mode(qv_process* proc, const char* source);
+void say_the(qv_process* proc, int32_t o);        // [the o]
+void say_The(qv_process* proc, int32_t o);        // [The o]
+void say_bare(qv_process* proc, int32_t o);       // [o]: no article
+void say_verb(qv_process* proc, int32_t conjugation_id, int32_t form = -1);   // [verb]
+void say_modal(qv_process* proc, int32_t modal_id, int32_t following_id, int32_t form = -1);
+void say_we(qv_process* proc);                    // [We]
+void say_we_lower(qv_process* proc);              // [we]
+void regarding(qv_process* proc, int32_t o);      // [regarding o]
+void clarification_break(qv_process* proc);       // [command clarification break]
+// Runs a say-phrase routine (no arguments) after the say step.
+void say_phrase(qv_process* proc, int32_t id);
+
+// The response wrapper of response n.
+int32_t wrapper(qv_process* proc, int32_t n);
+
+// Silently tries action a with noun n for the actor, keeping the paragraph state.
+void silent_try(qv_process* proc, int32_t a, int32_t n);
+// Takes worn clothing off first (response n): 1 while the actor still wears it.
+int32_t take_off_first(qv_process* proc, int32_t n);
+
+// A rule routine around a body routine: keeps the block-value stack pointer and
+// the phrase parameters.
+int32_t with_body_frame(qv_process* proc, int32_t body_id);
+
+// Action variables.
+int32_t action_var(qv_process* proc, int32_t frame, int32_t offset);
+void set_action_var(qv_process* proc, int32_t frame, int32_t offset, int32_t value);
+inline int32_t going_var(qv_process* proc, int32_t offset) { return action_var(proc, kGoingFrame, offset); }
+
+// World-model questions and moves, by routine id.
+inline int32_t holder_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_HolderOf, o); }
+inline int32_t part_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_PartOf, o); }
+inline int32_t core_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_CoreOf, o); }
+inline int32_t core_of_parent(qv_process* proc, int32_t o) {
+    return qv_call_1(proc, qv_id_CoreOfParentOfCoreOf, o);
+}
+inline int32_t common_ancestor(qv_process* proc, int32_t a, int32_t b) {
+    return qv_call_2(proc, qv_id_CommonAncestor, a, b);
+}
+inline int32_t carrier_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_CarrierOf, o); }
+inline int32_t wearer_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_WearerOf, o); }
+inline int32_t supporter_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_SupporterOf, o); }
+inline int32_t container_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_ContainerOf, o); }
+inline int32_t location_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_LocationOf, o); }
+inline int32_t next_in(qv_process* proc, int32_t holder, int32_t previous) {
+    return qv_call_2(proc, qv_id_TestContainmentRange, holder, previous);
+}
+inline void move_object(qv_process* proc, int32_t o, int32_t d) { qv_call_4(proc, qv_id_MoveObject, o, d, 0, 0); }
+inline bool provides(qv_process* proc, int32_t o, int32_t p) {
+    return qv_fn_ProvidesProperty(proc, kKindObject, o, p, 0) != 0;
+}
+inline int32_t gproperty(qv_process* proc, int32_t o, int32_t p) { return qv_fn_GProperty(proc, kKindObject, o, p, 0); }
+inline void write_gproperty(qv_process* proc, int32_t o, int32_t p, int32_t x) {
+    qv_fn_WriteGProperty(proc, kKindObject, o, p, x);
+}
+
+// Counting the things directly on a supporter (scanning every object id) and
+// directly in a container or room (walking its contents).
+int32_t count_on(qv_process* proc, int32_t r);
+int32_t count_in(qv_process* proc, int32_t r);
+
+}  // namespace qv_act

@@ -1,0 +1,445 @@
+// Taking inventory, taking and removing it from: their rules, the count of things
+// an actor carries, and their responses.
+#include "actions/standard_rules_support.h"
+
+using namespace qv_act;
+
+namespace {
+
+// The list style of the inventory: one per line, indented, full details,
+// recursing, one extra indentation level.
+constexpr int32_t kInventoryStyle = 8215;
+
+// A check rule's refusal: silent for another actor, else response n and a new line.
+int32_t refuse(qv_process* proc, int32_t n) {
+    if (!actor_is_player(proc)) return 1;
+    say_line(proc, n);
+    return 1;
+}
+
+// "[regarding the noun][Those] [seem] to ..." followed by the text and the named
+// object.
+int32_t those_seem(qv_process* proc, const char* source, const char* middle, int32_t named) {
+    if (source_mode(proc, source)) return 1;
+    regarding(proc, noun(proc));
+    say_phrase(proc, qv_id_call_U184);
+    lit(proc, " ");
+    say_verb(proc, qv_id_ConjugateVerb6);
+    lit(proc, middle);
+    say_the(proc, named);
+    lit(proc, ".");
+    return 1;
+}
+
+// "[regarding the noun][They're] <tail>"
+int32_t theyre(qv_process* proc, const char* source, const char* tail) {
+    if (source_mode(proc, source)) return 1;
+    regarding(proc, noun(proc));
+    say_phrase(proc, qv_id_call_U198);
+    lit(proc, tail);
+    return 1;
+}
+
+// "[We] [are] <tail>"
+int32_t we_are(qv_process* proc, const char* source, const char* tail) {
+    if (source_mode(proc, source)) return 1;
+    say_we(proc);
+    lit(proc, " ");
+    say_verb(proc, qv_id_ConjugateVerb1);
+    lit(proc, tail);
+    return 1;
+}
+
+}  // namespace
+
+// ---- Taking inventory ----
+
+// The print empty inventory rule.
+int32_t qv_ifn_call_U1094(qv_process* proc) {
+    if (!applies_for_player(proc, qv_id_call_U1094)) return 0;
+    if (qv_child(proc, player(proc)) != 0) return 0;
+    say_line(proc, 150);
+    return 1;
+}
+
+// The print standard inventory rule.
+int32_t qv_ifn_call_U1097(qv_process* proc) {
+    if (!applies_for_player(proc, qv_id_call_U1097)) return 0;
+    say(proc, 151);
+    qv_fn_WriteListFrom(proc, qv_child(proc, player(proc)), kInventoryStyle, 0, 0, 0);
+    return 0;
+}
+
+// The report other people taking inventory rule.
+int32_t qv_ifn_call_U1100(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1100)) return 0;
+    if (!actor_is_player(proc) && var(proc, qv_var::keep_silent) == 0) say_line(proc, 152);
+    return 0;
+}
+
+int32_t qv_ifn_call_U1095(qv_process* proc) { return wrapper(proc, 150); }
+int32_t qv_ifn_call_U1098(qv_process* proc) { return wrapper(proc, 151); }
+int32_t qv_ifn_call_U1101(qv_process* proc) { return wrapper(proc, 152); }
+
+int32_t qv_ifn_call_U1096(qv_process* proc) {
+    return we_are(proc, "[We] [are] carrying nothing.", " carrying nothing.");
+}
+
+int32_t qv_ifn_call_U1099(qv_process* proc) {
+    we_are(proc, "[We] [are] carrying:[line break]", " carrying:");
+    if (var(proc, qv_var::response_source_mode) != 0) return 1;
+    const int32_t flags = var(proc, qv_var::paragraph_flags);
+    if ((flags & kParaContentExpected) != 0) {
+        set_var(proc, qv_var::paragraph_flags, flags & ~kParaContentExpected);
+        set_var(proc, qv_var::paragraph_printed, 1);
+    }
+    new_line(proc);
+    return 1;
+}
+
+int32_t qv_ifn_call_U1102(qv_process* proc) {
+    if (source_mode(proc, "[The actor] [look] through [their] possessions.")) return 1;
+    say_The(proc, actor(proc));
+    lit(proc, " ");
+    say_verb(proc, qv_id_ConjugateVerb9);
+    lit(proc, " through ");
+    say_phrase(proc, qv_id_call_U189);
+    lit(proc, " possessions.");
+    return 1;
+}
+
+// ---- Taking ----
+
+// The can't take yourself rule.
+int32_t qv_ifn_call_U1103(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1103)) return 0;
+    if (noun(proc) != actor(proc)) return 0;
+    return refuse(proc, 153);
+}
+
+// The can't take other people rule.
+int32_t qv_ifn_call_U1106(qv_process* proc) {
+    if (has(proc, noun(proc), kLightweight)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_call_U1106)) return 0;
+    if (!is(proc, noun(proc), kPerson)) return 0;
+    return refuse(proc, 154);
+}
+
+// The can't take component parts rule.
+int32_t qv_ifn_call_U1109(qv_process* proc) {
+    if (noun(proc) == kGear) return 0;
+    if (!applies_for_any_actor(proc, qv_id_call_U1109)) return 0;
+    const int32_t n = noun(proc);
+    if (!is(proc, n, kThing)) return 0;
+    const int32_t whole = qv_read_prop_value(proc, n, kComponentParent);
+    if (!is(proc, whole, kThing)) return 0;
+    if (!actor_is_player(proc)) return 1;
+    set_called(proc, 0, whole);
+    say_line(proc, 155);
+    return 1;
+}
+
+// The can't take people's possessions rule.
+int32_t qv_ifn_call_U1112(qv_process* proc) {
+    if (has(proc, noun(proc), kStealable)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_call_U1112)) return 0;
+    const int32_t ceiling = common_ancestor(proc, actor(proc), noun(proc));
+    int32_t owner = core_of_parent(proc, noun(proc));
+    while (owner != 0 && owner != ceiling) {
+        if (is(proc, owner, kPerson)) {
+            if (!actor_is_player(proc)) return 1;
+            set_called(proc, 0, ceiling);
+            set_called(proc, 1, owner);
+            say_line(proc, 156);
+            return 1;
+        }
+        owner = core_of_parent(proc, owner);
+    }
+    return 0;
+}
+
+// The can't take items out of play rule.
+int32_t qv_ifn_call_U1115(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1115)) return 0;
+    for (int32_t h = noun(proc); h != 0; h = core_of_parent(proc, h))
+        if (h >= 2 && qv_is_object_id(h) && is(proc, h, kRoom)) return 0;
+    if (!actor_is_player(proc)) return 1;
+    set_called(proc, 0, 0);
+    say_line(proc, 157);
+    return 1;
+}
+
+// The can't take what you're inside rule.
+int32_t qv_ifn_call_U1118(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1118)) return 0;
+    const int32_t c = common_ancestor(proc, actor(proc), noun(proc));
+    if (c != noun(proc)) return 0;
+    if (!actor_is_player(proc)) return 1;
+    set_called(proc, 0, c);
+    say_line(proc, 158);
+    return 1;
+}
+
+// The can't take what's already taken rule.
+int32_t qv_ifn_call_U1121(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1121)) return 0;
+    const int32_t n = noun(proc);
+    if (n <= 0) return 0;
+    if (carrier_of(proc, n) != actor(proc) && wearer_of(proc, n) != actor(proc)) return 0;
+    return refuse(proc, 159);
+}
+
+// The can't take scenery rule.
+int32_t qv_ifn_call_U1124(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1124)) return 0;
+    if (!has(proc, noun(proc), kScenery)) return 0;
+    return refuse(proc, 160);
+}
+
+// The can only take things rule.
+int32_t qv_ifn_call_U1127(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1127)) return 0;
+    if (is(proc, noun(proc), kThing)) return 0;
+    return refuse(proc, 161);
+}
+
+// The can't take what's fixed in place rule.
+int32_t qv_ifn_call_U1130(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1130)) return 0;
+    if (!has(proc, noun(proc), kFixedInPlace)) return 0;
+    return refuse(proc, 162);
+}
+
+// The use player's holdall to avoid exceeding carrying capacity rule: no object
+// of the story is a player's holdall, so it never acts.
+int32_t qv_ifn_call_U1133(qv_process* proc) {
+    applies_for_any_actor(proc, qv_id_call_U1133);
+    return 0;
+}
+
+// The can't exceed carrying capacity rule.
+int32_t qv_ifn_call_U1139(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1139)) return 0;
+    const int32_t count = qv_call_0(proc, qv_id_call_U1140);
+    const int32_t capacity = gproperty(proc, actor(proc), kCarryingCapacity);
+    if (count < capacity) return 0;
+    return refuse(proc, 164);
+}
+
+// The count of things the actor carries: direct children, not worn.
+int32_t qv_ifn_call_U1134(qv_process* proc) {
+    const int32_t a = actor(proc);
+    if (a == 0 || !is(proc, a, kPerson)) return 0;
+    int32_t count = 0;
+    for (int32_t o = 1; qv_is_object_id(o); ++o) {
+        if (qv_metaclass(proc, o) != QV_METACLASS_OBJECT) continue;
+        if (qv_parent(proc, o) != a || has(proc, o, kWorn) || !is(proc, o, kThing)) continue;
+        ++count;
+    }
+    return count;
+}
+
+// The next thing after o that the actor carries.
+int32_t qv_ifn_call_U1136(qv_process* proc, int32_t o) {
+    const int32_t a = actor(proc);
+    for (int32_t x = (o < 0 ? 0 : o) + 1; qv_is_object_id(x); ++x) {
+        if (qv_metaclass(proc, x) != QV_METACLASS_OBJECT || !is(proc, x, kThing)) continue;
+        if (qv_parent(proc, x) == a && carrier_of(proc, x) == a) return x;
+    }
+    return 0;
+}
+
+// The standard taking rule.
+int32_t qv_ifn_call_U1143(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1143)) return 0;
+    move_object(proc, noun(proc), actor(proc));
+    if (actor_is_player(proc) && noun(proc) != 0) write_gproperty(proc, noun(proc), kHandled, 1);
+    return 0;
+}
+
+// The standard report taking rule.
+int32_t qv_ifn_call_U1144(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1144)) return 0;
+    if (var(proc, qv_var::keep_silent) == 0) say_line(proc, actor_is_player(proc) ? 165 : 166);
+    return 0;
+}
+
+int32_t qv_ifn_call_U1104(qv_process* proc) { return wrapper(proc, 153); }
+int32_t qv_ifn_call_U1107(qv_process* proc) { return wrapper(proc, 154); }
+int32_t qv_ifn_call_U1110(qv_process* proc) { return wrapper(proc, 155); }
+int32_t qv_ifn_call_U1113(qv_process* proc) { return wrapper(proc, 156); }
+int32_t qv_ifn_call_U1116(qv_process* proc) { return wrapper(proc, 157); }
+int32_t qv_ifn_call_U1119(qv_process* proc) { return wrapper(proc, 158); }
+int32_t qv_ifn_call_U1122(qv_process* proc) { return wrapper(proc, 159); }
+int32_t qv_ifn_call_U1125(qv_process* proc) { return wrapper(proc, 160); }
+int32_t qv_ifn_call_U1128(qv_process* proc) { return wrapper(proc, 161); }
+int32_t qv_ifn_call_U1131(qv_process* proc) { return wrapper(proc, 162); }
+int32_t qv_ifn_call_U1137(qv_process* proc) { return wrapper(proc, 163); }
+int32_t qv_ifn_call_U1141(qv_process* proc) { return wrapper(proc, 164); }
+int32_t qv_ifn_call_U1145(qv_process* proc) { return wrapper(proc, 165); }
+int32_t qv_ifn_call_U1147(qv_process* proc) { return wrapper(proc, 166); }
+
+int32_t qv_ifn_call_U1105(qv_process* proc) {
+    return we_are(proc, "[We] [are] always self-possessed.", " always self-possessed.");
+}
+
+int32_t qv_ifn_call_U1108(qv_process* proc) {
+    if (source_mode(proc, "I don't suppose [the noun] [would care] for that.")) return 1;
+    lit(proc, "I don't suppose ");
+    say_the(proc, noun(proc));
+    lit(proc, " ");
+    say_modal(proc, qv_id_ConjugateVerb10, qv_id_ConjugateVerb11);
+    lit(proc, " for that.");
+    return 1;
+}
+
+int32_t qv_ifn_call_U1111(qv_process* proc) {
+    return those_seem(proc, "[regarding the noun][Those] [seem] to be a part of [the whole].", " to be a part of ",
+                      called(proc, 0));
+}
+
+int32_t qv_ifn_call_U1114(qv_process* proc) {
+    return those_seem(proc, "[regarding the noun][Those] [seem] to belong to [the owner].", " to belong to ",
+                      called(proc, 1));
+}
+
+int32_t qv_ifn_call_U1117(qv_process* proc) {
+    if (source_mode(proc, "[regarding the noun][Those] [aren't] available.")) return 1;
+    regarding(proc, noun(proc));
+    say_phrase(proc, qv_id_call_U184);
+    lit(proc, " ");
+    say_verb(proc, qv_id_ConjugateVerb5);
+    lit(proc, " available.");
+    return 1;
+}
+
+int32_t qv_ifn_call_U1120(qv_process* proc) {
+    if (source_mode(proc, "[We] [would have] to get\n[if noun is a supporter]off[otherwise]out of[end if] [the noun] "
+                          "first."))
+        return 1;
+    say_we(proc);
+    lit(proc, " ");
+    say_modal(proc, qv_id_ConjugateVerb10, qv_id_ConjugateVerb4);
+    lit(proc, " to get ");
+    lit(proc, is(proc, noun(proc), kSupporter) ? "off" : "out of");
+    lit(proc, " ");
+    say_the(proc, noun(proc));
+    lit(proc, " first.");
+    return 1;
+}
+
+int32_t qv_ifn_call_U1123(qv_process* proc) {
+    if (source_mode(proc, "[We] already [have] [regarding the noun][those].")) return 1;
+    say_we(proc);
+    lit(proc, " already ");
+    say_verb(proc, qv_id_ConjugateVerb4);
+    lit(proc, " ");
+    regarding(proc, noun(proc));
+    say_step(proc);
+    qv_fn_call_U185(proc, 2);
+    lit(proc, ".");
+    return 1;
+}
+
+int32_t qv_ifn_call_U1126(qv_process* proc) {
+    return theyre(proc, "[regarding the noun][They're] hardly portable.", " hardly portable.");
+}
+
+int32_t qv_ifn_call_U1129(qv_process* proc) {
+    if (source_mode(proc, "[We] [cannot] carry [the noun].")) return 1;
+    say_we(proc);
+    lit(proc, " ");
+    say_modal(proc, qv_id_ConjugateVerb8, 0, -2);
+    lit(proc, " carry ");
+    say_the(proc, noun(proc));
+    lit(proc, ".");
+    return 1;
+}
+
+int32_t qv_ifn_call_U1132(qv_process* proc) {
+    return theyre(proc, "[regarding the noun][They're] fixed in place.", " fixed in place.");
+}
+
+int32_t qv_ifn_call_U1138(qv_process* proc) {
+    if (source_mode(proc, "(putting [the transferred item] into [the current working sack]\nto make room)[command "
+                          "clarification break]"))
+        return 1;
+    lit(proc, "(putting ");
+    say_the(proc, called(proc, 1));
+    lit(proc, " into ");
+    say_the(proc, called(proc, 0));
+    lit(proc, " to make room)");
+    clarification_break(proc);
+    return 1;
+}
+
+int32_t qv_ifn_call_U1142(qv_process* proc) {
+    if (source_mode(proc, "[We]['re] carrying too many things already.")) return 1;
+    say_we(proc);
+    say_verb(proc, qv_id_ConjugateVerb7);
+    lit(proc, " carrying too many things already.");
+    return 1;
+}
+
+int32_t qv_ifn_call_U1146(qv_process* proc) {
+    if (source_mode(proc, "Taken.")) return 1;
+    lit(proc, "Taken.");
+    return 1;
+}
+
+int32_t qv_ifn_call_U1148(qv_process* proc) {
+    if (source_mode(proc, "[The actor] [pick] up [the noun].")) return 1;
+    say_The(proc, actor(proc));
+    lit(proc, " ");
+    say_verb(proc, qv_id_ConjugateVerb12);
+    lit(proc, " up ");
+    say_the(proc, noun(proc));
+    lit(proc, ".");
+    return 1;
+}
+
+// ---- Removing it from ----
+
+// The can't remove what's not inside rule.
+int32_t qv_ifn_call_U1149(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1149, is(proc, noun(proc), kThing))) return 0;
+    if (holder_of(proc, noun(proc)) == second_noun(proc)) return 0;
+    return refuse(proc, 167);
+}
+
+// The can't remove from people rule.
+int32_t qv_ifn_call_U1152(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1152, is(proc, noun(proc), kThing))) return 0;
+    const int32_t owner = holder_of(proc, noun(proc));
+    if (!is(proc, owner, kPerson)) return 0;
+    if (owner == actor(proc)) return qv_fn_GVS_Convert(proc, kTakingOff, noun(proc), 0);
+    if (!actor_is_player(proc)) return 1;
+    set_called(proc, 0, owner);
+    say_line(proc, 168);
+    return 1;
+}
+
+// The convert remove to take rule.
+int32_t qv_ifn_call_U1155(qv_process* proc) {
+    if (!applies_for_any_actor(proc, qv_id_call_U1155, is(proc, noun(proc), kThing))) return 0;
+    return qv_fn_GVS_Convert(proc, kTaking, noun(proc), 0);
+}
+
+int32_t qv_ifn_call_U1150(qv_process* proc) { return wrapper(proc, 167); }
+int32_t qv_ifn_call_U1153(qv_process* proc) { return wrapper(proc, 168); }
+
+int32_t qv_ifn_call_U1151(qv_process* proc) {
+    if (source_mode(proc, "But [regarding the noun][they] [aren't] there now.")) return 1;
+    lit(proc, "But ");
+    regarding(proc, noun(proc));
+    say_phrase(proc, qv_id_call_U187);
+    lit(proc, " ");
+    say_verb(proc, qv_id_ConjugateVerb5);
+    lit(proc, " there now.");
+    return 1;
+}
+
+int32_t qv_ifn_call_U1154(qv_process* proc) {
+    return those_seem(proc, "[regarding the noun][Those] [seem] to belong to [the owner].", " to belong to ",
+                      called(proc, 0));
+}

@@ -1,0 +1,279 @@
+// Rules of taking, dropping, putting, inserting, eating, going, entering, exiting,
+// examining and searching, as far as they run without the parts of the story that
+// are not written yet (those make a test skip).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "actions/standard_rules_support.h"
+#include "language_fixture.h"
+#include "qv_routines.h"
+
+namespace {
+
+using namespace qv_act;
+
+struct rules_process : language_process {
+    // The first object of class c (not the player) for which `wanted` holds.
+    template <typename F>
+    int32_t find(int32_t c, F wanted) {
+        for (int32_t o = object_of(c); o != 0; o = object_of(c, o))
+            if (wanted(o)) return o;
+        return 0;
+    }
+    bool has(int32_t o, int32_t p) { return qv_read_prop_value(proc, o, p) != 0; }
+    // Takes every child out of o.
+    void empty(int32_t o) {
+        while (qv_child(proc, o) != 0) qv_move(proc, qv_child(proc, o), 0);
+    }
+    void nouns(int32_t n, int32_t s = 0) {
+        set_var(qv_var::noun, n);
+        set_var(qv_var::second_noun, s);
+    }
+};
+
+constexpr int32_t kWornNumber = 22;
+
+}  // namespace
+
+TEST(StandardActionRules, RefusalsForAnotherActorAreSilentAndRequestsDecideNothing) {
+    rules_process p;
+    const int32_t other = p.object_of(kPerson);
+    ASSERT_NE(other, 0);
+    const int32_t person = p.find(kPerson, [&](int32_t o) { return o != other && !p.has(o, kLightweight); });
+    const int32_t thing = p.find(kThing, [&](int32_t o) {
+        return !qv_ofclass(p, o, kPerson) && !qv_ofclass(p, o, kContainer) && !qv_ofclass(p, o, kSupporter) &&
+               !p.has(o, kEdible) && !p.has(o, kEnterable);
+    });
+    const int32_t room = p.object_of(kRoom);
+    const int32_t supporter = p.object_of(kSupporter);
+    const int32_t closed_box = p.find(kContainer, [&](int32_t o) { return !p.has(o, kOpen) && !p.has(o, kTransparent); });
+    const int32_t open_box = p.find(kContainer, [&](int32_t o) { return p.has(o, kOpen); });
+    ASSERT_TRUE(person && thing && room && supporter && closed_box) << person << thing << room << supporter;
+
+    struct case_row {
+        int32_t (*rule)(qv_process*);
+        int32_t noun;
+        int32_t second;
+        int32_t decision;
+    };
+    const case_row cases[] = {
+        {qv_xfn_call_U1103, other, 0, 1},           // can't take yourself
+        {qv_xfn_call_U1103, thing, 0, 0},
+        {qv_xfn_call_U1106, person, 0, 1},          // can't take other people
+        {qv_xfn_call_U1106, thing, 0, 0},
+        {qv_xfn_call_U1127, room, 0, 1},            // can only take things
+        {qv_xfn_call_U1127, thing, 0, 0},
+        {qv_xfn_call_U1156, other, 0, 1},           // can't drop yourself
+        {qv_xfn_call_U1189, thing, room, 1},        // can't put onto what's not a supporter
+        {qv_xfn_call_U1189, thing, supporter, 0},
+        {qv_xfn_call_U1217, thing, supporter, 1},   // can't insert into what's not a container
+        {qv_xfn_call_U1214, thing, closed_box, 1},  // can't insert into closed containers
+        {qv_xfn_call_U1214, thing, supporter, 0},
+        {qv_xfn_call_U1234, thing, 0, 1},           // can't eat unless edible
+        {qv_xfn_call_U1323, thing, 0, 1},           // can't enter what's not enterable
+        {qv_xfn_call_U1332, closed_box, 0, 1},      // can't enter closed containers
+        {qv_xfn_call_U1442, thing, 0, 1},           // can't search unless container or supporter
+        {qv_xfn_call_U1442, supporter, 0, 0},
+        {qv_xfn_call_U1445, closed_box, 0, 1},      // can't search closed opaque containers
+    };
+    p.set_var(qv_var::actor, other);
+    for (const case_row& c : cases) {
+        p.nouns(c.noun, c.second);
+        p.set_var(qv_var::self, 0);
+        p.set_var(qv_var::action_requester, 0);
+        EXPECT_EQ(p.printed([&] { EXPECT_EQ(c.rule(p), c.decision) << c.noun; }), "");
+        EXPECT_EQ(p.var(qv_var::self), c.noun);
+        p.set_var(qv_var::action_requester, p.var(qv_var::player));
+        EXPECT_EQ(c.rule(p), 0);
+    }
+    if (open_box != 0) {
+        p.nouns(thing, open_box);
+        p.set_var(qv_var::action_requester, 0);
+        EXPECT_EQ(qv_fn_call_U1214(p), 0);
+        EXPECT_EQ(qv_fn_call_U1217(p), 0);
+    }
+}
+
+TEST(StandardActionRules, StoryExceptionsLetLightweightPeopleAndTheGearPass) {
+    rules_process p;
+    const int32_t lightweight = p.find(kPerson, [&](int32_t o) { return p.has(o, kLightweight); });
+    ASSERT_NE(lightweight, 0);
+    p.set_var(qv_var::actor, p.object_of(kPerson));
+    p.set_var(qv_var::self, 0);
+    p.nouns(lightweight);
+    EXPECT_EQ(qv_fn_call_U1106(p), 0);
+    EXPECT_EQ(p.var(qv_var::self), 0);  // the exception comes before the prologue
+    p.nouns(kGear);
+    EXPECT_EQ(qv_fn_call_U1109(p), 0);
+    EXPECT_EQ(p.var(qv_var::self), 0);
+}
+
+TEST(StandardActionRules, CarriedThingsCountOnlyWhenHeldDirectlyAndNotWorn) {
+    rules_process p;
+    const int32_t player = p.var(qv_var::player);
+    p.empty(player);
+    p.set_var(qv_var::actor, player);
+    EXPECT_EQ(qv_fn_call_U1134(p), 0);
+    const int32_t a = p.find(kThing, [&](int32_t o) { return !qv_ofclass(p, o, kPerson); });
+    const int32_t b = p.find(kThing, [&](int32_t o) { return o > a && !qv_ofclass(p, o, kPerson); });
+    const int32_t box = p.find(kContainer, [&](int32_t o) { return o != a && o != b; });
+    ASSERT_TRUE(a && b && box);
+    qv_move(p, a, player);
+    qv_move(p, box, player);
+    qv_move(p, b, box);
+    EXPECT_EQ(qv_fn_call_U1134(p), 2);
+    EXPECT_EQ(qv_fn_call_U1140(p), 2);
+    const int32_t wearable = p.find(kThing, [&](int32_t o) {
+        return o != a && o != b && o != box && qv_properties[o].address[kWornNumber] != 0;
+    });
+    if (wearable != 0) {
+        qv_move(p, wearable, player);
+        EXPECT_EQ(qv_fn_call_U1134(p), 3);
+        p.give(wearable, kWorn);
+        EXPECT_EQ(qv_fn_call_U1134(p), 2);
+    }
+    // Nothing is counted for an actor that is no person.
+    p.set_var(qv_var::actor, box);
+    EXPECT_EQ(qv_fn_call_U1134(p), 0);
+}
+
+TEST(StandardActionRules, ThingsOnASupporterAreCountedAndTested) {
+    rules_process p;
+    const int32_t table = p.object_of(kSupporter);
+    ASSERT_NE(table, 0);
+    p.empty(table);
+    p.nouns(table, table);
+    EXPECT_EQ(qv_fn_call_U1172(p, table), 0);
+    EXPECT_EQ(qv_fn_call_U1423(p), 0);
+    const int32_t player = p.var(qv_var::player);
+    qv_move(p, player, table);
+    EXPECT_EQ(qv_fn_call_U1172(p, table), 1);  // a person on it counts
+    EXPECT_EQ(qv_fn_call_U1196(p), 1);
+    EXPECT_EQ(qv_fn_call_U1424(p), 0);         // but is not something else on it
+    const int32_t cup = p.find(kThing, [&](int32_t o) {
+        return o != table && !qv_ofclass(p, o, kPerson) && !p.has(o, kScenery) && !p.has(o, kUndescribed);
+    });
+    ASSERT_NE(cup, 0);
+    qv_move(p, cup, table);
+    EXPECT_EQ(qv_fn_call_U1172(p, table), 2);
+    EXPECT_EQ(qv_fn_call_U1423(p), 1);
+    EXPECT_EQ(qv_fn_call_U1424(p), 1);
+    EXPECT_EQ(qv_fn_call_U1455(p), 1);
+    // Only supporters have things on them.
+    EXPECT_EQ(qv_fn_call_U1172(p, p.object_of(kRoom)), 0);
+}
+
+TEST(StandardActionRules, RulesWithABodyKeepThePhraseWordsAndStack) {
+    rules_process p;
+    p.set_var(qv_var::current_action, 1);
+    p.set_var(qv_var::phrase_parameter_1, 11);
+    p.set_var(qv_var::phrase_parameter_2, 22);
+    p.set_var(qv_var::block_value_stack_pointer, qv_addr::block_value_stack_end);
+    const int32_t bvsp = p.var(qv_var::block_value_stack_pointer);
+    const int32_t sp = p->state.stack_pointer;
+    EXPECT_EQ(qv_fn_call_U1251(p), 0);  // not going: the body does nothing
+    EXPECT_EQ(p.var(qv_var::phrase_parameter_1), 11);
+    EXPECT_EQ(p.var(qv_var::phrase_parameter_2), 22);
+    EXPECT_EQ(p.var(qv_var::block_value_stack_pointer), bvsp);
+    EXPECT_EQ(p->state.stack_pointer, sp);
+}
+
+TEST(StandardActionRules, FindWhatToEnterActsOnlyForThePlayersEntering) {
+    rules_process p;
+    p.set_var(qv_var::actor, p.var(qv_var::player));
+    p.set_var(qv_var::current_action, 2);
+    p.set_var(qv_var::noun, 0);
+    EXPECT_EQ(qv_fn_call_U1314(p), 0);
+    EXPECT_EQ(p.var(qv_var::noun), 0);
+    p.set_var(qv_var::current_action, kEntering);
+    p.set_var(qv_var::actor, p.object_of(kPerson));
+    EXPECT_EQ(qv_fn_call_U1314(p), 0);
+    EXPECT_EQ(p.var(qv_var::noun), 0);
+}
+
+TEST(StandardActionRules, EnteringMovesTheActorIntoTheNounOnly) {
+    rules_process p;
+    const int32_t player = p.var(qv_var::player);
+    const int32_t box = p.object_of(kContainer);
+    ASSERT_NE(box, 0);
+    const int32_t location = p.var(qv_var::location);
+    p.set_var(qv_var::actor, player);
+    p.nouns(box);
+    EXPECT_EQ(qv_fn_call_U1356(p), 0);
+    EXPECT_EQ(qv_parent(p, player), box);
+    EXPECT_EQ(qv_child(p, box), player);
+    EXPECT_EQ(p.var(qv_var::location), location);
+}
+
+TEST(StandardActionRules, EmptyInventoryIsReportedAndStopsTheRulebook) {
+    rules_process p;
+    const int32_t player = p.var(qv_var::player);
+    p.empty(player);
+    p.set_var(qv_var::actor, player);
+    int32_t decision = -1;
+    RUN_OR_SKIP(p, text, decision = qv_fn_call_U1094(p));
+    EXPECT_EQ(decision, 1);
+    EXPECT_EQ(text, "You are carrying nothing.\n");
+}
+
+TEST(StandardActionRules, HoldersDecideTakingRemovingAndDroppingForAnotherActor) {
+    rules_process p;
+    const int32_t taker = p.find(kPerson, [&](int32_t o) { return !p.has(o, kLightweight); });
+    const int32_t owner = p.find(kPerson, [&](int32_t o) { return o != taker; });
+    const int32_t room = p.object_of(kRoom);
+    const int32_t box = p.find(kContainer, [&](int32_t o) { return p.has(o, kOpen); });
+    const int32_t cup = p.find(kThing, [&](int32_t o) {
+        return !qv_ofclass(p, o, kPerson) && !qv_ofclass(p, o, kContainer) && !qv_ofclass(p, o, kSupporter) &&
+               !p.has(o, kStealable) && !p.has(o, kScenery) && !p.has(o, kFixedInPlace) &&
+               qv_read_prop_value(p, o, kComponentParent) == 0;
+    });
+    ASSERT_TRUE(taker && owner && room && box && cup) << taker << owner << room << box << cup;
+    qv_write_word(p, qv_addr::start_of_play_record, 4, 1);  // the initial situation is set up
+    qv_move(p, taker, room);
+    qv_move(p, owner, room);
+    p.set_var(qv_var::actor, taker);
+    p.set_var(qv_var::action_requester, 0);
+    int32_t outcomes[9] = {};
+    RUN_OR_SKIP(p, text, {
+        // Held by another person: a possession of theirs.
+        qv_move(p, cup, owner);
+        p.nouns(cup);
+        outcomes[0] = qv_fn_call_U1112(p);
+        // Out of play.
+        qv_move(p, cup, 0);
+        outcomes[1] = qv_fn_call_U1115(p);
+        // Lying in the room: none of these refuse, and taking moves it.
+        qv_move(p, cup, room);
+        outcomes[2] = qv_fn_call_U1112(p) + qv_fn_call_U1115(p) + qv_fn_call_U1118(p) + qv_fn_call_U1121(p);
+        // Removing it from a box that does not hold it.
+        p.nouns(cup, box);
+        outcomes[3] = qv_fn_call_U1149(p);
+        // Dropping what lies in the actor's room already, and what is not held.
+        p.nouns(cup);
+        outcomes[4] = qv_fn_call_U1162(p);
+        outcomes[5] = qv_fn_call_U1165(p);
+        // The actor inside the box cannot take the box.
+        qv_move(p, taker, box);
+        p.nouns(box);
+        outcomes[6] = qv_fn_call_U1118(p);
+        qv_move(p, taker, room);
+        // Taken: carried now, so already taken, and no longer refused as not held.
+        p.nouns(cup);
+        qv_fn_call_U1143(p);
+        outcomes[7] = qv_fn_call_U1121(p);
+        outcomes[8] = qv_fn_call_U1165(p);
+    });
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(outcomes[0], 1);
+    EXPECT_EQ(outcomes[1], 1);
+    EXPECT_EQ(outcomes[2], 0);
+    EXPECT_EQ(outcomes[3], 1);
+    EXPECT_EQ(outcomes[4], 1);
+    EXPECT_EQ(outcomes[5], 1);
+    EXPECT_EQ(outcomes[6], 1);
+    EXPECT_EQ(outcomes[7], 1);
+    EXPECT_EQ(outcomes[8], 0);
+    EXPECT_EQ(qv_parent(p, cup), taker);
+    EXPECT_EQ(qv_child(p, taker), cup);
+}
