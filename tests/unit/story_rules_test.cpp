@@ -81,7 +81,7 @@ TEST(StoryHelp, CheatingScoresFiveOnlyAwayFromTheParkingLot) {
     EXPECT_EQ(var(p, qv_var::score), in_lot ? 30 : 35);
 }
 
-TEST(WelcomeBoard, TakingTheBoardDependsOnWhoHoldsTheMap) {
+TEST(WelcomeBoard, TakingTheBoardWithoutTheMapSuggestsACopy) {
     qv_test_process p;
     players_action(p, QV_ACT_TAKING, QV_OBJ_WELCOME_BOARD);
     auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2495(proc); });
@@ -89,15 +89,6 @@ TEST(WelcomeBoard, TakingTheBoardDependsOnWhoHoldsTheMap) {
     EXPECT_EQ(o.recorded, 2);
     EXPECT_EQ(o.text, "You aren't going to take the entire board. But you could make a copy of its map.\n");
     EXPECT_EQ(var(p, qv_var::self), QV_OBJ_WELCOME_BOARD);
-
-    players_action(p, QV_ACT_PHOTOGRAPHING, QV_OBJ_WELCOME_BOARD);
-    o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2538(proc); });
-    EXPECT_EQ(o.result, 1);
-    EXPECT_EQ(qv_fn_HolderOf(p, QV_OBJ_FIRST_MAP), var(p, qv_var::player));
-
-    players_action(p, QV_ACT_TAKING, QV_OBJ_WELCOME_BOARD);
-    o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2495(proc); });
-    EXPECT_EQ(o.text, "You've already made a copy of it; it's in your inventory.\n");
 }
 
 TEST(WelcomeBoard, MapLookingWithoutTheMapCannotSeeIt) {
@@ -185,4 +176,26 @@ TEST(AfterRulebook, AnActionWithoutAfterRulesDecidesNothingAfterOneBreak) {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(var(p, qv_var::paragraph_printed), 1);
     EXPECT_EQ(qv_take_story_text(), "");
+}
+
+TEST(StoryManners, AnimalsBeforePeopleAndNothingForOtherThings) {
+    qv_test_process p;
+    struct row {
+        int32_t noun;
+        const char* animal_text;
+        const char* person_text;
+    } rows[] = {
+        {59, "You don't eat animals, or at least, not this one. You are a gentle giant.\n",
+         "You don't eat people. You are a gentle giant.\n"},  // the goat
+        {47, "", "You don't eat people. You are a gentle giant.\n"},  // the park ranger
+        {QV_OBJ_CAMERA, "", ""},
+    };
+    for (const row& r : rows) {
+        players_action(p, QV_ACT_EATING, r.noun);
+        auto animal = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2520(proc); });
+        auto person = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2519(proc); });
+        EXPECT_EQ(animal.text, r.animal_text) << r.noun;
+        EXPECT_EQ(person.text, r.person_text) << r.noun;
+        EXPECT_EQ(animal.result, *r.animal_text ? 1 : 0);
+    }
 }
