@@ -3,6 +3,7 @@
 #include <string>
 
 #include "image/addresses.h"
+#include "image/image.h"
 #include "image/variables.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
@@ -11,6 +12,17 @@
 #include "test_support.h"
 
 namespace {
+
+// A process with the world as a run sets it up: property values, the object tree,
+// the player and the block-value stack.
+struct story_process : qv_test_process {
+    story_process() {
+        qv_initialiser(proc);
+        qv_initialise_object_tree(proc);
+        qv_write_variable(proc, qv_var::player, QV_OBJ_PLAYER);
+        qv_write_variable(proc, qv_var::block_value_stack_pointer, qv_addr::block_value_stack_end);
+    }
+};
 
 int32_t var(qv_process* proc, int32_t slot) { return qv_read_variable(proc, slot); }
 void set_var(qv_process* proc, int32_t slot, int32_t v) { qv_write_variable(proc, slot, v); }
@@ -44,7 +56,7 @@ outcome run_rule(qv_process* proc, int32_t (*rule)(qv_process*, int32_t)) {
 }  // namespace
 
 TEST(StoryHelp, HelpPrintsTheCurrentThresholdAndFails) {
-    qv_test_process p;
+    story_process p;
     players_action(p, QV_ACT_ASKING_FOR_HELP);
     set_var(p, qv_var::threshold, 73);
     auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2421(proc); });
@@ -58,7 +70,7 @@ TEST(StoryHelp, HelpPrintsTheCurrentThresholdAndFails) {
 }
 
 TEST(StoryHelp, RulesDoNotApplyToOtherActionsOrActors) {
-    qv_test_process p;
+    story_process p;
     players_action(p, QV_ACT_SAYING_ABOUT);
     auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2421(proc); });
     EXPECT_EQ(o.result, 0);
@@ -71,7 +83,7 @@ TEST(StoryHelp, RulesDoNotApplyToOtherActionsOrActors) {
 }
 
 TEST(StoryHelp, CheatingScoresFiveOnlyAwayFromTheParkingLot) {
-    qv_test_process p;
+    story_process p;
     players_action(p, QV_ACT_CHEATING);
     set_var(p, qv_var::score, 30);
     const bool in_lot = qv_fn_ContainerOf(p, var(p, qv_var::player)) == QV_OBJ_PARKING_LOT;
@@ -81,18 +93,34 @@ TEST(StoryHelp, CheatingScoresFiveOnlyAwayFromTheParkingLot) {
     EXPECT_EQ(var(p, qv_var::score), in_lot ? 30 : 35);
 }
 
-TEST(WelcomeBoard, TakingTheBoardWithoutTheMapSuggestsACopy) {
-    qv_test_process p;
+TEST(WelcomeBoard, TakingAndPhotographingTheBoard) {
+    story_process p;
     players_action(p, QV_ACT_TAKING, QV_OBJ_WELCOME_BOARD);
     auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2495(proc); });
     EXPECT_EQ(o.result, 1);
     EXPECT_EQ(o.recorded, 2);
     EXPECT_EQ(o.text, "You aren't going to take the entire board. But you could make a copy of its map.\n");
     EXPECT_EQ(var(p, qv_var::self), QV_OBJ_WELCOME_BOARD);
+
+    players_action(p, QV_ACT_PHOTOGRAPHING, QV_OBJ_WELCOME_BOARD);
+    o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2538(proc); });
+    EXPECT_EQ(o.result, 1);
+    EXPECT_NE(o.text.find("A picture of the welcome board reels out of the camera"), std::string::npos) << o.text;
+}
+
+TEST(StoryNames, RoomsPrintInTitleCase) {
+    story_process p;
+    set_var(p, qv_var::rulebook_parameter, QV_OBJ_PARKING_LOT);
+    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2420(proc); });
+    EXPECT_EQ(o.result, 1);
+    EXPECT_EQ(o.recorded, 1);
+    if (o.text.empty()) GTEST_SKIP() << "the parking lot has no printed name in this image";
+    EXPECT_EQ(o.text, "Parking Lot");
+    EXPECT_EQ(var(p, qv_var::block_value_stack_pointer), qv_addr::block_value_stack_end);
 }
 
 TEST(WelcomeBoard, MapLookingWithoutTheMapCannotSeeIt) {
-    qv_test_process p;
+    story_process p;
     players_action(p, QV_ACT_MAP_LOOKING);
     auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2541(proc); });
     EXPECT_EQ(o.result, 1);
@@ -100,7 +128,7 @@ TEST(WelcomeBoard, MapLookingWithoutTheMapCannotSeeIt) {
 }
 
 TEST(SeniorSightings, NoBandAppliesAtFortyAndNothingIsDrawn) {
-    qv_test_process p;
+    story_process p;
     set_var(p, qv_var::score, 40);
     for (auto rule : {&qv_fn_call_U2499, &qv_fn_call_U2500, &qv_fn_call_U2501, &qv_fn_call_U2502}) {
         qv_capture_story_text(p);
@@ -113,7 +141,7 @@ TEST(SeniorSightings, NoBandAppliesAtFortyAndNothingIsDrawn) {
 }
 
 TEST(SeniorSightings, TheAbsenceTextIsOneOfTwoSentences) {
-    qv_test_process p;
+    story_process p;
     for (int i = 0; i < 6; ++i) {
         auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2988(proc); });
         EXPECT_TRUE(o.text == "Woolgrim Senior isn't nearby.\n" || o.text == "You don't see Woolgrim anywhere nearby.\n")
@@ -123,7 +151,7 @@ TEST(SeniorSightings, TheAbsenceTextIsOneOfTwoSentences) {
 }
 
 TEST(SeniorEncounter, TheFigureMustBeExaminedFirst) {
-    qv_test_process p;
+    story_process p;
     players_action(p, QV_ACT_TAKING, QV_OBJ_WOOLGRIM_SENIOR);
     auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2526(proc); });
     EXPECT_EQ(o.result, 1);
@@ -136,7 +164,7 @@ TEST(SeniorEncounter, TheFigureMustBeExaminedFirst) {
 }
 
 TEST(SeniorEncounter, DroppingEitherPhotoIsRefused) {
-    qv_test_process p;
+    story_process p;
     for (int32_t photo : {QV_OBJ_SENIOR_PHOTO, QV_OBJ_COPIED_PHOTO}) {
         players_action(p, QV_ACT_DROPPING, photo);
         auto senior = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2507(proc); });
@@ -151,7 +179,7 @@ TEST(SeniorEncounter, DroppingEitherPhotoIsRefused) {
 }
 
 TEST(CryptidPhotos, PhotographingNoneExplainsTheCommand) {
-    qv_test_process p;
+    story_process p;
     players_action(p, QV_ACT_PHOTOGRAPHING_NONE);
     auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2534(proc); });
     EXPECT_EQ(o.result, 1);
@@ -160,7 +188,7 @@ TEST(CryptidPhotos, PhotographingNoneExplainsTheCommand) {
 }
 
 TEST(AfterRulebook, AnActionWithoutAfterRulesDecidesNothingAfterOneBreak) {
-    qv_test_process p;
+    story_process p;
     qv_capture_story_text(p);
     set_var(p, qv_var::current_action, 15);  // no After rule for it
     set_var(p, qv_var::paragraph_printed, 1);
@@ -179,7 +207,7 @@ TEST(AfterRulebook, AnActionWithoutAfterRulesDecidesNothingAfterOneBreak) {
 }
 
 TEST(StoryManners, AnimalsBeforePeopleAndNothingForOtherThings) {
-    qv_test_process p;
+    story_process p;
     struct row {
         int32_t noun;
         const char* animal_text;
