@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "image/addresses.h"
 #include "image/image.h"
 #include "image/variables.h"
 #include "language/adaptive_text.h"
@@ -24,6 +25,7 @@ struct language_process : qv_test_process {
         qv_initialiser(proc);
         qv_initialise_object_tree(proc);
         qv_write_variable(proc, qv_var::player, kPlayerObject);
+        qv_write_variable(proc, qv_var::block_value_stack_pointer, qv_addr::block_value_stack_end);
         qv_capture_story_text(proc);
     }
     // What `body` prints.

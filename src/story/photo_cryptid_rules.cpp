@@ -1,0 +1,178 @@
+// Photographing: the catch-all for ordinary things, the reminder without a noun,
+// the four cryptid photographs and Woolgrim Senior's loudspeaker speeches.
+#include "image/variables.h"
+#include "io/print.h"
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "runtime/objects.h"
+#include "story/story_actions.h"
+#include "story/story_objects.h"
+#include "story/story_rule_forms.h"
+
+using namespace qv_story_rule;
+
+namespace {
+
+constexpr int32_t kScoreForCryptid = 2;
+
+struct qv_cryptid_photo {
+    int32_t cryptid;
+    int32_t photo;
+    int32_t blaring;
+    const char* message;
+};
+
+constexpr qv_cryptid_photo kBeaver{QV_OBJ_BRACKWATER_BEAVER, QV_OBJ_L_PHOTO, QV_ACT_L_BLARING,
+                                   "You've taken a photo of the Brackwater Beaver."};
+constexpr qv_cryptid_photo kSlurrowick{QV_OBJ_SLURROWICK, QV_OBJ_C_PHOTO, QV_ACT_C_BLARING,
+                                       "You've taken a photo of the Slurrowick."};
+constexpr qv_cryptid_photo kUnicorn{QV_OBJ_UNICORN, QV_OBJ_U_PHOTO, QV_ACT_U_BLARING,
+                                    "You've taken a photo of the Unicorn."};
+constexpr qv_cryptid_photo kBinnokite{QV_OBJ_BINNOKITE, QV_OBJ_G_PHOTO, QV_ACT_G_BLARING,
+                                      "You've taken a photo of the Binnokite."};
+
+// The body of a cryptid photograph once its guard holds.
+int32_t take_cryptid_photo(qv_process* proc, int32_t rule, const qv_cryptid_photo& c) {
+    applies_to_noun(proc, rule);
+    if (qv_fn_ContainerOf(proc, c.photo) == QV_OBJ_PHOTO_BOX) {
+        say_line(proc, "You've already taken a photo of it.");
+    } else {
+        qv_fn_MoveObject(proc, c.photo, QV_OBJ_PHOTO_BOX, 0, 0);
+        try_action(proc, c.blaring, 0, 0);
+        say_line(proc, c.message);
+        set_var(proc, qv_var::score, var(proc, qv_var::score) + kScoreForCryptid);
+    }
+    return fail(proc);
+}
+
+int32_t cryptid_rule(qv_process* proc, int32_t rule, const qv_cryptid_photo& c) {
+    if (!guard(proc, rule, players_action_on(proc, QV_ACT_PHOTOGRAPHING, c.cryptid), wrong_action)) return 0;
+    return take_cryptid_photo(proc, rule, c);
+}
+
+// One of Woolgrim Senior's speeches over the loudspeaker. The last speech switches
+// to roman before its last wait and has no wait after the loudspeaker turns off.
+int32_t speech(qv_process* proc, int32_t rule, int32_t action, const char* const (&paragraphs)[4], bool beaver,
+               bool last) {
+    if (!guard(proc, rule, players_action(proc, action), wrong_action)) return 0;
+    applies_to_noun(proc, rule);
+    mark_printed(proc);
+    line_break(proc);
+    qv_call_0(proc, qv_id_call_U2989);
+    if (beaver) say(proc, " ");
+    line_break(proc);
+    bold(proc);
+    for (int32_t i = 0; i < 4; ++i) {
+        say_line(proc, paragraphs[i]);
+        if (last && i == 3) roman(proc);
+        qv_fn_KeyPause(proc);
+        line_break(proc);
+    }
+    roman(proc);
+    say_line(proc, "The loudspeaker turns off.");
+    if (last) return fail(proc);
+    qv_fn_KeyPause(proc);
+    return 0;
+}
+
+constexpr const char* kBeaverSpeech[4] = {
+    "\"That's the Brackwater Beaver, son. A long-necked, buck-toothed species out of Scotland. Nature's "
+    "chainsaw, they called it.\"",
+    "\"It was nearly extinct when I found it. I saved the species. Bred them right here in this park, pair by "
+    "pair.\"",
+    "\"I bred you too, you know. Raised you to protect our secluded cryptid culture. I even sent you to "
+    "photography school, so you could fight the tabloids from the inside.\"",
+    "\"And what do you do with it? You come here wanting to expose me, just like the rest of them.\"",
+};
+
+constexpr const char* kSlurrowickSpeech[4] = {
+    "\"The Slurrowick. Little-known cryptid, that one. A relative of that famous goat-blood drinker everyone "
+    "goes on about.\"",
+    "\"This one's a fangless subspecies. I nursed it back to health myself, with plastic straws for teeth.\"",
+    "\"Reminds me of you. A failed paparazzo, living on scraps, same as that poor creature did.\"",
+    "\"Take it from your old man: photography is best left a hobby.\"",
+};
+
+constexpr const char* kUnicornSpeech[4] = {
+    "\"Ah, the unicorn. The mascot of your old university. I brought it here to the park myself.\"",
+    "\"How was I to know that mascots are costumes? Nobody told me.\"",
+    "\"For the life of me, I can't remember which hooved animal I put inside that costume.\"",
+    "\"Doesn't matter now. It's a genuine cryptid these days. And you should leave this park while you "
+    "can.\"",
+};
+
+constexpr const char* kBinnokiteSpeech[4] = {
+    "\"The Binnokite. Head of a bear, tail of a raccoon, wings of a crow, and the stomach of a garbage "
+    "disposer.\"",
+    "\"There's more interspecies breeding in this park than even the cryptids thought.\"",
+    "\"I raised that creature as my own while you were off studying photography.\"",
+    "\"And I blame you for this, trying to expose your own father. Stay away from me.\"",
+};
+
+}  // namespace
+
+// Instead of photographing the Brackwater Beaver while the lake is empty or the
+// beaver is not in the lake.
+int32_t qv_ifn_call_U2510(qv_process* proc) {
+    const int32_t rule = qv_id_call_U2510;
+    bool holds = players_action_on(proc, QV_ACT_PHOTOGRAPHING, QV_OBJ_BRACKWATER_BEAVER);
+    if (holds) {
+        set_var(proc, qv_var::self, var(proc, qv_var::actor));
+        holds = prop(proc, QV_OBJ_LAKE, QV_PROP_EMPTY) != 0 ||
+                qv_fn_ContainerOf(proc, QV_OBJ_BRACKWATER_BEAVER) != QV_OBJ_LAKE;
+    }
+    if (!guard(proc, rule, holds, wrong_action)) return 0;
+    return take_cryptid_photo(proc, rule, kBeaver);
+}
+
+// Instead of photographing the Slurrowick.
+int32_t qv_ifn_call_U2512(qv_process* proc) { return cryptid_rule(proc, qv_id_call_U2512, kSlurrowick); }
+// Instead of photographing the Unicorn.
+int32_t qv_ifn_call_U2514(qv_process* proc) { return cryptid_rule(proc, qv_id_call_U2514, kUnicorn); }
+// Instead of photographing the Binnokite.
+int32_t qv_ifn_call_U2516(qv_process* proc) { return cryptid_rule(proc, qv_id_call_U2516, kBinnokite); }
+
+// Instead of L-blaring.
+int32_t qv_ifn_call_U2511(qv_process* proc) {
+    return speech(proc, qv_id_call_U2511, QV_ACT_L_BLARING, kBeaverSpeech, true, false);
+}
+// Instead of C-blaring.
+int32_t qv_ifn_call_U2513(qv_process* proc) {
+    return speech(proc, qv_id_call_U2513, QV_ACT_C_BLARING, kSlurrowickSpeech, false, false);
+}
+// Instead of U-blaring.
+int32_t qv_ifn_call_U2515(qv_process* proc) {
+    return speech(proc, qv_id_call_U2515, QV_ACT_U_BLARING, kUnicornSpeech, false, false);
+}
+// Instead of G-blaring.
+int32_t qv_ifn_call_U2517(qv_process* proc) {
+    return speech(proc, qv_id_call_U2517, QV_ACT_G_BLARING, kBinnokiteSpeech, false, true);
+}
+
+// Instead of photographing a thing.
+int32_t qv_ifn_call_U2533(qv_process* proc) {
+    const int32_t rule = qv_id_call_U2533;
+    const bool holds = players_action(proc, QV_ACT_PHOTOGRAPHING) &&
+                       qv_ofclass(proc, var(proc, qv_var::noun), QV_CLASS_THING) != 0;
+    if (!guard(proc, rule, holds, wrong_action)) return 0;
+    applies_to_noun(proc, rule);
+    say_line(proc,
+             "The camera flashes and a photograph reels out. It's not much use to you, so you let it flutter "
+             "away in the wind.");
+    return fail(proc);
+}
+
+// Instead of photographing-none.
+int32_t qv_ifn_call_U2534(qv_process* proc) {
+    const int32_t rule = qv_id_call_U2534;
+    if (!guard(proc, rule, players_action(proc, QV_ACT_PHOTOGRAPHING_NONE), wrong_action)) return 0;
+    applies_to_noun(proc, rule);
+    say(proc, "You have to say what you want to take a photograph of.");
+    paragraph_break(proc);
+    say(proc, "Type ");
+    bold(proc);
+    say(proc, "photograph (something)");
+    roman(proc);
+    say_line(proc, " to do so.");
+    return fail(proc);
+}

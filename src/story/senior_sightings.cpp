@@ -1,0 +1,162 @@
+// The score's start and the status line's score, and the Every turn rules that let
+// the player glimpse Woolgrim Senior as the stealth score climbs.
+#include "image/addresses.h"
+#include "image/variables.h"
+#include "io/print.h"
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+#include "runtime/opcodes.h"
+#include "runtime/properties.h"
+#include "story/story_objects.h"
+#include "story/story_rule_forms.h"
+#include "values/block_values.h"
+#include "world/world.h"
+
+using namespace qv_story_rule;
+
+namespace {
+
+constexpr int32_t kPerishableText = 98;
+constexpr int32_t kTextWords = 2;
+// Words of the absence text's variation state.
+constexpr int32_t kChoiceWord = 0;
+constexpr int32_t kLatchWord = 2;
+
+bool senior_unflagged(qv_process* proc) {
+    return qv_read_prop_value(proc, QV_OBJ_WOOLGRIM_SENIOR, QV_PROP_PERSON_CONDITION) == QV_UNFLAGGED;
+}
+
+bool player_outdoors(qv_process* proc) {
+    const int32_t where = qv_fn_LocationOf(proc, var(proc, qv_var::player));
+    return where == 0 || qv_read_prop_value(proc, where, QV_PROP_INDOOR) == 0;
+}
+
+bool chance_one_in(qv_process* proc, int32_t n) {
+    int32_t draw = 0;
+    qv_opcode_random(proc, n, &draw);
+    return draw < 1;
+}
+
+// A sighting of one of the three bands below the threshold.
+int32_t band_sighting(qv_process* proc, int32_t rule, bool in_band, int32_t chance, int32_t text) {
+    const bool holds = in_band && chance_one_in(proc, chance) && senior_unflagged(proc) && player_outdoors(proc);
+    if (!guard(proc, rule, holds, wrong_context)) return 0;
+    applies(proc, rule);
+    qv_styling(proc, 2, 2);
+    qv_call_0(proc, text);
+    roman(proc);
+    return 0;
+}
+
+}  // namespace
+
+// When play begins: the status line's right part shows the score.
+int32_t qv_ifn_call_U2497(qv_process* proc) {
+    qv_push(proc, var(proc, qv_var::block_value_stack_pointer));
+    qv_fn_StackFrameCreate(proc, kTextWords);
+    const int32_t local = var(proc, qv_var::block_value_stack_pointer);
+    qv_fn_BlkValueCreate(proc, QV_KIND_TEXT, local);
+    const int32_t result = qv_fn_kernel1_U11(proc);
+    if (var(proc, qv_var::block_value_stack_pointer) != 0)
+        qv_fn_BlkValueFree(proc, var(proc, qv_var::block_value_stack_pointer));
+    set_var(proc, qv_var::block_value_stack_pointer, qv_pull(proc));
+    return result;
+}
+
+int32_t qv_ifn_kernel1_U11(qv_process* proc) {
+    applies(proc, qv_id_call_U2497);
+    int32_t source = qv_addr::story_text_value;
+    if (qv_read_word(proc, source, 0) == kPerishableText) {
+        const int32_t local = var(proc, qv_var::block_value_stack_pointer);
+        qv_fn_BlkValueCopy(proc, local, source);
+        qv_fn_TEXT_TY_Temporarily_Transmute(proc, local);
+        source = local;
+    }
+    qv_fn_BlkValueCopy(proc, var(proc, qv_var::right_status_text), source);
+    return 0;
+}
+
+// When play begins: the first encounter in the parking lot is still to come.
+int32_t qv_ifn_call_U2530(qv_process* proc) {
+    applies(proc, qv_id_call_U2530);
+    qv_fn_WriteGProperty(proc, qv_world::object_kind_id, QV_OBJ_WOOLGRIM_SENIOR, QV_PROP_PATCHED, 0);
+    return 0;
+}
+
+// Every turn when score > T1 and the score < T2 and a random chance of 1 in 30 ...
+int32_t qv_ifn_call_U2499(qv_process* proc) {
+    const int32_t score = var(proc, qv_var::score);
+    return band_sighting(proc, qv_id_call_U2499, score > var(proc, qv_var::T1) && score < var(proc, qv_var::T2), 30,
+                         qv_id_call_U2984);
+}
+
+// Every turn when score >= T2 and the score < T3 and a random chance of 1 in 25 ...
+int32_t qv_ifn_call_U2500(qv_process* proc) {
+    const int32_t score = var(proc, qv_var::score);
+    return band_sighting(proc, qv_id_call_U2500, score >= var(proc, qv_var::T2) && score < var(proc, qv_var::T3),
+                         25, qv_id_call_U2984);
+}
+
+// Every turn when score >= T3 and the score < threshold and a random chance of 1 in 15 ...
+int32_t qv_ifn_call_U2501(qv_process* proc) {
+    const int32_t score = var(proc, qv_var::score);
+    return band_sighting(proc, qv_id_call_U2501,
+                         score >= var(proc, qv_var::T3) && score < var(proc, qv_var::threshold), 15,
+                         qv_id_call_U2986);
+}
+
+// Every turn when score >= threshold and the location of the player is not indoor ...
+int32_t qv_ifn_call_U2502(qv_process* proc) {
+    const int32_t rule = qv_id_call_U2502;
+    const bool holds = var(proc, qv_var::score) >= var(proc, qv_var::threshold) && player_outdoors(proc) &&
+                       senior_unflagged(proc) && player_outdoors(proc);
+    if (!guard(proc, rule, holds, wrong_context)) return 0;
+    applies(proc, rule);
+    if (chance_one_in(proc, 3)) {
+        qv_fn_MoveObject(proc, QV_OBJ_WOOLGRIM_SENIOR, qv_fn_LocationOf(proc, var(proc, qv_var::player)), 0, 0);
+        qv_styling(proc, 2, 2);
+        qv_call_0(proc, qv_id_call_U2987);
+    } else {
+        qv_fn_RemoveFromPlay(proc, QV_OBJ_WOOLGRIM_SENIOR);
+        qv_styling(proc, 2, 2);
+        qv_fn_call_U2988(proc);
+    }
+    roman(proc);
+    return 0;
+}
+
+// Every turn: the Senior goes home to the cabin while the player is on the staircase.
+int32_t qv_ifn_call_U2503(qv_process* proc) {
+    applies(proc, qv_id_call_U2503);
+    if (qv_fn_ContainerOf(proc, var(proc, qv_var::player)) == QV_OBJ_STAIRCASE && senior_unflagged(proc)) {
+        qv_fn_MoveObject(proc, QV_OBJ_WOOLGRIM_SENIOR, QV_OBJ_CABIN, 0, 0);
+    }
+    return 0;
+}
+
+// Every turn: the landscape follows the player.
+int32_t qv_ifn_call_U2521(qv_process* proc) {
+    applies(proc, qv_id_call_U2521);
+    qv_fn_MoveObject(proc, QV_OBJ_LANDSCAPE, qv_fn_LocationOf(proc, var(proc, qv_var::player)), 0, 0);
+    return 0;
+}
+
+// The absence text at the threshold: one of two sentences, chosen afresh each time
+// it is printed except while printing for a comparison.
+int32_t qv_ifn_call_U2988(qv_process* proc) {
+    const int32_t state = qv_addr::story_variation_state;
+    mark_printed(proc);
+    if (qv_read_word(proc, state, kLatchWord) == 0) {
+        qv_write_word(proc, state, kChoiceWord, qv_fn_QV_SOO_PAR(proc, qv_read_word(proc, state, kChoiceWord), 2));
+        qv_write_word(proc, state, kLatchWord, 1);
+    }
+    if (var(proc, qv_var::printing_for_comparison) == 0) qv_write_word(proc, state, kLatchWord, 0);
+    switch (qv_read_word(proc, state, kChoiceWord) % 3) {
+        case 1: say(proc, "Woolgrim Senior isn't nearby"); break;
+        case 2: say(proc, "You don't see Woolgrim anywhere nearby"); break;
+        default: break;
+    }
+    say_line(proc, ".");
+    return 0;
+}

@@ -1,0 +1,135 @@
+// The Instead rules of the story's convenience commands: HELP, ABOUT, CHEAT5, the
+// skipping action and AUTO1.
+#include "image/variables.h"
+#include "io/print.h"
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "story/story_actions.h"
+#include "story/story_objects.h"
+#include "story/story_rule_forms.h"
+
+using namespace qv_story_rule;
+
+namespace {
+
+constexpr int32_t kScoreForCheating = 5;
+
+void title(qv_process* proc) {
+    bold(proc);
+    say(proc, "WOOLGRIM QUARROW");
+    roman(proc);
+}
+
+// An empty line between two paragraphs of a text that ran on without a new line.
+void empty_line(qv_process* proc) {
+    qv_print_char(proc, '\n');
+    line_break(proc);
+}
+
+}  // namespace
+
+// Instead of asking for help.
+int32_t qv_ifn_call_U2421(qv_process* proc) {
+    const int32_t rule = qv_id_call_U2421;
+    if (!guard(proc, rule, players_action(proc, QV_ACT_ASKING_FOR_HELP), wrong_action)) return 0;
+    applies_to_noun(proc, rule);
+    mark_printed(proc);
+    line_break(proc);
+    title(proc);
+    say(proc,
+        " is an interactive fiction sandbox game. Anything you do that keeps you hidden in the park raises "
+        "your stealth score, and the stealthier you are, the closer you can track down Woolgrim Senior and "
+        "catch him on camera.");
+    empty_line(proc);
+    say(proc, "You do not have to finish every puzzle. Once you accumulate ");
+    qv_print_decimal(proc, var(proc, qv_var::threshold));
+    say(proc, " points, you will be able to photograph Woolgrim Senior with ease.");
+    empty_line(proc);
+    say(proc,
+        "Woolgrim Quarrow is a forgiving game. Undo is disabled, but don't worry about a misstep: any points "
+        "you lose will be more than made up for if you just keep playing.");
+    empty_line(proc);
+    say(proc, "For credits, type ");
+    bold(proc);
+    say(proc, "about");
+    roman(proc);
+    say(proc, ".");
+    empty_line(proc);
+    say(proc, "To view the map once you obtain it, type ");
+    bold(proc);
+    say(proc, "x map");
+    roman(proc);
+    say_line(proc, ".");
+    return fail(proc);
+}
+
+// Instead of saying about.
+int32_t qv_ifn_call_U2422(qv_process* proc) {
+    const int32_t rule = qv_id_call_U2422;
+    if (!guard(proc, rule, players_action(proc, QV_ACT_SAYING_ABOUT), wrong_action)) return 0;
+    applies_to_noun(proc, rule);
+    mark_printed(proc);
+    qv_print_char(proc, '\n');
+    title(proc);
+    say(proc,
+        " was written by Perrin Ashcombe for the Hollowmere Interactive Fiction Festival of 2023. Comments, "
+        "bug reports and sightings of large hairy fathers are welcome at woolgrim.quarrow@example.org or in "
+        "the festival's forum.");
+    paragraph_break(proc);
+    say(proc,
+        "Thanks to the testers, Ada Fenwright, Tomas Quell and Imogen Rusk, and to the Thursday night "
+        "playtesting group, who tested it together and found more hiding places than the author knew about. "
+        "Special thanks to Jory Baxendale, who suggested a freshly baked pie.");
+    paragraph_break(proc);
+    say(proc,
+        "The icons of the downloadable park map (parking, marsh, camping, forest, summit, canyon, den, "
+        "trailhead, bathroom, cabin and lake) all come from the Open Trail Icons collection.");
+    paragraph_break(proc);
+    say_line(proc,
+             "The cover image, a sasquatch silhouette, is in the public domain, and the font of the feelies "
+             "is Campfire Sans, used under its free licence.");
+    return fail(proc);
+}
+
+// Instead of cheating while the player is not in the parking lot.
+int32_t qv_ifn_call_U2423(qv_process* proc) {
+    const int32_t rule = qv_id_call_U2423;
+    bool holds = players_action(proc, QV_ACT_CHEATING);
+    if (holds) {
+        set_var(proc, qv_var::self, var(proc, qv_var::actor));
+        holds = qv_fn_ContainerOf(proc, var(proc, qv_var::player)) != QV_OBJ_PARKING_LOT;
+    }
+    if (!guard(proc, rule, holds, wrong_action)) return 0;
+    applies_to_noun(proc, rule);
+    set_var(proc, qv_var::score, var(proc, qv_var::score) + kScoreForCheating);
+    return fail(proc);
+}
+
+// Instead of skipping.
+int32_t qv_ifn_call_U2424(qv_process* proc) {
+    const int32_t rule = qv_id_call_U2424;
+    if (!guard(proc, rule, players_action(proc, QV_ACT_SKIPPING), wrong_action)) return 0;
+    applies_to_noun(proc, rule);
+    try_action(proc, QV_ACT_EXAMINING, QV_OBJ_WOOLGRIM_SENIOR, 0);
+    try_action(proc, QV_ACT_FOLLOWING, QV_OBJ_WOOLGRIM_SENIOR, 0);
+    try_action(proc, QV_ACT_LOOKING, 0, 0);
+    try_action(proc, QV_ACT_OPENING, QV_OBJ_CAR, 0);
+    try_action(proc, QV_ACT_TAKING, QV_OBJ_CAMERA, 0);
+    try_action(proc, QV_ACT_PHOTOGRAPHING, QV_OBJ_WELCOME_BOARD, 0);
+    return fail(proc);
+}
+
+// Instead of automapping.
+int32_t qv_ifn_call_U2425(qv_process* proc) {
+    const int32_t rule = qv_id_call_U2425;
+    if (!guard(proc, rule, players_action(proc, QV_ACT_AUTOMAPPING), wrong_action)) return 0;
+    applies_to_noun(proc, rule);
+    try_action(proc, QV_ACT_SKIPPING, 0, 0);
+    const int32_t player = var(proc, qv_var::player);
+    qv_fn_MoveObject(proc, QV_OBJ_FIRST_MAP, player, 0, 0);
+    qv_fn_MoveObject(proc, QV_OBJ_SECOND_MAP, player, 0, 0);
+    qv_fn_MoveObject(proc, QV_OBJ_SECOND_MAP, QV_OBJ_FIRST_MAP, 0, 0);
+    try_action(proc, QV_ACT_GOING, QV_OBJ_NORTH, 0);
+    try_action(proc, QV_ACT_GOING, QV_OBJ_NORTH, 0);
+    return fail(proc);
+}

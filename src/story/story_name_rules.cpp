@@ -1,0 +1,87 @@
+// The story's rules for printing the name of an object: rooms in title case, and
+// enterable or opaque containers and supporters by their bare name, without the
+// details and contents that a list would add after them.
+#include "image/variables.h"
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+#include "runtime/objects.h"
+#include "story/story_objects.h"
+#include "story/story_rule_forms.h"
+#include "values/block_values.h"
+#include "world/world.h"
+
+using namespace qv_story_rule;
+
+namespace {
+
+constexpr int32_t kListDetailBits = 4 | 16 | 128;
+constexpr int32_t kTitleCase = 2;
+constexpr int32_t kTextWords = 2;
+
+int32_t printed_name(qv_process* proc, int32_t object) {
+    return qv_fn_GProperty(proc, qv_world::object_kind_id, object, QV_PROP_PRINTED_NAME, 0);
+}
+
+// Says the printed name of self, then omits contents in listing.
+int32_t bare_name_rule(qv_process* proc, int32_t rule, bool holds) {
+    if (!guard(proc, rule, holds, wrong_action)) return 0;
+    applies(proc, rule);
+    mark_printed(proc);
+    const int32_t self = var(proc, qv_var::self);
+    qv_push(proc, self);
+    qv_fn_TEXT_TY_Say(proc, printed_name(proc, self));
+    set_var(proc, qv_var::self, qv_pull(proc));
+    set_var(proc, qv_var::list_style, var(proc, qv_var::list_style) & ~kListDetailBits);
+    return succeed(proc);
+}
+
+int32_t parameter(qv_process* proc) { return var(proc, qv_var::rulebook_parameter); }
+
+}  // namespace
+
+// Rule for printing the name of an enterable container.
+int32_t qv_ifn_call_U2439(qv_process* proc) {
+    const int32_t o = parameter(proc);
+    return bare_name_rule(proc, qv_id_call_U2439,
+                          o != 0 && qv_ofclass(proc, o, QV_CLASS_CONTAINER) != 0 && prop(proc, o, QV_PROP_ENTERABLE) != 0);
+}
+
+// Rule for printing the name of an opaque container.
+int32_t qv_ifn_call_U2440(qv_process* proc) {
+    const int32_t o = parameter(proc);
+    return bare_name_rule(proc, qv_id_call_U2440,
+                          o != 0 && qv_ofclass(proc, o, QV_CLASS_CONTAINER) != 0 && prop(proc, o, QV_PROP_TRANSPARENT) == 0);
+}
+
+// Rule for printing the name of a supporter.
+int32_t qv_ifn_call_U2441(qv_process* proc) {
+    return bare_name_rule(proc, qv_id_call_U2441, qv_ofclass(proc, parameter(proc), QV_CLASS_SUPPORTER) != 0);
+}
+
+// Rule for printing the name of a room ( called the chosen room ): a text local for
+// the title-cased name.
+int32_t qv_ifn_call_U2420(qv_process* proc) {
+    qv_push(proc, var(proc, qv_var::block_value_stack_pointer));
+    qv_fn_StackFrameCreate(proc, kTextWords);
+    qv_fn_BlkValueCreate(proc, QV_KIND_TEXT, var(proc, qv_var::block_value_stack_pointer));
+    const int32_t result = qv_fn_kernel1_U5(proc);
+    if (var(proc, qv_var::block_value_stack_pointer) != 0)
+        qv_fn_BlkValueFree(proc, var(proc, qv_var::block_value_stack_pointer));
+    set_var(proc, qv_var::block_value_stack_pointer, qv_pull(proc));
+    return result;
+}
+
+int32_t qv_ifn_kernel1_U5(qv_process* proc) {
+    const int32_t rule = qv_id_call_U2420;
+    const int32_t room = parameter(proc);
+    if (!guard(proc, rule, qv_ofclass(proc, room, QV_CLASS_ROOM) != 0, wrong_action)) return 0;
+    applies(proc, rule);
+    mark_printed(proc);
+    int32_t name = printed_name(proc, room);
+    if (name != 0) {
+        name = qv_fn_TEXT_TY_CharactersToCase(proc, var(proc, qv_var::block_value_stack_pointer), name, kTitleCase);
+    }
+    qv_fn_TEXT_TY_Say(proc, name);
+    return succeed(proc);
+}

@@ -1,0 +1,113 @@
+// The common form of the story's rule routines.
+#include "story/story_rule_forms.h"
+
+#include "image/variables.h"
+#include "io/print.h"
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+
+namespace qv_story_rule {
+
+namespace {
+constexpr int32_t kContentExpected = 16;
+constexpr int32_t kOutcomeSuccess = 1;
+constexpr int32_t kOutcomeFailure = 2;
+}  // namespace
+
+int32_t var(qv_process* proc, int32_t slot) { return qv_read_variable(proc, slot); }
+void set_var(qv_process* proc, int32_t slot, int32_t value) { qv_write_variable(proc, slot, value); }
+
+bool guard(qv_process* proc, int32_t rule, bool holds, int32_t reason) {
+    if (holds) return true;
+    if (var(proc, qv_var::rule_tracing_level) > 1) qv_call_3(proc, qv_id_DB_Rule, rule, 0, reason);
+    return false;
+}
+
+void applies(qv_process* proc, int32_t rule) {
+    if (var(proc, qv_var::rule_tracing_level) != 0) qv_call_3(proc, qv_id_DB_Rule, rule, 0, 0);
+}
+
+void applies_to_noun(qv_process* proc, int32_t rule) {
+    set_var(proc, qv_var::self, var(proc, qv_var::noun));
+    applies(proc, rule);
+}
+
+bool players_action(qv_process* proc, int32_t action) {
+    return var(proc, qv_var::current_action) == action && var(proc, qv_var::actor) == var(proc, qv_var::player);
+}
+
+void mark_printed(qv_process* proc) {
+    set_var(proc, qv_var::paragraph_printed, 1);
+    const int32_t flags = var(proc, qv_var::paragraph_flags);
+    if ((flags & kContentExpected) != 0) set_var(proc, qv_var::paragraph_flags, flags & ~kContentExpected);
+}
+
+void say(qv_process* proc, const char* text) {
+    mark_printed(proc);
+    qv_print_C_string(proc, text);
+}
+
+void say_line(qv_process* proc, const char* text) {
+    say(proc, text);
+    qv_print_char(proc, '\n');
+}
+
+void bold(qv_process* proc) { qv_styling(proc, 2, 1); }
+void roman(qv_process* proc) { qv_styling(proc, 2, 0); }
+
+void line_break(qv_process* proc) { qv_fn_call_U2978(proc); }
+
+void paragraph_break(qv_process* proc) {
+    qv_fn_DivideParagraphPoint(proc);
+    qv_print_char(proc, '\n');
+}
+
+void bare_name(qv_process* proc, int32_t value) {
+    const int32_t mode = var(proc, qv_var::indefinite_mode);
+    set_var(proc, qv_var::indefinite_mode, -1);
+    qv_fn_PSN__(proc, value);
+    set_var(proc, qv_var::indefinite_mode, mode);
+}
+
+void try_action(qv_process* proc, int32_t action, int32_t noun, int32_t second) {
+    qv_fn_TryAction(proc, 0, var(proc, qv_var::player), action, noun, second, 0);
+}
+
+int32_t fail(qv_process* proc) {
+    qv_fn_RecordRuleOutcome(proc, kOutcomeFailure, 0, 0);
+    return 1;
+}
+
+int32_t succeed(qv_process* proc) {
+    qv_fn_RecordRuleOutcome(proc, kOutcomeSuccess, 0, 0);
+    return 1;
+}
+
+}  // namespace qv_story_rule
+
+#include "runtime/properties.h"
+#include "world/world.h"
+
+namespace qv_story_rule {
+
+int32_t prop(qv_process* proc, int32_t object, int32_t property) {
+    return qv_read_prop_value(proc, object, property);
+}
+
+void set_prop(qv_process* proc, int32_t object, int32_t property, int32_t value) {
+    qv_fn_WriteGProperty(proc, qv_world::object_kind_id, object, property, value);
+}
+
+bool doing_something_to(qv_process* proc, int32_t object) {
+    const int32_t noun = var(proc, qv_var::noun);
+    return var(proc, qv_var::actor) == var(proc, qv_var::player) && noun != 0 &&
+           noun == var(proc, qv_var::action_input_1) && noun == object;
+}
+
+bool players_action_on(qv_process* proc, int32_t action, int32_t noun, int32_t second) {
+    return players_action(proc, action) && var(proc, qv_var::noun) == noun &&
+           (second == 0 || var(proc, qv_var::second_noun) == second);
+}
+
+}  // namespace qv_story_rule

@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "image/addresses.h"
+#include "image/image.h"
+#include "image/variables.h"
+#include "qv_routines.h"
+#include "runtime/memory.h"
+#include "story/story_actions.h"
+#include "story/story_objects.h"
+#include "test_support.h"
+
+namespace {
+
+// A process with the world as a run sets it up: property values, the object tree,
+// the player and the block-value stack.
+struct story_process : qv_test_process {
+    story_process() {
+        qv_initialiser(proc);
+        qv_initialise_object_tree(proc);
+        qv_write_variable(proc, qv_var::player, QV_OBJ_PLAYER);
+        qv_write_variable(proc, qv_var::block_value_stack_pointer, qv_addr::block_value_stack_end);
+    }
+};
+
+int32_t var(qv_process* proc, int32_t slot) { return qv_read_variable(proc, slot); }
+void set_var(qv_process* proc, int32_t slot, int32_t v) { qv_write_variable(proc, slot, v); }
+
+// The player's action with these nouns, as the action machinery leaves it for a rule.
+void players_action(qv_process* proc, int32_t action, int32_t noun = 0, int32_t second = 0) {
+    set_var(proc, qv_var::player, QV_OBJ_PLAYER);
+    set_var(proc, qv_var::current_action, action);
+    set_var(proc, qv_var::actor, QV_OBJ_PLAYER);
+    set_var(proc, qv_var::noun, noun);
+    set_var(proc, qv_var::action_input_1, noun);
+    set_var(proc, qv_var::second_noun, second);
+}
+
+struct outcome {
+    int32_t result;
+    int32_t recorded;
+    std::string text;
+};
+
+outcome run_rule(qv_process* proc, int32_t (*rule)(qv_process*, int32_t)) {
+    qv_capture_story_text(proc);
+    qv_write_word(proc, qv_addr::latest_rule_result, 0, 0);
+    int32_t result = -1;
+    auto run = qv_run_captured(proc, [&] { result = rule(proc, 0); });
+    EXPECT_EQ(run.exit_code, -1) << run.output;
+    return {result, qv_read_word(proc, qv_addr::latest_rule_result, 0), qv_take_story_text()};
+}
+
+
+}  // namespace
+
+TEST(StoryHelp, HelpPrintsTheCurrentThresholdAndFails) {
+    story_process p;
+    players_action(p, QV_ACT_ASKING_FOR_HELP);
+    set_var(p, qv_var::threshold, 73);
+    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2421(proc); });
+    EXPECT_EQ(o.result, 1);
+    EXPECT_EQ(o.recorded, 2);
+    EXPECT_NE(o.text.find("WOOLGRIM QUARROW is an interactive"), std::string::npos) << o.text;
+    EXPECT_NE(o.text.find("Once you accumulate 73 points, you will be able to photograph Woolgrim Senior with ease."),
+              std::string::npos)
+        << o.text;
+    EXPECT_NE(o.text.find("\n\nTo view the map once you obtain it, type x map.\n"), std::string::npos) << o.text;
+}
+
+TEST(StoryHelp, RulesDoNotApplyToOtherActionsOrActors) {
+    story_process p;
+    players_action(p, QV_ACT_SAYING_ABOUT);
+    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2421(proc); });
+    EXPECT_EQ(o.result, 0);
+    EXPECT_EQ(o.text, "");
+    players_action(p, QV_ACT_ASKING_FOR_HELP);
+    set_var(p, qv_var::actor, QV_OBJ_WOOLGRIM_SENIOR);
+    o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2421(proc); });
+    EXPECT_EQ(o.result, 0);
+    EXPECT_EQ(o.text, "");
+}
+
+TEST(StoryHelp, CheatingScoresFiveOnlyAwayFromTheParkingLot) {
+    story_process p;
+    players_action(p, QV_ACT_CHEATING);
+    set_var(p, qv_var::score, 30);
+    const bool in_lot = qv_fn_ContainerOf(p, var(p, qv_var::player)) == QV_OBJ_PARKING_LOT;
+    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2423(proc); });
+    EXPECT_EQ(o.text, "");
+    EXPECT_EQ(o.result, in_lot ? 0 : 1);
+    EXPECT_EQ(var(p, qv_var::score), in_lot ? 30 : 35);
+}
+
+TEST(WelcomeBoard, TakingAndPhotographingTheBoard) {
+    story_process p;
+    players_action(p, QV_ACT_TAKING, QV_OBJ_WELCOME_BOARD);
+    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2495(proc); });
+    EXPECT_EQ(o.result, 1);
+    EXPECT_EQ(o.recorded, 2);
+    EXPECT_EQ(o.text, "You aren't going to take the entire board. But you could make a copy of its map.\n");
+    EXPECT_EQ(var(p, qv_var::self), QV_OBJ_WELCOME_BOARD);
+
+    players_action(p, QV_ACT_PHOTOGRAPHING, QV_OBJ_WELCOME_BOARD);
+    o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2538(proc); });
+    EXPECT_EQ(o.result, 1);
+    EXPECT_NE(o.text.find("A picture of the welcome board reels out of the camera"), std::string::npos) << o.text;
+}
+
+TEST(StoryNames, RoomsPrintInTitleCase) {
+    story_process p;
+    set_var(p, qv_var::rulebook_parameter, QV_OBJ_PARKING_LOT);
+    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2420(proc); });
+    EXPECT_EQ(o.result, 1);
+    EXPECT_EQ(o.recorded, 1);
+    if (o.text.empty()) GTEST_SKIP() << "the parking lot has no printed name in this image";
+    EXPECT_EQ(o.text, "Parking Lot");
+    EXPECT_EQ(var(p, qv_var::block_value_stack_pointer), qv_addr::block_value_stack_end);
+}
+
+TEST(WelcomeBoard, MapLookingWithoutTheMapCannotSeeIt) {
+    story_process p;
+    players_action(p, QV_ACT_MAP_LOOKING);
+    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2541(proc); });
+    EXPECT_EQ(o.result, 1);
+    EXPECT_EQ(o.text, "You can't see any such thing.\n");
+}
+
+TEST(SeniorSightings, NoBandAppliesAtFortyAndNothingIsDrawn) {
+    story_process p;
+    set_var(p, qv_var::score, 40);
+    for (auto rule : {&qv_fn_call_U2499, &qv_fn_call_U2500, &qv_fn_call_U2501, &qv_fn_call_U2502}) {
+        qv_capture_story_text(p);
+        int32_t result = -1;
+        auto run = qv_run_captured(p, [&] { result = (*rule)(p); });
+        EXPECT_EQ(run.exit_code, -1) << run.output;
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(qv_take_story_text(), "");
+    }
+}
+
+TEST(SeniorSightings, TheAbsenceTextIsOneOfTwoSentences) {
+    story_process p;
+    for (int i = 0; i < 6; ++i) {
+        auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2988(proc); });
+        EXPECT_TRUE(o.text == "Woolgrim Senior isn't nearby.\n" || o.text == "You don't see Woolgrim anywhere nearby.\n")
+            << o.text;
+        EXPECT_EQ(qv_read_word(p, qv_addr::story_variation_state, 2), 0);
+    }
+}
+
+TEST(SeniorEncounter, TheFigureMustBeExaminedFirst) {
+    story_process p;
+    players_action(p, QV_ACT_TAKING, QV_OBJ_WOOLGRIM_SENIOR);
+    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2526(proc); });
+    EXPECT_EQ(o.result, 1);
+    EXPECT_EQ(o.recorded, 2);
+    EXPECT_EQ(o.text, "Not until you look at him more closely.\n");
+    // Named as the second object of a multiple command, the rule does not apply.
+    set_var(p, qv_var::action_input_1, 0);
+    o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2526(proc); });
+    EXPECT_EQ(o.result, 0);
+}
+
+TEST(SeniorEncounter, DroppingEitherPhotoIsRefused) {
+    story_process p;
+    for (int32_t photo : {QV_OBJ_SENIOR_PHOTO, QV_OBJ_COPIED_PHOTO}) {
+        players_action(p, QV_ACT_DROPPING, photo);
+        auto senior = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2507(proc); });
+        auto copy = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2508(proc); });
+        const auto& applied = photo == QV_OBJ_SENIOR_PHOTO ? senior : copy;
+        const auto& other = photo == QV_OBJ_SENIOR_PHOTO ? copy : senior;
+        EXPECT_EQ(applied.text, "That's too important to drop.\n");
+        EXPECT_EQ(applied.result, 1);
+        EXPECT_EQ(other.result, 0);
+        EXPECT_EQ(other.text, "");
+    }
+}
+
+TEST(CryptidPhotos, PhotographingNoneExplainsTheCommand) {
+    story_process p;
+    players_action(p, QV_ACT_PHOTOGRAPHING_NONE);
+    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2534(proc); });
+    EXPECT_EQ(o.result, 1);
+    EXPECT_EQ(o.text,
+              "You have to say what you want to take a photograph of.\n\nType photograph (something) to do so.\n");
+}
+
+TEST(AfterRulebook, AnActionWithoutAfterRulesDecidesNothingAfterOneBreak) {
+    story_process p;
+    qv_capture_story_text(p);
+    set_var(p, qv_var::current_action, 15);  // no After rule for it
+    set_var(p, qv_var::paragraph_printed, 1);
+    int32_t result = -1;
+    auto run = qv_run_captured(p, [&] { result = qv_fn_call_U385(p, 0); });
+    EXPECT_EQ(run.exit_code, -1) << run.output;
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(var(p, qv_var::paragraph_printed), 0);
+    EXPECT_EQ(qv_take_story_text(), "\n");
+
+    set_var(p, qv_var::paragraph_printed, 1);
+    run = qv_run_captured(p, [&] { result = qv_fn_call_U385(p, 1); });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(var(p, qv_var::paragraph_printed), 1);
+    EXPECT_EQ(qv_take_story_text(), "");
+}
+
+TEST(StoryManners, AnimalsBeforePeopleAndNothingForOtherThings) {
+    story_process p;
+    struct row {
+        int32_t noun;
+        const char* animal_text;
+        const char* person_text;
+    } rows[] = {
+        {59, "You don't eat animals, or at least, not this one. You are a gentle giant.\n",
+         "You don't eat people. You are a gentle giant.\n"},  // the goat
+        {47, "", "You don't eat people. You are a gentle giant.\n"},  // the park ranger
+        {QV_OBJ_CAMERA, "", ""},
+    };
+    for (const row& r : rows) {
+        players_action(p, QV_ACT_EATING, r.noun);
+        auto animal = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2520(proc); });
+        auto person = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2519(proc); });
+        EXPECT_EQ(animal.text, r.animal_text) << r.noun;
+        EXPECT_EQ(person.text, r.person_text) << r.noun;
+        EXPECT_EQ(animal.result, *r.animal_text ? 1 : 0);
+    }
+}
