@@ -1,0 +1,62 @@
+// Giving things to people and showing things to them.
+#include "actions/actions_rule_form.h"
+
+using namespace qv_rule_form;
+
+namespace {
+
+bool not_held(qv_process* proc) { return holder_of(proc, noun(proc)) != actor(proc); }
+bool giving_to_self(qv_process* proc) { return actor(proc) == second_noun(proc); }
+bool not_to_a_person(qv_process* proc) { return !of_class(proc, second_noun(proc), kPerson); }
+
+bool recipient_full(qv_process* proc) {
+    const int32_t count = qv_fn_call_U1600(proc);
+    const int32_t capacity = qv_fn_GProperty(proc, kKindObject, second_noun(proc), prop::carrying_capacity, 0);
+    return !(count < capacity);
+}
+
+}  // namespace
+
+// Giving it to.
+QV_CHECK_RULE(call_U1584, 3143, thing, not_held, 310)
+QV_CHECK_RULE(call_U1587, 3146, thing, giving_to_self, 311)
+QV_CHECK_RULE(call_U1590, 3149, thing, not_to_a_person, 312)
+
+// Can't give clothes being worn: takes them off first.
+int32_t qv_ifn_call_U1593(qv_process* proc) {
+    if (!applies(proc, 3152, noun_test::thing)) return 0;
+    return implicitly_take_off(proc, 313);
+}
+
+QV_CHECK_RULE(call_U1596, 3155, thing, always, 314)
+QV_CHECK_RULE(call_U1599, 3158, thing, recipient_full, 315)
+
+// The number of things the second noun carries.
+int32_t qv_ifn_call_U1600(qv_process* proc) { return count_carried(proc, second_noun(proc)); }
+
+int32_t qv_ifn_call_U1603(qv_process* proc) {
+    if (!applies(proc, 3162, noun_test::thing)) return 0;
+    qv_call_2(proc, qv_id_MoveObject, noun(proc), second_noun(proc));
+    return 0;
+}
+
+// Standard report giving: A for the player, B to the player, C between others.
+int32_t qv_ifn_call_U1604(qv_process* proc) {
+    if (!applies(proc, 3163, noun_test::thing)) return 0;
+    if (actor_is_player(proc)) say_response(proc, 316);
+    else if (second_noun(proc) == var(proc, qv_var::player)) say_response(proc, 317);
+    else say_response(proc, 318);
+    return 0;
+}
+
+// Showing it to.
+QV_CHECK_RULE(call_U1611, 3170, thing, not_held, 319)
+
+// Showing something to oneself is examining it.
+int32_t qv_ifn_call_U1614(qv_process* proc) {
+    if (!applies(proc, 3173, noun_test::thing)) return 0;
+    if (second_noun(proc) != actor(proc)) return 0;
+    return qv_fn_GVS_Convert(proc, kActionExamining, noun(proc), 0);
+}
+
+QV_CHECK_RULE(call_U1615, 3174, thing, always, 320)

@@ -1,0 +1,91 @@
+// Opening and closing doors and containers, and the listing of what an opened
+// opaque container reveals.
+#include "actions/actions_rule_form.h"
+
+#include "io/print.h"
+#include "runtime/objects.h"
+
+using namespace qv_rule_form;
+
+namespace {
+
+// The list writer's style for what an opening reveals: an English sentence, terse,
+// leaving out what is concealed from lists.
+constexpr int32_t kRevealListStyle = 2120;
+
+bool not_openable(qv_process* proc) {
+    const int32_t n = noun(proc);
+    return !(provides(proc, n, prop::openable) && property(proc, n, prop::openable) != 0);
+}
+
+bool locked_shut(qv_process* proc) {
+    const int32_t n = noun(proc);
+    return provides(proc, n, prop::lockable) && property(proc, n, prop::locked) != 0;
+}
+
+bool already_open(qv_process* proc) { return property(proc, noun(proc), prop::open) != 0; }
+bool already_closed(qv_process* proc) { return property(proc, noun(proc), prop::open) == 0; }
+
+void set_open(qv_process* proc, int32_t rule, int32_t value) {
+    if (!applies(proc, rule, noun_test::none)) return;
+    if (noun(proc) != 0) qv_fn_WriteGProperty(proc, kKindObject, noun(proc), prop::open, value);
+}
+
+// The standard reports of opening and closing: A for the player unless silent, B for
+// another actor the player can see, C otherwise.
+int32_t report_open_state(qv_process* proc, int32_t rule, int32_t response) {
+    if (!applies(proc, rule, noun_test::none)) return 0;
+    int32_t n = response;
+    if (actor_is_player(proc)) {
+        if (var(proc, qv_var::keep_silent) != 0) return 0;
+    } else if (qv_call_2(proc, qv_id_TestVisibility, var(proc, qv_var::player), actor(proc)) != 0) {
+        n = response + 1;
+    } else {
+        n = response + 2;
+    }
+    say_response(proc, n);
+    return 0;
+}
+
+}  // namespace
+
+QV_CHECK_RULE(call_U1521, 3080, none, not_openable, 289)
+QV_CHECK_RULE(call_U1524, 3083, none, locked_shut, 290)
+QV_CHECK_RULE(call_U1527, 3086, none, already_open, 291)
+
+int32_t qv_ifn_call_U1530(qv_process* proc) {
+    set_open(proc, 3089, 1);
+    return 0;
+}
+
+// Reveal any newly visible interior.
+int32_t qv_ifn_call_U1531(qv_process* proc) {
+    const int32_t n = noun(proc);
+    if (n != 0 && property(proc, n, prop::enterable) != 0) return 0;
+    if (!applies(proc, 3090, noun_test::none)) return 0;
+    if (!actor_is_player(proc)) return 0;
+    if (!of_class(proc, n, kContainer)) return 0;
+    if (qv_call_1(proc, qv_id_call_U306, n) == 0) return 0;
+    const int32_t first = qv_child(proc, n);
+    if (first == 0) return 0;
+    if (qv_call_2(proc, qv_id_IndirectlyContains, n, actor(proc)) != 0) return 0;
+    if (var(proc, qv_var::keep_silent) != 0) return 1;
+    say_response_value(proc, 292);
+    qv_fn_WriteListFrom(proc, first, kRevealListStyle, 0, 0, 0);
+    mark_paragraph(proc);
+    qv_print_C_string(proc, ".");
+    qv_print_C_string(proc, "\n");
+    return 1;
+}
+
+int32_t qv_ifn_call_U1534(qv_process* proc) { return report_open_state(proc, 3093, 293); }
+
+QV_CHECK_RULE(call_U1541, 3100, none, not_openable, 296)
+QV_CHECK_RULE(call_U1544, 3103, none, already_closed, 297)
+
+int32_t qv_ifn_call_U1547(qv_process* proc) {
+    set_open(proc, 3106, 0);
+    return 0;
+}
+
+int32_t qv_ifn_call_U1548(qv_process* proc) { return report_open_state(proc, 3107, 298); }

@@ -1,0 +1,170 @@
+// The common form of the check, carry-out and report rules of the standard actions
+// from locking to sleeping, and of their responses: the applicability tests and
+// trace lines, the check body that refuses with a response, the report forms, the
+// silent taking off, and the one printer of response texts that works out their
+// bracketed substitutions.
+#pragma once
+
+#include <cstdint>
+
+#include "image/variables.h"
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+#include "runtime/process.h"
+
+namespace qv_rule_form {
+
+// The value said for response 272 (the block [97, wrapper fid]); response n's lies
+// 16 bytes per response further on, its text value 8 bytes after that.
+constexpr int32_t kFirstResponseNumber = 272;
+constexpr int32_t kLastResponseNumber = 392;
+constexpr int32_t kFirstResponseValue = 24836;
+constexpr int32_t kResponseValueBytes = 16;
+constexpr int32_t response_value(int32_t n) { return kFirstResponseValue + kResponseValueBytes * (n - kFirstResponseNumber); }
+
+// Classes.
+constexpr int32_t kThing = 11;
+constexpr int32_t kPerson = 13;
+constexpr int32_t kContainer = 18;
+constexpr int32_t kDirection = 28;
+
+// Kind of value: object.
+constexpr int32_t kKindObject = 32;
+
+// Property records.
+namespace prop {
+constexpr int32_t wearable = 144;
+constexpr int32_t enterable = 296;
+constexpr int32_t lockable = 352;
+constexpr int32_t locked = 380;
+constexpr int32_t switched_on = 432;
+constexpr int32_t open = 456;
+constexpr int32_t openable = 484;
+constexpr int32_t scenery = 512;
+constexpr int32_t fixed_in_place = 540;
+constexpr int32_t worn = 720;
+constexpr int32_t pushable_between_rooms = 1028;
+constexpr int32_t carrying_capacity = 1240;
+constexpr int32_t matching_key = 1912;
+constexpr int32_t turnable = 4300;
+}  // namespace prop
+
+// Action ids that these rules try or convert to.
+constexpr int32_t kActionTakingInventory = 1;
+constexpr int32_t kActionExamining = 13;
+constexpr int32_t kActionTakingOff = 24;
+constexpr int32_t kActionGiving = 25;
+
+inline int32_t var(qv_process* proc, int32_t v) { return qv_read_variable(proc, v); }
+inline void set_var(qv_process* proc, int32_t v, int32_t x) { qv_write_variable(proc, v, x); }
+inline int32_t noun(qv_process* proc) { return var(proc, qv_var::noun); }
+inline int32_t second_noun(qv_process* proc) { return var(proc, qv_var::second_noun); }
+inline int32_t actor(qv_process* proc) { return var(proc, qv_var::actor); }
+inline bool actor_is_player(qv_process* proc) { return actor(proc) == var(proc, qv_var::player); }
+
+// Either/or or value property p of object o, with inheritance; 0 for an object
+// that holds no value.
+int32_t property(qv_process* proc, int32_t o, int32_t p);
+// Whether object o provides property p (no run-time problem).
+bool provides(qv_process* proc, int32_t o, int32_t p);
+bool of_class(qv_process* proc, int32_t o, int32_t c);
+
+// The applicability tests every rule makes.
+enum class noun_test { none, thing };
+
+// Steps 1 to 5 of every rule: reads the tracing level once, makes the requester
+// test and the noun test, prints the does-not-apply line (level above 1) and returns
+// false when one fails; otherwise sets self to the noun, prints the applies line
+// (level not 0) and returns true.
+bool applies(qv_process* proc, int32_t rule, noun_test test);
+
+// The applies trace line alone (for the does-the-player-mean rule).
+void trace_applies(qv_process* proc, int32_t rule);
+void trace_does_not_apply(qv_process* proc, int32_t rule);
+
+// Paragraph marking: paragraph_printed := 1, the content-expected bit cleared.
+void mark_paragraph(qv_process* proc);
+// Paragraph marking and the response value of response n said, no new line.
+void say_response_value(qv_process* proc, int32_t n);
+// *Says response n*: paragraph marking, the response value said, a new line.
+void say_response(qv_process* proc, int32_t n);
+
+// The end of a check rule body: silently 1 for another actor; for the player the
+// subject reset (when asked), response n said, 1.
+int32_t refuse(qv_process* proc, int32_t n, bool reset_subject = false);
+
+// A check rule of the plain form: refuses with its response when its condition
+// says so, else continues.
+struct check_rule {
+    int32_t fid;
+    noun_test test;
+    bool (*refuses)(qv_process*);
+    int32_t response;
+    bool reset_subject;
+};
+int32_t run_check(qv_process* proc, const check_rule& rule);
+// The condition of the block rules: the action never goes on.
+inline bool always(qv_process*) { return true; }
+
+// The report forms. Response A is `response`, B the next one.
+enum class report_form {
+    player_or_visible,  // A for the player unless silent; B for a visible other actor
+    player_or_other,    // A for the player unless silent; B for every other actor
+    every_actor,        // A for every actor unless silent
+};
+struct report_rule {
+    int32_t fid;
+    noun_test test;
+    report_form form;
+    int32_t response;
+    bool reset_subject;  // regarding_object := 0 before the player's response
+};
+int32_t run_report(qv_process* proc, const report_rule& rule);
+
+// The block answering, telling and asking form: 1 silently for another actor; for
+// the player the subject reset, the response said, 1.
+int32_t run_blocked_report(qv_process* proc, int32_t fid, int32_t response);
+
+// The implicit taking off of a worn noun before giving or throwing: prints the
+// clarification response for every actor, tries taking off silently and returns 1
+// when the actor still wears the noun, else 0.
+int32_t implicitly_take_off(qv_process* proc, int32_t response);
+
+// The number of things directly held and not worn by `holder`, a person (0 for
+// anything else).
+int32_t count_carried(qv_process* proc, int32_t holder);
+
+// Response wrapper: issues response n through the response machinery.
+int32_t issue_response(qv_process* proc, int32_t n);
+// Response text routine: in source-text mode prints `source` in double quotes;
+// otherwise prints it with its substitutions worked out.
+int32_t print_response_text(qv_process* proc, const char* source);
+// Whether every bracketed substitution of `source` is one the printer knows.
+bool substitutions_known(const char* source);
+
+// World-model and adjective routines called by function id.
+int32_t holder_of(qv_process* proc, int32_t o);
+int32_t wearer_of(qv_process* proc, int32_t o);
+
+}  // namespace qv_rule_form
+
+// Rule routines of the plain forms, one line each.
+#define QV_CHECK_RULE(routine, fid, test, refuses, response)                                   \
+    int32_t qv_ifn_##routine(qv_process* proc) {                                               \
+        static constexpr qv_rule_form::check_rule kRule{fid, qv_rule_form::noun_test::test, refuses, \
+                                                        response, false};                      \
+        return qv_rule_form::run_check(proc, kRule);                                           \
+    }
+#define QV_CHECK_RULE_RESET(routine, fid, test, refuses, response)                             \
+    int32_t qv_ifn_##routine(qv_process* proc) {                                               \
+        static constexpr qv_rule_form::check_rule kRule{fid, qv_rule_form::noun_test::test, refuses, \
+                                                        response, true};                       \
+        return qv_rule_form::run_check(proc, kRule);                                           \
+    }
+#define QV_REPORT_RULE(routine, fid, test, form, response, reset)                              \
+    int32_t qv_ifn_##routine(qv_process* proc) {                                               \
+        static constexpr qv_rule_form::report_rule kRule{fid, qv_rule_form::noun_test::test,  \
+                                                         qv_rule_form::report_form::form, response, reset}; \
+        return qv_rule_form::run_report(proc, kRule);                                          \
+    }

@@ -1,0 +1,41 @@
+// Waiting, touching and waving things.
+#include "actions/actions_rule_form.h"
+
+using namespace qv_rule_form;
+
+namespace {
+
+bool not_held(qv_process* proc) { return holder_of(proc, noun(proc)) != actor(proc); }
+
+}  // namespace
+
+QV_REPORT_RULE(call_U1653, 3212, none, player_or_other, 332, true)
+
+// Report touching yourself: ends the rulebook whenever the actor touches itself.
+int32_t qv_ifn_call_U1658(qv_process* proc) {
+    if (!applies(proc, 3217, noun_test::none)) return 0;
+    if (noun(proc) != actor(proc)) return 0;
+    if (actor_is_player(proc)) {
+        if (var(proc, qv_var::keep_silent) == 0) say_response(proc, 334);
+        return 1;
+    }
+    say_response(proc, 335);
+    return 1;
+}
+
+// Report touching other people: ends the rulebook whenever a person is touched.
+int32_t qv_ifn_call_U1663(qv_process* proc) {
+    if (!applies(proc, 3222, noun_test::none)) return 0;
+    if (!of_class(proc, noun(proc), kPerson)) return 0;
+    if (actor_is_player(proc)) {
+        if (var(proc, qv_var::keep_silent) == 0) say_response(proc, 336);
+        return 1;
+    }
+    say_response(proc, noun(proc) == var(proc, qv_var::player) ? 337 : 338);
+    return 1;
+}
+
+QV_REPORT_RULE(call_U1670, 3229, none, player_or_other, 339, false)
+
+QV_CHECK_RULE(call_U1675, 3234, none, not_held, 341)
+QV_REPORT_RULE(call_U1678, 3237, none, player_or_other, 342, false)

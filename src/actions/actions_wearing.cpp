@@ -1,0 +1,72 @@
+// Wearing and taking off clothing, and the parser's preference for worn things as
+// what TAKE OFF means.
+#include "actions/actions_rule_form.h"
+
+using namespace qv_rule_form;
+
+namespace {
+
+constexpr int32_t kKindRulebookOutcome = 45;
+constexpr int32_t kOutcomeSuccess = 1;
+// The named outcome "it is very likely".
+constexpr int32_t kVeryLikely = 1313;
+
+bool not_clothing(qv_process* proc) {
+    const int32_t n = noun(proc);
+    return !(of_class(proc, n, kThing) && property(proc, n, prop::wearable) != 0);
+}
+
+bool not_held(qv_process* proc) { return holder_of(proc, noun(proc)) != actor(proc); }
+bool worn_by_actor(qv_process* proc) { return wearer_of(proc, noun(proc)) == actor(proc); }
+bool not_worn_by_actor(qv_process* proc) { return !worn_by_actor(proc); }
+
+bool hands_full(qv_process* proc) {
+    const int32_t count = qv_fn_call_U1575(proc);
+    const int32_t capacity = qv_fn_GProperty(proc, kKindObject, actor(proc), prop::carrying_capacity, 0);
+    return !(count < capacity);
+}
+
+}  // namespace
+
+// Wearing.
+QV_CHECK_RULE(call_U1555, 3114, none, not_clothing, 301)
+QV_CHECK_RULE(call_U1558, 3117, none, not_held, 302)
+QV_CHECK_RULE(call_U1561, 3120, none, worn_by_actor, 303)
+
+int32_t qv_ifn_call_U1564(qv_process* proc) {
+    if (!applies(proc, 3123, noun_test::none)) return 0;
+    qv_call_2(proc, qv_id_WearObject, noun(proc), actor(proc));
+    return 0;
+}
+
+QV_REPORT_RULE(call_U1565, 3124, none, player_or_other, 304, false)
+
+// Taking off.
+QV_CHECK_RULE(call_U1571, 3130, none, not_worn_by_actor, 306)
+QV_CHECK_RULE(call_U1574, 3133, none, hands_full, 307)
+
+// The number of things the actor carries.
+int32_t qv_ifn_call_U1575(qv_process* proc) { return count_carried(proc, actor(proc)); }
+
+int32_t qv_ifn_call_U1578(qv_process* proc) {
+    if (!applies(proc, 3137, noun_test::none)) return 0;
+    qv_call_2(proc, qv_id_MoveObject, noun(proc), actor(proc));
+    return 0;
+}
+
+QV_REPORT_RULE(call_U1579, 3138, none, player_or_other, 308, false)
+
+// Does the player mean taking off something worn.
+int32_t qv_ifn_call_U1570(qv_process* proc) {
+    const int32_t n = noun(proc);
+    const bool applicable = var(proc, qv_var::current_action) == kActionTakingOff && actor_is_player(proc) &&
+                            of_class(proc, n, kThing) && qv_call_1(proc, qv_id_call_U215, n) != 0;
+    if (!applicable) {
+        trace_does_not_apply(proc, 3129);
+        return 0;
+    }
+    set_var(proc, qv_var::self, n);
+    trace_applies(proc, 3129);
+    qv_fn_RecordRuleOutcome(proc, kOutcomeSuccess, kKindRulebookOutcome, kVeryLikely);
+    return 1;
+}

@@ -1,0 +1,505 @@
+// The token parser: one grammar token matched against the command's words from the
+// word cursor, giving a token result code; object tokens read object lists.
+#include <initializer_list>
+#include <vector>
+
+#include "parser/parser_support.h"
+
+using namespace qv_parse;
+
+namespace {
+
+constexpr int32_t kTypeElementary = 1;
+constexpr int32_t kTypePreposition = 2;
+constexpr int32_t kTypeRoutineFilter = 3;
+constexpr int32_t kTypeAttributeFilter = 4;
+constexpr int32_t kTypeScopeRoutine = 5;
+constexpr int32_t kTypeGeneralRoutine = 6;
+
+constexpr int32_t kDataNoun = 0;
+constexpr int32_t kDataHeld = 1;
+constexpr int32_t kDataMulti = 2;
+constexpr int32_t kDataMultiexcept = 4;
+constexpr int32_t kDataMultiinside = 5;
+constexpr int32_t kDataCreature = 6;
+constexpr int32_t kDataSpecial = 7;
+constexpr int32_t kDataNumber = 8;
+constexpr int32_t kDataTopic = 9;
+
+constexpr int32_t kFirstAlternative = 0x20;
+constexpr int32_t kLaterAlternative = 0x10;
+
+constexpr int32_t kNotANumber = -1000;
+constexpr int32_t kAllWanted = 32767;
+constexpr int32_t kPluralBit = 8;
+
+constexpr int32_t kErrorNumber = 3;
+constexpr int32_t kErrorCreature = 4;
+constexpr int32_t kErrorMultiple = 8;
+constexpr int32_t kErrorUnsetPronoun = 10;
+constexpr int32_t kErrorTooFew = 16;
+constexpr int32_t kErrorStuck = 1;
+
+constexpr int32_t kActionAnswering = 31;
+constexpr int32_t kActionAskingAbout = 33;
+constexpr int32_t kActionAskingFor = 34;
+constexpr int32_t kScopeTalking = 1;
+constexpr int32_t kProblemTopicToken = 64;
+
+int32_t line_type(qv_process* proc, int32_t i) { return qv_read_word(proc, qv_addr::line_token_types, i); }
+int32_t line_data(qv_process* proc, int32_t i) { return qv_read_word(proc, qv_addr::line_token_data, i); }
+int32_t line_address(qv_process* proc, int32_t i) { return qv_read_word(proc, qv_addr::line_token_addresses, i); }
+int32_t token_flags(qv_process* proc, int32_t address) {
+    return address == kEndOfLine || address <= 0 ? 0 : qv_read_byte(proc, address);
+}
+
+int32_t cursor(qv_process* proc) { return var(proc, qv_var::word_cursor); }
+void set_cursor(qv_process* proc, int32_t n) { set_var(proc, qv_var::word_cursor, n); }
+
+void set_token_value(qv_process* proc, int32_t index, int32_t value) {
+    qv_write_word(proc, qv_addr::token_values, index, value);
+}
+
+bool talking_action(qv_process* proc) {
+    const int32_t a = var(proc, qv_var::line_action);
+    return a >= kActionAnswering && a <= kActionAskingFor;
+}
+
+bool is_descriptor_word(qv_process* proc, int32_t w) {
+    const int32_t words = qv_read_word(proc, qv_addr::descriptor_table, 0);
+    for (int32_t x = 1; x <= words; x += 4)
+        if (w > 0 && qv_read_word(proc, qv_addr::descriptor_table, x) == w) return true;
+    return false;
+}
+
+bool is_connective(qv_process* proc, int32_t w, bool* flips) {
+    *flips = w > 0 && (w == dict_word(proc, "but") || w == dict_word(proc, "except"));
+    return *flips || w == kWordComma || (w > 0 && w == dict_word(proc, "and"));
+}
+
+int32_t preposition_token(qv_process* proc, int32_t data, int32_t index, int32_t token_address) {
+    if (tracing(proc, 5)) {
+        say(proc, "  [Preposition token]");
+        nl(proc);
+    }
+    if (token_flags(proc, token_address) & kLaterAlternative) return 0;
+    const int32_t token_index = var(proc, qv_var::token_index);
+    if (cursor(proc) > var(proc, qv_var::word_count)) {
+        if (var(proc, qv_var::inferred_from_token) == 0) {
+            if (var(proc, qv_var::nouns_parsed) >= var(proc, qv_var::line_value_tokens)) return -1;
+            set_var(proc, qv_var::inferred_from_token, token_index);
+            set_var(proc, qv_var::inferred_token_address, token_address);
+            if (token_index == 0) return -1;
+        }
+        set_token_value(proc, token_index, kReparse + data);
+        return 0;
+    }
+    const int32_t w = next_word(proc);
+    set_token_value(proc, token_index, kReparse + (w > 0 ? w : 0));
+    if (w == data || qv_fn_PrepositionChain(proc, w, index) != -1) return 0;
+    return -1;
+}
+
+int32_t topic_token(qv_process* proc) {
+    set_var(proc, qv_var::topic_start_word, cursor(proc));
+    const int32_t next = var(proc, qv_var::token_index);
+    if (line_type(proc, next) != kTypePreposition && line_address(proc, next) != kEndOfLine) {
+        qv_fn_RunTimeProblem(proc, kProblemTopicToken, 0, 0, 0, 0, 0);
+        return 0;
+    }
+    int32_t o;
+    do o = next_word_stopped(proc);
+    while (o != -1 && qv_fn_PrepositionChain(proc, o, next) == -1);
+    set_cursor(proc, cursor(proc) - 1);
+    const int32_t words = cursor(proc) - var(proc, qv_var::topic_start_word);
+    set_var(proc, qv_var::topic_word_count, words);
+    if (words == 0) return -1;
+    const int32_t a = var(proc, qv_var::line_action);
+    if (a >= kActionAnswering && a <= kActionAskingAbout) {
+        const int32_t kept = cursor(proc);
+        set_cursor(proc, var(proc, qv_var::topic_start_word));
+        set_var(proc, qv_var::number_understood, next_word(proc));
+        set_cursor(proc, kept);
+        return 1;
+    }
+    if (o == -1 && line_type(proc, next) == kTypePreposition) return -1;
+    return 0;
+}
+
+void trace_object(qv_process* proc, const char* before, int32_t o, const char* after) {
+    say(proc, before);
+    say_the(proc, o);
+    say(proc, after);
+    nl(proc);
+}
+
+// The object-list procedure for an object token.
+int32_t object_list(qv_process* proc, int32_t data, bool many) {
+    bool list = false;
+    bool adding = true;
+    int32_t single = 0;
+    int32_t previous_count = 0;
+    set_var(proc, qv_var::noun_inferred, 0);
+
+object_list_start:
+    if (tracing(proc, 3)) {
+        say(proc, "  [Object list from word ");
+        say_n(proc, cursor(proc));
+        say(proc, "]");
+        nl(proc);
+    }
+    {
+        const int32_t o = next_word(proc);
+        set_cursor(proc, cursor(proc) - 1);
+        set_var(proc, qv_var::error_pronoun_word, -1);
+        set_var(proc, qv_var::error_pronoun_object, -1);
+        const int32_t value = o > 0 ? qv_call_1(proc, qv_id_PronounValue, o) : 0;
+        if (value != 0) {
+            set_var(proc, qv_var::error_pronoun_word, o);
+            set_var(proc, qv_var::error_pronoun_object, value);
+            if (value == -1 && !is_descriptor_word(proc, o)) {
+                set_var(proc, qv_var::last_pronoun_word, o);
+                set_var(proc, qv_var::last_pronoun_object, value);
+                if (tracing(proc, 3)) {
+                    say(proc, "  [Stop: unset pronoun]");
+                    nl(proc);
+                }
+                set_var(proc, qv_var::error_kind_current, kErrorUnsetPronoun);
+                return -1;
+            }
+        }
+        if (is_me_word(proc, o)) {
+            set_var(proc, qv_var::error_pronoun_word, o);
+            set_var(proc, qv_var::error_pronoun_object, var(proc, qv_var::player));
+        }
+    }
+    set_var(proc, qv_var::descriptors_take_all, 1);
+    {
+        const int32_t phrase_start = cursor(proc);
+
+    try_again:
+        qv_fn_ResetDescriptors(proc);
+        if (cursor(proc) <= var(proc, qv_var::word_count)) qv_fn_Descriptors(proc);
+        set_var(proc, qv_var::oops_word, cursor(proc));
+
+    match:
+        int32_t l;
+        const int32_t actor = var(proc, qv_var::actor);
+        const int32_t old_length = multi_count(proc);
+        if (data == kDataHeld) {
+            l = qv_fn_NounDomain(proc, actor, var(proc, qv_var::actor_location), kDataHeld, 0);
+            if (l == kReparse) return l;
+            if (l > 1 && parent_of(proc, l) != actor && tracing(proc, 3))
+                trace_object(proc, "  [Allowing object ", l, " for now]");
+        } else {
+            if (tracing(proc, 3)) {
+                say(proc, "  [Calling NounDomain on location and actor]");
+                nl(proc);
+            }
+            l = qv_fn_NounDomain(proc, var(proc, qv_var::actor_location), actor, data, 0);
+            if (l == kReparse) return l;
+            if (var(proc, qv_var::descriptor_count) == kAllWanted && l == 0 && var(proc, qv_var::match_count) == 0)
+                l = 1;
+            if (many && var(proc, qv_var::multiple_object_action) == 0) {
+                if (var(proc, qv_var::error_kind_best) == kErrorMultiple)
+                    set_var(proc, qv_var::error_kind_best, kErrorStuck);
+                set_var(proc, qv_var::multiple_object_action, 1);
+            }
+        }
+        bool failed = false;
+        if (l == 0) {
+            if (var(proc, qv_var::descriptor_possessive) != 0) {
+                qv_fn_ResetDescriptors(proc);
+                set_cursor(proc, phrase_start);
+                set_var(proc, qv_var::oops_word, phrase_start);
+                goto match;
+            }
+            if (var(proc, qv_var::error_kind_current) == kErrorMultiple &&
+                var(proc, qv_var::multiple_object_action) != 0)
+                set_var(proc, qv_var::error_kind_current, kErrorStuck);
+            set_var(proc, qv_var::error_kind_current, qv_fn_CantSee(proc));
+            failed = true;
+        } else if (l == 1) {
+            const int32_t new_length = multi_count(proc);
+            if (tracing(proc, 3)) {
+                say(proc, "  [ND appended to the multiple object list:");
+                nl(proc);
+                for (int32_t i = old_length + 1; i <= new_length; ++i) {
+                    const int32_t o = qv_read_word(proc, qv_addr::multiple_object_list, i);
+                    say(proc, "  Entry ");
+                    say_n(proc, i);
+                    say(proc, ": ");
+                    say_The(proc, o);
+                    say(proc, " (");
+                    say_n(proc, o);
+                    say(proc, ")");
+                    nl(proc);
+                }
+                say(proc, "  List now has size ");
+                say_n(proc, new_length);
+                say(proc, "]");
+                nl(proc);
+            }
+            if (list) {
+                std::vector<int32_t> added;
+                for (int32_t i = old_length + 1; i <= new_length; ++i)
+                    added.push_back(qv_read_word(proc, qv_addr::multiple_object_list, i));
+                qv_write_word(proc, qv_addr::multiple_object_list, 0, old_length);
+                for (int32_t o : added) {
+                    if (adding) qv_fn_MultiAdd(proc, o);
+                    else qv_fn_MultiSub(proc, o);
+                }
+                if (tracing(proc, 3)) {
+                    say(proc, "  [Merging ");
+                    say_n(proc, new_length - old_length);
+                    say(proc, " new objects to the ");
+                    say_n(proc, old_length);
+                    say(proc, " old ones]");
+                    nl(proc);
+                }
+            } else {
+                list = true;
+            }
+        } else {
+            if (tracing(proc, 3)) trace_object(proc, "  [ND returned ", l, "]");
+            if (var(proc, qv_var::match_length) == 0 && var(proc, qv_var::descriptor_possessive) != 0) {
+                qv_fn_ResetDescriptors(proc);
+                set_cursor(proc, phrase_start);
+                set_var(proc, qv_var::oops_word, phrase_start);
+                goto match;
+            }
+            if (data == kDataCreature && qv_fn_CreatureTest(proc, l) == 0) {
+                set_var(proc, qv_var::error_kind_current, kErrorCreature);
+                failed = true;
+            } else if (list) {
+                if (tracing(proc, 3)) trace_object(proc, "  [Combining ", l, " with list]");
+                if (adding) qv_fn_MultiAdd(proc, l);
+                else qv_fn_MultiSub(proc, l);
+            } else {
+                single = l;
+            }
+        }
+
+        if (!failed) {
+            // Pass: look for a connective after the phrase.
+            set_cursor(proc, var(proc, qv_var::match_start) + var(proc, qv_var::match_length));
+            const int32_t o = next_word(proc);
+            bool flips = false;
+            if (!is_connective(proc, o, &flips)) {
+                set_cursor(proc, cursor(proc) - 1);
+            } else {
+                if (tracing(proc, 3)) {
+                    say(proc, "  [Read connective '");
+                    qv_print_dword(proc, o);
+                    say(proc, "']");
+                    nl(proc);
+                }
+                if (!many) {
+                    if (var(proc, qv_var::multiple_object_action) == 0) {
+                        set_var(proc, qv_var::error_kind_current, kErrorMultiple);
+                        failed = true;
+                    }
+                } else {
+                    if (flips) adding = !adding;
+                    if (!list) {
+                        qv_write_word(proc, qv_addr::multiple_object_list, 0, 1);
+                        qv_write_word(proc, qv_addr::multiple_object_list, 1, single);
+                        if (tracing(proc, 3)) trace_object(proc, "  [Making new list from ", single, "]");
+                    }
+                    set_var(proc, qv_var::noun_inferred, 1);
+                    set_var(proc, qv_var::inferred_from_token, 0);
+                    list = true;
+                    goto object_list_start;
+                }
+            }
+        }
+
+        if (!failed) {
+            // Finish.
+            if (list) {
+                set_var(proc, qv_var::multiple_token_kind, data);
+                return 2;
+            }
+            if (var(proc, qv_var::indefinite_mode) == 1 && (var(proc, qv_var::descriptor_bits) & kPluralBit)) {
+                if (data == kDataMultiexcept || data == kDataMultiinside)
+                    set_var(proc, qv_var::multiple_token_kind, data);
+                const int32_t wanted = var(proc, qv_var::descriptor_count);
+                if (wanted >= 2 && wanted < kAllWanted) {
+                    set_var(proc, qv_var::objects_found, 1);
+                    set_var(proc, qv_var::objects_wanted, wanted);
+                    set_var(proc, qv_var::error_kind_current, kErrorTooFew);
+                    failed = true;
+                }
+            }
+            if (!failed) return single;
+        }
+
+        // Fail.
+        if (var(proc, qv_var::descriptors_take_all) != 0 && var(proc, qv_var::descriptor_guess) == 1) {
+            if (tracing(proc, 4)) {
+                say(proc, "   [Retrying singulars after failure ");
+                say_n(proc, var(proc, qv_var::error_kind_current));
+                say(proc, "]");
+                nl(proc);
+            }
+            previous_count = var(proc, qv_var::descriptor_count);
+            set_cursor(proc, phrase_start);
+            set_var(proc, qv_var::descriptors_take_all, 0);
+            goto try_again;
+        }
+        if ((var(proc, qv_var::descriptor_count) > 0 || previous_count > 0) &&
+            var(proc, qv_var::multiple_object_action) == 0)
+            set_var(proc, qv_var::error_kind_current, kErrorMultiple);
+        return -1;
+    }
+}
+
+}  // namespace
+
+int32_t qv_ifn_PrepositionChain(qv_process* proc, int32_t word, int32_t index) {
+    if (line_data(proc, index) == word) return word;
+    if ((token_flags(proc, line_address(proc, index)) & kFirstAlternative) == 0) return -1;
+    do {
+        if (line_data(proc, index) == word) return word;
+        ++index;
+    } while (line_address(proc, index) != kEndOfLine &&
+             (token_flags(proc, line_address(proc, index)) & kLaterAlternative) != 0);
+    return -1;
+}
+
+int32_t qv_ifn_CreatureTest(qv_process* proc, int32_t o) {
+    if (has(proc, o, kPropAnimate)) return 1;
+    if (has(proc, o, kPropTalkTarget) && talking_action(proc)) return 1;
+    return 0;
+}
+
+int32_t qv_ifn_ParseTokenStopped(qv_process* proc, int32_t type, int32_t data) {
+    if (cursor(proc) > var(proc, qv_var::word_count)) return -1;
+    return qv_fn_ParseToken(proc, type, data, 0, 0);
+}
+
+int32_t qv_ifn_ParseToken(qv_process* proc, int32_t type, int32_t data, int32_t index, int32_t token_address) {
+    // A token parser running inside another keeps the outer one's match list.
+    std::vector<int32_t> saved;
+    const bool nested = var(proc, qv_var::parse_token_depth) > 0;
+    if (nested) {
+        for (int32_t v : {qv_var::match_start, qv_var::noun_filter_value, qv_var::match_length,
+                          qv_var::match_class_count, qv_var::oops_word})
+            saved.push_back(var(proc, v));
+        const int32_t count = var(proc, qv_var::match_count);
+        for (int32_t i = 0; i < count; ++i) {
+            saved.push_back(match_object(proc, i));
+            saved.push_back(match_class(proc, i));
+            saved.push_back(match_points(proc, i));
+        }
+        saved.push_back(count);
+    }
+    set_var(proc, qv_var::parse_token_depth, var(proc, qv_var::parse_token_depth) + 1);
+    const int32_t result = qv_fn_ParseToken__(proc, type, data, index, token_address);
+    set_var(proc, qv_var::parse_token_depth, var(proc, qv_var::parse_token_depth) - 1);
+    if (nested && var(proc, qv_var::parse_token_depth) > 0) {
+        const int32_t count = saved.back();
+        for (int32_t i = 0; i < count; ++i) {
+            qv_write_word(proc, qv_addr::match_objects, i, saved[5 + 3 * i]);
+            qv_write_word(proc, qv_addr::match_classes, i, saved[5 + 3 * i + 1]);
+            qv_write_word(proc, qv_addr::match_points, i, saved[5 + 3 * i + 2]);
+        }
+        set_var(proc, qv_var::match_count, count);
+        int32_t k = 0;
+        for (int32_t v : {qv_var::match_start, qv_var::noun_filter_value, qv_var::match_length,
+                          qv_var::match_class_count, qv_var::oops_word})
+            set_var(proc, v, saved[k++]);
+    }
+    return result;
+}
+
+int32_t qv_ifn_ParseToken__(qv_process* proc, int32_t type, int32_t data, int32_t index, int32_t token_address) {
+    set_var(proc, qv_var::noun_filter_value, 0);
+    set_var(proc, qv_var::name_words_property, kPropName);
+    bool many = false;
+    switch (type) {
+    case kTypePreposition:
+        return preposition_token(proc, data, index, token_address);
+    case kTypeGeneralRoutine: {
+        const int32_t result = qv_call_0(proc, data);
+        if (tracing(proc, 3)) {
+            say(proc, "  [Outside parsing routine returned ");
+            say_n(proc, result);
+            say(proc, "]");
+            nl(proc);
+        }
+        return result;
+    }
+    case kTypeRoutineFilter:
+        set_var(proc, qv_var::noun_filter_value, data);
+        data = kDataNoun;
+        break;
+    case kTypeAttributeFilter:
+        set_var(proc, qv_var::noun_filter_value, 1 + data);
+        data = kDataNoun;
+        break;
+    case kTypeScopeRoutine: {
+        set_var(proc, qv_var::scope_token_routine, data);
+        set_var(proc, qv_var::scope_pass, 1);
+        if (tracing(proc, 3)) {
+            say(proc, "  [Scope routine called at stage 1]");
+            nl(proc);
+        }
+        const int32_t answer = qv_call_0(proc, data);
+        if (tracing(proc, 3)) {
+            say(proc, "  [Scope routine returned multiple-flag of ");
+            say_n(proc, answer);
+            say(proc, "]");
+            nl(proc);
+        }
+        data = answer == 1 ? kDataMulti : kDataNoun;
+        break;
+    }
+    case kTypeElementary:
+    default:
+        if (data == kDataSpecial) {
+            const int32_t n = qv_call_1(proc, qv_id_TryNumber, cursor(proc));
+            set_var(proc, qv_var::special_word, next_word(proc));
+            if (n == kNotANumber) {
+                set_var(proc, qv_var::number_understood, var(proc, qv_var::special_word));
+                if (tracing(proc, 3)) {
+                    say(proc, "  [Read special word at word number ");
+                    say_n(proc, cursor(proc));
+                    say(proc, "]");
+                    nl(proc);
+                }
+            } else {
+                set_var(proc, qv_var::number_understood, n);
+                if (tracing(proc, 3)) {
+                    say(proc, "  [Read special as the number ");
+                    say_n(proc, n);
+                    say(proc, "]");
+                    nl(proc);
+                }
+            }
+            return 1;
+        }
+        if (data == kDataNumber) {
+            const int32_t n = qv_call_1(proc, qv_id_TryNumber, cursor(proc));
+            set_cursor(proc, cursor(proc) + 1);
+            if (n == kNotANumber) {
+                set_var(proc, qv_var::error_kind_current, kErrorNumber);
+                return -1;
+            }
+            set_var(proc, qv_var::number_understood, n);
+            if (tracing(proc, 3)) {
+                say(proc, "  [Read number as ");
+                say_n(proc, n);
+                say(proc, "]");
+                nl(proc);
+            }
+            return 1;
+        }
+        if (data == kDataTopic) return topic_token(proc);
+        if (data == kDataCreature && talking_action(proc)) set_var(proc, qv_var::scope_reason, kScopeTalking);
+        many = data >= kDataMulti && data <= kDataMultiinside;
+        break;
+    }
+    if (type == kTypeScopeRoutine) many = data == kDataMulti;
+    return object_list(proc, data, many);
+}

@@ -1,0 +1,259 @@
+// The object-name parsers: each decides how many command words from the word cursor
+// name `self`, taking its name words in any order and its own name phrases, each
+// possibly guarded by a condition on the state of the world.
+#include <initializer_list>
+
+#include "parser/parser_support.h"
+
+using namespace qv_parse;
+
+namespace {
+
+constexpr int32_t kSameTestMode = 4099;
+constexpr int32_t kPasses = 3;
+
+using condition = bool (*)(qv_process*);
+
+struct name_phrase {
+    const char* words[3];
+    condition holds;   // null: always
+};
+
+int32_t player(qv_process* proc) { return var(proc, qv_var::player); }
+int32_t location_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_LocationOf, o); }
+// The holder that directly contains o: its tree parent.
+int32_t container_of(qv_process* proc, int32_t o) { return parent_of(proc, o); }
+bool player_in_room(qv_process* proc, int32_t room) { return location_of(proc, player(proc)) == room; }
+
+// Objects and rooms named by the conditions.
+constexpr int32_t kYourself = 41;
+constexpr int32_t kFirstMap = 51;
+constexpr int32_t kSummit = 56;
+constexpr int32_t kLakeshore = 66;
+constexpr int32_t kLake = 67;
+constexpr int32_t kBeaver = 68;
+constexpr int32_t kCave = 104;
+constexpr int32_t kCampground = 110;
+constexpr int32_t kWorkstation = 116;
+constexpr int32_t kMeadow = 129;
+constexpr int32_t kMudPuddle = 131;
+constexpr int32_t kForest = 142;
+constexpr int32_t kKnothole = 146;
+constexpr int32_t kRiver = 153;
+constexpr int32_t kGnawedTree = 154;
+constexpr int32_t kDesert = 156;
+constexpr int32_t kSnowball = 178;
+
+bool in_desert(qv_process* p) { return player_in_room(p, kDesert); }
+bool in_forest(qv_process* p) { return player_in_room(p, kForest); }
+bool in_campground(qv_process* p) { return player_in_room(p, kCampground); }
+bool in_lakeshore(qv_process* p) { return player_in_room(p, kLakeshore); }
+bool in_workstation(qv_process* p) { return player_in_room(p, kWorkstation); }
+bool in_cave(qv_process* p) { return player_in_room(p, kCave); }
+bool in_river(qv_process* p) { return player_in_room(p, kRiver); }
+bool in_summit(qv_process* p) { return player_in_room(p, kSummit); }
+bool not_yourself(qv_process* p) { return player(p) != kYourself; }
+bool first_map_not_owned(qv_process* p) { return parent_of(p, kFirstMap) != player(p); }
+bool by_knothole(qv_process* p) { return location_of(p, player(p)) == location_of(p, kKnothole); }
+bool gnawed_tree_from_river(qv_process* p) { return in_river(p) && container_of(p, kGnawedTree) == kMeadow; }
+bool by_gnawed_tree(qv_process* p) { return container_of(p, player(p)) == location_of(p, kGnawedTree); }
+bool beaver_rippling(qv_process* p) { return !has(p, kLake, kPropEmpty) && container_of(p, kBeaver) == kLake; }
+bool snowball_held(qv_process* p) { return qv_call_1(p, qv_id_HolderOf, kSnowball) == player(p); }
+bool snowball_not_held(qv_process* p) { return !snowball_held(p); }
+bool snowball_not_owned(qv_process* p) { return parent_of(p, kSnowball) != player(p); }
+bool in_meadow_directly(qv_process* p) { return container_of(p, player(p)) == kMeadow; }
+bool puddle_counted(qv_process* p) { return has(p, kMudPuddle, kPropCounted); }
+// The understand-condition tokens answer 0 when their condition holds.
+bool cond_token31(qv_process* p) { return qv_call_0(p, qv_id_Cond_Token31) == 0; }
+bool cond_token34(qv_process* p) { return qv_call_0(p, qv_id_Cond_Token34) == 0; }
+
+bool is_name_word(qv_process* proc, int32_t word, int32_t o) {
+    return qv_fn_WordInProperty(proc, word, o, kPropName) != 0;
+}
+
+// Counts the name words of o read from the cursor on; the cursor ends one word past
+// the first word that is not one.
+int32_t count_name_words(qv_process* proc, int32_t o) {
+    int32_t n = 0;
+    while (is_name_word(proc, next_word_stopped(proc), o)) ++n;
+    return n;
+}
+
+// Tries one phrase at the cursor: true, with the cursor after it, when it matches.
+bool phrase_matches(qv_process* proc, const name_phrase& phrase) {
+    if (phrase.holds != nullptr && !phrase.holds(proc)) return false;
+    for (const char* text : phrase.words) {
+        if (text == nullptr) break;
+        if (next_word_stopped(proc) != dict_word(proc, text)) return false;
+    }
+    return true;
+}
+
+int32_t name_parser(qv_process* proc, std::initializer_list<name_phrase> phrases) {
+    if (tracing(proc, 3)) {
+        say(proc, "Parse_name called");
+        nl(proc);
+    }
+    if (var(proc, qv_var::name_parse_mode) == kSameTestMode) return 0;
+    const int32_t self = var(proc, qv_var::self);
+    const int32_t start = var(proc, qv_var::word_cursor);
+    int32_t counts[kPasses] = {};
+    for (int32_t pass = 1; pass <= kPasses; ++pass) {
+        set_var(proc, qv_var::word_cursor, start);
+        int32_t at = start;
+        bool matched = false;
+        for (;;) {
+            if (pass == 1) {
+                while (is_name_word(proc, next_word_stopped(proc), self)) matched = true;
+                set_var(proc, qv_var::word_cursor, var(proc, qv_var::word_cursor) - 1);
+                at = var(proc, qv_var::word_cursor);
+            }
+            bool found = false;
+            for (const name_phrase& phrase : phrases) {
+                set_var(proc, qv_var::word_cursor, at);
+                if (phrase_matches(proc, phrase)) {
+                    found = true;
+                    break;
+                }
+            }
+            if (!found) break;
+            matched = true;
+            at = var(proc, qv_var::word_cursor);
+        }
+        set_var(proc, qv_var::word_cursor, at);
+        const int32_t n = count_name_words(proc, self);
+        counts[pass - 1] = (n > 0 || matched) ? at + n - start : 0;
+    }
+    if (tracing(proc, 3)) {
+        say(proc, "Pass 1: ");
+        say_n(proc, counts[0]);
+        say(proc, " Pass 2: ");
+        say_n(proc, counts[1]);
+        say(proc, " Pass 3: ");
+        say_n(proc, counts[2]);
+        nl(proc);
+    }
+    int32_t best = 0;
+    for (int32_t c : counts)
+        if (c > best) best = c;
+    set_var(proc, qv_var::word_cursor, start + best);
+    if (best == 0) return -1;
+    qv_call_2(proc, qv_id_DetectPluralWord, start, best);
+    return best;
+}
+
+}  // namespace
+
+// The plain name parser, shared by every object-name parser without phrases.
+int32_t qv_ifn_parse_name1(qv_process* proc) { return name_parser(proc, {}); }
+
+// Yourself.
+int32_t qv_ifn_parse_name13(qv_process* proc) {
+    return name_parser(proc, {{{"your", "former", "self"}, not_yourself},
+                              {{"my", "former", "self"}, not_yourself},
+                              {{"former", "self"}, not_yourself},
+                              {{"former"}, not_yourself}});
+}
+// The car.
+int32_t qv_ifn_parse_name15(qv_process* proc) {
+    return name_parser(proc, {{{"car", "door"}, nullptr}, {{"door"}, in_desert}});
+}
+// The outhouse.
+int32_t qv_ifn_parse_name16(qv_process* proc) {
+    return name_parser(proc, {{{"outhouse", "door"}, in_forest}, {{"door"}, in_forest}});
+}
+// The plane.
+int32_t qv_ifn_parse_name17(qv_process* proc) {
+    return name_parser(proc, {{{"plane", "door"}, in_desert}, {{"door"}, in_desert}});
+}
+// The tent.
+int32_t qv_ifn_parse_name19(qv_process* proc) {
+    return name_parser(proc, {{{"tent", "zipper"}, in_campground}, {{"zipper"}, in_campground}});
+}
+// The welcome board.
+int32_t qv_ifn_parse_name20(qv_process* proc) { return name_parser(proc, {{{"map"}, first_map_not_owned}}); }
+// The flying squirrel.
+int32_t qv_ifn_parse_name29(qv_process* proc) { return name_parser(proc, {{{"big", "red"}, nullptr}}); }
+// The first map.
+int32_t qv_ifn_parse_name35(qv_process* proc) {
+    return name_parser(proc, {{{"first", "photo"}, nullptr}, {{"first", "photograp"}, nullptr}});
+}
+// The second map.
+int32_t qv_ifn_parse_name36(qv_process* proc) {
+    return name_parser(proc, {{{"second", "photo"}, nullptr}, {{"second", "photograp"}, nullptr}});
+}
+// The drinking straw.
+int32_t qv_ifn_parse_name53(qv_process* proc) { return name_parser(proc, {{{"plastic", "straw"}, nullptr}}); }
+// The knothole.
+int32_t qv_ifn_parse_name54(qv_process* proc) { return name_parser(proc, {{{"hole"}, by_knothole}}); }
+// The lake.
+int32_t qv_ifn_parse_name55(qv_process* proc) { return name_parser(proc, {{{"water"}, in_lakeshore}}); }
+// The weather machine.
+int32_t qv_ifn_parse_name75(qv_process* proc) {
+    return name_parser(proc, {{{"machinery"}, in_workstation}, {{"machine"}, in_workstation}});
+}
+// The bear traps.
+int32_t qv_ifn_parse_name80(qv_process* proc) { return name_parser(proc, {{{"bear", "trap"}, nullptr}}); }
+// The floodwater.
+int32_t qv_ifn_parse_name82(qv_process* proc) { return name_parser(proc, {{{"water"}, in_cave}}); }
+// The landscape.
+int32_t qv_ifn_parse_name85(qv_process* proc) {
+    return name_parser(proc, {{{"parking", "lot"}, nullptr}, {{"water"}, in_river}});
+}
+// The distant tree.
+int32_t qv_ifn_parse_name106(qv_process* proc) {
+    return name_parser(proc, {{{"gnawed", "tree"}, gnawed_tree_from_river}});
+}
+// The gnawed tree.
+int32_t qv_ifn_parse_name107(qv_process* proc) { return name_parser(proc, {{{"wood"}, by_gnawed_tree}}); }
+// The beaver.
+int32_t qv_ifn_parse_name110(qv_process* proc) {
+    return name_parser(proc, {{{"beaver", "tail"}, nullptr},
+                              {{"beaver's", "tail"}, nullptr},
+                              {{"ripple"}, beaver_rippling}});
+}
+// The unicorn.
+int32_t qv_ifn_parse_name120(qv_process* proc) { return name_parser(proc, {{{"zipper"}, in_summit}}); }
+// The snowball.
+int32_t qv_ifn_parse_name121(qv_process* proc) { return name_parser(proc, {{{"snow"}, snowball_held}}); }
+// The snowbank.
+int32_t qv_ifn_parse_name122(qv_process* proc) {
+    return name_parser(proc, {{{"snowball"}, snowball_not_owned}, {{"snow"}, snowball_not_held}});
+}
+// The trash can.
+int32_t qv_ifn_parse_name132(qv_process* proc) {
+    return name_parser(proc, {{{"garbage", "can"}, nullptr}, {{"lid"}, in_forest}, {{"handle"}, in_forest}});
+}
+// The salt lick.
+int32_t qv_ifn_parse_name136(qv_process* proc) {
+    return name_parser(proc, {{{"salt", "cube"}, nullptr}, {{"salt", "block"}, nullptr}});
+}
+// The cabin seen from the meadow.
+int32_t qv_ifn_parse_name145(qv_process* proc) { return name_parser(proc, {{{"cabin"}, in_meadow_directly}}); }
+// The mud puddle.
+int32_t qv_ifn_parse_name146(qv_process* proc) {
+    return name_parser(proc, {{{"mud", "puddle"}, nullptr}, {{"footprint"}, puddle_counted}});
+}
+// The freshly-baked pie.
+int32_t qv_ifn_parse_name149(qv_process* proc) {
+    return name_parser(proc, {{{"chocolate", "mud", "pie"}, cond_token31},
+                              {{"chocolate", "pie"}, cond_token31},
+                              {{"mud", "pie"}, cond_token31}});
+}
+// The welcome mat.
+int32_t qv_ifn_parse_name150(qv_process* proc) { return name_parser(proc, {{{"welcome", "mat"}, nullptr}}); }
+// The mailslot.
+int32_t qv_ifn_parse_name153(qv_process* proc) {
+    return name_parser(proc, {{{"mail", "slot"}, nullptr}, {{"mail", "box"}, nullptr}});
+}
+// The back.
+int32_t qv_ifn_parse_name154(qv_process* proc) {
+    return name_parser(proc, {{{"woolgrim", "senior"}, cond_token34},
+                              {{"bare", "skin"}, nullptr},
+                              {{"woolgrim"}, cond_token34},
+                              {{"senior"}, cond_token34}});
+}
+// The pump.
+int32_t qv_ifn_parse_name160(qv_process* proc) {
+    return name_parser(proc, {{{"machinery"}, in_cave}, {{"machine"}, in_cave}});
+}

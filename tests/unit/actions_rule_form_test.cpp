@@ -1,0 +1,522 @@
+// The rules and responses of the standard actions from locking to sleeping: their
+// common steps, their report forms and their response texts. Rules that say a
+// response are tested with the response's value pointed straight at its text
+// routine, so that the text is printed without the response machinery; a test that
+// reaches a routine not written yet skips.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "actions/actions_rule_form.h"
+#include "language_fixture.h"
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+
+namespace {
+
+using qv_rule_form::response_value;
+
+struct actions_process : language_process {
+    int32_t player() { return var(qv_var::player); }
+    int32_t text_fid(int32_t n) { return qv_read_word(proc, response_value(n) + 8, 1); }
+    // Response n's value says its text routine at once.
+    void say_directly(int32_t n) { qv_write_word(proc, response_value(n), 1, text_fid(n)); }
+    void say_all_directly() {
+        for (int32_t n = qv_rule_form::kFirstResponseNumber; n <= qv_rule_form::kLastResponseNumber; ++n)
+            say_directly(n);
+    }
+    int32_t rule(int32_t fid) { return qv_call_0(proc, fid); }
+    // Another person than the player.
+    int32_t other_person() { return object_of(qv_lclass::person); }
+    // The first object of class c that provides property p.
+    int32_t provider_of(int32_t c, int32_t p) {
+        for (int32_t o = object_of(c); o != 0; o = object_of(c, o))
+            if (qv_fn_ProvidesProperty(proc, qv_rule_form::kKindObject, o, p, 0)) return o;
+        return 0;
+    }
+    void subject_reset_by_machinery() { qv_set_regarding(proc, 0, 1, -1); }
+    // The initial situation set up, as at the start of play, so that holders are known.
+    void positioned() { qv_write_word(proc, qv_addr::start_of_play_record, 4, 1); }
+};
+
+// The rule fids of the subsystem, in rulebooks or not.
+const std::vector<int32_t> kRules = {
+    3027, 3030, 3033, 3036, 3039, 3040, 3045, 3048, 3051, 3054, 3055, 3060, 3063, 3066, 3067, 3070,
+    3073, 3076, 3077, 3080, 3083, 3086, 3089, 3090, 3093, 3100, 3103, 3106, 3107, 3114, 3117, 3120,
+    3123, 3124, 3130, 3133, 3137, 3138, 3143, 3146, 3149, 3152, 3155, 3158, 3162, 3163, 3170, 3173,
+    3174, 3177, 3180, 3183, 3186, 3189, 3192, 3195, 3198, 3201, 3204, 3207, 3210, 3211, 3212, 3217,
+    3222, 3229, 3234, 3237, 3242, 3245, 3248, 3251, 3256, 3257, 3260, 3263, 3268, 3271, 3274, 3277,
+    3282, 3285, 3288, 3291, 3294, 3295, 3298, 3301, 3306, 3309, 3312, 3315, 3318, 3321, 3326, 3331,
+    3336, 3339, 3344, 3347, 3350, 3353, 3356, 3359, 3364, 3367, 3372, 3375, 3378, 3129,
+};
+
+}  // namespace
+
+TEST(StandardActionResponses, SourceTextModePrintsTheQuotedSource) {
+    actions_process p;
+    p.set_var(qv_var::response_source_mode, 1);
+    p.set_var(qv_var::paragraph_printed, 0);
+    std::vector<std::string> sources(400);
+    for (int32_t n = qv_rule_form::kFirstResponseNumber; n <= qv_rule_form::kLastResponseNumber; ++n) {
+        const std::string s = p.printed([&] { EXPECT_EQ(qv_call_0(p, p.text_fid(n)), 1) << n; });
+        ASSERT_GE(s.size(), 2u) << n;
+        EXPECT_EQ(s.front(), '"') << n;
+        EXPECT_EQ(s.back(), '"') << n;
+        EXPECT_TRUE(qv_rule_form::substitutions_known(s.substr(1, s.size() - 2).c_str())) << n << ": " << s;
+        sources[n] = s;
+    }
+    EXPECT_EQ(p.var(qv_var::paragraph_printed), 0) << "source-text mode marks no paragraph";
+    // Responses that share a text routine print the same source.
+    for (auto [later, earlier] : std::vector<std::pair<int, int>>{
+             {280, 275}, {286, 283}, {319, 310}, {322, 313}, {331, 328}, {340, 338}, {346, 336}, {350, 336},
+             {355, 336}, {363, 336}, {384, 336}, {349, 345}, {354, 345}, {351, 347}, {356, 347}, {353, 344},
+             {362, 358}, {364, 334}, {367, 366}})
+        EXPECT_EQ(sources[later], sources[earlier]) << later;
+    EXPECT_EQ(sources[273],
+              "\"[regarding the noun][They're] locked at the [if story tense is present\ntense]moment"
+              "[otherwise]time[end if].\"");
+    EXPECT_EQ(sources[292], "\"[We] [open] [the noun], revealing \"");
+    EXPECT_EQ(sources[307], "\"[We]['re] carrying too many things already.\"");
+    EXPECT_EQ(sources[313], "\"(first taking [the noun] off)[command clarification break]\"");
+    EXPECT_NE(sources[324].find("[if story tense is the past\ntense]came"), std::string::npos);
+    EXPECT_NE(sources[382].find("is\nactive]"), std::string::npos);
+    EXPECT_FALSE(qv_rule_form::substitutions_known("[frobnicate]"));
+}
+
+TEST(StandardActionResponses, TextsWithoutANamedObject) {
+    actions_process p;
+    struct text_case {
+        int32_t response;
+        int32_t tense;
+        const char* text;
+    };
+    const text_case cases[] = {
+        {321, 1, "That seems unnecessary."},
+        {321, 2, "That seemed unnecessary."},
+        {324, 1, "You lack the nerve when it comes to the crucial moment."},
+        {324, 2, "You lacked the nerve when it came to the crucial moment."},
+        {328, 1, "There is no reply."},
+        {330, 1, "This provokes no reaction."},
+        {332, 1, "Time passes."},
+        {334, 1, "You achieve nothing by this."},
+        {345, 1, "You are unable to."},
+        {347, 1, "Nothing obvious happens."},
+        {366, 1, "That was a rhetorical question."},
+        {368, 1, "This dangerous act would achieve little."},
+        {369, 1, "The dreadful truth is, this is not a dream."},
+        {370, 1, "What a good idea."},
+        {380, 1, "You would achieve nothing by this."},
+        {381, 1, "There's nothing suitable to drink here."},
+        {382, 1, "Oh, don't apologise."},
+        {382, 2, "Oh, don't apologise."},
+        {383, 1, "There's nothing sensible to swing here."},
+        {388, 1, "You wave."},
+        {390, 1, "Nothing is on sale."},
+        {391, 1, "Little is to be achieved by that."},
+        {392, 1, "You aren't feeling especially drowsy."},
+        {307, 1, "You're carrying too many things already."},
+    };
+    for (const auto& c : cases) {
+        p.set_var(qv_var::story_tense, c.tense);
+        p.subject_reset_by_machinery();
+        p.set_var(qv_var::paragraph_printed, 0);
+        p.set_var(qv_var::paragraph_flags, QV_PARA_CONTENT_EXPECTED);
+        RUN_OR_SKIP(p, text, EXPECT_EQ(qv_call_0(p, p.text_fid(c.response)), 1));
+        EXPECT_EQ(text, c.text) << c.response << " tense " << c.tense;
+        EXPECT_EQ(p.var(qv_var::paragraph_printed), 1) << c.response;
+        EXPECT_EQ(p.var(qv_var::paragraph_flags) & QV_PARA_CONTENT_EXPECTED, 0) << c.response;
+    }
+    // "comes" in every tense but the past.
+    for (int32_t tense : {3, 4, 5}) {
+        p.set_var(qv_var::story_tense, tense);
+        RUN_OR_SKIP(p, text, qv_call_0(p, p.text_fid(324)));
+        EXPECT_NE(text.find("when it comes to"), std::string::npos) << text;
+    }
+}
+
+TEST(StandardActionRules, NoRuleAppliesToARequest) {
+    actions_process p;
+    p.say_all_directly();
+    p.set_var(qv_var::action_requester, p.player());
+    p.set_var(qv_var::actor, p.other_person());
+    p.set_var(qv_var::noun, p.plain_thing());
+    p.set_var(qv_var::second_noun, p.other_person());
+    p.set_var(qv_var::self, 0);
+    for (int32_t fid : kRules) {
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(fid), 0) << fid);
+        EXPECT_EQ(text, "") << fid;
+        EXPECT_EQ(p.var(qv_var::self), 0) << fid << " set self without applying";
+    }
+}
+
+TEST(StandardActionRules, BlockRulesRefuseEveryActor) {
+    actions_process p;
+    p.say_all_directly();
+    struct block_case {
+        int32_t rule;
+        const char* text;
+        bool resets_subject;
+    };
+    const block_case cases[] = {
+        {3306, "That was a rhetorical question.", false},
+        {3309, "That was a rhetorical question.", false},
+        {3312, "This dangerous act would achieve little.", false},
+        {3315, "The dreadful truth is, this is not a dream.", true},
+        {3318, "What a good idea.", false},
+        {3347, "There's nothing suitable to drink here.", true},
+        {3350, "Oh, don't apologise.", false},
+        {3353, "There's nothing sensible to swing here.", true},
+        {3372, "Nothing is on sale.", true},
+        {3375, "Little is to be achieved by that.", false},
+        {3378, "You aren't feeling especially drowsy.", false},
+        {3177, "That seems unnecessary.", true},
+        {3189, "Violence isn't the answer to this one.", true},
+    };
+    const int32_t thing = p.plain_thing();
+    for (const auto& c : cases) {
+        p.set_var(qv_var::noun, thing);
+        p.set_var(qv_var::actor, p.other_person());
+        {
+            RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(c.rule), 1) << c.rule);
+            EXPECT_EQ(text, "") << c.rule << " spoke for another actor";
+            EXPECT_EQ(p.var(qv_var::self), thing);
+        }
+        p.set_var(qv_var::actor, p.player());
+        // The subject a rule leaves alone stays; the response machinery is bypassed here.
+        p.subject_reset_by_machinery();
+        p.set_var(qv_var::regarding_object, c.resets_subject ? thing : 0);
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(c.rule), 1) << c.rule);
+        EXPECT_EQ(text, std::string(c.text) + "\n") << c.rule;
+    }
+}
+
+TEST(StandardActionRules, ReportFormsAndKeepingSilent) {
+    actions_process p;
+    p.say_all_directly();
+    p.set_var(qv_var::actor, p.player());
+    p.set_var(qv_var::noun, p.player());
+    // Player-or-other form: silent for the player while keep_silent is set.
+    p.set_var(qv_var::keep_silent, 1);
+    for (int32_t fid : {3321, 3326, 3331, 3212, 3367, 3229}) {
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(fid), 0) << fid);
+        EXPECT_EQ(text, "") << fid;
+    }
+    // Touching yourself and touching people end the rulebook even when silent.
+    for (int32_t fid : {3217, 3222}) {
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(fid), 1) << fid);
+        EXPECT_EQ(text, "") << fid;
+    }
+    p.set_var(qv_var::keep_silent, 0);
+    {
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3321), 0));
+        EXPECT_EQ(text, "You smell nothing unexpected.\n");
+    }
+    {
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3217), 1));
+        EXPECT_EQ(text, "You achieve nothing by this.\n");
+    }
+    // The waiting report resets the subject before its text.
+    p.set_var(qv_var::regarding_object, p.player());
+    {
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3212), 0));
+        EXPECT_EQ(text, "Time passes.\n");
+        EXPECT_EQ(p.var(qv_var::regarding_object), 0);
+    }
+    // A report of a thing touched lets the rulebook go on.
+    p.set_var(qv_var::noun, p.plain_thing());
+    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3229), 0));
+    EXPECT_EQ(text, "You feel nothing unexpected.\n");
+    EXPECT_EQ(p.rule(3217), 0);
+    // One-response form: keep_silent silences every actor.
+    p.set_var(qv_var::keep_silent, 1);
+    p.set_var(qv_var::actor, p.other_person());
+    for (int32_t fid : {3067, 3077}) {
+        RUN_OR_SKIP(p, text2, EXPECT_EQ(p.rule(fid), 0) << fid);
+        EXPECT_EQ(text2, "") << fid;
+    }
+}
+
+TEST(StandardActionRules, ConversationBlocksStopAtTheReportStage) {
+    actions_process p;
+    p.say_all_directly();
+    p.set_var(qv_var::noun, p.other_person());
+    p.set_var(qv_var::actor, p.other_person());
+    for (int32_t fid : {3198, 3204, 3207}) {
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(fid), 1) << fid);
+        EXPECT_EQ(text, "") << fid;
+    }
+    p.set_var(qv_var::actor, p.player());
+    const char* texts[] = {"There is no reply.\n", "This provokes no reaction.\n", "There is no reply.\n"};
+    int k = 0;
+    for (int32_t fid : {3198, 3204, 3207}) {
+        p.set_var(qv_var::regarding_object, p.player());
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(fid), 1) << fid);
+        EXPECT_EQ(text, texts[k++]) << fid;
+        EXPECT_EQ(p.var(qv_var::regarding_object), 0) << fid;
+    }
+    // A noun that is no thing: none of them applies.
+    p.set_var(qv_var::noun, 0);
+    EXPECT_EQ(p.rule(3198), 0);
+}
+
+TEST(StandardActionRules, SwitchingLockingAndOpeningProperties) {
+    actions_process p;
+    p.say_all_directly();
+    const int32_t thing = p.plain_thing();
+    p.set_var(qv_var::actor, p.other_person());
+    p.set_var(qv_var::noun, thing);
+    // Nothing provides switched on unless it is a device: both actions stop.
+    if (!qv_provides(p, thing, qv_rule_form::prop::switched_on)) {
+        EXPECT_EQ(p.rule(3060), 1);
+        EXPECT_EQ(p.rule(3070), 1);
+    }
+    const int32_t box = p.provider_of(qv_lclass::thing, qv_rule_form::prop::locked);
+    ASSERT_NE(box, 0) << "no door or container in the image";
+    p.set_var(qv_var::noun, box);
+    p.give(box, qv_rule_form::prop::open, false);
+    p.give(box, qv_rule_form::prop::locked, false);
+    EXPECT_EQ(p.rule(3030), 0);
+    EXPECT_EQ(p.rule(3033), 0);
+    EXPECT_EQ(p.rule(3039), 0);
+    EXPECT_EQ(qv_read_prop_value(p, box, qv_rule_form::prop::locked), 1);
+    EXPECT_EQ(p.rule(3030), 1) << "already locked";
+    p.give(box, qv_rule_form::prop::lockable, true);
+    EXPECT_EQ(p.rule(3083), 1) << "can't open what's locked";
+    p.give(box, qv_rule_form::prop::locked, false);
+    EXPECT_EQ(p.rule(3083), 0);
+    EXPECT_EQ(p.rule(3089), 0);
+    EXPECT_EQ(qv_read_prop_value(p, box, qv_rule_form::prop::open), 1);
+    EXPECT_EQ(p.rule(3086), 1) << "already open";
+    EXPECT_EQ(p.rule(3033), 1) << "can't lock what's open";
+    EXPECT_EQ(p.rule(3103), 0);
+    EXPECT_EQ(p.rule(3106), 0);
+    EXPECT_EQ(qv_read_prop_value(p, box, qv_rule_form::prop::open), 0);
+    EXPECT_EQ(p.rule(3103), 1) << "already closed";
+    p.give(box, qv_rule_form::prop::openable, false);
+    EXPECT_EQ(p.rule(3080), 1);
+    EXPECT_EQ(p.rule(3100), 1);
+    p.give(box, qv_rule_form::prop::openable, true);
+    EXPECT_EQ(p.rule(3080), 0);
+    // A thing that is no door or container has no lock and cannot be opened.
+    p.set_var(qv_var::noun, thing);
+    if (!qv_provides(p, thing, qv_rule_form::prop::lockable)) {
+        EXPECT_EQ(p.rule(3027), 1);
+        EXPECT_EQ(p.rule(3045), 1);
+        EXPECT_EQ(p.rule(3080), 1);
+    }
+    // A direction is no thing: the locking rules do not apply at all.
+    p.set_var(qv_var::noun, p.object_of(qv_lclass::direction));
+    EXPECT_EQ(p.rule(3027), 0);
+}
+
+TEST(StandardActionRules, CarryingCapacityCountsThingsHeldAndNotWorn) {
+    actions_process p;
+    p.say_all_directly();
+    const int32_t person = p.other_person();
+    const int32_t a = p.plain_thing();
+    const int32_t b = p.plain_thing(a);
+    const int32_t c = p.plain_thing(b);
+    ASSERT_NE(c, 0);
+    while (qv_child(p, person) != 0) qv_move(p, qv_child(p, person), p.player());
+    qv_move(p, a, person);
+    qv_move(p, b, person);
+    qv_move(p, c, a);  // inside a carried thing: not counted
+    p.give(a, qv_rule_form::prop::worn, false);
+    p.give(b, qv_rule_form::prop::worn, false);
+    p.set_var(qv_var::second_noun, person);
+    EXPECT_EQ(qv_fn_call_U1600(p), 2);
+    p.give(b, qv_rule_form::prop::worn, true);
+    EXPECT_EQ(qv_fn_call_U1600(p), 1);
+    p.set_var(qv_var::second_noun, a);
+    EXPECT_EQ(qv_fn_call_U1600(p), 0) << "a thing that is no person carries nothing";
+    p.set_var(qv_var::actor, person);
+    EXPECT_EQ(qv_fn_call_U1575(p), 1);
+
+    // Taking off is refused at or above the capacity.
+    p.set_var(qv_var::actor, p.player());
+    p.set_var(qv_var::noun, a);
+    const int32_t carried = qv_fn_call_U1575(p);
+    qv_write_prop_value(p, p.player(), qv_rule_form::prop::carrying_capacity, carried + 1);
+    EXPECT_EQ(p.rule(3133), 0);
+    qv_write_prop_value(p, p.player(), qv_rule_form::prop::carrying_capacity, carried);
+    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3133), 1));
+    EXPECT_EQ(text, "You're carrying too many things already.\n");
+}
+
+TEST(StandardActionRules, RulesThatStandAsideBeforeTheirCommonSteps) {
+    actions_process p;
+    p.say_all_directly();
+    p.set_var(qv_var::rule_tracing_level, 2);
+    p.set_var(qv_var::actor, p.player());
+    // The wheel turns though fixed in place: no trace line, no refusal.
+    constexpr int32_t kWheel = 199;
+    p.set_var(qv_var::noun, kWheel);
+    {
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3268), 0));
+        EXPECT_EQ(text, "");
+    }
+    // An enterable noun: the reveal rule stands aside silently.
+    const int32_t seat = p.provider_of(qv_lclass::thing, qv_rule_form::prop::enterable);
+    if (seat != 0) {
+        p.give(seat, qv_rule_form::prop::enterable, true);
+        p.set_var(qv_var::noun, seat);
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3090), 0));
+        EXPECT_EQ(text, "");
+    }
+    // The can't push what's fixed in place rule does nothing at all.
+    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3256), 0));
+    EXPECT_EQ(text, "");
+}
+
+TEST(StandardActionRules, DoesThePlayerMeanOnlyJudgesTakingOff) {
+    actions_process p;
+    p.set_var(qv_var::actor, p.player());
+    p.set_var(qv_var::noun, p.plain_thing());
+    qv_write_word(p, qv_addr::latest_rule_result, 0, 0);
+    p.set_var(qv_var::current_action, 2);
+    EXPECT_EQ(p.rule(3129), 0);
+    EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 0);
+    p.set_var(qv_var::current_action, qv_rule_form::kActionTakingOff);
+    p.set_var(qv_var::noun, 0);
+    EXPECT_EQ(p.rule(3129), 0) << "nothing is no thing";
+    // A thing the player wears is very likely meant.
+    const int32_t hat = p.plain_thing();
+    qv_move(p, hat, p.player());
+    p.give(hat, qv_rule_form::prop::worn, true);
+    p.set_var(qv_var::noun, hat);
+    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3129), 1));
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(p.var(qv_var::self), hat);
+    EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 1);
+    EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 1), 45);
+    EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 2), 1313);
+    p.give(hat, qv_rule_form::prop::worn, false);
+    EXPECT_EQ(p.rule(3129), 0) << "carried, not worn";
+}
+
+TEST(StandardActionRules, ImplicitTakingOffBeforeGivingOrThrowing) {
+    actions_process p;
+    p.say_all_directly();
+    const int32_t hat = p.plain_thing();
+    qv_move(p, hat, p.player());
+    p.give(hat, qv_rule_form::prop::worn, false);
+    p.set_var(qv_var::actor, p.player());
+    p.set_var(qv_var::noun, hat);
+    p.set_var(qv_var::keep_silent, 0);
+    // Not worn: the rule goes on at once and prints nothing.
+    for (int32_t fid : {3152, 3180}) {
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(fid), 0) << fid);
+        EXPECT_EQ(text, "") << fid;
+    }
+}
+
+TEST(StandardActionResponses, TextsAboutTheNoun) {
+    actions_process p;
+    int32_t thing = p.plain_thing();
+    while (thing != 0 && qv_has(p, thing, qv_lprop::plural_named)) thing = p.plain_thing(thing);
+    ASSERT_NE(thing, 0);
+    p.set_var(qv_var::noun, thing);
+    struct text_case {
+        int32_t response;
+        int32_t tense;
+        const char* text;
+    };
+    const text_case cases[] = {
+        {272, 1, "That doesn't seem to be something you can lock."},
+        {273, 1, "That's locked at the moment."},
+        {273, 2, "That was locked at the time."},
+        {289, 1, "It isn't something you can open."},
+        {291, 1, "That's already open."},
+        {297, 1, "That's already closed."},
+        {301, 1, "You can't wear that!"},
+        {302, 1, "You aren't holding that!"},
+        {303, 1, "You're already wearing that!"},
+    };
+    for (const auto& c : cases) {
+        p.set_var(qv_var::story_tense, c.tense);
+        p.subject_reset_by_machinery();
+        RUN_OR_SKIP(p, text, qv_call_0(p, p.text_fid(c.response)));
+        EXPECT_EQ(text, c.text) << c.response;
+    }
+}
+
+TEST(StandardActionRules, TraceLines) {
+    actions_process p;
+    p.say_all_directly();
+    p.set_var(qv_var::actor, p.player());
+    p.set_var(qv_var::rule_tracing_level, 1);
+    {
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3318), 1));
+        EXPECT_EQ(text, "[Rule \"block thinking rule\" applies.]\nWhat a good idea.\n");
+    }
+    p.set_var(qv_var::action_requester, p.player());
+    {
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3318), 0));
+        EXPECT_EQ(text, "") << "level 1 prints no does-not-apply line";
+    }
+    p.set_var(qv_var::rule_tracing_level, 2);
+    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3318), 0));
+    EXPECT_EQ(text, "[Rule \"block thinking rule\" does not apply (wrong action).]\n");
+}
+
+TEST(StandardActionRules, ResponsesGoThroughTheirCurrentTexts) {
+    actions_process p;
+    p.set_var(qv_var::actor, p.player());
+    {
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3318), 1));
+        EXPECT_EQ(text, "What a good idea.\n");
+    }
+    // A replaced text is what the rule prints from then on.
+    const int32_t sorry_text_word = 382 - 1;
+    qv_write_word(p, qv_addr::response_texts, sorry_text_word, response_value(370) + 8);
+    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3350), 1));
+    EXPECT_EQ(text, "What a good idea.\n");
+}
+
+TEST(StandardActionRules, WornThingsAreTakenOffSilentlyFirst) {
+    actions_process p;
+    const int32_t hat = p.plain_thing();
+    qv_move(p, hat, p.player());
+    p.give(hat, qv_rule_form::prop::worn, true);
+    p.set_var(qv_var::actor, p.player());
+    p.set_var(qv_var::noun, hat);
+    p.set_var(qv_var::keep_silent, 0);
+    RUN_OR_SKIP(p, text, p.rule(3152));
+    EXPECT_EQ(text.rfind("(first taking ", 0), 0u) << text;
+    EXPECT_EQ(p.var(qv_var::keep_silent), 0);
+}
+
+TEST(StandardActionRules, WearingTakingOffAndGivingMoveThings) {
+    actions_process p;
+    p.positioned();
+    const int32_t person = p.other_person();
+    const int32_t coat = p.plain_thing();
+    p.set_var(qv_var::actor, person);
+    p.set_var(qv_var::noun, coat);
+    qv_move(p, coat, p.player());
+    p.give(coat, qv_rule_form::prop::worn, false);
+    // Another actor's refusals are silent.
+    RUN_OR_SKIP(p, text, {
+        EXPECT_EQ(p.rule(3117), 1) << "not held";
+        EXPECT_EQ(p.rule(3130), 1) << "not worn";
+        EXPECT_EQ(p.rule(3143), 1) << "can't give what you haven't got";
+    });
+    EXPECT_EQ(text, "");
+    p.set_var(qv_var::actor, p.player());
+    EXPECT_EQ(p.rule(3117), 0);
+    EXPECT_EQ(p.rule(3120), 0);
+    EXPECT_EQ(p.rule(3123), 0);
+    EXPECT_EQ(qv_parent(p, coat), p.player());
+    EXPECT_EQ(qv_read_prop_value(p, coat, qv_rule_form::prop::worn), 1);
+    EXPECT_EQ(p.rule(3130), 0);
+    EXPECT_EQ(p.rule(3137), 0);
+    EXPECT_EQ(qv_parent(p, coat), p.player());
+    EXPECT_EQ(qv_read_prop_value(p, coat, qv_rule_form::prop::worn), 0);
+    p.set_var(qv_var::second_noun, person);
+    EXPECT_EQ(p.rule(3146), 0);
+    EXPECT_EQ(p.rule(3149), 0);
+    EXPECT_EQ(p.rule(3162), 0);
+    EXPECT_EQ(qv_parent(p, coat), person);
+    EXPECT_EQ(qv_child(p, person), coat) << "given things become the first child";
+}
