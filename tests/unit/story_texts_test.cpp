@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "image/variables.h"
@@ -107,4 +108,13 @@ TEST(StoryTexts, TheHidingPlaceSightingNamesNoPlaceElsewhere) {
     const std::string text = say(p, [](qv_process* q) { return qv_fn_call_U2986(q); });
     // Outside the five places that have a hiding place, none is named.
     EXPECT_EQ(text, "You see Woolgrim Senior hiding just before he disappears. Better up your stealth score.\n");
+}
+
+TEST(StoryTexts, TheTaskListPrintsItsFourteenLines) {
+    qv_test_process p;
+    const std::string text = say(p, [](qv_process* q) { return qv_fn_call_U1989(q); });
+    EXPECT_EQ(text.rfind("Here are some things you can try: \n  Photograph four cryptids \n", 0), 0u) << text;
+    EXPECT_EQ(text.substr(text.size() - 40), "  Throw some snow \n  Take down the drone");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 14);
+    EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_call_U1989(q); }), text);
 }
