@@ -1,0 +1,106 @@
+// The opening paragraph and the story's own wording of the empty-command, undo and
+// score messages, which replace the built-in texts of those responses.
+#include "image/variables.h"
+#include "io/print.h"
+#include "language/adaptive_text.h"
+#include "qv_routines.h"
+#include "rules/response_text.h"
+#include "rules/rulebooks.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+
+namespace {
+
+constexpr int32_t kStyleSelector = 2;
+constexpr int32_t kBold = 1;
+
+int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
+
+// The story's line break: the say step and a new line.
+void say_line_break(qv_process* proc) { qv_say_literal(proc, "\n"); }
+
+constexpr const char* kSourceWhat = "What?[p]";
+constexpr const char* kSourceUndo =
+    "Undoing is disabled in Woolgrim Quarrow.[if the story has ended] Try starting a new game and solving alternate "
+    "puzzles instead![else] Don't worry about making mistakes; you will quickly make up any lost points as you play "
+    "the game.[end if][l]";
+constexpr const char* kSourceScore =
+    "[if the story has ended]In that game you scored [score][else]You have so far scored [score] points. You only "
+    "need [threshold] points to photograph Woolgrim Senior and win the game[end if]";
+constexpr const char* kSourcePlus = "Score plus [number understood in words]";
+constexpr const char* kSourceMinus = "Score minus [number understood in words]";
+
+// Ten years ago, the renouncing of Woolgrimdom; now the expose; the lead into the title.
+constexpr const char* kOpening =
+    "Ten years ago you renounced Woolgrimdom to become a paparazzi. Now it's your job to do an expos\xe9 on your "
+    "reclusive sasquatch father. Welcome to...";
+
+}  // namespace
+
+// The reply to an empty command.
+int32_t qv_ifn_call_U861(qv_process* proc) {
+    return qv_response_text(proc, kSourceWhat, [](qv_process* p) {
+        qv_say_literal(p, "What?");
+        qv_say_step(p);
+        qv_call_0(p, qv_id_DivideParagraphPoint);
+        qv_print_C_string(p, "\n");
+    });
+}
+
+// The refusal of UNDO.
+int32_t qv_ifn_call_U930(qv_process* proc) {
+    return qv_response_text(proc, kSourceUndo, [](qv_process* p) {
+        qv_say_literal(p, "Undoing is disabled in Woolgrim Quarrow.");
+        if (var(p, qv_var::ending_state) != 0)
+            qv_say_literal(p, " Try starting a new game and solving alternate puzzles instead!");
+        else
+            qv_say_literal(p, " Don't worry about making mistakes; you will quickly make up any lost points as you "
+                              "play the game.");
+        say_line_break(p);
+    });
+}
+
+// The sentence of the score.
+int32_t qv_ifn_call_U973(qv_process* proc) {
+    return qv_response_text(proc, kSourceScore, [](qv_process* p) {
+        qv_say_step(p);
+        if (var(p, qv_var::ending_state) != 0) {
+            qv_say_literal(p, "In that game you scored ");
+            qv_say_number(p, var(p, qv_var::score));
+            return;
+        }
+        qv_say_literal(p, "You have so far scored ");
+        qv_say_number(p, var(p, qv_var::score));
+        qv_say_literal(p, " points. You only need ");
+        qv_say_number(p, var(p, qv_var::threshold));
+        qv_say_literal(p, " points to photograph Woolgrim Senior and win the game");
+    });
+}
+
+// The notice of a rise of the score.
+int32_t qv_ifn_call_U971(qv_process* proc) {
+    return qv_response_text(proc, kSourcePlus, [](qv_process* p) {
+        qv_say_literal(p, "Score plus ");
+        qv_say_number_in_words(p, var(p, qv_var::number_understood));
+    });
+}
+
+// The notice of a fall of the score.
+int32_t qv_ifn_call_U972(qv_process* proc) {
+    return qv_response_text(proc, kSourceMinus, [](qv_process* p) {
+        qv_say_literal(p, "Score minus ");
+        qv_say_number_in_words(p, var(p, qv_var::number_understood));
+    });
+}
+
+// When play begins: the opening paragraph, in bold (left in bold for the banner).
+int32_t qv_ifn_call_U2419(qv_process* proc) {
+    qv_trace_rule(proc, qv_id_call_U2419);
+    qv_say_step(proc);
+    qv_say_step(proc);
+    qv_styling(proc, kStyleSelector, kBold);
+    qv_say_step(proc);
+    qv_print_C_string(proc, kOpening);
+    qv_print_C_string(proc, "\n");
+    return 0;
+}

@@ -1,0 +1,145 @@
+// The starting score, the refusal to photograph without the camera, the sightings
+// of Woolgrim Senior, the text after a cryptid photograph, the count of cryptid
+// photographs and the pieces of the first map's route advice.
+#include "image/variables.h"
+#include "io/print.h"
+#include "language/adaptive_text.h"
+#include "qv_routines.h"
+#include "rules/rulebooks.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+#include "runtime/objects.h"
+
+namespace {
+
+namespace obj {
+constexpr int32_t camera = 49;
+constexpr int32_t photo_box = 54;
+constexpr int32_t parking_lot = 42;
+constexpr int32_t staircase = 97;
+constexpr int32_t trailhead = 125;
+constexpr int32_t forest = 142;
+constexpr int32_t desert = 156;
+}  // namespace obj
+
+constexpr int32_t kClassScorePhotos = 26;
+constexpr int32_t kActionPhotographing = 101;
+constexpr int32_t kReasonWrongAction = 2;
+constexpr int32_t kStyleSelector = 2;
+constexpr int32_t kRoman = 0;
+constexpr int32_t kBold = 1;
+constexpr int32_t kFirstObject = 2;
+constexpr int32_t kLastObject = 206;
+
+int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
+
+void say(qv_process* proc, const char* text) { qv_say_literal(proc, text); }
+
+}  // namespace
+
+// When play begins: the starting score bonus.
+int32_t qv_ifn_call_U2496(qv_process* proc) {
+    qv_trace_rule(proc, qv_id_call_U2496);
+    qv_write_variable(proc, qv_var::score, var(proc, qv_var::score) + var(proc, qv_var::starting_score_bonus));
+    return 0;
+}
+
+// Before photographing when the player does not have the camera.
+int32_t qv_ifn_call_U2536(qv_process* proc) {
+    bool applies = false;
+    if (var(proc, qv_var::current_action) == kActionPhotographing &&
+        var(proc, qv_var::actor) == var(proc, qv_var::player)) {
+        qv_write_variable(proc, qv_var::self, var(proc, qv_var::actor));
+        applies = qv_fn_OwnerOf(proc, obj::camera) != var(proc, qv_var::player);
+    }
+    if (!applies) {
+        if (var(proc, qv_var::rule_tracing_level) > 1)
+            qv_call_3(proc, qv_id_DB_Rule, qv_id_call_U2536, 0, kReasonWrongAction);
+        return 0;
+    }
+    qv_write_variable(proc, qv_var::self, var(proc, qv_var::noun));
+    qv_trace_rule(proc, qv_id_call_U2536);
+    say(proc, "You can't photograph without a camera.");
+    say(proc, "\n");
+    return 1;
+}
+
+// Sighting, lowest band.
+int32_t qv_ifn_call_U2984(qv_process* proc) {
+    say(proc, "You notice a movement in the distance, but it soon disappears.");
+    say(proc, "\n");
+    return 0;
+}
+
+// Sighting with the silhouette.
+int32_t qv_ifn_call_U2985(qv_process* proc) {
+    say(proc, "You notice a movement in the distance and can just about make out the dark silhouette of Woolgrim "
+              "Senior, but he disappears.");
+    say(proc, "\n");
+    return 0;
+}
+
+// Sighting with the hiding place.
+int32_t qv_ifn_call_U2986(qv_process* proc) {
+    say(proc, "You see Woolgrim Senior hiding ");
+    const int32_t room = qv_fn_ContainerOf(proc, var(proc, qv_var::player));
+    if (room == obj::parking_lot) say(proc, "behind the welcome board");
+    if (room == obj::trailhead) say(proc, "behind the gondola ");
+    if (room == obj::staircase) say(proc, "behind the water barrel ");
+    if (room == obj::forest) say(proc, "behind the outhouse ");
+    if (room == obj::desert) say(proc, "behind the plane ");
+    say(proc, "just before he disappears. Better up your stealth score.");
+    say(proc, "\n");
+    return 0;
+}
+
+// Sighting at the threshold.
+int32_t qv_ifn_call_U2987(qv_process* proc) {
+    say(proc, "You're right on Woolgrim Senior's trail now; time to snap a picture.");
+    say(proc, "\n");
+    return 0;
+}
+
+// After a cryptid photograph, before the father's speech.
+int32_t qv_ifn_call_U2989(qv_process* proc) {
+    say(proc, "You slip the photo into your album. Unable to deduce anything more about the creature on your own, "
+              "you turn your ears to a loudspeaker elsewhere in the park.");
+    say(proc, "\n");
+    say(proc, "\n");
+    say(proc, "Woolgrim Senior's voice blares through the speaker:");
+    say(proc, "\n");
+    return 0;
+}
+
+// The number of cryptid photographs in the photo box.
+int32_t qv_ifn_call_U1949(qv_process* proc) {
+    int32_t count = 0;
+    for (int32_t o = qv_fn_TestContainmentRange(proc, obj::photo_box, 0); o != 0;
+         o = qv_fn_TestContainmentRange(proc, obj::photo_box, o)) {
+        if (o >= kFirstObject && o <= kLastObject && qv_ofclass(proc, o, kClassScorePhotos)) ++count;
+    }
+    return count;
+}
+
+// Route advice: the way toward the meadow.
+int32_t qv_ifn_call_U2990(qv_process* proc) {
+    say(proc, "You can go toward the meadow by heading ");
+    qv_styling(proc, kStyleSelector, kBold);
+    return 0;
+}
+
+// Route advice: the way further out.
+int32_t qv_ifn_call_U2991(qv_process* proc) {
+    say(proc, "You can also keep heading further from the center by going ");
+    qv_styling(proc, kStyleSelector, kBold);
+    return 0;
+}
+
+// Route advice: the close.
+int32_t qv_ifn_call_U2992(qv_process* proc) {
+    qv_styling(proc, kStyleSelector, kRoman);
+    say(proc, "From there, you can see every possible route.");
+    say(proc, "\n");
+    say(proc, "\n");
+    return 0;
+}
