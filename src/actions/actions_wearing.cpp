@@ -1,12 +1,12 @@
 // Wearing and taking off clothing, and the parser's preference for worn things as
 // what TAKE OFF means.
 #include "actions/actions_rule_form.h"
+#include "values/block_values.h"
 
 using namespace qv_rule_form;
 
 namespace {
 
-constexpr int32_t kKindRulebookOutcome = 45;
 constexpr int32_t kOutcomeSuccess = 1;
 // The named outcome "it is very likely".
 constexpr int32_t kVeryLikely = 1313;
@@ -67,6 +67,6 @@ int32_t qv_ifn_call_U1570(qv_process* proc) {
     }
     set_var(proc, qv_var::self, n);
     trace_applies(proc, 3129);
-    qv_fn_RecordRuleOutcome(proc, kOutcomeSuccess, kKindRulebookOutcome, kVeryLikely);
+    qv_fn_RecordRuleOutcome(proc, kOutcomeSuccess, QV_KIND_RULEBOOK_OUTCOME, kVeryLikely);
     return 1;
 }

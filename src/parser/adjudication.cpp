@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "parser/parser_support.h"
+#include "values/block_values.h"
 
 using namespace qv_parse;
 
@@ -44,7 +45,6 @@ constexpr int32_t kTypeElementary = 1;
 constexpr int32_t kDataTopic = 9;
 
 constexpr int32_t kRbDoesThePlayerMean = 34;
-constexpr int32_t kKindRulebookOutcome = 45;
 constexpr int32_t kOutcomeLikely = 1310;
 constexpr int32_t kOutcomeUnlikely = 1312;
 constexpr int32_t kOutcomeVeryLikely = 1313;
@@ -550,7 +550,7 @@ int32_t qv_ifn_call_U1024(qv_process* proc) {
     }
     if (tracing_level != 0) qv_call_3(proc, qv_id_DB_Rule, qv_id_call_U1024, 0, 0);
     set_var(proc, qv_var::self, noun);
-    qv_fn_RulebookSucceeds(proc, kKindRulebookOutcome, kOutcomeVeryUnlikely);
+    qv_fn_RulebookSucceeds(proc, QV_KIND_RULEBOOK_OUTCOME, kOutcomeVeryUnlikely);
     return 1;
 }
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "parser/parser_support.h"
+#include "values/block_values.h"
 
 using namespace qv_parse;
 
@@ -286,7 +287,6 @@ constexpr int32_t kActionPuttingOn = 5;
 constexpr int32_t kActionInserting = 6;
 constexpr int32_t kActionTakingOff = 24;
 constexpr int32_t kActionThrowingOver = 113;
-constexpr int32_t kKindRulebookOutcome = 45;
 constexpr int32_t kOutcomeItDoesNot = 1309;
 constexpr int32_t kReasonAction = 2;
 constexpr int32_t kReasonContext = 4;
@@ -313,7 +313,7 @@ int32_t exclusion_rule(qv_process* proc, int32_t rule, std::initializer_list<int
         return 0;
     }
     if (tracing_level != 0) qv_call_3(proc, qv_id_DB_Rule, rule, 0, 0);
-    qv_fn_RulebookFails(proc, kKindRulebookOutcome, kOutcomeItDoesNot);
+    qv_fn_RulebookFails(proc, QV_KIND_RULEBOOK_OUTCOME, kOutcomeItDoesNot);
     return 1;
 }
 

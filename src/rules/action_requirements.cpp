@@ -6,12 +6,12 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "rules/rulebooks.h"
 
 namespace {
 
 constexpr int32_t kRowWords = 6;
 constexpr int32_t kLastRow = 161;
-constexpr int32_t kSpecificActionRulebook = 20;
 constexpr int32_t kSpecificActionWords = 5;
 
 constexpr int32_t kTouchNoun = 1;
@@ -59,7 +59,7 @@ int32_t qv_ifn_TestActionMask(qv_process* proc, int32_t mask) { return current_r
 
 int32_t qv_ifn_WORK_OUT_DETAILS_OF_SPECIFIC_R(qv_process* proc) {
     for (int32_t k = 0; k < kSpecificActionWords; ++k) {
-        const int32_t index = qv_fn_MstVO(proc, kSpecificActionRulebook, k);
+        const int32_t index = qv_fn_MstVO(proc, QV_RULEBOOK_SPECIFIC_ACTION, k);
         qv_write_word(proc, qv_addr::memory_stack, index, qv_read_word(proc, qv_addr::specific_action_rulebooks, k));
     }
     return 0;

@@ -4,6 +4,7 @@
 // awareness tests.
 #include "rules/rules_support.h"
 #include "runtime/objects.h"
+#include "values/block_values.h"
 
 using namespace qv_rules;
 
@@ -18,7 +19,6 @@ constexpr int32_t kCarrySecond = 128;
 constexpr int32_t kClassThing = 11;
 constexpr int32_t kClassDirection = 28;
 
-constexpr int32_t kKindRulebookOutcome = 45;
 constexpr int32_t kInsufficientLight = 1387;
 
 constexpr int32_t kSpecificCheckRulebook = 2;
@@ -210,7 +210,7 @@ int32_t qv_ifn_call_U1022(qv_process* proc) {
 int32_t qv_ifn_call_U1023(qv_process* proc) {
     trace_rule(proc, qv_id_call_U1023);
     if (var(proc, qv_var::visible_location) != kDarknessObject) return 0;
-    qv_fn_RulebookSucceeds(proc, kKindRulebookOutcome, kInsufficientLight);
+    qv_fn_RulebookSucceeds(proc, QV_KIND_RULEBOOK_OUTCOME, kInsufficientLight);
     return 1;
 }
 

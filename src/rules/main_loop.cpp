@@ -17,7 +17,6 @@ namespace {
 constexpr int32_t kStartupRulebook = 0;
 constexpr int32_t kShutdownRulebook = 1;
 constexpr int32_t kTurnSequenceRulebook = 11;
-constexpr int32_t kSceneChangingRulebook = 12;
 constexpr int32_t kWhenPlayBeginsRulebook = 13;
 constexpr int32_t kStartingTheVirtualMachine = 0;
 constexpr int32_t kWaitingAction = 35;
@@ -39,7 +38,6 @@ void clear_no_rulebook_breaks(qv_process* proc) {
 }
 
 // Traces a rule compiled from a rule definition, which prints its own line.
-void trace_self(qv_process* proc, int32_t id) { qv_trace_rule(proc, id); }
 
 }  // namespace
 
@@ -115,7 +113,7 @@ int32_t qv_ifn_SEED_RANDOM_NUMBER_GENERATOR_R(qv_process* proc) {
 
 // The declare everything initially unmentioned rule.
 int32_t qv_ifn_call_U992(qv_process* proc) {
-    trace_self(proc, qv_id_call_U992);
+    qv_trace_rule(proc, qv_id_call_U992);
     for (int32_t t = qv_fn_call_U993(proc, 0, 0); t != 0; t = qv_fn_call_U993(proc, t, 0))
         qv_write_object_gproperty(proc, t, kPropertyMentioned, 0);
     return 0;
@@ -129,21 +127,17 @@ int32_t qv_ifn_call_U993(qv_process* proc, int32_t previous, int32_t) {
 
 // The start in the correct scenes rule.
 int32_t qv_ifn_call_U994(qv_process* proc) {
-    trace_self(proc, qv_id_call_U994);
-    qv_fn_FollowRulebook(proc, kSceneChangingRulebook, 0, 0);
-    return 0;
+    return qv_follow_stage_rulebook(proc, qv_id_call_U994, QV_RULEBOOK_SCENE_CHANGING);
 }
 
 // The when play begins stage rule.
 int32_t qv_ifn_call_U995(qv_process* proc) {
-    trace_self(proc, qv_id_call_U995);
-    qv_fn_FollowRulebook(proc, kWhenPlayBeginsRulebook, 0, 0);
-    return 0;
+    return qv_follow_stage_rulebook(proc, qv_id_call_U995, kWhenPlayBeginsRulebook);
 }
 
 // The fix baseline scoring rule.
 int32_t qv_ifn_call_U996(qv_process* proc) {
-    trace_self(proc, qv_id_call_U996);
+    qv_trace_rule(proc, qv_id_call_U996);
     set_var(proc, qv_var::last_score, var(proc, qv_var::score));
     return 0;
 }

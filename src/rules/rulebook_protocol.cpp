@@ -62,3 +62,9 @@ int32_t qv_follow_one_rule(qv_process* proc, int32_t rule, bool traced) {
     qv_decide_by(proc, rule, &answer);
     return answer;
 }
+
+int32_t qv_follow_stage_rulebook(qv_process* proc, int32_t rule, int32_t rulebook) {
+    qv_trace_rule(proc, rule);
+    qv_fn_FollowRulebook(proc, rulebook, 0, 0);
+    return 0;
+}

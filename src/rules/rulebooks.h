@@ -15,6 +15,10 @@ constexpr int32_t QV_LAST_RULEBOOK = 550;
 constexpr int32_t QV_EMPTY_RULEBOOK_ID = 5173;
 constexpr int32_t QV_PARA_NO_RULEBOOK_BREAKS = 8;
 
+// Rulebooks named by more than one file.
+constexpr int32_t QV_RULEBOOK_SCENE_CHANGING = 12;
+constexpr int32_t QV_RULEBOOK_SPECIFIC_ACTION = 20;
+
 // A rule of a rulebook routine: its function id, whether the routine prints its
 // tracing line (rules written as low-level routines), and an optional guard that
 // must hold for the rule to be called.
@@ -29,6 +33,9 @@ struct qv_rule_step {
 void qv_rulebook_break_test(qv_process* proc, int32_t no_break);
 // Prints the tracing line of `rule` (reason "applies") when tracing is on.
 void qv_trace_rule(qv_process* proc, int32_t rule);
+// A stage rule that only follows a rulebook: its tracing line, then the rulebook;
+// decides nothing (0).
+int32_t qv_follow_stage_rulebook(qv_process* proc, int32_t rule, int32_t rulebook);
 // Sets word 0 of latest_rule_result to 0.
 void qv_clear_rule_outcome(qv_process* proc);
 // The follow of a rulebook routine: the rules in order, with the ending-state stop,

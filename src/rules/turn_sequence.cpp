@@ -12,9 +12,7 @@
 
 namespace {
 
-constexpr int32_t kSceneChangingRulebook = 12;
 constexpr int32_t kEveryTurnRulebook = 17;
-constexpr int32_t kSpecificActionRulebook = 20;
 constexpr int32_t kAwarenessRulebook = 21;
 constexpr int32_t kBeforeRulebook = 28;
 constexpr int32_t kInsteadRulebook = 29;
@@ -37,10 +35,10 @@ constexpr int32_t kPropertyUndescribed = 168;
 int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
 
 int32_t action_var(qv_process* proc, int32_t k) {
-    return qv_read_word(proc, qv_addr::memory_stack, qv_fn_MstVO(proc, kSpecificActionRulebook, k));
+    return qv_read_word(proc, qv_addr::memory_stack, qv_fn_MstVO(proc, QV_RULEBOOK_SPECIFIC_ACTION, k));
 }
 void set_action_var(qv_process* proc, int32_t k, int32_t v) {
-    qv_write_word(proc, qv_addr::memory_stack, qv_fn_MstVO(proc, kSpecificActionRulebook, k), v);
+    qv_write_word(proc, qv_addr::memory_stack, qv_fn_MstVO(proc, QV_RULEBOOK_SPECIFIC_ACTION, k), v);
 }
 
 bool outcome_is_success(qv_process* proc) { return qv_read_word(proc, qv_addr::latest_rule_result, 0) == 1; }
@@ -167,23 +165,17 @@ int32_t qv_ifn_call_U378(qv_process* proc, int32_t no_break) {
 
 // The every turn stage rule.
 int32_t qv_ifn_call_U999(qv_process* proc) {
-    qv_trace_rule(proc, qv_id_call_U999);
-    qv_fn_FollowRulebook(proc, kEveryTurnRulebook, 0, 0);
-    return 0;
+    return qv_follow_stage_rulebook(proc, qv_id_call_U999, kEveryTurnRulebook);
 }
 
 // A first turn sequence rule.
 int32_t qv_ifn_call_U1000(qv_process* proc) {
-    qv_trace_rule(proc, qv_id_call_U1000);
-    qv_fn_FollowRulebook(proc, kSceneChangingRulebook, 0, 0);
-    return 0;
+    return qv_follow_stage_rulebook(proc, qv_id_call_U1000, QV_RULEBOOK_SCENE_CHANGING);
 }
 
 // A last turn sequence rule.
 int32_t qv_ifn_call_U1001(qv_process* proc) {
-    qv_trace_rule(proc, qv_id_call_U1001);
-    qv_fn_FollowRulebook(proc, kSceneChangingRulebook, 0, 0);
-    return 0;
+    return qv_follow_stage_rulebook(proc, qv_id_call_U1001, QV_RULEBOOK_SCENE_CHANGING);
 }
 
 // Either/or flags that every object holds itself, set directly.

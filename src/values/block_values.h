@@ -32,6 +32,7 @@ constexpr int32_t QV_KIND_NUMBER = 35;
 constexpr int32_t QV_KIND_TRUTH_STATE = 37;
 constexpr int32_t QV_KIND_TEXT = 38;
 constexpr int32_t QV_KIND_SNIPPET = 39;
+constexpr int32_t QV_KIND_RULEBOOK_OUTCOME = 45;
 constexpr int32_t QV_KIND_STORED_ACTION = 48;
 constexpr int32_t QV_KIND_TOPIC = 53;
 constexpr int32_t QV_KIND_LIST = 54;
