@@ -9,6 +9,8 @@
 //   *.objects  the objects: class, holder, printed name, properties and values
 //   *.vars     initial values of the global variables, by name
 //   *.texts    the text literals, one `id<TAB>text` per line
+//   *.words    the dictionary, the objects' name words and word tables
+//   *.grammar  the command grammar (see gen_parser_data.h)
 // and writes <out dir>/qv_image_memory.cpp, qv_image_tables.cpp, qv_image_data.h
 // and texts.txt. The format of each file kind is described in data/README.md.
 //
@@ -612,6 +614,8 @@ void read_objects(const fs::path& path) {
         else error("unknown directive " + op);
     });
 }
+
+#include "gen_parser_data.h"
 
 // ---------------------------------------------------------------- building
 
@@ -1264,7 +1268,10 @@ int main(int argc, char** argv) {
         else if (x == ".vars") read_vars(f);
         else if (x == ".props") read_props(f);
         else if (x == ".objects") read_objects(f);
+        else if (x == ".words") read_words(f);
+        else if (x == ".grammar") read_grammar(f);
     }
+    build_parser_data();
     lay_property_records();
     check_classes();
     build_objects();

@@ -26,7 +26,9 @@ constexpr int32_t kWordFull = word_at(3828);
 constexpr int32_t kWordVerbose = word_at(11108);
 constexpr int32_t kWordLook = word_at(5684);
 constexpr int32_t kWordGo = word_at(4196);
-constexpr int32_t kWordPush = word_at(7492);
+// "push" is entry 467: three words, "put", "q" and "quarrow", sort between it and
+// "quarter", entry 471.
+constexpr int32_t kWordPush = word_at(7476);
 constexpr int32_t kWordWalk = word_at(11252);
 
 constexpr int32_t kClosureNameWord = 2;

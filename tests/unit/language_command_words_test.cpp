@@ -27,7 +27,8 @@ TEST(CommandWords, VerbsThatMayBeNamesAndVerbsThatLikeAdverbs) {
     qv_language_process p;
     for (int32_t w : {5668, 8596, 6404, 1124, 3828, 11108}) EXPECT_EQ(qv_fn_LanguageVerbMayBeName(p, word(w)), 1) << w;
     EXPECT_EQ(qv_fn_LanguageVerbMayBeName(p, word(5684)), 0);
-    for (int32_t w : {5684, 4196, 7492, 11252}) EXPECT_EQ(qv_fn_LanguageVerbLikesAdverb(p, word(w)), 1) << w;
+    // "push" is entry 467 (7476): entry 468 cannot hold it, see the dictionary data.
+    for (int32_t w : {5684, 4196, 7476, 11252}) EXPECT_EQ(qv_fn_LanguageVerbLikesAdverb(p, word(w)), 1) << w;
     EXPECT_EQ(qv_fn_LanguageVerbLikesAdverb(p, word(5668)), 0);
 }
 

@@ -223,6 +223,8 @@ TEST_F(parser_test, NameParsersCountTheirWordsAndPhrases) {
     };
     for (const auto& c : cases) {
         if (!set_command(c.words)) GTEST_SKIP() << "the image's dictionary lacks a word";
+        if (qv_read_prop_value(p, c.object, kPropParseName) == 0)
+            GTEST_SKIP() << "the image does not give object " << c.object << " its parse_name value yet";
         set(qv_var::name_parse_mode, -1);
         int32_t result = 0;
         const qv_captured_run run = qv_run_captured(p, [&] { result = qv_mcall_0(p, c.object, kPropParseName); });

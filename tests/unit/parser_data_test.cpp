@@ -1,0 +1,185 @@
+// The dictionary and the command grammar of the real image: typed words reach
+// their verbs, and each verb's grammar lines name the actions the story's
+// commands lead to, in the order the parser tries them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "image/addresses.h"
+#include "image/variables.h"
+#include "parser/parser_support.h"
+#include "qv_routines.h"
+#include "runtime/memory.h"
+#include "story/story_actions.h"
+#include "test_support.h"
+
+namespace {
+
+using namespace qv_parse;
+
+// Action ids of the standard actions used below.
+constexpr int32_t kInv = 1, kTake = 2, kRemove = 3, kDrop = 4, kInsert = 6, kGo = 8, kEnter = 9, kExit = 10,
+                  kExamine = 13, kSearch = 15, kConsult = 16, kSwitchOn = 19, kSwitchOff = 20, kRub = 57,
+                  kSetTo = 58, kAnswer = 31, kGive = 25, kShow = 26, kLock = 17, kQuit = 63, kPronouns = 77,
+                  kNotifyOn = 75, kNotifyOff = 76, kScriptOn = 68, kVersion = 70, kTestScript = 158, kXTree = 162;
+// The story's own actions.
+constexpr int32_t kTakingItWith = 83, kSprayingItWith = 84, kSprayingBadly = 85, kLyingDown = 86,
+                  kStandingUp = 88, kHittingItWith = 108, kChewingItWith = 109, kThrowingUp = 105,
+                  kThrowingUpp = 106, kWashing = 131, kLocking = 126, kExitingFrom = 98, kOiling = 117, kSleepingInTheTent = 122;
+
+struct grammar_data_test : ::testing::Test {
+    qv_test_process p;
+    int32_t verb_of(const char* word) {
+        const int32_t w = dict_word(p, word);
+        if (w <= 0 || (qv_read_byte(p, w + 11) & kFlagVerb) == 0) return -1;
+        return qv_fn_DictionaryWordToVerbNum(p, w);
+    }
+    struct line {
+        int32_t action;
+        bool reversed;
+        std::vector<int32_t> types;
+    };
+    std::vector<line> lines_of(int32_t verb) {
+        std::vector<line> out;
+        const int32_t g = qv_fn_VM_CommandTableAddress(p, verb);
+        const int32_t n = qv_read_byte(p, g);
+        int32_t a = g + 1;
+        for (int32_t i = 0; i < n; ++i) {
+            a = qv_fn_UnpackGrammarLine(p, a);
+            line l{qv_read_variable(p, qv_var::line_action), qv_read_variable(p, qv_var::line_reversed) != 0, {}};
+            for (int32_t k = 0; qv_read_word(p, qv_addr::line_token_types, k) != 1 ||
+                                qv_read_word(p, qv_addr::line_token_data, k) != 15;
+                 ++k)
+                l.types.push_back(qv_read_word(p, qv_addr::line_token_types, k));
+            out.push_back(l);
+        }
+        return out;
+    }
+};
+
+TEST_F(grammar_data_test, EveryVerbWordLeadsToItsVerbAndEveryVerbHasItsLines) {
+    int verb_words = 0;
+    for (int32_t i = 0; i < 737; ++i) {
+        const int32_t e = qv_addr::dictionary + 4 + 16 * i;
+        if ((qv_read_byte(p, e + 11) & kFlagVerb) == 0) continue;
+        ++verb_words;
+        const int32_t v = qv_fn_DictionaryWordToVerbNum(p, e);
+        ASSERT_GE(v, 0);
+        ASSERT_LT(v, 180);
+        EXPECT_EQ((qv_read_byte(p, e + 11) & kFlagMeta) != 0, v >= 163) << "entry " << i;
+    }
+    EXPECT_EQ(verb_words, 261);
+    int lines = 0, reversed = 0;
+    for (int32_t v = 0; v < 180; ++v)
+        for (const line& l : lines_of(v)) {
+            ++lines;
+            reversed += l.reversed;
+        }
+    EXPECT_EQ(lines, 331);
+    EXPECT_EQ(reversed, 11);
+}
+
+TEST_F(grammar_data_test, StatedWordsLieAtTheirAddresses) {
+    const struct { const char* text; int32_t address; } cases[] = {
+        {"it", 117512}, {"undo", 123368}, {"y", 124152}, {"me", 118344}, {"all", 112680}, {"get", 116456},
+        {"up", 123528}, {"quarter", 119992}, {"photographer's", 119512}, {"twenty-one", 0}};
+    for (const auto& c : cases) {
+        const int32_t w = dict_word(p, c.text);
+        if (c.address) EXPECT_EQ(w, c.address) << c.text;
+        else EXPECT_GT(w, 0) << c.text;
+    }
+    // The second "photograp" entry is the hood's name word, never found by typing.
+    EXPECT_EQ(qv_read_byte(p, 119528 + 11), kFlagNoun);
+}
+
+// Commands, each to the verb its first word names, the line of that verb that
+// the command fits and the line's action.
+TEST_F(grammar_data_test, CommandsFindTheirGrammarLines) {
+    const struct {
+        const char* verb;
+        int32_t line, action;
+        bool reversed;
+        std::vector<int32_t> types;   // token types: 1 value, 2 preposition, 3 filter, 5 scope
+    } cases[] = {
+        {"take", 0, kInv, false, {2}},                            // TAKE INVENTORY
+        {"take", 1, QV_ACT_PHOTOGRAPHING_NONE, false, {2}},      // TAKE PICTURE
+        {"hold", 2, kTake, false, {1}},                           // HOLD LAMP
+        {"carry", 7, kTakingItWith, false, {1, 2, 1}},            // TAKE SLIPPERS WITH GRABBER
+        {"take", 9, QV_ACT_PHOTOGRAPHING, false, {2, 2, 1}},      // TAKE PHOTO OF X
+        {"get", 0, kExit, false, {2, 2, 2, 2}},                   // GET OUT / OFF / DOWN / UP
+        {"get", 5, kRemove, false, {1, 2, 1}},
+        {"put", 4, kInsert, false, {1, 2, 2, 2, 1}},              // PUT X IN/INSIDE/INTO Y
+        {"put", 7, kOiling, false, {2, 2, 1}},                    // PUT OIL ON X
+        {"throw", 0, kThrowingUp, false, {2}},
+        {"drop", 1, kDrop, false, {1}},
+        {"barf", 1, kThrowingUpp, false, {1}},
+        {"give", 1, kGive, true, {1, 1}},                         // GIVE BOB THE LAMP
+        {"show", 1, kShow, true, {1, 1}},
+        {"go", 0, kGo, false, {}},
+        {"walk", 1, kGo, false, {3}},                             // WALK NORTH
+        {"run", 4, QV_ACT_FOLLOWING, false, {2, 2, 1}},
+        {"inventory", 0, kInv, false, {}},
+        {"l", 3, kSearch, false, {2, 2, 2, 2, 1}},
+        {"look", 5, kConsult, true, {2, 1, 2, 1}},                // LOOK UP X IN BOOK
+        {"read", 2, kConsult, true, {1, 2, 1}},
+        {"x", 0, kExamine, false, {1}},
+        {"enter", 0, kEnter, false, {}},
+        {"exit", 1, kExitingFrom, false, {1}},
+        {"say", 0, kAnswer, true, {1, 2, 1}},
+        {"tell", 0, kHittingItWith, true, {1, 2, 2, 2, 2, 2, 2, 1}},
+        {"tell", 1, kChewingItWith, true, {1, 2, 2, 2, 2, 2, 1}},
+        {"switch", 0, kSwitchOff, false, {3}},                    // SWITCH something switched on
+        {"switch", 1, kSwitchOn, false, {1}},
+        {"lock", 0, kLocking, false, {1}},
+        {"lock", 1, kLock, false, {1, 2, 1}},
+        {"rub", 0, kRub, false, {1}},                             // CLEAN X is rubbing
+        {"wash", 0, kWashing, false, {1}},
+        {"set", 0, kSetTo, false, {1, 2, 1}},                     // SET MACHINE TO FOG
+        {"spray", 0, kSprayingBadly, false, {1}},
+        {"spray", 1, kSprayingItWith, true, {3, 2, 1}},
+        {"spray", 2, kSprayingItWith, false, {1, 2, 3}},
+        {"sit", 0, kLyingDown, false, {}},
+        {"stand", 1, kStandingUp, false, {2}},
+        {"sleep", 2, kSleepingInTheTent, false, {2, 2, 2}},
+        {"woolgrim", 0, QV_ACT_TITLING, false, {2}},
+        {"xyzzy", 0, QV_ACT_XYING, false, {}},
+        {"hints", 0, QV_ACT_ASKING_FOR_HELP, false, {}},
+        {"exits", 0, QV_ACT_MAP_LOOKING, false, {}},
+        {"photographs", 1, QV_ACT_PHOTOGRAPHING, false, {1}},
+        {"q", 0, kQuit, false, {}},
+        {"transcript", 0, kScriptOn, false, {}},
+        {"version", 0, kVersion, false, {}},
+        {"notify", 1, kNotifyOn, false, {2}},
+        {"notify", 2, kNotifyOff, false, {2}},
+        {"nouns", 0, kPronouns, false, {}},
+        {"test", 1, kTestScript, false, {1}},
+        {"tree", 1, kXTree, false, {5}},
+    };
+    for (const auto& c : cases) {
+        const int32_t v = verb_of(c.verb);
+        ASSERT_GE(v, 0) << c.verb;
+        const auto lines = lines_of(v);
+        ASSERT_LT(size_t(c.line), lines.size()) << c.verb;
+        const line& l = lines[size_t(c.line)];
+        EXPECT_EQ(l.action, c.action) << c.verb << " line " << c.line;
+        EXPECT_EQ(l.reversed, c.reversed) << c.verb << " line " << c.line;
+        EXPECT_EQ(l.types, c.types) << c.verb << " line " << c.line;
+    }
+}
+
+// The climate words, the number words and the descriptors are in the
+// dictionary and their tables point at them.
+TEST_F(grammar_data_test, ValueAndDescriptorWordsAreInTheirTables) {
+    for (const char* w : {"sunny", "drizzling", "flurry", "windless", "misty", "gale", "wind", "off", "no", "fog"})
+        EXPECT_GT(dict_word(p, w), 0) << w;
+    EXPECT_EQ(qv_read_word(p, qv_addr::number_word_table, 1), dict_word(p, "one"));
+    EXPECT_EQ(qv_read_word(p, qv_addr::number_word_table, 2), 1);
+    EXPECT_EQ(qv_read_word(p, qv_addr::number_word_table, 41), dict_word(p, "twenty-one"));
+    EXPECT_EQ(qv_read_word(p, qv_addr::number_word_table, 42), 21);
+    EXPECT_EQ(qv_read_word(p, qv_addr::descriptor_table, 1), dict_word(p, "my"));
+    EXPECT_EQ(qv_read_word(p, qv_addr::descriptor_table, 1 + 4 * 9), dict_word(p, "the"));
+    EXPECT_EQ(qv_read_word(p, qv_addr::descriptor_table, 1 + 4 * 15), dict_word(p, "unlit"));
+}
+
+}  // namespace
