@@ -339,6 +339,7 @@ constexpr int32_t text_command_prompt = story_text_constants;       // text 1073
 constexpr int32_t text_right_status = variable_text_constants;      // printed by SL_Score_Moves
 constexpr int32_t text_left_status = variable_text_constants + 8;   // printed by SL_Location
 constexpr int32_t text_webcam_descriptions = 42640;   // five, 8 bytes apart: first to fifth webcam
+constexpr int32_t text_story_replies = 42696;       // eight plain replies, 8 bytes apart
 constexpr int32_t text_senior_cabin = 42816;          // text 1101, the cabin after the confession
 constexpr int32_t text_button_taken_over = 42824;     // the button's description after the reveal
 

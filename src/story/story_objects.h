@@ -88,3 +88,27 @@ constexpr int32_t QV_PROP_READABLE = 4204;
 constexpr int32_t QV_PROP_STICKY = 4228;
 constexpr int32_t QV_PROP_FROZEN = 4324;
 constexpr int32_t QV_PROP_OPENMOUTH = 4352;
+
+// The rest of the story's properties (record addresses).
+constexpr int32_t QV_PROP_SHIELDED = 4060;
+constexpr int32_t QV_PROP_MOBILE = 4084;
+constexpr int32_t QV_PROP_INTACT = 4108;
+constexpr int32_t QV_PROP_STEALABLE = 4156;
+constexpr int32_t QV_PROP_SPRAYABLE = 4252;
+constexpr int32_t QV_PROP_TURNABLE = 4300;
+constexpr int32_t QV_PROP_AWAKE = 4400;
+constexpr int32_t QV_PROP_LIGHTWEIGHT = 4424;
+constexpr int32_t QV_PROP_BLINDED = 4448;
+constexpr int32_t QV_PROP_SPRAYED = 4520;
+constexpr int32_t QV_PROP_POSTURE = 4568;
+constexpr int32_t QV_PROP_CONCEALMENT = 4592;
+constexpr int32_t QV_PROP_COPIED = 4616;
+constexpr int32_t QV_PROP_FRIED = 4688;
+constexpr int32_t QV_PROP_CLIMATE = 4712;
+constexpr int32_t QV_PROP_ANGLE = 4736;
+constexpr int32_t QV_PROP_FRIENDLY = 4760;
+constexpr int32_t QV_PROP_MUDDY = 4784;
+constexpr int32_t QV_PROP_FLOWING_UP = 4808;
+
+constexpr int32_t QV_OBJ_WEATHER_MACHINE = 118;
+constexpr int32_t QV_OBJ_REFLECTOR = 148;
