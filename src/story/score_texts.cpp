@@ -83,7 +83,7 @@ int32_t qv_ifn_call_U2985(qv_process* proc) {
 int32_t qv_ifn_call_U2986(qv_process* proc) {
     say(proc, "You see Woolgrim Senior hiding ");
     const int32_t room = qv_fn_ContainerOf(proc, var(proc, qv_var::player));
-    if (room == obj::parking_lot) say(proc, "behind the welcome board");
+    if (room == obj::parking_lot) say(proc, "behind the welcome board ");  // the blank its siblings have, so the words do not run together
     if (room == obj::trailhead) say(proc, "behind the gondola ");
     if (room == obj::staircase) say(proc, "behind the water barrel ");
     if (room == obj::forest) say(proc, "behind the outhouse ");
