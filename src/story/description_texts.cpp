@@ -2,9 +2,11 @@
 // descriptions, initial appearances and printed names, the photo album and the
 // status table's texts. Each reads the world and changes nothing in it.
 #include "image/variables.h"
+#include "io/print.h"
 #include "language/adaptive_text.h"
 #include "qv_routines.h"
 #include "rules/response_text.h"
+#include "runtime/dispatch.h"
 #include "runtime/properties.h"
 #include "story/story_objects.h"
 #include "story/story_rule_forms.h"

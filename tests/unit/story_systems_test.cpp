@@ -76,9 +76,10 @@ TEST(StoryKinds, RandomValuesStayWithinTheirBounds) {
 
 namespace {
 
-// A small sorted dictionary of the climate words, in place of the story's.
+// A small sorted dictionary of the climate words, in place of the story's; entries 0
+// and 1 are the comma and the full stop, whose entries the word reader replaces.
 std::vector<std::string> climate_keys() {
-    std::vector<std::string> keys = {"blowing", "drizzle", "drizzling", "flurry", "fog",   "foggy",    "gale",
+    std::vector<std::string> keys = {",", ".", "blowing", "drizzle", "drizzling", "flurry", "fog",   "foggy",    "gale",
                                      "hail",    "hot",     "mist",      "misty",  "no",    "now",      "off",
                                      "rain",    "raining", "rainy",     "snow",   "snowing", "snowy",  "still",
                                      "sun",     "sunny",   "sunshine",  "wind",   "windless", "windy", "xyzzy"};
@@ -122,7 +123,7 @@ TEST(StoryKinds, TheClimateParserKnowsTheStorysWords) {
     const word_case cases[] = {
         {"wind off", 5, 3}, {"no wind", 5, 3}, {"wind now", 4, 2}, {"wind", 4, 2},   {"no rain", -1, 1},
         {"hot", 1, 2},      {"sunny", 1, 2},   {"sunshine", 1, 2}, {"hail", 3, 2},   {"flurry", 3, 2},
-        {"mist", 6, 2},     {"gale", 4, 2},    {"still", 5, 2},    {"drizzling", 2, 2}, {"fog", 6, 2},
+        {"mist", 6, 2},     {"gale", 4, 2},    {"drizzle", 2, 2},    {"still", 5, 2},    {"drizzling", 2, 2}, {"fog", 6, 2},
         {"xyzzy", -1, 1},   {"plugh", -1, 1},  {"", -1, 1},
     };
     climate_process p;
@@ -132,7 +133,9 @@ TEST(StoryKinds, TheClimateParserKnowsTheStorysWords) {
             p.command(c.command);
             qv_write_variable(p, qv_var::number_understood, 0);
             EXPECT_EQ(qv_fn_call_U2413(p), c.climate == -1 ? -1 : 1);
-            if (c.climate != -1) EXPECT_EQ(p.understood(), c.climate);
+            if (c.climate != -1) {
+                EXPECT_EQ(p.understood(), c.climate);
+            }
             EXPECT_EQ(p.cursor(), c.cursor);
         }
     });
@@ -146,25 +149,35 @@ TEST(StoryKinds, TheMatcherOfOneClimateAcceptsOnlyItsWords) {
         bool accepted;
     };
     const match_case cases[] = {
-        {2, "drizzle", true}, {2, "sunny", false}, {4, "gale", true},  {4, "wind", true},
+        {2, "sunny", false}, {2, "drizzle", true}, {4, "gale", true},  {4, "wind", true},
         {4, "windless", false}, {5, "windless", true}, {5, "wind off", true}, {0, "sun", false}, {7, "fog", false},
     };
     climate_process p;
+    std::vector<int32_t> results, understood;
+    int32_t after_outside = 0, after_refusal = 0;
     auto run = qv_run_captured(p, [&] {
         for (const match_case& c : cases) {
-            SCOPED_TRACE(c.command);
             p.command(c.command);
-            EXPECT_EQ(qv_fn_call_U2414(p, c.climate), c.accepted ? 1 : -1);
-            if (c.accepted) EXPECT_EQ(p.understood(), c.climate);
+            results.push_back(qv_fn_call_U2414(p, c.climate));
+            understood.push_back(p.understood());
         }
         // A climate outside the kind reads nothing; a refusal leaves the cursor after its last read.
         p.command("fog");
         qv_fn_call_U2414(p, 9);
-        EXPECT_EQ(p.cursor(), 1);
+        after_outside = p.cursor();
         qv_fn_call_U2414(p, 1);
-        EXPECT_EQ(p.cursor(), 2);
+        after_refusal = p.cursor();
     });
-    EXPECT_EQ(run.exit_code, -1) << run.output;
+    ASSERT_EQ(run.exit_code, -1) << run.output;
+    for (size_t i = 0; i < results.size(); ++i) {
+        SCOPED_TRACE(cases[i].command);
+        EXPECT_EQ(results[i], cases[i].accepted ? 1 : -1);
+        if (cases[i].accepted) {
+            EXPECT_EQ(understood[i], cases[i].climate);
+        }
+    }
+    EXPECT_EQ(after_outside, 1);
+    EXPECT_EQ(after_refusal, 2);
 }
 
 // --- The adjectives ---------------------------------------------------------------
