@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"

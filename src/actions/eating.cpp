@@ -42,7 +42,7 @@ int32_t qv_ifn_call_U1240(qv_process* proc) {
 int32_t qv_ifn_call_U1241(qv_process* proc) {
     const int32_t n = noun(proc);
     if (n == 0) return 0;
-    for (int32_t p = kPlayerObject; p != 0; p = qv_read_prop_value(proc, p, qv_addr::prop_person_chain))
+    for (int32_t p = kPlayerObject; p != 0; p = qv_read_prop_value(proc, p, qv_prop::person_chain))
         if (qv_call_2(proc, qv_id_IndirectlyContains, p, n) != 0) return 1;
     return 0;
 }

@@ -83,8 +83,8 @@ int32_t opening_noun(qv_process* proc, const char* source, const char* opening) 
 int32_t qv_ifn_call_U1411(qv_process* proc) {
     if (!applies_for_player(proc, qv_id_call_U1411)) return 0;
     const int32_t n = noun(proc);
-    if (!provides(proc, n, qv_addr::prop_description)) return 0;
-    const int32_t description = gproperty(proc, n, qv_addr::prop_description);
+    if (!provides(proc, n, qv_prop::description)) return 0;
+    const int32_t description = gproperty(proc, n, qv_prop::description);
     if (qv_fn_BlkValueCompare(proc, description, kEmptyTextValue) == 0) return 0;
     say_step(proc);
     qv_push(proc, var(proc, qv_var::self));

@@ -1,7 +1,6 @@
 // Text put somewhere other than the running paragraph: boxed quotations in a window
 // of their own above the main window, centred text, and printing into a buffer.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/glk_call.h"
 #include "io/print.h"
 #include "qv_routines.h"

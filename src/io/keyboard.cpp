@@ -1,8 +1,7 @@
 // Single keys: reading one key (from the keyboard or a command file being replayed,
 // recording it into a command file being recorded), waiting with a time limit, and
 // the three waits built on reading a key.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/glk_call.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"

@@ -1,7 +1,6 @@
 // Pausing the game: the pause phrase carries out the activity of pausing the game,
 // whose standard rule shows a prompt, waits for SPACE or RETURN and clears the screen.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"

@@ -1,7 +1,6 @@
 // Screen set-up: the Unicode question, finding the story's own Glk objects again by
 // their rocks, and opening the main window (rock 201) and the status window (202).
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/glk_call.h"
 #include "qv_routines.h"
 

@@ -1,7 +1,6 @@
 // The status window drawn from a table: one line per row, with the texts of three
 // columns at the left edge, in the centre and near the right edge.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "values/block_values.h"

@@ -1,7 +1,6 @@
 // The status line and the geometry of the screen: the status window's height, moving
 // output into it and back, window sizes, clearing, and the two default status texts.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/glk_call.h"
 #include "io/print.h"
 #include "qv_routines.h"

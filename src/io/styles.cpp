@@ -1,6 +1,6 @@
 // Styles set through Glk, window colours (rebuilding the windows so that new style
 // hints take effect) and case conversion of single characters.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/glk_call.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"

@@ -2,7 +2,7 @@
 // agree with, the gender query and the queries on verb values.
 #include "language/adaptive_text.h"
 
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "language/conjugation.h"
 #include "qv_routines.h"

@@ -1,8 +1,7 @@
 // Articles and object names: the article printers, the article chooser with its
 // vowel test, the bare-name printers and the printer of text-valued properties.
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "io/print.h"
 #include "language/language.h"
 #include "qv_routines.h"

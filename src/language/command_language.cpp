@@ -1,5 +1,5 @@
 // The language's answers about command words, and small printing helpers.
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
 #include "io/print.h"
 #include "language/language.h"

@@ -1,8 +1,7 @@
 // The list writer's iterators (over the children of a holder and over the marked
 // list), the coalescing of entries that share a grouping key, the count of groups
 // and the writing of one class of identical entries.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "language/language.h"
 #include "qv_routines.h"
 #include "runtime/objects.h"
@@ -182,7 +181,7 @@ int32_t qv_ifn_WriteSingleClassGroup(qv_process* proc, int32_t cl, int32_t memb,
         if (e & qv_ls::definite) qv_fn_PrefaceByArticle(proc, memb, capital ? 0 : 1, size, 0);
         qv_push(proc, qv_read_variable(proc, qv_var::list_entry_number));
         qv_write_variable(proc, qv_var::list_entry_number, size);
-        qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::printing_a_number_of, memb);
+        qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::printing_a_number, memb);
         qv_write_variable(proc, qv_var::list_entry_number, qv_pull(proc));
         if (size > 1 && !qv_has(proc, memb, qv_lprop::plural_named)) {
             qv_give(proc, memb, qv_lprop::plural_named, true);

@@ -4,8 +4,7 @@
 // things mentioned.
 #include <string>
 
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "language/adaptive_text.h"
 #include "qv_routines.h"

@@ -1,8 +1,7 @@
 // The standard rules of the name-printing activities (printing the name, printing
 // the plural name, listing contents) and the printer of a capitalised name.
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "io/glk_call.h"
 #include "io/print.h"
 #include "language/language.h"

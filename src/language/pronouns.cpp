@@ -1,6 +1,6 @@
 // The pronoun say-phrases: the player's pronouns by viewpoint, the pronouns and
 // demonstratives of the regarded subject, the dummy subjects and the possessives.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "language/adaptive_text.h"
 #include "qv_routines.h"

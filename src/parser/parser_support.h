@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/glk_call.h"
 #include "io/print.h"
 #include "qv_routines.h"

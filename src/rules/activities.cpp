@@ -2,8 +2,7 @@
 // suspension of rule tracing while names, responses and lists are printed.
 #include <initializer_list>
 
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "rules/rulebooks.h"
 #include "runtime/dispatch.h"

@@ -1,7 +1,6 @@
 // The story's main routine and the start-up rulebook with the start-up rules that
 // prepare memory, the screen, the random numbers, the scenes and the score.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/glk_call.h"
 #include "io/print.h"
 #include "qv_routines.h"

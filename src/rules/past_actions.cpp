@@ -1,8 +1,7 @@
 // The action bitmaps (which actions have succeeded, story-wide and with each object)
 // and the past-action tests: 39 patterns with their match counts, run lengths and
 // this-turn flags.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"

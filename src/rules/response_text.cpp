@@ -3,7 +3,7 @@
 
 #include <cctype>
 
-#include "image/variables.h"
+#include "qv_names.h"
 #include "language/adaptive_text.h"
 #include "io/print.h"
 #include "qv_routines.h"

@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/glk_call.h"
 #include "io/print.h"
 #include "qv_routines.h"

@@ -1,8 +1,7 @@
 // Scenes: the scene-change routine of the story's one scene ("Entire Game"), the
 // machinery that asks it until the scenes are settled, the scene adjectives and the
 // queries and printers of scenes.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "rules/rulebooks.h"

@@ -2,7 +2,7 @@
 // the final question loop and the answers that quit or (do not) restart.
 #include <cstdio>
 
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "rules/rulebooks.h"

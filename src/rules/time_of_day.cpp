@@ -1,8 +1,7 @@
 // The clock: the advance time rule, timed events, and times printed in digits and
 // in words or read from an hour, a minute and an am or pm word.
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"

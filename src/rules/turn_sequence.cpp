@@ -1,8 +1,7 @@
 // The turn sequence, action-processing, specific action-processing and the small
 // rulebooks they consult, with the stage rules that belong to them and the note
 // object acquisitions rule.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "rules/rulebooks.h"
 #include "runtime/dispatch.h"

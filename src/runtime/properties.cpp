@@ -1,6 +1,6 @@
 #include "runtime/properties.h"
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 

@@ -1,6 +1,6 @@
 // The opening paragraph and the story's own wording of the empty-command, undo and
 // score messages, which replace the built-in texts of those responses.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "language/adaptive_text.h"
 #include "qv_routines.h"

@@ -1,6 +1,6 @@
 // Photographing: the catch-all for ordinary things, the reminder without a noun,
 // the four cryptid photographs and Woolgrim Senior's loudspeaker speeches.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"

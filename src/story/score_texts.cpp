@@ -1,7 +1,7 @@
 // The starting score, the refusal to photograph without the camera, the sightings
 // of Woolgrim Senior, the text after a cryptid photograph, the count of cryptid
 // photographs and the pieces of the first map's route advice.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "language/adaptive_text.h"
 #include "qv_routines.h"

@@ -1,7 +1,6 @@
 // Woolgrim Senior on the main line of the story: the figure in the parking lot,
 // the walk-away, the photograph, the copier, the mailslot, and keeping the photos.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"

@@ -1,7 +1,6 @@
 // The score's start and the status line's score, and the Every turn rules that let
 // the player glimpse Woolgrim Senior as the stealth score climbs.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"

@@ -1,6 +1,6 @@
 // The Instead rules of the story's convenience commands: HELP, ABOUT, CHEAT5, the
 // skipping action and AUTO1.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"

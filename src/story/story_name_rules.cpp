@@ -1,7 +1,7 @@
 // The story's rules for printing the name of an object: rooms in title case, and
 // enterable or opaque containers and supporters by their bare name, without the
 // details and contents that a list would add after them.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"

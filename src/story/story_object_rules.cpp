@@ -1,7 +1,7 @@
 // General rules about things: the gentle giant's manners, the redirected story
 // verbs, examining marks things examined, and the refusals that follow the story's
 // either/or properties (frozen, highup, vital, openmouth, readable, sticky) and sticks.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/objects.h"

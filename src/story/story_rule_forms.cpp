@@ -1,7 +1,7 @@
 // The common form of the story's rule routines.
 #include "story/story_rule_forms.h"
 
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"

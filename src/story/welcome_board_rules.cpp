@@ -1,7 +1,6 @@
 // The welcome board in the parking lot and the first map it gives: taking and
 // photographing the board, the way to the trailhead, and the route the map shows.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"

@@ -1,8 +1,7 @@
 // The block-value stack: frames of short blocks for values that live only as long
 // as a call, growing downwards from the array sanity words. Also the run-time kind
 // checks of phrases and the kinds of grammar tokens.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"

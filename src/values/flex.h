@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "runtime/memory.h"
 
 constexpr int32_t QV_FLEX_CHAINED = 1;

@@ -1,8 +1,7 @@
 // Printing any value: the three helpers that take their arguments on the value
 // stack (the first argument on top) with the count as their one parameter.
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "io/glk_call.h"
 #include "io/print.h"
 #include "qv_routines.h"

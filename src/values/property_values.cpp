@@ -2,7 +2,7 @@
 // permission test, the checked read and write, and the property printers.
 #include "values/property_values.h"
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
 #include "io/print.h"
 #include "qv_routines.h"
@@ -29,7 +29,7 @@ bool is_owner(qv_process* proc, int32_t x, int32_t p) {
 bool object_may_have(qv_process* proc, int32_t o, int32_t p) {
     if (is_owner(proc, o, p)) return true;
     // The walk stops before pair 0, the root class, which is tried last.
-    for (int32_t d = qv_read_prop_value(proc, o, qv_addr::prop_kd_count); d > 0;
+    for (int32_t d = qv_read_prop_value(proc, o, qv_prop::kd_count); d > 0;
          d = qv_read_word(proc, qv_addr::kind_hierarchy, 2 * d + 1)) {
         if (is_owner(proc, qv_read_word(proc, qv_addr::kind_hierarchy, 2 * d), p)) return true;
     }
@@ -39,11 +39,11 @@ bool object_may_have(qv_process* proc, int32_t o, int32_t p) {
 // Number of values of kind k that carry properties, and their holder object; a
 // kind argument outside the two tables has neither.
 int32_t value_count(qv_process* proc, int32_t k) {
-    if (k < 0 || k > qv_kind::last_id) return 0;
+    if (k < 0 || k > QV_LAST_KIND_ID) return 0;
     return qv_read_word(proc, qv_addr::kind_value_counts, k);
 }
 int32_t value_holder(qv_process* proc, int32_t k) {
-    if (k < 0 || k > qv_kind::last_id) return 0;
+    if (k < 0 || k > QV_LAST_KIND_ID) return 0;
     return qv_read_word(proc, qv_addr::kind_property_holders, k);
 }
 

@@ -1,7 +1,7 @@
 // Searching texts: the match test, the match count and replacement of every
 // match, for patterns and plain search texts; the replacement syntax; the match
 // texts kept after a search; and the word-by-word replacement of plain texts.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "values/regex_nodes.h"
 #include "values/regex_text.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "runtime/process.h"
 
 // Relation tasks: handler(rel, task, X, Y).

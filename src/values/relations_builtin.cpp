@@ -23,9 +23,9 @@ struct Chain {
 
 Chain chain_of(Domain d) {
     switch (d) {
-        case Domain::things: return {qv_addr::prop_thing_chain, 41};
-        case Domain::supporters: return {qv_addr::prop_supporter_chain, 51};
-        case Domain::persons: return {qv_addr::prop_person_chain, 41};
+        case Domain::things: return {qv_prop::thing_chain, 41};
+        case Domain::supporters: return {qv_prop::supporter_chain, 51};
+        case Domain::persons: return {qv_prop::person_chain, 41};
         default: return {0, 0};
     }
 }

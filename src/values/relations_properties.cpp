@@ -39,7 +39,7 @@ bool is_object_of_class(qv_process* proc, int32_t o, int32_t p) {
 
 // Every object loses the workflag.
 void clear_workflags(qv_process* proc) {
-    each_holder(proc, qv_addr::prop_workflag, [&](int32_t o) { qv_write_prop_value(proc, o, qv_addr::prop_workflag, 0); });
+    each_holder(proc, qv_prop::workflag, [&](int32_t o) { qv_write_prop_value(proc, o, qv_prop::workflag, 0); });
 }
 
 // Whether the empty routines empty the relation or only ask: only 1 empties, as
@@ -303,7 +303,7 @@ int32_t qv_ifn_Relation_ShowEquiv(qv_process* proc, int32_t rel) {
             int32_t members = 0;
             each_holder(proc, p, [&](int32_t o) {
                 if (prop(proc, o, p) != c) return;
-                qv_write_prop_value(proc, o, qv_addr::prop_workflag, 1);
+                qv_write_prop_value(proc, o, qv_prop::workflag, 1);
                 qv_write_prop_value(proc, o, p, -c);
                 ++members;
             });
@@ -320,7 +320,7 @@ int32_t qv_ifn_Relation_ShowEquiv(qv_process* proc, int32_t rel) {
         int32_t singles = 0;
         each_holder(proc, p, [&](int32_t o) {
             if (prop(proc, o, p) >= 0) return;
-            qv_write_prop_value(proc, o, qv_addr::prop_workflag, 1);
+            qv_write_prop_value(proc, o, qv_prop::workflag, 1);
             ++singles;
         });
         if (singles == 0) return 1;
@@ -405,7 +405,7 @@ int32_t qv_ifn_RelFollowVector(qv_process* proc, int32_t rv, int32_t x, int32_t 
     int32_t count = 0;
     while (x != y && count <= kMaxVectorSteps) {
         ++count;
-        x = prop(proc, x, qv_addr::prop_vector);
+        x = prop(proc, x, qv_prop::vector);
     }
     return count;
 }

@@ -2,7 +2,7 @@
 // sorted, the column, the direction and the compare and swap routines) and moves
 // entries only through the swap routine. Ranges are half-open [from, to) of 0-based
 // indices; the domain's routines receive positions, index + 1.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "runtime/opcodes.h"

@@ -1,8 +1,7 @@
 // Stored actions: an action with its nouns, actor and request flags held as a value.
 // The long block's words: 0 action, 1 noun, 2 second noun, 3 actor, 4 request
 // flags, 5 a topic text owned by the stored action (or 0).
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"

@@ -6,7 +6,7 @@
 // failed look-up handed back cannot damage the table.
 #include "values/tables.h"
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"

@@ -1,6 +1,6 @@
 // Tables as text: the plain text form written for a file and read back, and the
 // debugging displays of a table, a row and a column.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"

@@ -1,6 +1,6 @@
 // Printing text values: saying a text, saying it with its first character in upper
 // case, and the short description used by the debugging displays.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"

@@ -1,9 +1,8 @@
 // Text values: the support routine of texts, the four formats and the conversion
 // of a packed text (a literal or a text routine) into characters by printing it
 // into a memory stream, comparison, hashing, length and emptiness.
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "io/glk_call.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"

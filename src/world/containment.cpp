@@ -1,8 +1,7 @@
 // Containment and holders: what holds an object, what room it is in, whether it is
 // inside another, and whether the player is in a room, region or enterable object.
 // Pure queries over the tree, the part links and a few properties.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"

@@ -1,7 +1,7 @@
 // Backdrops and floating objects: objects found in several rooms at once, placed in
 // the tree only in the room the player is in; and RunRoutines, which runs a
 // routine-valued property of an object.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"

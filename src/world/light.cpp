@@ -1,6 +1,6 @@
 // Light and darkness: which objects are light sources, how far light spreads, and
 // whether the player's surroundings are lit (location_lit and visible_location).
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"

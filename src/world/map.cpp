@@ -2,8 +2,7 @@
 // it, the sides of two-sided doors, and the story's door routines.
 #include "world/map.h"
 
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"

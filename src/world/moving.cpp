@@ -1,7 +1,7 @@
 // Moving objects: every change of where an object is, keeping the tree, the part
 // links and the worn and absent flags consistent, and refusing impossible moves with
 // run-time problems.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"

@@ -1,7 +1,7 @@
 // Changing the player: moving the player to a new holder with the location, the
 // floating objects, the light and the room description brought up to date, and
 // making another person the player.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"

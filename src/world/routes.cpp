@@ -1,8 +1,7 @@
 // Route finding between rooms: an all-pairs matrix of shortest routes over the map,
 // kept in the memory image and recomputed only when the map, the route filter, the
 // door option or the usability of a door has changed.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"

@@ -1,7 +1,7 @@
 // Adjectives defined through world-model routines (worn, carried, held, visible,
 // touchable, concealed, on and off stage, adjacent, unmentioned), and the adjective
 // trios over nine built-in either/or properties.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "world/adjectives.h"

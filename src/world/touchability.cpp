@@ -1,8 +1,7 @@
 // Touchability and reaching: whether a person can reach an object, decided by the
 // accessibility rulebook and its access-through-barriers rule, which asks the
 // reaching inside and reaching outside rulebooks at every barrier on the way.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"

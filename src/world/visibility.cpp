@@ -1,6 +1,6 @@
 // Visibility and concealment: how far sight reaches outwards, whether one object can
 // see another, and whether a holder conceals what it holds.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"

@@ -8,9 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "language/adaptive_text.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"

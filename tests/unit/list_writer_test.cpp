@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "language/list_writer.h"
 #include "language_fixture.h"
 #include "qv_routines.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "class_fixture.h"
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
 #include "runtime/properties.h"
 #include "values/property_values.h"
@@ -12,10 +12,10 @@
 namespace {
 
 // Property records of the fixture (the story's addresses where it has them).
-constexpr int32_t kDescription = qv_addr::prop_description;           // owned by things
-constexpr int32_t kKindCount = qv_addr::prop_kd_count;                  // KD_Count
-constexpr int32_t kViewpoint = qv_addr::prop_adaptive_text_viewpoint;   // a property of natural languages
-constexpr int32_t kRecurring = qv_addr::prop_recurring;                 // a property of scenes
+constexpr int32_t kDescription = qv_prop::description;           // owned by things
+constexpr int32_t kKindCount = qv_prop::kd_count;                  // KD_Count
+constexpr int32_t kViewpoint = qv_prop::adaptive_text_viewpoint;   // a property of natural languages
+constexpr int32_t kRecurring = qv_prop::recurring;                 // a property of scenes
 constexpr int32_t kEverywhere = 3000;                                   // owned by the root class
 constexpr int32_t kPrivate = 3040;                                      // owned by one object alone
 constexpr int32_t kValues = 150000;   // where the fixture keeps property values

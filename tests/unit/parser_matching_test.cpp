@@ -3,8 +3,7 @@
 // the object-name parsers.
 #include <gtest/gtest.h>
 
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "parser/parser_support.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "class_fixture.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/embedding.h"
@@ -62,8 +62,8 @@ struct RelationsTest : ::testing::Test {
     RelationsTest() {
         std::memset(qv_properties, 0, sizeof qv_properties);
         for (int32_t n = 0; n <= 30; ++n) qv_write_word(p, relfx::record(n), 1, n);
-        qv_write_word(p, qv_addr::prop_workflag, 1, 36);
-        qv_write_word(p, qv_addr::prop_vector, 1, 56);
+        qv_write_word(p, qv_prop::workflag, 1, 36);
+        qv_write_word(p, qv_prop::vector, 1, 56);
         write_words(relfx::numbers_to_numbers, {65, 2, 35, 35});
         write_words(relfx::texts_to_objects, {65, 2, 38, 32});
         write_words(relfx::texts_to_texts, {65, 2, 38, 38});

@@ -18,9 +18,9 @@ TEST_F(RelationsTest, TheImageHoldsTheSeventeenStaticRelations) {
         int32_t address, name, permissions, storage, kind, handler;
     };
     const Row rows[] = {
-        {qv_addr::relation_leading_through, 931, 0x2F91, qv_addr::prop_leading_through_destination,
+        {qv_addr::relation_leading_through, 931, 0x2F91, qv_prop::leading_through_destination,
          qv_addr::object_relation_kind, qv_id_call_U357},
-        {qv_addr::relation_lock_fitting, 933, 0x2F91, qv_addr::prop_matching_key, qv_addr::kind_object_relation_3,
+        {qv_addr::relation_lock_fitting, 933, 0x2F91, qv_prop::matching_key, qv_addr::kind_object_relation_3,
          qv_id_call_U361},
         {qv_addr::relation_equality, 935, 0x0800, 0, qv_addr::kind_equality_relation, qv_id_call_U3000},
         {qv_addr::relation_meaning, 937, 0x0800, 0, qv_addr::kind_object_relation_1, qv_id_call_U3001},

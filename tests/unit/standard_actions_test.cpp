@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "actions/rulebook_runners.h"
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"

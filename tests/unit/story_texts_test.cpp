@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"
