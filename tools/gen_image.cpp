@@ -1300,6 +1300,8 @@ std::string names_header() {
         }
     }
     s << "\nconstexpr int32_t QV_VARIABLE_NAMES = " << g_names["qv_var"].size() << ";\n";
+    s << "// Kind ids run from 1 to this; a larger kind argument is the address of a kind\n"
+         "// descriptor.\nconstexpr int32_t QV_LAST_KIND_ID = " << kNameKinds[6].last << ";\n";
     space("qv_addr", "Addresses of the memory image: areas and records (NAME to NAME_end), then the others.",
           g_names["qv_addr"]);
     return s.str();

@@ -30,9 +30,6 @@ constexpr int32_t kReplayLimit = qv_addr::glk_result_words_end - qv_addr::glk_re
 constexpr int32_t kBackslash = 92;
 constexpr int32_t kLineFeed = 10;
 
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-void set_var(qv_process* proc, int32_t n, int32_t value) { qv_write_variable(proc, n, value); }
-
 int32_t hex_digit_value(int32_t c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;

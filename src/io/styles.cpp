@@ -31,9 +31,6 @@ constexpr int32_t kStatusWindowCode = 1;
 constexpr int32_t kMainWindowCode = 2;
 constexpr int32_t kDefaultColour = 1;
 
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-void set_var(qv_process* proc, int32_t n, int32_t value) { qv_write_variable(proc, n, value); }
-
 }  // namespace
 
 int32_t qv_ifn_VM_UpperToLowerCase(qv_process* proc, int32_t c) { return qv_call_glk(proc, kGlkCharToLower, {c}); }

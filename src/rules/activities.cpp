@@ -16,9 +16,6 @@ constexpr int32_t kProblemTooManyActivities = 12;
 constexpr int32_t kProblemAbandonNotGoingOn = 13;
 constexpr int32_t kProblemEndNotGoingOn = 14;
 
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-void set_var(qv_process* proc, int32_t n, int32_t v) { qv_write_variable(proc, n, v); }
-
 int32_t depth(qv_process* proc) { return var(proc, qv_var::activity_depth); }
 
 int32_t problem(qv_process* proc, int32_t number) {

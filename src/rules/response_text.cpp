@@ -13,9 +13,6 @@
 
 namespace {
 
-
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-
 bool is_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
 }  // namespace

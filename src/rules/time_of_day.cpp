@@ -23,9 +23,6 @@ constexpr int32_t kTextTo = 1068;
 constexpr int32_t kDictionaryPm = 119656;  // the dictionary word "pm"
 constexpr int32_t kDictionaryAm = 112696;  // the dictionary word "am"
 
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-void set_var(qv_process* proc, int32_t n, int32_t v) { qv_write_variable(proc, n, v); }
-
 void print_text(qv_process* proc, int32_t id) {
     const char* text = qv_texts[id - QV_FIRST_TEXT_ID];
     if (text != nullptr) qv_print_C_string(proc, text);

@@ -14,8 +14,6 @@ namespace {
 constexpr int32_t kStyleSelector = 2;
 constexpr int32_t kBold = 1;
 
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-
 // The story's line break: the say step and a new line.
 void say_line_break(qv_process* proc) { qv_say_literal(proc, "\n"); }
 

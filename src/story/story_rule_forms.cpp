@@ -15,9 +15,6 @@ constexpr int32_t kOutcomeSuccess = 1;
 constexpr int32_t kOutcomeFailure = 2;
 }  // namespace
 
-int32_t var(qv_process* proc, int32_t slot) { return qv_read_variable(proc, slot); }
-void set_var(qv_process* proc, int32_t slot, int32_t value) { qv_write_variable(proc, slot, value); }
-
 bool guard(qv_process* proc, int32_t rule, bool holds, int32_t reason) {
     if (holds) return true;
     if (var(proc, qv_var::rule_tracing_level) > 1) qv_call_3(proc, qv_id_DB_Rule, rule, 0, reason);
@@ -96,7 +93,7 @@ int32_t prop(qv_process* proc, int32_t object, int32_t property) {
 }
 
 void set_prop(qv_process* proc, int32_t object, int32_t property, int32_t value) {
-    qv_fn_WriteGProperty(proc, qv_world::object_kind_id, object, property, value);
+    qv_fn_WriteGProperty(proc, qv_kind::object, object, property, value);
 }
 
 bool doing_something_to(qv_process* proc, int32_t object) {

@@ -9,7 +9,6 @@
 #include "runtime/memory.h"
 #include "values/block_values.h"
 #include "values/flex.h"
-#include "values/value_printing.h"
 
 namespace {
 

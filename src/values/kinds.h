@@ -8,9 +8,6 @@
 #include "qv_names.h"
 #include "runtime/memory.h"
 
-// Kind ids run from 1 to this; a larger kind argument is a descriptor address.
-constexpr int32_t QV_LAST_KIND_ID = 76;
-
 // True for a kind argument that names a kind descriptor.
 inline bool qv_is_kind_descriptor(int32_t k) { return uint32_t(k) > uint32_t(QV_LAST_KIND_ID); }
 

@@ -9,7 +9,6 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
-#include "values/value_printing.h"
 
 namespace {
 

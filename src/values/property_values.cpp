@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int32_t kOwnersStart = 4;             // first owner word of a property record
-constexpr int32_t kRootClass = 9;
 constexpr int32_t kProvidedByEveryInstance = 2; // word 0 of a record marking such a property
 constexpr int32_t kNotAllowedProblem = 10;
 constexpr int32_t kNeverGivenProblem = 11;
@@ -33,7 +32,7 @@ bool object_may_have(qv_process* proc, int32_t o, int32_t p) {
          d = qv_read_word(proc, qv_addr::kind_hierarchy, 2 * d + 1)) {
         if (is_owner(proc, qv_read_word(proc, qv_addr::kind_hierarchy, 2 * d), p)) return true;
     }
-    return is_owner(proc, kRootClass, p);
+    return is_owner(proc, qv_class::root_class, p);
 }
 
 // Number of values of kind k that carry properties, and their holder object; a
@@ -69,7 +68,7 @@ int32_t qv_ifn_ProvidesProperty(qv_process* proc, int32_t k, int32_t v, int32_t 
             if (complain != 0) qv_bvc::problem(proc, kNotAllowedProblem, v, p);
             return 0;
         }
-        if (qv_metaclass(proc, v) == QV_METACLASS_OBJECT &&
+        if (qv_metaclass(proc, v) == qv_obj::metaclass_object &&
             (qv_read_word(proc, p, 0) == kProvidedByEveryInstance || qv_provides(proc, v, p) != 0))
             return 1;
     } else if (v >= 1 && v <= value_count(proc, k)) {

@@ -16,8 +16,6 @@ namespace {
 constexpr int32_t kInsertionLimit = 11;   // ranges this short go to insertion sort
 constexpr int32_t kRandomOrder = 2;
 
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-
 // The domain's comparison of two positions, times the direction.
 int32_t directed_compare(qv_process* proc, int32_t pa, int32_t pb) {
     const int32_t direction = var(proc, qv_var::sort_direction);

@@ -9,10 +9,6 @@
 
 namespace {
 
-constexpr int32_t kKindNumber = 35;
-constexpr int32_t kKindListItem = 74;
-constexpr int32_t kLastKindId = 76;
-
 bool qv_every_column_exchangeable(qv_process* proc, int32_t t) {
     const int32_t n = qv_table_columns(proc, t);
     for (int32_t c = 1; c <= n; ++c)
@@ -28,8 +24,8 @@ int32_t qv_column_id(qv_process* proc, int32_t t, int32_t c) {
 // stands for its constructor, and the bare term kind for numbers.
 int32_t qv_file_kind(qv_process* proc, int32_t t, int32_t c) {
     int32_t kind = qv_table_column_kind(qv_column_id(proc, t, c));
-    if (static_cast<uint32_t>(kind) > uint32_t(kLastKindId)) kind = qv_read_word(proc, kind, 0);
-    return kind == kKindListItem ? kKindNumber : kind;
+    if (static_cast<uint32_t>(kind) > uint32_t(QV_LAST_KIND_ID)) kind = qv_read_word(proc, kind, 0);
+    return kind == qv_kind::unknown_term ? qv_kind::number : kind;
 }
 
 // The debugging row line: "(row R)  |" then " entry |" per column.

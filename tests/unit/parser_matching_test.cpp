@@ -184,7 +184,7 @@ TEST_F(parser_test, LiteralResponseTextsAndTheirSourceForms) {
 }
 
 TEST_F(parser_test, TakeAllLeavesOutScenery) {
-    const int32_t scenery = object_with(kPropScenery);
+    const int32_t scenery = object_with(qv_prop::scenery);
     if (scenery == 0) GTEST_SKIP() << "the image holds no scenery yet";
     set(qv_var::actor, v(qv_var::player));
     set(qv_var::rulebook_parameter, scenery);
@@ -199,7 +199,7 @@ TEST_F(parser_test, TakeAllLeavesOutScenery) {
 }
 
 TEST_F(parser_test, CreaturesAreAnimateOrTalkTargetsWhileTalking) {
-    const int32_t animate = object_with(kPropAnimate);
+    const int32_t animate = object_with(qv_prop::animate);
     if (animate == 0) GTEST_SKIP() << "the image holds no animate object yet";
     EXPECT_EQ(qv_fn_CreatureTest(p, animate), 1);
     EXPECT_EQ(qv_fn_CreatureTest(p, 29), 0);
@@ -224,10 +224,10 @@ TEST_F(parser_test, NameParsersCountTheirWordsAndPhrases) {
         if (!set_command(c.words)) GTEST_SKIP() << "the image's dictionary lacks a word";
         set(qv_var::name_parse_mode, -1);
         int32_t result = 0;
-        const qv_captured_run run = qv_run_captured(p, [&] { result = qv_mcall_0(p, c.object, kPropParseName); });
+        const qv_captured_run run = qv_run_captured(p, [&] { result = qv_mcall_0(p, c.object, qv_prop::parse_name); });
         if (stopped_at_unwritten(run)) GTEST_SKIP() << run.output;
         ASSERT_EQ(run.exit_code, -1) << run.output;
-        EXPECT_EQ(qv_read_prop_value(p, c.object, kPropParseName), c.routine);
+        EXPECT_EQ(qv_read_prop_value(p, c.object, qv_prop::parse_name), c.routine);
         EXPECT_EQ(result, c.expected) << c.object;
         EXPECT_EQ(v(qv_var::word_cursor), 1 + (c.expected > 0 ? c.expected : 0));
     }

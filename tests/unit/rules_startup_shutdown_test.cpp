@@ -14,8 +14,6 @@
 
 namespace {
 
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-
 }  // namespace
 
 TEST(StartUp, InitialiseMemorySetsThePlayerTheClockAndTheHeap) {

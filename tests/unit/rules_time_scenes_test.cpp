@@ -10,8 +10,6 @@
 
 namespace {
 
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-
 // The number of the run-time problem recorded while showing was suspended, and a
 // clean record again.
 int32_t take_problem(qv_process* proc) {

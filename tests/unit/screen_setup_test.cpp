@@ -7,8 +7,6 @@
 
 namespace {
 
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-
 // A Glk layer of a host, recording every selector, that answers some calls itself
 // and hands the rest to the console's dispatcher.
 struct host_glk {

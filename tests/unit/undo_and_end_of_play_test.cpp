@@ -13,7 +13,6 @@
 
 namespace {
 
-int32_t var(qv_process* p, int32_t v) { return qv_read_variable(p, v); }
 void set(qv_process* p, int32_t v, int32_t x) { qv_write_variable(p, v, x); }
 
 }  // namespace

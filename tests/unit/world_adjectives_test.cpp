@@ -1,4 +1,5 @@
 #include "world_fixture.h"
+#include "qv_names.h"
 
 using namespace wfx;
 
@@ -11,14 +12,14 @@ TEST_F(WorldTest, AttributeAdjectivesAndTheirOpposites) {
         EXPECT_EQ(qv_call_1(p, 1851, closed_box), 0);
         EXPECT_EQ(qv_call_1(p, 1854, closed_box), 1);
         EXPECT_EQ(qv_call_1(p, 1856, closed_box), 1);   // now not closed
-        EXPECT_TRUE(has(closed_box, qv_wprop::open));
+        EXPECT_TRUE(has(closed_box, qv_prop::open));
         EXPECT_EQ(qv_call_1(p, 1855, closed_box), 1);   // now closed
-        EXPECT_FALSE(has(closed_box, qv_wprop::open));
+        EXPECT_FALSE(has(closed_box, qv_prop::open));
         qv_call_1(p, 1852, closed_box);                  // now open
         qv_call_1(p, 1853, closed_box);                  // now not open
-        EXPECT_FALSE(has(closed_box, qv_wprop::open));
+        EXPECT_FALSE(has(closed_box, qv_prop::open));
         // lit (things) and lighted (rooms) share one property.
-        set(lot_thing, qv_wprop::lighted);
+        set(lot_thing, qv_prop::lighted);
         EXPECT_EQ(qv_call_1(p, 1782, lot_thing), 1);
         EXPECT_EQ(qv_call_1(p, 1797, lot_thing), 0);
         EXPECT_EQ(qv_call_1(p, 1785, den), 1);           // dark
@@ -33,16 +34,16 @@ TEST_F(WorldTest, AttributeAdjectivesAndTheirOpposites) {
         // A thing that may not be open: refused with problem 10, nothing changes.
         EXPECT_EQ(qv_call_1(p, 1852, lot_thing), 1);
         EXPECT_EQ(take_problem(), 10);
-        EXPECT_FALSE(has(lot_thing, qv_wprop::open));
+        EXPECT_FALSE(has(lot_thing, qv_prop::open));
     });
 }
 
 TEST_F(WorldTest, AdjectivesOverWorldModelRoutines) {
     position(parking_lot);
     WORLD_RUN({
-        qv_move(p, lot_thing, yourself);
-        qv_move(p, lot_thing2, yourself);
-        set(lot_thing2, qv_wprop::worn);
+        qv_move(p, lot_thing, qv_obj::yourself);
+        qv_move(p, lot_thing2, qv_obj::yourself);
+        set(lot_thing2, qv_prop::worn);
         EXPECT_EQ(qv_fn_call_U215(p, lot_thing2), 1);   // worn
         EXPECT_EQ(qv_fn_call_U215(p, lot_thing), 0);
         EXPECT_EQ(qv_fn_call_U216(p, lot_thing), 1);    // carried
@@ -65,7 +66,7 @@ TEST_F(WorldTest, AdjectivesOverWorldModelRoutines) {
         EXPECT_EQ(qv_fn_call_U232(p, lot_thing), 0);
         // Unmentioned, described things.
         EXPECT_EQ(qv_fn_call_U233(p, lot_thing), 1);
-        set(lot_thing, qv_wprop::mentioned);
+        set(lot_thing, qv_prop::mentioned);
         EXPECT_EQ(qv_fn_call_U233(p, lot_thing), 0);
         // Outside their domain every routine is 0, negations included.
         for (int32_t id = qv_id_call_U215; id <= qv_id_call_U233; ++id) {

@@ -1,13 +1,14 @@
 #include "world_fixture.h"
+#include "qv_names.h"
 
 using namespace wfx;
 
 TEST_F(WorldTest, HoldersOfThingsInTheMarshAndOfWornCarriedAndPartThings) {
     position(marsh);
     WORLD_RUN({
-        qv_move(p, lot_thing, yourself);
-        qv_move(p, lot_thing2, yourself);
-        set(lot_thing2, qv_wprop::worn);
+        qv_move(p, lot_thing, qv_obj::yourself);
+        qv_move(p, lot_thing2, qv_obj::yourself);
+        set(lot_thing2, qv_prop::worn);
         struct Row {
             int32_t x, holder, container, supporter, carrier, wearer, owner, part, location;
         };
@@ -15,8 +16,8 @@ TEST_F(WorldTest, HoldersOfThingsInTheMarshAndOfWornCarriedAndPartThings) {
             {marsh_table, marsh, marsh, 0, 0, 0, 0, 0, marsh},
             {marsh_chest, marsh_table, 0, marsh_table, 0, 0, 0, 0, marsh},
             {marsh_item, marsh_chest, marsh_chest, 0, 0, 0, 0, 0, marsh},
-            {lot_thing, yourself, 0, 0, yourself, 0, yourself, 0, marsh},
-            {lot_thing2, yourself, 0, 0, 0, yourself, yourself, 0, marsh},
+            {lot_thing, qv_obj::yourself, 0, 0, qv_obj::yourself, 0, qv_obj::yourself, 0, marsh},
+            {lot_thing2, qv_obj::yourself, 0, 0, 0, qv_obj::yourself, qv_obj::yourself, 0, marsh},
             {part_a, cabinet, 0, 0, 0, 0, 0, cabinet, forest},
             {lamp, 0, 0, 0, 0, 0, 0, 0, 0},
         };
@@ -46,8 +47,8 @@ TEST_F(WorldTest, HoldersOfThingsInTheMarshAndOfWornCarriedAndPartThings) {
 
 TEST_F(WorldTest, BeforeThePlayerIsPositionedEverythingIsHeldByDarkness) {
     WORLD_RUN({
-        EXPECT_EQ(qv_fn_HolderOf(p, lot_thing), qv_world::darkness);
-        EXPECT_EQ(qv_fn_HolderOf(p, 0), qv_world::darkness);
+        EXPECT_EQ(qv_fn_HolderOf(p, lot_thing), qv_obj::darkness);
+        EXPECT_EQ(qv_fn_HolderOf(p, 0), qv_obj::darkness);
         EXPECT_EQ(qv_fn_IndirectlyContains(p, parking_lot, lot_thing), 0);
         // A room and a door: by the door's sides, wherever it stands.
         EXPECT_EQ(qv_fn_IndirectlyContains(p, meadow, grate), 1);

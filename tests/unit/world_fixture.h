@@ -20,7 +20,6 @@
 
 // Objects of the story used by the world tests.
 namespace wfx {
-constexpr int32_t yourself = 41;
 constexpr int32_t parking_lot = 42, summit = 56, den = 61, lakeshore = 66, canyon = 71, marsh = 78,
                   crawlspace = 83, cabin = 86, darkroom = 88, staircase = 97, cave = 104, campground = 110,
                   workstation = 116, trailhead = 125, meadow = 129, plateau = 135, forest = 142, river = 153,
@@ -66,13 +65,13 @@ struct WorldTest : ::testing::Test {
     // Marks the player as positioned and puts the default player in `where`, lit.
     void position(int32_t where, int32_t room = 0) {
         qv_write_word(p, qv_addr::start_of_play_record, qv_world::positioned_word, 1);
-        set_var(qv_var::player, wfx::yourself);
-        qv_move(p, wfx::yourself, where);
+        set_var(qv_var::player, qv_obj::yourself);
+        qv_move(p, qv_obj::yourself, where);
         if (room == 0) room = where;
         set_var(qv_var::location, room);
         set_var(qv_var::visible_location, room);
         set_var(qv_var::location_lit, 1);
-        set_var(qv_var::actor, wfx::yourself);
+        set_var(qv_var::actor, qv_obj::yourself);
     }
 
     // The number of the problem raised since the last call, -1 for none.

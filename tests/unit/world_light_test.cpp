@@ -1,4 +1,5 @@
 #include "world_fixture.h"
+#include "qv_names.h"
 
 using namespace wfx;
 
@@ -28,8 +29,8 @@ TEST_F(WorldTest, FloatingDoorsFollowThePlayer) {
         // A door's routine property run as a message.
         set_var(qv_var::location, plateau);
         set_var(qv_var::visible_location, plateau);
-        EXPECT_EQ(qv_fn_RunRoutines(p, lower_gate, qv_wprop::door_dir), north);
-        EXPECT_EQ(qv_fn_RunRoutines(p, qv_world::darkness, qv_wprop::door_dir), 0);
+        EXPECT_EQ(qv_fn_RunRoutines(p, lower_gate, qv_prop::door_dir), north);
+        EXPECT_EQ(qv_fn_RunRoutines(p, qv_obj::darkness, qv_prop::door_dir), 0);
         EXPECT_EQ(qv_fn_BackdropEverywhere(p, lower_gate), 0);
         qv_fn_MoveBackdrop(p, lot_thing, qv_id_FoundEverywhere);
         EXPECT_EQ(take_problem(), 53);
@@ -46,10 +47,10 @@ TEST_F(WorldTest, LightReachesThroughOpenAndTransparentHolders) {
         qv_move(p, lamp, closed_box);
         EXPECT_EQ(qv_fn_OffersLight(p, den), 0);
         EXPECT_EQ(qv_fn_OffersLight(p, closed_box), 1);
-        set(closed_box, qv_wprop::transparent);
+        set(closed_box, qv_prop::transparent);
         EXPECT_EQ(qv_fn_OffersLight(p, den), 1);
-        set(closed_box, qv_wprop::transparent, 0);
-        set(closed_box, qv_wprop::open);
+        set(closed_box, qv_prop::transparent, 0);
+        set(closed_box, qv_prop::open);
         EXPECT_EQ(qv_fn_OffersLight(p, den), 1);
         // Carried by a person: lit; inside a plain thing: not.
         qv_move(p, lot_person, den);
@@ -64,7 +65,7 @@ TEST_F(WorldTest, LightReachesThroughOpenAndTransparentHolders) {
         EXPECT_EQ(qv_fn_ComponentHasLight(p, lot_thing), 1);
         EXPECT_EQ(qv_fn_OffersLight(p, den), 1);
         EXPECT_EQ(qv_fn_OffersLight(p, part_a), 0);
-        set(cabinet, qv_wprop::lighted);
+        set(cabinet, qv_prop::lighted);
         EXPECT_EQ(qv_fn_OffersLight(p, part_a), 1);
         EXPECT_EQ(qv_fn_OffersLight(p, 0), 0);
         EXPECT_EQ(qv_fn_HasLightSource(p, 0), 0);
@@ -76,7 +77,7 @@ TEST_F(WorldTest, ThePlayerShutInABoxIsInTheDark) {
     WORLD_RUN({
         EXPECT_EQ(qv_fn_SilentlyConsiderLight(p), 0);
         EXPECT_EQ(var(qv_var::location_lit), 0);
-        EXPECT_EQ(var(qv_var::visible_location), qv_world::darkness);
+        EXPECT_EQ(var(qv_var::visible_location), qv_obj::darkness);
         EXPECT_EQ(var(qv_var::location), campground);
         qv_move(p, lamp, tent);
         qv_fn_SilentlyConsiderLight(p);
@@ -88,7 +89,7 @@ TEST_F(WorldTest, ThePlayerShutInABoxIsInTheDark) {
         qv_move(p, lamp, 0);
         set_var(qv_var::location_lit, 0);
         EXPECT_EQ(qv_fn_ADJUST_LIGHT_R(p), 0);
-        EXPECT_EQ(var(qv_var::visible_location), qv_world::darkness);
+        EXPECT_EQ(var(qv_var::visible_location), qv_obj::darkness);
         EXPECT_EQ(qv_take_story_text(), "");
     });
 }
@@ -105,15 +106,15 @@ TEST_F(WorldTest, HowFarThePlayerCanSee) {
             qv_fn_FindVisibilityLevels(p);
             EXPECT_EQ(var(qv_var::visibility_ceiling), c.ceiling) << c.where;
             EXPECT_EQ(var(qv_var::visibility_levels), c.levels) << c.where;
-            EXPECT_EQ(qv_fn_ScopeCeiling(p, yourself), c.ceiling) << c.where;
+            EXPECT_EQ(qv_fn_ScopeCeiling(p, qv_obj::yourself), c.ceiling) << c.where;
         }
-        set(tent, qv_wprop::transparent);
-        EXPECT_EQ(qv_fn_ScopeCeiling(p, yourself), campground);
-        set_var(qv_var::visible_location, qv_world::darkness);
+        set(tent, qv_prop::transparent);
+        EXPECT_EQ(qv_fn_ScopeCeiling(p, qv_obj::yourself), campground);
+        set_var(qv_var::visible_location, qv_obj::darkness);
         qv_fn_FindVisibilityLevels(p);
-        EXPECT_EQ(var(qv_var::visibility_ceiling), qv_world::darkness);
+        EXPECT_EQ(var(qv_var::visibility_ceiling), qv_obj::darkness);
         EXPECT_EQ(var(qv_var::visibility_levels), 0);
-        EXPECT_EQ(qv_fn_ScopeCeiling(p, yourself), qv_world::darkness);
+        EXPECT_EQ(qv_fn_ScopeCeiling(p, qv_obj::yourself), qv_obj::darkness);
         EXPECT_EQ(qv_fn_ScopeCeiling(p, meadow), meadow);
         EXPECT_EQ(qv_fn_ScopeCeiling(p, part_a), part_a);
         EXPECT_EQ(qv_fn_ScopeCeiling(p, marsh_chest), marsh);
@@ -134,9 +135,9 @@ TEST_F(WorldTest, ConcealmentOutsideContainersAndSupporters) {
         EXPECT_EQ(qv_fn_TestConcealment(p, marsh_table, lot_thing), 0);
         EXPECT_EQ(qv_fn_TestConcealment(p, 0, lot_thing), 0);
         EXPECT_EQ(qv_fn_ConcealedFromLists(p, lot_thing), 0);
-        set(lot_thing, qv_wprop::scenery);
+        set(lot_thing, qv_prop::scenery);
         EXPECT_EQ(qv_fn_ConcealedFromLists(p, lot_thing), 1);
-        set(lot_thing2, qv_wprop::undescribed);
+        set(lot_thing2, qv_prop::undescribed);
         EXPECT_EQ(qv_fn_ConcealedFromLists(p, lot_thing2), 1);
         EXPECT_EQ(qv_fn_ConcealedFromLists(p, lamp), 0);
     });

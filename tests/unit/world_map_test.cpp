@@ -1,4 +1,5 @@
 #include "world_fixture.h"
+#include "qv_names.h"
 
 using namespace wfx;
 
@@ -17,12 +18,12 @@ TEST_F(WorldTest, MapConnectionsThroughRoomsAndDoors) {
         EXPECT_EQ(var(qv_var::visible_location), parking_lot);   // put back after each door
         // The side a door is seen from, also from a thing inside a room.
         EXPECT_EQ(qv_fn_OtherSideOfDoor(p, lower_gate, plateau, 0), workstation);
-        EXPECT_EQ(qv_fn_OtherSideOfDoor(p, lower_gate, yourself, 0), plateau);
+        EXPECT_EQ(qv_fn_OtherSideOfDoor(p, lower_gate, qv_obj::yourself, 0), plateau);
         EXPECT_EQ(qv_fn_DirectionDoorLeadsIn(p, front_door, staircase, 0), up);
         EXPECT_EQ(qv_fn_DirectionDoorLeadsIn(p, front_door, cabin, 0), down);
         EXPECT_EQ(qv_fn_OtherSideOfDoor(p, lot_thing, plateau, 77), 77);
         // A door routine asked in the dark answers for the real location.
-        set_var(qv_var::visible_location, qv_world::darkness);
+        set_var(qv_var::visible_location, qv_obj::darkness);
         set_var(qv_var::location, meadow);
         EXPECT_EQ(qv_fn_TSD_door_to_value4(p), cave);
         EXPECT_EQ(qv_fn_TSD_door_dir_value4(p), down);
@@ -126,7 +127,7 @@ TEST_F(WorldTest, RoutesOverTheInitialMap) {
             EXPECT_EQ(qv_fn_MapRouteTo(p, c.from, c.to, 0, c.doors, 1), c.count) << c.from << ">" << c.to;
         }
         // Opening the grate makes it usable with door option 1.
-        set(grate, qv_wprop::open);
+        set(grate, qv_prop::open);
         EXPECT_EQ(qv_fn_MapRouteTo(p, cave, meadow, 0, 1, 0), up);
         EXPECT_EQ(var(qv_var::route_matrix_stale), 0);
     });
@@ -137,8 +138,8 @@ TEST_F(WorldTest, TheRouteMatrixIsComputedOnlyWhenSomethingChanged) {
     WORLD_RUN({
         EXPECT_EQ(qv_fn_MapRouteTo(p, parking_lot, meadow, 0, 0, 1), 2);
         // Spoil one entry: an unchanged world keeps the cached (spoiled) matrix.
-        const int32_t i = qv_read_prop_value(p, parking_lot, qv_wprop::room_index);
-        const int32_t j = qv_read_prop_value(p, meadow, qv_wprop::room_index);
+        const int32_t i = qv_read_prop_value(p, parking_lot, qv_prop::room_index);
+        const int32_t j = qv_read_prop_value(p, meadow, qv_prop::room_index);
         qv_write_word(p, qv_addr::route_matrix, i * 19 + j, 5 * 12);
         EXPECT_EQ(qv_fn_MapRouteTo(p, parking_lot, meadow, 0, 0, 1), 5);
         qv_fn_SignalMapChange(p);

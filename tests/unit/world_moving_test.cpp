@@ -1,27 +1,28 @@
 #include "world_fixture.h"
+#include "qv_names.h"
 
 using namespace wfx;
 
 TEST_F(WorldTest, MovingAWornThingAndAPart) {
     position(parking_lot);
     WORLD_RUN({
-        qv_move(p, lot_thing, yourself);
-        set(lot_thing, qv_wprop::worn);
+        qv_move(p, lot_thing, qv_obj::yourself);
+        set(lot_thing, qv_prop::worn);
         // To its wearer: only taken off.
-        EXPECT_EQ(qv_fn_MoveObject(p, lot_thing, yourself, 0, 0), 1);
-        EXPECT_FALSE(has(lot_thing, qv_wprop::worn));
-        EXPECT_EQ(parent(lot_thing), yourself);
+        EXPECT_EQ(qv_fn_MoveObject(p, lot_thing, qv_obj::yourself, 0, 0), 1);
+        EXPECT_FALSE(has(lot_thing, qv_prop::worn));
+        EXPECT_EQ(parent(lot_thing), qv_obj::yourself);
         // Anywhere else: taken off and moved, arriving first.
-        set(lot_thing, qv_wprop::worn);
+        set(lot_thing, qv_prop::worn);
         qv_fn_MoveObject(p, lot_thing, marsh_chest, 0, 0);
-        EXPECT_FALSE(has(lot_thing, qv_wprop::worn));
+        EXPECT_FALSE(has(lot_thing, qv_prop::worn));
         EXPECT_EQ(child(marsh_chest), lot_thing);
         // A part leaves its whole's list, then moves.
         qv_fn_MoveObject(p, part_b, parking_lot, 0, 0);
         EXPECT_EQ(parent(part_b), parking_lot);
-        EXPECT_EQ(qv_read_prop_value(p, part_b, qv_wprop::component_parent), 0);
-        for (int32_t c = qv_read_prop_value(p, cabinet, qv_wprop::component_child); c != 0;
-             c = qv_read_prop_value(p, c, qv_wprop::component_sibling))
+        EXPECT_EQ(qv_read_prop_value(p, part_b, qv_prop::component_parent), 0);
+        for (int32_t c = qv_read_prop_value(p, cabinet, qv_prop::component_child); c != 0;
+             c = qv_read_prop_value(p, c, qv_prop::component_sibling))
             EXPECT_NE(c, part_b);
         EXPECT_EQ(qv_fn_PartOf(p, part_a), cabinet);
         EXPECT_EQ(take_problem(), -1);
@@ -31,23 +32,23 @@ TEST_F(WorldTest, MovingAWornThingAndAPart) {
 TEST_F(WorldTest, MakingPartsKeepsTheListNewestFirst) {
     position(parking_lot);
     WORLD_RUN({
-        set(lot_thing2, qv_wprop::worn);
+        set(lot_thing2, qv_prop::worn);
         qv_fn_MakePart(p, lot_thing, lot_person);
         qv_fn_MakePart(p, lot_thing2, lot_person);
-        EXPECT_EQ(qv_read_prop_value(p, lot_person, qv_wprop::component_child), lot_thing2);
-        EXPECT_EQ(qv_read_prop_value(p, lot_thing2, qv_wprop::component_sibling), lot_thing);
-        EXPECT_EQ(qv_read_prop_value(p, lot_thing, qv_wprop::component_sibling), 0);
+        EXPECT_EQ(qv_read_prop_value(p, lot_person, qv_prop::component_child), lot_thing2);
+        EXPECT_EQ(qv_read_prop_value(p, lot_thing2, qv_prop::component_sibling), lot_thing);
+        EXPECT_EQ(qv_read_prop_value(p, lot_thing, qv_prop::component_sibling), 0);
         EXPECT_EQ(parent(lot_thing2), 0);
-        EXPECT_FALSE(has(lot_thing2, qv_wprop::worn));
+        EXPECT_FALSE(has(lot_thing2, qv_prop::worn));
         EXPECT_EQ(qv_fn_LocationOf(p, lot_thing), parking_lot);
         // Detaching the head, then making a part of nothing.
         qv_fn_MakePart(p, lot_thing2, 0);
-        EXPECT_EQ(qv_read_prop_value(p, lot_person, qv_wprop::component_child), lot_thing);
-        EXPECT_EQ(qv_read_prop_value(p, lot_thing2, qv_wprop::component_parent), 0);
-        EXPECT_EQ(qv_read_prop_value(p, lot_thing2, qv_wprop::component_sibling), 0);
+        EXPECT_EQ(qv_read_prop_value(p, lot_person, qv_prop::component_child), lot_thing);
+        EXPECT_EQ(qv_read_prop_value(p, lot_thing2, qv_prop::component_parent), 0);
+        EXPECT_EQ(qv_read_prop_value(p, lot_thing2, qv_prop::component_sibling), 0);
         // A thing that is no part: nothing changes.
         EXPECT_EQ(qv_fn_DetachPart(p, lot_thing2), 1);
-        qv_fn_MakePart(p, yourself, lot_person);
+        qv_fn_MakePart(p, qv_obj::yourself, lot_person);
         EXPECT_EQ(take_problem(), 63);
     });
 }
@@ -57,7 +58,7 @@ TEST_F(WorldTest, MovingAHolderOfThePlayerWithinTheRoomTakesThePlayerAlong) {
     WORLD_RUN({
         qv_move(p, lot_person, lakeshore);
         qv_fn_MoveObject(p, open_tub, lot_person, 0, 0);   // not a room change: the tub is carried
-        EXPECT_EQ(parent(yourself), open_tub);
+        EXPECT_EQ(parent(qv_obj::yourself), open_tub);
         EXPECT_EQ(var(qv_var::location), lakeshore);
         // Into an off-stage box: refused, and nothing moves.
         qv_fn_MoveObject(p, open_tub, closed_box, 0, 0);
@@ -78,10 +79,10 @@ TEST_F(WorldTest, ImpossibleMovesAreRefusedWithProblems) {
             EXPECT_EQ(take_problem(), c.problem) << c.f;
         }
         EXPECT_EQ(parent(lot_thing), parking_lot);
-        EXPECT_EQ(qv_fn_WearObject(p, 0, yourself, 0), 0);
-        EXPECT_EQ(qv_fn_WearObject(p, lot_thing, yourself, 0), 1);
-        EXPECT_EQ(parent(lot_thing), yourself);
-        EXPECT_TRUE(has(lot_thing, qv_wprop::worn));
+        EXPECT_EQ(qv_fn_WearObject(p, 0, qv_obj::yourself, 0), 0);
+        EXPECT_EQ(qv_fn_WearObject(p, lot_thing, qv_obj::yourself, 0), 1);
+        EXPECT_EQ(parent(lot_thing), qv_obj::yourself);
+        EXPECT_TRUE(has(lot_thing, qv_prop::worn));
     });
 }
 
@@ -91,15 +92,15 @@ TEST_F(WorldTest, RemovingFromPlay) {
         struct Case {
             int32_t f, problem;
         };
-        for (const Case& c : {Case{0, 16}, Case{yourself, 43}, Case{grate, 44}, Case{open_tub, 61}}) {
+        for (const Case& c : {Case{0, 16}, Case{qv_obj::yourself, 43}, Case{grate, 44}, Case{open_tub, 61}}) {
             EXPECT_EQ(qv_fn_RemoveFromPlay(p, c.f), 1);
             EXPECT_EQ(take_problem(), c.problem) << c.f;
         }
         EXPECT_EQ(parent(open_tub), lakeshore);
-        set(tub_item, qv_wprop::worn);
+        set(tub_item, qv_prop::worn);
         qv_fn_RemoveFromPlay(p, tub_item);
         EXPECT_EQ(parent(tub_item), 0);
-        EXPECT_FALSE(has(tub_item, qv_wprop::worn));
+        EXPECT_FALSE(has(tub_item, qv_prop::worn));
     });
 }
 
