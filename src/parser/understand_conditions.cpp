@@ -11,7 +11,6 @@ constexpr int32_t kClimateToken = 4046;
 constexpr int32_t kTokenGeneralRoutine = 6;
 
 // Objects of the story named by the conditions.
-constexpr int32_t kFigure = 43;
 
 int32_t player(qv_process* proc) { return var(proc, qv_var::player); }
 int32_t location_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_LocationOf, o); }
@@ -95,9 +94,9 @@ QV_COND(Cond_Token30, qv_has(proc, qv_obj::mud_puddle, qv_prop::counted))
 QV_COND(Cond_Token31, player_directly_in(proc, location_of(proc, qv_obj::freshly_baked_pie)))
 QV_COND(Cond_Token32, player_directly_in(proc, location_of(proc, qv_obj::freshly_baked_pie)))
 QV_COND(Cond_Token33, player_directly_in(proc, location_of(proc, qv_obj::freshly_baked_pie)))
-QV_COND(Cond_Token34, player_in(proc, qv_obj::staircase) && container_of(proc, kFigure) == qv_obj::cabin)
-QV_COND(Cond_Token35, player_in(proc, qv_obj::staircase) && container_of(proc, kFigure) == qv_obj::cabin)
-QV_COND(Cond_Token36, player_in(proc, qv_obj::staircase) && container_of(proc, kFigure) == qv_obj::cabin)
+QV_COND(Cond_Token34, player_in(proc, qv_obj::staircase) && container_of(proc, qv_obj::woolgrim_senior) == qv_obj::cabin)
+QV_COND(Cond_Token35, player_in(proc, qv_obj::staircase) && container_of(proc, qv_obj::woolgrim_senior) == qv_obj::cabin)
+QV_COND(Cond_Token36, player_in(proc, qv_obj::staircase) && container_of(proc, qv_obj::woolgrim_senior) == qv_obj::cabin)
 QV_COND(Cond_Token37, player_in(proc, qv_obj::cave))
 QV_COND(Cond_Token38, player_in(proc, qv_obj::cave))
 #undef QV_COND

@@ -24,7 +24,6 @@ constexpr int32_t kGestaltUnicode = 15;
 constexpr int32_t kLookModeUnabbreviated = 2;
 constexpr int32_t kRandomDrawsAtStart = 100;
 
-constexpr int32_t kFirstThing = 41;
 
 void clear_no_rulebook_breaks(qv_process* proc) {
     set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~QV_PARA_NO_RULEBOOK_BREAKS);
@@ -114,7 +113,7 @@ int32_t qv_ifn_call_U992(qv_process* proc) {
 
 // The iterator over things: object 41 first, then each thing's next thing.
 int32_t qv_ifn_call_U993(qv_process* proc, int32_t previous, int32_t) {
-    if (previous == 0) return kFirstThing;
+    if (previous == 0) return qv_obj::yourself;
     return qv_read_prop_value(proc, previous, qv_prop::thing_chain);
 }
 

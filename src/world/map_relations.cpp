@@ -16,8 +16,6 @@ constexpr int32_t kLeadingThrough = 20332;
 constexpr int32_t kLockFitting = 20380;
 constexpr int32_t kStorageField = 7;
 
-constexpr int32_t kFirstDoor = 140;
-constexpr int32_t kFirstThing = 41;
 
 struct Chain {
     int32_t first;
@@ -34,11 +32,11 @@ struct PropertyRelation {
 
 const PropertyRelation kLeading = {
     qv_fn_call_U354, qv_fn_call_U355, qv_fn_call_U356,
-    {qv_obj::parking_lot, qv_prop::room_chain}, {kFirstDoor, qv_prop::door_chain},
+    {qv_obj::parking_lot, qv_prop::room_chain}, {qv_obj::lower_gate, qv_prop::door_chain},
 };
 const PropertyRelation kLocks = {
     qv_fn_call_U358, qv_fn_call_U359, qv_fn_call_U360,
-    {kFirstThing, qv_prop::thing_chain}, {kFirstThing, qv_prop::thing_chain},
+    {qv_obj::yourself, qv_prop::thing_chain}, {qv_obj::yourself, qv_prop::thing_chain},
 };
 
 // Calls f(term) along a chain; f answers true to stop, and so does each_term.

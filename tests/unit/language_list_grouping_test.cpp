@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int32_t kHolder = 42;
 constexpr int32_t A = 43, B = 44, C = 45, D = 47;
 
 struct Grouping : ::testing::Test {
@@ -58,30 +57,30 @@ TEST_F(Grouping, KeysCompareByTextOrByRoutine) {
 
 TEST_F(Grouping, GroupChildrenPutsTheKeyedChildrenLast) {
     keys({{A, k1}, {C, k1}});
-    p.children(kHolder, {A, B, C, D});
+    p.children(qv_obj::parking_lot, {A, B, C, D});
     int32_t first = 0;
-    p.run([&] { first = qv_fn_GroupChildren(p, kHolder, k1); });
+    p.run([&] { first = qv_fn_GroupChildren(p, qv_obj::parking_lot, k1); });
     ASSERT_EQ(p.last.exit_code, -1) << p.last.output;
     EXPECT_EQ(first, B);
-    EXPECT_EQ(p.children_of(kHolder), (std::vector<int32_t>{B, D, A, C}));
+    EXPECT_EQ(p.children_of(qv_obj::parking_lot), (std::vector<int32_t>{B, D, A, C}));
     EXPECT_EQ(qv_child(p, 39), 0);
     EXPECT_EQ(qv_child(p, 40), 0);
 }
 
 TEST_F(Grouping, TreeCoalescingGroupsARunAndSkipsTheEntryAfterIt) {
     keys({{A, k1}, {B, k2}, {C, k1}});
-    p.children(kHolder, {A, B, C});
+    p.children(qv_obj::parking_lot, {A, B, C});
     int32_t first = 0;
     p.run([&] { first = qv_fn_ObjectTreeCoalesce(p, A); });
     ASSERT_EQ(p.last.exit_code, -1) << p.last.output;
     EXPECT_EQ(first, B);
-    EXPECT_EQ(p.children_of(kHolder), (std::vector<int32_t>{B, A, C}));
+    EXPECT_EQ(p.children_of(qv_obj::parking_lot), (std::vector<int32_t>{B, A, C}));
 
     keys({{A, k1}, {B, k2}, {C, k3}, {D, k2}});
-    p.children(kHolder, {A, B, C, D});
+    p.children(qv_obj::parking_lot, {A, B, C, D});
     p.run([&] { first = qv_fn_ObjectTreeCoalesce(p, A); });
     EXPECT_EQ(first, A);
-    EXPECT_EQ(p.children_of(kHolder), (std::vector<int32_t>{A, B, C, D}));
+    EXPECT_EQ(p.children_of(qv_obj::parking_lot), (std::vector<int32_t>{A, B, C, D}));
 }
 
 TEST_F(Grouping, MarkedListCoalescingExaminesEveryRunHead) {
@@ -117,7 +116,7 @@ TEST_F(Grouping, MarkedListIteratorTasks) {
 }
 
 TEST_F(Grouping, TreeIteratorTestsMarksOnlyAtDepthZero) {
-    p.children(kHolder, {A, B, C});
+    p.children(qv_obj::parking_lot, {A, B, C});
     for (int32_t o : {A, B, C}) qv_write_prop_value(p, o, qv_prop::privately_named, 1);
     qv_write_prop_value(p, B, qv_prop::marked_for_listing, 1);
     p.set_var(qv_var::list_style, 0x0200);
@@ -143,7 +142,7 @@ TEST_F(Grouping, TreeIteratorTestsMarksOnlyAtDepthZero) {
 
 TEST_F(Grouping, GroupsAreCountedOncePerKey) {
     keys({{A, k1}, {B, k1}, {C, 0}});
-    p.children(kHolder, {A, B, C});
+    p.children(qv_obj::parking_lot, {A, B, C});
     for (int32_t o : {A, B, C}) qv_write_prop_value(p, o, qv_prop::privately_named, 1);
     p.set_var(qv_var::list_iterator, qv_id_ObjectTreeIterator);
     const int32_t classes = p.next_scratch;

@@ -22,7 +22,6 @@ constexpr int32_t kTable = qv_addr::table_locale_priorities;
 constexpr int32_t kLookingFrame = 20011;
 
 // The parking lot and three of its things; the clothesline and its three photos.
-constexpr int32_t kFigure = 43;
 constexpr int32_t kPhotos[] = {93, 94, 95};
 
 // A process with the initial property table and object tree in place.
@@ -141,7 +140,7 @@ TEST(RulebookRunners, TheRuleThatDecidesEndsTheRulebook) {
 
 TEST(RulebookRunners, CarryOutLookingDoesNothingForAnotherActor) {
     qv_world_process p;
-    set(p, qv_var::actor, kFigure);
+    set(p, qv_var::actor, qv_obj::woolgrim_senior);
     qv_write_word(p, qv_addr::latest_rule_result, 0, 1);
     set(p, qv_var::paragraph_printed, 0);
     auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_call_U520(p, 0), 0); });
@@ -171,7 +170,7 @@ TEST(Looking, TheCeilingInTheDarkIsTheDarkness) {
     // Another actor keeps the player's last computation.
     set(p, qv_var::visibility_ceiling, qv_obj::parking_lot);
     set(p, qv_var::visibility_levels, 1);
-    set(p, qv_var::actor, kFigure);
+    set(p, qv_var::actor, qv_obj::woolgrim_senior);
     EXPECT_EQ(qv_fn_call_U1393(p), 0);
     EXPECT_EQ(looking_variable(p, 2), 1);
     EXPECT_EQ(looking_variable(p, 3), qv_obj::parking_lot);
@@ -195,7 +194,7 @@ TEST(Looking, ArrivalMarksTheRoomVisitedOrTheDarknessNoted) {
 TEST(Looking, EverythingIsUnmentionedForThePlayerOnly) {
     qv_world_process p;
     for (int32_t t = 41; t != 0; t = qv_fn_call_U1395(p, t, 0)) qv_write_prop_value(p, t, qv_prop::mentioned, 1);
-    set(p, qv_var::actor, kFigure);
+    set(p, qv_var::actor, qv_obj::woolgrim_senior);
     qv_fn_call_U1394(p);
     EXPECT_EQ(qv_read_prop_value(p, qv_obj::trail, qv_prop::mentioned), 1);
     set(p, qv_var::actor, var(p, qv_var::player));
@@ -283,7 +282,7 @@ TEST(Listing, TheUnmentionedThingsDescriptionAnswersEachReason) {
     qv_write_prop_value(p, qv_obj::trail, qv_prop::mentioned, 0);
     qv_write_prop_value(p, qv_obj::landscape, qv_prop::mentioned, 0);
     EXPECT_EQ(qv_fn_call_U1058(p, qv_obj::trail, 0, 0), 1);
-    EXPECT_EQ(qv_fn_call_U1058(p, kFigure, 0, 0), 0);
+    EXPECT_EQ(qv_fn_call_U1058(p, qv_obj::woolgrim_senior, 0, 0), 0);
     EXPECT_EQ(qv_fn_call_U1058(p, qv_obj::parking_lot, 0, 0), 0);
     EXPECT_EQ(qv_fn_call_U1058(p, -3, 0, 0), 2);
     const int32_t first = qv_fn_call_U1058(p, -2, 0, 0);
@@ -303,7 +302,7 @@ TEST(OptionActions, ModesAndNotificationChangeOnlyForThePlayer) {
     const mode_case modes[] = {{qv_fn_PREFER_ABBREVIATED_R, 3},
                                {qv_fn_PREFER_SOMETIMES_ABBREVIATED_R, 1},
                                {qv_fn_PREFER_UNABBREVIATED_R, 2}};
-    set(p, qv_var::actor, kFigure);
+    set(p, qv_var::actor, qv_obj::woolgrim_senior);
     set(p, qv_var::look_mode, 2);
     EXPECT_EQ(qv_fn_PREFER_ABBREVIATED_R(p), 0);
     EXPECT_EQ(var(p, qv_var::look_mode), 2);
@@ -322,7 +321,7 @@ TEST(OptionActions, ModesAndNotificationChangeOnlyForThePlayer) {
 TEST(Looking, ALitRoomGetsItsHeadingAndDescription) {
     qv_world_process p;
     if (qv_read_prop_value(p, qv_obj::parking_lot, qv_prop::printed_name) == 0)
-        GTEST_SKIP() << "the stored image holds no printed name for the parking lot yet";
+        GTEST_SKIP() << "the image data leaves the printed name of the parking lot unfilled";
     qv_write_word(p, qv_addr::start_of_play_record, 4, 1);  // the initial situation is set up
     const int32_t player = 41;
     set(p, qv_var::player, player);
@@ -343,7 +342,8 @@ TEST(Looking, ALitRoomGetsItsHeadingAndDescription) {
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(var(p, qv_var::visibility_ceiling), qv_obj::parking_lot);
     EXPECT_EQ(looking_variable(p, 2), 1);
-    EXPECT_EQ(p.screen(), "parking lot\n");
+    // The story's rule for printing a room's name puts the heading in title case.
+    EXPECT_EQ(p.screen(), "Parking Lot\n");
     // The heading leaves no paragraph pending before the description.
     EXPECT_EQ(var(p, qv_var::paragraph_printed), 0);
     EXPECT_NE(var(p, qv_var::paragraph_flags) & 2, 0);
