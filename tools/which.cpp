@@ -123,8 +123,13 @@ int look_up(const std::string& query, const std::vector<Routine>& routines, cons
         ++found;
         std::cout << "routine " << r.line << "\n";
         auto w = words_of(r.line);
+        const std::string body = w.size() >= 4 ? w[3] : "";
+        if (body == "todo" || body == "ret0" || body == "ret1" || body == "arg1" || body == "neg1") {
+            std::cout << (body == "todo" ? "  not written yet\n" : "  a plain body made by the generator\n");
+            continue;
+        }
         std::string body_of = r.name;
-        if (w.size() >= 4 && w[3].rfind("as:", 0) == 0) body_of = w[3].substr(3);
+        if (body.rfind("as:", 0) == 0) body_of = body.substr(3);
         auto places = bodies_of(body_of);
         if (places.empty())
             for (auto& p : bodies_of(body_of, true)) std::cout << "  made by a macro at " << p << "\n";
