@@ -1,5 +1,6 @@
 // The story's rules after a command has been read: GET UP from the ground means
 // standing up, and a command with brackets is sent back.
+#include "qv_names.h"
 #include "story/story_objects.h"
 #include "story/story_rule_shape.h"
 
@@ -7,7 +8,6 @@ using namespace qv_story;
 
 namespace {
 
-constexpr int32_t kKindSnippet = 39;
 constexpr int32_t kSearchRegex = 7;
 constexpr int32_t kTextBytes = 8;
 // Two texts of two words each on the block-value stack.
@@ -20,7 +20,7 @@ constexpr int32_t kPatternCloseBracket = 42848; // \)
 
 // Whether the command, cast into `text`, holds a match of `pattern`.
 bool command_matches(qv_process* proc, int32_t text, int32_t pattern) {
-    qv_fn_BlkValueCast(proc, text, kKindSnippet, var(proc, qv_var::command_snippet));
+    qv_fn_BlkValueCast(proc, text, qv_kind::snippet, var(proc, qv_var::command_snippet));
     return qv_fn_TEXT_TY_Replace_RE(proc, kSearchRegex, text, pattern, 0, 0, 0) != 0;
 }
 
@@ -32,7 +32,7 @@ int32_t qv_ifn_call_U2476(qv_process* proc) {
     set_var(proc, qv_var::word_cursor, 1);
     const int32_t snippet = var(proc, qv_var::command_snippet);
     if (qv_call_2(proc, qv_id_Consult_Grammar9, snippet / 100, snippet % 100) == -1) return 0;
-    if (qv_read_prop_value(proc, player(proc), kPropPosture) != kProne) return 0;
+    if (qv_read_prop_value(proc, player(proc), qv_prop::posture) != kProne) return 0;
     qv_fn_SpliceSnippet(proc, snippet, kTextStand);
     return 0;
 }
@@ -42,8 +42,8 @@ int32_t qv_ifn_call_U2976(qv_process* proc) {
     qv_push(proc, var(proc, qv_var::block_value_stack_pointer));
     qv_fn_StackFrameCreate(proc, kTwoTextsWords);
     const int32_t first = var(proc, qv_var::block_value_stack_pointer);
-    qv_fn_BlkValueCreate(proc, kKindText, first);
-    qv_fn_BlkValueCreate(proc, kKindText, first + kTextBytes);
+    qv_fn_BlkValueCreate(proc, qv_kind::text, first);
+    qv_fn_BlkValueCreate(proc, qv_kind::text, first + kTextBytes);
     const int32_t result = qv_fn_kernel1_U13(proc);
     qv_fn_BlkValueFree(proc, first);
     qv_fn_BlkValueFree(proc, first + kTextBytes);

@@ -1,7 +1,7 @@
 // The texts of the story's objects whose wording follows the state of the world:
 // descriptions, initial appearances and printed names, the photo album and the
 // status table's texts. Each reads the world and changes nothing in it.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "language/adaptive_text.h"
 #include "qv_routines.h"
@@ -15,40 +15,7 @@ using namespace qv_story_rule;
 
 namespace {
 
-namespace obj {
-constexpr int32_t park_ranger = 47;
-constexpr int32_t uniform = 48;
-constexpr int32_t canyon = 71;
-constexpr int32_t den = 61;
-constexpr int32_t lakeshore = 66;
-constexpr int32_t oil_canister = 57;
-constexpr int32_t falconry_glove = 70;
-constexpr int32_t sheep = 72;
-constexpr int32_t lightbulb = 91;
-constexpr int32_t flash_adjuster = 96;
-constexpr int32_t slippers = 112;
-constexpr int32_t floodwater = 124;
-constexpr int32_t gondola = 126;
-constexpr int32_t lower_gate = 140;
-constexpr int32_t upper_gate = 141;
-constexpr int32_t outhouse = 143;
-constexpr int32_t flying_squirrel = 147;
-constexpr int32_t trash_can = 149;
-constexpr int32_t red_cellophane = 151;
-constexpr int32_t river = 153;
-constexpr int32_t gnawed_tree = 154;
-constexpr int32_t crash_test_dummy = 158;
-constexpr int32_t aviator_sunglasses = 159;
-constexpr int32_t pocket = 166;
-constexpr int32_t sandwich = 167;
-constexpr int32_t stomach = 168;
-constexpr int32_t spiked_boots = 177;
-constexpr int32_t fireflies = 191;
-constexpr int32_t feet = 194;
-constexpr int32_t tobrin = 197;
-}  // namespace obj
 
-constexpr int32_t kPropOpen = 456;
 
 int32_t player(qv_process* proc) { return var(proc, qv_var::player); }
 bool is_in(qv_process* proc, int32_t x, int32_t y) { return qv_fn_ContainerOf(proc, x) == y; }
@@ -57,11 +24,11 @@ bool player_holds(qv_process* proc, int32_t x) { return qv_fn_HolderOf(proc, x) 
 bool wears(qv_process* proc, int32_t person, int32_t x) { return qv_fn_WearerOf(proc, x) == person; }
 bool flag(qv_process* proc, int32_t o, int32_t p) { return qv_read_prop_value(proc, o, p) != 0; }
 bool counted(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_call_U2299, o) != 0; }
-bool lake_empty(qv_process* proc) { return qv_call_1(proc, qv_id_call_U48, QV_OBJ_LAKE) != 0; }
+bool lake_empty(qv_process* proc) { return qv_call_1(proc, qv_id_call_U48, qv_obj::lake) != 0; }
 bool beaver_a_ripple(qv_process* proc) {
-    return is_in(proc, QV_OBJ_BRACKWATER_BEAVER, QV_OBJ_LAKE) && !lake_empty(proc);
+    return is_in(proc, qv_obj::brackwater_beaver, qv_obj::lake) && !lake_empty(proc);
 }
-bool developed(qv_process* proc) { return is_on(proc, obj::red_cellophane, obj::lightbulb); }
+bool developed(qv_process* proc) { return is_on(proc, qv_obj::red_cellophane, qv_obj::lightbulb); }
 
 void bold_piece(qv_process* proc, const char* text) {
     bold(proc);
@@ -106,7 +73,7 @@ int32_t qv_ifn_call_U1935(qv_process* proc) {
     return qv_response_text(proc, "It's an outhouse.[if the outhouse is open] It smells of cleaning fluid.[end if]",
                             [](qv_process* p) {
                                 say(p, "It's an outhouse.");
-                                if (flag(p, obj::outhouse, kPropOpen)) say(p, " It smells of cleaning fluid.");
+                                if (flag(p, qv_obj::outhouse, qv_prop::open)) say(p, " It smells of cleaning fluid.");
                             });
 }
 
@@ -118,7 +85,7 @@ int32_t qv_ifn_call_U1936(qv_process* proc) {
         "gondola is mobile]It moves by itself when you enter it.[else]It seems to be missing a part.[end if]",
         [](qv_process* p) {
             say(p, "The gondola goes up to the mountain peak on a cable. You can see the toothed chain that pulls it. ");
-            if (flag(p, obj::gondola, QV_PROP_MOBILE)) say(p, "It moves by itself when you enter it.");
+            if (flag(p, qv_obj::gondola, qv_prop::mobile)) say(p, "It moves by itself when you enter it.");
             else say(p, "It seems to be missing a part.");
         });
 }
@@ -132,7 +99,7 @@ int32_t qv_ifn_call_U1937(qv_process* proc) {
         "to make a copy.[end if]",
         [](qv_process* p) {
             say(p, "The board shows a map of the park. There are far too many trails to remember just by looking. ");
-            if (player_holds(p, QV_OBJ_FIRST_MAP)) say(p, "You've made a copy of it, and it's in your inventory.");
+            if (player_holds(p, qv_obj::first_map)) say(p, "You've made a copy of it, and it's in your inventory.");
             else say(p, "Maybe there's a way to make a copy.");
         });
 }
@@ -146,14 +113,14 @@ int32_t qv_ifn_call_U1938(qv_process* proc) {
         "break][if the park ranger is wearing the uniform]He doesn't seem to be using his uniform; it hangs sloppily "
         "unbuttoned.[else]He is in his undershirt.[end if]",
         [](qv_process* p) {
-            if (player_holds(p, obj::park_ranger))
+            if (player_holds(p, qv_obj::park_ranger))
                 say(p, "He's not very observant, but he'd be even less so if you could get rid of him. Without "
                        "hurting him, of course.");
             else
                 say(p, "He's sleeping. Best not to wake him.");
             line_break(p);
             line_break(p);
-            if (wears(p, obj::park_ranger, obj::uniform))
+            if (wears(p, qv_obj::park_ranger, qv_obj::uniform))
                 say(p, "He doesn't seem to be using his uniform; it hangs sloppily unbuttoned.");
             else
                 say(p, "He is in his undershirt.");
@@ -180,8 +147,8 @@ int32_t qv_ifn_call_U1940(qv_process* proc) {
         [](qv_process* p) {
             say(p, "The plane didn't survive the crash, but the dummy did.");
             paragraph_break(p);
-            if (wears(p, obj::crash_test_dummy, obj::falconry_glove)) say(p, "It is wearing the falconry glove.");
-            if (wears(p, obj::crash_test_dummy, obj::aviator_sunglasses))
+            if (wears(p, qv_obj::crash_test_dummy, qv_obj::falconry_glove)) say(p, "It is wearing the falconry glove.");
+            if (wears(p, qv_obj::crash_test_dummy, qv_obj::aviator_sunglasses))
                 say(p, "It is wearing a pair of aviator sunglasses.");
         });
 }
@@ -195,9 +162,9 @@ int32_t qv_ifn_call_U1942(qv_process* proc) {
         "sandwich is in the stomach] It leans curiously close to your breath.[end if]",
         [](qv_process* p) {
             say(p, "It's Big Red, a legendary hyperaggressive squirrel ");
-            if (flag(p, obj::flying_squirrel, QV_PROP_FRIENDLY)) say(p, "that is now your friend.");
+            if (flag(p, qv_obj::flying_squirrel, qv_prop::friendly)) say(p, "that is now your friend.");
             else say(p, "that will be hard to win over unless you feed it something.");
-            if (is_in(p, obj::sandwich, obj::stomach)) say(p, " It leans curiously close to your breath.");
+            if (is_in(p, qv_obj::peanut_butter_sandwich, qv_obj::stomach)) say(p, " It leans curiously close to your breath.");
         });
 }
 
@@ -213,7 +180,7 @@ int32_t qv_ifn_call_U1944(qv_process* proc) {
             paragraph_break(p);
             say(p, "He plans to spread news of his secluded park through an underground network of cryptid "
                    "creatures.");
-            if (qv_read_prop_value(p, QV_OBJ_WOOLGRIM_SENIOR, QV_PROP_PERSON_CONDITION) == QV_UNFLAGGED) {
+            if (qv_read_prop_value(p, qv_obj::woolgrim_senior, qv_prop::person_condition) == QV_UNFLAGGED) {
                 say(p, " You need to photograph him and expose him to the world.");
                 line_break(p);
             }
@@ -229,7 +196,7 @@ int32_t qv_ifn_call_U1945(qv_process* proc) {
         [](qv_process* p) {
             say(p, "It's a cryptozoological creature that drinks the blood of goats, but only through plastic straws "
                    "surgically attached to its mouth.");
-            if (is_in(p, obj::sheep, obj::canyon)) say(p, " It is hungrily eyeing the sheep.");
+            if (is_in(p, qv_obj::sheep, qv_obj::canyon)) say(p, " It is hungrily eyeing the sheep.");
         });
 }
 
@@ -271,7 +238,7 @@ int32_t qv_ifn_call_U1946(qv_process* proc) {
             line_break(p);
             bold_piece(p, "Down,");
             say(p, " to the cave. ");
-            if (!is_on(p, QV_OBJ_SECOND_MAP, QV_OBJ_FIRST_MAP)) return;
+            if (!is_on(p, qv_obj::second_map, qv_obj::first_map)) return;
             say(p, " ");
             line_break(p);
             line_break(p);
@@ -291,7 +258,7 @@ int32_t qv_ifn_call_U1947(qv_process* proc) {
         "the meadow.[else] You need to figure out how it fits with the first one.[end if]",
         [](qv_process* p) {
             say(p, "It's a new map.");
-            if (is_on(p, QV_OBJ_SECOND_MAP, QV_OBJ_FIRST_MAP))
+            if (is_on(p, qv_obj::second_map, qv_obj::first_map))
                 say(p, " Two more directions show now; you must start from the meadow.");
             else
                 say(p, " You need to figure out how it fits with the first one.");
@@ -321,7 +288,7 @@ int32_t qv_ifn_call_U1951(qv_process* proc) {
         [](qv_process* p) {
             say(p, "It's a camera of the type used to record the first Woolgrim films. It takes still photos only, "
                    "not video.");
-            if (counted(p, obj::flash_adjuster)) say(p, " The automatic flash adjuster is permanently fixed to it.");
+            if (counted(p, qv_obj::flash_adjuster)) say(p, " The automatic flash adjuster is permanently fixed to it.");
         });
 }
 
@@ -333,7 +300,7 @@ int32_t qv_ifn_call_U1952(qv_process* proc) {
         "is not locked] The workstation lies south of here.[end if]",
         [](qv_process* p) {
             say(p, "A snowy mountain peak: the summit of Woolgrim Quarrow.");
-            if (!flag(p, obj::upper_gate, QV_PROP_LOCKED) && !flag(p, obj::lower_gate, QV_PROP_LOCKED))
+            if (!flag(p, qv_obj::upper_gate, qv_prop::locked) && !flag(p, qv_obj::lower_gate, qv_prop::locked))
                 say(p, " The workstation lies south of here.");
         });
 }
@@ -346,8 +313,8 @@ int32_t qv_ifn_call_U1953(qv_process* proc) {
         "the Binnokite is in the cave]You see a monster.[end if]",
         [](qv_process* p) {
             say(p, "You're inside the den. ");
-            if (player_holds(p, obj::fireflies)) say(p, "The fireflies are lighting the area.");
-            if (is_in(p, QV_OBJ_BINNOKITE, QV_OBJ_CAVE)) say(p, "You see a monster.");
+            if (player_holds(p, qv_obj::fireflies)) say(p, "The fireflies are lighting the area.");
+            if (is_in(p, qv_obj::binnokite, qv_obj::cave)) say(p, "You see a monster.");
         });
 }
 
@@ -378,7 +345,7 @@ int32_t qv_ifn_call_U1957(qv_process* proc) {
         "now.[end if]",
         [](qv_process* p) {
             say(p, "This can be used to copy photos.");
-            if (!player_holds(p, QV_OBJ_SENIOR_PHOTO)) say(p, " You don't need it right now.");
+            if (!player_holds(p, qv_obj::senior_photo)) say(p, " You don't need it right now.");
         });
 }
 
@@ -406,7 +373,7 @@ int32_t qv_ifn_call_U1962(qv_process* proc) {
         "made for your size, but it fits well enough for you to pass for a park ranger at a distance.[end if]",
         [](qv_process* p) {
             say(p, "It's a standard brown park ranger uniform with a pocket.");
-            if (wears(p, player(p), obj::uniform))
+            if (wears(p, player(p), qv_obj::uniform))
                 say(p, " It isn't made for your size, but it fits well enough for you to pass for a park ranger at "
                        "a distance.");
         });
@@ -420,7 +387,7 @@ int32_t qv_ifn_call_U1963(qv_process* proc) {
         "can't reach from here; it can only be unlocked from the top of the mountain[end if].",
         [](qv_process* p) {
             say(p, "The gate to the workstation leads north");
-            if (flag(p, obj::lower_gate, QV_PROP_LOCKED))
+            if (flag(p, qv_obj::lower_gate, qv_prop::locked))
                 say(p, ". It is locked by a mechanism you can't reach from here; it can only be unlocked from the "
                        "top of the mountain");
             say(p, ".");
@@ -434,7 +401,7 @@ int32_t qv_ifn_call_U1964(qv_process* proc) {
         "[if the gnawed tree is in the river]The river trickles toward the muddy meadow.[else]The gnawed tree has "
         "fallen to the west, blocking the river and drying up the muddy meadow.[end if]",
         [](qv_process* p) {
-            if (is_in(p, obj::gnawed_tree, obj::river)) say(p, "The river trickles toward the muddy meadow.");
+            if (is_in(p, qv_obj::gnawed_tree, qv_obj::river)) say(p, "The river trickles toward the muddy meadow.");
             else say(p, "The gnawed tree has fallen to the west, blocking the river and drying up the muddy meadow.");
         });
 }
@@ -446,7 +413,7 @@ int32_t qv_ifn_call_U1965(qv_process* proc) {
         "[if the player is in the staircase]The front door of the cabin is a little further up the steps. A "
         "mailslot is set into it.[else]The front door leads down to the staircase.[end if]",
         [](qv_process* p) {
-            if (is_in(p, player(p), QV_OBJ_STAIRCASE))
+            if (is_in(p, player(p), qv_obj::staircase))
                 say(p, "The front door of the cabin is a little further up the steps. A mailslot is set into it.");
             else
                 say(p, "The front door leads down to the staircase.");
@@ -458,7 +425,7 @@ int32_t qv_ifn_call_U1966(qv_process* proc) {
     return qv_response_text(proc, "grate that leads[if the player is in the meadow] into the [else] above [end if]ground",
                             [](qv_process* p) {
                                 say(p, "grate that leads");
-                                say(p, is_in(p, player(p), QV_OBJ_MEADOW) ? " into the " : " above ");
+                                say(p, is_in(p, player(p), qv_obj::meadow) ? " into the " : " above ");
                                 say(p, "ground");
                             });
 }
@@ -470,7 +437,7 @@ int32_t qv_ifn_call_U1967(qv_process* proc) {
         "[if the peanut butter sandwich is in the stomach]Your breath smells like peanut butter.[else]It's just your "
         "breath.[end if]",
         [](qv_process* p) {
-            say(p, is_in(p, obj::sandwich, obj::stomach) ? "Your breath smells like peanut butter."
+            say(p, is_in(p, qv_obj::peanut_butter_sandwich, qv_obj::stomach) ? "Your breath smells like peanut butter."
                                                          : "It's just your breath.");
         });
 }
@@ -481,7 +448,7 @@ int32_t qv_ifn_call_U1968(qv_process* proc) {
         proc, "It's on the outside of the ranger uniform[if the pocket is closed] and it's snapped shut[end if].",
         [](qv_process* p) {
             say(p, "It's on the outside of the ranger uniform");
-            if (!flag(p, obj::pocket, kPropOpen)) say(p, " and it's snapped shut");
+            if (!flag(p, qv_obj::pocket, qv_prop::open)) say(p, " and it's snapped shut");
             say(p, ".");
         });
 }
@@ -494,9 +461,9 @@ int32_t qv_ifn_call_U1969(qv_process* proc) {
         "two triangular wedges.[else if the gnawed tree is in the meadow]It has fallen into what used to be the mud "
         "puddle, wiping away your tracks.[end if]",
         [](qv_process* p) {
-            if (is_in(p, obj::gnawed_tree, obj::river))
+            if (is_in(p, qv_obj::gnawed_tree, qv_obj::river))
                 say(p, "Its center has been chewed away; the upper and lower points meet in two triangular wedges.");
-            else if (is_in(p, obj::gnawed_tree, QV_OBJ_MEADOW))
+            else if (is_in(p, qv_obj::gnawed_tree, qv_obj::meadow))
                 say(p, "It has fallen into what used to be the mud puddle, wiping away your tracks.");
         });
 }
@@ -538,7 +505,7 @@ int32_t qv_ifn_call_U1973(qv_process* proc) {
         "have a photograph of it.[else] You can't tell the proper scale of the map just by looking at it.[end if]",
         [](qv_process* p) {
             say(p, "It's a rough map carved into a giant rock. It shows more trails.");
-            if (player_holds(p, QV_OBJ_SECOND_MAP)) say(p, " You have a photograph of it.");
+            if (player_holds(p, qv_obj::second_map)) say(p, " You have a photograph of it.");
             else say(p, " You can't tell the proper scale of the map just by looking at it.");
         });
 }
@@ -551,7 +518,7 @@ int32_t qv_ifn_call_U1974(qv_process* proc) {
         "creak whenever you move[end if].",
         [](qv_process* p) {
             say(p, "These will help you climb the mountain.");
-            if (!counted(p, obj::oil_canister)) say(p, " They are very noisy, though, and creak whenever you move");
+            if (!counted(p, qv_obj::oil_canister)) say(p, " They are very noisy, though, and creak whenever you move");
             say(p, ".");
         });
 }
@@ -564,10 +531,10 @@ int32_t qv_ifn_call_U1975(qv_process* proc) {
         "claws, and so for Woolgrim hands as well.[end if][if the trash can is open]The trash can is open now.[end "
         "if]",
         [](qv_process* p) {
-            if (!flag(p, obj::trash_can, kPropOpen))
+            if (!flag(p, qv_obj::trash_can, qv_prop::open))
                 say(p, "It's built to keep out wild animals. The handle is far too small for bear claws, and so for "
                        "Woolgrim hands as well.");
-            if (flag(p, obj::trash_can, kPropOpen)) say(p, "The trash can is open now.");
+            if (flag(p, qv_obj::trash_can, qv_prop::open)) say(p, "The trash can is open now.");
         });
 }
 
@@ -579,7 +546,7 @@ int32_t qv_ifn_call_U1976(qv_process* proc) {
         "broken lightbulb.[end if]",
         [](qv_process* p) {
             say(p, "It's a thin sheet of red translucent plastic.");
-            if (player_holds(p, obj::red_cellophane)) say(p, " You found it beside a broken lightbulb.");
+            if (player_holds(p, qv_obj::red_cellophane)) say(p, " You found it beside a broken lightbulb.");
         });
 }
 
@@ -592,9 +559,9 @@ int32_t qv_ifn_call_U1978(qv_process* proc) {
         "boots.[end if]",
         [](qv_process* p) {
             say(p, "They are your feet.");
-            if (flag(p, obj::feet, QV_PROP_MUDDY)) say(p, " They're muddy.");
-            if (wears(p, player(p), obj::slippers)) say(p, " You're wearing the slippers.");
-            if (wears(p, player(p), obj::spiked_boots)) say(p, " You're wearing the spiked boots.");
+            if (flag(p, qv_obj::feet, qv_prop::muddy)) say(p, " They're muddy.");
+            if (wears(p, player(p), qv_obj::slippers)) say(p, " You're wearing the slippers.");
+            if (wears(p, player(p), qv_obj::spiked_boots)) say(p, " You're wearing the spiked boots.");
         });
 }
 
@@ -606,7 +573,7 @@ int32_t qv_ifn_call_U1979(qv_process* proc) {
         "but he isn't close enough to interact with.[end if]",
         [](qv_process* p) {
             say(p, "It's part of the door.");
-            if (is_in(p, QV_OBJ_WOOLGRIM_SENIOR, QV_OBJ_CABIN))
+            if (is_in(p, qv_obj::woolgrim_senior, qv_obj::cabin))
                 say(p, " Woolgrim Senior is inside with his back turned, but he isn't close enough to interact "
                        "with.");
         });
@@ -619,7 +586,7 @@ int32_t qv_ifn_call_U1980(qv_process* proc) {
         "[if Woolgrim Senior is in the cabin]He's getting old and losing hair. There's a patch of bare skin around "
         "his neck.[else]You can't see anything.[end if]",
         [](qv_process* p) {
-            if (is_in(p, QV_OBJ_WOOLGRIM_SENIOR, QV_OBJ_CABIN))
+            if (is_in(p, qv_obj::woolgrim_senior, qv_obj::cabin))
                 say(p, "He's getting old and losing hair. There's a patch of bare skin around his neck.");
             else
                 say(p, "You can't see anything.");
@@ -649,7 +616,7 @@ int32_t qv_ifn_call_U1982(qv_process* proc) {
         "[if Tobrin is blinded]He's whining on the ground, hiding in a corner.[else][bold type]'I AM THE MOST "
         "VALUABLE CRYPTID,'[roman type] Tobrin screams.[line break][end if]",
         [](qv_process* p) {
-            if (flag(p, obj::tobrin, QV_PROP_BLINDED)) {
+            if (flag(p, qv_obj::tobrin_quillane, qv_prop::blinded)) {
                 say(p, "He's whining on the ground, hiding in a corner.");
                 return;
             }
@@ -666,7 +633,7 @@ int32_t qv_ifn_call_U1984(qv_process* proc) {
         "A stepped tunnel leads down to the darkroom. [if the floodwater is in the cave]It has been flooded.[end if]",
         [](qv_process* p) {
             say(p, "A stepped tunnel leads down to the darkroom. ");
-            if (is_in(p, obj::floodwater, QV_OBJ_CAVE)) say(p, "It has been flooded.");
+            if (is_in(p, qv_obj::floodwater, qv_obj::cave)) say(p, "It has been flooded.");
         });
 }
 

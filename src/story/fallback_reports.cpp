@@ -1,8 +1,8 @@
 // The fallback report rules: when no story rule took the player's action over, its
 // report says that nothing came of it. Another person's action gets no text.
+#include "qv_names.h"
 #include "story/story_rule_forms.h"
 
-#include "image/variables.h"
 #include "qv_routines.h"
 
 using namespace qv_story_rule;

@@ -1,9 +1,9 @@
 // The story's kinds of value (posture, concealment, person condition, climate and
 // angle): successors and predecessors that wrap around, random values, and the
 // words by which the player names a climate.
+#include "qv_names.h"
 #include <initializer_list>
 
-#include "image/variables.h"
 #include "parser/parser_support.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"

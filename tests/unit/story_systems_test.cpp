@@ -1,11 +1,10 @@
+#include "qv_names.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "image/addresses.h"
-#include "image/variables.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -16,7 +15,7 @@
 
 namespace {
 
-constexpr int32_t kPlayer = QV_OBJ_PLAYER;
+constexpr int32_t kPlayer = qv_obj::yourself;
 
 std::string say(qv_process* proc, const std::function<int32_t()>& text, int32_t* result = nullptr) {
     qv_capture_story_text(proc);
@@ -199,18 +198,18 @@ TEST(StoryAdjectives, OppositesHoldOfAnythingWhoseFlagIsClear) {
     qv_test_process p;
     auto run = qv_run_captured(p, [&] {
         // A room is unexamined, a thing is outdoor; a text id reads every property as 0.
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2180, QV_OBJ_PARKING_LOT), 1);
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2246, QV_OBJ_CAMERA), 1);
+        EXPECT_EQ(qv_call_1(p, qv_id_call_U2180, qv_obj::parking_lot), 1);
+        EXPECT_EQ(qv_call_1(p, qv_id_call_U2246, qv_obj::camera), 1);
         EXPECT_EQ(qv_call_1(p, qv_id_call_U2243, 300), 0);
         EXPECT_EQ(qv_call_1(p, qv_id_call_U2246, 300), 1);
         // Made counted, then (through the opposite's make-false, which shares its body) again.
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2300, QV_OBJ_CAMERA), 1);
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2299, QV_OBJ_CAMERA), 1);
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2302, QV_OBJ_CAMERA), 0);
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2303, QV_OBJ_CAMERA), 1);
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2302, QV_OBJ_CAMERA), 1);
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2304, QV_OBJ_CAMERA), 1);
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2299, QV_OBJ_CAMERA), 1);
+        EXPECT_EQ(qv_call_1(p, qv_id_call_U2300, qv_obj::camera), 1);
+        EXPECT_EQ(qv_call_1(p, qv_id_call_U2299, qv_obj::camera), 1);
+        EXPECT_EQ(qv_call_1(p, qv_id_call_U2302, qv_obj::camera), 0);
+        EXPECT_EQ(qv_call_1(p, qv_id_call_U2303, qv_obj::camera), 1);
+        EXPECT_EQ(qv_call_1(p, qv_id_call_U2302, qv_obj::camera), 1);
+        EXPECT_EQ(qv_call_1(p, qv_id_call_U2304, qv_obj::camera), 1);
+        EXPECT_EQ(qv_call_1(p, qv_id_call_U2299, qv_obj::camera), 1);
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
 }
@@ -218,23 +217,23 @@ TEST(StoryAdjectives, OppositesHoldOfAnythingWhoseFlagIsClear) {
 TEST(StoryAdjectives, ValuesOfOneHolderAreFalseOfEveryoneElse) {
     qv_test_process p;
     auto run = qv_run_captured(p, [&] {
-        qv_write_prop_value(p, kPlayer, QV_PROP_POSTURE, 2);
+        qv_write_prop_value(p, kPlayer, qv_prop::posture, 2);
         EXPECT_EQ(qv_call_1(p, qv_id_call_U2281, kPlayer), 1);   // prone
         EXPECT_EQ(qv_call_1(p, qv_id_call_U2279, kPlayer), 0);   // upright
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2281, QV_OBJ_WOOLGRIM_SENIOR), 0);
+        EXPECT_EQ(qv_call_1(p, qv_id_call_U2281, qv_obj::woolgrim_senior), 0);
         // Making another object upright does nothing and says nothing.
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2280, QV_OBJ_WOOLGRIM_SENIOR), 0);
+        EXPECT_EQ(qv_call_1(p, qv_id_call_U2280, qv_obj::woolgrim_senior), 0);
         EXPECT_EQ(qv_call_1(p, qv_id_call_U2280, kPlayer), 1);
-        EXPECT_EQ(qv_read_prop_value(p, kPlayer, QV_PROP_POSTURE), 1);
+        EXPECT_EQ(qv_read_prop_value(p, kPlayer, qv_prop::posture), 1);
         // The weather machine's climate and the reflector's angle.
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2328, QV_OBJ_WEATHER_MACHINE), 1);   // now fog
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2327, QV_OBJ_WEATHER_MACHINE), 1);
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2327, QV_OBJ_REFLECTOR), 0);
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2338, QV_OBJ_REFLECTOR), 1);         // now right
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2337, QV_OBJ_REFLECTOR), 1);
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2339, QV_OBJ_REFLECTOR), 0);
+        EXPECT_EQ(qv_call_1(p, qv_id_call_U2328, qv_obj::weather_machine), 1);   // now fog
+        EXPECT_EQ(qv_call_1(p, qv_id_call_U2327, qv_obj::weather_machine), 1);
+        EXPECT_EQ(qv_call_1(p, qv_id_call_U2327, qv_obj::reflector), 0);
+        EXPECT_EQ(qv_call_1(p, qv_id_call_U2338, qv_obj::reflector), 1);         // now right
+        EXPECT_EQ(qv_call_1(p, qv_id_call_U2337, qv_obj::reflector), 1);
+        EXPECT_EQ(qv_call_1(p, qv_id_call_U2339, qv_obj::reflector), 0);
         // A thing that is not a person has no person condition.
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2287, QV_OBJ_CAMERA), 0);
+        EXPECT_EQ(qv_call_1(p, qv_id_call_U2287, qv_obj::camera), 0);
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
 }
@@ -302,32 +301,32 @@ TEST(StorySystems, FallbackReportsSpeakOnlyToThePlayer) {
         qv_write_variable(p, qv_var::actor, kPlayer);
         EXPECT_EQ(say(p, [&] { return qv_call_0(p, c.rule); }, &result), c.text);
         EXPECT_EQ(result, 1);
-        qv_write_variable(p, qv_var::actor, QV_OBJ_WOOLGRIM_SENIOR);
+        qv_write_variable(p, qv_var::actor, qv_obj::woolgrim_senior);
         EXPECT_EQ(say(p, [&] { return qv_call_0(p, c.rule); }, &result), "");
         EXPECT_EQ(result, 0);
     }
 }
 
 TEST(StorySystems, NamesAndDescriptionsFollowTheWorld) {
-    constexpr int32_t kCave = QV_OBJ_CAVE;
+    constexpr int32_t kCave = qv_obj::cave;
     qv_test_process p;
     qv_write_variable(p, qv_var::player, kPlayer);
-    qv_move(p, kPlayer, QV_OBJ_MEADOW);
+    qv_move(p, kPlayer, qv_obj::meadow);
     EXPECT_EQ(say(p, [&] { return qv_fn_call_U1966(p); }), "grate that leads into the ground");
     qv_move(p, kPlayer, kCave);
     EXPECT_EQ(say(p, [&] { return qv_fn_call_U1966(p); }), "grate that leads above ground");
     // The beaver is a ripple only while it swims in the full lake.
-    qv_move(p, QV_OBJ_BRACKWATER_BEAVER, QV_OBJ_LAKE);
-    qv_write_prop_value(p, QV_OBJ_LAKE, QV_PROP_EMPTY, 0);
+    qv_move(p, qv_obj::brackwater_beaver, qv_obj::lake);
+    qv_write_prop_value(p, qv_obj::lake, qv_prop::empty, 0);
     EXPECT_EQ(say(p, [&] { return qv_fn_call_U1970(p); }), "ripple");
     EXPECT_EQ(say(p, [&] { return qv_fn_call_U1956(p); }), "The lake is currently full.");
-    qv_write_prop_value(p, QV_OBJ_LAKE, QV_PROP_EMPTY, 1);
+    qv_write_prop_value(p, qv_obj::lake, qv_prop::empty, 1);
     EXPECT_EQ(say(p, [&] { return qv_fn_call_U1970(p); }), "Brackwater Beaver");
     EXPECT_EQ(say(p, [&] { return qv_fn_call_U1956(p); }), "The lake is currently empty");
     // The album counts the cryptids photographed, in words.
     const std::string album = say(p, [&] { return qv_fn_call_U1948(p); });
     EXPECT_NE(album.find("You have photographed zero cryptid(s)."), std::string::npos) << album;
-    qv_move(p, QV_OBJ_C_PHOTO, QV_OBJ_PHOTO_BOX);
+    qv_move(p, qv_obj::c_photo, qv_obj::photo_box);
     const std::string one = say(p, [&] { return qv_fn_call_U1948(p); });
     EXPECT_NE(one.find("You have photographed one cryptid(s)."), std::string::npos) << one;
 }
@@ -335,7 +334,7 @@ TEST(StorySystems, NamesAndDescriptionsFollowTheWorld) {
 TEST(StorySystems, TheParkingLotSightingNamesItsHidingPlaceApart) {
     qv_test_process p;
     qv_write_variable(p, qv_var::player, kPlayer);
-    qv_move(p, kPlayer, QV_OBJ_PARKING_LOT);
+    qv_move(p, kPlayer, qv_obj::parking_lot);
     // The hiding place is followed by a blank, as in the other places (the story's text lacks it).
     EXPECT_EQ(say(p, [&] { return qv_fn_call_U2986(p); }),
               "You see Woolgrim Senior hiding behind the welcome board just before he disappears. Better up your "
