@@ -6,27 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "image/addresses.h"
-#include "image/variables.h"
 #include "parser/parser_support.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
-#include "story/story_actions.h"
+#include "qv_names.h"
 #include "test_support.h"
 
 namespace {
 
 using namespace qv_parse;
 
-// Action ids of the standard actions used below.
-constexpr int32_t kInv = 1, kTake = 2, kRemove = 3, kDrop = 4, kInsert = 6, kGo = 8, kEnter = 9, kExit = 10,
-                  kExamine = 13, kSearch = 15, kConsult = 16, kSwitchOn = 19, kSwitchOff = 20, kRub = 57,
-                  kSetTo = 58, kAnswer = 31, kGive = 25, kShow = 26, kLock = 17, kQuit = 63, kPronouns = 77,
-                  kNotifyOn = 75, kNotifyOff = 76, kScriptOn = 68, kVersion = 70, kTestScript = 158, kXTree = 162;
-// The story's own actions.
-constexpr int32_t kTakingItWith = 83, kSprayingItWith = 84, kSprayingBadly = 85, kLyingDown = 86,
-                  kStandingUp = 88, kHittingItWith = 108, kChewingItWith = 109, kThrowingUp = 105,
-                  kThrowingUpp = 106, kWashing = 131, kLocking = 126, kExitingFrom = 98, kOiling = 117, kSleepingInTheTent = 122;
+// The debugging actions have no names of their own in the names header.
+constexpr int32_t kTestScript = 158, kXTree = 162;
 
 struct grammar_data_test : ::testing::Test {
     qv_test_process p;
@@ -102,57 +93,57 @@ TEST_F(grammar_data_test, CommandsFindTheirGrammarLines) {
         bool reversed;
         std::vector<int32_t> types;   // token types: 1 value, 2 preposition, 3 filter, 5 scope
     } cases[] = {
-        {"take", 0, kInv, false, {2}},                            // TAKE INVENTORY
-        {"take", 1, QV_ACT_PHOTOGRAPHING_NONE, false, {2}},      // TAKE PICTURE
-        {"hold", 2, kTake, false, {1}},                           // HOLD LAMP
-        {"carry", 7, kTakingItWith, false, {1, 2, 1}},            // TAKE SLIPPERS WITH GRABBER
-        {"take", 9, QV_ACT_PHOTOGRAPHING, false, {2, 2, 1}},      // TAKE PHOTO OF X
-        {"get", 0, kExit, false, {2, 2, 2, 2}},                   // GET OUT / OFF / DOWN / UP
-        {"get", 5, kRemove, false, {1, 2, 1}},
-        {"put", 4, kInsert, false, {1, 2, 2, 2, 1}},              // PUT X IN/INSIDE/INTO Y
-        {"put", 7, kOiling, false, {2, 2, 1}},                    // PUT OIL ON X
-        {"throw", 0, kThrowingUp, false, {2}},
-        {"drop", 1, kDrop, false, {1}},
-        {"barf", 1, kThrowingUpp, false, {1}},
-        {"give", 1, kGive, true, {1, 1}},                         // GIVE BOB THE LAMP
-        {"show", 1, kShow, true, {1, 1}},
-        {"go", 0, kGo, false, {}},
-        {"walk", 1, kGo, false, {3}},                             // WALK NORTH
-        {"run", 4, QV_ACT_FOLLOWING, false, {2, 2, 1}},
-        {"inventory", 0, kInv, false, {}},
-        {"l", 3, kSearch, false, {2, 2, 2, 2, 1}},
-        {"look", 5, kConsult, true, {2, 1, 2, 1}},                // LOOK UP X IN BOOK
-        {"read", 2, kConsult, true, {1, 2, 1}},
-        {"x", 0, kExamine, false, {1}},
-        {"enter", 0, kEnter, false, {}},
-        {"exit", 1, kExitingFrom, false, {1}},
-        {"say", 0, kAnswer, true, {1, 2, 1}},
-        {"tell", 0, kHittingItWith, true, {1, 2, 2, 2, 2, 2, 2, 1}},
-        {"tell", 1, kChewingItWith, true, {1, 2, 2, 2, 2, 2, 1}},
-        {"switch", 0, kSwitchOff, false, {3}},                    // SWITCH something switched on
-        {"switch", 1, kSwitchOn, false, {1}},
-        {"lock", 0, kLocking, false, {1}},
-        {"lock", 1, kLock, false, {1, 2, 1}},
-        {"rub", 0, kRub, false, {1}},                             // CLEAN X is rubbing
-        {"wash", 0, kWashing, false, {1}},
-        {"set", 0, kSetTo, false, {1, 2, 1}},                     // SET MACHINE TO FOG
-        {"spray", 0, kSprayingBadly, false, {1}},
-        {"spray", 1, kSprayingItWith, true, {3, 2, 1}},
-        {"spray", 2, kSprayingItWith, false, {1, 2, 3}},
-        {"sit", 0, kLyingDown, false, {}},
-        {"stand", 1, kStandingUp, false, {2}},
-        {"sleep", 2, kSleepingInTheTent, false, {2, 2, 2}},
-        {"woolgrim", 0, QV_ACT_TITLING, false, {2}},
-        {"xyzzy", 0, QV_ACT_XYING, false, {}},
-        {"hints", 0, QV_ACT_ASKING_FOR_HELP, false, {}},
-        {"exits", 0, QV_ACT_MAP_LOOKING, false, {}},
-        {"photographs", 1, QV_ACT_PHOTOGRAPHING, false, {1}},
-        {"q", 0, kQuit, false, {}},
-        {"transcript", 0, kScriptOn, false, {}},
-        {"version", 0, kVersion, false, {}},
-        {"notify", 1, kNotifyOn, false, {2}},
-        {"notify", 2, kNotifyOff, false, {2}},
-        {"nouns", 0, kPronouns, false, {}},
+        {"take", 0, qv_action::taking_inventory, false, {2}},                            // TAKE INVENTORY
+        {"take", 1, qv_action::photographing_none, false, {2}},      // TAKE PICTURE
+        {"hold", 2, qv_action::taking, false, {1}},                           // HOLD LAMP
+        {"carry", 7, qv_action::taking_with, false, {1, 2, 1}},            // TAKE SLIPPERS WITH GRABBER
+        {"take", 9, qv_action::photographing, false, {2, 2, 1}},      // TAKE PHOTO OF X
+        {"get", 0, qv_action::exiting, false, {2, 2, 2, 2}},                   // GET OUT / OFF / DOWN / UP
+        {"get", 5, qv_action::removing_from, false, {1, 2, 1}},
+        {"put", 4, qv_action::inserting_into, false, {1, 2, 2, 2, 1}},              // PUT X IN/INSIDE/INTO Y
+        {"put", 7, qv_action::oiling, false, {2, 2, 1}},                    // PUT OIL ON X
+        {"throw", 0, qv_action::throwing_up, false, {2}},
+        {"drop", 1, qv_action::dropping, false, {1}},
+        {"barf", 1, qv_action::throwing_upp, false, {1}},
+        {"give", 1, qv_action::giving_to, true, {1, 1}},                         // GIVE BOB THE LAMP
+        {"show", 1, qv_action::showing_to, true, {1, 1}},
+        {"go", 0, qv_action::going, false, {}},
+        {"walk", 1, qv_action::going, false, {3}},                             // WALK NORTH
+        {"run", 4, qv_action::following, false, {2, 2, 1}},
+        {"inventory", 0, qv_action::taking_inventory, false, {}},
+        {"l", 3, qv_action::searching, false, {2, 2, 2, 2, 1}},
+        {"look", 5, qv_action::consulting_about, true, {2, 1, 2, 1}},                // LOOK UP X IN BOOK
+        {"read", 2, qv_action::consulting_about, true, {1, 2, 1}},
+        {"x", 0, qv_action::examining, false, {1}},
+        {"enter", 0, qv_action::entering, false, {}},
+        {"exit", 1, qv_action::exiting_from, false, {1}},
+        {"say", 0, qv_action::answering_that, true, {1, 2, 1}},
+        {"tell", 0, qv_action::hitting_with, true, {1, 2, 2, 2, 2, 2, 2, 1}},
+        {"tell", 1, qv_action::chewing_with, true, {1, 2, 2, 2, 2, 2, 1}},
+        {"switch", 0, qv_action::switching_off, false, {3}},                    // SWITCH something switched on
+        {"switch", 1, qv_action::switching_on, false, {1}},
+        {"lock", 0, qv_action::locking, false, {1}},
+        {"lock", 1, qv_action::locking_with, false, {1, 2, 1}},
+        {"rub", 0, qv_action::rubbing, false, {1}},                             // CLEAN X is rubbing
+        {"wash", 0, qv_action::washing, false, {1}},
+        {"set", 0, qv_action::setting_to, false, {1, 2, 1}},                     // SET MACHINE TO FOG
+        {"spray", 0, qv_action::spraying_badly, false, {1}},
+        {"spray", 1, qv_action::spraying_with, true, {3, 2, 1}},
+        {"spray", 2, qv_action::spraying_with, false, {1, 2, 3}},
+        {"sit", 0, qv_action::lying_down, false, {}},
+        {"stand", 1, qv_action::standing_up, false, {2}},
+        {"sleep", 2, qv_action::sleeping_in_the_tent, false, {2, 2, 2}},
+        {"woolgrim", 0, qv_action::titling, false, {2}},
+        {"xyzzy", 0, qv_action::xying, false, {}},
+        {"hints", 0, qv_action::asking_for_help, false, {}},
+        {"exits", 0, qv_action::map_looking, false, {}},
+        {"photographs", 1, qv_action::photographing, false, {1}},
+        {"q", 0, qv_action::quitting_the_game, false, {}},
+        {"transcript", 0, qv_action::switching_the_story_transcript_on, false, {}},
+        {"version", 0, qv_action::requesting_the_story_file_version, false, {}},
+        {"notify", 1, qv_action::switching_score_notification_on, false, {2}},
+        {"notify", 2, qv_action::switching_score_notification_off, false, {2}},
+        {"nouns", 0, qv_action::requesting_the_pronoun_meanings, false, {}},
         {"test", 1, kTestScript, false, {1}},
         {"tree", 1, kXTree, false, {5}},
     };

@@ -219,7 +219,7 @@ TEST_F(parser_test, NameParsersCountTheirWordsAndPhrases) {
     };
     for (const auto& c : cases) {
         if (!set_command(c.words)) GTEST_SKIP() << "the image data leaves the dictionary unfilled (words of object " << c.object << ")";
-        if (qv_read_prop_value(p, c.object, kPropParseName) == 0)
+        if (qv_read_prop_value(p, c.object, qv_prop::parse_name) == 0)
             GTEST_SKIP() << "the image data leaves the parse_name value of object " << c.object << " unfilled";
         set(qv_var::name_parse_mode, -1);
         int32_t result = 0;
