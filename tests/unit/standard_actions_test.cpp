@@ -353,7 +353,7 @@ TEST(Looking, ALitRoomGetsItsHeadingAndDescription) {
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(var(p, qv_var::visibility_ceiling), kParkingLot);
     EXPECT_EQ(looking_variable(p, 2), 1);
-    EXPECT_EQ(p.screen(), "parking lot\n");
+    EXPECT_EQ(p.screen(), "Parking Lot\n");   // the story prints room names in title case
     // The heading leaves no paragraph pending before the description.
     EXPECT_EQ(var(p, qv_var::paragraph_printed), 0);
     EXPECT_NE(var(p, qv_var::paragraph_flags) & 2, 0);
