@@ -1,12 +1,11 @@
 // Printed names that change with the world: the grate's says which side of it the
 // player stands on, the beaver's is a mere ripple while the full lake hides it.
-#include "image/variables.h"
 #include "io/print.h"
 #include "language/adaptive_text.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "runtime/properties.h"
-#include "story/story_objects.h"
+#include "qv_names.h"
 
 namespace {
 
@@ -23,7 +22,7 @@ int32_t qv_ifn_call_U1966(qv_process* proc) {
         return 1;
     }
     qv_say_literal(proc, "grate that leads");
-    qv_say_literal(proc, player_in(proc, QV_OBJ_MEADOW) ? " into the " : " above ");
+    qv_say_literal(proc, player_in(proc, qv_obj::meadow) ? " into the " : " above ");
     qv_say_literal(proc, "ground");
     return 1;
 }
@@ -36,8 +35,8 @@ int32_t qv_ifn_call_U1970(qv_process* proc) {
                           "Beaver[end if]\"");
         return 1;
     }
-    const bool hidden = qv_fn_ContainerOf(proc, QV_OBJ_BRACKWATER_BEAVER) == QV_OBJ_LAKE &&
-                        qv_read_prop_value(proc, QV_OBJ_LAKE, QV_PROP_EMPTY) == 0;
+    const bool hidden = qv_fn_ContainerOf(proc, qv_obj::brackwater_beaver) == qv_obj::lake &&
+                        qv_read_prop_value(proc, qv_obj::lake, qv_prop::empty) == 0;
     qv_say_literal(proc, hidden ? "ripple" : "Brackwater Beaver");
     return 1;
 }

@@ -8,13 +8,11 @@
 
 #include "language_print_fixture.h"
 #include "runtime/embedding.h"
-#include "story/story_objects.h"
+#include "qv_names.h"
 
 namespace {
 
 constexpr int32_t kFirstText = 207, kLastText = 1415, kEmptyText = 1069;
-constexpr int32_t kDescription = 1392;   // property record of "description"
-constexpr int32_t kRoomClass = 10, kThingClass = 11;
 constexpr int32_t kTextMarker = 97;
 
 bool of_class(int32_t o, int32_t k) {
@@ -81,7 +79,7 @@ TEST(ImageTexts, EveryObjectPrintsAName) {
         // The kinds vehicle and player's holdall are class objects that the story's
         // rule for opaque containers does not name (it says the name of self); no
         // play prints a kind object's name, so they are left out here.
-        if (o == 19 || o == 20) continue;
+        if (o == qv_class::vehicle || o == qv_class::players_holdall) continue;
         const std::string name = p.run([&] { qv_fn_PSN__(p, o); });
         QV_SKIP_IF_UNWRITTEN_ROUTINE(p);
         EXPECT_EQ(p.last.exit_code, -1) << "object " << o << ": " << p.last.output;
@@ -92,30 +90,29 @@ TEST(ImageTexts, EveryObjectPrintsAName) {
 TEST(ImageTexts, NamesThatFollowTheWorld) {
     qv_language_process p;
     auto name = [&](int32_t o) { return p.run([&] { qv_fn_PSN__(p, o); }); };
-    EXPECT_EQ(name(QV_OBJ_BRACKWATER_BEAVER), "ripple");   // hidden in the full lake
-    qv_write_prop_value(p, QV_OBJ_LAKE, QV_PROP_EMPTY, 1);
-    EXPECT_EQ(name(QV_OBJ_BRACKWATER_BEAVER), "Brackwater Beaver");
-    qv_write_prop_value(p, QV_OBJ_LAKE, QV_PROP_EMPTY, 0);
-    qv_move(p, QV_OBJ_BRACKWATER_BEAVER, QV_OBJ_MEADOW);
-    EXPECT_EQ(name(QV_OBJ_BRACKWATER_BEAVER), "Brackwater Beaver");
+    EXPECT_EQ(name(qv_obj::brackwater_beaver), "ripple");   // hidden in the full lake
+    qv_write_prop_value(p, qv_obj::lake, qv_prop::empty, 1);
+    EXPECT_EQ(name(qv_obj::brackwater_beaver), "Brackwater Beaver");
+    qv_write_prop_value(p, qv_obj::lake, qv_prop::empty, 0);
+    qv_move(p, qv_obj::brackwater_beaver, qv_obj::meadow);
+    EXPECT_EQ(name(qv_obj::brackwater_beaver), "Brackwater Beaver");
 
-    constexpr int32_t kGrate = 163, kCave = 104;
-    p.set_var(qv_var::player, QV_OBJ_PLAYER);
-    qv_move(p, QV_OBJ_PLAYER, QV_OBJ_MEADOW);
-    EXPECT_EQ(name(kGrate), "grate that leads into the ground");
-    qv_move(p, QV_OBJ_PLAYER, kCave);
-    EXPECT_EQ(name(kGrate), "grate that leads above ground");
+    p.set_var(qv_var::player, qv_obj::yourself);
+    qv_move(p, qv_obj::yourself, qv_obj::meadow);
+    EXPECT_EQ(name(qv_obj::grate), "grate that leads into the ground");
+    qv_move(p, qv_obj::yourself, qv_obj::cave);
+    EXPECT_EQ(name(qv_obj::grate), "grate that leads above ground");
 }
 
 TEST(ImageTexts, RoomsAndThingsHaveDescriptions) {
     qv_language_process p;
     // Objects that never come into play have none: the two score counters, the
     // stomach, which only holds what was eaten, and object 108, which no rule uses.
-    constexpr int32_t kNeverInPlay[] = {108, 168, 175, 187};
+    constexpr int32_t kNeverInPlay[] = {qv_obj::object_108, qv_obj::stomach, qv_obj::ant_alt, qv_obj::emetics_counter};
     for (int32_t o = 29; o <= 206; ++o) {
-        if (!of_class(o, kRoomClass) && !of_class(o, kThingClass)) continue;
+        if (!of_class(o, qv_class::room) && !of_class(o, qv_class::thing)) continue;
         if (std::find(std::begin(kNeverInPlay), std::end(kNeverInPlay), o) != std::end(kNeverInPlay)) continue;
-        const int32_t value = qv_read_prop_value(p, o, kDescription);
+        const int32_t value = qv_read_prop_value(p, o, qv_prop::description);
         ASSERT_NE(value, 0) << "object " << o;
         EXPECT_EQ(qv_read_word(p, value, 0), kTextMarker) << "object " << o;
         EXPECT_NE(qv_read_word(p, value, 1), kEmptyText) << "object " << o << " has an empty description";
