@@ -1218,6 +1218,15 @@ void report_unfilled() {
         if (unfilled)
             std::cout << "  " << a.name << " [" << a.start << ", " << a.end << ") subsystem " << a.subsystem << ": " << unfilled
                       << " of " << (a.end - a.start) << "\n";
+        // QV_IMAGE_GAPS=1 in the environment lists the unfilled ranges of each area too.
+        if (unfilled && std::getenv("QV_IMAGE_GAPS"))
+            for (int32_t i = a.start; i < a.end;) {
+                if (!g_owner[i].empty()) { ++i; continue; }
+                int32_t j = i;
+                while (j < a.end && g_owner[j].empty()) ++j;
+                std::cout << "    unfilled [" << i << ", " << j << ")\n";
+                i = j;
+            }
     }
     std::cout << "gen_image: " << total << " bytes of data areas unfilled\n";
 }

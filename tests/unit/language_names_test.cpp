@@ -39,7 +39,8 @@ TEST_F(Names, OnlyTheTenPlainVowelsTakeAn) {
 }
 
 TEST_F(Names, TheNameRuleFallsBackFromCapitalisedToPrintedNameToNumber) {
-    EXPECT_EQ(rule_for(kThing), "44");   // no printed name
+    qv_write_prop_value(p, kThing, qv_prop::printed_name, qv_addr::empty_text_value);
+    EXPECT_EQ(rule_for(kThing), "44");   // an empty printed name counts as none
     name(kThing, kAerosol);
     EXPECT_EQ(rule_for(kThing), "aerosol");
     p.set_var(qv_var::caps_mode, 1);

@@ -13,11 +13,13 @@
 namespace {
 
 // A process with the world as a run sets it up: property values, the object tree,
-// the player and the block-value stack.
+// the player, the heap, the character set and the block-value stack.
 struct story_process : qv_test_process {
     story_process() {
         qv_initialiser(proc);
         qv_initialise_object_tree(proc);
+        qv_fn_HeapInitialise(proc);
+        qv_write_variable(proc, qv_var::unicode_available, 1);   // as the start-up finds the Glk layer
         qv_write_variable(proc, qv_var::player, qv_obj::yourself);
         qv_write_variable(proc, qv_var::block_value_stack_pointer, qv_addr::block_value_stack_end);
     }
