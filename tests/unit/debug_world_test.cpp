@@ -1,5 +1,6 @@
 // The testing commands that look at or change the world: TREE, PURLOIN, ABSTRACT,
 // GONEAR, test scripts, RANDOM, SHOWHEAP, GLKLIST, SCENES and RESPONSES.
+#include <algorithm>
 #include <string>
 
 #include "runtime/embedding.h"
@@ -188,6 +189,25 @@ TEST_F(DebugWorldTest, ShowmeRootLineShowsStateAndKind) {
     const std::string horn = command(qv_id_ShowMeSub, kHorn);
     EXPECT_EQ(horn.substr(0, horn.find('\n')).find("(part of"), std::string::npos) << horn;
     EXPECT_NE(horn.find("\nlocation: part of the "), std::string::npos) << horn;
+}
+
+TEST_F(DebugWorldTest, ScopeNumbersItsLinesFromOne) {
+    const std::string out = command(qv_id_ScopeSub);
+    EXPECT_EQ(out.substr(0, 3), "1: ") << out;
+    EXPECT_NE(out.find(" (41)\n"), std::string::npos) << out;  // the player
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), var(qv_var::scope_list_counter)) << out;
+    EXPECT_EQ(command(qv_id_ScopeSub), out);
+}
+
+TEST_F(DebugWorldTest, RelationsListOnlyTheShownRelationsPairs) {
+    // At the start only the lock-fitting relation has a pair: the key and the grate.
+    const std::string out = command(qv_id_ShowRelationsSub);
+    ASSERT_EQ(std::count(out.begin(), out.end(), '\n'), 2) << out;
+    const std::string heading = out.substr(0, out.find('\n'));
+    EXPECT_EQ(heading.back(), ':') << out;
+    const std::string pair = out.substr(heading.size() + 1);
+    EXPECT_EQ(pair.substr(0, 2), "  ") << out;
+    EXPECT_NE(pair.find("  >=>  "), std::string::npos) << out;
 }
 
 struct ResponsesTest : DebugWorldTest {
