@@ -2,6 +2,7 @@
 #include <string>
 
 #include "debug_fixture.h"
+#include "qv_action_ids.h"
 
 namespace {
 
@@ -9,8 +10,6 @@ namespace {
 constexpr int32_t kCar = 46, kRanger = 47, kCamera = 49;
 constexpr int32_t kInsteadOfTakingSomethingHighup = 4064;
 
-// Actions.
-constexpr int32_t kTaking = 2, kRemoving = 3, kConsulting = 16, kWaiting = 35, kGlkList = 140, kTree = 162;
 constexpr int32_t kFirstFakeAction = 4096;
 
 TEST_F(DebugTest, RuleValuesPrintTheirNames) {
@@ -40,7 +39,8 @@ TEST_F(DebugTest, RuleTraceLines) {
               "[Rule \"Instead of taking something highup\" applies.]\n");
     EXPECT_EQ(say_call(qv_id_DB_Rule, {kInsteadOfTakingSomethingHighup, 0, 2}),
               "[Rule \"Instead of taking something highup\" does not apply (wrong action).]\n");
-    EXPECT_EQ(say_call(qv_id_DB_Rule, {2552, 0, 4}), "[Rule \"fix baseline scoring rule\" does not apply (wrong context).]\n");
+    EXPECT_EQ(say_call(qv_id_DB_Rule, {2552, 0, 4}),
+              "[Rule \"fix baseline scoring rule\" does not apply (wrong context).]\n");
     EXPECT_EQ(say_call(qv_id_DB_Rule, {0, 0, 0}), "");
 }
 
@@ -93,14 +93,14 @@ TEST_F(DebugTest, ActionNamesAndIdentifiers) {
         const char* identifier;  // by DebugAction
     };
     const Case cases[] = {
-        {kWaiting, "waiting", "Wait"},
-        {kRemoving, "removing it from", "Remove"},
-        {kConsulting, "consulting it about", "Consult"},
-        {139, "combining it with", "A_combining_it_with"},
-        {106, "throwing upp", "A_throwing_upp"},
-        {0, "", "MistakeAction"},
-        {kGlkList, "", "<action 140>"},
-        {kTree, "", "<action 162>"},
+        {qv_action::Wait, "waiting", "Wait"},
+        {qv_action::Remove, "removing it from", "Remove"},
+        {qv_action::Consult, "consulting it about", "Consult"},
+        {qv_action::A_combining_it_with, "combining it with", "A_combining_it_with"},
+        {qv_action::A_throwing_upp, "throwing upp", "A_throwing_upp"},
+        {qv_action::MistakeAction, "", "MistakeAction"},
+        {qv_action::GlkList, "", "<action 140>"},
+        {qv_action::XTree, "", "<action 162>"},
         {4095, "", "<action 4095>"},
         {kFirstFakeAction, "", "<fake action 0>"},
         {kFirstFakeAction + 2, "", "<fake action 2>"},
@@ -169,24 +169,26 @@ TEST_F(DebugTest, TraceLineBodies) {
     set_var(qv_var::player, wfx::yourself);
     set_var(qv_var::action_depth, 1);
     set_var(qv_var::keep_silent, 1);
-    EXPECT_EQ(say_call(qv_id_DB_Action, {wfx::yourself, 0, kTaking, wfx::north, 0, 0}), "(1) taking north - silently");
+    EXPECT_EQ(say_call(qv_id_DB_Action, {wfx::yourself, 0, qv_action::Take, wfx::north, 0, 0}),
+              "(1) taking north - silently");
     set_var(qv_var::action_depth, 0);
     set_var(qv_var::keep_silent, 0);
-    EXPECT_EQ(say_call(qv_id_DB_Action, {other, 1, kTaking, wfx::north, 0, 0}), "asking the north to try taking north");
-    EXPECT_EQ(say_call(qv_id_DB_Action, {other, 0, kTaking, wfx::north, 0, 0}), "the north taking north");
+    EXPECT_EQ(say_call(qv_id_DB_Action, {other, 1, qv_action::Take, wfx::north, 0, 0}),
+              "asking the north to try taking north");
+    EXPECT_EQ(say_call(qv_id_DB_Action, {other, 0, qv_action::Take, wfx::north, 0, 0}), "the north taking north");
     // A stored action: no depth and no silence marker; a bare name: no actor either.
     set_var(qv_var::action_depth, 2);
     set_var(qv_var::keep_silent, 1);
-    EXPECT_EQ(say_call(qv_id_DB_Action, {other, 0, kTaking, wfx::north, 0, 1}), "the north taking north");
-    EXPECT_EQ(say_call(qv_id_DB_Action, {other, 1, kTaking, wfx::north, 0, 2}), "taking");
-    EXPECT_EQ(say_call(qv_id_DB_Action_Details, {142, wfx::north, 0, 0}), "");
-    EXPECT_EQ(say_call(qv_id_DB_Action_Details, {0, wfx::north, 0, 0}), "");
+    EXPECT_EQ(say_call(qv_id_DB_Action, {other, 0, qv_action::Take, wfx::north, 0, 1}), "the north taking north");
+    EXPECT_EQ(say_call(qv_id_DB_Action, {other, 1, qv_action::Take, wfx::north, 0, 2}), "taking");
+    EXPECT_EQ(say_call(qv_id_DB_Action_Details, {qv_action::ActionsOn, wfx::north, 0, 0}), "");
+    EXPECT_EQ(say_call(qv_id_DB_Action_Details, {qv_action::MistakeAction, wfx::north, 0, 0}), "");
 }
 
 TEST_F(DebugTest, TraceLineOfAnotherPersonsAction) {
     NEEDS_NAMES(kRanger, kCamera);
     set_var(qv_var::player, wfx::yourself);
-    EXPECT_EQ(say_call(qv_id_DB_Action, {kRanger, 1, kTaking, kCamera, 0, 0}),
+    EXPECT_EQ(say_call(qv_id_DB_Action, {kRanger, 1, qv_action::Take, kCamera, 0, 0}),
               "asking the park ranger to try taking the camera");
 }
 
