@@ -210,6 +210,13 @@ TEST_F(DebugWorldTest, RelationsListOnlyTheShownRelationsPairs) {
     EXPECT_NE(pair.find("  >=>  "), std::string::npos) << out;
 }
 
+TEST_F(DebugWorldTest, ShowverbWithoutAVerbSaysHowToUseIt) {
+    for (const char* typed : {"showverb", "showverb xyzzyq"}) {
+        type(typed);
+        EXPECT_EQ(command(qv_id_ShowVerbSub), "Try typing \"showverb\" and then the name of a verb.\n") << typed;
+    }
+}
+
 struct ResponsesTest : DebugWorldTest {
     std::string set_list() {
         return ">--> The following sets of responses are available:\n    RESPONSES ALL\n    RESPONSES 1: " +
