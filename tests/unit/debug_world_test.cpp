@@ -63,6 +63,12 @@ TEST_F(DebugWorldTest, PurloinAndAbstractMoveThings) {
     EXPECT_EQ(parent(kRanger), kMarsh);
     EXPECT_FALSE(has(kRanger, qv_wprop::handled));
     EXPECT_TRUE(has(kRanger, qv_wprop::undescribed));
+
+    // Past the world model's rules: a room can be carried, a thing put in a direction.
+    EXPECT_EQ(command(qv_id_XPurloinSub, kMarsh), "[Purloined.]\n");
+    EXPECT_EQ(parent(kMarsh), wfx::yourself);
+    EXPECT_EQ(command(qv_id_XAbstractSub, kCamera, wfx::north), "[Abstracted.]\n");
+    EXPECT_EQ(parent(kCamera), wfx::north);
 }
 
 TEST_F(DebugWorldTest, GonearOfWhatIsInNoRoomLeavesThePlayerPut) {
