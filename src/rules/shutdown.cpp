@@ -74,7 +74,8 @@ int32_t qv_ifn_call_U472(qv_process* proc, int32_t no_break) {
 // For handling the final question (120).
 int32_t qv_ifn_call_U473(qv_process* proc, int32_t) { return qv_follow_one_rule(proc, qv_id_call_U1047, false); }
 
-// QUIT at the final question ends the run as an ordinary end of play.
+// QUIT at the final question ends the run as an ordinary end of play, with status 0
+// (a decision of this project).
 int32_t qv_ifn_IMMEDIATELY_QUIT_R(qv_process* proc) { qv_benign_exit(proc); }
 
 // The notice goes straight to standard output, outside the story's streams.

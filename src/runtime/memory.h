@@ -1,5 +1,5 @@
 // Access to the memory image, the value stack and the global variables.
-// Every access is range-checked: an address outside the image, or a word that would
+// A decision of this project: every access is range-checked: an address outside the image, or a word that would
 // run past its end, stops the run with "Memory access out of range: %d".
 #pragma once
 

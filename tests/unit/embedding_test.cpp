@@ -10,6 +10,7 @@
 #include "runtime/memory.h"
 #include "runtime/undo.h"
 #include "test_support.h"
+#include "world_fixture.h"
 
 namespace {
 
@@ -103,24 +104,18 @@ TEST(Embedding, BridgesOnTheValueNothing) {
     EXPECT_EQ(p->state.stack_pointer, 2);
 }
 
-TEST(Embedding, BridgesCallTheStoryRoutines) {
-    struct Case {
-        const char* routine;
-        std::function<void(qv_process*)> bridge;
-    };
-    const Case cases[] = {
-        {"TryAction", [](qv_process* q) { qv_try(q, 12, 0, 0); }},
-    };
-    // The routine runs: it stops, if at all, only in a routine of its own that is not
-    // written yet, never at its own entry.
-    for (const auto& c : cases) {
-        qv_test_process p;
-        auto run = qv_run_captured(p, [&] { c.bridge(p); });
-        EXPECT_EQ(run.output.find(std::string("routine ") + c.routine + " "), std::string::npos) << run.output;
-        if (run.exit_code == 1) {
-            EXPECT_NE(run.output.find("is not written yet"), std::string::npos) << run.output;
-        }
-    }
+// Trying an action through the bridge runs the story's action machinery to its end:
+// a halt anywhere fails the test, but for a routine not written yet, which skips
+// with the routine's name until it is.
+TEST_F(WorldTest, TryBridgeLooksAroundThePlayersRoom) {
+    constexpr int32_t kLooking = 12;
+    position(wfx::parking_lot);
+    int32_t result = 0;
+    auto run = qv_run_captured(p, [&] { result = qv_try(p, kLooking, 0, 0); });
+    if (qv_stopped_at_unwritten(run)) GTEST_SKIP() << run.output;
+    ASSERT_EQ(run.exit_code, -1) << run.output;
+    EXPECT_EQ(result, 1);
+    EXPECT_NE(qv_take_story_text(), "");
 }
 
 TEST(Embedding, StringBridgesWriteAndReadAText) {

@@ -165,10 +165,11 @@ TEST(ImageStartup, TreeChainsOfThePlaces) {
 }
 
 TEST(ImageStartup, PropertyTableIsClearedAndFilled) {
+    qv_test_process p;
     qv_properties[3].address[500] = 7;   // entries above 150 are never touched
     qv_properties[0].address[3] = 9;
     qv_properties[0].length[150] = 9;
-    started_world w;
+    qv_initialiser(p);
     for (int32_t p = 0; p < QV_PROPERTY_NUMBERS; ++p) {
         EXPECT_EQ(qv_properties[0].address[p], 0) << p;
         EXPECT_EQ(qv_properties[0].length[p], 0) << p;

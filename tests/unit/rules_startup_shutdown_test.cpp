@@ -92,6 +92,7 @@ TEST(StartUp, EverythingIsDeclaredUnmentioned) {
 }
 
 TEST(EndOfPlay, QuitAtTheFinalQuestionEndsTheRunNormally) {
+    // A decision of this project: QUIT at the final question ends with status 0.
     qv_test_process p;
     auto run = qv_run_captured(p, [&] { qv_fn_IMMEDIATELY_QUIT_R(p); });
     EXPECT_EQ(run.exit_code, 0);

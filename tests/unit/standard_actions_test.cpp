@@ -332,7 +332,7 @@ TEST(Looking, ALitRoomGetsItsHeadingAndDescription) {
     qv_world_process p;
     constexpr int32_t kPrintedNameRecord = 1792;
     if (qv_read_prop_value(p, kParkingLot, kPrintedNameRecord) == 0)
-        GTEST_SKIP() << "the stored image holds no printed name for the parking lot yet";
+        GTEST_SKIP() << "the image data leaves the printed name of the parking lot unfilled";
     qv_write_word(p, qv_addr::start_of_play_record, 4, 1);  // the initial situation is set up
     const int32_t player = 41;
     set(p, qv_var::player, player);
@@ -353,7 +353,8 @@ TEST(Looking, ALitRoomGetsItsHeadingAndDescription) {
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(var(p, qv_var::visibility_ceiling), kParkingLot);
     EXPECT_EQ(looking_variable(p, 2), 1);
-    EXPECT_EQ(p.screen(), "parking lot\n");
+    // The story's rule for printing a room's name puts the heading in title case.
+    EXPECT_EQ(p.screen(), "Parking Lot\n");
     // The heading leaves no paragraph pending before the description.
     EXPECT_EQ(var(p, qv_var::paragraph_printed), 0);
     EXPECT_NE(var(p, qv_var::paragraph_flags) & 2, 0);

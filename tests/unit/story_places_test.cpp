@@ -181,7 +181,7 @@ TEST(StoryWebcams, RefusalsOfSprayingAndTheAgainText) {
 
 TEST(StoryWebcams, SprayingAgainPrintsTheAgainText) {
     StoryWorld w;
-    if (qv_read_prop_value(w, 63, kPropAgainText) == 0) GTEST_SKIP() << "the image gives the webcams no again text";
+    if (qv_read_prop_value(w, 63, kPropAgainText) == 0) GTEST_SKIP() << "the image data leaves the webcams' again text unfilled";
     auto run = qv_run_captured(w, [&] {
         w.action(84, 63, 90);
         w.past(6, 1);

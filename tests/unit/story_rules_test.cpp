@@ -114,7 +114,7 @@ TEST(StoryNames, RoomsPrintInTitleCase) {
     auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2420(proc); });
     EXPECT_EQ(o.result, 1);
     EXPECT_EQ(o.recorded, 1);
-    if (o.text.empty()) GTEST_SKIP() << "the parking lot has no printed name in this image";
+    if (o.text.empty()) GTEST_SKIP() << "the image data leaves the printed name of the parking lot unfilled";
     EXPECT_EQ(o.text, "Parking Lot");
     EXPECT_EQ(var(p, qv_var::block_value_stack_pointer), qv_addr::block_value_stack_end);
 }
