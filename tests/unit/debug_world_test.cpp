@@ -262,8 +262,7 @@ TEST_F(DebugWorldTest, ShowmeOfEveryObjectEndsNormally) {
         set_var(qv_var::noun, o);
         qv_take_story_text();
         const qv_captured_run r = run([&] { qv_call_0(p, qv_id_ShowMeSub); });
-        if (r.output.find("is not written yet") != std::string::npos)
-            GTEST_SKIP() << "needs a routine not yet written: " << r.output;
+        if (qv_stopped_at_unwritten(r)) GTEST_SKIP() << "needs a routine not yet written: " << r.output;
         ASSERT_EQ(r.exit_code, -1) << o << ": " << r.output;
         const std::string shown = qv_take_story_text();
         // The root line, the either/or line and the object group's four text lines at least.
