@@ -96,7 +96,7 @@ int32_t qv_ifn_DebugAction(qv_process* proc, int32_t action) {
 }
 
 int32_t qv_ifn_DA_Name(qv_process* proc, int32_t o) {
-    if (qv_ofclass(proc, o, qv_world::kind_direction)) {
+    if (qv_ofclass(proc, o, qv_class::direction)) {
         say_bare_name(proc, o);
     } else {
         say_the(proc, o);

@@ -3,9 +3,8 @@
 
 #include <cstdint>
 
-#include "image/addresses.h"
-#include "image/variables.h"
 #include "io/print.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -17,9 +16,6 @@ namespace qv_debug {
 
 // The kind id of objects, for the generic property reads.
 constexpr int32_t kObjectKind = 32;
-
-inline int32_t var(qv_process* proc, int32_t v) { return qv_read_variable(proc, v); }
-inline void set_var(qv_process* proc, int32_t v, int32_t x) { qv_write_variable(proc, v, x); }
 
 inline void say(qv_process* proc, const char* s) { qv_print_C_string(proc, s); }
 inline void say_number(qv_process* proc, int32_t n) { qv_print_decimal(proc, n); }

@@ -3,7 +3,6 @@
 // layouts.
 #include "debug/debug_support.h"
 #include "parser/parser_support.h"
-#include "values/value_printing.h"
 
 using namespace qv_debug;
 

@@ -4,7 +4,6 @@
 
 #include "debug/debug_support.h"
 #include "debug/debug_tables.h"
-#include "values/value_printing.h"
 
 using namespace qv_debug;
 

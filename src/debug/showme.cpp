@@ -6,25 +6,19 @@ using namespace qv_debug;
 
 namespace {
 
-// Kinds of object, as class objects.
-constexpr int32_t kRoom = qv_world::kind_room;
-constexpr int32_t kThing = qv_world::kind_thing;
-constexpr int32_t kDoor = qv_world::kind_door;
-constexpr int32_t kContainer = qv_world::kind_container;
-
 bool is_a(qv_process* proc, int32_t o, int32_t kind) { return qv_ofclass(proc, o, kind) != 0; }
 
 // The class of o's kind: word 2 x KD_Count of the kind hierarchy.
 int32_t kind_class(qv_process* proc, int32_t o) {
-    return qv_read_word(proc, qv_addr::kind_hierarchy, 2 * prop(proc, o, qv_addr::prop_kd_count));
+    return qv_read_word(proc, qv_addr::kind_hierarchy, 2 * prop(proc, o, qv_prop::kd_count));
 }
 
 void say_state_and_kind(qv_process* proc, int32_t o, int32_t kind) {
     say(proc, " - ");
-    if (kind == kDoor || kind == kContainer) {
-        if (prop(proc, o, qv_wprop::transparent)) say(proc, "transparent ");
-        if (prop(proc, o, qv_wprop::locked)) say(proc, "locked ");
-        else if (prop(proc, o, qv_wprop::open)) say(proc, "open ");
+    if (kind == qv_class::door || kind == qv_class::container) {
+        if (prop(proc, o, qv_prop::transparent)) say(proc, "transparent ");
+        if (prop(proc, o, qv_prop::locked)) say(proc, "locked ");
+        else if (prop(proc, o, qv_prop::open)) say(proc, "open ");
         else say(proc, "closed ");
     }
     qv_fn_QV_Kind_Name(proc, kind);
@@ -48,7 +42,7 @@ int32_t qv_ifn_ShowMeSub(qv_process* proc) {
         say(proc, "* denotes things which are not in scope");
         new_line(proc);
     }
-    if (is_a(proc, named, kThing)) {
+    if (is_a(proc, named, qv_class::thing)) {
         say(proc, "location:");
         qv_fn_ShowRLocation(proc, shown, 1);
         new_line(proc);
@@ -72,26 +66,26 @@ int32_t qv_ifn_ShowMeRecursively(qv_process* proc, int32_t o, int32_t depth, int
     }
     say_bare_name(proc, o);
     if (depth > 0) {
-        const int32_t whole = prop(proc, o, qv_wprop::component_parent);
+        const int32_t whole = prop(proc, o, qv_prop::component_parent);
         if (whole != 0) {
             say(proc, " (part of ");
             say_bare_name(proc, whole);
             say(proc, ")");
         }
-        if (prop(proc, o, qv_wprop::worn)) say(proc, " (worn)");
+        if (prop(proc, o, qv_prop::worn)) say(proc, " (worn)");
     }
-    if (qv_provides(proc, o, qv_addr::prop_kd_count)) {
+    if (qv_provides(proc, o, qv_prop::kd_count)) {
         const int32_t kind = kind_class(proc, o);
-        if (!(kind == kThing && depth > 0)) say_state_and_kind(proc, o, kind);
+        if (!(kind == qv_class::thing && depth > 0)) say_state_and_kind(proc, o, kind);
     }
     new_line(proc);
-    const int32_t part = prop(proc, o, qv_wprop::component_child);
+    const int32_t part = prop(proc, o, qv_prop::component_child);
     if (part != 0 && qv_fn_ShowMeRecursively(proc, part, depth + 2, star, 0)) found = 1;
-    const int32_t next_part = prop(proc, o, qv_wprop::component_sibling);
+    const int32_t next_part = prop(proc, o, qv_prop::component_sibling);
     if (depth > 0 && next_part != 0 && qv_fn_ShowMeRecursively(proc, next_part, depth, star, 0)) found = 1;
     const int32_t child = o > 0 ? qv_child(proc, o) : 0;
     if (child != 0 && qv_fn_ShowMeRecursively(proc, child, depth + 2, star, 0)) found = 1;
-    const int32_t sibling = qv_metaclass(proc, o) == QV_METACLASS_OBJECT ? qv_sibling(proc, o) : 0;
+    const int32_t sibling = qv_is_instance(proc, o) ? qv_sibling(proc, o) : 0;
     if (depth > 0 && sibling != 0 && qv_fn_ShowMeRecursively(proc, sibling, depth, star, 0)) found = 1;
     return found;
 }
@@ -99,25 +93,25 @@ int32_t qv_ifn_ShowMeRecursively(qv_process* proc, int32_t o, int32_t depth, int
 // Where o is, walking up to its room: " in the hall", " worn by the guard in the
 // hall", " part of the box, which is ..." or " out of play".
 int32_t qv_ifn_ShowRLocation(qv_process* proc, int32_t o, int32_t top) {
-    if (is_a(proc, o, kRoom)) return 1;
+    if (is_a(proc, o, qv_class::room)) return 1;
     for (int32_t x = o;; top = 0) {
         say(proc, " ");
         const int32_t holder = x > 0 ? qv_parent(proc, x) : 0;
         if (holder != 0) {
-            if (prop(proc, x, qv_wprop::worn)) {
+            if (prop(proc, x, qv_prop::worn)) {
                 say(proc, "worn by ");
             } else {
-                if (prop(proc, holder, qv_wprop::animate)) say(proc, "carried by ");
-                if (prop(proc, holder, qv_wprop::container)) say(proc, "in ");
-                if (is_a(proc, holder, kRoom)) say(proc, "in ");
-                if (prop(proc, holder, qv_wprop::supporter)) say(proc, "on ");
+                if (prop(proc, holder, qv_prop::animate)) say(proc, "carried by ");
+                if (prop(proc, holder, qv_prop::container)) say(proc, "in ");
+                if (is_a(proc, holder, qv_class::room)) say(proc, "in ");
+                if (prop(proc, holder, qv_prop::supporter)) say(proc, "on ");
             }
             say_the(proc, holder);
-            if (is_a(proc, holder, kRoom)) break;
+            if (is_a(proc, holder, qv_class::room)) break;
             x = holder;
             continue;
         }
-        const int32_t whole = prop(proc, x, qv_wprop::component_parent);
+        const int32_t whole = prop(proc, x, qv_prop::component_parent);
         if (whole == 0) {
             say(proc, "out of play");
             break;
@@ -125,7 +119,7 @@ int32_t qv_ifn_ShowRLocation(qv_process* proc, int32_t o, int32_t top) {
         if (top == 0) say(proc, ", which is ");
         say(proc, "part of ");
         say_the(proc, whole);
-        if (is_a(proc, whole, kRoom)) break;
+        if (is_a(proc, whole, qv_class::room)) break;
         x = whole;
     }
     return 1;
@@ -133,7 +127,7 @@ int32_t qv_ifn_ShowRLocation(qv_process* proc, int32_t o, int32_t top) {
 
 // Whether SHOWME would list either/or property p: not the bookkeeping ones.
 int32_t qv_ifn_AllowInShowme(qv_process*, int32_t p) {
-    return p == qv_wprop::undescribed || p == qv_wprop::mentioned || p == qv_wprop::marked_for_listing ? 0 : 1;
+    return p == qv_prop::undescribed || p == qv_prop::mentioned || p == qv_prop::marked_for_listing ? 0 : 1;
 }
 
 int32_t qv_ifn_DebugAttribute(qv_process* proc, int32_t a) {

@@ -106,98 +106,8 @@ int32_t object_group(qv_process* proc, int32_t pass, int32_t count, int32_t o, i
     return group(proc, pass, count, o, o == owner && pass == owner_pass, names, values);
 }
 
-// Kinds, as class objects.
-constexpr int32_t kRoom = 10;
-constexpr int32_t kThing = 11;
-constexpr int32_t kSupporter = 12;
-constexpr int32_t kPerson = 13;
-constexpr int32_t kDoor = 17;
-constexpr int32_t kContainer = 18;
-constexpr int32_t kDevice = 22;
-constexpr int32_t kWebcam = 25;
-constexpr int32_t kDirection = 28;
+namespace p = qv_prop;
 
-// Objects with properties of their own.
-constexpr int32_t kYourself = 41;
-constexpr int32_t kFigure = 43;
-constexpr int32_t kSeniorPhoto = 55;
-constexpr int32_t kLake = 67;
-constexpr int32_t kAnts = 75;
-constexpr int32_t kPump = 105;
-constexpr int32_t kWeatherMachine = 118;
-constexpr int32_t kFlyingSquirrel = 147;
-constexpr int32_t kReflector = 148;
-constexpr int32_t kFeet = 194;
-
-// Property records.
-namespace p {
-constexpr int32_t wearable = qv_wprop::wearable;
-constexpr int32_t edible = qv_wprop::edible;
-constexpr int32_t enterable = qv_wprop::enterable;
-constexpr int32_t lighted = qv_wprop::lighted;
-constexpr int32_t lockable = qv_wprop::lockable;
-constexpr int32_t locked = qv_wprop::locked;
-constexpr int32_t handled = qv_wprop::handled;
-constexpr int32_t switched_on = qv_wprop::switched_on;
-constexpr int32_t open = qv_wprop::open;
-constexpr int32_t openable = qv_wprop::openable;
-constexpr int32_t scenery = qv_wprop::scenery;
-constexpr int32_t fixed_in_place = qv_wprop::fixed_in_place;
-constexpr int32_t transparent = qv_wprop::transparent;
-constexpr int32_t visited = qv_wprop::visited;
-constexpr int32_t female = qv_wprop::female;
-constexpr int32_t neuter = qv_wprop::neuter;
-constexpr int32_t plural_named = qv_wprop::plural_named;
-constexpr int32_t ambiguously_plural = qv_wprop::ambiguously_plural;
-constexpr int32_t proper_named = qv_wprop::proper_named;
-constexpr int32_t pushable_between_rooms = qv_wprop::pushable_between_rooms;
-constexpr int32_t indefinite_article = 1200;
-constexpr int32_t carrying_capacity = 1240;
-constexpr int32_t description = 1392;
-constexpr int32_t leading_through_destination = qv_wprop::leading_through_destination;
-constexpr int32_t initial_appearance = 1544;
-constexpr int32_t list_grouping_key = 1568;
-constexpr int32_t map_region = qv_wprop::map_region;
-constexpr int32_t printed_plural_name = 1672;
-constexpr int32_t printed_name = qv_wprop::printed_name;
-constexpr int32_t matching_key = qv_wprop::matching_key;
-constexpr int32_t opposite = 2704;
-constexpr int32_t deadend = 3988;
-constexpr int32_t indoor = 4012;
-constexpr int32_t examined = 4036;
-constexpr int32_t shielded = 4060;
-constexpr int32_t mobile = 4084;
-constexpr int32_t intact = 4108;
-constexpr int32_t highup = 4132;
-constexpr int32_t stealable = 4156;
-constexpr int32_t vital = 4180;
-constexpr int32_t readable = 4204;
-constexpr int32_t sticky = 4228;
-constexpr int32_t sprayable = 4252;
-constexpr int32_t counted = 4276;
-constexpr int32_t turnable = 4300;
-constexpr int32_t frozen = 4324;
-constexpr int32_t openmouth = 4352;
-constexpr int32_t person_condition = 4376;
-constexpr int32_t awake = 4400;
-constexpr int32_t lightweight = 4424;
-constexpr int32_t blinded = 4448;
-constexpr int32_t once_text = 4472;
-constexpr int32_t again_text = 4496;
-constexpr int32_t sprayed = 4520;
-constexpr int32_t completed_climates = 4544;
-constexpr int32_t posture = 4568;
-constexpr int32_t concealment = 4592;
-constexpr int32_t copied = 4616;
-constexpr int32_t patched = 4640;
-constexpr int32_t empty = 4664;
-constexpr int32_t fried = 4688;
-constexpr int32_t climate = 4712;
-constexpr int32_t angle = 4736;
-constexpr int32_t friendly = 4760;
-constexpr int32_t muddy = 4784;
-constexpr int32_t flowing_up = 4808;
-}  // namespace p
 
 }  // namespace
 
@@ -213,11 +123,11 @@ int32_t qv_ifn_ShowMeInstanceDetails(qv_process* proc, int32_t pass, int32_t cou
         int32_t object, pass, group;
     };
     static const Owner owners[] = {
-        {kFlyingSquirrel, kEitherOrPass, qv_id_call_U1941}, {kFigure, kEitherOrPass, qv_id_call_U1943},
-        {kSeniorPhoto, kEitherOrPass, qv_id_call_U1950},    {kLake, kEitherOrPass, qv_id_call_U1955},
-        {kAnts, kEitherOrPass, qv_id_call_U1961},           {kFeet, kEitherOrPass, qv_id_call_U1977},
-        {kPump, kEitherOrPass, qv_id_call_U1983},           {kYourself, kValuedPass, qv_id_call_U351},
-        {kReflector, kValuedPass, qv_id_call_U1958},        {kWeatherMachine, kValuedPass, qv_id_call_U1959},
+        {qv_obj::flying_squirrel, kEitherOrPass, qv_id_call_U1941}, {qv_obj::woolgrim_senior, kEitherOrPass, qv_id_call_U1943},
+        {qv_obj::senior_photo, kEitherOrPass, qv_id_call_U1950},    {qv_obj::lake, kEitherOrPass, qv_id_call_U1955},
+        {qv_obj::ants, kEitherOrPass, qv_id_call_U1961},           {qv_obj::feet, kEitherOrPass, qv_id_call_U1977},
+        {qv_obj::pump, kEitherOrPass, qv_id_call_U1983},           {qv_obj::yourself, kValuedPass, qv_id_call_U351},
+        {qv_obj::reflector, kValuedPass, qv_id_call_U1958},        {qv_obj::weather_machine, kValuedPass, qv_id_call_U1959},
     };
     for (const Owner& owner : owners)
         if (owner.object == o && owner.pass == pass) return qv_call_3(proc, owner.group, pass, count, o);
@@ -226,7 +136,7 @@ int32_t qv_ifn_ShowMeInstanceDetails(qv_process* proc, int32_t pass, int32_t cou
 
 // Rooms.
 int32_t qv_ifn_call_U1823(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
-    return kind_group(proc, pass, count, o, kRoom,
+    return kind_group(proc, pass, count, o, qv_class::room,
                       {{p::lighted, "lighted", "dark"},
                        {p::visited, "visited", "unvisited"},
                        {p::deadend, "deadend", "waypoint"},
@@ -236,7 +146,7 @@ int32_t qv_ifn_call_U1823(qv_process* proc, int32_t pass, int32_t count, int32_t
 
 // Things.
 int32_t qv_ifn_call_U1825(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
-    return kind_group(proc, pass, count, o, kThing,
+    return kind_group(proc, pass, count, o, qv_class::thing,
                       {{p::lighted, "lit", "unlit"},
                        {p::edible, "edible", "inedible"},
                        {p::fixed_in_place, "fixed in place", "portable"},
@@ -263,13 +173,13 @@ int32_t qv_ifn_call_U1825(qv_process* proc, int32_t pass, int32_t count, int32_t
 
 // Directions.
 int32_t qv_ifn_call_U1827(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
-    return kind_group(proc, pass, count, o, kDirection, {{p::scenery, "scenery", nullptr}},
+    return kind_group(proc, pass, count, o, qv_class::direction, {{p::scenery, "scenery", nullptr}},
                       {{"opposite: ", Form::object, p::opposite}});
 }
 
 // Doors.
 int32_t qv_ifn_call_U1829(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
-    return kind_group(proc, pass, count, o, kDoor,
+    return kind_group(proc, pass, count, o, qv_class::door,
                       {{p::open, "open", "closed"},
                        {p::openable, "openable", "unopenable"},
                        {p::lockable, "lockable", nullptr},
@@ -279,7 +189,7 @@ int32_t qv_ifn_call_U1829(qv_process* proc, int32_t pass, int32_t count, int32_t
 
 // Containers.
 int32_t qv_ifn_call_U1831(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
-    return kind_group(proc, pass, count, o, kContainer,
+    return kind_group(proc, pass, count, o, qv_class::container,
                       {{p::enterable, "enterable", nullptr},
                        {p::transparent, "transparent", "opaque"},
                        {p::open, "open", "closed"},
@@ -293,7 +203,7 @@ int32_t qv_ifn_call_U1831(qv_process* proc, int32_t pass, int32_t count, int32_t
 
 // Supporters.
 int32_t qv_ifn_call_U1833(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
-    return kind_group(proc, pass, count, o, kSupporter,
+    return kind_group(proc, pass, count, o, qv_class::supporter,
                       {{p::enterable, "enterable", nullptr},
                        {p::transparent, "transparent", "opaque"},
                        {p::frozen, "frozen", "unfrozen"}},
@@ -302,7 +212,7 @@ int32_t qv_ifn_call_U1833(qv_process* proc, int32_t pass, int32_t count, int32_t
 
 // People.
 int32_t qv_ifn_call_U1836(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
-    return kind_group(proc, pass, count, o, kPerson,
+    return kind_group(proc, pass, count, o, qv_class::person,
                       {{p::transparent, "transparent", "opaque"},
                        {p::female, "female", "male"},
                        {p::neuter, "neuter", nullptr},
@@ -315,12 +225,12 @@ int32_t qv_ifn_call_U1836(qv_process* proc, int32_t pass, int32_t count, int32_t
 
 // Devices.
 int32_t qv_ifn_call_U1842(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
-    return kind_group(proc, pass, count, o, kDevice, {{p::switched_on, "switched on", "switched off"}}, {});
+    return kind_group(proc, pass, count, o, qv_class::device, {{p::switched_on, "switched on", "switched off"}}, {});
 }
 
 // Webcams.
 int32_t qv_ifn_call_U2395(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
-    return kind_group(proc, pass, count, o, kWebcam, {{p::sprayed, "sprayed", "unsprayed"}},
+    return kind_group(proc, pass, count, o, qv_class::webcam, {{p::sprayed, "sprayed", "unsprayed"}},
                       {{"once text: ", Form::text, p::once_text}, {"again text: ", Form::text, p::again_text}});
 }
 
@@ -338,57 +248,57 @@ int32_t qv_ifn_call_U2(qv_process* proc, int32_t pass, int32_t count, int32_t o)
 
 // The flying squirrel.
 int32_t qv_ifn_call_U1941(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
-    return object_group(proc, pass, count, o, kFlyingSquirrel, kEitherOrPass, {{p::friendly, "friendly", "hostile"}},
+    return object_group(proc, pass, count, o, qv_obj::flying_squirrel, kEitherOrPass, {{p::friendly, "friendly", "hostile"}},
                         {});
 }
 
 // The figure.
 int32_t qv_ifn_call_U1943(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
-    return object_group(proc, pass, count, o, kFigure, kEitherOrPass, {{p::patched, "patched", "unpatched"}}, {});
+    return object_group(proc, pass, count, o, qv_obj::woolgrim_senior, kEitherOrPass, {{p::patched, "patched", "unpatched"}}, {});
 }
 
 // The photograph of Senior.
 int32_t qv_ifn_call_U1950(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
-    return object_group(proc, pass, count, o, kSeniorPhoto, kEitherOrPass, {{p::copied, "copied", "uncopied"}}, {});
+    return object_group(proc, pass, count, o, qv_obj::senior_photo, kEitherOrPass, {{p::copied, "copied", "uncopied"}}, {});
 }
 
 // The lake.
 int32_t qv_ifn_call_U1955(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
-    return object_group(proc, pass, count, o, kLake, kEitherOrPass, {{p::empty, "empty", "full"}}, {});
+    return object_group(proc, pass, count, o, qv_obj::lake, kEitherOrPass, {{p::empty, "empty", "full"}}, {});
 }
 
 // The ants.
 int32_t qv_ifn_call_U1961(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
-    return object_group(proc, pass, count, o, kAnts, kEitherOrPass, {{p::fried, "fried", "alive"}}, {});
+    return object_group(proc, pass, count, o, qv_obj::ants, kEitherOrPass, {{p::fried, "fried", "alive"}}, {});
 }
 
 // The feet.
 int32_t qv_ifn_call_U1977(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
-    return object_group(proc, pass, count, o, kFeet, kEitherOrPass, {{p::muddy, "muddy", "clean"}}, {});
+    return object_group(proc, pass, count, o, qv_obj::feet, kEitherOrPass, {{p::muddy, "muddy", "clean"}}, {});
 }
 
 // The pump.
 int32_t qv_ifn_call_U1983(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
-    return object_group(proc, pass, count, o, kPump, kEitherOrPass, {{p::flowing_up, "flowing-up", "flowing-down"}},
+    return object_group(proc, pass, count, o, qv_obj::pump, kEitherOrPass, {{p::flowing_up, "flowing-up", "flowing-down"}},
                         {});
 }
 
 // The player's own self.
 int32_t qv_ifn_call_U351(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
-    return object_group(proc, pass, count, o, kYourself, kValuedPass, {},
+    return object_group(proc, pass, count, o, qv_obj::yourself, kValuedPass, {},
                         {{"posture: ", Form::enumerated, p::posture, qv_id_E8},
                          {"concealment: ", Form::enumerated, p::concealment, qv_id_E9}});
 }
 
 // The reflector.
 int32_t qv_ifn_call_U1958(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
-    return object_group(proc, pass, count, o, kReflector, kValuedPass, {},
+    return object_group(proc, pass, count, o, qv_obj::reflector, kValuedPass, {},
                         {{"angle: ", Form::enumerated, p::angle, qv_id_E11}});
 }
 
 // The weather machine.
 int32_t qv_ifn_call_U1959(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
-    return object_group(proc, pass, count, o, kWeatherMachine, kValuedPass, {},
+    return object_group(proc, pass, count, o, qv_obj::weather_machine, kValuedPass, {},
                         {{"completed-climates: ", Form::list, p::completed_climates},
                          {"climate: ", Form::enumerated, p::climate, qv_id_E10}});
 }

@@ -16,7 +16,7 @@ constexpr int32_t kStageError = 3;
 constexpr int32_t kTreeListStyle = 39;
 
 bool in_the_model(qv_process* proc, int32_t o) {
-    return qv_metaclass(proc, o) == QV_METACLASS_OBJECT && qv_provides(proc, o, qv_addr::prop_kd_count);
+    return qv_is_instance(proc, o) && qv_provides(proc, o, qv_prop::kd_count);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ int32_t qv_ifn_XTreeSub(qv_process* proc) {
     const int32_t noun = var(proc, qv_var::noun);
     if (noun != 0) return qv_fn_XObj(proc, noun, 1);
     for (int32_t o = 2; o < QV_OBJECT_SLOTS; ++o)
-        if (qv_metaclass(proc, o) == QV_METACLASS_OBJECT && qv_parent(proc, o) == 0) qv_fn_XObj(proc, o, 0);
+        if (qv_is_instance(proc, o) && qv_parent(proc, o) == 0) qv_fn_XObj(proc, o, 0);
     return 1;
 }
 
@@ -70,7 +70,7 @@ int32_t qv_ifn_XObj(qv_process* proc, int32_t o, int32_t with_holder) {
 
 // 1 when o may not be moved into destination (and says why), else 0.
 int32_t qv_ifn_XTestMove(qv_process* proc, int32_t o, int32_t destination) {
-    const int32_t whole = prop(proc, o, qv_wprop::component_parent);
+    const int32_t whole = prop(proc, o, qv_prop::component_parent);
     if (whole != 0) {
         say(proc, "[Can't move ");
         say_bare_name(proc, o);
@@ -97,8 +97,8 @@ int32_t qv_ifn_XPurloinSub(qv_process* proc) {
     const int32_t player = var(proc, qv_var::player);
     if (qv_fn_XTestMove(proc, noun, player) == 1) return 1;
     qv_move(proc, noun, player);
-    qv_write_prop_value(proc, noun, qv_wprop::handled, 1);
-    qv_write_prop_value(proc, noun, qv_wprop::undescribed, 0);
+    qv_write_prop_value(proc, noun, qv_prop::handled, 1);
+    qv_write_prop_value(proc, noun, qv_prop::undescribed, 0);
     say_line(proc, "[Purloined.]");
     return 1;
 }

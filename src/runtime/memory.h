@@ -111,6 +111,10 @@ inline void qv_write_variable(qv_process* proc, int32_t number, int32_t value) {
     proc->state.variables[number] = value;
 }
 
+// The short forms used throughout the routines.
+inline int32_t var(qv_process* proc, int32_t number) { return qv_read_variable(proc, number); }
+inline void set_var(qv_process* proc, int32_t number, int32_t value) { qv_write_variable(proc, number, value); }
+
 inline int32_t qv_encode_float(float f) {
     int32_t w;
     std::memcpy(&w, &f, sizeof w);

@@ -1,6 +1,6 @@
 // The opening paragraph and the story's own wording of the empty-command, undo and
 // score messages, which replace the built-in texts of those responses.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "language/adaptive_text.h"
 #include "qv_routines.h"
@@ -13,8 +13,6 @@ namespace {
 
 constexpr int32_t kStyleSelector = 2;
 constexpr int32_t kBold = 1;
-
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
 
 // The story's line break: the say step and a new line.
 void say_line_break(qv_process* proc) { qv_say_literal(proc, "\n"); }

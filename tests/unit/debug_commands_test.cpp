@@ -2,15 +2,16 @@
 #include <string>
 
 #include "debug_fixture.h"
-#include "qv_action_ids.h"
 
 namespace {
 
 // Objects and routines of the story that the tests name.
-constexpr int32_t kCar = 46, kRanger = 47, kCamera = 49;
+constexpr int32_t kCar = qv_obj::car, kRanger = qv_obj::park_ranger, kCamera = qv_obj::camera;
 constexpr int32_t kInsteadOfTakingSomethingHighup = 4064;
 
 constexpr int32_t kFirstFakeAction = 4096;
+// Testing commands' actions, which have no name of their own.
+constexpr int32_t kGlkList = 140, kActionsOn = 142, kTree = 162;
 
 TEST_F(DebugTest, RuleValuesPrintTheirNames) {
     struct Case {
@@ -45,7 +46,7 @@ TEST_F(DebugTest, RuleTraceLines) {
 }
 
 TEST_F(DebugTest, NamesPrintWithoutTraceLines) {
-    position(wfx::parking_lot);
+    position(qv_obj::parking_lot);
     set_var(qv_var::rule_tracing_level, 2);
     std::string name;
     WORLD_RUN(name = say([&] { qv_call_1(p, qv_id_PSN__, kCar); }));
@@ -93,14 +94,14 @@ TEST_F(DebugTest, ActionNamesAndIdentifiers) {
         const char* identifier;  // by DebugAction
     };
     const Case cases[] = {
-        {qv_action::Wait, "waiting", "Wait"},
-        {qv_action::Remove, "removing it from", "Remove"},
-        {qv_action::Consult, "consulting it about", "Consult"},
-        {qv_action::A_combining_it_with, "combining it with", "A_combining_it_with"},
-        {qv_action::A_throwing_upp, "throwing upp", "A_throwing_upp"},
-        {qv_action::MistakeAction, "", "MistakeAction"},
-        {qv_action::GlkList, "", "<action 140>"},
-        {qv_action::XTree, "", "<action 162>"},
+        {qv_action::waiting, "waiting", "Wait"},
+        {qv_action::removing_from, "removing it from", "Remove"},
+        {qv_action::consulting_about, "consulting it about", "Consult"},
+        {qv_action::combining_with, "combining it with", "A_combining_it_with"},
+        {qv_action::throwing_upp, "throwing upp", "A_throwing_upp"},
+        {qv_action::mistake, "", "MistakeAction"},
+        {kGlkList, "", "<action 140>"},
+        {kTree, "", "<action 162>"},
         {4095, "", "<action 4095>"},
         {kFirstFakeAction, "", "<fake action 0>"},
         {kFirstFakeAction + 2, "", "<fake action 2>"},
@@ -122,18 +123,18 @@ TEST_F(DebugTest, PrintersNameTheNounsUnlessAskedForTheBareName) {
         const char* printed;
     };
     const Case cases[] = {
-        {qv_id_TakeDbg, wfx::north, wfx::north, 2, "taking"},
-        {qv_id_TakeDbg, wfx::north, wfx::north, 0, "taking north"},
-        {qv_id_TakeDbg, wfx::north, wfx::north, 1, "taking north"},
+        {qv_id_TakeDbg, qv_obj::north, qv_obj::north, 2, "taking"},
+        {qv_id_TakeDbg, qv_obj::north, qv_obj::north, 0, "taking north"},
+        {qv_id_TakeDbg, qv_obj::north, qv_obj::north, 1, "taking north"},
         {qv_id_TakeDbg, 0, 0, 0, "taking nothing"},
-        {qv_id_RemoveDbg, wfx::north, wfx::north, 2, "removing it from"},
-        {qv_id_RemoveDbg, wfx::north, wfx::north, 0, "removing north from north"},
-        {qv_id_InvDbg, wfx::north, wfx::north, 0, "taking inventory"},
-        {qv_id_InvDbg, wfx::north, wfx::north, 2, "taking inventory"},
-        {qv_id_A_hanging_it_onDbg, wfx::north, wfx::north, 1, "hanging north on north"},
-        {qv_id_A_throwing_uppDbg, wfx::north, wfx::north, 0, "throwing upp north"},
-        {qv_id_A_throwing_upDbg, wfx::north, wfx::north, 0, "throwing up"},
-        {qv_id_DA_Name, wfx::north, 0, 0, "north"},
+        {qv_id_RemoveDbg, qv_obj::north, qv_obj::north, 2, "removing it from"},
+        {qv_id_RemoveDbg, qv_obj::north, qv_obj::north, 0, "removing north from north"},
+        {qv_id_InvDbg, qv_obj::north, qv_obj::north, 0, "taking inventory"},
+        {qv_id_InvDbg, qv_obj::north, qv_obj::north, 2, "taking inventory"},
+        {qv_id_A_hanging_it_onDbg, qv_obj::north, qv_obj::north, 1, "hanging north on north"},
+        {qv_id_A_throwing_uppDbg, qv_obj::north, qv_obj::north, 0, "throwing upp north"},
+        {qv_id_A_throwing_upDbg, qv_obj::north, qv_obj::north, 0, "throwing up"},
+        {qv_id_DA_Name, qv_obj::north, 0, 0, "north"},
         {qv_id_DA_TruthState, 0, 0, 0, "false"},
         {qv_id_DA_TruthState, 5, 0, 0, "true"},
         {qv_id_DA_Number, -42, 0, 0, "-42"},
@@ -158,37 +159,37 @@ TEST_F(DebugTest, TopicPrintersQuoteTheTypedWords) {
     set_var(qv_var::topic_start_word, 4);
     set_var(qv_var::topic_word_count, 2);
     // The second noun is not looked at; the words print as typed, one blank between.
-    EXPECT_EQ(say_call(qv_id_ConsultDbg, {wfx::north, kCar, 0}), "consulting north about \"Red fish\"");
-    EXPECT_EQ(say_call(qv_id_ConsultDbg, {wfx::north, kCar, 2}), "consulting it about");
+    EXPECT_EQ(say_call(qv_id_ConsultDbg, {qv_obj::north, kCar, 0}), "consulting north about \"Red fish\"");
+    EXPECT_EQ(say_call(qv_id_ConsultDbg, {qv_obj::north, kCar, 2}), "consulting it about");
     EXPECT_EQ(say_call(qv_id_DA_Topic, {400}), "\"\"");
 }
 
 TEST_F(DebugTest, TraceLineBodies) {
     // The north stands in for an actor other than the player.
-    const int32_t other = wfx::north;
-    set_var(qv_var::player, wfx::yourself);
+    const int32_t other = qv_obj::north;
+    set_var(qv_var::player, qv_obj::yourself);
     set_var(qv_var::action_depth, 1);
     set_var(qv_var::keep_silent, 1);
-    EXPECT_EQ(say_call(qv_id_DB_Action, {wfx::yourself, 0, qv_action::Take, wfx::north, 0, 0}),
+    EXPECT_EQ(say_call(qv_id_DB_Action, {qv_obj::yourself, 0, qv_action::taking, qv_obj::north, 0, 0}),
               "(1) taking north - silently");
     set_var(qv_var::action_depth, 0);
     set_var(qv_var::keep_silent, 0);
-    EXPECT_EQ(say_call(qv_id_DB_Action, {other, 1, qv_action::Take, wfx::north, 0, 0}),
+    EXPECT_EQ(say_call(qv_id_DB_Action, {other, 1, qv_action::taking, qv_obj::north, 0, 0}),
               "asking the north to try taking north");
-    EXPECT_EQ(say_call(qv_id_DB_Action, {other, 0, qv_action::Take, wfx::north, 0, 0}), "the north taking north");
+    EXPECT_EQ(say_call(qv_id_DB_Action, {other, 0, qv_action::taking, qv_obj::north, 0, 0}), "the north taking north");
     // A stored action: no depth and no silence marker; a bare name: no actor either.
     set_var(qv_var::action_depth, 2);
     set_var(qv_var::keep_silent, 1);
-    EXPECT_EQ(say_call(qv_id_DB_Action, {other, 0, qv_action::Take, wfx::north, 0, 1}), "the north taking north");
-    EXPECT_EQ(say_call(qv_id_DB_Action, {other, 1, qv_action::Take, wfx::north, 0, 2}), "taking");
-    EXPECT_EQ(say_call(qv_id_DB_Action_Details, {qv_action::ActionsOn, wfx::north, 0, 0}), "");
-    EXPECT_EQ(say_call(qv_id_DB_Action_Details, {qv_action::MistakeAction, wfx::north, 0, 0}), "");
+    EXPECT_EQ(say_call(qv_id_DB_Action, {other, 0, qv_action::taking, qv_obj::north, 0, 1}), "the north taking north");
+    EXPECT_EQ(say_call(qv_id_DB_Action, {other, 1, qv_action::taking, qv_obj::north, 0, 2}), "taking");
+    EXPECT_EQ(say_call(qv_id_DB_Action_Details, {kActionsOn, qv_obj::north, 0, 0}), "");
+    EXPECT_EQ(say_call(qv_id_DB_Action_Details, {qv_action::mistake, qv_obj::north, 0, 0}), "");
 }
 
 TEST_F(DebugTest, TraceLineOfAnotherPersonsAction) {
     NEEDS_NAMES(kRanger, kCamera);
-    set_var(qv_var::player, wfx::yourself);
-    EXPECT_EQ(say_call(qv_id_DB_Action, {kRanger, 1, qv_action::Take, kCamera, 0, 0}),
+    set_var(qv_var::player, qv_obj::yourself);
+    EXPECT_EQ(say_call(qv_id_DB_Action, {kRanger, 1, qv_action::taking, kCamera, 0, 0}),
               "asking the park ranger to try taking the camera");
 }
 
@@ -233,9 +234,9 @@ TEST_F(DebugTest, GrammarLinesListTheirTokens) {
 }
 
 TEST_F(DebugTest, SmallShowmePrinters) {
-    EXPECT_EQ(call(qv_id_AllowInShowme, {qv_wprop::marked_for_listing}), 0);
-    EXPECT_EQ(call(qv_id_AllowInShowme, {qv_wprop::undescribed}), 0);
-    EXPECT_EQ(call(qv_id_AllowInShowme, {qv_wprop::worn}), 1);
+    EXPECT_EQ(call(qv_id_AllowInShowme, {qv_prop::marked_for_listing}), 0);
+    EXPECT_EQ(call(qv_id_AllowInShowme, {qv_prop::undescribed}), 0);
+    EXPECT_EQ(call(qv_id_AllowInShowme, {qv_prop::worn}), 1);
     EXPECT_EQ(say_call(qv_id_DebugProperty, {57}), "<property 57>");
     EXPECT_EQ(say_call(qv_id_DebugAttribute, {0}), "<attribute 0>");
     EXPECT_EQ(call(qv_id_call_U1822, {1, 5, kCar}), 0);

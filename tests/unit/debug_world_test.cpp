@@ -9,21 +9,22 @@
 
 namespace {
 
-constexpr int32_t kCar = 46, kRanger = 47, kCamera = 49, kHorn = 165, kMarsh = 78;
+constexpr int32_t kCar = qv_obj::car, kRanger = qv_obj::park_ranger, kCamera = qv_obj::camera, kHorn = qv_obj::horn,
+                  kMarsh = qv_obj::marsh;
 constexpr int32_t kProblemPlayerOffStage = 61;
 
 struct DebugWorldTest : DebugTest {
-    DebugWorldTest() { position(wfx::parking_lot); }
+    DebugWorldTest() { position(qv_obj::parking_lot); }
     std::string text(int32_t id) { return qv_text_to_C_string(id) ? qv_text_to_C_string(id) : ""; }
 };
 
 TEST_F(DebugWorldTest, TreeOfAThingNamesItsHolder) {
-    NEEDS_NAMES(kCamera, kCar, kMarsh, wfx::lamp);
+    NEEDS_NAMES(kCamera, kCar, kMarsh, qv_obj::fireflies);
     EXPECT_EQ(command(qv_id_XTreeSub, kCamera), "a camera (49) (in car 46)\n");
     // A room has no holder: its bare name and no "(in" part; its contents follow.
     EXPECT_EQ(command(qv_id_XTreeSub, kMarsh).substr(0, 12), "marsh (78) \n");
     // Something out of play without contents: one line.
-    EXPECT_EQ(command(qv_id_XTreeSub, wfx::lamp), "fireflies (191) \n");
+    EXPECT_EQ(command(qv_id_XTreeSub, qv_obj::fireflies), "fireflies (191) \n");
 }
 
 TEST_F(DebugWorldTest, MovesThatWouldBreakTheTreeAreRefused) {
@@ -34,8 +35,8 @@ TEST_F(DebugWorldTest, MovesThatWouldBreakTheTreeAreRefused) {
     const Case cases[] = {
         {qv_id_XPurloinSub, kHorn, 0, ": it's part of "},
         {qv_id_XAbstractSub, kHorn, kMarsh, ": it's part of "},
-        {qv_id_XPurloinSub, wfx::yourself, 0, ": it would contain itself.]\n"},
-        {qv_id_XPurloinSub, wfx::parking_lot, 0, ": it would contain itself.]\n"},
+        {qv_id_XPurloinSub, qv_obj::yourself, 0, ": it would contain itself.]\n"},
+        {qv_id_XPurloinSub, qv_obj::parking_lot, 0, ": it would contain itself.]\n"},
         {qv_id_XAbstractSub, kCar, kCar, ": it would contain itself.]\n"},
         {qv_id_XAbstractSub, kCar, kCamera, ": it would contain itself.]\n"},
     };
@@ -52,30 +53,30 @@ TEST_F(DebugWorldTest, MovesThatWouldBreakTheTreeAreRefused) {
 }
 
 TEST_F(DebugWorldTest, PurloinAndAbstractMoveThings) {
-    set(kCamera, qv_wprop::undescribed, 1);
+    set(kCamera, qv_prop::undescribed, 1);
     EXPECT_EQ(command(qv_id_XPurloinSub, kCamera), "[Purloined.]\n");
-    EXPECT_EQ(child(wfx::yourself), kCamera);
-    EXPECT_TRUE(has(kCamera, qv_wprop::handled));
-    EXPECT_FALSE(has(kCamera, qv_wprop::undescribed));
+    EXPECT_EQ(child(qv_obj::yourself), kCamera);
+    EXPECT_TRUE(has(kCamera, qv_prop::handled));
+    EXPECT_FALSE(has(kCamera, qv_prop::undescribed));
 
-    set(kRanger, qv_wprop::undescribed, 1);
+    set(kRanger, qv_prop::undescribed, 1);
     EXPECT_EQ(command(qv_id_XAbstractSub, kRanger, kMarsh), "[Abstracted.]\n");
     EXPECT_EQ(parent(kRanger), kMarsh);
-    EXPECT_FALSE(has(kRanger, qv_wprop::handled));
-    EXPECT_TRUE(has(kRanger, qv_wprop::undescribed));
+    EXPECT_FALSE(has(kRanger, qv_prop::handled));
+    EXPECT_TRUE(has(kRanger, qv_prop::undescribed));
 
     // Past the world model's rules: a room can be carried, a thing put in a direction.
     EXPECT_EQ(command(qv_id_XPurloinSub, kMarsh), "[Purloined.]\n");
-    EXPECT_EQ(parent(kMarsh), wfx::yourself);
-    EXPECT_EQ(command(qv_id_XAbstractSub, kCamera, wfx::north), "[Abstracted.]\n");
-    EXPECT_EQ(parent(kCamera), wfx::north);
+    EXPECT_EQ(parent(kMarsh), qv_obj::yourself);
+    EXPECT_EQ(command(qv_id_XAbstractSub, kCamera, qv_obj::north), "[Abstracted.]\n");
+    EXPECT_EQ(parent(kCamera), qv_obj::north);
 }
 
 TEST_F(DebugWorldTest, GonearOfWhatIsInNoRoomLeavesThePlayerPut) {
-    for (int32_t noun : {wfx::north, kCamera}) {
+    for (int32_t noun : {qv_obj::north, kCamera}) {
         command(qv_id_GonearSub, noun);
         EXPECT_EQ(take_problem(), kProblemPlayerOffStage);
-        EXPECT_EQ(parent(wfx::yourself), wfx::parking_lot);
+        EXPECT_EQ(parent(qv_obj::yourself), qv_obj::parking_lot);
     }
 }
 
@@ -105,8 +106,8 @@ TEST_F(DebugWorldTest, TestScripts) {
     EXPECT_EQ(qv_read_word(p, qv_addr::test_command_buffer, 0), script);
     EXPECT_EQ(qv_read_word(p, qv_addr::test_command_buffer, 1), 0);
     EXPECT_EQ(qv_read_word(p, qv_addr::test_command_buffer, 3), 9);
-    EXPECT_EQ(parent(wfx::yourself), kMarsh);
-    EXPECT_EQ(parent(kCamera), wfx::yourself);
+    EXPECT_EQ(parent(qv_obj::yourself), kMarsh);
+    EXPECT_EQ(parent(kCamera), qv_obj::yourself);
 
     // Met requirements say nothing; the 33rd level is refused and nothing is pushed.
     for (int32_t level = 2; level <= 32; ++level)
@@ -145,10 +146,10 @@ TEST_F(DebugWorldTest, HeapGlkAndScenes) {
 
 TEST_F(DebugWorldTest, ShowmeAloneStarsWhatIsOutOfScope) {
     // The closed car, brought to the parking lot, hides the ranger and the camera.
-    qv_move(p, kCar, wfx::parking_lot);
+    qv_move(p, kCar, qv_obj::parking_lot);
     const std::string car = say([&] { qv_call_1(p, qv_id_PSN__, kCar); });
     const std::string out = command(qv_id_ShowMeSub);
-    EXPECT_EQ(var(qv_var::noun), wfx::parking_lot);
+    EXPECT_EQ(var(qv_var::noun), qv_obj::parking_lot);
     EXPECT_NE(out.find("\n    " + car + " - closed container\n"), std::string::npos) << out;
     EXPECT_NE(out.find("\n        *"), std::string::npos) << out;
     EXPECT_EQ(out.find("\n    *"), std::string::npos) << out;
@@ -157,7 +158,7 @@ TEST_F(DebugWorldTest, ShowmeAloneStarsWhatIsOutOfScope) {
     EXPECT_EQ(out.substr(out.size() - footnote.size()), footnote) << out;
 
     // Naming the location adds its properties; naming another room shows no stars.
-    const std::string named = command(qv_id_ShowMeSub, wfx::parking_lot);
+    const std::string named = command(qv_id_ShowMeSub, qv_obj::parking_lot);
     EXPECT_EQ(named.substr(0, out.size()), out);
     EXPECT_NE(named.find(footnote + "lighted, "), std::string::npos) << named;
     EXPECT_EQ(named.find("location:"), std::string::npos) << named;
@@ -179,9 +180,9 @@ TEST_F(DebugWorldTest, ShowmeRootLineShowsStateAndKind) {
         {0, 0, 1, " - locked container\n"},
     };
     for (const Case& c : cases) {
-        set(kCar, qv_wprop::transparent, c.transparent);
-        set(kCar, qv_wprop::open, c.open);
-        set(kCar, qv_wprop::locked, c.locked);
+        set(kCar, qv_prop::transparent, c.transparent);
+        set(kCar, qv_prop::open, c.open);
+        set(kCar, qv_prop::locked, c.locked);
         const std::string out = command(qv_id_ShowMeSub, kCar);
         const std::string first = out.substr(0, out.find('\n') + 1);
         ASSERT_GE(first.size(), std::string(c.ending).size()) << out;

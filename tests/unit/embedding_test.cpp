@@ -108,10 +108,9 @@ TEST(Embedding, BridgesOnTheValueNothing) {
 // a halt anywhere fails the test, but for a routine not written yet, which skips
 // with the routine's name until it is.
 TEST_F(WorldTest, TryBridgeLooksAroundThePlayersRoom) {
-    constexpr int32_t kLooking = 12;
-    position(wfx::parking_lot);
+    position(qv_obj::parking_lot);
     int32_t result = 0;
-    auto run = qv_run_captured(p, [&] { result = qv_try(p, kLooking, 0, 0); });
+    auto run = qv_run_captured(p, [&] { result = qv_try(p, qv_action::looking, 0, 0); });
     if (qv_stopped_at_unwritten(run)) GTEST_SKIP() << run.output;
     ASSERT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(result, 1);

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "image/variables.h"
+#include "qv_names.h"
 #include "lists_values_fixture.h"
 
 namespace lx {
