@@ -69,7 +69,7 @@ int32_t qv_ifn_call_U2985(qv_process* proc) {
 int32_t qv_ifn_call_U2986(qv_process* proc) {
     say(proc, "You see Woolgrim Senior hiding ");
     const int32_t room = qv_fn_ContainerOf(proc, var(proc, qv_var::player));
-    if (room == qv_obj::parking_lot) say(proc, "behind the welcome board");
+    if (room == qv_obj::parking_lot) say(proc, "behind the welcome board ");  // with the blank of its siblings, so no words run together
     if (room == qv_obj::trailhead) say(proc, "behind the gondola ");
     if (room == qv_obj::staircase) say(proc, "behind the water barrel ");
     if (room == qv_obj::forest) say(proc, "behind the outhouse ");

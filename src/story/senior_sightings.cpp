@@ -7,6 +7,8 @@
 #include "runtime/memory.h"
 #include "runtime/opcodes.h"
 #include "runtime/properties.h"
+#include "language/adaptive_text.h"
+#include "rules/response_text.h"
 #include "story/story_objects.h"
 #include "story/story_rule_forms.h"
 #include "values/block_values.h"
@@ -158,4 +160,12 @@ int32_t qv_ifn_call_U2988(qv_process* proc) {
     }
     say_line(proc, ".");
     return 0;
+}
+
+// The status line's right part: "Score: " and the score.
+int32_t qv_ifn_call_U2498(qv_process* proc) {
+    return qv_response_text(proc, "Score: [Score]", [](qv_process* p) {
+        qv_say_literal(p, "Score: ");
+        qv_say_number(p, qv_read_variable(p, qv_var::score));
+    });
 }
