@@ -30,7 +30,9 @@ TEST(Dispatch, PlainBodies) {
 
 TEST(Dispatch, UnwrittenRoutineStopsWithItsName) {
     qv_test_process p;
-    auto run = qv_run_captured(p, [&] { qv_call_0(p, qv_id_TestScriptSub); });
+    // The stop every unwritten routine's entry makes, shown on a routine's id (the
+    // routines themselves get written one by one).
+    auto run = qv_run_captured(p, [&] { qv_unwritten_routine(p, qv_id_TestScriptSub); });
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.output, "routine TestScriptSub (function id 1495) is not written yet\n");
 }

@@ -1,0 +1,169 @@
+// Looking into the parser: TRACE (the parser's trace level), SCOPE (what is in scope)
+// and SHOWVERB (a verb's grammar), with the printers of grammar lines and tokens that
+// the parser's own tracing uses too.
+#include "debug/debug_support.h"
+#include "parser/parser_support.h"
+
+using namespace qv_debug;
+
+namespace {
+
+constexpr int32_t kEndOfLine = 15;
+constexpr int32_t kTokenBytes = 5;
+constexpr int32_t kTokenTypeMask = 0x0F;
+constexpr int32_t kAlternativeBit = 0x10;
+constexpr int32_t kVerbFieldByte = 12;
+constexpr int32_t kParagraphContentExpected = 16;
+
+// Token types.
+constexpr int32_t kIllegalToken = 0;
+constexpr int32_t kElementaryToken = 1;
+constexpr int32_t kPrepositionToken = 2;
+constexpr int32_t kNounFilterToken = 3;
+constexpr int32_t kAttributeFilterToken = 4;
+constexpr int32_t kScopeToken = 5;
+constexpr int32_t kParsingRoutineToken = 6;
+
+// Names of the elementary tokens by their data; 10 to 14 have none.
+const char* elementary_token_name(int32_t data) {
+    static const char* const names[] = {"noun",        "held",        "multi",    "multiheld", "multiexcept",
+                                        "multiinside", "creature",    "special",  "number",    "topic"};
+    if (data >= 0 && data < 10) return names[data];
+    if (data == kEndOfLine) return "END";
+    return "";
+}
+
+void say_routine_token(qv_process* proc, const char* before, int32_t data, const char* after) {
+    say(proc, before);
+    say_number(proc, data);
+    say(proc, after);
+}
+
+}  // namespace
+
+int32_t qv_ifn_TraceOnSub(qv_process* proc) {
+    set_var(proc, qv_var::parser_trace_level, 1);
+    say_line(proc, "[Trace on.]");
+    return 1;
+}
+
+// The level is taken as typed, unchecked: the parser treats anything above 6 as 6.
+int32_t qv_ifn_TraceLevelSub(qv_process* proc) {
+    const int32_t level = var(proc, qv_var::number_understood);
+    set_var(proc, qv_var::parser_trace_level, level);
+    mark_printed(proc);
+    say(proc, "[Parser tracing set to level ");
+    say_number(proc, level);
+    say(proc, ".]");
+    new_line(proc);
+    return 1;
+}
+
+int32_t qv_ifn_TraceOffSub(qv_process* proc) {
+    set_var(proc, qv_var::parser_trace_level, 0);
+    say_line(proc, "Trace off.");
+    return 1;
+}
+
+int32_t qv_ifn_ScopeSub(qv_process* proc) {
+    set_var(proc, qv_var::scope_list_counter, 0);
+    qv_fn_LoopOverScope(proc, qv_id_Print_ScL, var(proc, qv_var::noun));
+    if (var(proc, qv_var::scope_list_counter) == 0) {
+        say(proc, "Nothing is in scope.");
+        new_line(proc);
+    }
+    return 1;
+}
+
+int32_t qv_ifn_Print_ScL(qv_process* proc, int32_t o) {
+    const int32_t n = var(proc, qv_var::scope_list_counter) + 1;
+    set_var(proc, qv_var::scope_list_counter, n);
+    say_number(proc, n);
+    say(proc, ": ");
+    if (o == 0) {
+        qv_call_3(proc, qv_id_LIST_WRITER_INTERNAL_RM, 'Y', 0, 0);
+    } else {
+        say_a(proc, o);
+    }
+    say(proc, " (");
+    say_number(proc, o);
+    say(proc, ")");
+    new_line(proc);
+    return 1;
+}
+
+int32_t qv_ifn_ShowVerbSub(qv_process* proc) {
+    set_var(proc, qv_var::word_cursor, 2);
+    const int32_t w = qv_fn_NextWordStopped(proc);
+    const int32_t flags = w > 0 ? qv_parse::dict_flags(proc, w) : 0;
+    if ((flags & qv_parse::kFlagVerb) == 0) {
+        say(proc, "Try typing \"showverb\" and then the name of a verb.");
+        new_line(proc);
+        return 1;
+    }
+    const int32_t verb = 0xFFFF - qv_read_sword(proc, w + kVerbFieldByte, 0);
+    const int32_t block = qv_read_word(proc, qv_addr::verb_grammar_table, verb + 1);
+    const int32_t lines = qv_read_byte(proc, block);
+    say(proc, "Verb ");
+    if (flags & qv_parse::kFlagMeta) say(proc, "meta ");
+    qv_fn_VM_PrintCommandWords(proc, verb);
+    new_line(proc);
+    if (lines == 0) {
+        say(proc, "has no grammar lines.");
+        new_line(proc);
+    }
+    int32_t line = block + 1;
+    for (int32_t i = 0; i < lines; ++i) {
+        line = qv_fn_UnpackGrammarLine(proc, line);
+        say(proc, "    ");
+        qv_fn_DebugGrammarLine(proc, 0);
+        new_line(proc);
+    }
+    const int32_t paragraph_flags = var(proc, qv_var::paragraph_flags);
+    if (paragraph_flags & kParagraphContentExpected) {
+        set_var(proc, qv_var::paragraph_flags, paragraph_flags & ~kParagraphContentExpected);
+        mark_printed(proc);
+    }
+    return 1;
+}
+
+int32_t qv_ifn_DebugGrammarLine(qv_process* proc, int32_t first) {
+    say(proc, " * ");
+    for (int32_t k = first;; ++k) {
+        const int32_t token = qv_read_word(proc, qv_addr::line_token_addresses, k);
+        if (token == kEndOfLine) break;
+        if (qv_read_byte(proc, token) & kAlternativeBit) say(proc, "/ ");
+        qv_fn_DebugToken(proc, token);
+        say(proc, " ");
+    }
+    say(proc, "-> ");
+    qv_fn_DebugAction(proc, var(proc, qv_var::line_action));
+    if (var(proc, qv_var::line_reversed) != 0) say(proc, " reverse");
+    return 1;
+}
+
+int32_t qv_ifn_DebugToken(qv_process* proc, int32_t token) {
+    int32_t type = kElementaryToken;
+    int32_t data = kEndOfLine;
+    if (token != kEndOfLine) {
+        type = qv_read_byte(proc, token) & kTokenTypeMask;
+        data = qv_read_word(proc, token + 1, 0);
+    }
+    set_var(proc, qv_var::token_type, type);
+    set_var(proc, qv_var::token_data, data);
+    switch (type) {
+        case kIllegalToken: say_routine_token(proc, "<illegal token number ", token, ">"); break;
+        case kElementaryToken: say(proc, elementary_token_name(data)); break;
+        case kPrepositionToken:
+            say(proc, "'");
+            qv_print_dword(proc, data);
+            say(proc, "'");
+            break;
+        case kNounFilterToken: say_routine_token(proc, "noun=Routine(", data, ")"); break;
+        case kAttributeFilterToken: say_routine_token(proc, "<attribute ", data, ">"); break;
+        case kScopeToken: say_routine_token(proc, "scope=Routine(", data, ")"); break;
+        case kParsingRoutineToken: say_routine_token(proc, "Routine(", data, ")"); break;
+        default: break;
+    }
+    return 1;
+}

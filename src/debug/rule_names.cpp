@@ -1,0 +1,35 @@
+// Printing the name of a rule value: a rulebook's name from the image, a rule's name
+// from the generated table, or the fallback for a value with no name.
+#include <algorithm>
+
+#include "debug/debug_support.h"
+#include "debug/debug_tables.h"
+
+using namespace qv_debug;
+
+namespace {
+
+constexpr uint32_t kLastRulebook = 550;
+
+const char* rule_name(int32_t rule) {
+    const qv_rule_name* end = qv_rule_names + qv_rule_name_count;
+    const qv_rule_name* row =
+        std::lower_bound(qv_rule_names, end, rule, [](const qv_rule_name& r, int32_t v) { return r.rule < v; });
+    return row != end && row->rule == rule ? row->text : nullptr;
+}
+
+}  // namespace
+
+int32_t qv_ifn_RulePrintingRule(qv_process* proc, int32_t rule) {
+    // Taken unsigned, so that a negative value is never a rulebook id.
+    if (static_cast<uint32_t>(rule) <= kLastRulebook) {
+        qv_print_text_literal(proc, qv_read_word(proc, qv_addr::rulebook_names, rule));
+    } else if (const char* name = rule_name(rule)) {
+        say(proc, name);
+    } else {
+        say(proc, "(nameless rule at address ");
+        say_number(proc, rule);
+        say(proc, ")");
+    }
+    return 1;
+}

@@ -1,0 +1,65 @@
+// Rule tracing: the trace line of one rule, the rulebook-level trace line and the
+// RULES, RULES ALL and RULES OFF commands.
+#include "debug/debug_support.h"
+
+using namespace qv_debug;
+
+namespace {
+
+// Why a considered rule does not apply, by the reason code its prologue passes.
+const char* const kReasonWords[] = {"", "scene", "action", "actor", "context"};
+constexpr int32_t kReasonCount = 5;
+
+int32_t set_tracing(qv_process* proc, int32_t level, const char* message) {
+    mark_printed(proc);
+    set_var(proc, qv_var::rule_tracing_level, level);
+    say(proc, message);
+    new_line(proc);
+    return 1;
+}
+
+}  // namespace
+
+int32_t qv_ifn_DB_Rule(qv_process* proc, int32_t rule, int32_t, int32_t reason) {
+    if (rule == 0) return 1;
+    say(proc, "[Rule \"");
+    qv_fn_RulePrintingRule(proc, rule);
+    say(proc, "\" ");
+    if (reason == 0) {
+        say(proc, "applies.]");
+    } else {
+        say(proc, "does not apply (wrong ");
+        // No caller passes another reason; one that did would get no word.
+        if (reason > 0 && reason < kReasonCount) say(proc, kReasonWords[reason]);
+        say(proc, ").]");
+    }
+    new_line(proc);
+    return 1;
+}
+
+int32_t qv_ifn_DebugRulebooks(qv_process* proc, int32_t rule, int32_t n) {
+    for (int32_t i = var(proc, qv_var::rulebook_trace_indent); i > 0; --i) say(proc, "  ");
+    say(proc, "[");
+    qv_fn_RulePrintingRule(proc, rule);
+    if (n != 0) {
+        say(proc, " / on O");
+        say_number(proc, n);
+    }
+    say(proc, "]");
+    new_line(proc);
+    return 1;
+}
+
+int32_t qv_ifn_RulesOnSub(qv_process* proc) {
+    return set_tracing(proc, 1,
+                       "Rules tracing now switched on. Type \"rules off\" to switch it off again, or \"rules all\" "
+                       "to include even rules which do not apply.");
+}
+
+int32_t qv_ifn_RulesAllSub(qv_process* proc) {
+    return set_tracing(proc, 2, "Rules tracing now switched to \"all\". Type \"rules off\" to switch it off again.");
+}
+
+int32_t qv_ifn_RulesOffSub(qv_process* proc) {
+    return set_tracing(proc, 0, "Rules tracing now switched off. Type \"rules\" to switch it on again.");
+}

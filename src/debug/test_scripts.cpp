@@ -1,0 +1,64 @@
+// Test scripts: the TEST command (this story has no scripts) and the routine that
+// pushes a script onto the test-command stack the command reader replays from.
+#include "debug/debug_support.h"
+
+using namespace qv_debug;
+
+namespace {
+
+// A level of the stack is four words: the script's address, the offset of its next
+// character, (the step counter, for the lowest level), and its length.
+constexpr int32_t kLevelWords = 4;
+constexpr int32_t kLastLevelStart = 127;
+constexpr int32_t kScriptWord = 0;
+constexpr int32_t kOffsetWord = 1;
+constexpr int32_t kLengthWord = 3;
+
+// PlayerTo's style for a silent move that marks the room visited.
+constexpr int32_t kMoveWithoutDescription = 1;
+
+}  // namespace
+
+int32_t qv_ifn_TestScriptSub(qv_process* proc) {
+    say(proc, ">--> No test scripts exist for this game.");
+    new_line(proc);
+    return 1;
+}
+
+int32_t qv_ifn_TestStart(qv_process* proc, int32_t script, int32_t requirements, int32_t length) {
+    const int32_t p = var(proc, qv_var::test_script_position);
+    if (p > kLastLevelStart) {
+        say(proc, ">--> Testing too many levels deep");
+        new_line(proc);
+        return 1;
+    }
+    const int32_t stack = qv_addr::test_command_buffer;
+    qv_write_word(proc, stack, p + kScriptWord, script);
+    qv_write_word(proc, stack, p + kOffsetWord, 0);
+    qv_write_word(proc, stack, p + kLengthWord, length);
+    set_var(proc, qv_var::test_script_position, p + kLevelWords);
+
+    const int32_t room = qv_read_word(proc, requirements, 0);
+    if (room != 0 && room != var(proc, qv_var::location)) {
+        say(proc, "(first moving to ");
+        say_bare_name(proc, room);
+        say(proc, ")");
+        new_line(proc);
+        qv_fn_PlayerTo(proc, room, kMoveWithoutDescription);
+    }
+    for (int32_t k = 1;; ++k) {
+        const int32_t thing = qv_read_word(proc, requirements, k);
+        if (thing == 0) break;
+        const int32_t player = var(proc, qv_var::player);
+        if (qv_parent(proc, thing) == player) continue;
+        say(proc, "(first acquiring ");
+        say_the(proc, thing);
+        say(proc, ")");
+        new_line(proc);
+        qv_move(proc, thing, player);
+    }
+    say(proc, "(Testing.)");
+    new_line(proc);
+    mark_printed(proc);
+    return 1;
+}
