@@ -339,6 +339,13 @@ constexpr int32_t text_command_prompt = story_text_constants;       // text 1073
 constexpr int32_t text_right_status = variable_text_constants;      // printed by SL_Score_Moves
 constexpr int32_t text_left_status = variable_text_constants + 8;   // printed by SL_Location
 constexpr int32_t text_webcam_descriptions = 42640;   // five, 8 bytes apart: first to fifth webcam
+constexpr int32_t text_plain_sheep = 42768;           // text 1166, the sheep once shorn
+constexpr int32_t text_lever_pulled = 42776;          // text 1212, the lever after the gates open
+constexpr int32_t text_ranger_woken = 42784;          // text 1214, the ranger after the bell
+constexpr int32_t text_ranger_passed_out = 42792;     // text 1158, the ranger after the slam
+constexpr int32_t text_binnokite_eating = 42800;      // text 1170, the Binnokite at the trash can
+constexpr int32_t text_lavender_water = 42808;        // text 1320, the water's name with the leaves in it
+constexpr int32_t text_bicycle_geared = 42832;        // the bicycle once its gear is taken
 constexpr int32_t text_senior_cabin = 42816;          // text 1101, the cabin after the confession
 constexpr int32_t text_button_taken_over = 42824;     // the button's description after the reveal
 
