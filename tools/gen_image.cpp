@@ -1,6 +1,6 @@
 // Builds the initial world from the readable files under data/ and checks it.
 //
-//   gen_image <data dir> <variables.h> <out dir>
+//   gen_image <data dir> <out dir>
 //
 // Reads (file kind by extension, files in path order):
 //   *.map      the area map of the memory image
@@ -8,9 +8,11 @@
 //   *.props    the property records
 //   *.objects  the objects: class, holder, printed name, properties and values
 //   *.vars     initial values of the global variables, by name
+//   *.names    the names of objects, classes, properties, actions, activities,
+//              kinds, variables and addresses (read first: other files may use them)
 //   *.texts    the text literals, one `id<TAB>text` per line
-// and writes <out dir>/qv_image_memory.cpp, qv_image_tables.cpp, qv_image_data.h
-// and texts.txt. The format of each file kind is described in data/README.md.
+// and writes <out dir>/qv_image_memory.cpp, qv_image_tables.cpp, qv_image_data.h,
+// qv_names.h (the header of names) and texts.txt. The format of each file kind is described in data/README.md.
 //
 // Any error in the data or any failed check prints its reason and makes the
 // generator exit with status 1, which fails the build. At the end it prints, for
@@ -117,7 +119,15 @@ std::optional<int64_t> number_of(const std::string& t) {
     }
 }
 
+std::optional<int32_t> named_value(const std::string& t);
+
+// A number, or a declared name written NS:NAME (obj:car, prop:description, ...).
 int32_t need_number(const std::string& t) {
+    if (t.find(':') != std::string::npos && !t.empty() && std::isalpha(uint8_t(t[0]))) {
+        if (auto v = named_value(t)) return *v;
+        error("unknown name '" + t + "'");
+        return 0;
+    }
     auto v = number_of(t);
     if (!v || *v < INT32_MIN || *v > int64_t(UINT32_MAX)) {
         error("expected a number, found '" + t + "'");
@@ -202,6 +212,102 @@ void check_map() {
             bool crosses = a->start < b->start && b->start < a->end && a->end < b->end;
             if (crosses) error("records " + a->name + " and " + b->name + " overlap");
         }
+}
+
+// ---------------------------------------------------------------- names
+
+// The declared names (data/names/*.names): one fact a line, `KIND ID NAME` (or
+// `address NAME AT [+ OFFSET]`). Each kind of name becomes a namespace of the
+// generated header qv_names.h and a prefix by which data files may use it.
+struct NameKind {
+    std::string keyword;     // in the .names files
+    std::string prefix;      // in other data files: PREFIX:NAME
+    std::string space;       // the namespace in qv_names.h
+    int32_t first, last;     // the range of ids
+    std::string what;        // for the header's comment
+};
+const std::vector<NameKind> kNameKinds = {
+    {"object", "obj", "qv_obj", 1, kObjects, "Objects by id."},
+    {"class", "class", "qv_class", 1, kObjects, "Classes (kinds of object) by object id."},
+    {"attribute", "prop", "qv_prop_number", 0, kProperties - 1, ""},
+    {"property", "prop", "qv_prop_number", 0, kProperties - 1, "Properties by number."},
+    {"action", "action", "qv_action", 0, 162, "Actions by id."},
+    {"activity", "activity", "qv_activity", 0, 34, "Activities by id."},
+    {"kind", "kind", "qv_kind", 1, 76, "Kinds of value by kind id."},
+    {"variable", "var", "qv_var", 0, kVariables - 1, "Global variables by number."},
+};
+
+struct Name {
+    std::string name;
+    int32_t value;
+    std::string where;
+};
+std::map<std::string, std::vector<Name>> g_names;              // namespace -> names in order given
+std::map<std::string, std::map<std::string, int32_t>> g_name_values;   // prefix -> name -> value
+std::map<int, bool> g_property_is_attribute;                   // property number -> declared either/or
+std::vector<Name> g_addresses;                                  // declared addresses
+
+bool is_identifier(const std::string& n) {
+    static const std::set<std::string> keywords = {
+        "and", "auto", "bool", "break", "case", "catch", "char", "class", "const", "continue", "default", "delete",
+        "do", "double", "else", "enum", "explicit", "export", "extern", "false", "float", "for", "friend", "goto",
+        "if", "inline", "int", "long", "namespace", "new", "not", "operator", "or", "private", "protected", "public",
+        "register", "return", "short", "signed", "sizeof", "static", "struct", "switch", "template", "this", "throw",
+        "true", "try", "typedef", "union", "unsigned", "using", "virtual", "void", "volatile", "while", "xor"};
+    if (n.empty() || !(std::islower(uint8_t(n[0])) || n[0] == '_' || std::isupper(uint8_t(n[0])))) return false;
+    for (char c : n)
+        if (!std::isalnum(uint8_t(c)) && c != '_') return false;
+    return !keywords.count(n);
+}
+
+std::optional<int32_t> named_value(const std::string& t) {
+    auto colon = t.find(':');
+    auto space = g_name_values.find(t.substr(0, colon));
+    if (space == g_name_values.end()) return std::nullopt;
+    auto it = space->second.find(t.substr(colon + 1));
+    if (it == space->second.end()) return std::nullopt;
+    return it->second;
+}
+
+void declare(const std::string& prefix, const std::string& space, const std::string& name, int32_t value) {
+    if (!is_identifier(name)) error("'" + name + "' is not a usable name");
+    if (!g_name_values[prefix].emplace(name, value).second) error(prefix + ":" + name + " declared twice");
+    g_names[space].push_back({name, value, g_where});
+}
+
+void read_names(const fs::path& path) {
+    for_each_line(path, [](const std::vector<std::string>& t, int) {
+        if (t[0] == "address") {   // address NAME AT [+ OFFSET]
+            if (t.size() != 3 && !(t.size() == 5 && t[3] == "+")) { error("expected: address NAME AT [+ OFFSET]"); return; }
+            int32_t at = 0;
+            if (auto n = number_of(t[2])) at = int32_t(*n);
+            else if (auto v = named_value("addr:" + t[2])) at = *v;
+            else { error("unknown address " + t[2]); return; }
+            if (t.size() == 5) at += need_number(t[4]);
+            declare("addr", "qv_addr", t[1], at);
+            return;
+        }
+        const NameKind* kind = nullptr;
+        for (const NameKind& k : kNameKinds)
+            if (k.keyword == t[0]) kind = &k;
+        if (!kind || t.size() != 3) { error("expected: object|class|attribute|property|action|activity|kind|variable ID NAME"); return; }
+        int32_t id = need_number(t[1]);
+        if (id < kind->first || id > kind->last) { error(t[0] + " id out of range"); return; }
+        for (const Name& n : g_names[kind->space])
+            if (n.value == id) error(t[0] + " " + t[1] + " named twice (" + n.name + ")");
+        declare(kind->prefix, kind->space, t[2], id);
+        if (kind->prefix == "prop") g_property_is_attribute[id] = t[0] == "attribute";
+    });
+}
+
+// The areas and records of the map are addresses by their names.
+void declare_areas() {
+    for (const Area& a : g_areas) {
+        g_where = "area " + a.name + ": ";
+        declare("addr", "qv_addr", a.name, a.start);
+        declare("addr", "qv_addr", a.name + "_end", a.end);
+    }
+    g_where.clear();
 }
 
 // ---------------------------------------------------------------- the image
@@ -362,17 +468,9 @@ void read_texts(const fs::path& path) {
 std::map<std::string, int> g_variable_numbers;
 std::vector<std::optional<int32_t>> g_variables(kVariables);
 
-void read_variable_names(const fs::path& path) {
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        auto eq = line.find(" = ");
-        if (eq == std::string::npos || line.back() != ',') continue;
-        std::string name = line.substr(0, eq);
-        name.erase(0, name.find_first_not_of(' '));
-        g_variable_numbers[name] = std::atoi(line.c_str() + eq + 3);
-    }
-    if (g_variable_numbers.size() != kVariables) fatal("variables.h does not name 274 variables");
+void read_variable_names() {
+    for (const Name& n : g_names["qv_var"]) g_variable_numbers[n.name] = n.value;
+    if (g_variable_numbers.size() != kVariables) error("the names do not name all 274 variables");
 }
 
 void read_vars(const fs::path& path) {
@@ -1148,6 +1246,67 @@ void write_file(const fs::path& path, const std::string& content) {
     if (!out) fatal("cannot write " + path.string());
 }
 
+// Every object, property and variable has its name; a property's name says
+// whether it is either/or as its record does, and the classes (from the root
+// class 9 on) are named as classes, the other objects as objects.
+void check_names() {
+    std::set<int32_t> named_objects;
+    for (const char* space : {"qv_obj", "qv_class"})
+        for (const Name& n : g_names[space]) named_objects.insert(n.value);
+    for (int id = 1; id <= kObjects; ++id)
+        if (!named_objects.count(id)) error("object " + std::to_string(id) + " has no name");
+    for (const char* space : {"qv_obj", "qv_class"})
+        for (const Name& n : g_names[space]) {
+            bool is_class = g_objects[n.value].metaclass == 1 && n.value >= 9;
+            g_where = n.where;
+            if (is_class != (std::string(space) == "qv_class"))
+                error(n.name + " (" + std::to_string(n.value) + ") is " + (is_class ? "a class" : "not a class"));
+        }
+    for (int p = 0; p < kProperties; ++p) {
+        auto it = g_property_is_attribute.find(p);
+        if (it == g_property_is_attribute.end()) { error("property " + std::to_string(p) + " has no name"); continue; }
+        if (it->second != g_props[p].either_or)
+            error("property " + std::to_string(p) + " is declared " + (it->second ? "an attribute" : "a valued property") +
+                  " but its record says otherwise");
+    }
+    g_where.clear();
+}
+
+// The generated header of names: every declared name as a constant, one namespace
+// per kind of name.
+std::string names_header() {
+    std::ostringstream s;
+    s << "// Generated by gen_image from data/names/*.names and the area map: do not edit.\n"
+         "// Every object, class, property, action, activity, kind of value, global variable\n"
+         "// and named image address, one constant each.\n#pragma once\n\n#include <cstdint>\n";
+    auto space = [&](const std::string& name, const std::string& what, const std::vector<Name>& names) {
+        s << "\n// " << what << "\nnamespace " << name << " {\n";
+        for (const Name& n : names) s << "constexpr int32_t " << n.name << " = " << n.value << ";\n";
+        s << "}  // namespace " << name << "\n";
+    };
+    std::set<std::string> done;
+    for (const NameKind& k : kNameKinds) {
+        if (!done.insert(k.space).second) continue;
+        std::vector<Name> names = g_names[k.space];
+        std::stable_sort(names.begin(), names.end(), [](const Name& a, const Name& b) { return a.value < b.value; });
+        space(k.space, k.what, names);
+        if (k.space == "qv_prop_number") {
+            // Code names a property by the address of its record.
+            // A record whose address is not known yet has no such name.
+            std::vector<Name> placed;
+            for (Name n : names)
+                if (g_props[n.value].address) placed.push_back({n.name, g_props[n.value].address, n.where});
+            space("qv_prop", "Properties by the address of their records, as code names them.", placed);
+        }
+    }
+    s << "\nconstexpr int32_t QV_VARIABLE_NAMES = " << g_names["qv_var"].size() << ";\n";
+    s << "// Kind ids run from 1 to this; a larger kind argument is the address of a kind\n"
+         "// descriptor.\nconstexpr int32_t QV_LAST_KIND_ID = " << kNameKinds[6].last << ";\n";
+    space("qv_addr", "Addresses of the memory image: areas and records (NAME to NAME_end), then the others.",
+          g_names["qv_addr"]);
+    return s.str();
+}
+
 void write_outputs(const fs::path& dir) {
     {
         std::ostringstream s;
@@ -1175,8 +1334,8 @@ void write_outputs(const fs::path& dir) {
     }
     {
         std::ostringstream s;
-        s << "// Generated by gen_image from data/: do not edit.\n#include \"image/addresses.h\"\n#include \"image/image.h\"\n"
-             "#include \"qv_image_data.h\"\n\n";
+        s << "// Generated by gen_image from data/: do not edit.\n#include \"image/image.h\"\n"
+             "#include \"qv_image_data.h\"\n#include \"qv_names.h\"\n\n";
         // The area map agrees with the named addresses.
         for (const Area& a : g_areas)
             s << "static_assert(qv_addr::" << a.name << " == " << a.start << " && qv_addr::" << a.name << "_end == " << a.end
@@ -1238,17 +1397,17 @@ void write_outputs(const fs::path& dir) {
         }
         write_file(dir / "texts.txt", s.str());
     }
+    write_file(dir / "qv_names.h", names_header());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: gen_image <data dir> <variables.h> <out dir>\n";
+    if (argc != 3) {
+        std::cerr << "usage: gen_image <data dir> <out dir>\n";
         return 2;
     }
     fs::path data = argv[1];
-    read_variable_names(argv[2]);
     std::vector<fs::path> files;
     for (auto& entry : fs::recursive_directory_iterator(data))
         if (entry.is_regular_file()) files.push_back(entry.path());
@@ -1256,6 +1415,10 @@ int main(int argc, char** argv) {
     for (auto& f : files)
         if (f.extension() == ".map") read_map(f);
     check_map();
+    declare_areas();
+    for (auto& f : files)
+        if (f.extension() == ".names") read_names(f);
+    read_variable_names();
     if (g_errors) return 1;
     for (auto& f : files) {
         auto x = f.extension();
@@ -1274,6 +1437,7 @@ int main(int argc, char** argv) {
     check_texts();
     check_expectations();
     check_dictionary();
+    check_names();
     for (int v = 0; v < kVariables; ++v)
         if (!g_variables[v]) g_variables[v] = 0;
     if (g_errors) {
@@ -1281,7 +1445,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     report_unfilled();
-    fs::create_directories(argv[3]);
-    write_outputs(argv[3]);
+    fs::create_directories(argv[2]);
+    write_outputs(argv[2]);
     return 0;
 }

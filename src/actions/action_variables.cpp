@@ -3,11 +3,11 @@
 // (1 create, -1 destroy), each writes its defaults on creation and always returns
 // its number of variables.
 #include "actions/actions_support.h"
+#include "qv_names.h"
 
 namespace {
 
 constexpr int32_t kCreate = 1;
-constexpr int32_t kFirstRoom = 42;
 
 template <size_t N>
 int32_t make_frame(qv_process* proc, int32_t position, int32_t task, const int32_t (&defaults)[N]) {
@@ -21,7 +21,7 @@ int32_t make_frame(qv_process* proc, int32_t position, int32_t task, const int32
 
 // Going: room gone from, room gone to, door gone through, vehicle gone by, thing gone with.
 int32_t qv_ifn_call_U508(qv_process* proc, int32_t position, int32_t task) {
-    static constexpr int32_t defaults[] = {kFirstRoom, 0, 0, 0, 0};
+    static constexpr int32_t defaults[] = {qv_obj::parking_lot, 0, 0, 0, 0};
     return make_frame(proc, position, task, defaults);
 }
 
@@ -34,7 +34,7 @@ int32_t qv_ifn_call_U515(qv_process* proc, int32_t position, int32_t task) {
 // Looking: describing action (waiting), abbreviation allowed, visibility levels,
 // visibility ceiling.
 int32_t qv_ifn_call_U522(qv_process* proc, int32_t position, int32_t task) {
-    static constexpr int32_t defaults[] = {qv_rules::kActionWaiting, 0, 0, 0};
+    static constexpr int32_t defaults[] = {qv_action::waiting, 0, 0, 0};
     return make_frame(proc, position, task, defaults);
 }
 

@@ -1,5 +1,6 @@
 // Answering, telling and asking people, and asking them for things.
 #include "actions/actions_rule_form.h"
+#include "qv_names.h"
 
 using namespace qv_rule_form;
 
@@ -22,12 +23,12 @@ int32_t qv_ifn_call_U1651(qv_process* proc) {
     if (!applies(proc, 3210, noun_test::thing)) return 0;
     const int32_t n = noun(proc);
     if (n != actor(proc) || n != var(proc, qv_var::player)) return 0;
-    qv_fn_TryAction(proc, 0, n, kActionTakingInventory, 0, 0, 0);
+    qv_fn_TryAction(proc, 0, n, qv_action::taking_inventory, 0, 0, 0);
     return 1;
 }
 
 // Translate asking for to giving: the person asked gives the thing to the asker.
 int32_t qv_ifn_call_U1652(qv_process* proc) {
     if (!applies(proc, 3211, noun_test::thing)) return 0;
-    return qv_fn_ConvertToRequest(proc, noun(proc), kActionGiving, second_noun(proc), actor(proc));
+    return qv_fn_ConvertToRequest(proc, noun(proc), qv_action::giving_to, second_noun(proc), actor(proc));
 }

@@ -1,5 +1,6 @@
 // Giving things to people and showing things to them.
 #include "actions/actions_rule_form.h"
+#include "qv_names.h"
 
 using namespace qv_rule_form;
 
@@ -7,11 +8,11 @@ namespace {
 
 bool not_held(qv_process* proc) { return holder_of(proc, noun(proc)) != actor(proc); }
 bool giving_to_self(qv_process* proc) { return actor(proc) == second_noun(proc); }
-bool not_to_a_person(qv_process* proc) { return !of_class(proc, second_noun(proc), kPerson); }
+bool not_to_a_person(qv_process* proc) { return !of_class(proc, second_noun(proc), qv_class::person); }
 
 bool recipient_full(qv_process* proc) {
     const int32_t count = qv_fn_call_U1600(proc);
-    const int32_t capacity = qv_fn_GProperty(proc, kKindObject, second_noun(proc), prop::carrying_capacity, 0);
+    const int32_t capacity = qv_fn_GProperty(proc, qv_kind::object, second_noun(proc), qv_prop::carrying_capacity, 0);
     return !(count < capacity);
 }
 
@@ -56,7 +57,7 @@ QV_CHECK_RULE(call_U1611, 3170, thing, not_held, 319)
 int32_t qv_ifn_call_U1614(qv_process* proc) {
     if (!applies(proc, 3173, noun_test::thing)) return 0;
     if (second_noun(proc) != actor(proc)) return 0;
-    return qv_fn_GVS_Convert(proc, kActionExamining, noun(proc), 0);
+    return qv_fn_GVS_Convert(proc, qv_action::examining, noun(proc), 0);
 }
 
 QV_CHECK_RULE(call_U1615, 3174, thing, always, 320)

@@ -1,6 +1,7 @@
 // Locking and unlocking doors and containers with keys, and switching devices on
 // and off.
 #include "actions/actions_rule_form.h"
+#include "qv_names.h"
 
 using namespace qv_rule_form;
 
@@ -8,32 +9,32 @@ namespace {
 
 bool lacks_a_lock(qv_process* proc) {
     const int32_t n = noun(proc);
-    return !(provides(proc, n, prop::lockable) && property(proc, n, prop::lockable) != 0);
+    return !(provides(proc, n, qv_prop::lockable) && property(proc, n, qv_prop::lockable) != 0);
 }
 
-bool is_locked(qv_process* proc) { return property(proc, noun(proc), prop::locked) == 1; }
+bool is_locked(qv_process* proc) { return property(proc, noun(proc), qv_prop::locked) == 1; }
 
-bool is_open(qv_process* proc) { return property(proc, noun(proc), prop::open) == 1; }
+bool is_open(qv_process* proc) { return property(proc, noun(proc), qv_prop::open) == 1; }
 
 // The key is the noun's matching key and the actor holds it.
 bool key_does_not_fit(qv_process* proc) {
     const int32_t n = noun(proc);
     const int32_t key = second_noun(proc);
     if (holder_of(proc, key) != actor(proc)) return true;
-    if (!provides(proc, n, prop::matching_key)) return true;
-    return qv_fn_GProperty(proc, kKindObject, n, prop::matching_key, 0) != key;
+    if (!provides(proc, n, qv_prop::matching_key)) return true;
+    return qv_fn_GProperty(proc, qv_kind::object, n, qv_prop::matching_key, 0) != key;
 }
 
 bool is_unlocked(qv_process* proc) { return qv_call_1(proc, qv_id_call_U324, noun(proc)) == 0; }
 
-bool not_switchable(qv_process* proc) { return !provides(proc, noun(proc), prop::switched_on); }
+bool not_switchable(qv_process* proc) { return !provides(proc, noun(proc), qv_prop::switched_on); }
 
 bool is_switched_on(qv_process* proc) {
-    return noun(proc) != 0 && property(proc, noun(proc), prop::switched_on) == 1;
+    return noun(proc) != 0 && property(proc, noun(proc), qv_prop::switched_on) == 1;
 }
 
 bool is_switched_off(qv_process* proc) {
-    return noun(proc) != 0 && property(proc, noun(proc), prop::switched_on) == 0;
+    return noun(proc) != 0 && property(proc, noun(proc), qv_prop::switched_on) == 0;
 }
 
 }  // namespace
@@ -46,7 +47,7 @@ QV_CHECK_RULE(call_U1477, 3036, thing, key_does_not_fit, 275)
 
 int32_t qv_ifn_call_U1480(qv_process* proc) {
     if (!applies(proc, 3039, noun_test::thing)) return 0;
-    qv_fn_WriteGProperty(proc, kKindObject, noun(proc), prop::locked, 1);
+    qv_fn_WriteGProperty(proc, qv_kind::object, noun(proc), qv_prop::locked, 1);
     return 0;
 }
 
@@ -71,7 +72,7 @@ QV_CHECK_RULE(call_U1504, 3063, none, is_switched_on, 284)
 
 int32_t qv_ifn_call_U1507(qv_process* proc) {
     if (!applies(proc, 3066, noun_test::none)) return 0;
-    if (noun(proc) != 0) qv_fn_WriteGProperty(proc, kKindObject, noun(proc), prop::switched_on, 1);
+    if (noun(proc) != 0) qv_fn_WriteGProperty(proc, qv_kind::object, noun(proc), qv_prop::switched_on, 1);
     return 0;
 }
 
@@ -83,7 +84,7 @@ QV_CHECK_RULE(call_U1514, 3073, none, is_switched_off, 287)
 
 int32_t qv_ifn_call_U1517(qv_process* proc) {
     if (!applies(proc, 3076, noun_test::none)) return 0;
-    if (noun(proc) != 0) qv_fn_WriteGProperty(proc, kKindObject, noun(proc), prop::switched_on, 0);
+    if (noun(proc) != 0) qv_fn_WriteGProperty(proc, qv_kind::object, noun(proc), qv_prop::switched_on, 0);
     return 0;
 }
 

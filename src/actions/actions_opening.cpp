@@ -4,6 +4,7 @@
 
 #include "io/print.h"
 #include "runtime/objects.h"
+#include "qv_names.h"
 
 using namespace qv_rule_form;
 
@@ -15,20 +16,20 @@ constexpr int32_t kRevealListStyle = 2120;
 
 bool not_openable(qv_process* proc) {
     const int32_t n = noun(proc);
-    return !(provides(proc, n, prop::openable) && property(proc, n, prop::openable) != 0);
+    return !(provides(proc, n, qv_prop::openable) && property(proc, n, qv_prop::openable) != 0);
 }
 
 bool locked_shut(qv_process* proc) {
     const int32_t n = noun(proc);
-    return provides(proc, n, prop::lockable) && property(proc, n, prop::locked) != 0;
+    return provides(proc, n, qv_prop::lockable) && property(proc, n, qv_prop::locked) != 0;
 }
 
-bool already_open(qv_process* proc) { return property(proc, noun(proc), prop::open) != 0; }
-bool already_closed(qv_process* proc) { return property(proc, noun(proc), prop::open) == 0; }
+bool already_open(qv_process* proc) { return property(proc, noun(proc), qv_prop::open) != 0; }
+bool already_closed(qv_process* proc) { return property(proc, noun(proc), qv_prop::open) == 0; }
 
 void set_open(qv_process* proc, int32_t rule, int32_t value) {
     if (!applies(proc, rule, noun_test::none)) return;
-    if (noun(proc) != 0) qv_fn_WriteGProperty(proc, kKindObject, noun(proc), prop::open, value);
+    if (noun(proc) != 0) qv_fn_WriteGProperty(proc, qv_kind::object, noun(proc), qv_prop::open, value);
 }
 
 // The standard reports of opening and closing: A for the player unless silent, B for
@@ -61,10 +62,10 @@ int32_t qv_ifn_call_U1530(qv_process* proc) {
 // Reveal any newly visible interior.
 int32_t qv_ifn_call_U1531(qv_process* proc) {
     const int32_t n = noun(proc);
-    if (n != 0 && property(proc, n, prop::enterable) != 0) return 0;
+    if (n != 0 && property(proc, n, qv_prop::enterable) != 0) return 0;
     if (!applies(proc, 3090, noun_test::none)) return 0;
     if (!actor_is_player(proc)) return 0;
-    if (!of_class(proc, n, kContainer)) return 0;
+    if (!of_class(proc, n, qv_class::container)) return 0;
     if (qv_call_1(proc, qv_id_call_U306, n) == 0) return 0;
     const int32_t first = qv_child(proc, n);
     if (first == 0) return 0;

@@ -1,26 +1,22 @@
 // Pulling, pushing and turning things, pushing them from room to room, and
 // squeezing.
 #include "actions/actions_rule_form.h"
+#include "qv_names.h"
 
 using namespace qv_rule_form;
 
 namespace {
 
-// The story's wheel, which turns even though it is fixed in place.
-constexpr int32_t kWheel = 199;
-constexpr int32_t kUp = 37;
-constexpr int32_t kDown = 38;
-
 bool fixed_in_place(qv_process* proc) {
-    return noun(proc) != 0 && property(proc, noun(proc), prop::fixed_in_place) != 0;
+    return noun(proc) != 0 && property(proc, noun(proc), qv_prop::fixed_in_place) != 0;
 }
-bool scenery(qv_process* proc) { return noun(proc) != 0 && property(proc, noun(proc), prop::scenery) != 0; }
+bool scenery(qv_process* proc) { return noun(proc) != 0 && property(proc, noun(proc), qv_prop::scenery) != 0; }
 bool scenery_adjective(qv_process* proc) { return qv_call_1(proc, qv_id_call_U270, noun(proc)) != 0; }
-bool a_person(qv_process* proc) { return of_class(proc, noun(proc), kPerson); }
+bool a_person(qv_process* proc) { return of_class(proc, noun(proc), qv_class::person); }
 
-bool not_pushable(qv_process* proc) { return property(proc, noun(proc), prop::pushable_between_rooms) == 0; }
-bool not_a_direction(qv_process* proc) { return !of_class(proc, second_noun(proc), kDirection); }
-bool vertical(qv_process* proc) { return second_noun(proc) == kUp || second_noun(proc) == kDown; }
+bool not_pushable(qv_process* proc) { return property(proc, noun(proc), qv_prop::pushable_between_rooms) == 0; }
+bool not_a_direction(qv_process* proc) { return !of_class(proc, second_noun(proc), qv_class::direction); }
+bool vertical(qv_process* proc) { return second_noun(proc) == qv_obj::up || second_noun(proc) == qv_obj::down; }
 bool pushing_from_within(qv_process* proc) {
     const int32_t n = noun(proc);
     const int32_t a = actor(proc);
@@ -43,7 +39,7 @@ QV_REPORT_RULE(call_U1704, 3263, thing, player_or_other, 351, true)
 // Turning: the fixed-in-place rule stands aside for turnable things and the wheel.
 int32_t qv_ifn_call_U1709(qv_process* proc) {
     const int32_t n = noun(proc);
-    if (n != 0 && (property(proc, n, prop::turnable) != 0 || n == kWheel)) return 0;
+    if (n != 0 && (property(proc, n, qv_prop::turnable) != 0 || n == qv_obj::wheel)) return 0;
     static constexpr check_rule kRule{3268, noun_test::none, fixed_in_place, 353, false};
     return run_check(proc, kRule);
 }

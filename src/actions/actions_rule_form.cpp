@@ -9,6 +9,7 @@
 #include "language/adaptive_text.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
+#include "qv_names.h"
 
 namespace qv_rule_form {
 
@@ -29,7 +30,7 @@ void trace(qv_process* proc, int32_t rule, int32_t reason) { qv_call_3(proc, qv_
 int32_t property(qv_process* proc, int32_t o, int32_t p) { return qv_read_prop_value(proc, o, p); }
 
 bool provides(qv_process* proc, int32_t o, int32_t p) {
-    return qv_fn_ProvidesProperty(proc, kKindObject, o, p, 0) != 0;
+    return qv_fn_ProvidesProperty(proc, qv_kind::object, o, p, 0) != 0;
 }
 
 bool of_class(qv_process* proc, int32_t o, int32_t c) { return qv_ofclass(proc, o, c) != 0; }
@@ -48,7 +49,7 @@ void trace_does_not_apply(qv_process* proc, int32_t rule) {
 bool applies(qv_process* proc, int32_t rule, noun_test test) {
     const int32_t level = var(proc, qv_var::rule_tracing_level);
     bool ok = var(proc, qv_var::action_requester) == 0;
-    if (ok && test == noun_test::thing) ok = of_class(proc, noun(proc), kThing);
+    if (ok && test == noun_test::thing) ok = of_class(proc, noun(proc), qv_class::thing);
     if (!ok) {
         if (level > 1) trace(proc, rule, kTraceWrongAction);
         return false;
@@ -115,7 +116,7 @@ int32_t implicitly_take_off(qv_process* proc, int32_t response) {
     qv_push(proc, var(proc, qv_var::paragraph_flags));
     set_var(proc, qv_var::paragraph_printed, 0);
     set_var(proc, qv_var::paragraph_flags, 0);
-    qv_fn_TryAction(proc, 0, actor(proc), kActionTakingOff, noun(proc), 0, 0);
+    qv_fn_TryAction(proc, 0, actor(proc), qv_action::taking_off, noun(proc), 0, 0);
     qv_call_0(proc, qv_id_DivideParagraphPoint);
     set_var(proc, qv_var::paragraph_flags, qv_pull(proc));
     set_var(proc, qv_var::paragraph_printed, qv_pull(proc));
@@ -126,13 +127,13 @@ int32_t implicitly_take_off(qv_process* proc, int32_t response) {
 }
 
 int32_t count_carried(qv_process* proc, int32_t holder) {
-    if (holder == 0 || !of_class(proc, holder, kPerson)) return 0;
+    if (holder == 0 || !of_class(proc, holder, qv_class::person)) return 0;
     int32_t count = 0;
     for (int32_t i = 1; i < QV_OBJECT_SLOTS; ++i) {
-        if (qv_metaclass(proc, i) != QV_METACLASS_OBJECT) continue;
+        if (qv_metaclass(proc, i) != qv_obj::metaclass_object) continue;
         if (qv_parent(proc, i) != holder) continue;
-        if (property(proc, i, prop::worn) != 0) continue;
-        if (of_class(proc, i, kThing)) ++count;
+        if (property(proc, i, qv_prop::worn) != 0) continue;
+        if (of_class(proc, i, qv_class::thing)) ++count;
     }
     return count;
 }

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -23,41 +23,6 @@ constexpr int32_t kFirstResponseValue = 24836;
 constexpr int32_t kResponseValueBytes = 16;
 constexpr int32_t response_value(int32_t n) { return kFirstResponseValue + kResponseValueBytes * (n - kFirstResponseNumber); }
 
-// Classes.
-constexpr int32_t kThing = 11;
-constexpr int32_t kPerson = 13;
-constexpr int32_t kContainer = 18;
-constexpr int32_t kDirection = 28;
-
-// Kind of value: object.
-constexpr int32_t kKindObject = 32;
-
-// Property records.
-namespace prop {
-constexpr int32_t wearable = 144;
-constexpr int32_t enterable = 296;
-constexpr int32_t lockable = 352;
-constexpr int32_t locked = 380;
-constexpr int32_t switched_on = 432;
-constexpr int32_t open = 456;
-constexpr int32_t openable = 484;
-constexpr int32_t scenery = 512;
-constexpr int32_t fixed_in_place = 540;
-constexpr int32_t worn = 720;
-constexpr int32_t pushable_between_rooms = 1028;
-constexpr int32_t carrying_capacity = 1240;
-constexpr int32_t matching_key = 1912;
-constexpr int32_t turnable = 4300;
-}  // namespace prop
-
-// Action ids that these rules try or convert to.
-constexpr int32_t kActionTakingInventory = 1;
-constexpr int32_t kActionExamining = 13;
-constexpr int32_t kActionTakingOff = 24;
-constexpr int32_t kActionGiving = 25;
-
-inline int32_t var(qv_process* proc, int32_t v) { return qv_read_variable(proc, v); }
-inline void set_var(qv_process* proc, int32_t v, int32_t x) { qv_write_variable(proc, v, x); }
 inline int32_t noun(qv_process* proc) { return var(proc, qv_var::noun); }
 inline int32_t second_noun(qv_process* proc) { return var(proc, qv_var::second_noun); }
 inline int32_t actor(qv_process* proc) { return var(proc, qv_var::actor); }

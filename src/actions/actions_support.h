@@ -9,40 +9,13 @@
 #include "rules/rules_support.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
+#include "qv_names.h"
 
 namespace qv_actions {
 
 using qv_rules::call;
 using qv_rules::new_line;
-using qv_rules::set_var;
-using qv_rules::var;
 
-// Property records.
-namespace prop {
-constexpr int32_t undescribed = 168;
-constexpr int32_t handled = 408;
-constexpr int32_t scenery = 512;
-constexpr int32_t visited = 696;
-constexpr int32_t mentioned = 1004;
-constexpr int32_t marked_for_listing = 1132;
-constexpr int32_t list_mark = 1160;
-constexpr int32_t description = 1392;
-constexpr int32_t initial_appearance = 1544;
-constexpr int32_t thing_chain = 2788;
-}  // namespace prop
-
-// Kinds (class objects).
-namespace kind {
-constexpr int32_t room = 10;
-constexpr int32_t thing = 11;
-constexpr int32_t supporter = 12;
-constexpr int32_t person = 13;
-constexpr int32_t animal = 16;
-}  // namespace kind
-
-constexpr int32_t kKindObject = 32;
-constexpr int32_t kDarkness = 6;
-constexpr int32_t kDefaultPlayer = 41;
 constexpr int32_t kLastObject = 206;
 
 // Reasons of a "does not apply" rule-tracing line.
@@ -117,11 +90,11 @@ inline void paragraph_break(qv_process* proc) {
 inline bool has(qv_process* proc, int32_t o, int32_t p) { return qv_read_prop_value(proc, o, p) != 0; }
 inline bool of_kind(qv_process* proc, int32_t o, int32_t k) { return qv_ofclass(proc, o, k) != 0; }
 inline void write_gprop(qv_process* proc, int32_t o, int32_t p, int32_t x) {
-    qv_fn_WriteGProperty(proc, kKindObject, o, p, x);
+    qv_fn_WriteGProperty(proc, qv_kind::object, o, p, x);
 }
 // True for an instance among the object ids 1 to 206.
 inline bool is_instance(qv_process* proc, int32_t o) {
-    return qv_is_object_id(o) && qv_metaclass(proc, o) == QV_METACLASS_OBJECT;
+    return qv_is_object_id(o) && qv_metaclass(proc, o) == qv_obj::metaclass_object;
 }
 
 inline void set_called(qv_process* proc, int32_t word, int32_t x) {
@@ -131,7 +104,7 @@ inline int32_t called(qv_process* proc, int32_t word) { return qv_read_word(proc
 
 // The next thing of the thing chain after `t`, or the first thing for 0.
 inline int32_t next_thing(qv_process* proc, int32_t t) {
-    return t == 0 ? kDefaultPlayer : qv_read_prop_value(proc, t, prop::thing_chain);
+    return t == 0 ? qv_obj::yourself : qv_read_prop_value(proc, t, qv_prop::thing_chain);
 }
 
 // A response wrapper's body: issues response n through the response activity.

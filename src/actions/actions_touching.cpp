@@ -1,5 +1,6 @@
 // Waiting, touching and waving things.
 #include "actions/actions_rule_form.h"
+#include "qv_names.h"
 
 using namespace qv_rule_form;
 
@@ -26,7 +27,7 @@ int32_t qv_ifn_call_U1658(qv_process* proc) {
 // Report touching other people: ends the rulebook whenever a person is touched.
 int32_t qv_ifn_call_U1663(qv_process* proc) {
     if (!applies(proc, 3222, noun_test::none)) return 0;
-    if (!of_class(proc, noun(proc), kPerson)) return 0;
+    if (!of_class(proc, noun(proc), qv_class::person)) return 0;
     if (actor_is_player(proc)) {
         if (var(proc, qv_var::keep_silent) == 0) say_response(proc, 336);
         return 1;

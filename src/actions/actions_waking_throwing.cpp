@@ -1,11 +1,12 @@
 // Waking other people, throwing things at things, attacking and kissing.
 #include "actions/actions_rule_form.h"
+#include "qv_names.h"
 
 using namespace qv_rule_form;
 
 namespace {
 
-bool at_no_person(qv_process* proc) { return !of_class(proc, second_noun(proc), kPerson); }
+bool at_no_person(qv_process* proc) { return !of_class(proc, second_noun(proc), qv_class::person); }
 bool kissing_oneself(qv_process* proc) { return noun(proc) == actor(proc); }
 
 }  // namespace

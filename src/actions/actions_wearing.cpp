@@ -2,6 +2,7 @@
 // what TAKE OFF means.
 #include "actions/actions_rule_form.h"
 #include "values/block_values.h"
+#include "qv_names.h"
 
 using namespace qv_rule_form;
 
@@ -13,7 +14,7 @@ constexpr int32_t kVeryLikely = 1313;
 
 bool not_clothing(qv_process* proc) {
     const int32_t n = noun(proc);
-    return !(of_class(proc, n, kThing) && property(proc, n, prop::wearable) != 0);
+    return !(of_class(proc, n, qv_class::thing) && property(proc, n, qv_prop::wearable) != 0);
 }
 
 bool not_held(qv_process* proc) { return holder_of(proc, noun(proc)) != actor(proc); }
@@ -22,7 +23,7 @@ bool not_worn_by_actor(qv_process* proc) { return !worn_by_actor(proc); }
 
 bool hands_full(qv_process* proc) {
     const int32_t count = qv_fn_call_U1575(proc);
-    const int32_t capacity = qv_fn_GProperty(proc, kKindObject, actor(proc), prop::carrying_capacity, 0);
+    const int32_t capacity = qv_fn_GProperty(proc, qv_kind::object, actor(proc), qv_prop::carrying_capacity, 0);
     return !(count < capacity);
 }
 
@@ -59,14 +60,14 @@ QV_REPORT_RULE(call_U1579, 3138, none, player_or_other, 308, false)
 // Does the player mean taking off something worn.
 int32_t qv_ifn_call_U1570(qv_process* proc) {
     const int32_t n = noun(proc);
-    const bool applicable = var(proc, qv_var::current_action) == kActionTakingOff && actor_is_player(proc) &&
-                            of_class(proc, n, kThing) && qv_call_1(proc, qv_id_call_U215, n) != 0;
+    const bool applicable = var(proc, qv_var::current_action) == qv_action::taking_off && actor_is_player(proc) &&
+                            of_class(proc, n, qv_class::thing) && qv_call_1(proc, qv_id_call_U215, n) != 0;
     if (!applicable) {
         trace_does_not_apply(proc, 3129);
         return 0;
     }
     set_var(proc, qv_var::self, n);
     trace_applies(proc, 3129);
-    qv_fn_RecordRuleOutcome(proc, kOutcomeSuccess, QV_KIND_RULEBOOK_OUTCOME, kVeryLikely);
+    qv_fn_RecordRuleOutcome(proc, kOutcomeSuccess, qv_kind::rulebook_outcome, kVeryLikely);
     return 1;
 }

@@ -1,6 +1,7 @@
 // Dropping, putting it on and inserting it into: their rules, the counts of things
 // on or in a receptacle, and their responses.
 #include "actions/standard_rules_support.h"
+#include "qv_names.h"
 
 using namespace qv_act;
 
@@ -12,7 +13,7 @@ int32_t refuse(qv_process* proc, int32_t n) {
     return 1;
 }
 
-bool noun_is_thing(qv_process* proc) { return is(proc, noun(proc), kThing); }
+bool noun_is_thing(qv_process* proc) { return is(proc, noun(proc), qv_class::thing); }
 
 bool holds_noun(qv_process* proc) {
     return carrier_of(proc, noun(proc)) == actor(proc) || wearer_of(proc, noun(proc)) == actor(proc);
@@ -21,7 +22,7 @@ bool holds_noun(qv_process* proc) {
 // The not-held test with implicit taking, shared by putting and inserting.
 int32_t not_held_test(qv_process* proc) {
     if (holds_noun(proc)) return 0;
-    qv_call_2(proc, qv_id_CarryOutActivity, kActImplicitlyTaking, noun(proc));
+    qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::implicitly_taking, noun(proc));
     return carrier_of(proc, noun(proc)) == actor(proc) ? 0 : 1;
 }
 
@@ -144,19 +145,19 @@ int32_t qv_ifn_call_U1168(qv_process* proc) {
 int32_t qv_ifn_call_U1171(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1171)) return 0;
     const int32_t receptacle = holder_of(proc, actor(proc));
-    if (is(proc, receptacle, kRoom) || !provides(proc, receptacle, kCarryingCapacity)) return 0;
+    if (is(proc, receptacle, qv_class::room) || !provides(proc, receptacle, qv_prop::carrying_capacity)) return 0;
     int32_t count = 0;
     int32_t response = 0;
-    if (is(proc, receptacle, kSupporter)) {
+    if (is(proc, receptacle, qv_class::supporter)) {
         count = qv_fn_call_U1172(proc, receptacle);
         response = 174;
-    } else if (is(proc, receptacle, kContainer)) {
+    } else if (is(proc, receptacle, qv_class::container)) {
         count = qv_fn_call_U1173(proc, receptacle);
         response = 175;
     } else {
         return 0;
     }
-    if (count < gproperty(proc, receptacle, kCarryingCapacity)) return 0;
+    if (count < gproperty(proc, receptacle, qv_prop::carrying_capacity)) return 0;
     if (!actor_is_player(proc)) return 1;
     set_var(proc, qv_var::regarding_object, 0);
     set_called(proc, 0, receptacle);
@@ -261,8 +262,8 @@ int32_t qv_ifn_call_U1183(qv_process* proc) {
 int32_t qv_ifn_call_U1184(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1184, noun_is_thing(proc))) return 0;
     const int32_t s = second_noun(proc);
-    if (s != kDown && supporter_of(proc, actor(proc)) != s) return 0;
-    return qv_fn_GVS_Convert(proc, kDropping, noun(proc), 0);
+    if (s != qv_obj::down && supporter_of(proc, actor(proc)) != s) return 0;
+    return qv_fn_GVS_Convert(proc, qv_action::dropping, noun(proc), 0);
 }
 
 // The can't put what's not held rule.
@@ -280,7 +281,7 @@ int32_t qv_ifn_call_U1186(qv_process* proc) {
 // The can't put onto what's not a supporter rule.
 int32_t qv_ifn_call_U1189(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1189, noun_is_thing(proc))) return 0;
-    if (is(proc, second_noun(proc), kSupporter)) return 0;
+    if (is(proc, second_noun(proc), qv_class::supporter)) return 0;
     return refuse(proc, 179);
 }
 
@@ -295,8 +296,8 @@ int32_t qv_ifn_call_U1192(qv_process* proc) {
 int32_t qv_ifn_call_U1195(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1195, noun_is_thing(proc))) return 0;
     const int32_t s = second_noun(proc);
-    if (!provides(proc, s, kCarryingCapacity)) return 0;
-    if (qv_fn_call_U1196(proc) < gproperty(proc, s, kCarryingCapacity)) return 0;
+    if (!provides(proc, s, qv_prop::carrying_capacity)) return 0;
+    if (qv_fn_call_U1196(proc) < gproperty(proc, s, qv_prop::carrying_capacity)) return 0;
     return refuse(proc, 181);
 }
 
@@ -371,8 +372,8 @@ int32_t qv_ifn_call_U1205(qv_process* proc) {
 int32_t qv_ifn_call_U1206(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1206, noun_is_thing(proc))) return 0;
     const int32_t s = second_noun(proc);
-    if (s != kDown && container_of(proc, actor(proc)) != s) return 0;
-    return qv_fn_GVS_Convert(proc, kDropping, noun(proc), 0);
+    if (s != qv_obj::down && container_of(proc, actor(proc)) != s) return 0;
+    return qv_fn_GVS_Convert(proc, qv_action::dropping, noun(proc), 0);
 }
 
 // The can't insert what's already inserted rule.
@@ -398,14 +399,14 @@ int32_t qv_ifn_call_U1213(qv_process* proc) {
 int32_t qv_ifn_call_U1214(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1214, noun_is_thing(proc))) return 0;
     const int32_t s = second_noun(proc);
-    if (!is(proc, s, kContainer) || has(proc, s, kOpen)) return 0;
+    if (!is(proc, s, qv_class::container) || has(proc, s, qv_prop::open)) return 0;
     return refuse(proc, 186);
 }
 
 // The can't insert into what's not a container rule.
 int32_t qv_ifn_call_U1217(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1217, noun_is_thing(proc))) return 0;
-    if (is(proc, second_noun(proc), kContainer)) return 0;
+    if (is(proc, second_noun(proc), qv_class::container)) return 0;
     return refuse(proc, 187);
 }
 
@@ -420,8 +421,8 @@ int32_t qv_ifn_call_U1220(qv_process* proc) {
 int32_t qv_ifn_call_U1223(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1223, noun_is_thing(proc))) return 0;
     const int32_t s = second_noun(proc);
-    if (!provides(proc, s, kCarryingCapacity)) return 0;
-    if (qv_fn_call_U1224(proc) < gproperty(proc, s, kCarryingCapacity)) return 0;
+    if (!provides(proc, s, qv_prop::carrying_capacity)) return 0;
+    if (qv_fn_call_U1224(proc) < gproperty(proc, s, qv_prop::carrying_capacity)) return 0;
     if (!actor_is_player(proc)) return 1;
     set_var(proc, qv_var::regarding_object, 0);
     say_line(proc, 189);

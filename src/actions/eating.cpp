@@ -1,6 +1,7 @@
 // Eating: its rules, the test of whether some person encloses the food, and its
 // responses.
 #include "actions/standard_rules_support.h"
+#include "qv_names.h"
 
 using namespace qv_act;
 
@@ -8,7 +9,7 @@ using namespace qv_act;
 int32_t qv_ifn_call_U1234(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1234)) return 0;
     const int32_t n = noun(proc);
-    if (is(proc, n, kThing) && has(proc, n, kEdible)) return 0;
+    if (is(proc, n, qv_class::thing) && has(proc, n, qv_prop::edible)) return 0;
     if (!actor_is_player(proc)) return 1;
     say_line(proc, 192);
     return 1;
@@ -19,7 +20,7 @@ int32_t qv_ifn_call_U1237(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1237)) return 0;
     if (wearer_of(proc, noun(proc)) != actor(proc)) return 0;
     if (actor_is_player(proc)) say(proc, 193);
-    qv_fn_TryAction(proc, 0, actor(proc), kTakingOff, noun(proc), 0, 0);
+    qv_fn_TryAction(proc, 0, actor(proc), qv_action::taking_off, noun(proc), 0, 0);
     return wearer_of(proc, noun(proc)) == actor(proc) ? 1 : 0;
 }
 
@@ -29,7 +30,7 @@ int32_t qv_ifn_call_U1240(qv_process* proc) {
     if (holder_of(proc, noun(proc)) == actor(proc)) return 0;
     if (qv_fn_call_U1241(proc) == 0) return 0;
     int32_t owner = noun(proc);
-    while (owner != 0 && !is(proc, owner, kPerson)) owner = holder_of(proc, owner);
+    while (owner != 0 && !is(proc, owner, qv_class::person)) owner = holder_of(proc, owner);
     if (owner == 0 || owner == actor(proc)) return 0;
     if (!actor_is_player(proc) || var(proc, qv_var::keep_silent) != 0) return 1;
     say_step(proc);
@@ -42,7 +43,7 @@ int32_t qv_ifn_call_U1240(qv_process* proc) {
 int32_t qv_ifn_call_U1241(qv_process* proc) {
     const int32_t n = noun(proc);
     if (n == 0) return 0;
-    for (int32_t p = kPlayerObject; p != 0; p = qv_read_prop_value(proc, p, qv_addr::prop_person_chain))
+    for (int32_t p = qv_obj::yourself; p != 0; p = qv_read_prop_value(proc, p, qv_prop::person_chain))
         if (qv_call_2(proc, qv_id_IndirectlyContains, p, n) != 0) return 1;
     return 0;
 }
@@ -51,9 +52,9 @@ int32_t qv_ifn_call_U1241(qv_process* proc) {
 int32_t qv_ifn_call_U1244(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1244)) return 0;
     const int32_t n = noun(proc);
-    if (n == 0 || has(proc, n, kFixedInPlace)) return 0;
+    if (n == 0 || has(proc, n, qv_prop::fixed_in_place)) return 0;
     if (carrier_of(proc, n) == actor(proc)) return 0;
-    qv_call_2(proc, qv_id_CarryOutActivity, kActImplicitlyTaking, n);
+    qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::implicitly_taking, n);
     return carrier_of(proc, noun(proc)) == actor(proc) ? 0 : 1;
 }
 

@@ -1,6 +1,7 @@
 // Entering: finding what to enter, the entering rules, passing through the
 // barriers between the actor and the thing entered, and their responses.
 #include "actions/standard_rules_support.h"
+#include "qv_names.h"
 
 using namespace qv_act;
 
@@ -86,7 +87,7 @@ int32_t gets(qv_process* proc, const char* source, bool player_subject, const ch
 // The find what to enter rule.
 int32_t qv_ifn_call_U1314(qv_process* proc) {
     const int32_t level = var(proc, qv_var::rule_tracing_level);
-    if (var(proc, qv_var::current_action) != kEntering || !actor_is_player(proc)) {
+    if (var(proc, qv_var::current_action) != qv_action::entering || !actor_is_player(proc)) {
         if (level >= 2) trace(proc, qv_id_call_U1314, kWrongContext);
         return 0;
     }
@@ -101,7 +102,7 @@ int32_t qv_ifn_call_U1314(qv_process* proc) {
 int32_t qv_ifn_call_U1315(qv_process* proc) {
     const int32_t room = var(proc, qv_var::location);
     for (int32_t o = next_in(proc, room, 0); o != 0; o = next_in(proc, room, o)) {
-        if (is_thing_object(proc, o) && has(proc, o, kEnterable)) {
+        if (is_thing_object(proc, o) && has(proc, o, qv_prop::enterable)) {
             set_called(proc, 0, o);
             return 1;
         }
@@ -114,15 +115,15 @@ int32_t qv_ifn_call_U1315(qv_process* proc) {
 // The convert enter door into go rule.
 int32_t qv_ifn_call_U1316(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1316)) return 0;
-    if (!is(proc, noun(proc), kDoor)) return 0;
-    return qv_fn_GVS_Convert(proc, kGoing, noun(proc), 0);
+    if (!is(proc, noun(proc), qv_class::door)) return 0;
+    return qv_fn_GVS_Convert(proc, qv_action::going, noun(proc), 0);
 }
 
 // The convert enter compass direction into go rule.
 int32_t qv_ifn_call_U1317(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1317)) return 0;
-    if (!is(proc, noun(proc), kDirection)) return 0;
-    return qv_fn_GVS_Convert(proc, kGoing, noun(proc), 0);
+    if (!is(proc, noun(proc), qv_class::direction)) return 0;
+    return qv_fn_GVS_Convert(proc, qv_action::going, noun(proc), 0);
 }
 
 // The can't enter what's already entered rule.
@@ -133,14 +134,14 @@ int32_t qv_ifn_call_U1318(qv_process* proc) {
     if (common != noun(proc)) return 0;
     if (!actor_is_player(proc)) return 1;
     set_called(proc, 0, common);
-    say_line(proc, is(proc, noun(proc), kSupporter) ? 223 : 224);
+    say_line(proc, is(proc, noun(proc), qv_class::supporter) ? 223 : 224);
     return 1;
 }
 
 // The can't enter what's not enterable rule.
 int32_t qv_ifn_call_U1323(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1323)) return 0;
-    if (has(proc, noun(proc), kEnterable)) return 0;
+    if (has(proc, noun(proc), qv_prop::enterable)) return 0;
     if (!actor_is_player(proc)) return 1;
     const int32_t topics[3] = {qv_id_Consult_Grammar6, qv_id_Consult_Grammar7, qv_id_Consult_Grammar8};
     int32_t response = 228;
@@ -160,7 +161,7 @@ int32_t qv_ifn_call_U1323(qv_process* proc) {
 int32_t qv_ifn_call_U1332(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1332)) return 0;
     const int32_t n = noun(proc);
-    if (!is(proc, n, kContainer) || n == 0 || has(proc, n, kOpen)) return 0;
+    if (!is(proc, n, qv_class::container) || n == 0 || has(proc, n, qv_prop::open)) return 0;
     return refuse(proc, 229);
 }
 
@@ -168,18 +169,18 @@ int32_t qv_ifn_call_U1332(qv_process* proc) {
 int32_t qv_ifn_call_U1335(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1335)) return 0;
     const int32_t n = noun(proc);
-    if (!provides(proc, n, kCarryingCapacity)) return 0;
+    if (!provides(proc, n, qv_prop::carrying_capacity)) return 0;
     int32_t count = 0;
     bool supporter = false;
-    if (is(proc, n, kSupporter)) {
+    if (is(proc, n, qv_class::supporter)) {
         count = qv_fn_call_U1336(proc);
         supporter = true;
-    } else if (is(proc, n, kContainer)) {
+    } else if (is(proc, n, qv_class::container)) {
         count = qv_fn_call_U1337(proc);
     } else {
         return 0;
     }
-    if (count < gproperty(proc, n, kCarryingCapacity)) return 0;
+    if (count < gproperty(proc, n, qv_prop::carrying_capacity)) return 0;
     if (!actor_is_player(proc)) return 1;
     set_var(proc, qv_var::regarding_object, 0);
     say_line(proc, supporter ? 230 : 231);
@@ -210,8 +211,8 @@ int32_t qv_ifn_call_U1345(qv_process* proc) {
     while (holder_of(proc, actor(proc)) != common) {
         const int32_t home = holder_of(proc, actor(proc));
         if (actor_is_player(proc))
-            announce(proc, is(proc, home, kSupporter) || is(proc, home, kAnimal) ? 233 : 234, common, home);
-        silent_try(proc, kExiting, 0);
+            announce(proc, is(proc, home, qv_class::supporter) || is(proc, home, qv_class::animal) ? 233 : 234, common, home);
+        silent_try(proc, qv_action::exiting, 0);
         if (holder_of(proc, actor(proc)) == home) return 1;
     }
     if (holder_of(proc, actor(proc)) == noun(proc)) return 1;
@@ -221,17 +222,17 @@ int32_t qv_ifn_call_U1345(qv_process* proc) {
     int32_t target = holder_of(proc, noun(proc));
     if (target == part_of(proc, noun(proc))) target = holder_of(proc, target);
     for (;;) {
-        if (!is(proc, target, kThing)) return 0;
+        if (!is(proc, target, qv_class::thing)) return 0;
         if (holder_of(proc, target) == common) break;
         target = holder_of(proc, target);
     }
     if (actor_is_player(proc)) {
-        const int32_t n = is(proc, target, kSupporter) ? 235 : is(proc, target, kContainer) ? 236 : 237;
+        const int32_t n = is(proc, target, qv_class::supporter) ? 235 : is(proc, target, qv_class::container) ? 236 : 237;
         announce(proc, n, common, target);
     }
-    silent_try(proc, kEntering, target);
+    silent_try(proc, qv_action::entering, target);
     if (holder_of(proc, actor(proc)) != target) return 1;
-    return qv_fn_GVS_Convert(proc, kEntering, noun(proc), 0);
+    return qv_fn_GVS_Convert(proc, qv_action::entering, noun(proc), 0);
 }
 
 // The standard entering rule.
@@ -246,9 +247,9 @@ int32_t qv_ifn_call_U1357(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1357)) return 0;
     if (actor_is_player(proc)) {
         if (var(proc, qv_var::keep_silent) != 0) return 0;
-        say_line(proc, is(proc, noun(proc), kSupporter) ? 238 : 239);
+        say_line(proc, is(proc, noun(proc), qv_class::supporter) ? 238 : 239);
     } else {
-        say_line(proc, is(proc, noun(proc), kContainer) ? 240 : 241);
+        say_line(proc, is(proc, noun(proc), qv_class::container) ? 240 : 241);
     }
     return 0;
 }
@@ -256,7 +257,7 @@ int32_t qv_ifn_call_U1357(qv_process* proc) {
 // The describe contents entered into rule.
 int32_t qv_ifn_call_U1366(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1366)) return 0;
-    if (actor_is_player(proc)) qv_call_2(proc, qv_id_CarryOutActivity, kActLocaleDescription, noun(proc));
+    if (actor_is_player(proc)) qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::printing_the_locale_description, noun(proc));
     return 0;
 }
 

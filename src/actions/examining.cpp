@@ -1,6 +1,7 @@
 // Examining, looking under, searching and consulting: their rules, the description
 // tests on what is in or on a thing, and their responses.
 #include "actions/standard_rules_support.h"
+#include "qv_names.h"
 
 using namespace qv_act;
 
@@ -16,11 +17,11 @@ void note_examine_output(qv_process* proc) { set_action_var(proc, kExaminingFram
 
 // Whether x lies directly on the noun, as the support tests see it.
 bool on_noun(qv_process* proc, int32_t x, int32_t n) {
-    return qv_metaclass(proc, x) == QV_METACLASS_OBJECT && n != 0 && qv_parent(proc, x) == n && n >= 2 &&
-           qv_is_object_id(n) && is(proc, n, kSupporter);
+    return qv_metaclass(proc, x) == qv_obj::metaclass_object && n != 0 && qv_parent(proc, x) == n && n >= 2 &&
+           qv_is_object_id(n) && is(proc, n, qv_class::supporter);
 }
 
-bool described(qv_process* proc, int32_t x) { return !has(proc, x, kUndescribed) && !has(proc, x, kScenery); }
+bool described(qv_process* proc, int32_t x) { return !has(proc, x, qv_prop::undescribed) && !has(proc, x, qv_prop::scenery); }
 
 // The prologue of the rules for the player that test a kind of noun as well.
 bool applies_for_player_with(qv_process* proc, int32_t rule, bool extra) {
@@ -83,8 +84,8 @@ int32_t opening_noun(qv_process* proc, const char* source, const char* opening) 
 int32_t qv_ifn_call_U1411(qv_process* proc) {
     if (!applies_for_player(proc, qv_id_call_U1411)) return 0;
     const int32_t n = noun(proc);
-    if (!provides(proc, n, qv_addr::prop_description)) return 0;
-    const int32_t description = gproperty(proc, n, qv_addr::prop_description);
+    if (!provides(proc, n, qv_prop::description)) return 0;
+    const int32_t description = gproperty(proc, n, qv_prop::description);
     if (qv_fn_BlkValueCompare(proc, description, kEmptyTextValue) == 0) return 0;
     say_step(proc);
     qv_push(proc, var(proc, qv_var::self));
@@ -101,7 +102,7 @@ int32_t qv_ifn_call_U1411(qv_process* proc) {
 // The examine directions rule.
 int32_t qv_ifn_call_U1412(qv_process* proc) {
     if (!applies_for_player(proc, qv_id_call_U1412)) return 0;
-    if (!is(proc, noun(proc), kDirection)) return 0;
+    if (!is(proc, noun(proc), qv_class::direction)) return 0;
     say_line(proc, 254);
     note_examine_output(proc);
     return 0;
@@ -111,8 +112,8 @@ int32_t qv_ifn_call_U1412(qv_process* proc) {
 int32_t qv_ifn_call_U1415(qv_process* proc) {
     if (!applies_for_player(proc, qv_id_call_U1415)) return 0;
     const int32_t n = noun(proc);
-    if (n == 0 || !is(proc, n, kContainer)) return 0;
-    if (!has(proc, n, kOpen) && !has(proc, n, kTransparent)) return 0;
+    if (n == 0 || !is(proc, n, qv_class::container)) return 0;
+    if (!has(proc, n, qv_prop::open) && !has(proc, n, qv_prop::transparent)) return 0;
     if (qv_fn_call_U1416(proc) != 0 && qv_fn_call_U1417(proc) != 0) {
         say(proc, 255);
         list_contents(proc, kContentsStyle);
@@ -129,7 +130,7 @@ int32_t qv_ifn_call_U1415(qv_process* proc) {
 // The examine supporters rule.
 int32_t qv_ifn_call_U1422(qv_process* proc) {
     if (!applies_for_player(proc, qv_id_call_U1422)) return 0;
-    if (!is(proc, noun(proc), kSupporter) || qv_fn_call_U1423(proc) == 0 || qv_fn_call_U1424(proc) == 0) return 0;
+    if (!is(proc, noun(proc), qv_class::supporter) || qv_fn_call_U1423(proc) == 0 || qv_fn_call_U1424(proc) == 0) return 0;
     say(proc, 257);
     list_contents(proc, kSupporterContentsStyle);
     new_line(proc);
@@ -140,7 +141,7 @@ int32_t qv_ifn_call_U1422(qv_process* proc) {
 // The examine devices rule.
 int32_t qv_ifn_call_U1427(qv_process* proc) {
     if (!applies_for_player(proc, qv_id_call_U1427)) return 0;
-    if (!is(proc, noun(proc), kDevice)) return 0;
+    if (!is(proc, noun(proc), qv_class::device)) return 0;
     say_line(proc, 258);
     note_examine_output(proc);
     return 0;
@@ -180,7 +181,7 @@ int32_t qv_ifn_call_U1417(qv_process* proc) {
 int32_t qv_ifn_call_U1423(qv_process* proc) {
     const int32_t n = noun(proc);
     for (int32_t x = 1; qv_is_object_id(x); ++x)
-        if (on_noun(proc, x, n) && is(proc, x, kThing) && described(proc, x)) return 1;
+        if (on_noun(proc, x, n) && is(proc, x, qv_class::thing) && described(proc, x)) return 1;
     return 0;
 }
 
@@ -188,7 +189,7 @@ int32_t qv_ifn_call_U1423(qv_process* proc) {
 int32_t qv_ifn_call_U1424(qv_process* proc) {
     const int32_t n = noun(proc);
     for (int32_t x = 1; qv_is_object_id(x); ++x)
-        if (on_noun(proc, x, n) && is(proc, x, kThing) && x != player(proc)) return 1;
+        if (on_noun(proc, x, n) && is(proc, x, qv_class::thing) && x != player(proc)) return 1;
     return 0;
 }
 
@@ -228,7 +229,7 @@ int32_t qv_ifn_call_U1429(qv_process* proc) {
     lit(proc, " ");
     if (var(proc, qv_var::story_tense) == 1) lit(proc, "currently ");
     lit(proc, "switched ");
-    lit(proc, has(proc, noun(proc), kSwitchedOn) ? "on" : "off");
+    lit(proc, has(proc, noun(proc), qv_prop::switched_on) ? "on" : "off");
     lit(proc, ".");
     return 1;
 }
@@ -265,7 +266,7 @@ int32_t qv_ifn_call_U1439(qv_process* proc) {
 // The can't search unless container or supporter rule.
 int32_t qv_ifn_call_U1442(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1442)) return 0;
-    if (is(proc, noun(proc), kContainer) || is(proc, noun(proc), kSupporter)) return 0;
+    if (is(proc, noun(proc), qv_class::container) || is(proc, noun(proc), qv_class::supporter)) return 0;
     if (!actor_is_player(proc)) return 1;
     say_line(proc, 263);
     return 1;
@@ -275,7 +276,7 @@ int32_t qv_ifn_call_U1442(qv_process* proc) {
 int32_t qv_ifn_call_U1445(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1445)) return 0;
     const int32_t n = noun(proc);
-    if (!is(proc, n, kContainer) || n == 0 || has(proc, n, kOpen) || has(proc, n, kTransparent)) return 0;
+    if (!is(proc, n, qv_class::container) || n == 0 || has(proc, n, qv_prop::open) || has(proc, n, qv_prop::transparent)) return 0;
     if (!actor_is_player(proc)) return 1;
     say_line(proc, 264);
     return 1;
@@ -283,7 +284,7 @@ int32_t qv_ifn_call_U1445(qv_process* proc) {
 
 // The standard search containers rule.
 int32_t qv_ifn_call_U1448(qv_process* proc) {
-    if (!applies_for_player_with(proc, qv_id_call_U1448, is(proc, noun(proc), kContainer))) return 0;
+    if (!applies_for_player_with(proc, qv_id_call_U1448, is(proc, noun(proc), qv_class::container))) return 0;
     if (qv_fn_call_U1416(proc) != 0) {
         say(proc, 265);
         list_contents(proc, kContentsStyle);
@@ -296,7 +297,7 @@ int32_t qv_ifn_call_U1448(qv_process* proc) {
 
 // The standard search supporters rule.
 int32_t qv_ifn_call_U1454(qv_process* proc) {
-    if (!applies_for_player_with(proc, qv_id_call_U1454, is(proc, noun(proc), kSupporter))) return 0;
+    if (!applies_for_player_with(proc, qv_id_call_U1454, is(proc, noun(proc), qv_class::supporter))) return 0;
     if (qv_fn_call_U1423(proc) != 0) {
         say(proc, 267);
         list_contents(proc, kContentsStyle);
@@ -322,7 +323,7 @@ int32_t qv_ifn_call_U1455(qv_process* proc) { return qv_fn_call_U1423(proc); }
 
 // The block consulting rule.
 int32_t qv_ifn_call_U1463(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1463, is(proc, noun(proc), kThing))) return 0;
+    if (!applies_for_any_actor(proc, qv_id_call_U1463, is(proc, noun(proc), qv_class::thing))) return 0;
     say_line(proc, actor_is_player(proc) ? 270 : 271);
     return 0;
 }

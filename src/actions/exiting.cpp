@@ -1,6 +1,7 @@
 // Exiting and getting off: their rules, the exiting action variable and their
 // responses.
 #include "actions/standard_rules_support.h"
+#include "qv_names.h"
 
 using namespace qv_act;
 
@@ -43,7 +44,7 @@ int32_t gets(qv_process* proc, const char* source, bool player_subject, const ch
 // The standard set exiting variables rule.
 int32_t qv_ifn_call_U1367(qv_process* proc) {
     const int32_t level = var(proc, qv_var::rule_tracing_level);
-    if (var(proc, qv_var::current_action) != kExiting) {
+    if (var(proc, qv_var::current_action) != qv_action::exiting) {
         if (level >= 2) trace(proc, qv_id_call_U1367, kWrongAction);
         return 0;
     }
@@ -57,9 +58,9 @@ int32_t qv_ifn_call_U1367(qv_process* proc) {
 int32_t qv_ifn_call_U1368(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1368)) return 0;
     const int32_t r = location_of(proc, actor(proc));
-    if (r != container_exited_from(proc) || !is(proc, r, kRoom)) return 0;
-    if (qv_call_2(proc, qv_id_RoomOrDoorFrom, r, kOutside) == 0) return 0;
-    return qv_fn_GVS_Convert(proc, kGoing, kOutside, 0);
+    if (r != container_exited_from(proc) || !is(proc, r, qv_class::room)) return 0;
+    if (qv_call_2(proc, qv_id_RoomOrDoorFrom, r, qv_obj::outside) == 0) return 0;
+    return qv_fn_GVS_Convert(proc, qv_action::going, qv_obj::outside, 0);
 }
 
 // The can't exit when not inside anything rule.
@@ -77,7 +78,7 @@ int32_t qv_ifn_call_U1369(qv_process* proc) {
 int32_t qv_ifn_call_U1372(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1372)) return 0;
     const int32_t c = container_of(proc, actor(proc));
-    if (!is(proc, c, kContainer) || c == 0 || has(proc, c, kOpen)) return 0;
+    if (!is(proc, c, qv_class::container) || c == 0 || has(proc, c, qv_prop::open)) return 0;
     if (!actor_is_player(proc)) return 1;
     set_called(proc, 0, c);
     say_line(proc, 243);
@@ -88,8 +89,8 @@ int32_t qv_ifn_call_U1372(qv_process* proc) {
 int32_t qv_ifn_call_U1375(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1375)) return 0;
     const int32_t s = supporter_of(proc, actor(proc));
-    if (!is(proc, s, kSupporter)) return 0;
-    return qv_fn_GVS_Convert(proc, kGettingOff, s, 0);
+    if (!is(proc, s, qv_class::supporter)) return 0;
+    return qv_fn_GVS_Convert(proc, qv_action::getting_off, s, 0);
 }
 
 // The standard exiting rule.
@@ -104,7 +105,7 @@ int32_t qv_ifn_call_U1377(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1377)) return 0;
     if (var(proc, qv_var::keep_silent) != 0) return 0;
     if (actor_is_player(proc))
-        say_line(proc, is(proc, container_exited_from(proc), kSupporter) ? 244 : 245);
+        say_line(proc, is(proc, container_exited_from(proc), qv_class::supporter) ? 244 : 245);
     else
         say_line(proc, 246);
     return 0;

@@ -1,6 +1,7 @@
 // Going: the going action variables, the check rules that refuse a journey or work
 // out its destination, and their responses.
 #include "actions/standard_rules_support.h"
+#include "qv_names.h"
 
 using namespace qv_act;
 
@@ -16,15 +17,15 @@ void work_out_destination(qv_process* proc, bool note_door) {
     const int32_t from = going_var(proc, kRoomGoneFrom);
     const int32_t n = noun(proc);
     int32_t target = 0;
-    if (is(proc, n, kDirection)) {
+    if (is(proc, n, qv_class::direction)) {
         set_var(proc, qv_var::phrase_parameter_2, from);
         set_var(proc, qv_var::phrase_parameter_1, n);
         set_var(proc, qv_var::phrase_result, qv_call_2(proc, qv_id_RoomOrDoorFrom, from, n));
         target = var(proc, qv_var::phrase_result);
-    } else if (is(proc, n, kDoor)) {
+    } else if (is(proc, n, qv_class::door)) {
         target = n;
     }
-    if (is(proc, target, kDoor)) {
+    if (is(proc, target, qv_class::door)) {
         if (note_door) set_going_var(proc, kDoorGoneThrough, target);
         set_var(proc, qv_var::phrase_parameter_2, from);
         set_var(proc, qv_var::phrase_parameter_1, target);
@@ -63,7 +64,7 @@ int32_t qv_ifn_call_U1251(qv_process* proc) { return with_body_frame(proc, qv_id
 int32_t qv_ifn_kernel1_U1(qv_process* proc) {
     const int32_t rule = qv_id_call_U1251;
     const int32_t level = var(proc, qv_var::rule_tracing_level);
-    if (var(proc, qv_var::current_action) != kGoing) {
+    if (var(proc, qv_var::current_action) != qv_action::going) {
         if (level >= 2) trace(proc, rule, kWrongAction);
         return 0;
     }
@@ -72,7 +73,7 @@ int32_t qv_ifn_kernel1_U1(qv_process* proc) {
     set_going_var(proc, kThingGoneWith, var(proc, qv_var::pushed_thing));
     set_going_var(proc, kRoomGoneFrom, location_of(proc, actor(proc)));
     const int32_t c = container_of(proc, actor(proc));
-    if (is(proc, c, kVehicle) && c != 0 && has(proc, c, kEnterable)) set_going_var(proc, kVehicleGoneBy, c);
+    if (is(proc, c, qv_class::vehicle) && c != 0 && has(proc, c, qv_prop::enterable)) set_going_var(proc, kVehicleGoneBy, c);
     work_out_destination(proc, true);
     return 0;
 }
@@ -86,7 +87,7 @@ int32_t qv_ifn_call_U1252(qv_process* proc) {
     if (var(proc, qv_var::action_requester) == 0) {
         set_var(proc, qv_var::self, actor(proc));
         chaise = supporter_of(proc, actor(proc));
-        holds = is(proc, chaise, kSupporter);
+        holds = is(proc, chaise, qv_class::supporter);
     }
     if (!holds) {
         if (level >= 2) trace(proc, rule, kWrongAction);
@@ -98,7 +99,7 @@ int32_t qv_ifn_call_U1252(qv_process* proc) {
         set_called(proc, 0, chaise);
         say(proc, 197);
     }
-    silent_try(proc, kExiting, 0);
+    silent_try(proc, qv_action::exiting, 0);
     return 0;
 }
 
@@ -109,14 +110,14 @@ int32_t qv_ifn_call_U1255(qv_process* proc) {
     if (nonvehicle == going_var(proc, kRoomGoneFrom) || nonvehicle == going_var(proc, kVehicleGoneBy)) return 0;
     if (!actor_is_player(proc)) return 1;
     set_called(proc, 0, nonvehicle);
-    say_line(proc, is(proc, nonvehicle, kSupporter) ? 198 : 199);
+    say_line(proc, is(proc, nonvehicle, qv_class::supporter) ? 198 : 199);
     return 1;
 }
 
 // The can't go through undescribed doors rule.
 int32_t qv_ifn_call_U1260(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1260)) return 0;
-    if (!has(proc, going_var(proc, kDoorGoneThrough), kUndescribed)) return 0;
+    if (!has(proc, going_var(proc, kDoorGoneThrough), qv_prop::undescribed)) return 0;
     if (!actor_is_player(proc)) return 1;
     say_line(proc, 200);
     return 1;
@@ -126,11 +127,11 @@ int32_t qv_ifn_call_U1260(qv_process* proc) {
 int32_t qv_ifn_call_U1263(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1263)) return 0;
     const int32_t door = going_var(proc, kDoorGoneThrough);
-    if (door == 0 || has(proc, door, kOpen)) return 0;
+    if (door == 0 || has(proc, door, qv_prop::open)) return 0;
     if (actor_is_player(proc)) say(proc, 201);
-    silent_try(proc, kOpening, door);
+    silent_try(proc, qv_action::opening, door);
     const int32_t after = going_var(proc, kDoorGoneThrough);
-    return (after == 0 || !has(proc, after, kOpen)) ? 1 : 0;
+    return (after == 0 || !has(proc, after, qv_prop::open)) ? 1 : 0;
 }
 
 // The determine map connection rule.

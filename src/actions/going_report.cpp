@@ -1,6 +1,7 @@
 // Going: moving the actor or its vehicle, the floating objects and the light, and
 // the report of the new room or of another actor's departure and arrival.
 #include "actions/standard_rules_support.h"
+#include "qv_names.h"
 
 using namespace qv_act;
 
@@ -115,12 +116,12 @@ int32_t qv_ifn_kernel1_U3(qv_process* proc) {
     const int32_t player_holder = container_of(proc, player(proc));
 
     // How the actor moved.
-    if (is(proc, n, kDirection)) {
+    if (is(proc, n, qv_class::direction)) {
         if (location == from || vehicle == player_holder || pushed == player_holder) {
             if (from == to) return 0;
-            say(proc, n == kUp ? 204 : n == kDown ? 205 : 206);
+            say(proc, n == qv_obj::up ? 204 : n == qv_obj::down ? 205 : 206);
         } else {
-            v.back_way = provides(proc, n, kOpposite) ? gproperty(proc, n, kOpposite) : 0;
+            v.back_way = provides(proc, n, qv_prop::opposite) ? gproperty(proc, n, qv_prop::opposite) : 0;
             if (location == to) {
                 set_var(proc, qv_var::phrase_parameter_1, v.back_way);
                 set_var(proc, qv_var::phrase_parameter_2, location);
@@ -131,11 +132,11 @@ int32_t qv_ifn_kernel1_U3(qv_process* proc) {
                 set_var(proc, qv_var::phrase_result, qv_call_2(proc, qv_id_MapConnection, from, n));
                 v.forward = var(proc, qv_var::phrase_result);
                 if (v.reverse == from || v.reverse == v.forward)
-                    say_with_values(proc, v.back_way == kUp ? 207 : v.back_way == kDown ? 208 : 209, v);
+                    say_with_values(proc, v.back_way == qv_obj::up ? 207 : v.back_way == qv_obj::down ? 208 : 209, v);
                 else
                     say_with_values(proc, 210, v);
             } else {
-                say_with_values(proc, v.back_way == kUp ? 211 : v.back_way == kDown ? 212 : 213, v);
+                say_with_values(proc, v.back_way == qv_obj::up ? 211 : v.back_way == qv_obj::down ? 212 : 213, v);
             }
         }
     } else {
@@ -145,7 +146,7 @@ int32_t qv_ifn_kernel1_U3(qv_process* proc) {
     // In what.
     if (vehicle != 0) {
         lit(proc, " ");
-        say_with_values(proc, is(proc, vehicle, kSupporter) ? 216 : 217, v);
+        say_with_values(proc, is(proc, vehicle, qv_class::supporter) ? 216 : 217, v);
     }
 
     // Pushing what.
@@ -160,7 +161,7 @@ int32_t qv_ifn_kernel1_U3(qv_process* proc) {
     if (vehicle == player_holder && pushed != player_holder) {
         say_with_values(proc, 222, v);
         full_stop(proc);
-        qv_fn_TryAction(proc, 0, player(proc), kLooking, 0, 0, 0);
+        qv_fn_TryAction(proc, 0, player(proc), qv_action::looking, 0, 0, 0);
         return 0;
     }
     full_stop(proc);

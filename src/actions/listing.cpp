@@ -3,6 +3,7 @@
 // description routines over the thing chain that it uses and its responses.
 #include "actions/actions_support.h"
 #include "runtime/opcodes.h"
+#include "qv_names.h"
 
 using namespace qv_actions;
 
@@ -13,12 +14,9 @@ constexpr int32_t kTableRows = 148;
 constexpr int32_t kLocaleThing = 105;
 constexpr int32_t kLocalePriority = 106;
 
-constexpr int32_t kActNondescriptItems = 10;
-
 // List styles: 2776 sentence, recursion, terse, brief details, marked only and
 // concealed things left out; 2264 the same without "marked only".
 constexpr int32_t kHolderListStyle = 2776;
-constexpr int32_t kMarkedListStyle = 2264;
 
 // Response values.
 constexpr int32_t kYouCanAlsoSeeA = 22716;  // "[We] "
@@ -37,8 +35,8 @@ constexpr int32_t kTotal = -5;
 constexpr int32_t kRealTotal = -6;
 constexpr int32_t kExtremal = -7;
 
-bool marked(qv_process* proc, int32_t t) { return has(proc, t, prop::marked_for_listing); }
-void mark(qv_process* proc, int32_t t, int32_t x) { write_gprop(proc, t, prop::marked_for_listing, x); }
+bool marked(qv_process* proc, int32_t t) { return has(proc, t, qv_prop::marked_for_listing); }
+void mark(qv_process* proc, int32_t t, int32_t x) { write_gprop(proc, t, qv_prop::marked_for_listing, x); }
 
 int32_t count_marked(qv_process* proc) {
     int32_t n = 0;
@@ -54,7 +52,7 @@ int32_t next_marked(qv_process* proc, int32_t t) {
 }
 
 bool unmentioned_thing(qv_process* proc, int32_t o) {
-    return of_kind(proc, o, kind::thing) && !has(proc, o, prop::mentioned);
+    return of_kind(proc, o, qv_class::thing) && !has(proc, o, qv_prop::mentioned);
 }
 
 int32_t next_unmentioned(qv_process* proc, int32_t t) {
@@ -70,7 +68,7 @@ void write_sentence(qv_process* proc, int32_t domain, int32_t filled) {
     const int32_t location = var(proc, qv_var::location);
     if (domain == location)
         say_response(proc, kYouCanAlsoSeeA);
-    else if (of_kind(proc, domain, kind::supporter) || of_kind(proc, domain, kind::animal))
+    else if (of_kind(proc, domain, qv_class::supporter) || of_kind(proc, domain, qv_class::animal))
         say_response(proc, kYouCanAlsoSeeB);
     else
         say_response(proc, kYouCanAlsoSeeC);
@@ -85,7 +83,7 @@ void write_sentence(qv_process* proc, int32_t domain, int32_t filled) {
             if (holder == 0) holder = h;
             else one_holder = false;
         }
-        if (has(proc, t, prop::mentioned)) mark(proc, t, 0);
+        if (has(proc, t, qv_prop::mentioned)) mark(proc, t, 0);
         t = next;
     }
     set_called(proc, 2, holder);
@@ -97,10 +95,10 @@ void write_sentence(qv_process* proc, int32_t domain, int32_t filled) {
     } else {
         for (int32_t j = 1; j <= kLastObject; ++j) {
             if (!is_instance(proc, j)) continue;
-            const bool listed = of_kind(proc, j, kind::thing) && marked(proc, j);
-            qv_write_prop_value(proc, j, prop::list_mark, listed ? 1 : 0);
+            const bool listed = of_kind(proc, j, qv_class::thing) && marked(proc, j);
+            qv_write_prop_value(proc, j, qv_prop::workflag, listed ? 1 : 0);
         }
-        qv_fn_WriteListOfMarkedObjects(proc, kMarkedListStyle);
+        qv_fn_WriteListOfMarkedObjects(proc, qv_prop::marked_list_style);
     }
     if (domain == location) say_response(proc, kYouCanAlsoSeeF);
     say_text(proc, ".");
@@ -130,22 +128,22 @@ int32_t qv_ifn_call_U1053(qv_process* proc) {
     if (filled == 0) return 0;
     for (int32_t t = next_thing(proc, 0); t != 0;) {
         const int32_t next = next_thing(proc, t);
-        if (has(proc, t, prop::mentioned)) mark(proc, t, 0);
+        if (has(proc, t, qv_prop::mentioned)) mark(proc, t, 0);
         t = next;
     }
-    qv_call_2(proc, qv_id_BeginActivity, kActNondescriptItems, domain);
+    qv_call_2(proc, qv_id_BeginActivity, qv_activity::listing_nondescript_items, domain);
     if (count_marked(proc) == 0) {
-        qv_call_2(proc, qv_id_AbandonActivity, kActNondescriptItems, domain);
+        qv_call_2(proc, qv_id_AbandonActivity, qv_activity::listing_nondescript_items, domain);
         return 0;
     }
-    if (qv_call_2(proc, qv_id_ForActivity, kActNondescriptItems, domain) == 0) write_sentence(proc, domain, filled);
-    qv_call_2(proc, qv_id_EndActivity, kActNondescriptItems, domain);
+    if (qv_call_2(proc, qv_id_ForActivity, qv_activity::listing_nondescript_items, domain) == 0) write_sentence(proc, domain, filled);
+    qv_call_2(proc, qv_id_EndActivity, qv_activity::listing_nondescript_items, domain);
     return 0;
 }
 
 // The thing chain's step (two ids with one body).
 int32_t qv_ifn_call_U1054(qv_process* proc, int32_t t, int32_t count) {
-    if (t == 0) return count > 0 ? 0 : kDefaultPlayer;
+    if (t == 0) return count > 0 ? 0 : qv_obj::yourself;
     return next_thing(proc, t);
 }
 

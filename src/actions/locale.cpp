@@ -3,6 +3,7 @@
 // locale paragraph about activity, and the nine rules of that activity
 // (initial appearances, what stands on supporters, the things left unmentioned).
 #include "actions/actions_support.h"
+#include "qv_names.h"
 
 using namespace qv_actions;
 
@@ -15,12 +16,6 @@ constexpr int32_t kLocalePriority = 106;
 constexpr int32_t kNotablePriority = 5;
 constexpr int32_t kWriteMode = 1;
 constexpr int32_t kAscending = 1;
-
-// Activities.
-constexpr int32_t kActWritingAParagraph = 9;
-constexpr int32_t kActLocaleDescription = 31;
-constexpr int32_t kActChoosingNotable = 32;
-constexpr int32_t kActLocaleParagraph = 33;
 
 // The empty text values the initial appearances are compared with.
 constexpr int32_t kEmptyTextForSupporters = 22836;
@@ -37,11 +32,11 @@ constexpr int32_t kMentionedSupportersA = 22860;
 
 int32_t item(qv_process* proc) { return var(proc, qv_var::rulebook_parameter); }
 
-bool is_thing(qv_process* proc, int32_t o) { return of_kind(proc, o, kind::thing); }
+bool is_thing(qv_process* proc, int32_t o) { return of_kind(proc, o, qv_class::thing); }
 
-bool has_mentioned(qv_process* proc, int32_t o) { return has(proc, o, prop::mentioned); }
+bool has_mentioned(qv_process* proc, int32_t o) { return has(proc, o, qv_prop::mentioned); }
 
-void mention(qv_process* proc, int32_t o) { write_gprop(proc, o, prop::mentioned, 1); }
+void mention(qv_process* proc, int32_t o) { write_gprop(proc, o, qv_prop::mentioned, 1); }
 
 // The opening of a paragraph rule whose item must be of kind `k`.
 bool item_of_kind(qv_process* proc, int32_t rule, int32_t k) {
@@ -54,14 +49,14 @@ bool item_of_kind(qv_process* proc, int32_t rule, int32_t k) {
 }
 
 bool describable(qv_process* proc, int32_t x) {
-    return is_thing(proc, x) && !has(proc, x, prop::scenery) && !has_mentioned(proc, x) &&
-           !has(proc, x, prop::undescribed);
+    return is_thing(proc, x) && !has(proc, x, qv_prop::scenery) && !has_mentioned(proc, x) &&
+           !has(proc, x, qv_prop::undescribed);
 }
 
 // True when supporter s bears a thing that is neither scenery, mentioned nor
 // undescribed.
 bool bears_describable_things(qv_process* proc, int32_t s) {
-    if (!of_kind(proc, s, kind::supporter)) return false;
+    if (!of_kind(proc, s, qv_class::supporter)) return false;
     for (int32_t x = 2; x <= kLastObject; ++x)
         if (is_instance(proc, x) && qv_parent(proc, x) == s && describable(proc, x)) return true;
     return false;
@@ -73,7 +68,7 @@ int32_t next_on_supporter(qv_process* proc, int32_t s, int32_t previous, bool un
     for (int32_t x = previous < 1 ? 1 : previous + 1; x <= kLastObject; ++x) {
         if (!is_instance(proc, x) || qv_parent(proc, x) != s) continue;
         if (qv_call_1(proc, qv_id_SupporterOf, x) != s || !is_thing(proc, x)) continue;
-        if (unhandled_only && has(proc, x, prop::handled)) continue;
+        if (unhandled_only && has(proc, x, qv_prop::handled)) continue;
         return x;
     }
     return 0;
@@ -89,7 +84,7 @@ bool empty_text(qv_process* proc, int32_t text, int32_t empty) {
 }
 
 int32_t initial_appearance(qv_process* proc, int32_t o) {
-    return qv_fn_GProperty(proc, kKindObject, o, prop::initial_appearance, 0);
+    return qv_fn_GProperty(proc, qv_kind::object, o, qv_prop::initial_appearance, 0);
 }
 
 void conditional_paragraph_break(qv_process* proc) {
@@ -102,8 +97,8 @@ void conditional_paragraph_break(qv_process* proc) {
 // Marks the things on supporter s for listing, except those already mentioned.
 void mark_things_on(qv_process* proc, int32_t s) {
     for (int32_t t = next_on_supporter(proc, s, 0, false); t != 0; t = next_on_supporter(proc, s, t, false)) {
-        write_gprop(proc, t, prop::marked_for_listing, 1);
-        if (has_mentioned(proc, t)) write_gprop(proc, t, prop::marked_for_listing, 0);
+        write_gprop(proc, t, qv_prop::marked_for_listing, 1);
+        if (has_mentioned(proc, t)) write_gprop(proc, t, qv_prop::marked_for_listing, 0);
     }
 }
 
@@ -155,7 +150,7 @@ int32_t qv_ifn_call_U1850(qv_process* proc, int32_t t, int32_t priority) {
 
 // Carry out the printing the locale description activity for a domain.
 int32_t qv_ifn_call_U1849(qv_process* proc, int32_t domain) {
-    qv_call_2(proc, qv_id_CarryOutActivity, kActLocaleDescription, domain);
+    qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::printing_the_locale_description, domain);
     return 0;
 }
 
@@ -171,7 +166,7 @@ int32_t qv_ifn_call_U1050(qv_process* proc) {
 // The find notable locale objects rule.
 int32_t qv_ifn_call_U1051(qv_process* proc) {
     trace_applies(proc, qv_id_call_U1051);
-    qv_call_2(proc, qv_id_CarryOutActivity, kActChoosingNotable, var(proc, qv_var::rulebook_parameter));
+    qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::choosing_notable_locale_objects, var(proc, qv_var::rulebook_parameter));
     return 0;
 }
 
@@ -192,20 +187,20 @@ int32_t qv_ifn_call_U1052(qv_process* proc) {
     for (int32_t r = 1; r <= kTableRows; ++r) {
         if (qv_fn_TableRowIsBlank(proc, kTable, r) != 0) continue;
         const int32_t t = qv_fn_TableLookUpEntry(proc, kTable, kLocaleThing, r, 0, 0);
-        qv_call_2(proc, qv_id_CarryOutActivity, kActLocaleParagraph, t);
+        qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::printing_a_locale_paragraph_about, t);
     }
     return 0;
 }
 
 // The initial appearance on supporters rule.
 int32_t qv_ifn_call_U1082(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_call_U1082, kind::supporter)) return 0;
+    if (!item_of_kind(proc, qv_id_call_U1082, qv_class::supporter)) return 0;
     const int32_t s = item(proc);
     for (int32_t t = next_on_supporter(proc, s, 0, true); t != 0;) {
         const int32_t next = next_on_supporter(proc, s, t, true);
-        if (!of_kind(proc, t, kind::person)) {
+        if (!of_kind(proc, t, qv_class::person)) {
             const int32_t text = initial_appearance(proc, t);
-            if (!empty_text(proc, text, kEmptyTextForSupporters) && !has(proc, t, prop::undescribed)) {
+            if (!empty_text(proc, text, kEmptyTextForSupporters) && !has(proc, t, qv_prop::undescribed)) {
                 mention(proc, t);
                 say_property_text(proc, t, text);
                 paragraph_break(proc);
@@ -218,7 +213,7 @@ int32_t qv_ifn_call_U1082(qv_process* proc) {
 
 // The don't mention player's supporter in room descriptions rule.
 int32_t qv_ifn_call_U1072(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_call_U1072, kind::thing)) return 0;
+    if (!item_of_kind(proc, qv_id_call_U1072, qv_class::thing)) return 0;
     const int32_t o = item(proc);
     if (o != 0 && contains_player(proc, o) && is_thing(proc, o)) set_locale_priority(proc, o, 0);
     return 0;
@@ -226,21 +221,21 @@ int32_t qv_ifn_call_U1072(qv_process* proc) {
 
 // The don't mention scenery in room descriptions rule.
 int32_t qv_ifn_call_U1073(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_call_U1073, kind::thing)) return 0;
-    if (has(proc, item(proc), prop::scenery)) set_locale_priority(proc, item(proc), 0);
+    if (!item_of_kind(proc, qv_id_call_U1073, qv_class::thing)) return 0;
+    if (has(proc, item(proc), qv_prop::scenery)) set_locale_priority(proc, item(proc), 0);
     return 0;
 }
 
 // The don't mention undescribed items in room descriptions rule.
 int32_t qv_ifn_call_U1074(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_call_U1074, kind::thing)) return 0;
-    if (has(proc, item(proc), prop::undescribed)) set_locale_priority(proc, item(proc), 0);
+    if (!item_of_kind(proc, qv_id_call_U1074, qv_class::thing)) return 0;
+    if (has(proc, item(proc), qv_prop::undescribed)) set_locale_priority(proc, item(proc), 0);
     return 0;
 }
 
 // The set pronouns from items in room descriptions rule.
 int32_t qv_ifn_call_U1075(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_call_U1075, kind::thing)) return 0;
+    if (!item_of_kind(proc, qv_id_call_U1075, qv_class::thing)) return 0;
     const int32_t o = item(proc);
     if (!has_mentioned(proc, o) && o != var(proc, qv_var::player)) qv_call_1(proc, qv_id_PronounNotice, o);
     return 0;
@@ -248,11 +243,11 @@ int32_t qv_ifn_call_U1075(qv_process* proc) {
 
 // The offer items to writing a paragraph about rule.
 int32_t qv_ifn_call_U1076(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_call_U1076, kind::thing)) return 0;
+    if (!item_of_kind(proc, qv_id_call_U1076, qv_class::thing)) return 0;
     const int32_t o = item(proc);
     if (has_mentioned(proc, o)) return 0;
     conditional_paragraph_break(proc);
-    qv_call_2(proc, qv_id_CarryOutActivity, kActWritingAParagraph, o);
+    qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::writing_a_paragraph_about, o);
     if (var(proc, qv_var::paragraph_printed) != 0) {
         set_var(proc, qv_var::locale_paragraph_count, var(proc, qv_var::locale_paragraph_count) + 1);
         mention(proc, o);
@@ -264,11 +259,11 @@ int32_t qv_ifn_call_U1076(qv_process* proc) {
 
 // The use initial appearance in room descriptions rule.
 int32_t qv_ifn_call_U1077(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_call_U1077, kind::thing)) return 0;
+    if (!item_of_kind(proc, qv_id_call_U1077, qv_class::thing)) return 0;
     const int32_t o = item(proc);
     if (has_mentioned(proc, o)) return 0;
-    if (qv_fn_ProvidesProperty(proc, kKindObject, o, prop::initial_appearance, 0) == 0) return 0;
-    if (has(proc, o, prop::handled)) return 0;
+    if (qv_fn_ProvidesProperty(proc, qv_kind::object, o, qv_prop::initial_appearance, 0) == 0) return 0;
+    if (has(proc, o, qv_prop::handled)) return 0;
     const int32_t text = initial_appearance(proc, o);
     if (empty_text(proc, text, kEmptyTextForItems)) return 0;
     set_var(proc, qv_var::locale_paragraph_count, var(proc, qv_var::locale_paragraph_count) + 1);
@@ -284,9 +279,9 @@ int32_t qv_ifn_call_U1077(qv_process* proc) {
 
 // The describe what's on scenery supporters in room descriptions rule.
 int32_t qv_ifn_call_U1084(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_call_U1084, kind::thing)) return 0;
+    if (!item_of_kind(proc, qv_id_call_U1084, qv_class::thing)) return 0;
     const int32_t o = item(proc);
-    if (o == 0 || !has(proc, o, prop::scenery) || contains_player(proc, o) || !bears_describable_things(proc, o))
+    if (o == 0 || !has(proc, o, qv_prop::scenery) || contains_player(proc, o) || !bears_describable_things(proc, o))
         return 0;
     describe_what_is_on(proc, o, kScenerySupportersA);
     return 0;
@@ -294,9 +289,9 @@ int32_t qv_ifn_call_U1084(qv_process* proc) {
 
 // The describe what's on mentioned supporters in room descriptions rule.
 int32_t qv_ifn_call_U1089(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_call_U1089, kind::thing)) return 0;
+    if (!item_of_kind(proc, qv_id_call_U1089, qv_class::thing)) return 0;
     const int32_t o = item(proc);
-    if (o == 0 || !has_mentioned(proc, o) || has(proc, o, prop::undescribed) || has(proc, o, prop::scenery) ||
+    if (o == 0 || !has_mentioned(proc, o) || has(proc, o, qv_prop::undescribed) || has(proc, o, qv_prop::scenery) ||
         contains_player(proc, o) || !bears_describable_things(proc, o))
         return 0;
     describe_what_is_on(proc, o, kMentionedSupportersA);

@@ -4,6 +4,7 @@
 // another action, and the responses of these rules.
 #include "actions/actions_support.h"
 #include "io/print.h"
+#include "qv_names.h"
 
 using namespace qv_actions;
 
@@ -15,15 +16,9 @@ constexpr int32_t kAbbreviationAllowed = 1;
 constexpr int32_t kVisibilityLevels = 2;
 constexpr int32_t kVisibilityCeiling = 3;
 
-constexpr int32_t kLooking = qv_rules::kActionLooking;
 constexpr int32_t kCheckLooking = 164;
 constexpr int32_t kCarryOutLooking = 165;
 constexpr int32_t kReportLooking = 166;
-
-// Activities.
-constexpr int32_t kActDarkRoomName = 11;
-constexpr int32_t kActDarkRoomDescription = 12;
-constexpr int32_t kActLocaleDescription = 31;
 
 // Look modes.
 constexpr int32_t kSometimesAbbreviated = 1;
@@ -64,7 +59,7 @@ void set_looking_variable(qv_process* proc, int32_t offset, int32_t x) {
 void dark_room_activity(qv_process* proc, int32_t activity, int32_t response, bool line_after) {
     qv_call_2(proc, qv_id_BeginActivity, activity, 0);
     if (qv_call_2(proc, qv_id_ForActivity, activity, 0) == 0) {
-        if (activity == kActDarkRoomDescription) set_var(proc, qv_var::regarding_object, 0);
+        if (activity == qv_activity::printing_the_description_of_a_dark_room) set_var(proc, qv_var::regarding_object, 0);
         say_response(proc, response);
         if (line_after) new_line(proc);
     }
@@ -84,7 +79,7 @@ int32_t action_row(qv_process* proc, int32_t a) {
 // The determine visibility ceiling rule (setting action variables).
 int32_t qv_ifn_call_U1393(qv_process* proc) {
     const int32_t rule = qv_id_call_U1393;
-    if (var(proc, qv_var::current_action) != kLooking) {
+    if (var(proc, qv_var::current_action) != qv_action::looking) {
         trace_not(proc, rule, kWrongAction);
         return 0;
     }
@@ -92,8 +87,8 @@ int32_t qv_ifn_call_U1393(qv_process* proc) {
     trace_applies(proc, rule);
     const int32_t actor = var(proc, qv_var::actor);
     if (actor == var(proc, qv_var::player)) {
-        if (var(proc, qv_var::visible_location) == kDarkness) {
-            set_var(proc, qv_var::visibility_ceiling, kDarkness);
+        if (var(proc, qv_var::visible_location) == qv_obj::darkness) {
+            set_var(proc, qv_var::visibility_ceiling, qv_obj::darkness);
             set_var(proc, qv_var::visibility_levels, 0);
         } else {
             int32_t ceiling = actor;
@@ -108,7 +103,7 @@ int32_t qv_ifn_call_U1393(qv_process* proc) {
     }
     set_looking_variable(proc, kVisibilityLevels, var(proc, qv_var::visibility_levels));
     set_looking_variable(proc, kVisibilityCeiling, var(proc, qv_var::visibility_ceiling));
-    set_looking_variable(proc, kDescribingAction, kLooking);
+    set_looking_variable(proc, kDescribingAction, qv_action::looking);
     return 0;
 }
 
@@ -117,7 +112,7 @@ int32_t qv_ifn_call_U1394(qv_process* proc) {
     if (!for_player(proc, qv_id_call_U1394)) return 0;
     for (int32_t t = next_thing(proc, 0); t != 0;) {
         const int32_t next = next_thing(proc, t);
-        write_gprop(proc, t, prop::mentioned, 0);
+        write_gprop(proc, t, qv_prop::mentioned, 0);
         t = next;
     }
     return 0;
@@ -125,8 +120,8 @@ int32_t qv_ifn_call_U1394(qv_process* proc) {
 
 // The thing chain's step: the next thing after `t`, or the first thing for 0.
 int32_t qv_ifn_call_U1395(qv_process* proc, int32_t t, int32_t count) {
-    if (t == 0 && count <= 0) return kDefaultPlayer;
-    return t == 0 ? 0 : qv_read_prop_value(proc, t, prop::thing_chain);
+    if (t == 0 && count <= 0) return qv_obj::yourself;
+    return t == 0 ? 0 : qv_read_prop_value(proc, t, qv_prop::thing_chain);
 }
 
 // The room description heading rule.
@@ -137,7 +132,7 @@ int32_t qv_ifn_call_U1396(qv_process* proc) {
     say_step(proc);
     qv_styling(proc, kStyleWhich, kBold);
     if (levels == 0) {
-        dark_room_activity(proc, kActDarkRoomName, kHeadingA, false);
+        dark_room_activity(proc, qv_activity::printing_the_name_of_a_dark_room, kHeadingA, false);
     } else if (ceiling == var(proc, qv_var::location)) {
         const int32_t mode = var(proc, qv_var::indefinite_mode);
         set_var(proc, qv_var::indefinite_mode, -1);
@@ -152,7 +147,7 @@ int32_t qv_ifn_call_U1396(qv_process* proc) {
     for (int32_t level = 2; level <= levels; ++level) {
         set_called(proc, 0, p);
         set_called(proc, 1, level);
-        const bool on = of_kind(proc, p, kind::supporter) || of_kind(proc, p, kind::animal);
+        const bool on = of_kind(proc, p, qv_class::supporter) || of_kind(proc, p, qv_class::animal);
         say_response(proc, on ? kHeadingB : kHeadingC);
         p = visibility_parent(proc, p);
     }
@@ -171,13 +166,13 @@ int32_t qv_ifn_call_U1403(qv_process* proc) {
     if (looking_variable(proc, kVisibilityLevels) != 0) {
         const int32_t location = var(proc, qv_var::location);
         if (looking_variable(proc, kVisibilityCeiling) != location || mode == kAbbreviated) return 0;
-        if (abbreviated_here && location != 0 && has(proc, location, prop::visited)) return 0;
-        qv_call_3(proc, qv_id_PrintOrRun, var(proc, qv_var::visible_location), prop::description, 0);
+        if (abbreviated_here && location != 0 && has(proc, location, qv_prop::visited)) return 0;
+        qv_call_3(proc, qv_id_PrintOrRun, var(proc, qv_var::visible_location), qv_prop::description, 0);
         return 0;
     }
     if (mode == kAbbreviated) return 0;
     if (abbreviated_here && var(proc, qv_var::darkness_noted) == 1) return 0;
-    dark_room_activity(proc, kActDarkRoomDescription, kBodyTextA, true);
+    dark_room_activity(proc, qv_activity::printing_the_description_of_a_dark_room, kBodyTextA, true);
     return 0;
 }
 
@@ -189,13 +184,13 @@ int32_t qv_ifn_call_U1406(qv_process* proc) {
     const int32_t actor = var(proc, qv_var::actor);
     int32_t p = actor;
     for (int32_t k = 0; k < levels; ++k) {
-        if (p != 0) write_gprop(proc, p, prop::marked_for_listing, 1);
+        if (p != 0) write_gprop(proc, p, qv_prop::marked_for_listing, 1);
         p = visibility_parent(proc, p);
     }
     for (int32_t t = levels; t >= 1; --t) {
         p = actor;
         for (int32_t k = 0; k < t; ++k) p = visibility_parent(proc, p);
-        qv_call_2(proc, qv_id_CarryOutActivity, kActLocaleDescription, p);
+        qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::printing_the_locale_description, p);
     }
     return 0;
 }
@@ -203,12 +198,12 @@ int32_t qv_ifn_call_U1406(qv_process* proc) {
 // The check new arrival rule.
 int32_t qv_ifn_call_U1407(qv_process* proc) {
     if (!for_player(proc, qv_id_call_U1407)) return 0;
-    if (var(proc, qv_var::visible_location) == kDarkness) {
+    if (var(proc, qv_var::visible_location) == qv_obj::darkness) {
         set_var(proc, qv_var::darkness_noted, 1);
         return 0;
     }
     const int32_t location = var(proc, qv_var::location);
-    if (location != 0 && of_kind(proc, location, kind::room)) write_gprop(proc, location, prop::visited, 1);
+    if (location != 0 && of_kind(proc, location, qv_class::room)) write_gprop(proc, location, qv_prop::visited, 1);
     return 0;
 }
 
@@ -225,14 +220,14 @@ int32_t qv_ifn_call_U1408(qv_process* proc) {
 // The look around once light available rule.
 int32_t qv_ifn_call_U1028(qv_process* proc) {
     trace_applies(proc, qv_id_call_U1028);
-    qv_fn_TryAction(proc, 0, var(proc, qv_var::player), kLooking, 0, 0, 0);
+    qv_fn_TryAction(proc, 0, var(proc, qv_var::player), qv_action::looking, 0, 0, 0);
     return 0;
 }
 
 int32_t qv_ifn_AbbreviatedRoomDescription(qv_process* proc) {
     const int32_t previous = var(proc, qv_var::current_action);
-    set_var(proc, qv_var::current_action, kLooking);
-    const int32_t row = action_row(proc, kLooking);
+    set_var(proc, qv_var::current_action, qv_action::looking);
+    const int32_t row = action_row(proc, qv_action::looking);
     const int32_t creator = row == 0 ? 0 : qv_read_word(proc, qv_addr::action_data, row + kRowCreator);
     const int32_t frame = row == 0 ? 0 : qv_read_word(proc, qv_addr::action_data, row + kRowFrame);
     bool made = false;

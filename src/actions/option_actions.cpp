@@ -2,6 +2,7 @@
 // score and the pronoun meanings: their rules.
 #include "actions/actions_support.h"
 #include "io/print.h"
+#include "qv_names.h"
 
 using namespace qv_actions;
 
@@ -14,7 +15,6 @@ constexpr int32_t kStoryTitleText = qv_addr::banner_text_values;
 constexpr int32_t kSometimesAbbreviated = 1;
 constexpr int32_t kUnabbreviated = 2;
 constexpr int32_t kAbbreviated = 3;
-
 
 // The dictionary entry of "me".
 constexpr int32_t kDictionaryMe = 118344;
@@ -87,7 +87,7 @@ int32_t qv_ifn_ANNOUNCE_PRONOUN_MEANINGS_R(qv_process* proc) {
     qv_fn_ANNOUNCE_PRONOUN_MEANINGS_RM(proc, 'A', 0, 0);
     const int32_t table = qv_addr::pronoun_table;
     const int32_t words = qv_read_word(proc, table, 0);
-    const bool other_player = var(proc, qv_var::player) != kDefaultPlayer;
+    const bool other_player = var(proc, qv_var::player) != qv_obj::yourself;
     const int32_t count = words / kPronounRowWords + (other_player ? 1 : 0);
     if (count == 0) {
         qv_fn_ANNOUNCE_PRONOUN_MEANINGS_RM(proc, 'D', 0, 0);
@@ -115,7 +115,7 @@ int32_t qv_ifn_ANNOUNCE_PRONOUN_MEANINGS_R(qv_process* proc) {
         say_text(proc, "\" ");
         qv_fn_ANNOUNCE_PRONOUN_MEANINGS_RM(proc, 'B', 0, 0);
         const int32_t player = var(proc, qv_var::player);
-        set_var(proc, qv_var::player, kDefaultPlayer);
+        set_var(proc, qv_var::player, qv_obj::yourself);
         qv_call_1(proc, qv_id_DefArt, player);
         set_var(proc, qv_var::player, player);
     }

@@ -1,6 +1,7 @@
 #include "actions/standard_rules_support.h"
 
 #include <string>
+#include "qv_names.h"
 
 namespace qv_act {
 
@@ -136,7 +137,7 @@ void silent_try(qv_process* proc, int32_t a, int32_t n) {
 
 int32_t take_off_first(qv_process* proc, int32_t n) {
     if (actor_is_player(proc)) say(proc, n);
-    silent_try(proc, kTakingOff, noun(proc));
+    silent_try(proc, qv_action::taking_off, noun(proc));
     return wearer_of(proc, noun(proc)) == actor(proc) ? 1 : 0;
 }
 
@@ -162,11 +163,11 @@ void set_action_var(qv_process* proc, int32_t frame, int32_t offset, int32_t val
 }
 
 int32_t count_on(qv_process* proc, int32_t r) {
-    if (!(r >= 2 && qv_is_object_id(r) && is(proc, r, kSupporter))) return 0;
+    if (!(r >= 2 && qv_is_object_id(r) && is(proc, r, qv_class::supporter))) return 0;
     int32_t count = 0;
     for (int32_t o = 1; qv_is_object_id(o); ++o) {
-        if (qv_metaclass(proc, o) != QV_METACLASS_OBJECT) continue;
-        if (qv_parent(proc, o) == r && is(proc, o, kThing)) ++count;
+        if (qv_metaclass(proc, o) != qv_obj::metaclass_object) continue;
+        if (qv_parent(proc, o) == r && is(proc, o, qv_class::thing)) ++count;
     }
     return count;
 }

@@ -6,8 +6,7 @@
 
 #include <cstdint>
 
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
@@ -17,59 +16,6 @@
 #include "runtime/properties.h"
 
 namespace qv_act {
-
-// Kinds (class objects).
-constexpr int32_t kRoom = 10;
-constexpr int32_t kThing = 11;
-constexpr int32_t kSupporter = 12;
-constexpr int32_t kPerson = 13;
-constexpr int32_t kAnimal = 16;
-constexpr int32_t kDoor = 17;
-constexpr int32_t kContainer = 18;
-constexpr int32_t kVehicle = 19;
-constexpr int32_t kDevice = 22;
-constexpr int32_t kDirection = 28;
-
-// Objects.
-constexpr int32_t kDarkness = 6;
-constexpr int32_t kPlayerObject = 41;
-constexpr int32_t kFirstRoom = 42;
-constexpr int32_t kUp = 37;
-constexpr int32_t kDown = 38;
-constexpr int32_t kOutside = 40;
-constexpr int32_t kGear = 201;  // the story's gear: never refused as a part
-
-// Property records.
-constexpr int32_t kUndescribed = 168;
-constexpr int32_t kEdible = 272;
-constexpr int32_t kEnterable = 296;
-constexpr int32_t kHandled = 408;
-constexpr int32_t kSwitchedOn = 432;
-constexpr int32_t kOpen = 456;
-constexpr int32_t kScenery = 512;
-constexpr int32_t kFixedInPlace = 540;
-constexpr int32_t kTransparent = 664;
-constexpr int32_t kWorn = 720;
-constexpr int32_t kCarryingCapacity = 1240;
-constexpr int32_t kComponentParent = 1312;
-constexpr int32_t kOpposite = 2704;
-constexpr int32_t kStealable = 4156;
-constexpr int32_t kLightweight = 4424;
-
-// Actions.
-constexpr int32_t kTaking = 2;
-constexpr int32_t kDropping = 4;
-constexpr int32_t kGoing = 8;
-constexpr int32_t kEntering = 9;
-constexpr int32_t kExiting = 10;
-constexpr int32_t kGettingOff = 11;
-constexpr int32_t kLooking = 12;
-constexpr int32_t kOpening = 21;
-constexpr int32_t kTakingOff = 24;
-
-// Activities.
-constexpr int32_t kActImplicitlyTaking = 27;
-constexpr int32_t kActLocaleDescription = 31;
 
 // Action-variable frames and their variables.
 constexpr int32_t kGoingFrame = 20007;
@@ -91,9 +37,6 @@ constexpr int32_t kWrongContext = 4;
 constexpr int32_t kParaCompleted = 1;
 constexpr int32_t kParaContentExpected = 16;
 
-// The kind of objects.
-constexpr int32_t kKindObject = 32;
-
 // Text formats of constant texts.
 constexpr int32_t kConstantText = 97;
 
@@ -110,9 +53,6 @@ constexpr int32_t response_value(int32_t n) {
 static_assert(response_value(204) == 23740 && response_value(222) == 24028 && response_value(223) == 24044);
 static_assert(kEmptyTextValue == 24540 && response_value(254) == 24548 && response_value(271) == 24820);
 
-inline int32_t var(qv_process* proc, int32_t v) { return qv_read_variable(proc, v); }
-inline void set_var(qv_process* proc, int32_t v, int32_t x) { qv_write_variable(proc, v, x); }
-
 inline int32_t noun(qv_process* proc) { return var(proc, qv_var::noun); }
 inline int32_t second_noun(qv_process* proc) { return var(proc, qv_var::second_noun); }
 inline int32_t actor(qv_process* proc) { return var(proc, qv_var::actor); }
@@ -124,7 +64,7 @@ inline bool is(qv_process* proc, int32_t o, int32_t kind) { return qv_ofclass(pr
 inline bool has(qv_process* proc, int32_t o, int32_t p) { return o != 0 && qv_read_prop_value(proc, o, p) != 0; }
 // An object id 2 to 206 of the kind thing.
 inline bool is_thing_object(qv_process* proc, int32_t o) {
-    return o >= 2 && qv_is_object_id(o) && is(proc, o, kThing);
+    return o >= 2 && qv_is_object_id(o) && is(proc, o, qv_class::thing);
 }
 
 // Rule tracing.
@@ -200,11 +140,11 @@ inline int32_t next_in(qv_process* proc, int32_t holder, int32_t previous) {
 }
 inline void move_object(qv_process* proc, int32_t o, int32_t d) { qv_call_4(proc, qv_id_MoveObject, o, d, 0, 0); }
 inline bool provides(qv_process* proc, int32_t o, int32_t p) {
-    return qv_fn_ProvidesProperty(proc, kKindObject, o, p, 0) != 0;
+    return qv_fn_ProvidesProperty(proc, qv_kind::object, o, p, 0) != 0;
 }
-inline int32_t gproperty(qv_process* proc, int32_t o, int32_t p) { return qv_fn_GProperty(proc, kKindObject, o, p, 0); }
+inline int32_t gproperty(qv_process* proc, int32_t o, int32_t p) { return qv_fn_GProperty(proc, qv_kind::object, o, p, 0); }
 inline void write_gproperty(qv_process* proc, int32_t o, int32_t p, int32_t x) {
-    qv_fn_WriteGProperty(proc, kKindObject, o, p, x);
+    qv_fn_WriteGProperty(proc, qv_kind::object, o, p, x);
 }
 
 // Counting the things directly on a supporter (scanning every object id) and

@@ -1,6 +1,7 @@
 // Taking inventory, taking and removing it from: their rules, the count of things
 // an actor carries, and their responses.
 #include "actions/standard_rules_support.h"
+#include "qv_names.h"
 
 using namespace qv_act;
 
@@ -119,20 +120,20 @@ int32_t qv_ifn_call_U1103(qv_process* proc) {
 
 // The can't take other people rule.
 int32_t qv_ifn_call_U1106(qv_process* proc) {
-    if (has(proc, noun(proc), kLightweight)) return 0;
+    if (has(proc, noun(proc), qv_prop::lightweight)) return 0;
     if (!applies_for_any_actor(proc, qv_id_call_U1106)) return 0;
-    if (!is(proc, noun(proc), kPerson)) return 0;
+    if (!is(proc, noun(proc), qv_class::person)) return 0;
     return refuse(proc, 154);
 }
 
 // The can't take component parts rule.
 int32_t qv_ifn_call_U1109(qv_process* proc) {
-    if (noun(proc) == kGear) return 0;
+    if (noun(proc) == qv_obj::gear) return 0;
     if (!applies_for_any_actor(proc, qv_id_call_U1109)) return 0;
     const int32_t n = noun(proc);
-    if (!is(proc, n, kThing)) return 0;
-    const int32_t whole = qv_read_prop_value(proc, n, kComponentParent);
-    if (!is(proc, whole, kThing)) return 0;
+    if (!is(proc, n, qv_class::thing)) return 0;
+    const int32_t whole = qv_read_prop_value(proc, n, qv_prop::component_parent);
+    if (!is(proc, whole, qv_class::thing)) return 0;
     if (!actor_is_player(proc)) return 1;
     set_called(proc, 0, whole);
     say_line(proc, 155);
@@ -141,12 +142,12 @@ int32_t qv_ifn_call_U1109(qv_process* proc) {
 
 // The can't take people's possessions rule.
 int32_t qv_ifn_call_U1112(qv_process* proc) {
-    if (has(proc, noun(proc), kStealable)) return 0;
+    if (has(proc, noun(proc), qv_prop::stealable)) return 0;
     if (!applies_for_any_actor(proc, qv_id_call_U1112)) return 0;
     const int32_t ceiling = common_ancestor(proc, actor(proc), noun(proc));
     int32_t owner = core_of_parent(proc, noun(proc));
     while (owner != 0 && owner != ceiling) {
-        if (is(proc, owner, kPerson)) {
+        if (is(proc, owner, qv_class::person)) {
             if (!actor_is_player(proc)) return 1;
             set_called(proc, 0, ceiling);
             set_called(proc, 1, owner);
@@ -162,7 +163,7 @@ int32_t qv_ifn_call_U1112(qv_process* proc) {
 int32_t qv_ifn_call_U1115(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1115)) return 0;
     for (int32_t h = noun(proc); h != 0; h = core_of_parent(proc, h))
-        if (h >= 2 && qv_is_object_id(h) && is(proc, h, kRoom)) return 0;
+        if (h >= 2 && qv_is_object_id(h) && is(proc, h, qv_class::room)) return 0;
     if (!actor_is_player(proc)) return 1;
     set_called(proc, 0, 0);
     say_line(proc, 157);
@@ -192,21 +193,21 @@ int32_t qv_ifn_call_U1121(qv_process* proc) {
 // The can't take scenery rule.
 int32_t qv_ifn_call_U1124(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1124)) return 0;
-    if (!has(proc, noun(proc), kScenery)) return 0;
+    if (!has(proc, noun(proc), qv_prop::scenery)) return 0;
     return refuse(proc, 160);
 }
 
 // The can only take things rule.
 int32_t qv_ifn_call_U1127(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1127)) return 0;
-    if (is(proc, noun(proc), kThing)) return 0;
+    if (is(proc, noun(proc), qv_class::thing)) return 0;
     return refuse(proc, 161);
 }
 
 // The can't take what's fixed in place rule.
 int32_t qv_ifn_call_U1130(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1130)) return 0;
-    if (!has(proc, noun(proc), kFixedInPlace)) return 0;
+    if (!has(proc, noun(proc), qv_prop::fixed_in_place)) return 0;
     return refuse(proc, 162);
 }
 
@@ -221,7 +222,7 @@ int32_t qv_ifn_call_U1133(qv_process* proc) {
 int32_t qv_ifn_call_U1139(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1139)) return 0;
     const int32_t count = qv_call_0(proc, qv_id_call_U1140);
-    const int32_t capacity = gproperty(proc, actor(proc), kCarryingCapacity);
+    const int32_t capacity = gproperty(proc, actor(proc), qv_prop::carrying_capacity);
     if (count < capacity) return 0;
     return refuse(proc, 164);
 }
@@ -229,11 +230,11 @@ int32_t qv_ifn_call_U1139(qv_process* proc) {
 // The count of things the actor carries: direct children, not worn.
 int32_t qv_ifn_call_U1134(qv_process* proc) {
     const int32_t a = actor(proc);
-    if (a == 0 || !is(proc, a, kPerson)) return 0;
+    if (a == 0 || !is(proc, a, qv_class::person)) return 0;
     int32_t count = 0;
     for (int32_t o = 1; qv_is_object_id(o); ++o) {
-        if (qv_metaclass(proc, o) != QV_METACLASS_OBJECT) continue;
-        if (qv_parent(proc, o) != a || has(proc, o, kWorn) || !is(proc, o, kThing)) continue;
+        if (qv_metaclass(proc, o) != qv_obj::metaclass_object) continue;
+        if (qv_parent(proc, o) != a || has(proc, o, qv_prop::worn) || !is(proc, o, qv_class::thing)) continue;
         ++count;
     }
     return count;
@@ -243,7 +244,7 @@ int32_t qv_ifn_call_U1134(qv_process* proc) {
 int32_t qv_ifn_call_U1136(qv_process* proc, int32_t o) {
     const int32_t a = actor(proc);
     for (int32_t x = (o < 0 ? 0 : o) + 1; qv_is_object_id(x); ++x) {
-        if (qv_metaclass(proc, x) != QV_METACLASS_OBJECT || !is(proc, x, kThing)) continue;
+        if (qv_metaclass(proc, x) != qv_obj::metaclass_object || !is(proc, x, qv_class::thing)) continue;
         if (qv_parent(proc, x) == a && carrier_of(proc, x) == a) return x;
     }
     return 0;
@@ -253,7 +254,7 @@ int32_t qv_ifn_call_U1136(qv_process* proc, int32_t o) {
 int32_t qv_ifn_call_U1143(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1143)) return 0;
     move_object(proc, noun(proc), actor(proc));
-    if (actor_is_player(proc) && noun(proc) != 0) write_gproperty(proc, noun(proc), kHandled, 1);
+    if (actor_is_player(proc) && noun(proc) != 0) write_gproperty(proc, noun(proc), qv_prop::handled, 1);
     return 0;
 }
 
@@ -321,7 +322,7 @@ int32_t qv_ifn_call_U1120(qv_process* proc) {
     lit(proc, " ");
     say_modal(proc, qv_id_ConjugateVerb10, qv_id_ConjugateVerb4);
     lit(proc, " to get ");
-    lit(proc, is(proc, noun(proc), kSupporter) ? "off" : "out of");
+    lit(proc, is(proc, noun(proc), qv_class::supporter) ? "off" : "out of");
     lit(proc, " ");
     say_the(proc, noun(proc));
     lit(proc, " first.");
@@ -402,17 +403,17 @@ int32_t qv_ifn_call_U1148(qv_process* proc) {
 
 // The can't remove what's not inside rule.
 int32_t qv_ifn_call_U1149(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1149, is(proc, noun(proc), kThing))) return 0;
+    if (!applies_for_any_actor(proc, qv_id_call_U1149, is(proc, noun(proc), qv_class::thing))) return 0;
     if (holder_of(proc, noun(proc)) == second_noun(proc)) return 0;
     return refuse(proc, 167);
 }
 
 // The can't remove from people rule.
 int32_t qv_ifn_call_U1152(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1152, is(proc, noun(proc), kThing))) return 0;
+    if (!applies_for_any_actor(proc, qv_id_call_U1152, is(proc, noun(proc), qv_class::thing))) return 0;
     const int32_t owner = holder_of(proc, noun(proc));
-    if (!is(proc, owner, kPerson)) return 0;
-    if (owner == actor(proc)) return qv_fn_GVS_Convert(proc, kTakingOff, noun(proc), 0);
+    if (!is(proc, owner, qv_class::person)) return 0;
+    if (owner == actor(proc)) return qv_fn_GVS_Convert(proc, qv_action::taking_off, noun(proc), 0);
     if (!actor_is_player(proc)) return 1;
     set_called(proc, 0, owner);
     say_line(proc, 168);
@@ -421,8 +422,8 @@ int32_t qv_ifn_call_U1152(qv_process* proc) {
 
 // The convert remove to take rule.
 int32_t qv_ifn_call_U1155(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1155, is(proc, noun(proc), kThing))) return 0;
-    return qv_fn_GVS_Convert(proc, kTaking, noun(proc), 0);
+    if (!applies_for_any_actor(proc, qv_id_call_U1155, is(proc, noun(proc), qv_class::thing))) return 0;
+    return qv_fn_GVS_Convert(proc, qv_action::taking, noun(proc), 0);
 }
 
 int32_t qv_ifn_call_U1150(qv_process* proc) { return wrapper(proc, 167); }

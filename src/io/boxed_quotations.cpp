@@ -1,7 +1,6 @@
 // Text put somewhere other than the running paragraph: boxed quotations in a window
 // of their own above the main window, centred text, and printing into a buffer.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/glk_call.h"
 #include "io/print.h"
 #include "qv_routines.h"
@@ -9,7 +8,6 @@
 #include "runtime/dispatch.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
-#include "values/value_printing.h"
 
 namespace {
 
@@ -29,9 +27,6 @@ constexpr int32_t kStyleBlockQuote = 7;
 constexpr int32_t kFixedPitch = 1;
 constexpr int32_t kLongestCentredText = 63;
 
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-void set_var(qv_process* proc, int32_t n, int32_t value) { qv_write_variable(proc, n, value); }
-
 // The characters of a text counted for centring, at most 63.
 int32_t centred_length(qv_process* proc, int32_t text) {
     if (text == 0) return 0;
@@ -41,11 +36,11 @@ int32_t centred_length(qv_process* proc, int32_t text) {
 
 // True when object o's own value of property p is one word holding a text literal.
 bool property_holds_text_literal(qv_process* proc, int32_t o, int32_t p) {
-    if (qv_metaclass(proc, o) != QV_METACLASS_OBJECT) return false;
+    if (qv_metaclass(proc, o) != qv_obj::metaclass_object) return false;
     if (static_cast<uint32_t>(qv_read_word(proc, p, 1)) > static_cast<uint32_t>(QV_LAST_PROPERTY_NUMBER))
         return false;
     if (qv_prop_len(proc, 0, o, p) != 4) return false;
-    return qv_metaclass(proc, qv_read_prop_value(proc, o, p)) == QV_METACLASS_STRING;
+    return qv_metaclass(proc, qv_read_prop_value(proc, o, p)) == qv_obj::metaclass_string;
 }
 
 }  // namespace
@@ -133,7 +128,7 @@ int32_t qv_ifn_VM_PrintToBuffer(qv_process* proc, int32_t buffer, int32_t limit,
     // The values to print, first first; pushed last first so that the first is on top.
     int32_t items[3] = {value, 0, 0};
     int32_t count = 1;
-    const bool routine = qv_metaclass(proc, value) == QV_METACLASS_ROUTINE;
+    const bool routine = qv_metaclass(proc, value) == qv_obj::metaclass_routine;
     if (property != 0) {
         if (property_holds_text_literal(proc, value, property)) {
             items[0] = qv_read_prop_value(proc, value, property);

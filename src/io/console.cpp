@@ -56,6 +56,7 @@ const char* qv_default_sender(int32_t) {
     // Whatever the story printed so far belongs before the wait for input.
     std::fflush(stdout);
     int c = std::getc(in);
+    // A decision of this project: a CR LF pair ends one line, not two.
     if (sender_input.after_cr && c == '\n') c = std::getc(in);
     sender_input.after_cr = false;
     for (;; c = std::getc(in)) {

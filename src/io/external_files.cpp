@@ -4,7 +4,6 @@
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
-#include "values/value_printing.h"
 
 namespace {
 

@@ -54,7 +54,9 @@ void qv_default_glk(qv_process* proc, int32_t selector, int32_t argc, int32_t* r
         case 0x47: qv_miniglk_stream_set_current(proc, a[0]); break;
         case 0x48: r = qv_miniglk_stream_get_current(proc); break;
         case 0x61: r = qv_miniglk_fileref_create_by_name(proc, a[0], a[1], a[2]); break;
-        case 0x62: break;  // glk_fileref_create_by_prompt: no prompt on a console, so no file
+        // glk_fileref_create_by_prompt: a decision of this project: no prompt on a
+        // console, so no file, and SAVE, RESTORE and SCRIPT fail with the story's text.
+        case 0x62: break;
         case 0x63: break;  // glk_fileref_destroy
         case 0x64: break;  // glk_fileref_iterate: none
         case 0x67: r = qv_miniglk_fileref_does_file_exist(proc, a[0]); break;

@@ -10,7 +10,7 @@ namespace {
 
 // Counts one request for a line from the sender. A script that ends without
 // quitting would otherwise be asked for empty lines for ever: requests made after
-// the input has run dry are limited. With a host's sender there is no telling when
+// the input has run dry are limited (a decision of this project: only those count). With a host's sender there is no telling when
 // its input has ended, so every request counts.
 void count_line_request(qv_process* proc) {
     qv_miniglk_data* glk = proc->miniglk;
@@ -35,6 +35,7 @@ const char* next_line(qv_process* proc) {
 
 bool ends_line(unsigned char byte) { return byte == 0 || byte == '\n' || byte == '\r'; }
 
+// A decision of this project: a key wait is answered by the next input line.
 // The key a line stands for: its first character (UTF-8 decoded; a character beyond
 // Latin-1 is the unknown key), or Return for an empty line.
 int32_t key_of_line(const char* line) {

@@ -1,5 +1,6 @@
 // The Glk block's set-up, windows (each with a console stream of its own), gestalt
 // answers and the Latin-1 case conversions.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -41,6 +42,16 @@ qv_miniglk_data* qv_initialise_miniglk_data(qv_process* proc) {
     glk->window_count = 1;
     reset_input_state(glk);
     return glk;
+}
+
+void qv_release_miniglk_data(qv_process* proc) {
+    qv_miniglk_data* glk = proc->miniglk;
+    if (glk == nullptr) return;
+    for (auto& stream : glk->streams) std::free(stream.buffer);
+    for (int32_t f = 0; f < glk->file_count && f < QV_FILE_RECORDS; ++f)
+        if (glk->files[f].handle != nullptr) std::fclose(glk->files[f].handle);
+    std::free(glk);
+    proc->miniglk = nullptr;
 }
 
 void qv_initialise_miniglk(qv_process* proc) {

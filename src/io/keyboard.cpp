@@ -1,8 +1,7 @@
 // Single keys: reading one key (from the keyboard or a command file being replayed,
 // recording it into a command file being recorded), waiting with a time limit, and
 // the three waits built on reading a key.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/glk_call.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
@@ -30,9 +29,6 @@ constexpr int32_t kReplayLimit = qv_addr::glk_result_words_end - qv_addr::glk_re
 
 constexpr int32_t kBackslash = 92;
 constexpr int32_t kLineFeed = 10;
-
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-void set_var(qv_process* proc, int32_t n, int32_t value) { qv_write_variable(proc, n, value); }
 
 int32_t hex_digit_value(int32_t c) {
     if (c >= '0' && c <= '9') return c - '0';

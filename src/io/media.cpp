@@ -1,8 +1,7 @@
 // Pictures and sounds (shown as bracketed lines of text when the Glk layer offers
 // neither), the names of resources and external files, and reseeding the random
 // numbers.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/glk_call.h"
 #include "io/print.h"
 #include "qv_routines.h"

@@ -82,6 +82,9 @@ struct qv_miniglk_data {
 
 // Creates the Glk block of a process (null when it cannot be allocated).
 qv_miniglk_data* qv_initialise_miniglk_data(qv_process* proc);
+// Releases the Glk block of a process that will not run again: every stream's
+// captured characters, every file still open, and the block itself.
+void qv_release_miniglk_data(qv_process* proc);
 // Resets the streams and opens the two standard streams; once per run.
 void qv_initialise_miniglk(qv_process* proc);
 

@@ -1,7 +1,6 @@
 // Pausing the game: the pause phrase carries out the activity of pausing the game,
 // whose standard rule shows a prompt, waits for SPACE or RETURN and clears the screen.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
@@ -9,14 +8,10 @@
 
 namespace {
 
-constexpr int32_t kActivityPausingTheGame = 34;
 constexpr int32_t kPausePromptResponse = 393;
 constexpr int32_t kContentExpected = 16;
 // The pause prompt text, then the current text of its response.
 constexpr int32_t kPausePromptText = qv_addr::pause_prompt_text;
-
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-void set_var(qv_process* proc, int32_t n, int32_t value) { qv_write_variable(proc, n, value); }
 
 // A paragraph has been printed and no content is expected before the next one.
 void note_paragraph_printed(qv_process* proc) {
@@ -28,7 +23,7 @@ void note_paragraph_printed(qv_process* proc) {
 
 // The pause phrase.
 int32_t qv_ifn_call_U1933(qv_process* proc) {
-    qv_call_2(proc, qv_id_CarryOutActivity, kActivityPausingTheGame, 0);
+    qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::pausing_the_game, 0);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "runtime/embedding.h"
 #include "runtime/memory.h"
 
 namespace {
@@ -27,6 +28,8 @@ void qv_print_C_string(qv_process* proc, const char* s) {
     if (s == nullptr) return;
     for (; *s != 0; ++s) qv_print_char(proc, static_cast<unsigned char>(*s));
 }
+
+void qv_print_text_literal(qv_process* proc, int32_t id) { qv_print_C_string(proc, qv_text_to_C_string(id)); }
 
 void qv_print_decimal(qv_process* proc, int32_t n) {
     char digits[16];

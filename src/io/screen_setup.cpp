@@ -1,7 +1,6 @@
 // Screen set-up: the Unicode question, finding the story's own Glk objects again by
 // their rocks, and opening the main window (rock 201) and the status window (202).
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/glk_call.h"
 #include "qv_routines.h"
 
@@ -43,9 +42,6 @@ constexpr int32_t kRockCommandReplaying = 304;
 constexpr int32_t kRockTranscriptFileref = 401;
 constexpr int32_t kRockSoundChannel1 = 410;
 constexpr int32_t kRockSoundChannel2 = 411;
-
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-void set_var(qv_process* proc, int32_t n, int32_t value) { qv_write_variable(proc, n, value); }
 
 // Walks one kind of Glk object with its iteration call and hands each object with
 // the rock that the call left in glk_result_words to `found`.

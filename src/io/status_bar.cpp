@@ -1,10 +1,8 @@
 // The status window drawn from a table: one line per row, with the texts of three
 // columns at the left edge, in the centre and near the right edge.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
-#include "values/block_values.h"
 
 namespace {
 
@@ -15,9 +13,6 @@ constexpr int32_t kContentExpected = 16;
 constexpr int32_t kProblemMemory = 49;
 constexpr int32_t kShortBlockBytes = 8;  // one text's short block
 constexpr int32_t kClearStatus = 1;
-
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-void set_var(qv_process* proc, int32_t n, int32_t value) { qv_write_variable(proc, n, value); }
 
 void say_entry(qv_process* proc, int32_t table, int32_t column, int32_t row) {
     set_var(proc, qv_var::paragraph_printed, 1);
@@ -62,7 +57,7 @@ int32_t qv_ifn_call_U1934(qv_process* proc, int32_t table) {
         qv_fatal_exit(proc);
     }
     set_var(proc, qv_var::block_value_stack_pointer, static_cast<int32_t>(frame));
-    qv_fn_BlkValueCreate(proc, QV_KIND_TEXT, static_cast<int32_t>(frame));
+    qv_fn_BlkValueCreate(proc, qv_kind::text, static_cast<int32_t>(frame));
     const int32_t result = qv_fn_kernel1_U4(proc, table, 0, 0, 0, 0);
     if (var(proc, qv_var::block_value_stack_pointer) != 0)
         qv_fn_BlkValueFree(proc, var(proc, qv_var::block_value_stack_pointer));

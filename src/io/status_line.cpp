@@ -1,7 +1,6 @@
 // The status line and the geometry of the screen: the status window's height, moving
 // output into it and back, window sizes, clearing, and the two default status texts.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/glk_call.h"
 #include "io/print.h"
 #include "qv_routines.h"
@@ -25,14 +24,8 @@ constexpr int32_t kClearAll = 0;
 constexpr int32_t kClearStatus = 1;
 constexpr int32_t kClearMain = 2;
 
-constexpr int32_t kActivityConstructingStatusLine = 16;
-constexpr int32_t kActivityPrintingDarkRoomName = 11;
-constexpr int32_t kDarkness = 6;
 constexpr int32_t kResponseLetterA = 65;
 constexpr int32_t kRightTextColumnFromEdge = 15;
-
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-void set_var(qv_process* proc, int32_t n, int32_t value) { qv_write_variable(proc, n, value); }
 
 }  // namespace
 
@@ -118,7 +111,7 @@ int32_t qv_ifn_DeepStatus(qv_process* proc, int32_t depth) {
 int32_t qv_ifn_DrawStatusLine(qv_process* proc) {
     qv_push(proc, var(proc, qv_var::paragraph_printed));
     qv_push(proc, var(proc, qv_var::paragraph_flags));
-    qv_call_2(proc, qv_id_BeginActivity, kActivityConstructingStatusLine, 0);
+    qv_call_2(proc, qv_id_BeginActivity, qv_activity::constructing_the_status_line, 0);
     qv_fn_VM_StatusLineHeight(proc, 1);
     qv_fn_VM_MoveCursorInStatusLine(proc, 1, 1);
     if (var(proc, qv_var::in_status_window) != 0) {
@@ -126,7 +119,7 @@ int32_t qv_ifn_DrawStatusLine(qv_process* proc) {
         for (int32_t i = 0; i < width; ++i) qv_print_char(proc, ' ');
         set_var(proc, qv_var::paragraph_printed, 0);
         set_var(proc, qv_var::paragraph_flags, 0);
-        if (qv_call_2(proc, qv_id_ForActivity, kActivityConstructingStatusLine, 0) == 0) {
+        if (qv_call_2(proc, qv_id_ForActivity, qv_activity::constructing_the_status_line, 0) == 0) {
             qv_fn_VM_MoveCursorInStatusLine(proc, 1, 2);
             qv_fn_TEXT_TY_Say(proc, var(proc, qv_var::left_status_text));
             qv_fn_VM_MoveCursorInStatusLine(proc, 1, width - kRightTextColumnFromEdge);
@@ -137,7 +130,7 @@ int32_t qv_ifn_DrawStatusLine(qv_process* proc) {
     }
     set_var(proc, qv_var::paragraph_printed, 0);
     set_var(proc, qv_var::paragraph_flags, 0);
-    qv_call_2(proc, qv_id_EndActivity, kActivityConstructingStatusLine, 0);
+    qv_call_2(proc, qv_id_EndActivity, qv_activity::constructing_the_status_line, 0);
     set_var(proc, qv_var::paragraph_flags, qv_pull(proc));
     set_var(proc, qv_var::paragraph_printed, qv_pull(proc));
     return 1;
@@ -145,11 +138,11 @@ int32_t qv_ifn_DrawStatusLine(qv_process* proc) {
 
 int32_t qv_ifn_SL_Location(qv_process* proc, int32_t even_before) {
     if (var(proc, qv_var::before_first_command) != 0 && even_before == 0) return 1;
-    if (var(proc, qv_var::visible_location) == kDarkness) {
-        qv_call_2(proc, qv_id_BeginActivity, kActivityPrintingDarkRoomName, 0);
-        if (qv_call_2(proc, qv_id_ForActivity, kActivityPrintingDarkRoomName, 0) == 0)
+    if (var(proc, qv_var::visible_location) == qv_obj::darkness) {
+        qv_call_2(proc, qv_id_BeginActivity, qv_activity::printing_the_name_of_a_dark_room, 0);
+        if (qv_call_2(proc, qv_id_ForActivity, qv_activity::printing_the_name_of_a_dark_room, 0) == 0)
             qv_call_1(proc, qv_id_DARKNESS_NAME_INTERNAL_RM, kResponseLetterA);
-        qv_call_2(proc, qv_id_EndActivity, kActivityPrintingDarkRoomName, 0);
+        qv_call_2(proc, qv_id_EndActivity, qv_activity::printing_the_name_of_a_dark_room, 0);
         return 1;
     }
     set_var(proc, qv_var::visibility_ceiling, var(proc, qv_var::player));

@@ -1,6 +1,6 @@
 // Styles set through Glk, window colours (rebuilding the windows so that new style
 // hints take effect) and case conversion of single characters.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/glk_call.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
@@ -30,9 +30,6 @@ constexpr int32_t kHintBackgroundColour = 8;
 constexpr int32_t kStatusWindowCode = 1;
 constexpr int32_t kMainWindowCode = 2;
 constexpr int32_t kDefaultColour = 1;
-
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-void set_var(qv_process* proc, int32_t n, int32_t value) { qv_write_variable(proc, n, value); }
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 // agree with, the gender query and the queries on verb values.
 #include "language/adaptive_text.h"
 
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "language/conjugation.h"
 #include "qv_routines.h"
@@ -34,7 +34,7 @@ bool qv_has(qv_process* proc, int32_t o, int32_t p) { return qv_read_prop_value(
 bool qv_regarding_plural(qv_process* proc) {
     if (qv_read_variable(proc, qv_var::regarding_count) >= 2) return true;
     const int32_t o = qv_read_variable(proc, qv_var::regarding_object);
-    return o != 0 && qv_has(proc, o, qv_lprop::plural_named);
+    return o != 0 && qv_has(proc, o, qv_prop::plural_named);
 }
 
 namespace {
@@ -57,7 +57,7 @@ int32_t qv_ifn_RegardingMarkedObjects(qv_process* proc) {
     int32_t count = 0;
     int32_t gender = -2;
     for (int32_t o = 2; o < QV_OBJECT_SLOTS; ++o) {
-        if (qv_metaclass(proc, o) != QV_METACLASS_OBJECT || !qv_has(proc, o, qv_lprop::workflag)) continue;
+        if (qv_metaclass(proc, o) != qv_obj::metaclass_object || !qv_has(proc, o, qv_prop::workflag)) continue;
         ++count;
         const int32_t g = gna_of(proc, o) % 3;
         if (gender == -2) {
@@ -86,7 +86,7 @@ int32_t qv_ifn_PNToVP(qv_process* proc, int32_t gna) {
     return many ? 6 : 3;
 }
 
-int32_t qv_ifn_GetGender(qv_process* proc, int32_t o) { return qv_has(proc, o, qv_lprop::female) ? 0 : 1; }
+int32_t qv_ifn_GetGender(qv_process* proc, int32_t o) { return qv_has(proc, o, qv_prop::female) ? 0 : 1; }
 
 int32_t qv_ifn_VerbIsMeaningful(qv_process* proc, int32_t v) {
     if (v == 0) return 0;

@@ -6,38 +6,6 @@
 
 #include "runtime/process.h"
 
-// Property records (addresses of the records in the image) read by the language code.
-namespace qv_lprop {
-constexpr int32_t animate = 104;
-constexpr int32_t lighted = 324;
-constexpr int32_t lockable = 352;
-constexpr int32_t locked = 380;
-constexpr int32_t open = 456;
-constexpr int32_t openable = 484;
-constexpr int32_t supporter = 564;
-constexpr int32_t container = 192;
-constexpr int32_t transparent = 664;
-constexpr int32_t worn = 720;
-constexpr int32_t female = 780;
-constexpr int32_t neuter = 804;
-constexpr int32_t plural_named = 828;
-constexpr int32_t list_filter_mark = 968;  // the property named privately-named
-constexpr int32_t mentioned = 1004;
-constexpr int32_t marked_for_listing = 1132;
-constexpr int32_t workflag = 1160;
-constexpr int32_t list_grouping_key = 1568;
-constexpr int32_t parse_name = 1632;
-constexpr int32_t printed_plural_name = 1672;
-constexpr int32_t name = 2564;
-}  // namespace qv_lprop
-
-// Class objects tested by the language code.
-namespace qv_lclass {
-constexpr int32_t thing = 11;
-constexpr int32_t person = 13;
-constexpr int32_t direction = 28;
-}  // namespace qv_lclass
-
 // Bit 16 of paragraph_flags: a paragraph's content is still expected.
 constexpr int32_t QV_PARA_CONTENT_EXPECTED = 16;
 

@@ -1,15 +1,13 @@
 // Articles and object names: the article printers, the article chooser with its
 // vowel test, the bare-name printers and the printer of text-valued properties.
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "io/print.h"
 #include "language/language.h"
 #include "qv_routines.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
 #include "values/text_values.h"
-#include "values/value_printing.h"
 
 namespace {
 
@@ -52,18 +50,18 @@ void capitalised_bare_name(qv_process* proc, int32_t o) {
 // its articles, or 0.
 int32_t articles_array(qv_process* proc, int32_t o) {
     for (int32_t k = o, steps = 0; qv_is_object_id(k) && steps < QV_OBJECT_SLOTS; ++steps) {
-        const int32_t a = qv_prop_addr(proc, 0, k, qv_lprop::articles);
+        const int32_t a = qv_prop_addr(proc, 0, k, qv_prop::articles);
         if (a != 0) return a;
         k = qv_class_entry(k);
-        if (k == QV_METACLASS_CLASS) break;
+        if (k == qv_obj::metaclass_class) break;
     }
     return 0;
 }
 
 // An object's own indefinite article, when it has one that is not the empty text.
 int32_t own_indefinite_article(qv_process* proc, int32_t o) {
-    if (!qv_provides(proc, o, qv_lprop::indefinite_article)) return 0;
-    const int32_t article = qv_read_prop_value(proc, o, qv_lprop::indefinite_article);
+    if (!qv_provides(proc, o, qv_prop::indefinite_article)) return 0;
+    const int32_t article = qv_read_prop_value(proc, o, qv_prop::indefinite_article);
     if (qv_fn_TEXT_TY_Compare(proc, article, qv_addr::empty_text_value) == 0) return 0;
     return article;
 }
@@ -111,7 +109,7 @@ int32_t qv_ifn_LanguageDirection(qv_process* proc, int32_t d) { return qv_fn_Pri
 
 int32_t qv_ifn_DefArt(qv_process* proc, int32_t o) {
     qv_article_frame frame(proc, 0, o);
-    if (qv_is_instance(proc, o) && !qv_has(proc, o, qv_lprop::proper_named))
+    if (qv_is_instance(proc, o) && !qv_has(proc, o, qv_prop::proper_named))
         qv_fn_PrefaceByArticle(proc, o, kDefinite, 0, 0);
     else
         bare_name(proc, o);
@@ -121,7 +119,7 @@ int32_t qv_ifn_DefArt(qv_process* proc, int32_t o) {
 int32_t qv_ifn_CDefArt(qv_process* proc, int32_t o) {
     qv_article_frame frame(proc, 0, o);
     if (qv_is_instance(proc, o) &&
-        (qv_has(proc, o, qv_lprop::proper_named) || o == qv_read_variable(proc, qv_var::player)))
+        (qv_has(proc, o, qv_prop::proper_named) || o == qv_read_variable(proc, qv_var::player)))
         capitalised_bare_name(proc, o);
     else if (qv_is_instance(proc, o))
         qv_fn_PrefaceByArticle(proc, o, kCapitalisedDefinite, 0, 0);
@@ -136,10 +134,10 @@ int32_t qv_ifn_IndefArt(qv_process* proc, int32_t o) {
         return 1;
     }
     qv_article_frame frame(proc, 1, o);
-    if (qv_has(proc, o, qv_lprop::proper_named)) {
+    if (qv_has(proc, o, qv_prop::proper_named)) {
         bare_name(proc, o);
     } else if (own_indefinite_article(proc, o) != 0) {
-        qv_fn_PrintOrRun(proc, o, qv_lprop::indefinite_article, 1);
+        qv_fn_PrintOrRun(proc, o, qv_prop::indefinite_article, 1);
         qv_print_char(proc, ' ');
         qv_fn_PSN__(proc, o);
     } else {
@@ -154,7 +152,7 @@ int32_t qv_ifn_CIndefArt(qv_process* proc, int32_t o) {
         return 1;
     }
     qv_article_frame frame(proc, 1, o);
-    if (qv_has(proc, o, qv_lprop::proper_named)) {
+    if (qv_has(proc, o, qv_prop::proper_named)) {
         capitalised_bare_name(proc, o);
     } else if (const int32_t article = own_indefinite_article(proc, o); article != 0) {
         qv_fn_TEXT_TY_Say_Capitalised(proc, article);

@@ -1,12 +1,11 @@
 // The language's answers about command words, and small printing helpers.
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
 #include "io/print.h"
 #include "language/language.h"
 #include "qv_routines.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
-#include "values/value_printing.h"
 
 namespace {
 
@@ -67,10 +66,10 @@ int32_t qv_ifn_SayPhraseName(qv_process* proc, int32_t c) {
 int32_t qv_ifn_SwapWorkflags(qv_process* proc) {
     for (int32_t o = 2; o <= QV_LAST_OBJECT_ID; ++o) {
         if (!qv_is_instance(proc, o)) continue;
-        const bool work = qv_has(proc, o, qv_lprop::workflag);
-        const bool marked = qv_has(proc, o, qv_lprop::marked_for_listing);
-        qv_give(proc, o, qv_lprop::workflag, marked);
-        qv_give(proc, o, qv_lprop::marked_for_listing, work);
+        const bool work = qv_has(proc, o, qv_prop::workflag);
+        const bool marked = qv_has(proc, o, qv_prop::marked_for_listing);
+        qv_give(proc, o, qv_prop::workflag, marked);
+        qv_give(proc, o, qv_prop::marked_for_listing, work);
     }
     return 1;
 }

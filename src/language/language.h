@@ -4,30 +4,12 @@
 
 #include <cstdint>
 
-#include "image/variables.h"
-#include "language/adaptive_text.h"   // qv_lprop, qv_has
+#include "qv_names.h"
+#include "language/adaptive_text.h"   // qv_has
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "values/relations.h"   // qv_is_instance
-
-// Further property records read by the printing routines (the others are with
-// the adaptive-text helpers).
-namespace qv_lprop {
-constexpr int32_t proper_named = 908;
-constexpr int32_t indefinite_article = 1200;
-constexpr int32_t printed_name = 1792;
-constexpr int32_t articles = 2364;
-constexpr int32_t name_when_articled = 2424;   // nameless: printed instead of the name
-constexpr int32_t capitalised_name = 2444;
-}  // namespace qv_lprop
-
-// Activities carried out by the printing routines.
-namespace qv_activity {
-constexpr int32_t printing_the_name = 1;
-constexpr int32_t issuing_the_response_text = 3;
-constexpr int32_t printing_a_number_of = 4;
-}  // namespace qv_activity
 
 // Paragraph flag bits.
 namespace qv_para {

@@ -1,7 +1,7 @@
 // Small helpers shared by the language routines.
 #include "language/language.h"
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
 #include "values/text_values.h"

@@ -1,8 +1,7 @@
 // The list writer's iterators (over the children of a holder and over the marked
 // list), the coalescing of entries that share a grouping key, the count of groups
 // and the writing of one class of identical entries.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "language/language.h"
 #include "qv_routines.h"
 #include "runtime/objects.h"
@@ -21,7 +20,7 @@ constexpr int32_t kTaskNext = 1;
 constexpr int32_t kTaskCoalesce = 2;
 constexpr int32_t kTaskStart = 3;
 
-int32_t key_of(qv_process* proc, int32_t o) { return qv_read_prop_value(proc, o, qv_lprop::list_grouping_key); }
+int32_t key_of(qv_process* proc, int32_t o) { return qv_read_prop_value(proc, o, qv_prop::list_grouping_key); }
 
 bool keys_equal(qv_process* proc, int32_t a, int32_t b) { return a == b || qv_fn_LT_Compare(proc, a, b) == 0; }
 
@@ -33,9 +32,9 @@ int32_t style(qv_process* proc) { return qv_read_variable(proc, qv_var::list_sty
 // depth 0, the filter mark (for the object-tree iterator) and concealment.
 bool listable(qv_process* proc, int32_t c, int32_t depth, int32_t key, bool filter_mark) {
     if (!empty_key(proc, key) && !keys_equal(proc, key_of(proc, c), key)) return false;
-    if ((style(proc) & qv_ls::marked_only) && depth == 0 && !qv_has(proc, c, qv_lprop::marked_for_listing))
+    if ((style(proc) & qv_ls::marked_only) && depth == 0 && !qv_has(proc, c, qv_prop::marked_for_listing))
         return false;
-    if (filter_mark && !qv_has(proc, c, qv_lprop::list_filter_mark)) return false;
+    if (filter_mark && !qv_has(proc, c, qv_prop::privately_named)) return false;
     if ((style(proc) & qv_ls::conceal) && qv_call_1(proc, qv_id_ConcealedFromLists, c) != 0) return false;
     return true;
 }
@@ -182,12 +181,12 @@ int32_t qv_ifn_WriteSingleClassGroup(qv_process* proc, int32_t cl, int32_t memb,
         if (e & qv_ls::definite) qv_fn_PrefaceByArticle(proc, memb, capital ? 0 : 1, size, 0);
         qv_push(proc, qv_read_variable(proc, qv_var::list_entry_number));
         qv_write_variable(proc, qv_var::list_entry_number, size);
-        qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::printing_a_number_of, memb);
+        qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::printing_a_number, memb);
         qv_write_variable(proc, qv_var::list_entry_number, qv_pull(proc));
-        if (size > 1 && !qv_has(proc, memb, qv_lprop::plural_named)) {
-            qv_give(proc, memb, qv_lprop::plural_named, true);
+        if (size > 1 && !qv_has(proc, memb, qv_prop::plural_named)) {
+            qv_give(proc, memb, qv_prop::plural_named, true);
             qv_call_2(proc, qv_id_WriteAfterEntry, memb, depth);
-            qv_give(proc, memb, qv_lprop::plural_named, false);
+            qv_give(proc, memb, qv_prop::plural_named, false);
         } else {
             qv_call_2(proc, qv_id_WriteAfterEntry, memb, depth);
         }

@@ -5,8 +5,7 @@
 
 #include <string>
 
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "language/adaptive_text.h"
 #include "qv_routines.h"
@@ -32,14 +31,10 @@ constexpr int32_t kTaskStart = 3;
 // Activities.
 constexpr int32_t kRoomDescriptionDetails = 5;
 constexpr int32_t kInventoryDetails = 6;
-constexpr int32_t kListingContents = 7;
-constexpr int32_t kGroupingTogether = 8;
 
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-void set_var(qv_process* proc, int32_t n, int32_t v) { qv_write_variable(proc, n, v); }
 bool style_has(qv_process* proc, int32_t bit) { return (var(proc, qv_var::list_style) & bit) != 0; }
 int32_t prop(qv_process* proc, int32_t o, int32_t p) { return qv_read_prop_value(proc, o, p); }
-bool is_object(qv_process* proc, int32_t o) { return qv_metaclass(proc, o) == QV_METACLASS_OBJECT; }
+bool is_object(qv_process* proc, int32_t o) { return qv_metaclass(proc, o) == qv_obj::metaclass_object; }
 
 int32_t iterate(qv_process* proc, int32_t o, int32_t depth, int32_t key, int32_t task) {
     return qv_call_4(proc, var(proc, qv_var::list_iterator), o, depth, key, task);
@@ -50,7 +45,7 @@ bool same_key(qv_process* proc, int32_t a, int32_t b) {
     return a == b || qv_call_2(proc, qv_id_LT_Compare, a, b) == 0;
 }
 
-int32_t key_of(qv_process* proc, int32_t o) { return prop(proc, o, qv_lprop::list_grouping_key); }
+int32_t key_of(qv_process* proc, int32_t o) { return prop(proc, o, qv_prop::list_grouping_key); }
 
 void response(qv_process* proc, char letter, int32_t noun = 0) {
     qv_fn_LIST_WRITER_INTERNAL_RM(proc, letter, noun, 0);
@@ -94,10 +89,10 @@ int32_t qv_ifn_WriteListFrom(qv_process* proc, int32_t first, int32_t style, int
 
     for (int32_t o = 2; o < QV_OBJECT_SLOTS; ++o) {
         if (!is_object(proc, o)) continue;
-        qv_write_prop_value(proc, o, qv_lprop::list_filter_mark, 1);
+        qv_write_prop_value(proc, o, qv_prop::privately_named, 1);
         const int32_t filter = var(proc, qv_var::list_filter);
         if (filter != 0 && qv_call_1(proc, filter, o) == 0)
-            qv_write_prop_value(proc, o, qv_lprop::list_filter_mark, 0);
+            qv_write_prop_value(proc, o, qv_prop::privately_named, 0);
     }
 
     const int32_t e = iterate(proc, first, depth, 0, kTaskStart);
@@ -109,11 +104,11 @@ int32_t qv_ifn_WriteListFrom(qv_process* proc, int32_t first, int32_t style, int
         set_var(proc, qv_var::paragraph_printed, 1);
     } else {
         for (int32_t o = 2; o < QV_OBJECT_SLOTS; ++o) {
-            if (!is_object(proc, o) || !qv_provides(proc, o, qv_lprop::list_grouping_key)) continue;
+            if (!is_object(proc, o) || !qv_provides(proc, o, qv_prop::list_grouping_key)) continue;
             const int32_t key = key_of(proc, o);
             if (key != 0) qv_fn_BlkValueCopy(proc, key, qv_addr::empty_text_value);
         }
-        qv_call_2(proc, qv_id_CarryOutActivity, kListingContents, qv_parent(proc, e));
+        qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::listing_contents, qv_parent(proc, e));
     }
 
     set_var(proc, qv_var::list_extra_indent, qv_pull(proc));
@@ -244,23 +239,23 @@ int32_t qv_ifn_PartitionList(qv_process* proc, int32_t first, int32_t n, int32_t
 int32_t qv_ifn_WillRecurs(qv_process* proc, int32_t o) {
     if (style_has(proc, qv_ls::recurse_always)) return 1;
     if (!style_has(proc, qv_ls::recurse)) return 0;
-    if (qv_has(proc, o, qv_lprop::supporter)) return 1;
-    if (qv_has(proc, o, qv_lprop::container) &&
-        (qv_has(proc, o, qv_lprop::open) || qv_has(proc, o, qv_lprop::transparent)))
+    if (qv_has(proc, o, qv_prop::supporter)) return 1;
+    if (qv_has(proc, o, qv_prop::container) &&
+        (qv_has(proc, o, qv_prop::open) || qv_has(proc, o, qv_prop::transparent)))
         return 1;
     return 0;
 }
 
 int32_t qv_ifn_ListEqual(qv_process* proc, int32_t o1, int32_t o2) {
-    if (prop(proc, o1, qv_lprop::printed_plural_name) == 0 || prop(proc, o2, qv_lprop::printed_plural_name) == 0)
+    if (prop(proc, o1, qv_prop::printed_plural_name) == 0 || prop(proc, o2, qv_prop::printed_plural_name) == 0)
         return 0;
     for (int32_t o : {o1, o2})
         if (o > 0 && qv_child(proc, o) != 0 && qv_fn_WillRecurs(proc, o) != 0) return 0;
     if (style_has(proc, qv_ls::inventory_details) || style_has(proc, qv_ls::room_details)) {
-        for (int32_t p : {qv_lprop::worn, qv_lprop::lighted, qv_lprop::container})
+        for (int32_t p : {qv_prop::worn, qv_prop::lighted, qv_prop::container})
             if (qv_has(proc, o1, p) != qv_has(proc, o2, p)) return 0;
-        if (qv_has(proc, o1, qv_lprop::container) &&
-            qv_has(proc, o1, qv_lprop::open) != qv_has(proc, o2, qv_lprop::open))
+        if (qv_has(proc, o1, qv_prop::container) &&
+            qv_has(proc, o1, qv_prop::open) != qv_has(proc, o2, qv_prop::open))
             return 0;
     }
     return qv_fn_Identical(proc, o1, o2);
@@ -270,9 +265,9 @@ namespace {
 
 // Whether every word of a's own name array occurs in b's.
 bool words_within(qv_process* proc, int32_t a, int32_t b) {
-    const int32_t a_at = qv_prop_addr(proc, 0, a, qv_lprop::name), b_at = qv_prop_addr(proc, 0, b, qv_lprop::name);
-    const int32_t a_words = a_at ? qv_prop_len(proc, 0, a, qv_lprop::name) / 4 : 0;
-    const int32_t b_words = b_at ? qv_prop_len(proc, 0, b, qv_lprop::name) / 4 : 0;
+    const int32_t a_at = qv_prop_addr(proc, 0, a, qv_prop::name), b_at = qv_prop_addr(proc, 0, b, qv_prop::name);
+    const int32_t a_words = a_at ? qv_prop_len(proc, 0, a, qv_prop::name) / 4 : 0;
+    const int32_t b_words = b_at ? qv_prop_len(proc, 0, b, qv_prop::name) / 4 : 0;
     for (int32_t i = 0; i < a_words; ++i) {
         const int32_t w = qv_read_word(proc, a_at, i);
         bool found = false;
@@ -287,15 +282,15 @@ bool words_within(qv_process* proc, int32_t a, int32_t b) {
 int32_t qv_ifn_Identical(qv_process* proc, int32_t o1, int32_t o2) {
     if (o1 == o2) return 1;
     if (o1 == 0 || o2 == 0) return 0;
-    if (qv_ofclass(proc, o1, qv_lclass::direction) || qv_ofclass(proc, o2, qv_lclass::direction)) return 0;
-    const int32_t p1 = prop(proc, o1, qv_lprop::parse_name), p2 = prop(proc, o2, qv_lprop::parse_name);
+    if (qv_ofclass(proc, o1, qv_class::direction) || qv_ofclass(proc, o2, qv_class::direction)) return 0;
+    const int32_t p1 = prop(proc, o1, qv_prop::parse_name), p2 = prop(proc, o2, qv_prop::parse_name);
     if (p1 != 0 || p2 != 0) {
         if (p1 != p2) return 0;
         set_var(proc, qv_var::name_parse_mode, kNameParseCompare);
         set_var(proc, qv_var::scope_parameter, o1);
         set_var(proc, qv_var::scope_found, o2);
         const int32_t cursor = var(proc, qv_var::word_cursor);
-        const int32_t answer = qv_call_2(proc, qv_id_RunRoutines, o1, qv_lprop::parse_name);
+        const int32_t answer = qv_call_2(proc, qv_id_RunRoutines, o1, qv_prop::parse_name);
         set_var(proc, qv_var::word_cursor, cursor);
         if (answer == kParseNameSame) return 1;
         if (answer == kParseNameDifferent) return 0;
@@ -306,9 +301,9 @@ int32_t qv_ifn_Identical(qv_process* proc, int32_t o1, int32_t o2) {
 int32_t qv_ifn_WriteMultiClassGroup(qv_process* proc, int32_t cl, int32_t memb, int32_t depth, int32_t sizes_at) {
     const int32_t s = var(proc, qv_var::list_style);
     if (s & qv_ls::indent) indentation(proc, depth);
-    qv_call_2(proc, qv_id_BeginActivity, kGroupingTogether, memb);
+    qv_call_2(proc, qv_id_BeginActivity, qv_activity::grouping_together, memb);
     bool members = true;
-    if (qv_call_2(proc, qv_id_ForActivity, kGroupingTogether, memb) != 0) {
+    if (qv_call_2(proc, qv_id_ForActivity, qv_activity::grouping_together, memb) != 0) {
         set_var(proc, qv_var::list_style, var(proc, qv_var::list_style) & ~qv_ls::new_line);
         members = false;
     }
@@ -354,7 +349,7 @@ int32_t qv_ifn_WriteMultiClassGroup(qv_process* proc, int32_t cl, int32_t memb, 
             qv_print_C_string(proc, ")");
         }
     }
-    qv_call_2(proc, qv_id_EndActivity, kGroupingTogether, memb);
+    qv_call_2(proc, qv_id_EndActivity, qv_activity::grouping_together, memb);
     if ((s & qv_ls::new_line) && !style_has(proc, qv_ls::new_line)) new_line(proc);
     set_var(proc, qv_var::list_style, s);
     return 1;
@@ -362,17 +357,17 @@ int32_t qv_ifn_WriteMultiClassGroup(qv_process* proc, int32_t cl, int32_t memb, 
 
 int32_t qv_ifn_WriteAfterEntry(qv_process* proc, int32_t o, int32_t depth) {
     set_var(proc, qv_var::grouping_stage, 2);
-    const bool container = qv_has(proc, o, qv_lprop::container);
-    const bool open = qv_has(proc, o, qv_lprop::open);
-    const bool transparent = qv_has(proc, o, qv_lprop::transparent);
-    const bool lighted = qv_has(proc, o, qv_lprop::lighted);
+    const bool container = qv_has(proc, o, qv_prop::container);
+    const bool open = qv_has(proc, o, qv_prop::open);
+    const bool transparent = qv_has(proc, o, qv_prop::transparent);
+    const bool lighted = qv_has(proc, o, qv_prop::lighted);
     const bool has_child = o > 0 && qv_child(proc, o) != 0;
 
     if (style_has(proc, qv_ls::room_details)) {
         qv_call_2(proc, qv_id_BeginActivity, kRoomDescriptionDetails, o);
         if (qv_call_2(proc, qv_id_ForActivity, kRoomDescriptionDetails, o) == 0) {
             int32_t c = 0;
-            if (lighted && !qv_has(proc, var(proc, qv_var::visible_location), qv_lprop::lighted)) c += 1;
+            if (lighted && !qv_has(proc, var(proc, qv_var::visible_location), qv_prop::lighted)) c += 1;
             if (container) {
                 if (!open) c += 2;
                 if ((open || transparent) && !has_child) c += 4;
@@ -391,7 +386,7 @@ int32_t qv_ifn_WriteAfterEntry(qv_process* proc, int32_t o, int32_t depth) {
         qv_call_2(proc, qv_id_BeginActivity, kInventoryDetails, o);
         if (qv_call_2(proc, qv_id_ForActivity, kInventoryDetails, o) == 0) {
             bool bracket = false;
-            const bool worn = qv_has(proc, o, qv_lprop::worn);
+            const bool worn = qv_has(proc, o, qv_prop::worn);
             if (lighted && worn) {
                 response(proc, 'A');
                 response(proc, 'K');
@@ -408,11 +403,11 @@ int32_t qv_ifn_WriteAfterEntry(qv_process* proc, int32_t o, int32_t depth) {
                     bracket = true;
                 }
             }
-            const bool openable = qv_has(proc, o, qv_lprop::openable);
+            const bool openable = qv_has(proc, o, qv_prop::openable);
             if (container && openable) {
                 response(proc, bracket ? 'C' : 'A');
                 if (open) response(proc, has_child ? 'M' : 'N');
-                else response(proc, qv_has(proc, o, qv_lprop::lockable) && qv_has(proc, o, qv_lprop::locked) ? 'P' : 'O');
+                else response(proc, qv_has(proc, o, qv_prop::lockable) && qv_has(proc, o, qv_prop::locked) ? 'P' : 'O');
                 bracket = true;
             }
             if (container && !openable && !has_child && transparent) {
@@ -430,7 +425,7 @@ int32_t qv_ifn_WriteAfterEntry(qv_process* proc, int32_t o, int32_t depth) {
         for (int32_t x = 1; x < QV_OBJECT_SLOTS; ++x) {
             if (!is_object(proc, x) || qv_parent(proc, x) != o) continue;
             if (style_has(proc, qv_ls::conceal) && qv_call_1(proc, qv_id_ConcealedFromLists, x) != 0) continue;
-            if (!qv_has(proc, x, qv_lprop::list_filter_mark)) continue;
+            if (!qv_has(proc, x, qv_prop::privately_named)) continue;
             ++count;
             if (eldest == 0) eldest = x;
         }
@@ -446,7 +441,7 @@ int32_t qv_ifn_WriteAfterEntry(qv_process* proc, int32_t o, int32_t depth) {
         recurse = true;
     }
     if (count > 0 && style_has(proc, qv_ls::recurse)) {
-        if (qv_has(proc, o, qv_lprop::supporter)) {
+        if (qv_has(proc, o, qv_prop::supporter)) {
             if (style_has(proc, qv_ls::sentence)) {
                 if (style_has(proc, qv_ls::terse)) {
                     response(proc, 'A');
@@ -501,7 +496,7 @@ int32_t qv_ifn_WriteListOfMarkedObjects(qv_process* proc, int32_t style) {
     int32_t count = 0, first = 0, common = 0, gender = -1;
     bool mixed = false;
     for (int32_t o = 2; o < QV_OBJECT_SLOTS; ++o) {
-        if (!is_object(proc, o) || !qv_has(proc, o, qv_lprop::workflag)) continue;
+        if (!is_object(proc, o) || !qv_has(proc, o, qv_prop::workflag)) continue;
         ++count;
         const int32_t g = qv_call_3(proc, qv_id_GetGNAOfObject, o, 0, 0) % 3;
         if (first == 0) {
@@ -538,7 +533,7 @@ int32_t qv_ifn_WriteListOfMarkedObjects(qv_process* proc, int32_t style) {
     const bool one_holder = !mixed && common != 0;
     if (one_holder) qv_call_1(proc, qv_id_ObjectTreeCoalesce, qv_child(proc, common));
     for (int32_t o = 2; o < QV_OBJECT_SLOTS; ++o) {
-        if (!is_object(proc, o) || !qv_has(proc, o, qv_lprop::workflag)) continue;
+        if (!is_object(proc, o) || !qv_has(proc, o, qv_prop::workflag)) continue;
         if (one_holder && qv_parent(proc, o) != common) continue;
         qv_write_word(proc, list, stored++, o);
     }

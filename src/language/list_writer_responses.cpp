@@ -4,8 +4,7 @@
 // things mentioned.
 #include <string>
 
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "language/adaptive_text.h"
 #include "qv_routines.h"
@@ -20,7 +19,6 @@ namespace {
 // follow every 16 bytes.
 constexpr int32_t kListWriterResponseValues = 20604;
 constexpr int32_t kResponseValueBytes = 16;
-constexpr int32_t kPrintingThePluralName = 2;
 // The reason given in the trace line of a rule whose object test fails.
 constexpr int32_t QV_RULE_WRONG_ACTION = 2;
 
@@ -54,7 +52,7 @@ int32_t relative_text(qv_process* proc, const char* before, const char* source) 
         return 1;
     }
     qv_say_literal(proc, before);
-    const bool person = qv_ofclass(proc, qv_read_variable(proc, qv_var::noun), qv_lclass::person) != 0;
+    const bool person = qv_ofclass(proc, qv_read_variable(proc, qv_var::noun), qv_class::person) != 0;
     qv_say_literal(proc, person ? "whom" : "which");
     qv_say_literal(proc, " ");
     return 1;
@@ -203,10 +201,10 @@ int32_t qv_ifn_call_U1026(qv_process* proc) {
     const int32_t rule = qv_id_call_U1026;
     const int32_t item = qv_read_variable(proc, qv_var::rulebook_parameter);
     const int32_t tracing = qv_read_variable(proc, qv_var::rule_tracing_level);
-    if (qv_ofclass(proc, item, qv_lclass::thing)) {
+    if (qv_ofclass(proc, item, qv_class::thing)) {
         if (tracing != 0) qv_call_3(proc, qv_id_DB_Rule, rule, 0, 0);
         if (qv_read_variable(proc, qv_var::printing_for_comparison) == 0)
-            qv_write_prop_value(proc, item, qv_lprop::mentioned, 1);
+            qv_write_prop_value(proc, item, qv_prop::mentioned, 1);
         return 0;
     }
     if (tracing > 1) qv_call_3(proc, qv_id_DB_Rule, rule, 0, QV_RULE_WRONG_ACTION);
@@ -218,7 +216,7 @@ int32_t qv_ifn_call_U1027(qv_process* proc) {
     const int32_t rule = qv_id_call_U1027;
     const int32_t item = qv_read_variable(proc, qv_var::rulebook_parameter);
     const int32_t tracing = qv_read_variable(proc, qv_var::rule_tracing_level);
-    if (!qv_ofclass(proc, item, qv_lclass::thing)) {
+    if (!qv_ofclass(proc, item, qv_class::thing)) {
         if (tracing > 1) qv_call_3(proc, qv_id_DB_Rule, rule, 0, QV_RULE_WRONG_ACTION);
         return 0;
     }
@@ -228,7 +226,7 @@ int32_t qv_ifn_call_U1027(qv_process* proc) {
     qv_write_variable(proc, qv_var::last_number_said, count);
     qv_call_1(proc, qv_id_LanguageNumber, count);
     qv_say_literal(proc, " ");
-    qv_call_2(proc, qv_id_CarryOutActivity, kPrintingThePluralName, item);
+    qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::printing_the_plural_name, item);
     qv_call_3(proc, qv_id_RecordRuleOutcome, 1, 0, 0);
     return 1;
 }

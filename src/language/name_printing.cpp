@@ -1,15 +1,13 @@
 // The standard rules of the name-printing activities (printing the name, printing
 // the plural name, listing contents) and the printer of a capitalised name.
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "io/glk_call.h"
 #include "io/print.h"
 #include "language/language.h"
 #include "qv_routines.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
-#include "values/value_printing.h"
 
 namespace {
 
@@ -38,13 +36,13 @@ int32_t qv_ifn_STANDARD_NAME_PRINTING_R(qv_process* proc) {
         qv_print_char(proc, '>');
         return 1;
     }
-    if (o > QV_LAST_TEXT_ID || metaclass == QV_METACLASS_ROUTINE) {
+    if (o > QV_LAST_TEXT_ID || metaclass == qv_obj::metaclass_routine) {
         qv_print_C_string(proc, "<routine ");
         qv_print_decimal(proc, o);
         qv_print_char(proc, '>');
         return 1;
     }
-    if (o >= QV_FIRST_TEXT_ID || metaclass == QV_METACLASS_STRING) {
+    if (o >= QV_FIRST_TEXT_ID || metaclass == qv_obj::metaclass_string) {
         qv_print_C_string(proc, "<string \"");
         qv_print_text_literal(proc, o);
         qv_print_C_string(proc, "\">");
@@ -56,18 +54,18 @@ int32_t qv_ifn_STANDARD_NAME_PRINTING_R(qv_process* proc) {
         qv_call_3(proc, qv_id_PRINT_PROTAGONIST_INTERNAL_RM, mode == -1 && caps != 0 ? 'A' : 'B', 0, 0);
         return 1;
     }
-    if (mode != 0 && print_property(proc, o, qv_lprop::name_when_articled)) return 1;
-    if (caps != 0 && print_property(proc, o, qv_lprop::capitalised_name)) {
+    if (mode != 0 && print_property(proc, o, qv_prop::name_when_articled)) return 1;
+    if (caps != 0 && print_property(proc, o, qv_prop::capitalised_name)) {
         qv_write_variable(proc, qv_var::caps_mode, 0);
         return 1;
     }
-    if (print_property(proc, o, qv_lprop::printed_name)) return 1;
+    if (print_property(proc, o, qv_prop::printed_name)) return 1;
     qv_print_decimal(proc, o);
     return 1;
 }
 
 int32_t qv_ifn_STANDARD_PLURAL_NAME_PRINTING_R(qv_process* proc) {
-    qv_fn_PrintOrRun(proc, qv_read_variable(proc, qv_var::rulebook_parameter), qv_lprop::printed_plural_name, 1);
+    qv_fn_PrintOrRun(proc, qv_read_variable(proc, qv_var::rulebook_parameter), qv_prop::printed_plural_name, 1);
     return 1;
 }
 
@@ -80,14 +78,14 @@ int32_t qv_ifn_STANDARD_CONTENTS_LISTING_R(qv_process* proc) {
 }
 
 int32_t qv_ifn_CPrintOrRun(qv_process* proc, int32_t o, int32_t p) {
-    if (o >= QV_FIRST_TEXT_ID || p == 0 || qv_metaclass(proc, o) == QV_METACLASS_STRING ||
-        qv_metaclass(proc, o) == QV_METACLASS_ROUTINE) {
+    if (o >= QV_FIRST_TEXT_ID || p == 0 || qv_metaclass(proc, o) == qv_obj::metaclass_string ||
+        qv_metaclass(proc, o) == qv_obj::metaclass_routine) {
         qv_fn_VM_PrintToBuffer(proc, qv_addr::name_scratch, kNameScratchLength, o, 0, 0);
     } else {
         const int32_t v = qv_read_prop_value(proc, o, p);
         if (v == -1) return 0;
         const int32_t kind = qv_metaclass(proc, v);
-        if (v < 1 || (v <= QV_LAST_OBJECT_ID && kind != QV_METACLASS_STRING && kind != QV_METACLASS_ROUTINE))
+        if (v < 1 || (v <= QV_LAST_OBJECT_ID && kind != qv_obj::metaclass_string && kind != qv_obj::metaclass_routine))
             return qv_fn_RunTimeError(proc, kPropertyNotRoutineOrString, o, p);
         qv_fn_VM_PrintToBuffer(proc, qv_addr::name_scratch, kNameScratchLength, o, p, 0);
     }

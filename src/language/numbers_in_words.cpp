@@ -1,6 +1,6 @@
 // Numbers in English words and in digits, times of day, and the plural s after a
 // number.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"

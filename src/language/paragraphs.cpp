@@ -1,6 +1,6 @@
 // Paragraph control: the paragraph point and the breaks before prompts, room
 // descriptions and single-paragraph messages.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "language/language.h"
 #include "qv_routines.h"

@@ -1,6 +1,6 @@
 // The pronoun say-phrases: the player's pronouns by viewpoint, the pronouns and
 // demonstratives of the regarded subject, the dummy subjects and the possessives.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "language/adaptive_text.h"
 #include "qv_routines.h"
@@ -29,7 +29,7 @@ int32_t player_pronoun(qv_process* proc, const viewpoint_words& w) {
     switch (qv_read_variable(proc, qv_var::story_viewpoint)) {
         case 1: word = w.first; break;
         case 2: word = w.second; break;
-        case 3: word = (player != 0 && !qv_has(proc, player, qv_lprop::female)) ? w.third_male : w.third_other; break;
+        case 3: word = (player != 0 && !qv_has(proc, player, qv_prop::female)) ? w.third_male : w.third_other; break;
         case 4: word = w.first_plural; break;
         case 5: word = w.second_plural; break;
         case 6: word = w.third_plural; break;
@@ -57,8 +57,8 @@ void subject_pronoun(qv_process* proc, const subject_words& w) {
     } else if (o == qv_read_variable(proc, qv_var::player)) {
         w.player(proc);
         return;
-    } else if (o != 0 && qv_ofclass(proc, o, qv_lclass::person) && !qv_has(proc, o, qv_lprop::neuter)) {
-        word = qv_has(proc, o, qv_lprop::female) ? w.feminine : w.masculine;
+    } else if (o != 0 && qv_ofclass(proc, o, qv_class::person) && !qv_has(proc, o, qv_prop::neuter)) {
+        word = qv_has(proc, o, qv_prop::female) ? w.feminine : w.masculine;
     }
     qv_say_literal(proc, word);
 }

@@ -1,8 +1,7 @@
 // Responses: issuing a response through its activity, the standard issuing rule,
 // the printing of a response's name, and the response routines of the rules
 // written at library level, which map a letter to one of the rule's responses.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "language/language.h"
 #include "qv_routines.h"

@@ -1,6 +1,6 @@
 // Small say phrases: "here" and "now" by the story's tense, the line and paragraph
 // breaks, the type styles, and the phrase that only records that text was printed.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "language/adaptive_text.h"
 #include "qv_routines.h"

@@ -1,7 +1,6 @@
 // Text variations: the selectors that choose which alternative of a varying text
 // is printed, from the variation's old state and the number of alternatives.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "language/language.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"

@@ -1,7 +1,6 @@
 // Printing a value by its kind: the kind-generic printer, the printers of the
 // enumerated kinds, of table names and of use options, and the text sayer.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include <initializer_list>
 
 #include "io/print.h"
@@ -66,7 +65,7 @@ const char* const kUseOptions[] = {"ineffectual option",
 }  // namespace
 
 int32_t qv_ifn_PrintKindValuePair(qv_process* proc, int32_t k, int32_t v) {
-    if (k > qv_kind::last_id) k = qv_read_word(proc, k, 0);
+    if (k > QV_LAST_KIND_ID) k = qv_read_word(proc, k, 0);
     switch (k) {
         case 2: qv_fn_E1(proc, v); break;
         case 18: qv_fn_E7(proc, v); break;

@@ -6,6 +6,7 @@
 
 #include "parser/parser_support.h"
 #include "values/block_values.h"
+#include "qv_names.h"
 
 using namespace qv_parse;
 
@@ -34,9 +35,6 @@ constexpr int32_t kScoreNotScenery = 10;
 constexpr int32_t kScoreNotActor = 5;
 constexpr int32_t kScoreGna = 1;
 
-constexpr int32_t kActionTaking = 2;
-constexpr int32_t kActionRemoving = 3;
-constexpr int32_t kActionTakingOff = 24;
 constexpr int32_t kErrorMultiple = 8;
 constexpr int32_t kErrorTooFew = 16;
 
@@ -60,12 +58,12 @@ bool plural_wanted(qv_process* proc) {
 bool multi_context(int32_t context) { return context >= kContextMulti && context <= kContextMultiinside; }
 bool taking_line(qv_process* proc) {
     const int32_t a = var(proc, qv_var::line_action);
-    return a == kActionTaking || a == kActionRemoving;
+    return a == qv_action::taking || a == qv_action::removing_from;
 }
 
 // The top of the chain of visibility parents above o.
 int32_t ceiling_of(qv_process* proc, int32_t o) {
-    if (o == var(proc, qv_var::player) && var(proc, qv_var::visible_location) == kDarkness) return kDarkness;
+    if (o == var(proc, qv_var::player) && var(proc, qv_var::visible_location) == qv_obj::darkness) return qv_obj::darkness;
     int32_t x = parent_of(proc, o);
     if (x == 0) x = o;
     for (int32_t guard = 0; guard < 256; ++guard) {
@@ -85,7 +83,7 @@ bool good_for(qv_process* proc, int32_t n, int32_t context) {
         return parent_of(proc, n) == actor;
     case kContextMulti:
         return qv_call_1(proc, qv_id_ScopeCeiling, actor) == ceiling_of(proc, n) && n != actor &&
-               !has(proc, n, kPropUndescribed) && !has(proc, n, kPropScenery);
+               !has(proc, n, qv_prop::undescribed) && !has(proc, n, qv_prop::scenery);
     case kContextMultiexcept:
         return lookahead == -1 || n != lookahead;
     case kContextMultiinside:
@@ -132,11 +130,11 @@ void trace_header(qv_process* proc, int32_t context) {
 // Carries out "deciding whether all includes" for o: 1 when its for-rules decided
 // with success, 2 with failure, 0 when they made no decision.
 int32_t decide_all_includes(qv_process* proc, int32_t o) {
-    qv_call_2(proc, qv_id_BeginActivity, kActDecidingAll, o);
+    qv_call_2(proc, qv_id_BeginActivity, qv_activity::deciding_whether_all_includes, o);
     int32_t verdict = 0;
-    if (qv_call_2(proc, qv_id_ForActivity, kActDecidingAll, o) != 0)
+    if (qv_call_2(proc, qv_id_ForActivity, qv_activity::deciding_whether_all_includes, o) != 0)
         verdict = outcome_word(proc) == kOutcomeSuccess ? 1 : 2;
-    qv_call_2(proc, qv_id_EndActivity, kActDecidingAll, o);
+    qv_call_2(proc, qv_id_EndActivity, qv_activity::deciding_whether_all_includes, o);
     return verdict;
 }
 
@@ -193,7 +191,7 @@ int32_t qv_ifn_Adjudicate(qv_process* proc, int32_t context) {
             bool accept;
             const int32_t verdict = decide_all_includes(proc, j);
             if (verdict == 0) {
-                accept = !has(proc, j, kPropUndescribed) && !has(proc, j, kPropWorn);
+                accept = !has(proc, j, qv_prop::undescribed) && !has(proc, j, qv_prop::worn);
                 if ((context == kContextMultiheld || context == kContextMultiexcept) && parent_of(proc, j) != actor)
                     accept = false;
                 if (taking_line(proc) && parent_of(proc, j) == actor) accept = false;
@@ -327,8 +325,8 @@ int32_t qv_ifn_ScoreMatchL(qv_process* proc, int32_t context) {
         int32_t met = 0;
         if ((bits & kMyBit) && holder == actor) ++met;
         if ((bits & kThatBit) && holder == actor_location) ++met;
-        if ((bits & kLitBit) && has(proc, o, kPropLighted)) ++met;
-        if ((bits & kUnlitBit) && !has(proc, o, kPropLighted)) ++met;
+        if ((bits & kLitBit) && has(proc, o, qv_prop::lighted)) ++met;
+        if ((bits & kUnlitBit) && !has(proc, o, qv_prop::lighted)) ++met;
         if (owner != 0 && holder == owner) ++met;
         if (met < threshold) {
             if (tracing(proc, 4)) {
@@ -345,12 +343,12 @@ int32_t qv_ifn_ScoreMatchL(qv_process* proc, int32_t context) {
             continue;
         }
         int32_t score = 0;
-        if (!has(proc, o, kPropUndescribed)) score += kScoreDescribed;
+        if (!has(proc, o, qv_prop::undescribed)) score += kScoreDescribed;
         if (holder == actor) score += actor_score;
         else if (holder == actor_location) score += location_score;
-        else if (holder != kCompass) score += kScoreNotCompass;
+        else if (holder != qv_obj::compass) score += kScoreNotCompass;
         score += kScoreChooseObjects * qv_fn_ChooseObjects(proc, o, 2);
-        if (!has(proc, o, kPropScenery)) score += kScoreNotScenery;
+        if (!has(proc, o, qv_prop::scenery)) score += kScoreNotScenery;
         if (o != actor) score += kScoreNotActor;
         const int32_t gna = qv_call_1(proc, qv_id_GetGNAOfObject, o);
         if (gna >= 0 && gna <= 11 && (mask & (1 << (11 - gna)))) score += kScoreGna;
@@ -543,14 +541,14 @@ int32_t qv_ifn_call_U1024(qv_process* proc) {
         return 0;
     }
     const int32_t noun = var(proc, qv_var::noun);
-    if (qv_ofclass(proc, noun, kClassThing) == 0 ||
+    if (qv_ofclass(proc, noun, qv_class::thing) == 0 ||
         qv_call_1(proc, qv_id_CarrierOf, noun) != var(proc, qv_var::actor)) {
         if (tracing_level > 1) qv_call_3(proc, qv_id_DB_Rule, qv_id_call_U1024, 0, kReasonContext);
         return 0;
     }
     if (tracing_level != 0) qv_call_3(proc, qv_id_DB_Rule, qv_id_call_U1024, 0, 0);
     set_var(proc, qv_var::self, noun);
-    qv_fn_RulebookSucceeds(proc, QV_KIND_RULEBOOK_OUTCOME, kOutcomeVeryUnlikely);
+    qv_fn_RulebookSucceeds(proc, qv_kind::rulebook_outcome, kOutcomeVeryUnlikely);
     return 1;
 }
 
@@ -587,8 +585,8 @@ int32_t run_rules(qv_process* proc, std::initializer_list<int32_t> rules, int32_
 // Does the player mean: only the rule for the current action runs.
 int32_t qv_ifn_call_U387(qv_process* proc, int32_t no_break) {
     const int32_t action = var(proc, qv_var::current_action);
-    if (action == kActionTakingOff) return run_rules(proc, {qv_id_call_U1570}, no_break);
-    if (action == kActionTaking) return run_rules(proc, {qv_id_call_U1024}, no_break);
+    if (action == qv_action::taking_off) return run_rules(proc, {qv_id_call_U1570}, no_break);
+    if (action == qv_action::taking) return run_rules(proc, {qv_id_call_U1024}, no_break);
     return 0;
 }
 

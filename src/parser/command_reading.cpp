@@ -3,6 +3,7 @@
 // for every accepted command.
 #include "parser/parser_support.h"
 #include "runtime/undo.h"
+#include "qv_names.h"
 
 using namespace qv_parse;
 
@@ -27,7 +28,6 @@ constexpr int32_t kLastLineOffset = kLineBytes - 1;  // 259
 constexpr int32_t kSetCommandLimit = 118;
 constexpr int32_t kSetCommandPadEnd = 119;
 
-constexpr int32_t kActPrintingParserError = 24;
 constexpr int32_t kBlankLineError = 20;
 
 constexpr int32_t kParagraphPromptSkip = 2;
@@ -52,12 +52,12 @@ void beg_pardon(qv_process* proc) {
     const int32_t saved = var(proc, qv_var::error_kind_current);
     set_var(proc, qv_var::error_kind_current, kBlankLineError);
     set_var(proc, qv_var::command_snippet, 100);
-    qv_call_2(proc, qv_id_BeginActivity, kActPrintingParserError, 0);
-    if (qv_call_2(proc, qv_id_ForActivity, kActPrintingParserError, 0) == 0) {
+    qv_call_2(proc, qv_id_BeginActivity, qv_activity::printing_a_parser_error, 0);
+    if (qv_call_2(proc, qv_id_ForActivity, qv_activity::printing_a_parser_error, 0) == 0) {
         qv_fn_PARSER_ERROR_INTERNAL_RM(proc, 'X', var(proc, qv_var::noun), 0);
         new_line(proc);
     }
-    qv_call_2(proc, qv_id_EndActivity, kActPrintingParserError, 0);
+    qv_call_2(proc, qv_id_EndActivity, qv_activity::printing_a_parser_error, 0);
     set_var(proc, qv_var::error_kind_current, saved);
 }
 

@@ -6,6 +6,7 @@
 
 #include "parser/parser_support.h"
 #include "values/block_values.h"
+#include "qv_names.h"
 
 using namespace qv_parse;
 
@@ -30,7 +31,6 @@ constexpr int32_t kMultiListCapacity = 99;
 constexpr int32_t kMultiexcept = 4;
 constexpr int32_t kMultiinside = 5;
 constexpr int32_t kMulti = 2;
-constexpr int32_t kActionTaking = 2;
 
 constexpr int32_t kErrorCantSee = 5;
 constexpr int32_t kErrorItGone = 14;
@@ -207,7 +207,7 @@ int32_t qv_ifn_ReviseMulti(qv_process* proc, int32_t second) {
     const int32_t kind = var(proc, qv_var::multiple_token_kind);
     if (kind == kMultiexcept) filter_multi(proc, [&](int32_t o) { return o != second; });
     if (kind == kMultiinside) filter_multi(proc, [&](int32_t o) { return parent_of(proc, o) == second; });
-    if (kind == kMulti && var(proc, qv_var::line_action) == kActionTaking) {
+    if (kind == kMulti && var(proc, qv_var::line_action) == qv_action::taking) {
         if (tracing(proc, 4)) {
             say(proc, "   Token 2 plural case: number with actor 0");
             nl(proc);
@@ -281,12 +281,6 @@ int32_t qv_ifn_CantSee(qv_process* proc) {
 // Deciding whether all includes: the five exclusion rules.
 namespace {
 
-constexpr int32_t kActionRemoving = 3;
-constexpr int32_t kActionDropping = 4;
-constexpr int32_t kActionPuttingOn = 5;
-constexpr int32_t kActionInserting = 6;
-constexpr int32_t kActionTakingOff = 24;
-constexpr int32_t kActionThrowingOver = 113;
 constexpr int32_t kOutcomeItDoesNot = 1309;
 constexpr int32_t kReasonAction = 2;
 constexpr int32_t kReasonContext = 4;
@@ -313,33 +307,33 @@ int32_t exclusion_rule(qv_process* proc, int32_t rule, std::initializer_list<int
         return 0;
     }
     if (tracing_level != 0) qv_call_3(proc, qv_id_DB_Rule, rule, 0, 0);
-    qv_fn_RulebookFails(proc, QV_KIND_RULEBOOK_OUTCOME, kOutcomeItDoesNot);
+    qv_fn_RulebookFails(proc, qv_kind::rulebook_outcome, kOutcomeItDoesNot);
     return 1;
 }
 
-bool is_person(qv_process* proc, int32_t o) { return qv_ofclass(proc, o, kClassPerson) != 0; }
-bool is_thing(qv_process* proc, int32_t o) { return qv_ofclass(proc, o, kClassThing) != 0; }
+bool is_person(qv_process* proc, int32_t o) { return qv_ofclass(proc, o, qv_class::person) != 0; }
+bool is_thing(qv_process* proc, int32_t o) { return qv_ofclass(proc, o, qv_class::thing) != 0; }
 
 }  // namespace
 
 // Exclude scenery from take all.
 int32_t qv_ifn_call_U1029(qv_process* proc) {
-    return exclusion_rule(proc, qv_id_call_U1029, {kActionTaking, kActionRemoving, kActionTakingOff},
-                          [&](int32_t o) { return has(proc, o, kPropScenery); });
+    return exclusion_rule(proc, qv_id_call_U1029, {qv_action::taking, qv_action::removing_from, qv_action::taking_off},
+                          [&](int32_t o) { return has(proc, o, qv_prop::scenery); });
 }
 // Exclude people from take all.
 int32_t qv_ifn_call_U1030(qv_process* proc) {
-    return exclusion_rule(proc, qv_id_call_U1030, {kActionTaking, kActionRemoving, kActionTakingOff},
+    return exclusion_rule(proc, qv_id_call_U1030, {qv_action::taking, qv_action::removing_from, qv_action::taking_off},
                           [&](int32_t o) { return is_person(proc, o); });
 }
 // Exclude fixed in place things from take all.
 int32_t qv_ifn_call_U1031(qv_process* proc) {
-    return exclusion_rule(proc, qv_id_call_U1031, {kActionTaking, kActionRemoving, kActionTakingOff},
-                          [&](int32_t o) { return is_thing(proc, o) && has(proc, o, kPropFixedInPlace); });
+    return exclusion_rule(proc, qv_id_call_U1031, {qv_action::taking, qv_action::removing_from, qv_action::taking_off},
+                          [&](int32_t o) { return is_thing(proc, o) && has(proc, o, qv_prop::fixed_in_place); });
 }
 // Exclude indirect possessions from take all.
 int32_t qv_ifn_call_U1032(qv_process* proc) {
-    return exclusion_rule(proc, qv_id_call_U1032, {kActionTaking, kActionTakingOff}, [&](int32_t o) {
+    return exclusion_rule(proc, qv_id_call_U1032, {qv_action::taking, qv_action::taking_off}, [&](int32_t o) {
         return is_thing(proc, o) &&
                qv_call_2(proc, qv_id_IndirectlyContains, var(proc, qv_var::actor), o) != 0;
     });
@@ -347,6 +341,6 @@ int32_t qv_ifn_call_U1032(qv_process* proc) {
 // Exclude people from drop all.
 int32_t qv_ifn_call_U1033(qv_process* proc) {
     return exclusion_rule(proc, qv_id_call_U1033,
-                          {kActionDropping, kActionPuttingOn, kActionInserting, kActionThrowingOver},
+                          {qv_action::dropping, qv_action::putting_on, qv_action::inserting_into, qv_action::throwing_over},
                           [&](int32_t o) { return is_person(proc, o); });
 }

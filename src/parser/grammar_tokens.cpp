@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "parser/parser_support.h"
+#include "qv_names.h"
 
 using namespace qv_parse;
 
@@ -40,9 +41,6 @@ constexpr int32_t kErrorUnsetPronoun = 10;
 constexpr int32_t kErrorTooFew = 16;
 constexpr int32_t kErrorStuck = 1;
 
-constexpr int32_t kActionAnswering = 31;
-constexpr int32_t kActionAskingAbout = 33;
-constexpr int32_t kActionAskingFor = 34;
 constexpr int32_t kScopeTalking = 1;
 constexpr int32_t kProblemTopicToken = 64;
 
@@ -62,7 +60,7 @@ void set_token_value(qv_process* proc, int32_t index, int32_t value) {
 
 bool talking_action(qv_process* proc) {
     const int32_t a = var(proc, qv_var::line_action);
-    return a >= kActionAnswering && a <= kActionAskingFor;
+    return a >= qv_action::answering_that && a <= qv_action::asking_for;
 }
 
 bool is_descriptor_word(qv_process* proc, int32_t w) {
@@ -115,7 +113,7 @@ int32_t topic_token(qv_process* proc) {
     set_var(proc, qv_var::topic_word_count, words);
     if (words == 0) return -1;
     const int32_t a = var(proc, qv_var::line_action);
-    if (a >= kActionAnswering && a <= kActionAskingAbout) {
+    if (a >= qv_action::answering_that && a <= qv_action::asking_about) {
         const int32_t kept = cursor(proc);
         set_cursor(proc, var(proc, qv_var::topic_start_word));
         set_var(proc, qv_var::number_understood, next_word(proc));
@@ -368,8 +366,8 @@ int32_t qv_ifn_PrepositionChain(qv_process* proc, int32_t word, int32_t index) {
 }
 
 int32_t qv_ifn_CreatureTest(qv_process* proc, int32_t o) {
-    if (has(proc, o, kPropAnimate)) return 1;
-    if (has(proc, o, kPropTalkTarget) && talking_action(proc)) return 1;
+    if (has(proc, o, qv_prop::animate)) return 1;
+    if (has(proc, o, qv_prop::talk_target) && talking_action(proc)) return 1;
     return 0;
 }
 
@@ -415,7 +413,7 @@ int32_t qv_ifn_ParseToken(qv_process* proc, int32_t type, int32_t data, int32_t 
 
 int32_t qv_ifn_ParseToken__(qv_process* proc, int32_t type, int32_t data, int32_t index, int32_t token_address) {
     set_var(proc, qv_var::noun_filter_value, 0);
-    set_var(proc, qv_var::name_words_property, kPropName);
+    set_var(proc, qv_var::name_words_property, qv_prop::name);
     bool many = false;
     switch (type) {
     case kTypePreposition:

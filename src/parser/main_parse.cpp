@@ -3,25 +3,15 @@
 // parser error given when nothing fits.
 #include "language/adaptive_text.h"
 #include "parser/parser_support.h"
+#include "qv_names.h"
 
 using namespace qv_parse;
 
 namespace {
 
-constexpr int32_t kActReadingCommand = 18;
-constexpr int32_t kActPrintingParserError = 24;
-constexpr int32_t kNameProperty = 2564;
-constexpr int32_t kTalkTarget = 644;
 // The record of the actor_grammar property is not located in the image; no object
 // of the story holds one, so every actor has no grammar of its own.
 constexpr int32_t kActorGrammarProperty = 0;
-
-constexpr int32_t kActionMistake = 0;
-constexpr int32_t kActionRemoving = 3;
-constexpr int32_t kActionGoing = 8;
-constexpr int32_t kActionAnswering = 31;
-constexpr int32_t kActionTelling = 32;
-constexpr int32_t kActionAsking = 33;
 
 constexpr int32_t kTypeElementary = 1;
 constexpr int32_t kTypePreposition = 2;
@@ -100,13 +90,13 @@ void trace_words(qv_process* proc) {
 Step read_command(qv_process* proc) {
     set_var(proc, qv_var::choose_objects_mode, 0);
     set_var(proc, qv_var::actor_location, scope_ceiling(proc, var(proc, qv_var::player)));
-    qv_call_2(proc, qv_id_BeginActivity, kActReadingCommand, 0);
-    if (qv_call_2(proc, qv_id_ForActivity, kActReadingCommand, 0) == 0) {
+    qv_call_2(proc, qv_id_BeginActivity, qv_activity::reading_a_command, 0);
+    if (qv_call_2(proc, qv_id_ForActivity, qv_activity::reading_a_command, 0) == 0) {
         qv_fn_Keyboard(proc, qv_addr::command_line, qv_addr::command_words);
         set_var(proc, qv_var::word_count, words_typed(proc));
         set_var(proc, qv_var::command_snippet, 100 + var(proc, qv_var::word_count));
     }
-    if (qv_call_2(proc, qv_id_EndActivity, kActReadingCommand, 0) != 0) return Step::Read;
+    if (qv_call_2(proc, qv_id_EndActivity, qv_activity::reading_a_command, 0) != 0) return Step::Read;
     return Step::Parse;
 }
 
@@ -131,7 +121,7 @@ Step held_back_command(qv_process* proc) {
 }
 
 Step parse_line(qv_process* proc, parse_call* call) {
-    set_var(proc, qv_var::name_words_property, kNameProperty);
+    set_var(proc, qv_var::name_words_property, qv_prop::name);
     set_var(proc, qv_var::word_count, words_typed(proc));
     set_var(proc, qv_var::word_cursor, 1);
     set_var(proc, qv_var::command_snippet, 100 + var(proc, qv_var::word_count));
@@ -217,16 +207,16 @@ Step verb_test(qv_process* proc, parse_call* call) {
     const int32_t action = var(proc, qv_var::current_action);
     const int32_t line_action = var(proc, qv_var::line_action);
     set_var(proc, qv_var::actor, var(proc, qv_var::player));
-    set_var(proc, qv_var::current_action, kActionGoing);
+    set_var(proc, qv_var::current_action, qv_action::going);
     set_var(proc, qv_var::meta_command, 0);
-    set_var(proc, qv_var::line_action, kActionGoing);
-    const int32_t l = qv_call_4(proc, qv_id_NounDomain, kCompass, 0, kTokenNoun, 0);
+    set_var(proc, qv_var::line_action, qv_action::going);
+    const int32_t l = qv_call_4(proc, qv_id_NounDomain, qv_obj::compass, 0, kTokenNoun, 0);
     set_var(proc, qv_var::actor, actor);
     set_var(proc, qv_var::current_action, action);
     set_var(proc, qv_var::line_action, line_action);
     if (l == kReparse) return Step::Parse;
-    if (l != 0 && qv_ofclass(proc, l, kClassDirection)) {
-        set_result(proc, 0, kActionGoing);
+    if (l != 0 && qv_ofclass(proc, l, qv_class::direction)) {
+        set_result(proc, 0, qv_action::going);
         set_result(proc, 1, 1);
         set_result(proc, 2, l);
         call->direction = true;
@@ -251,7 +241,7 @@ Step addressee_test(qv_process* proc) {
     if (l == kReparse) return Step::Parse;
     const bool verb = is_verb_word(proc, var(proc, qv_var::verb_entry));
     if (l == 0) return verb ? Step::VerbAccepted : error(proc, 23);
-    if (!qv_has(proc, l, qv_lprop::animate) && !qv_has(proc, l, kTalkTarget)) {
+    if (!qv_has(proc, l, qv_prop::animate) && !qv_has(proc, l, qv_prop::talk_target)) {
         set_var(proc, qv_var::noun, l);
         return error(proc, 24);
     }
@@ -658,17 +648,17 @@ void nothing_to_do(qv_process* proc) {
         new_line(proc);
     };
     const int32_t second = result_word(proc, 3);
-    if (result_word(proc, 0) == kActionRemoving && qv_metaclass(proc, second) == QV_METACLASS_OBJECT) {
+    if (result_word(proc, 0) == qv_action::removing_from && qv_metaclass(proc, second) == qv_obj::metaclass_object) {
         set_var(proc, qv_var::noun, second);
-        if (qv_has(proc, second, qv_lprop::animate)) say_n('C', second);
-        else if (!qv_has(proc, second, qv_lprop::container) && !qv_has(proc, second, qv_lprop::supporter))
+        if (qv_has(proc, second, qv_prop::animate)) say_n('C', second);
+        else if (!qv_has(proc, second, qv_prop::container) && !qv_has(proc, second, qv_prop::supporter))
             say_n('D', second);
-        else if (qv_has(proc, second, qv_lprop::container) && !qv_has(proc, second, qv_lprop::open))
+        else if (qv_has(proc, second, qv_prop::container) && !qv_has(proc, second, qv_prop::open))
             say_n('E', second);
         else if (qv_child(proc, second) == 0) say_n('F', second);
-        else set_result(proc, 0, kActionMistake);
+        else set_result(proc, 0, qv_action::mistake);
     }
-    if (result_word(proc, 0) != kActionRemoving)
+    if (result_word(proc, 0) != qv_action::removing_from)
         say_n(var(proc, qv_var::objects_wanted) == kMostObjects ? 'A' : 'B', var(proc, qv_var::noun));
 }
 
@@ -755,7 +745,7 @@ Step give_error(qv_process* proc, const parse_call& call) {
             set_var(proc, qv_var::word_cursor, 1);
             while (var(proc, qv_var::word_cursor) <= var(proc, qv_var::word_count))
                 if (qv_fn_NextWord(proc) == word::comma) break;
-            set_result(proc, 0, kActionAnswering);
+            set_result(proc, 0, qv_action::answering_that);
             set_result(proc, 1, 2);
             set_result(proc, 2, var(proc, qv_var::actor));
             set_result(proc, 3, 1);
@@ -768,7 +758,7 @@ Step give_error(qv_process* proc, const parse_call& call) {
         }
         int32_t kind = var(proc, qv_var::error_kind_current);
         const int32_t metaclass = qv_metaclass(proc, kind);
-        if (metaclass == QV_METACLASS_ROUTINE || metaclass == QV_METACLASS_STRING) {
+        if (metaclass == qv_obj::metaclass_routine || metaclass == qv_obj::metaclass_string) {
             qv_call_1(proc, qv_id_PrintSingleParagraph, kind);
             set_var(proc, qv_var::error_pronoun_word, var(proc, qv_var::last_pronoun_word));
             set_var(proc, qv_var::error_pronoun_object, var(proc, qv_var::last_pronoun_object));
@@ -779,18 +769,18 @@ Step give_error(qv_process* proc, const parse_call& call) {
             set_var(proc, qv_var::error_kind_current, kind);
         }
         set_var(proc, qv_var::command_snippet, 100 + words_typed(proc));
-        qv_call_2(proc, qv_id_BeginActivity, kActPrintingParserError, 0);
-        if (qv_call_2(proc, qv_id_ForActivity, kActPrintingParserError, 0) == 0) {
+        qv_call_2(proc, qv_id_BeginActivity, qv_activity::printing_a_parser_error, 0);
+        if (qv_call_2(proc, qv_id_ForActivity, qv_activity::printing_a_parser_error, 0) == 0) {
             set_var(proc, qv_var::error_pronoun_word, var(proc, qv_var::last_pronoun_word));
             set_var(proc, qv_var::error_pronoun_object, var(proc, qv_var::last_pronoun_object));
             if (!print_error(proc, call)) {
                 set_var(proc, qv_var::error_kind_best, var(proc, qv_var::error_kind_next_best));
-                qv_call_2(proc, qv_id_EndActivity, kActPrintingParserError, 0);
+                qv_call_2(proc, qv_id_EndActivity, qv_activity::printing_a_parser_error, 0);
                 continue;
             }
         }
         set_var(proc, qv_var::paragraph_printed, 1);
-        qv_call_2(proc, qv_id_EndActivity, kActPrintingParserError, 0);
+        qv_call_2(proc, qv_id_EndActivity, qv_activity::printing_a_parser_error, 0);
         return Step::Read;
     }
 }
@@ -833,11 +823,11 @@ int32_t qv_ifn_PARSE_COMMAND_R(qv_process* proc) {
 }
 
 int32_t qv_ifn_TreatParserResults(qv_process* proc) {
-    if (result_word(proc, 0) == kActionMistake) set_var(proc, qv_var::meta_command, 1);
+    if (result_word(proc, 0) == qv_action::mistake) set_var(proc, qv_var::meta_command, 1);
     const int32_t player = var(proc, qv_var::player);
     const int32_t actor = var(proc, qv_var::actor);
-    if (result_word(proc, 0) == kActionTelling && result_word(proc, 2) == player && actor != player) {
-        set_result(proc, 0, kActionAsking);
+    if (result_word(proc, 0) == qv_action::telling_about && result_word(proc, 2) == player && actor != player) {
+        set_result(proc, 0, qv_action::asking_about);
         set_result(proc, 2, actor);
         set_var(proc, qv_var::actor, player);
     }

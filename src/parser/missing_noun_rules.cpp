@@ -2,14 +2,12 @@
 // a bare GO is refused.
 #include "language/adaptive_text.h"
 #include "parser/parser_support.h"
+#include "qv_names.h"
 
 using namespace qv_parse;
 
 namespace {
 
-constexpr int32_t kActionGoing = 8;
-constexpr int32_t kActionSmelling = 48;
-constexpr int32_t kActionListening = 49;
 constexpr int32_t kVaguelyGoingText = 22636;  // the constant text of response 136
 
 // The common start of the three rules: false when the rule does not apply.
@@ -38,19 +36,19 @@ int32_t take_surroundings(qv_process* proc) {
 
 // The ambient odour rule.
 int32_t qv_ifn_call_U1034(qv_process* proc) {
-    if (!rule_applies(proc, qv_id_call_U1034, kActionSmelling)) return 0;
+    if (!rule_applies(proc, qv_id_call_U1034, qv_action::smelling)) return 0;
     return take_surroundings(proc);
 }
 
 // The ambient sound rule.
 int32_t qv_ifn_call_U1035(qv_process* proc) {
-    if (!rule_applies(proc, qv_id_call_U1035, kActionListening)) return 0;
+    if (!rule_applies(proc, qv_id_call_U1035, qv_action::listening_to)) return 0;
     return take_surroundings(proc);
 }
 
 // The block vaguely going rule.
 int32_t qv_ifn_call_U1036(qv_process* proc) {
-    if (!rule_applies(proc, qv_id_call_U1036, kActionGoing)) return 0;
+    if (!rule_applies(proc, qv_id_call_U1036, qv_action::going)) return 0;
     qv_say_step(proc);
     qv_fn_TEXT_TY_Say(proc, kVaguelyGoingText);
     new_line(proc);

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "parser/parser_support.h"
+#include "qv_names.h"
 
 using namespace qv_parse;
 
@@ -25,50 +26,31 @@ int32_t location_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_
 int32_t container_of(qv_process* proc, int32_t o) { return parent_of(proc, o); }
 bool player_in_room(qv_process* proc, int32_t room) { return location_of(proc, player(proc)) == room; }
 
-// Objects and rooms named by the conditions.
-constexpr int32_t kYourself = 41;
-constexpr int32_t kFirstMap = 51;
-constexpr int32_t kSummit = 56;
-constexpr int32_t kLakeshore = 66;
-constexpr int32_t kLake = 67;
-constexpr int32_t kBeaver = 68;
-constexpr int32_t kCave = 104;
-constexpr int32_t kCampground = 110;
-constexpr int32_t kWorkstation = 116;
-constexpr int32_t kMeadow = 129;
-constexpr int32_t kMudPuddle = 131;
-constexpr int32_t kForest = 142;
-constexpr int32_t kKnothole = 146;
-constexpr int32_t kRiver = 153;
-constexpr int32_t kGnawedTree = 154;
-constexpr int32_t kDesert = 156;
-constexpr int32_t kSnowball = 178;
-
-bool in_desert(qv_process* p) { return player_in_room(p, kDesert); }
-bool in_forest(qv_process* p) { return player_in_room(p, kForest); }
-bool in_campground(qv_process* p) { return player_in_room(p, kCampground); }
-bool in_lakeshore(qv_process* p) { return player_in_room(p, kLakeshore); }
-bool in_workstation(qv_process* p) { return player_in_room(p, kWorkstation); }
-bool in_cave(qv_process* p) { return player_in_room(p, kCave); }
-bool in_river(qv_process* p) { return player_in_room(p, kRiver); }
-bool in_summit(qv_process* p) { return player_in_room(p, kSummit); }
-bool not_yourself(qv_process* p) { return player(p) != kYourself; }
-bool first_map_not_owned(qv_process* p) { return parent_of(p, kFirstMap) != player(p); }
-bool by_knothole(qv_process* p) { return location_of(p, player(p)) == location_of(p, kKnothole); }
-bool gnawed_tree_from_river(qv_process* p) { return in_river(p) && container_of(p, kGnawedTree) == kMeadow; }
-bool by_gnawed_tree(qv_process* p) { return container_of(p, player(p)) == location_of(p, kGnawedTree); }
-bool beaver_rippling(qv_process* p) { return !has(p, kLake, kPropEmpty) && container_of(p, kBeaver) == kLake; }
-bool snowball_held(qv_process* p) { return qv_call_1(p, qv_id_HolderOf, kSnowball) == player(p); }
+bool in_desert(qv_process* p) { return player_in_room(p, qv_obj::desert); }
+bool in_forest(qv_process* p) { return player_in_room(p, qv_obj::forest); }
+bool in_campground(qv_process* p) { return player_in_room(p, qv_obj::campground); }
+bool in_lakeshore(qv_process* p) { return player_in_room(p, qv_obj::lakeshore); }
+bool in_workstation(qv_process* p) { return player_in_room(p, qv_obj::workstation); }
+bool in_cave(qv_process* p) { return player_in_room(p, qv_obj::cave); }
+bool in_river(qv_process* p) { return player_in_room(p, qv_obj::river); }
+bool in_summit(qv_process* p) { return player_in_room(p, qv_obj::summit); }
+bool not_yourself(qv_process* p) { return player(p) != qv_obj::yourself; }
+bool first_map_not_owned(qv_process* p) { return parent_of(p, qv_obj::first_map) != player(p); }
+bool by_knothole(qv_process* p) { return location_of(p, player(p)) == location_of(p, qv_obj::knothole); }
+bool gnawed_tree_from_river(qv_process* p) { return in_river(p) && container_of(p, qv_obj::gnawed_tree) == qv_obj::meadow; }
+bool by_gnawed_tree(qv_process* p) { return container_of(p, player(p)) == location_of(p, qv_obj::gnawed_tree); }
+bool beaver_rippling(qv_process* p) { return !has(p, qv_obj::lake, qv_prop::empty) && container_of(p, qv_obj::brackwater_beaver) == qv_obj::lake; }
+bool snowball_held(qv_process* p) { return qv_call_1(p, qv_id_HolderOf, qv_obj::snowball) == player(p); }
 bool snowball_not_held(qv_process* p) { return !snowball_held(p); }
-bool snowball_not_owned(qv_process* p) { return parent_of(p, kSnowball) != player(p); }
-bool in_meadow_directly(qv_process* p) { return container_of(p, player(p)) == kMeadow; }
-bool puddle_counted(qv_process* p) { return has(p, kMudPuddle, kPropCounted); }
+bool snowball_not_owned(qv_process* p) { return parent_of(p, qv_obj::snowball) != player(p); }
+bool in_meadow_directly(qv_process* p) { return container_of(p, player(p)) == qv_obj::meadow; }
+bool puddle_counted(qv_process* p) { return has(p, qv_obj::mud_puddle, qv_prop::counted); }
 // The understand-condition tokens answer 0 when their condition holds.
 bool cond_token31(qv_process* p) { return qv_call_0(p, qv_id_Cond_Token31) == 0; }
 bool cond_token34(qv_process* p) { return qv_call_0(p, qv_id_Cond_Token34) == 0; }
 
 bool is_name_word(qv_process* proc, int32_t word, int32_t o) {
-    return qv_fn_WordInProperty(proc, word, o, kPropName) != 0;
+    return qv_fn_WordInProperty(proc, word, o, qv_prop::name) != 0;
 }
 
 // Counts the name words of o read from the cursor on; the cursor ends one word past

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "parser/parser_support.h"
+#include "qv_names.h"
 
 using namespace qv_parse;
 
@@ -73,7 +74,7 @@ int32_t rebuild(qv_process* proc) {
     set_var(proc, qv_var::word_cursor, 1);
     set_var(proc, qv_var::command_snippet, 100 + words);
     set_var(proc, qv_var::actor_location, qv_call_1(proc, qv_id_ScopeCeiling, var(proc, qv_var::player)));
-    const int32_t rulebook = qv_read_word(proc, qv_addr::activity_after_rulebooks, kActReadingCommand);
+    const int32_t rulebook = qv_read_word(proc, qv_addr::activity_after_rulebooks, qv_activity::reading_a_command);
     qv_call_3(proc, qv_id_FollowRulebook, rulebook, 0, 0);
     return kReparse;
 }
@@ -118,15 +119,15 @@ int32_t group_entry(qv_process* proc, int32_t group, int32_t marker) {
 }
 
 void ask_which(qv_process* proc) {
-    qv_call_2(proc, qv_id_BeginActivity, kActAskingWhich, 0);
-    if (qv_call_2(proc, qv_id_ForActivity, kActAskingWhich, 0) == 0) {
+    qv_call_2(proc, qv_id_BeginActivity, qv_activity::asking_which_do_you_mean, 0);
+    if (qv_call_2(proc, qv_id_ForActivity, qv_activity::asking_which_do_you_mean, 0) == 0) {
         const int32_t groups = var(proc, qv_var::match_class_count);
         const int32_t count = var(proc, qv_var::match_count);
         bool all_animate = true;
         int32_t marker = 0;
         for (int32_t i = 1; i <= groups; ++i) {
             marker = group_entry(proc, i, marker);
-            if (marker < count && !has(proc, match_object(proc, marker), kPropAnimate)) all_animate = false;
+            if (marker < count && !has(proc, match_object(proc, marker), qv_prop::animate)) all_animate = false;
         }
         qv_fn_PARSER_CLARIF_INTERNAL_RM(proc, all_animate ? 'A' : 'B', 0, 0);
         marker = 0;
@@ -143,7 +144,7 @@ void ask_which(qv_process* proc) {
         say(proc, "?");
         nl(proc);
     }
-    qv_call_2(proc, qv_id_EndActivity, kActAskingWhich, 0);
+    qv_call_2(proc, qv_id_EndActivity, qv_activity::asking_which_do_you_mean, 0);
 }
 
 // Which do you mean: the answer names the object more closely, is "all", or is a
@@ -286,10 +287,10 @@ int32_t qv_ifn_NounDomain(qv_process* proc, int32_t domain1, int32_t domain2, in
     if (count == 1) {
         chosen = match_object(proc, 0);
         if (plural_wanted(proc) && context >= 0 && context <= 6) {
-            qv_call_2(proc, qv_id_BeginActivity, kActDecidingAll, chosen);
-            const bool excluded = qv_call_2(proc, qv_id_ForActivity, kActDecidingAll, chosen) != 0 &&
+            qv_call_2(proc, qv_id_BeginActivity, qv_activity::deciding_whether_all_includes, chosen);
+            const bool excluded = qv_call_2(proc, qv_id_ForActivity, qv_activity::deciding_whether_all_includes, chosen) != 0 &&
                                   outcome_word(proc) == kOutcomeFailure;
-            qv_call_2(proc, qv_id_EndActivity, kActDecidingAll, chosen);
+            qv_call_2(proc, qv_id_EndActivity, qv_activity::deciding_whether_all_includes, chosen);
             if (excluded) return 0;
         }
     } else {

@@ -5,6 +5,7 @@
 
 #include "language/adaptive_text.h"
 #include "parser/parser_support.h"
+#include "qv_names.h"
 
 using namespace qv_parse;
 
@@ -229,7 +230,7 @@ int32_t qv_ifn_PrintCommand(qv_process* proc, int32_t from) {
             qv_call_3(proc, qv_id_PARSER_CLARIF_INTERNAL_RM, 'G', 0, 0);
         } else if (v >= kPrepositionValue) {
             qv_print_dword(proc, v - kPrepositionValue);
-        } else if (qv_ofclass(proc, v, kClassDirection)) {
+        } else if (qv_ofclass(proc, v, qv_class::direction)) {
             qv_call_1(proc, qv_id_PrintShortName, v);
         } else {
             qv_call_1(proc, qv_id_DefArt, v);
@@ -242,14 +243,14 @@ int32_t qv_ifn_PrintCommand(qv_process* proc, int32_t from) {
 int32_t qv_ifn_PrintInferredCommand(qv_process* proc, int32_t from) {
     const int32_t v = from != 0 ? qv_read_word(proc, qv_addr::token_values, from) : 0;
     if (from != 0 && var(proc, qv_var::token_index) == from + 1 && is_object_value(v)) {
-        qv_call_2(proc, qv_id_BeginActivity, kActClarifyingChoice, v);
-        if (qv_call_2(proc, qv_id_ForActivity, kActClarifyingChoice, v) == 0) {
+        qv_call_2(proc, qv_id_BeginActivity, qv_activity::clarifying_the_parsers_choice, v);
+        if (qv_call_2(proc, qv_id_ForActivity, qv_activity::clarifying_the_parsers_choice, v) == 0) {
             qv_print_char(proc, '(');
             qv_fn_PrintCommand(proc, from);
             qv_print_char(proc, ')');
             new_line(proc);
         }
-        qv_call_2(proc, qv_id_EndActivity, kActClarifyingChoice, v);
+        qv_call_2(proc, qv_id_EndActivity, qv_activity::clarifying_the_parsers_choice, v);
         return 1;
     }
     qv_print_char(proc, '(');

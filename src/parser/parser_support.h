@@ -5,8 +5,7 @@
 
 #include <cstdint>
 
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/glk_call.h"
 #include "io/print.h"
 #include "qv_routines.h"
@@ -76,16 +75,6 @@ constexpr int32_t kReparse = 0x40000000;
 constexpr int32_t kPrepositionValue = 0x40000000;  // token_values: + dictionary word
 constexpr int32_t kNothingRecorded = 65535;
 
-// Objects and classes.
-constexpr int32_t kCompass = 5;
-constexpr int32_t kDarkness = 6;
-constexpr int32_t kClassRoom = 10;
-constexpr int32_t kClassThing = 11;
-constexpr int32_t kClassPerson = 13;
-constexpr int32_t kClassDirection = 28;
-
-inline int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-inline void set_var(qv_process* proc, int32_t n, int32_t value) { qv_write_variable(proc, n, value); }
 inline void new_line(qv_process* proc) { qv_print_char(proc, 10); }
 
 // Byte 11 of a dictionary entry, 0 for the value 0.
@@ -119,17 +108,6 @@ int32_t dictionary_lookup(qv_process* proc, const char* key);
 // descriptors and the object-name parsers.
 namespace qv_parse {
 // Property records.
-constexpr int32_t kPropAnimate = 104;
-constexpr int32_t kPropUndescribed = 168;
-constexpr int32_t kPropLighted = 324;
-constexpr int32_t kPropScenery = 512;
-constexpr int32_t kPropFixedInPlace = 540;
-constexpr int32_t kPropTalkTarget = 644;
-constexpr int32_t kPropWorn = 720;
-constexpr int32_t kPropParseName = 1632;
-constexpr int32_t kPropName = 2564;
-constexpr int32_t kPropCounted = 4276;
-constexpr int32_t kPropEmpty = 4664;
 
 // Classes and fixed objects.
 
@@ -175,12 +153,6 @@ inline int32_t match_class(qv_process* proc, int32_t i) { return qv_read_word(pr
 
 // The multiple-object list.
 inline int32_t multi_count(qv_process* proc) { return qv_read_word(proc, qv_addr::multiple_object_list, 0); }
-
-// Activities run by these routines.
-constexpr int32_t kActDecidingAll = 21;
-constexpr int32_t kActClarifyingChoice = 22;
-constexpr int32_t kActAskingWhich = 23;
-constexpr int32_t kActReadingCommand = 18;
 
 // Outcomes.
 constexpr int32_t kOutcomeSuccess = 1;

@@ -1,13 +1,12 @@
 // Pronouns and the gender-number-animation index of objects.
 #include "language/adaptive_text.h"
 #include "parser/parser_support.h"
+#include "qv_names.h"
 
 using namespace qv_parse;
 
 namespace {
 
-constexpr int32_t kMale = 760;
-constexpr int32_t kAmbiguouslyPlural = 868;
 constexpr int32_t kRowWords = 3;
 
 int32_t pronoun_rows(qv_process* proc) { return qv_read_word(proc, qv_addr::pronoun_table, 0) / kRowWords; }
@@ -30,14 +29,14 @@ int32_t find_row(qv_process* proc, int32_t w) {
 }  // namespace
 
 int32_t qv_ifn_GetGNAOfObject(qv_process* proc, int32_t object) {
-    const bool animate = qv_has(proc, object, qv_lprop::animate);
+    const bool animate = qv_has(proc, object, qv_prop::animate);
     const int32_t base = animate ? 0 : 6;
     int32_t index = 0;
-    if (qv_has(proc, object, qv_lprop::female)) index = qv_has(proc, object, qv_lprop::neuter) ? base + 2 : base + 1;
-    else if (qv_has(proc, object, qv_lprop::neuter)) index = base + 2;
-    else if (qv_has(proc, object, kMale)) index = base;
+    if (qv_has(proc, object, qv_prop::female)) index = qv_has(proc, object, qv_prop::neuter) ? base + 2 : base + 1;
+    else if (qv_has(proc, object, qv_prop::neuter)) index = base + 2;
+    else if (qv_has(proc, object, qv_prop::male)) index = base;
     else index = animate ? base : base + 2;
-    if (qv_has(proc, object, qv_lprop::plural_named)) index += 3;
+    if (qv_has(proc, object, qv_prop::plural_named)) index += 3;
     return index;
 }
 
@@ -45,7 +44,7 @@ int32_t qv_ifn_PronounNotice(qv_process* proc, int32_t object) {
     if (object == var(proc, qv_var::player)) return 1;
     const int32_t gna = qv_fn_GetGNAOfObject(proc, object);
     notice_index(proc, object, gna);
-    if (gna % 6 < 3 && qv_has(proc, object, kAmbiguouslyPlural)) notice_index(proc, object, gna + 3);
+    if (gna % 6 < 3 && qv_has(proc, object, qv_prop::ambiguously_plural)) notice_index(proc, object, gna + 3);
     return 1;
 }
 
@@ -55,7 +54,7 @@ int32_t qv_ifn_PronounNoticeHeldObjects(qv_process* proc) {
     const int32_t player = var(proc, qv_var::player);
     if (player == 0) return 0;
     for (int32_t o = 1; o < QV_OBJECT_SLOTS; ++o)
-        if (qv_metaclass(proc, o) == QV_METACLASS_OBJECT && qv_parent(proc, o) == player)
+        if (qv_metaclass(proc, o) == qv_obj::metaclass_object && qv_parent(proc, o) == player)
             qv_fn_PronounNotice(proc, o);
     return 0;
 }

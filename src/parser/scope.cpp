@@ -3,26 +3,23 @@
 // for one object).
 #include "language/adaptive_text.h"
 #include "parser/parser_support.h"
+#include "qv_names.h"
 
 using namespace qv_parse;
 
 namespace {
 
-constexpr int32_t kActDecidingScope = 19;
 constexpr int32_t kReasonParsing = 0;
 constexpr int32_t kReasonTalking = 1;
 constexpr int32_t kReasonLoop = 5;
 constexpr int32_t kReasonTest = 6;
 constexpr int32_t kContextMultiinside = 5;
 constexpr int32_t kContextCreature = 6;
-constexpr int32_t kComponentChild = 1272;
-constexpr int32_t kComponentSibling = 1352;
-constexpr int32_t kScopeAdditions = 1180;
 
-bool is_object(qv_process* proc, int32_t o) { return qv_metaclass(proc, o) == QV_METACLASS_OBJECT; }
+bool is_object(qv_process* proc, int32_t o) { return qv_metaclass(proc, o) == qv_obj::metaclass_object; }
 
 bool holds_things(qv_process* proc, int32_t o) {
-    return qv_has(proc, o, qv_lprop::supporter) || qv_has(proc, o, qv_lprop::container);
+    return qv_has(proc, o, qv_prop::supporter) || qv_has(proc, o, qv_prop::container);
 }
 
 bool concealed(qv_process* proc, int32_t holder, int32_t o) {
@@ -37,10 +34,10 @@ int32_t actor_or_player(qv_process* proc, int32_t actor) { return actor != 0 ? a
 // count of the value, 0 when the object holds none.
 bool own_scope_additions(qv_process* proc, int32_t o, int32_t* first_word, int32_t* address, int32_t* words) {
     if (!qv_is_object_id(o)) return false;
-    const int32_t a = qv_prop_addr(proc, 0, o, kScopeAdditions);
+    const int32_t a = qv_prop_addr(proc, 0, o, qv_prop::scope_additions);
     if (a == 0) return false;
     *address = a;
-    *words = qv_prop_len(proc, 0, o, kScopeAdditions) / 4;
+    *words = qv_prop_len(proc, 0, o, qv_prop::scope_additions) / 4;
     *first_word = *words > 0 ? qv_read_word(proc, a, 0) : 0;
     return true;
 }
@@ -59,8 +56,8 @@ int32_t qv_ifn_SearchScope(qv_process* proc, int32_t domain1, int32_t domain2, i
         if (qv_call_0(proc, routine) != 0) return 1;
     }
     const int32_t actor = var(proc, qv_var::actor);
-    qv_call_2(proc, qv_id_BeginActivity, kActDecidingScope, actor);
-    if (qv_call_2(proc, qv_id_ForActivity, kActDecidingScope, actor) == 0) {
+    qv_call_2(proc, qv_id_BeginActivity, qv_activity::deciding_the_scope, actor);
+    if (qv_call_2(proc, qv_id_ForActivity, qv_activity::deciding_the_scope, actor) == 0) {
         bool walk = true;
         if (var(proc, qv_var::scope_reason) == kReasonParsing) {
             const int32_t ahead = var(proc, qv_var::lookahead_object);
@@ -69,7 +66,7 @@ int32_t qv_ifn_SearchScope(qv_process* proc, int32_t domain1, int32_t domain2, i
                 walk = false;
             } else if (context != kContextCreature && var(proc, qv_var::indefinite_mode) == 0 &&
                        domain1 == var(proc, qv_var::actor_location)) {
-                qv_fn_ScopeWithin(proc, kCompass, 0, 0);
+                qv_fn_ScopeWithin(proc, qv_obj::compass, 0, 0);
             }
         }
         if (walk) {
@@ -80,14 +77,14 @@ int32_t qv_ifn_SearchScope(qv_process* proc, int32_t domain1, int32_t domain2, i
                 qv_fn_ScopeWithin(proc, domain2, 0, context);
             }
         }
-        if (domain1 == kDarkness || domain2 == kDarkness) {
+        if (domain1 == qv_obj::darkness || domain2 == qv_obj::darkness) {
             const int32_t now_actor = var(proc, qv_var::actor);
             qv_fn_DoScopeActionAndRecurse(proc, now_actor, now_actor, context);
             const int32_t p = qv_parent(proc, now_actor);
             if (p != 0 && holds_things(proc, p)) qv_fn_DoScopeActionAndRecurse(proc, p, p, context);
         }
     }
-    qv_call_2(proc, qv_id_EndActivity, kActDecidingScope, actor);
+    qv_call_2(proc, qv_id_EndActivity, qv_activity::deciding_the_scope, actor);
     return 1;
 }
 
@@ -105,7 +102,7 @@ int32_t qv_ifn_ScopeWithin(qv_process* proc, int32_t domain, int32_t nosearch, i
 int32_t qv_ifn_DoScopeActionAndRecurse(qv_process* proc, int32_t domain, int32_t nosearch, int32_t context) {
     qv_fn_DoScopeAction(proc, domain);
     if (domain != nosearch && domain > 0 &&
-        (qv_ofclass(proc, domain, kClassRoom) || qv_ofclass(proc, domain, kClassPerson) || see_through(proc, domain))) {
+        (qv_ofclass(proc, domain, qv_class::room) || qv_ofclass(proc, domain, qv_class::person) || see_through(proc, domain))) {
         for (int32_t c = qv_child(proc, domain); c != 0;) {
             const int32_t next = qv_sibling(proc, c);
             if (domain == var(proc, qv_var::actor) || !concealed(proc, domain, c))
@@ -113,9 +110,9 @@ int32_t qv_ifn_DoScopeActionAndRecurse(qv_process* proc, int32_t domain, int32_t
             c = next;
         }
     }
-    if (qv_provides(proc, domain, kComponentChild) != 0) {
-        for (int32_t d = qv_read_prop_value(proc, domain, kComponentChild); d != 0;) {
-            const int32_t next = qv_read_prop_value(proc, d, kComponentSibling);
+    if (qv_provides(proc, domain, qv_prop::component_child) != 0) {
+        for (int32_t d = qv_read_prop_value(proc, domain, qv_prop::component_child); d != 0;) {
+            const int32_t next = qv_read_prop_value(proc, d, qv_prop::component_sibling);
             if (domain == var(proc, qv_var::actor) || !concealed(proc, domain, d))
                 qv_fn_DoScopeActionAndRecurse(proc, d, 0, context);
             d = next;
@@ -127,7 +124,7 @@ int32_t qv_ifn_DoScopeActionAndRecurse(qv_process* proc, int32_t domain, int32_t
     if (own_scope_additions(proc, domain, &first, &address, &words)) {
         if (first > QV_FIRST_ROUTINE - 1) {
             set_var(proc, qv_var::add_to_scope_mode, context + 2);
-            qv_call_2(proc, qv_id_RunRoutines, domain, kScopeAdditions);
+            qv_call_2(proc, qv_id_RunRoutines, domain, qv_prop::scope_additions);
             set_var(proc, qv_var::add_to_scope_mode, 0);
         } else {
             for (int32_t i = 0; i < words; ++i) {
@@ -160,7 +157,7 @@ int32_t qv_ifn_DoScopeAction(qv_process* proc, int32_t item) {
             qv_call_1(proc, qv_id_MatchTextAgainstObject, item);
             break;
         case kReasonLoop:
-            if (qv_metaclass(proc, parameter) == QV_METACLASS_ROUTINE) qv_call_1(proc, parameter, item);
+            if (qv_metaclass(proc, parameter) == qv_obj::metaclass_routine) qv_call_1(proc, parameter, item);
             break;
         case kReasonTest:
             if (item == parameter) set_var(proc, qv_var::scope_found, 1);
@@ -228,7 +225,7 @@ int32_t qv_ifn_AddToScope(qv_process* proc, int32_t object) {
     const int32_t mode = var(proc, qv_var::add_to_scope_mode);
     if (mode >= 2) qv_fn_DoScopeActionAndRecurse(proc, object, 0, mode - 2);
     if (mode == 1 && object != 0) {
-        if (qv_has(proc, object, qv_lprop::lighted) || qv_call_1(proc, qv_id_HasLightSource, object) == 1)
+        if (qv_has(proc, object, qv_prop::lighted) || qv_call_1(proc, qv_id_HasLightSource, object) == 1)
             set_var(proc, qv_var::light_found, 1);
     }
     return 1;

@@ -1,6 +1,7 @@
 // Matching the command's words against objects: the match list of the current noun
 // phrase keeps the objects named by the most words.
 #include "parser/parser_support.h"
+#include "qv_names.h"
 
 using namespace qv_parse;
 
@@ -12,7 +13,6 @@ constexpr int32_t kNounFlagMask = 0x74;
 constexpr int32_t kIndefiniteNothingTyped = 0x70;
 constexpr int32_t kPluralBit = 8;
 constexpr int32_t kAllWanted = 32767;
-constexpr int32_t kMetaclassRoutine = 4;
 constexpr int32_t kPronounRows = 4;
 constexpr int32_t kPronounRowWords = 3;
 
@@ -30,7 +30,7 @@ bool pronoun_index_names(qv_process* proc, int32_t w, int32_t o) {
 
 int32_t qv_ifn_ConsultNounFilterToken(qv_process* proc, int32_t o) {
     const int32_t filter = var(proc, qv_var::noun_filter_value);
-    if (qv_metaclass(proc, filter) == kMetaclassRoutine) {
+    if (qv_metaclass(proc, filter) == qv_obj::metaclass_routine) {
         const int32_t saved = var(proc, qv_var::noun);
         set_var(proc, qv_var::noun, o);
         const int32_t result = qv_call_0(proc, filter);
@@ -132,10 +132,10 @@ int32_t qv_ifn_TryGivenObject(qv_process* proc, int32_t o, int32_t no_match) {
     int32_t quality = 0;
     bool matched = false;
     bool name_words = true;
-    if (qv_read_prop_value(proc, o, kPropParseName) != 0) {
+    if (qv_read_prop_value(proc, o, qv_prop::parse_name) != 0) {
         const int32_t start = var(proc, qv_var::word_cursor);
         set_var(proc, qv_var::name_parse_mode, -1);
-        const int32_t k = qv_call_2(proc, qv_id_RunRoutines, o, kPropParseName);
+        const int32_t k = qv_call_2(proc, qv_id_RunRoutines, o, qv_prop::parse_name);
         if (k > 0) {
             set_var(proc, qv_var::word_cursor, start + k);
             quality = k;

@@ -1,8 +1,7 @@
 // The requirement questions about actions, answered from the action table, and the
 // rules that lead from the action-processing rulebook to the action's own routine
 // and the specific action-processing rulebook.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"

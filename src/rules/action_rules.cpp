@@ -5,6 +5,7 @@
 #include "rules/rules_support.h"
 #include "runtime/objects.h"
 #include "values/block_values.h"
+#include "qv_names.h"
 
 using namespace qv_rules;
 
@@ -15,9 +16,6 @@ constexpr int32_t kNeedsTouchSecond = 2;
 constexpr int32_t kNeedsLight = 4;
 constexpr int32_t kCarryNoun = 64;
 constexpr int32_t kCarrySecond = 128;
-
-constexpr int32_t kClassThing = 11;
-constexpr int32_t kClassDirection = 28;
 
 constexpr int32_t kInsufficientLight = 1387;
 
@@ -48,7 +46,7 @@ bool player_can_see(qv_process* proc, int32_t o) {
 bool untouchable(qv_process* proc, int32_t o, int32_t input) {
     if (o == 0 || input == 1) return false;
     const bool by_player = var(proc, qv_var::actor) == var(proc, qv_var::player);
-    if (qv_ofclass(proc, o, kClassDirection) != 0) {
+    if (qv_ofclass(proc, o, qv_class::direction) != 0) {
         if (by_player) {
             qv_fn_BASIC_ACCESSIBILITY_RM(proc, 'A', 0, 0);
             new_line(proc);
@@ -64,7 +62,7 @@ bool not_carried(qv_process* proc, int32_t o, int32_t input) {
     if (o == 0 || input == 1) return false;
     const int32_t actor = var(proc, qv_var::actor);
     if (qv_in(proc, o, actor) != 0) return false;
-    qv_call_2(proc, qv_id_CarryOutActivity, kActImplicitlyTaking, o);
+    qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::implicitly_taking, o);
     return qv_in(proc, o, actor) == 0;
 }
 
@@ -75,12 +73,12 @@ int32_t qv_ifn_BASIC_VISIBILITY_R(qv_process* proc) {
     if (qv_call_1(proc, qv_id_TestActionMask, kNeedsLight) == 0) return 0;
     if (var(proc, qv_var::actor) != var(proc, qv_var::player)) return 0;
     if (follow(proc, kRbVisibility) == 0 || outcome_word(proc) != kOutcomeSuccess) return 0;
-    qv_call_2(proc, qv_id_BeginActivity, kActRefusalInDark, 0);
-    if (qv_call_2(proc, qv_id_ForActivity, kActRefusalInDark, 0) == 0) {
+    qv_call_2(proc, qv_id_BeginActivity, qv_activity::printing_a_refusal_to_act_in_the_dark, 0);
+    if (qv_call_2(proc, qv_id_ForActivity, qv_activity::printing_a_refusal_to_act_in_the_dark, 0) == 0) {
         qv_fn_BASIC_VISIBILITY_RM(proc, 'A', 0, 0);
         new_line(proc);
     }
-    qv_call_2(proc, qv_id_EndActivity, kActRefusalInDark, 0);
+    qv_call_2(proc, qv_id_EndActivity, qv_activity::printing_a_refusal_to_act_in_the_dark, 0);
     set_var(proc, qv_var::deciding_rule, qv_id_BASIC_VISIBILITY_R);
     qv_fn_RulebookFails(proc, 0, 0);
     return 1;
@@ -193,7 +191,7 @@ int32_t qv_ifn_call_U1020(qv_process* proc) {
 int32_t qv_ifn_call_U1021(qv_process* proc) {
     trace_rule(proc, qv_id_call_U1021);
     const int32_t noun = var(proc, qv_var::noun);
-    if (qv_ofclass(proc, noun, kClassThing) != 0 && player_can_see(proc, noun)) return succeed(proc);
+    if (qv_ofclass(proc, noun, qv_class::thing) != 0 && player_can_see(proc, noun)) return succeed(proc);
     return 0;
 }
 
@@ -201,7 +199,7 @@ int32_t qv_ifn_call_U1021(qv_process* proc) {
 int32_t qv_ifn_call_U1022(qv_process* proc) {
     trace_rule(proc, qv_id_call_U1022);
     const int32_t second = var(proc, qv_var::second_noun);
-    if (qv_ofclass(proc, second, kClassThing) != 0 && player_can_see(proc, second)) return succeed(proc);
+    if (qv_ofclass(proc, second, qv_class::thing) != 0 && player_can_see(proc, second)) return succeed(proc);
     return 0;
 }
 
@@ -209,8 +207,8 @@ int32_t qv_ifn_call_U1022(qv_process* proc) {
 // light".
 int32_t qv_ifn_call_U1023(qv_process* proc) {
     trace_rule(proc, qv_id_call_U1023);
-    if (var(proc, qv_var::visible_location) != kDarknessObject) return 0;
-    qv_fn_RulebookSucceeds(proc, QV_KIND_RULEBOOK_OUTCOME, kInsufficientLight);
+    if (var(proc, qv_var::visible_location) != qv_obj::darkness) return 0;
+    qv_fn_RulebookSucceeds(proc, qv_kind::rulebook_outcome, kInsufficientLight);
     return 1;
 }
 
@@ -234,7 +232,7 @@ int32_t qv_ifn_ImplicitTake(qv_process* proc, int32_t obj) {
     set_var(proc, qv_var::paragraph_printed, 0);
     set_var(proc, qv_var::paragraph_flags, 0);
     const int32_t req = var(proc, qv_var::action_requester) != 0 ? 1 : 0;
-    qv_fn_TryAction(proc, req, actor, kActionTaking, obj, 0, 0);
+    qv_fn_TryAction(proc, req, actor, qv_action::taking, obj, 0, 0);
     divide_paragraph(proc);
     set_var(proc, qv_var::paragraph_flags, qv_pull(proc));
     set_var(proc, qv_var::paragraph_printed, qv_pull(proc));

@@ -2,8 +2,7 @@
 // suspension of rule tracing while names, responses and lists are printed.
 #include <initializer_list>
 
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "rules/rulebooks.h"
 #include "runtime/dispatch.h"
@@ -16,9 +15,6 @@ constexpr int32_t kActivityOwnerBase = 10000;
 constexpr int32_t kProblemTooManyActivities = 12;
 constexpr int32_t kProblemAbandonNotGoingOn = 13;
 constexpr int32_t kProblemEndNotGoingOn = 14;
-
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-void set_var(qv_process* proc, int32_t n, int32_t v) { qv_write_variable(proc, n, v); }
 
 int32_t depth(qv_process* proc) { return var(proc, qv_var::activity_depth); }
 

@@ -2,6 +2,7 @@
 // with its prompt, the reading of the answer and the answers RESTORE and UNDO.
 #include "rules/out_of_world.h"
 #include "rules/rules_support.h"
+#include "qv_names.h"
 
 using namespace qv_rules;
 
@@ -56,7 +57,7 @@ int32_t qv_ifn_RESURRECT_PLAYER_IF_ASKED_R(qv_process* proc) {
 // The print player's obituary rule.
 int32_t qv_ifn_call_U1004(qv_process* proc) {
     trace_rule(proc, qv_id_call_U1004);
-    qv_call_2(proc, qv_id_CarryOutActivity, kActObituary, 0);
+    qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::printing_the_players_obituary, 0);
     return 0;
 }
 

@@ -1,8 +1,7 @@
 // Following a rulebook or a single rule: FollowRulebook, and the small routines that
 // ask about rulebooks and print outcome names.
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "rules/rulebooks.h"

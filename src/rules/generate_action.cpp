@@ -1,6 +1,7 @@
 // Turning the parser's results into the action of the turn: one action, or one per
 // item of the multiple-object list, and the two rules that announce each item.
 #include "rules/rules_support.h"
+#include "qv_names.h"
 
 using namespace qv_rules;
 
@@ -79,7 +80,7 @@ int32_t qv_ifn_GENERATE_ACTION_R(qv_process* proc) {
     }
 
     if (var(proc, qv_var::actor) != player || var(proc, qv_var::action_requester) != 0)
-        set_var(proc, qv_var::current_action, kActionWaiting);
+        set_var(proc, qv_var::current_action, qv_action::waiting);
     set_var(proc, qv_var::actor, player);
     set_var(proc, qv_var::action_requester, 0);
     if (var(proc, qv_var::meta_command) != 0) {

@@ -1,7 +1,6 @@
 // The story's main routine and the start-up rulebook with the start-up rules that
 // prepare memory, the screen, the random numbers, the scenes and the score.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/glk_call.h"
 #include "io/print.h"
 #include "qv_routines.h"
@@ -19,19 +18,12 @@ constexpr int32_t kShutdownRulebook = 1;
 constexpr int32_t kTurnSequenceRulebook = 11;
 constexpr int32_t kWhenPlayBeginsRulebook = 13;
 constexpr int32_t kStartingTheVirtualMachine = 0;
-constexpr int32_t kWaitingAction = 35;
 
 constexpr int32_t kGlkGestalt = 0x04;
 constexpr int32_t kGestaltUnicode = 15;
 constexpr int32_t kLookModeUnabbreviated = 2;
 constexpr int32_t kRandomDrawsAtStart = 100;
 
-constexpr int32_t kPropertyMentioned = 1004;
-constexpr int32_t kPropertyNextThing = 2788;  // thing: the next thing of the chain
-constexpr int32_t kFirstThing = 41;
-
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-void set_var(qv_process* proc, int32_t n, int32_t v) { qv_write_variable(proc, n, v); }
 
 void clear_no_rulebook_breaks(qv_process* proc) {
     set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~QV_PARA_NO_RULEBOOK_BREAKS);
@@ -50,7 +42,7 @@ int32_t qv_ifn_Main(qv_process* proc) {
             if (qv_fn_FollowRulebook(proc, kShutdownRulebook, 0, 0) == 0) return 1;
         }
         set_var(proc, qv_var::action_pending, 1);
-        set_var(proc, qv_var::current_action, kWaitingAction);
+        set_var(proc, qv_var::current_action, qv_action::waiting);
         set_var(proc, qv_var::meta_command, 0);
         set_var(proc, qv_var::noun, 0);
         set_var(proc, qv_var::second_noun, 0);
@@ -115,14 +107,14 @@ int32_t qv_ifn_SEED_RANDOM_NUMBER_GENERATOR_R(qv_process* proc) {
 int32_t qv_ifn_call_U992(qv_process* proc) {
     qv_trace_rule(proc, qv_id_call_U992);
     for (int32_t t = qv_fn_call_U993(proc, 0, 0); t != 0; t = qv_fn_call_U993(proc, t, 0))
-        qv_write_object_gproperty(proc, t, kPropertyMentioned, 0);
+        qv_write_object_gproperty(proc, t, qv_prop::mentioned, 0);
     return 0;
 }
 
 // The iterator over things: object 41 first, then each thing's next thing.
 int32_t qv_ifn_call_U993(qv_process* proc, int32_t previous, int32_t) {
-    if (previous == 0) return kFirstThing;
-    return qv_read_prop_value(proc, previous, kPropertyNextThing);
+    if (previous == 0) return qv_obj::yourself;
+    return qv_read_prop_value(proc, previous, qv_prop::thing_chain);
 }
 
 // The start in the correct scenes rule.

@@ -3,6 +3,7 @@
 // a missing noun first being offered to the supplying activities.
 #include "rules/rules_support.h"
 #include "values/kinds.h"
+#include "qv_names.h"
 
 using namespace qv_rules;
 
@@ -69,7 +70,7 @@ int32_t qv_ifn_ActionVariablesNotTypeSafe(qv_process* proc) {
     } else if (noun_kind != qv_kind::object) {
         return refuse(proc, 'C');
     } else if ((bits & kNeedsNoun) != 0 && var(proc, qv_var::noun) == 0) {
-        supply_missing(proc, kActSupplyMissingNoun);
+        supply_missing(proc, qv_activity::supplying_a_missing_noun);
         if (var(proc, qv_var::noun) == 0) {
             if (var(proc, qv_var::paragraph_printed) != 0) return 1;
             return refuse(proc, 'D');
@@ -85,7 +86,7 @@ int32_t qv_ifn_ActionVariablesNotTypeSafe(qv_process* proc) {
     if (second_kind != qv_kind::object) return refuse(proc, 'G');
     if ((bits & kNeedsSecond) != 0) {
         if (var(proc, qv_var::second_noun) != 0) return 0;
-        supply_missing(proc, kActSupplyMissingSecondNoun);
+        supply_missing(proc, qv_activity::supplying_a_missing_second_noun);
         if (var(proc, qv_var::second_noun) != 0) return 0;
         if (var(proc, qv_var::paragraph_printed) != 0) return 1;
         return refuse(proc, 'H');

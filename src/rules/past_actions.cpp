@@ -1,8 +1,7 @@
 // The action bitmaps (which actions have succeeded, story-wide and with each object)
 // and the past-action tests: 39 patterns with their match counts, run lengths and
 // this-turn flags.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -12,18 +11,13 @@
 namespace {
 
 constexpr int32_t kBitPositions = 162;
-constexpr int32_t kPropertyActionBitmap = 2524;
-constexpr int32_t kGoing = 8;
-constexpr int32_t kEntering = 9;
 constexpr int32_t kTurnStampOffset = 5;
-
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
 
 // The byte array of obj's action bitmap, or 0 when it has none of its own.
 int32_t object_bitmap(qv_process* proc, int32_t obj) {
-    if (!qv_is_object_id(obj) || qv_metaclass(proc, obj) != QV_METACLASS_OBJECT) return 0;
-    if (qv_provides(proc, obj, kPropertyActionBitmap) == 0) return 0;
-    return qv_prop_addr(proc, 0, obj, kPropertyActionBitmap);
+    if (!qv_is_object_id(obj) || qv_metaclass(proc, obj) != qv_obj::metaclass_object) return 0;
+    if (qv_provides(proc, obj, qv_prop::action_bitmap) == 0) return 0;
+    return qv_prop_addr(proc, 0, obj, qv_prop::action_bitmap);
 }
 
 void set_bit(qv_process* proc, int32_t array, int32_t byte, int32_t mask) {
@@ -141,7 +135,7 @@ int32_t qv_ifn_SetActionBitmap(qv_process* proc, int32_t obj, int32_t action) {
 int32_t qv_ifn_UpdateActionBitmap(qv_process* proc) {
     const int32_t action = var(proc, qv_var::current_action);
     qv_fn_SetActionBitmap(proc, var(proc, qv_var::noun), action);
-    if (action == kGoing) qv_fn_SetActionBitmap(proc, var(proc, qv_var::visible_location), kEntering);
+    if (action == qv_action::going) qv_fn_SetActionBitmap(proc, var(proc, qv_var::visible_location), qv_action::entering);
     return 1;
 }
 

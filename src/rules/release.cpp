@@ -1,6 +1,6 @@
 // The release line of the banner, the library credit lines and the undo snapshot
 // taken on request.
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "rules/library_credits.h"

@@ -3,7 +3,7 @@
 
 #include <cctype>
 
-#include "image/variables.h"
+#include "qv_names.h"
 #include "language/adaptive_text.h"
 #include "io/print.h"
 #include "qv_routines.h"
@@ -12,9 +12,6 @@
 #include "runtime/memory.h"
 
 namespace {
-
-
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
 
 bool is_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 

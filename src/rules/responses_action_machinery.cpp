@@ -1,7 +1,7 @@
 // The responses of the action machinery and of the touch and light rules: their
 // wrappers, which issue them, and their text routines, which print them or, in
 // source mode, their source.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "language/adaptive_text.h"
 #include "rules/response_text.h"

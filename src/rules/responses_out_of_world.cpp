@@ -1,7 +1,7 @@
 // The responses of the out-of-world actions and of the end of play: their wrappers,
 // which issue them, and their text routines, which print them or, in source mode,
 // their source.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "rules/response_text.h"
 #include "rules/rulebooks.h"

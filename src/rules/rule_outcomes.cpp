@@ -1,5 +1,5 @@
 // Reading and setting the outcome word of the latest rule result.
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 

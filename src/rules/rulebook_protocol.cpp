@@ -1,7 +1,6 @@
 // The rulebook protocol shared by every rulebook routine: breaks between rules,
 // tracing lines, the ending-state stop and the reading of decision codes.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "rules/rulebooks.h"
 #include "runtime/dispatch.h"

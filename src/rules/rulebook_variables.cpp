@@ -1,7 +1,7 @@
 // The creators of the variables of rulebooks 18 and 20: given the memory-stack
 // index of the frame's first variable and a task, they answer the number of
 // variables, and with task 1 also write their initial values.
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 

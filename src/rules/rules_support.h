@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/glk_call.h"
 #include "io/print.h"
 #include "qv_routines.h"
@@ -29,29 +28,8 @@ constexpr int32_t kRbInstead = 29;
 constexpr int32_t kRbAfter = 32;
 constexpr int32_t kRbMultipleActionProcessing = 35;
 
-// Activity ids.
-constexpr int32_t kActRefusalInDark = 15;
-constexpr int32_t kActPrintingBanner = 17;
-constexpr int32_t kActSupplyMissingNoun = 25;
-constexpr int32_t kActSupplyMissingSecondNoun = 26;
-constexpr int32_t kActImplicitlyTaking = 27;
-constexpr int32_t kActObituary = 29;
-
 // Action ids.
-constexpr int32_t kActionTaking = 2;
-constexpr int32_t kActionGoing = 8;
-constexpr int32_t kActionLooking = 12;
-constexpr int32_t kActionWaiting = 35;
 constexpr int32_t kFirstFakeAction = 4096;
-
-// Objects and classes.
-constexpr int32_t kDarknessObject = 6;
-constexpr int32_t kDefaultPlayer = 41;
-
-// Kind ids.
-constexpr int32_t kKindObject = 32;
-constexpr int32_t kKindSnippet = 39;
-constexpr int32_t kKindTopic = 53;
 
 // Outcomes in word 0 of the latest rule result.
 constexpr int32_t kOutcomeNone = 0;
@@ -65,9 +43,6 @@ constexpr int32_t kStyleHeader = 3;
 constexpr int32_t kStyleSubheader = 4;
 constexpr int32_t kStyleAlert = 5;
 constexpr int32_t kStyleNote = 6;
-
-inline int32_t var(qv_process* proc, int32_t v) { return qv_read_variable(proc, v); }
-inline void set_var(qv_process* proc, int32_t v, int32_t x) { qv_write_variable(proc, v, x); }
 
 // Calls routine `id` with any number of arguments up to the dispatcher's ten.
 inline int32_t call(qv_process* proc, int32_t id, std::initializer_list<int32_t> args) {

@@ -3,13 +3,12 @@
 #include "rules/rules_support.h"
 #include "runtime/properties.h"
 #include "values/kinds.h"
+#include "qv_names.h"
 
 using namespace qv_rules;
 
 namespace {
 
-constexpr int32_t kRecurring = 2728;    // property record of recurring
-constexpr int32_t kDescription = 1392;  // property record of description
 constexpr int32_t kEmptyTextValue = 22628;
 constexpr int32_t kRtpPropertyWithoutValue = 11;
 constexpr int32_t kParagraphContentExpected = 16;
@@ -17,11 +16,11 @@ constexpr int32_t kParagraphContentExpected = 16;
 int32_t set_recurring(qv_process* proc, int32_t s, int32_t value) {
     const int32_t holder = qv_read_word(proc, qv_addr::kind_property_holders, qv_kind::scene);
     const int32_t scenes = qv_read_word(proc, qv_addr::kind_value_counts, qv_kind::scene);
-    if (s < 1 || s > scenes || qv_provides(proc, holder, kRecurring) == 0) {
-        qv_fn_RunTimeProblem(proc, kRtpPropertyWithoutValue, s, kRecurring, 0, 0, 0);
+    if (s < 1 || s > scenes || qv_provides(proc, holder, qv_prop::recurring) == 0) {
+        qv_fn_RunTimeProblem(proc, kRtpPropertyWithoutValue, s, qv_prop::recurring, 0, 0, 0);
         return 1;
     }
-    qv_write_gprop_value(proc, qv_kind::scene, s, kRecurring, value);
+    qv_write_gprop_value(proc, qv_kind::scene, s, qv_prop::recurring, value);
     return 1;
 }
 
@@ -37,7 +36,7 @@ int32_t qv_ifn_call_U350(qv_process* proc, int32_t s) { return set_recurring(pro
 int32_t qv_ifn_call_U1025(qv_process* proc) {
     const int32_t s = var(proc, qv_var::rulebook_parameter);
     trace_rule(proc, qv_id_call_U1025);
-    const int32_t description = qv_fn_GProperty(proc, qv_kind::scene, s, kDescription, 0);
+    const int32_t description = qv_fn_GProperty(proc, qv_kind::scene, s, qv_prop::description, 0);
     if (qv_call_2(proc, qv_id_BlkValueCompare, description, kEmptyTextValue) == 0) return 0;
     set_var(proc, qv_var::paragraph_printed, 1);
     set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~kParagraphContentExpected);

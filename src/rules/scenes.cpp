@@ -1,8 +1,7 @@
 // Scenes: the scene-change routine of the story's one scene ("Entire Game"), the
 // machinery that asks it until the scenes are settled, the scene adjectives and the
 // queries and printers of scenes.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "rules/rulebooks.h"
@@ -20,7 +19,6 @@ constexpr int32_t kWhenSceneEndsRulebook = 16;
 constexpr int32_t kWhenEntireGameBeginsRulebook = 36;
 constexpr int32_t kWhenEntireGameEndsRulebook = 37;
 constexpr int32_t kEntireGame = 1;
-constexpr int32_t kPropertyRecurring = 2728;
 constexpr int32_t kMaximumChangeCalls = 22;
 constexpr int32_t kMinutesPerDay = 1440;
 constexpr int32_t kProblemNotStarted = 55;
@@ -32,15 +30,13 @@ constexpr int32_t kStatusEnded = 2;
 constexpr int32_t kHistoryBegun = 1;
 constexpr int32_t kHistoryEnded = 2;
 
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-
 int32_t scene_word(qv_process* proc, int32_t array, int32_t s) { return qv_read_word(proc, array, s - 1); }
 void set_scene_word(qv_process* proc, int32_t array, int32_t s, int32_t v) { qv_write_word(proc, array, s - 1, v); }
 
 // The word array that holds the recurring flags of the scenes (word s + 2 for s).
 int32_t recurring_array(qv_process* proc) {
     const int32_t holder = qv_read_word(proc, qv_addr::kind_property_holders, qv_kind::scene);
-    return qv_read_prop_value(proc, holder, kPropertyRecurring);
+    return qv_read_prop_value(proc, holder, qv_prop::recurring);
 }
 
 void trace_scene(qv_process* proc, const char* line) {
@@ -66,7 +62,7 @@ int32_t qv_ifn_call_U352(qv_process* proc) {
     const int32_t ending = var(proc, qv_var::ending_state);
     if (status == kStatusHappening && ending != 0) {
         trace_scene(proc, "[Scene 'Entire Game' ends]\n");
-        const int32_t recurring = qv_fn_GProperty(proc, qv_kind::scene, kEntireGame, kPropertyRecurring, 0);
+        const int32_t recurring = qv_fn_GProperty(proc, qv_kind::scene, kEntireGame, qv_prop::recurring, 0);
         set_scene_word(proc, qv_addr::scene_status, kEntireGame, recurring != 0 ? kStatusNotYet : kStatusEnded);
         qv_fn_FollowRulebook(proc, kWhenEntireGameEndsRulebook, 0, 0);
         qv_fn_FollowRulebook(proc, kWhenSceneEndsRulebook, kEntireGame, 0);
@@ -103,11 +99,11 @@ int32_t qv_ifn_call_U348(qv_process* proc, int32_t s) {
 
 // Now scene s is recurring / not recurring.
 int32_t qv_ifn_call_U346(qv_process* proc, int32_t s) {
-    qv_write_scene_gproperty(proc, s, kPropertyRecurring, 1);
+    qv_write_scene_gproperty(proc, s, qv_prop::recurring, 1);
     return 1;
 }
 int32_t qv_ifn_call_U347(qv_process* proc, int32_t s) {
-    qv_write_scene_gproperty(proc, s, kPropertyRecurring, 0);
+    qv_write_scene_gproperty(proc, s, qv_prop::recurring, 0);
     return 1;
 }
 

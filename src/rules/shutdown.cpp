@@ -2,7 +2,7 @@
 // the final question loop and the answers that quit or (do not) restart.
 #include <cstdio>
 
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "rules/rulebooks.h"
@@ -12,9 +12,6 @@
 namespace {
 
 constexpr int32_t kWhenPlayEndsRulebook = 14;
-constexpr int32_t kHandlingTheFinalQuestion = 30;
-
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
 
 }  // namespace
 
@@ -39,7 +36,7 @@ int32_t qv_ifn_call_U1003(qv_process* proc) {
 int32_t qv_ifn_ASK_FINAL_QUESTION_R(qv_process* proc) {
     qv_print_C_string(proc, "\n");
     for (;;) {
-        qv_fn_CarryOutActivity(proc, kHandlingTheFinalQuestion, 0);
+        qv_fn_CarryOutActivity(proc, qv_activity::handling_the_final_question, 0);
         qv_call_0(proc, qv_id_DivideParagraphPoint);
         if (var(proc, qv_var::resume_story_requested) != 0) return 1;
     }
@@ -74,7 +71,8 @@ int32_t qv_ifn_call_U472(qv_process* proc, int32_t no_break) {
 // For handling the final question (120).
 int32_t qv_ifn_call_U473(qv_process* proc, int32_t) { return qv_follow_one_rule(proc, qv_id_call_U1047, false); }
 
-// QUIT at the final question ends the run as an ordinary end of play.
+// QUIT at the final question ends the run as an ordinary end of play, with status 0
+// (a decision of this project).
 int32_t qv_ifn_IMMEDIATELY_QUIT_R(qv_process* proc) { qv_benign_exit(proc); }
 
 // The notice goes straight to standard output, outside the story's streams.

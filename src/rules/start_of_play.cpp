@@ -2,6 +2,7 @@
 // room, the banner itself and the VERSION command.
 #include "rules/rules_support.h"
 #include "runtime/objects.h"
+#include "qv_names.h"
 
 using namespace qv_rules;
 
@@ -27,7 +28,7 @@ int32_t start_word(qv_process* proc, int32_t k) { return qv_read_word(proc, qv_a
 }  // namespace
 
 int32_t qv_ifn_POSITION_PLAYER_IN_MODEL_R(qv_process* proc) {
-    set_var(proc, qv_var::player, kDefaultPlayer);
+    set_var(proc, qv_var::player, qv_obj::yourself);
     const int32_t a = start_word(proc, kStartPlayer);
     set_var(proc, qv_var::visible_location, qv_call_1(proc, qv_id_LocationOf, a));
     if (var(proc, qv_var::visible_location) == 0) {
@@ -39,13 +40,13 @@ int32_t qv_ifn_POSITION_PLAYER_IN_MODEL_R(qv_process* proc) {
         set_var(proc, qv_var::location, var(proc, qv_var::visible_location));
         qv_call_0(proc, qv_id_SilentlyConsiderLight);
     } else {
-        qv_move(proc, kDefaultPlayer, 0);
+        qv_move(proc, qv_obj::yourself, 0);
         qv_call_1(proc, qv_id_ChangePlayer, a);
     }
     qv_call_0(proc, qv_id_NOTE_OBJECT_ACQUISITIONS_R);
     qv_call_0(proc, qv_id_MoveFloatingObjects);
     set_var(proc, qv_var::action_requester, 0);
-    set_var(proc, qv_var::current_action, kActionWaiting);
+    set_var(proc, qv_var::current_action, qv_action::waiting);
     set_var(proc, qv_var::actor, var(proc, qv_var::player));
     set_var(proc, qv_var::actor_location, var(proc, qv_var::location));
     qv_write_word(proc, qv_addr::start_of_play_record, kStartPlaced, 1);
@@ -64,13 +65,13 @@ int32_t qv_ifn_call_U997(qv_process* proc) {
 // The initial room description rule.
 int32_t qv_ifn_call_U998(qv_process* proc) {
     trace_rule(proc, qv_id_call_U998);
-    qv_fn_TryAction(proc, 0, var(proc, qv_var::player), kActionLooking, 0, 0, 0);
+    qv_fn_TryAction(proc, 0, var(proc, qv_var::player), qv_action::looking, 0, 0, 0);
     return 0;
 }
 
 int32_t qv_ifn_Banner(qv_process* proc) {
-    qv_call_2(proc, qv_id_BeginActivity, kActPrintingBanner, 0);
-    if (qv_call_2(proc, qv_id_ForActivity, kActPrintingBanner, 0) == 0) {
+    qv_call_2(proc, qv_id_BeginActivity, qv_activity::printing_the_banner_text, 0);
+    if (qv_call_2(proc, qv_id_ForActivity, qv_activity::printing_the_banner_text, 0) == 0) {
         set_style(proc, kStyleHeader);
         say_value(proc, kStoryTitle);
         set_style(proc, kStyleNormal);
@@ -85,7 +86,7 @@ int32_t qv_ifn_Banner(qv_process* proc) {
         qv_print_C_string(proc, " / D");
         new_line(proc);
     }
-    qv_call_2(proc, qv_id_EndActivity, kActPrintingBanner, 0);
+    qv_call_2(proc, qv_id_EndActivity, qv_activity::printing_the_banner_text, 0);
     return 1;
 }
 

@@ -1,8 +1,7 @@
 // The clock: the advance time rule, timed events, and times printed in digits and
 // in words or read from an hour, a minute and an am or pm word.
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
@@ -23,9 +22,6 @@ constexpr int32_t kTextPast = 1067;
 constexpr int32_t kTextTo = 1068;
 constexpr int32_t kDictionaryPm = 119656;  // the dictionary word "pm"
 constexpr int32_t kDictionaryAm = 112696;  // the dictionary word "am"
-
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-void set_var(qv_process* proc, int32_t n, int32_t v) { qv_write_variable(proc, n, v); }
 
 void print_text(qv_process* proc, int32_t id) {
     const char* text = qv_texts[id - QV_FIRST_TEXT_ID];

@@ -4,6 +4,7 @@
 #include "rules/rules_support.h"
 #include "runtime/objects.h"
 #include "values/kinds.h"
+#include "qv_names.h"
 
 using namespace qv_rules;
 
@@ -106,7 +107,7 @@ int32_t qv_ifn_ConvertToGoingWithPush(qv_process* proc) {
         qv_move(proc, thing, var(proc, qv_var::actor));
     set_var(proc, qv_var::pushed_thing, thing);
     const int32_t old_room = qv_call_1(proc, qv_id_LocationOf, var(proc, qv_var::noun));
-    qv_fn_BeginAction(proc, kActionGoing, var(proc, qv_var::second_noun), 0, 0, 0, 0);
+    qv_fn_BeginAction(proc, qv_action::going, var(proc, qv_var::second_noun), 0, 0, 0, 0);
     const int32_t new_room = qv_call_1(proc, qv_id_LocationOf, var(proc, qv_var::actor));
     set_var(proc, qv_var::pushed_thing, 0);
     qv_move(proc, thing, new_room);
@@ -114,7 +115,7 @@ int32_t qv_ifn_ConvertToGoingWithPush(qv_process* proc) {
         qv_fn_RulebookFails(proc, 0, 0);
     } else {
         if (qv_call_2(proc, qv_id_IndirectlyContains, thing, var(proc, qv_var::player)) != 0)
-            qv_fn_TryAction(proc, 0, var(proc, qv_var::player), kActionLooking, 0, 0, 0);
+            qv_fn_TryAction(proc, 0, var(proc, qv_var::player), qv_action::looking, 0, 0, 0);
         qv_fn_RulebookSucceeds(proc, 0, 0);
     }
     return 1;

@@ -1,8 +1,7 @@
 // The turn sequence, action-processing, specific action-processing and the small
 // rulebooks they consult, with the stage rules that belong to them and the note
 // object acquisitions rule.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "rules/rulebooks.h"
 #include "runtime/dispatch.h"
@@ -18,21 +17,12 @@ constexpr int32_t kBeforeRulebook = 28;
 constexpr int32_t kInsteadRulebook = 29;
 constexpr int32_t kAfterRulebook = 32;
 
-constexpr int32_t kGoing = 8;
-constexpr int32_t kExiting = 10;
-constexpr int32_t kLooking = 12;
-
 // Variables of the specific action-processing rulebook's frame.
 constexpr int32_t kInWorld = 0;
 constexpr int32_t kKeepingSilent = 1;
 constexpr int32_t kCarryOutRulebook = 3;
 constexpr int32_t kReportRulebook = 4;
 constexpr int32_t kWithinSight = 5;
-
-constexpr int32_t kPropertyHandled = 408;
-constexpr int32_t kPropertyUndescribed = 168;
-
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
 
 int32_t action_var(qv_process* proc, int32_t k) {
     return qv_read_word(proc, qv_addr::memory_stack, qv_fn_MstVO(proc, QV_RULEBOOK_SPECIFIC_ACTION, k));
@@ -44,9 +34,9 @@ void set_action_var(qv_process* proc, int32_t k, int32_t v) {
 bool outcome_is_success(qv_process* proc) { return qv_read_word(proc, qv_addr::latest_rule_result, 0) == 1; }
 
 bool action_is(qv_process* proc, int32_t a) { return var(proc, qv_var::current_action) == a; }
-bool going(qv_process* proc) { return action_is(proc, kGoing); }
-bool exiting(qv_process* proc) { return action_is(proc, kExiting); }
-bool looking(qv_process* proc) { return action_is(proc, kLooking); }
+bool going(qv_process* proc) { return action_is(proc, qv_action::going); }
+bool exiting(qv_process* proc) { return action_is(proc, qv_action::exiting); }
+bool looking(qv_process* proc) { return action_is(proc, qv_action::looking); }
 
 }  // namespace
 
@@ -183,14 +173,14 @@ int32_t qv_ifn_NOTE_OBJECT_ACQUISITIONS_R(qv_process* proc) {
     const int32_t player = var(proc, qv_var::player);
     if (player == 0) return 0;
     for (int32_t o = 1; o < QV_OBJECT_SLOTS; ++o) {
-        if (qv_metaclass(proc, o) == QV_METACLASS_OBJECT && qv_parent(proc, o) == player)
-            qv_write_prop_value(proc, o, kPropertyHandled, 1);
+        if (qv_metaclass(proc, o) == qv_obj::metaclass_object && qv_parent(proc, o) == player)
+            qv_write_prop_value(proc, o, qv_prop::handled, 1);
     }
     for (int32_t o = 2; o < QV_OBJECT_SLOTS; ++o) {
-        if (qv_metaclass(proc, o) != QV_METACLASS_OBJECT) continue;
-        if (qv_read_prop_value(proc, o, kPropertyUndescribed) == 0) continue;
+        if (qv_metaclass(proc, o) != qv_obj::metaclass_object) continue;
+        if (qv_read_prop_value(proc, o, qv_prop::undescribed) == 0) continue;
         if (qv_call_2(proc, qv_id_IndirectlyContains, player, o) != 0)
-            qv_write_prop_value(proc, o, kPropertyUndescribed, 0);
+            qv_write_prop_value(proc, o, qv_prop::undescribed, 0);
     }
     return 0;
 }

@@ -4,7 +4,7 @@
 
 #include "runtime/memory.h"
 #include "runtime/properties.h"
-#include "image/variables.h"
+#include "qv_names.h"
 
 // The table of call thunks, one per id, generated from the routine registry.
 using qv_thunk = int32_t (*)(qv_process*, const int32_t*, int32_t);

@@ -4,13 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "image/image.h"
+#include "runtime/run_parts.h"
 #include "runtime/dispatch.h"
 #include "qv_routines.h"
+#include "qv_names.h"
 
 namespace {
-
-constexpr int32_t kListKind = 54;   // the weak kind id of list values
 
 // A story routine called by id with the value-stack pointer put back afterwards.
 template <typename... Args>
@@ -52,7 +51,7 @@ void qv_set_process_glk_implementation(qv_process* proc, qv_glk_dispatcher glk) 
 
 const char* qv_text_to_C_string(int32_t id) {
     if (id < QV_FIRST_TEXT_ID || id > QV_LAST_TEXT_ID) return nullptr;
-    return qv_texts[id - QV_FIRST_TEXT_ID];
+    return qv_parts.texts[id - QV_FIRST_TEXT_ID];
 }
 
 char* qv_read_string(qv_process* proc, int32_t text) {
@@ -82,7 +81,7 @@ void qv_write_string(qv_process* proc, int32_t text, const char* string) {
 
 int32_t* qv_read_list(qv_process* proc, int32_t list, int32_t* count) {
     int32_t n = 0;
-    const bool is_list = list != 0 && bridge_call(proc, qv_id_BlkValueWeakKind, list) == kListKind;
+    const bool is_list = list != 0 && bridge_call(proc, qv_id_BlkValueWeakKind, list) == qv_kind::list;
     if (is_list) n = bridge_call(proc, qv_id_BlkValueRead, list, 1);
     if (n < 0) n = 0;
     auto* items = static_cast<int32_t*>(host_allocation(proc, size_t(n) + 1, sizeof(int32_t)));

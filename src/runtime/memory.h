@@ -1,5 +1,5 @@
 // Access to the memory image, the value stack and the global variables.
-// Every access is range-checked: an address outside the image, or a word that would
+// A decision of this project: every access is range-checked: an address outside the image, or a word that would
 // run past its end, stops the run with "Memory access out of range: %d".
 #pragma once
 
@@ -110,6 +110,10 @@ inline void qv_write_variable(qv_process* proc, int32_t number, int32_t value) {
     if (static_cast<uint32_t>(number) >= uint32_t(QV_VARIABLE_COUNT)) qv_variable_out_of_range(proc, number);
     proc->state.variables[number] = value;
 }
+
+// The short forms used throughout the routines.
+inline int32_t var(qv_process* proc, int32_t number) { return qv_read_variable(proc, number); }
+inline void set_var(qv_process* proc, int32_t number, int32_t value) { qv_write_variable(proc, number, value); }
 
 inline int32_t qv_encode_float(float f) {
     int32_t w;

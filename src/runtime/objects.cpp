@@ -3,9 +3,8 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "image/image.h"
-
-qv_class_tables qv_classes = {qv_class_of, qv_metaclass_of};
+#include "qv_names.h"
+#include "runtime/run_parts.h"
 
 int32_t qv_class_entry(int32_t o) {
     if (o < 0 || o >= QV_OBJECT_SLOTS) return 0;
@@ -19,21 +18,21 @@ int32_t qv_metaclass_entry(int32_t o) {
 
 int32_t qv_metaclass(qv_process*, int32_t v) {
     if (v <= 0) return 0;
-    if (v > QV_LAST_TEXT_ID) return QV_METACLASS_ROUTINE;
-    if (v > QV_LAST_OBJECT_ID) return QV_METACLASS_STRING;
+    if (v > QV_LAST_TEXT_ID) return qv_obj::metaclass_routine;
+    if (v > QV_LAST_OBJECT_ID) return qv_obj::metaclass_string;
     return qv_metaclass_entry(v);
 }
 
 int32_t qv_ofclass(qv_process*, int32_t v, int32_t c) {
     if (v <= 0 || c <= 0) return 0;
-    if (v > QV_LAST_TEXT_ID) return c == QV_METACLASS_ROUTINE;
-    if (v > QV_LAST_OBJECT_ID) return c == QV_METACLASS_STRING;
-    if (v == QV_METACLASS_CLASS) return c == QV_METACLASS_CLASS;
-    if (c == QV_METACLASS_OBJECT) return qv_metaclass_entry(v) == QV_METACLASS_OBJECT;
+    if (v > QV_LAST_TEXT_ID) return c == qv_obj::metaclass_routine;
+    if (v > QV_LAST_OBJECT_ID) return c == qv_obj::metaclass_string;
+    if (v == qv_obj::metaclass_class) return c == qv_obj::metaclass_class;
+    if (c == qv_obj::metaclass_object) return qv_metaclass_entry(v) == qv_obj::metaclass_object;
     // Up the class chain from the class of v; every chain ends at 1 within a few
     // steps, and the step bound keeps a damaged table from looping.
     int32_t k = qv_class_entry(v);
-    for (int32_t steps = 0; k != QV_METACLASS_CLASS && qv_is_object_id(k) && steps < QV_OBJECT_SLOTS; ++steps) {
+    for (int32_t steps = 0; k != qv_obj::metaclass_class && qv_is_object_id(k) && steps < QV_OBJECT_SLOTS; ++steps) {
         if (k == c) return 1;
         k = qv_class_entry(k);
     }
@@ -42,7 +41,7 @@ int32_t qv_ofclass(qv_process*, int32_t v, int32_t c) {
 
 // True for an instance 1 to 206: the objects that take part in the tree queries.
 static bool qv_is_instance(int32_t o) {
-    return qv_is_object_id(o) && qv_metaclass_entry(o) == QV_METACLASS_OBJECT;
+    return qv_is_object_id(o) && qv_metaclass_entry(o) == qv_obj::metaclass_object;
 }
 
 int32_t qv_parent(qv_process* proc, int32_t o) {

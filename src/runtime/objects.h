@@ -7,12 +7,6 @@
 
 #include "runtime/process.h"
 
-// Metaclass numbers, which are also the ids of the four metaclass objects.
-constexpr int32_t QV_METACLASS_CLASS = 1;
-constexpr int32_t QV_METACLASS_OBJECT = 2;
-constexpr int32_t QV_METACLASS_STRING = 3;
-constexpr int32_t QV_METACLASS_ROUTINE = 4;
-
 // The class tables in use: the image's own unless a test has put others in place.
 // Each points at QV_OBJECT_SLOTS words indexed by object id.
 struct qv_class_tables {

@@ -5,11 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "image/image.h"
-#include "io/console.h"
-#include "io/miniglk.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "runtime/run_parts.h"
 #include "runtime/undo.h"
 #include "qv_routines.h"
 
@@ -46,13 +44,13 @@ qv_process* qv_new_process() {
     proc->state = qv_new_state();
     for (auto& snap : proc->snapshots) snap = qv_new_snapshot();
     proc->snapshot_position = 0;
-    proc->receiver = qv_default_receiver;
-    proc->sender = qv_default_sender;
-    proc->stylist = qv_default_stylist;
-    proc->glk = qv_default_glk;
+    proc->receiver = qv_parts.receiver;
+    proc->sender = qv_parts.sender;
+    proc->stylist = qv_parts.stylist;
+    proc->glk = qv_parts.glk;
     proc->send_count = 0;
     proc->use_utf8 = 1;
-    proc->miniglk = qv_initialise_miniglk_data(proc);
+    proc->miniglk = qv_parts.new_glk_data(proc);
     if (proc->miniglk == nullptr) {
         std::fputs("Memory allocation failed\n", stdout);
         std::fflush(stdout);
@@ -102,10 +100,10 @@ void qv_initialise_memory_and_stack(qv_process* proc) {
         s.himem = 0;
     }
     auto* image = static_cast<uint8_t*>(qv_calloc(proc, QV_MEMORY_SIZE, 1));
-    std::memcpy(image, qv_initial_memory, QV_MEMORY_SIZE);
+    std::memcpy(image, qv_parts.initial_memory, QV_MEMORY_SIZE);
     image[kReleaseAddress] = uint8_t(kReleaseNumber >> 8);
     image[kReleaseAddress + 1] = uint8_t(kReleaseNumber & 0xFF);
-    const char* serial = qv_texts[kSerialTextId - QV_FIRST_TEXT_ID];
+    const char* serial = qv_parts.texts[kSerialTextId - QV_FIRST_TEXT_ID];
     for (int i = 0; i < 6; ++i) {
         image[kSerialAddress + i] = serial != nullptr ? uint8_t(serial[i]) : 0;
         if (serial != nullptr && serial[i] == 0) serial = nullptr;
@@ -119,7 +117,7 @@ void qv_initialise_variables(qv_process* proc) {
     qv_state& s = proc->state;
     std::free(s.variables);
     s.variables = static_cast<int32_t*>(qv_calloc(proc, QV_VARIABLE_COUNT, sizeof(int32_t)));
-    std::memcpy(s.variables, qv_initial_variable_values, sizeof(int32_t) * QV_VARIABLE_COUNT);
+    std::memcpy(s.variables, qv_parts.initial_variables, sizeof(int32_t) * QV_VARIABLE_COUNT);
 }
 
 static void qv_initialise_tree_arrays(qv_process* proc) {
@@ -142,9 +140,9 @@ int32_t qv_run_process(qv_process* proc) {
         qv_initialise_memory_and_stack(proc);
         qv_initialise_variables(proc);
         qv_initialise_tree_arrays(proc);
-        qv_initialiser(proc);
-        qv_initialise_object_tree(proc);
-        qv_initialise_miniglk(proc);
+        qv_parts.initialise_properties(proc);
+        qv_parts.initialise_object_tree(proc);
+        qv_parts.initialise_glk(proc);
         qv_fn_Main(proc);
         proc->exit_code = 0;
     } catch (const qv_exit_request& request) {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 
 struct qv_process;
 struct qv_miniglk_data;

@@ -1,6 +1,6 @@
 #include "runtime/properties.h"
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 
@@ -8,7 +8,6 @@ qv_property_slot qv_properties[QV_OBJECT_SLOTS];
 
 namespace {
 
-constexpr int32_t kObjectKind = 32;             // the kind id of objects
 constexpr int32_t kFirstValueOffset = 2;        // value x of a kind is word x + 2 of an array
 constexpr int32_t kProvidedByEveryInstance = 2; // word 0 of a record marking such a property
 
@@ -27,7 +26,7 @@ int32_t value_holder(int32_t o, int32_t n) {
     for (int32_t steps = 0; qv_is_object_id(k) && steps < QV_OBJECT_SLOTS; ++steps) {
         if (own_address(k, n) != 0) return k;
         k = qv_class_entry(k);
-        if (k == QV_METACLASS_CLASS) return 0;
+        if (k == qv_obj::metaclass_class) return 0;
     }
     return 0;
 }
@@ -105,7 +104,7 @@ int32_t qv_prop_len(qv_process* proc, int32_t, int32_t o, int32_t p) {
 int32_t qv_provides_gprop_inner(qv_process* proc, int32_t kind, int32_t x, int32_t p, int32_t object_kind,
                                 int32_t counts, int32_t holders) {
     if (kind == object_kind) {
-        if (!qv_is_object_id(x) || qv_metaclass_entry(x) != QV_METACLASS_OBJECT) return 0;
+        if (!qv_is_object_id(x) || qv_metaclass_entry(x) != qv_obj::metaclass_object) return 0;
         if (qv_read_word(proc, p, 0) == kProvidedByEveryInstance) return 1;
         return qv_provides(proc, x, p);
     }
@@ -141,20 +140,20 @@ void qv_change_gprop_value_inner(qv_process* proc, int32_t kind, int32_t x, int3
 }
 
 int32_t qv_provides_gprop(qv_process* proc, int32_t kind, int32_t x, int32_t p) {
-    return qv_provides_gprop_inner(proc, kind, x, p, kObjectKind, qv_addr::kind_value_counts, qv_addr::kind_property_holders);
+    return qv_provides_gprop_inner(proc, kind, x, p, qv_kind::object, qv_addr::kind_value_counts, qv_addr::kind_property_holders);
 }
 
 int32_t qv_read_gprop_value(qv_process* proc, int32_t kind, int32_t x, int32_t p) {
-    return qv_read_gprop_value_inner(proc, kind, x, p, kObjectKind, qv_addr::kind_value_counts, qv_addr::kind_property_holders,
+    return qv_read_gprop_value_inner(proc, kind, x, p, qv_kind::object, qv_addr::kind_value_counts, qv_addr::kind_property_holders,
                                      kFirstValueOffset);
 }
 
 void qv_write_gprop_value(qv_process* proc, int32_t kind, int32_t x, int32_t p, int32_t v) {
-    qv_write_gprop_value_inner(proc, kind, x, p, v, kObjectKind, qv_addr::kind_value_counts, qv_addr::kind_property_holders,
+    qv_write_gprop_value_inner(proc, kind, x, p, v, qv_kind::object, qv_addr::kind_value_counts, qv_addr::kind_property_holders,
                                kFirstValueOffset);
 }
 
 void qv_change_gprop_value(qv_process* proc, int32_t kind, int32_t x, int32_t p, int32_t v, int32_t form) {
-    qv_change_gprop_value_inner(proc, kind, x, p, v, form, kObjectKind, qv_addr::kind_value_counts, qv_addr::kind_property_holders,
+    qv_change_gprop_value_inner(proc, kind, x, p, v, form, qv_kind::object, qv_addr::kind_value_counts, qv_addr::kind_property_holders,
                                 kFirstValueOffset);
 }

@@ -1,7 +1,6 @@
 // Small library routines built straight on the instructions: a random number
 // between two bounds, the classification of a value, and byte and array copies.
-#include "image/image.h"
-#include "io/print.h"
+#include "runtime/run_parts.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "runtime/opcodes.h"
@@ -32,7 +31,7 @@ int32_t qv_ifn_ZRegion(qv_process*, int32_t value) {
     if (value <= 0) return 0;
     if (value > QV_LAST_TEXT_ID) return 2;
     if (value >= QV_FIRST_TEXT_ID) return 3;
-    switch (qv_metaclass_of[value]) {
+    switch (qv_parts.metaclass_of[value]) {
         case 0: return 0;
         case 3: return 3;   // string
         case 4: return 2;   // routine
@@ -65,7 +64,7 @@ int32_t qv_ifn_Arrcpy(qv_process* proc, int32_t destination, int32_t destination
             qv_write_byte(proc, static_cast<int32_t>(static_cast<uint32_t>(at) + 1u), v & 0xFF);
         }
     } else {
-        qv_print_C_string(proc, "*** Arrcpy doesn't support this ***\n");
+        qv_parts.print_C_string(proc, "*** Arrcpy doesn't support this ***\n");
     }
     return 1;
 }

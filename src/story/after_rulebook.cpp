@@ -1,7 +1,6 @@
 // The After rulebook: the story's rules that follow an action once it has been
 // carried out. Each rule belongs to one action and is called only for that action.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"

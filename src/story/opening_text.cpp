@@ -1,6 +1,6 @@
 // The opening paragraph and the story's own wording of the empty-command, undo and
 // score messages, which replace the built-in texts of those responses.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "language/adaptive_text.h"
 #include "qv_routines.h"
@@ -8,13 +8,12 @@
 #include "rules/rulebooks.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "values/block_values.h"
 
 namespace {
 
 constexpr int32_t kStyleSelector = 2;
 constexpr int32_t kBold = 1;
-
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
 
 // The story's line break: the say step and a new line.
 void say_line_break(qv_process* proc) { qv_say_literal(proc, "\n"); }
@@ -102,5 +101,44 @@ int32_t qv_ifn_call_U2419(qv_process* proc) {
     qv_say_step(proc);
     qv_print_C_string(proc, kOpening);
     qv_print_C_string(proc, "\n");
+    return 0;
+}
+
+namespace {
+
+// The story's wording put in place of thirteen responses, in the order of the copies:
+// response number, then the constant text value copied over its current text.
+struct qv_story_reply {
+    int32_t response;
+    int32_t text;
+};
+
+constexpr int32_t kPlainReply = qv_addr::text_story_replies;
+constexpr qv_story_reply kStoryReplies[] = {
+    {150, kPlainReply},        // print empty inventory rule A
+    {71, 21564},               // parser error internal rule X: the empty command
+    {369, kPlainReply + 8},    // block waking up rule A
+    {392, kPlainReply + 16},   // block sleeping rule A
+    {382, kPlainReply + 24},   // block saying sorry rule A
+    {61, kPlainReply + 32},    // parser error internal rule N: not a known verb
+    {124, 22444},              // announce the score rule D: the score has risen
+    {125, 22452},              // announce the score rule E: the score has fallen
+    {325, kPlainReply + 40},   // block attacking rule A
+    {162, kPlainReply + 48},   // can't take what's fixed in place rule A
+    {323, kPlainReply + 56},   // futile to throw things at inanimate objects rule A
+    {100, 22116},              // immediately undo rule A
+    {121, 22460},              // announce the score rule A: the SCORE command
+};
+
+}  // namespace
+
+// When play begins: the story's own wording replaces the current texts of thirteen
+// responses for the rest of the run.
+int32_t qv_ifn_call_U2518(qv_process* proc) {
+    qv_trace_rule(proc, qv_id_call_U2518);
+    for (const qv_story_reply& reply : kStoryReplies) {
+        const int32_t current = qv_read_word(proc, qv_addr::response_texts, reply.response - 1);
+        qv_fn_BlkValueCopy(proc, current, reply.text);
+    }
     return 0;
 }

@@ -1,6 +1,6 @@
 // Photographing: the catch-all for ordinary things, the reminder without a noun,
 // the four cryptid photographs and Woolgrim Senior's loudspeaker speeches.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
@@ -22,22 +22,22 @@ struct qv_cryptid_photo {
     const char* message;
 };
 
-constexpr qv_cryptid_photo kBeaver{QV_OBJ_BRACKWATER_BEAVER, QV_OBJ_L_PHOTO, QV_ACT_L_BLARING,
+constexpr qv_cryptid_photo kBeaver{qv_obj::brackwater_beaver, qv_obj::l_photo, qv_action::l_blaring,
                                    "You've taken a photo of the Brackwater Beaver."};
-constexpr qv_cryptid_photo kSlurrowick{QV_OBJ_SLURROWICK, QV_OBJ_C_PHOTO, QV_ACT_C_BLARING,
+constexpr qv_cryptid_photo kSlurrowick{qv_obj::slurrowick, qv_obj::c_photo, qv_action::c_blaring,
                                        "You've taken a photo of the Slurrowick."};
-constexpr qv_cryptid_photo kUnicorn{QV_OBJ_UNICORN, QV_OBJ_U_PHOTO, QV_ACT_U_BLARING,
+constexpr qv_cryptid_photo kUnicorn{qv_obj::unicorn, qv_obj::u_photo, qv_action::u_blaring,
                                     "You've taken a photo of the Unicorn."};
-constexpr qv_cryptid_photo kBinnokite{QV_OBJ_BINNOKITE, QV_OBJ_G_PHOTO, QV_ACT_G_BLARING,
+constexpr qv_cryptid_photo kBinnokite{qv_obj::binnokite, qv_obj::g_photo, qv_action::g_blaring,
                                       "You've taken a photo of the Binnokite."};
 
 // The body of a cryptid photograph once its guard holds.
 int32_t take_cryptid_photo(qv_process* proc, int32_t rule, const qv_cryptid_photo& c) {
     applies_to_noun(proc, rule);
-    if (qv_fn_ContainerOf(proc, c.photo) == QV_OBJ_PHOTO_BOX) {
+    if (qv_fn_ContainerOf(proc, c.photo) == qv_obj::photo_box) {
         say_line(proc, "You've already taken a photo of it.");
     } else {
-        qv_fn_MoveObject(proc, c.photo, QV_OBJ_PHOTO_BOX, 0, 0);
+        qv_fn_MoveObject(proc, c.photo, qv_obj::photo_box, 0, 0);
         try_action(proc, c.blaring, 0, 0);
         say_line(proc, c.message);
         set_var(proc, qv_var::score, var(proc, qv_var::score) + kScoreForCryptid);
@@ -46,7 +46,7 @@ int32_t take_cryptid_photo(qv_process* proc, int32_t rule, const qv_cryptid_phot
 }
 
 int32_t cryptid_rule(qv_process* proc, int32_t rule, const qv_cryptid_photo& c) {
-    if (!guard(proc, rule, players_action_on(proc, QV_ACT_PHOTOGRAPHING, c.cryptid), wrong_action)) return 0;
+    if (!guard(proc, rule, players_action_on(proc, qv_action::photographing, c.cryptid), wrong_action)) return 0;
     return take_cryptid_photo(proc, rule, c);
 }
 
@@ -115,11 +115,11 @@ constexpr const char* kBinnokiteSpeech[4] = {
 // beaver is not in the lake.
 int32_t qv_ifn_call_U2510(qv_process* proc) {
     const int32_t rule = qv_id_call_U2510;
-    bool holds = players_action_on(proc, QV_ACT_PHOTOGRAPHING, QV_OBJ_BRACKWATER_BEAVER);
+    bool holds = players_action_on(proc, qv_action::photographing, qv_obj::brackwater_beaver);
     if (holds) {
         set_var(proc, qv_var::self, var(proc, qv_var::actor));
-        holds = prop(proc, QV_OBJ_LAKE, QV_PROP_EMPTY) != 0 ||
-                qv_fn_ContainerOf(proc, QV_OBJ_BRACKWATER_BEAVER) != QV_OBJ_LAKE;
+        holds = prop(proc, qv_obj::lake, qv_prop::empty) != 0 ||
+                qv_fn_ContainerOf(proc, qv_obj::brackwater_beaver) != qv_obj::lake;
     }
     if (!guard(proc, rule, holds, wrong_action)) return 0;
     return take_cryptid_photo(proc, rule, kBeaver);
@@ -134,26 +134,26 @@ int32_t qv_ifn_call_U2516(qv_process* proc) { return cryptid_rule(proc, qv_id_ca
 
 // Instead of L-blaring.
 int32_t qv_ifn_call_U2511(qv_process* proc) {
-    return speech(proc, qv_id_call_U2511, QV_ACT_L_BLARING, kBeaverSpeech, true, false);
+    return speech(proc, qv_id_call_U2511, qv_action::l_blaring, kBeaverSpeech, true, false);
 }
 // Instead of C-blaring.
 int32_t qv_ifn_call_U2513(qv_process* proc) {
-    return speech(proc, qv_id_call_U2513, QV_ACT_C_BLARING, kSlurrowickSpeech, false, false);
+    return speech(proc, qv_id_call_U2513, qv_action::c_blaring, kSlurrowickSpeech, false, false);
 }
 // Instead of U-blaring.
 int32_t qv_ifn_call_U2515(qv_process* proc) {
-    return speech(proc, qv_id_call_U2515, QV_ACT_U_BLARING, kUnicornSpeech, false, false);
+    return speech(proc, qv_id_call_U2515, qv_action::u_blaring, kUnicornSpeech, false, false);
 }
 // Instead of G-blaring.
 int32_t qv_ifn_call_U2517(qv_process* proc) {
-    return speech(proc, qv_id_call_U2517, QV_ACT_G_BLARING, kBinnokiteSpeech, false, true);
+    return speech(proc, qv_id_call_U2517, qv_action::g_blaring, kBinnokiteSpeech, false, true);
 }
 
 // Instead of photographing a thing.
 int32_t qv_ifn_call_U2533(qv_process* proc) {
     const int32_t rule = qv_id_call_U2533;
-    const bool holds = players_action(proc, QV_ACT_PHOTOGRAPHING) &&
-                       qv_ofclass(proc, var(proc, qv_var::noun), QV_CLASS_THING) != 0;
+    const bool holds = players_action(proc, qv_action::photographing) &&
+                       qv_ofclass(proc, var(proc, qv_var::noun), qv_class::thing) != 0;
     if (!guard(proc, rule, holds, wrong_action)) return 0;
     applies_to_noun(proc, rule);
     say_line(proc,
@@ -165,7 +165,7 @@ int32_t qv_ifn_call_U2533(qv_process* proc) {
 // Instead of photographing-none.
 int32_t qv_ifn_call_U2534(qv_process* proc) {
     const int32_t rule = qv_id_call_U2534;
-    if (!guard(proc, rule, players_action(proc, QV_ACT_PHOTOGRAPHING_NONE), wrong_action)) return 0;
+    if (!guard(proc, rule, players_action(proc, qv_action::photographing_none), wrong_action)) return 0;
     applies_to_noun(proc, rule);
     say(proc, "You have to say what you want to take a photograph of.");
     paragraph_break(proc);

@@ -1,35 +1,11 @@
 // The cabin and the ending: Woolgrim Senior's confession, the broadcast button
 // and the reveal of Tobrin Quillane, blinding him, and the drive away.
 #include "story/story_rule_shape.h"
+#include "qv_names.h"
 
 using namespace qv_story;
 
 namespace {
-
-constexpr int32_t kGoing = 8;
-constexpr int32_t kEntering = 9;
-constexpr int32_t kExamining = 13;
-constexpr int32_t kGiving = 25;
-constexpr int32_t kThrowingAt = 28;
-constexpr int32_t kAttacking = 29;
-constexpr int32_t kPushing = 39;
-constexpr int32_t kTalkingTo = 100;
-constexpr int32_t kPhotographing = 101;
-constexpr int32_t kDriving = 134;
-
-constexpr int32_t kDown = 38;
-constexpr int32_t kWoolgrimSenior = 43;
-constexpr int32_t kCar = 46;
-constexpr int32_t kRanger = 47;
-constexpr int32_t kUniform = 48;
-constexpr int32_t kCabin = 86;
-constexpr int32_t kTVs = 87;
-constexpr int32_t kOuthouse = 143;
-constexpr int32_t kSandwich = 167;
-constexpr int32_t kSnowball = 178;
-constexpr int32_t kButton = 196;
-constexpr int32_t kTobrin = 197;
-constexpr int32_t kGun = 198;
 
 constexpr int32_t kEndingFinal = 3;
 
@@ -40,17 +16,17 @@ bool players_action_on(qv_process* proc, int32_t action, int32_t n, int32_t s) {
     return players_action(proc, action) && noun(proc) == n && second_noun(proc) == s;
 }
 
-bool in_cabin(qv_process* proc, int32_t person) { return container_of(proc, person) == kCabin; }
-bool player_in_car(qv_process* proc) { return container_of(proc, player(proc)) == kCar; }
+bool in_cabin(qv_process* proc, int32_t person) { return container_of(proc, person) == qv_obj::cabin; }
+bool player_in_car(qv_process* proc) { return container_of(proc, player(proc)) == qv_obj::car; }
 
 // A condition of the preamble, read with self set to the actor.
 void condition_self(qv_process* proc) { set_var(proc, qv_var::self, var(proc, qv_var::actor)); }
 
 // Going down out of the cabin into a room.
 bool going_down_from_cabin(qv_process* proc) {
-    if (!players_action_on(proc, kGoing, kDown)) return false;
+    if (!players_action_on(proc, qv_action::going, qv_obj::down)) return false;
     int32_t from = going_variable(proc, 0);
-    return from == kCabin && qv_ofclass(proc, from, kClassRoom) && going_variable(proc, 1) != 0;
+    return from == qv_obj::cabin && qv_ofclass(proc, from, qv_class::room) && going_variable(proc, 1) != 0;
 }
 
 // A paragraph in bold type ended by a new line, then roman again.
@@ -81,9 +57,9 @@ constexpr const char* kConfession[6] = {
 
 // The confession of Woolgrim Senior.
 int32_t confession(qv_process* proc) {
-    set_var(proc, qv_var::self, kWoolgrimSenior);
-    copy_text_property(proc, kCabin, kPropDescription, qv_addr::text_senior_cabin);
-    move_to(proc, kButton, kCabin);
+    set_var(proc, qv_var::self, qv_obj::woolgrim_senior);
+    copy_text_property(proc, qv_obj::cabin, qv_prop::description, qv_addr::text_senior_cabin);
+    move_to(proc, qv_obj::broadcast_button, qv_obj::cabin);
     say(proc, "Woolgrim Senior stands up and turns to you. He raises a fist and says:");
     line_break(proc);
     line_break(proc);
@@ -106,22 +82,22 @@ int32_t confession(qv_process* proc) {
 
 // The second push of the broadcast button: the reveal.
 int32_t reveal(qv_process* proc) {
-    if (counted(proc, kButton)) {
+    if (counted(proc, qv_obj::broadcast_button)) {
         say_line(proc, kInControl);
         return fail(proc);
     }
-    bool carried = holder_of(proc, kRanger) == player(proc);
-    make_counted(proc, kButton);
-    copy_text_property_in_shell(proc, kButton, kPropDescription, qv_addr::text_button_taken_over);
-    remove_from_play(proc, kRanger);
-    move_to(proc, kWoolgrimSenior, kCar);
-    move_to(proc, kTobrin, kCabin);
+    bool carried = holder_of(proc, qv_obj::park_ranger) == player(proc);
+    make_counted(proc, qv_obj::broadcast_button);
+    copy_text_property_in_shell(proc, qv_obj::broadcast_button, qv_prop::description, qv_addr::text_button_taken_over);
+    remove_from_play(proc, qv_obj::park_ranger);
+    move_to(proc, qv_obj::woolgrim_senior, qv_obj::car);
+    move_to(proc, qv_obj::tobrin_quillane, qv_obj::cabin);
     line_break(proc);
     say(proc, "Before you can do anything, the park ranger ");
     say(proc, carried ? "that you forgot you were carrying leaps from your grasp" : "bursts in");
     say(proc, " and shows his ID. He pulls off his ");
-    if (counted(proc, kOuthouse)) say(proc, "toilet cleaner-soaked ");
-    say(proc, wearer_of(proc, kUniform) == player(proc) ? "underclothes" : "uniform");
+    if (counted(proc, qv_obj::outhouse)) say(proc, "toilet cleaner-soaked ");
+    say(proc, wearer_of(proc, qv_obj::uniform) == player(proc) ? "underclothes" : "uniform");
     say_line(proc,
              ", and beneath them he is a sasquatch. Then he peels off the sasquatch suit, and beneath that he is a "
              "human after all.");
@@ -150,7 +126,7 @@ int32_t reveal(qv_process* proc) {
 
 // The drive away: the end of the story.
 int32_t drive_away(qv_process* proc) {
-    if (container_of(proc, kWoolgrimSenior) != kCar) {
+    if (container_of(proc, qv_obj::woolgrim_senior) != qv_obj::car) {
         say_line(proc, "The keys are in the ignition, but you aren't about to steal the park ranger's car.");
         return fail(proc);
     }
@@ -178,7 +154,7 @@ int32_t drive_away(qv_process* proc) {
 
 // Blinding Tobrin, then the message.
 int32_t blind_tobrin(qv_process* proc, const char* text) {
-    make_blinded(proc, kTobrin);
+    make_blinded(proc, qv_obj::tobrin_quillane);
     say(proc, text);
     say(proc, " ");
     say_line(proc, kNoVisualMedia);
@@ -189,25 +165,25 @@ int32_t blind_tobrin(qv_process* proc, const char* text) {
 
 // Instead of examining the bank of TVs when Woolgrim Senior is in the cabin.
 int32_t qv_ifn_call_U2894(qv_process* proc) {
-    if (!players_action_on(proc, kExamining, kTVs)) return not_applicable(proc, qv_id_call_U2894);
+    if (!players_action_on(proc, qv_action::examining, qv_obj::bank_of_tvs)) return not_applicable(proc, qv_id_call_U2894);
     condition_self(proc);
-    if (!in_cabin(proc, kWoolgrimSenior)) return not_applicable(proc, qv_id_call_U2894);
+    if (!in_cabin(proc, qv_obj::woolgrim_senior)) return not_applicable(proc, qv_id_call_U2894);
     applies_to_noun(proc, qv_id_call_U2894);
-    try_action(proc, kTalkingTo, kWoolgrimSenior);
+    try_action(proc, qv_action::talking_to, qv_obj::woolgrim_senior);
     return fail(proc);
 }
 
 // Instead of examining the bank of TVs when Tobrin is in the cabin.
 int32_t qv_ifn_call_U2895(qv_process* proc) {
-    if (!players_action_on(proc, kExamining, kTVs)) return not_applicable(proc, qv_id_call_U2895);
+    if (!players_action_on(proc, qv_action::examining, qv_obj::bank_of_tvs)) return not_applicable(proc, qv_id_call_U2895);
     condition_self(proc);
-    if (!in_cabin(proc, kTobrin)) return not_applicable(proc, qv_id_call_U2895);
+    if (!in_cabin(proc, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_call_U2895);
     return refuse_with(proc, qv_id_call_U2895, "They've been shot by Tobrin.");
 }
 
 // Instead of talking to Woolgrim Senior while the player is in the cabin.
 int32_t qv_ifn_call_U2896(qv_process* proc) {
-    if (!players_action_on(proc, kTalkingTo, kWoolgrimSenior)) return not_applicable(proc, qv_id_call_U2896);
+    if (!players_action_on(proc, qv_action::talking_to, qv_obj::woolgrim_senior)) return not_applicable(proc, qv_id_call_U2896);
     condition_self(proc);
     if (!in_cabin(proc, player(proc))) return not_applicable(proc, qv_id_call_U2896);
     applies_to_noun(proc, qv_id_call_U2896);
@@ -218,15 +194,15 @@ int32_t qv_ifn_call_U2896(qv_process* proc) {
 int32_t qv_ifn_call_U2902(qv_process* proc) {
     if (!going_down_from_cabin(proc)) return not_applicable(proc, qv_id_call_U2902);
     condition_self(proc);
-    if (!in_cabin(proc, kWoolgrimSenior)) return not_applicable(proc, qv_id_call_U2902);
+    if (!in_cabin(proc, qv_obj::woolgrim_senior)) return not_applicable(proc, qv_id_call_U2902);
     return refuse_with(proc, qv_id_call_U2902, "You didn't come all this way just to quit.");
 }
 
 // Instead of attacking the broadcast button: pushing it.
 int32_t qv_ifn_call_U2897(qv_process* proc) {
-    if (!players_action_on(proc, kAttacking, kButton)) return not_applicable(proc, qv_id_call_U2897);
+    if (!players_action_on(proc, qv_action::attacking, qv_obj::broadcast_button)) return not_applicable(proc, qv_id_call_U2897);
     applies_to_noun(proc, qv_id_call_U2897);
-    try_action(proc, kPushing, kButton);
+    try_action(proc, qv_action::pushing, qv_obj::broadcast_button);
     return fail(proc);
 }
 
@@ -253,23 +229,23 @@ int32_t qv_ifn_call_U2900(qv_process* proc) {
                           "your hands.[otherwise]You can let it be.[end if]\"");
         return 1;
     }
-    say(proc, unblinded(proc, kTobrin) ? kInControl : "You can let it be.");
+    say(proc, unblinded(proc, qv_obj::tobrin_quillane) ? kInControl : "You can let it be.");
     return 1;
 }
 
 // Instead of talking to Tobrin.
 int32_t qv_ifn_call_U2903(qv_process* proc) {
-    if (!players_action_on(proc, kTalkingTo, kTobrin)) return not_applicable(proc, qv_id_call_U2903);
+    if (!players_action_on(proc, qv_action::talking_to, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_call_U2903);
     applies_to_noun(proc, qv_id_call_U2903);
     mark_printed(proc);
-    say_property_text(proc, kTobrin, kPropDescription);
+    say_property_text(proc, qv_obj::tobrin_quillane, qv_prop::description);
     new_line(proc);
     return fail(proc);
 }
 
 // Instead of doing something to the gun.
 int32_t qv_ifn_call_U2901(qv_process* proc) {
-    if (!doing_something_to(proc, kGun)) return not_applicable(proc, qv_id_call_U2901);
+    if (!doing_something_to(proc, qv_obj::gun)) return not_applicable(proc, qv_id_call_U2901);
     applies(proc, qv_id_call_U2901);
     say_line(proc, "Tobrin has a gun. You need a more peaceful solution to all this.");
     return fail(proc);
@@ -277,7 +253,7 @@ int32_t qv_ifn_call_U2901(qv_process* proc) {
 
 // Instead of attacking Tobrin.
 int32_t qv_ifn_call_U2905(qv_process* proc) {
-    if (!players_action_on(proc, kAttacking, kTobrin)) return not_applicable(proc, qv_id_call_U2905);
+    if (!players_action_on(proc, qv_action::attacking, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_call_U2905);
     return refuse_with(proc, qv_id_call_U2905,
                        "You need a less violent solution. What would you normally do with a rare "
                        "cryptozoological creature?");
@@ -287,16 +263,16 @@ int32_t qv_ifn_call_U2905(qv_process* proc) {
 int32_t qv_ifn_call_U2904(qv_process* proc) {
     if (!going_down_from_cabin(proc)) return not_applicable(proc, qv_id_call_U2904);
     condition_self(proc);
-    if (!unblinded(proc, kTobrin) || !in_cabin(proc, kTobrin)) return not_applicable(proc, qv_id_call_U2904);
+    if (!unblinded(proc, qv_obj::tobrin_quillane) || !in_cabin(proc, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_call_U2904);
     return refuse_with(proc, qv_id_call_U2904, "You can leave later. First you have to deal with Tobrin.");
 }
 
 // Instead of throwing the snowball at Tobrin.
 int32_t qv_ifn_call_U2906(qv_process* proc) {
-    if (!players_action_on(proc, kThrowingAt, kSnowball, kTobrin)) return not_applicable(proc, qv_id_call_U2906);
+    if (!players_action_on(proc, qv_action::throwing_at, qv_obj::snowball, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_call_U2906);
     applies_to_noun(proc, qv_id_call_U2906);
-    make_blinded(proc, kTobrin);
-    remove_from_play(proc, kSnowball);
+    make_blinded(proc, qv_obj::tobrin_quillane);
+    remove_from_play(proc, qv_obj::snowball);
     say(proc, "The snowball hits him square in the face, and his eyes puff up.");
     say(proc, " ");
     say_line(proc, kNoVisualMedia);
@@ -305,10 +281,10 @@ int32_t qv_ifn_call_U2906(qv_process* proc) {
 
 // Instead of giving the sandwich to Tobrin.
 int32_t qv_ifn_call_U2907(qv_process* proc) {
-    if (!players_action_on(proc, kGiving, kSandwich, kTobrin)) return not_applicable(proc, qv_id_call_U2907);
+    if (!players_action_on(proc, qv_action::giving_to, qv_obj::peanut_butter_sandwich, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_call_U2907);
     applies_to_noun(proc, qv_id_call_U2907);
-    make_blinded(proc, kTobrin);
-    remove_from_play(proc, kSandwich);
+    make_blinded(proc, qv_obj::tobrin_quillane);
+    remove_from_play(proc, qv_obj::peanut_butter_sandwich);
     say(proc, "Tobrin wolfs down the sandwich, and his eyes puff up in an allergic reaction to the peanuts.");
     say(proc, " ");
     say_line(proc, kNoVisualMedia);
@@ -317,14 +293,14 @@ int32_t qv_ifn_call_U2907(qv_process* proc) {
 
 // Instead of photographing Tobrin.
 int32_t qv_ifn_call_U2908(qv_process* proc) {
-    if (!players_action_on(proc, kPhotographing, kTobrin)) return not_applicable(proc, qv_id_call_U2908);
+    if (!players_action_on(proc, qv_action::photographing, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_call_U2908);
     applies_to_noun(proc, qv_id_call_U2908);
     return blind_tobrin(proc, "The camera's flash leaves Tobrin temporarily blinded.");
 }
 
 // Every turn while Tobrin is blinded and the player is not in the car.
 int32_t qv_ifn_call_U2909(qv_process* proc) {
-    if (!blinded(proc, kTobrin) || player_in_car(proc)) return not_applicable(proc, qv_id_call_U2909, kReasonContext);
+    if (!blinded(proc, qv_obj::tobrin_quillane) || player_in_car(proc)) return not_applicable(proc, qv_id_call_U2909, kReasonContext);
     applies(proc, qv_id_call_U2909);
     mark_printed(proc);
     style(proc, kItalic);
@@ -336,23 +312,23 @@ int32_t qv_ifn_call_U2909(qv_process* proc) {
 
 // Instead of entering the cabin while Tobrin is blinded.
 int32_t qv_ifn_call_U2910(qv_process* proc) {
-    if (!players_action_on(proc, kEntering, kCabin)) return not_applicable(proc, qv_id_call_U2910);
+    if (!players_action_on(proc, qv_action::entering, qv_obj::cabin)) return not_applicable(proc, qv_id_call_U2910);
     condition_self(proc);
-    if (!blinded(proc, kTobrin)) return not_applicable(proc, qv_id_call_U2910);
+    if (!blinded(proc, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_call_U2910);
     return refuse_with(proc, qv_id_call_U2910, "You don't need to go back in there.");
 }
 
 // After entering the car while Woolgrim Senior is in the car.
 int32_t qv_ifn_call_U2911(qv_process* proc) {
-    if (!players_action_on(proc, kEntering, kCar)) return not_applicable(proc, qv_id_call_U2911);
+    if (!players_action_on(proc, qv_action::entering, qv_obj::car)) return not_applicable(proc, qv_id_call_U2911);
     condition_self(proc);
-    if (container_of(proc, kWoolgrimSenior) != kCar) return not_applicable(proc, qv_id_call_U2911);
+    if (container_of(proc, qv_obj::woolgrim_senior) != qv_obj::car) return not_applicable(proc, qv_id_call_U2911);
     return report_with(proc, qv_id_call_U2911, "Woolgrim Senior is in the car. Time to drive away.");
 }
 
 // Instead of driving while the player is not inside the car.
 int32_t qv_ifn_call_U2912(qv_process* proc) {
-    if (!players_action(proc, kDriving)) return not_applicable(proc, qv_id_call_U2912);
+    if (!players_action(proc, qv_action::driving)) return not_applicable(proc, qv_id_call_U2912);
     condition_self(proc);
     if (player_in_car(proc)) return not_applicable(proc, qv_id_call_U2912);
     return refuse_with(proc, qv_id_call_U2912, "There's nothing to drive.");
@@ -360,7 +336,7 @@ int32_t qv_ifn_call_U2912(qv_process* proc) {
 
 // Instead of driving while the player is inside the car.
 int32_t qv_ifn_call_U2913(qv_process* proc) {
-    if (!players_action(proc, kDriving)) return not_applicable(proc, qv_id_call_U2913);
+    if (!players_action(proc, qv_action::driving)) return not_applicable(proc, qv_id_call_U2913);
     condition_self(proc);
     if (!player_in_car(proc)) return not_applicable(proc, qv_id_call_U2913);
     applies_to_noun(proc, qv_id_call_U2913);

@@ -2,47 +2,11 @@
 // Beaver that fells it, the lake and the dam, the eagle and the hawk, the drone,
 // the crash test dummy, and the gentle refusals of touching animals and people.
 #include "story/story_rule_shape.h"
+#include "qv_names.h"
 
 using namespace qv_story;
 
 namespace {
-
-constexpr int32_t kTaking = 2;
-constexpr int32_t kInserting = 6;
-constexpr int32_t kEating = 7;
-constexpr int32_t kExamining = 13;
-constexpr int32_t kOpening = 21;
-constexpr int32_t kAttacking = 29;
-constexpr int32_t kTouching = 36;
-constexpr int32_t kPushing = 39;
-constexpr int32_t kHitting = 108;
-constexpr int32_t kChewing = 109;
-constexpr int32_t kPetting = 110;
-
-constexpr int32_t kPlayerObject = 41;   // the first instance of the thing kind
-constexpr int32_t kWoolgrimSenior = 43;
-constexpr int32_t kRanger = 47;
-constexpr int32_t kUnicorn = 58;
-constexpr int32_t kGoat = 59;
-constexpr int32_t kBinnokite = 62;
-constexpr int32_t kLake = 67;
-constexpr int32_t kBeaver = 68;
-constexpr int32_t kDam = 69;
-constexpr int32_t kFalconryGlove = 70;
-constexpr int32_t kSheep = 72;
-constexpr int32_t kSlurrowick = 73;
-constexpr int32_t kMeadow = 129;
-constexpr int32_t kMudPuddle = 131;
-constexpr int32_t kFlyingSquirrel = 147;
-constexpr int32_t kRiver = 153;
-constexpr int32_t kGnawedTree = 154;
-constexpr int32_t kEagle = 155;
-constexpr int32_t kDesert = 156;
-constexpr int32_t kDummy = 158;
-constexpr int32_t kDrone = 160;
-constexpr int32_t kHawk = 161;
-constexpr int32_t kDistantTree = 172;
-constexpr int32_t kTeeth = 173;
 
 bool players_action_on(qv_process* proc, int32_t action, int32_t n) {
     return players_action(proc, action) && noun(proc) == n;
@@ -51,12 +15,12 @@ bool players_action_on(qv_process* proc, int32_t action, int32_t n, int32_t s) {
     return players_action(proc, action) && noun(proc) == n && second_noun(proc) == s;
 }
 
-bool wears_glove(qv_process* proc) { return wearer_of(proc, kFalconryGlove) == player(proc); }
+bool wears_glove(qv_process* proc) { return wearer_of(proc, qv_obj::falconry_glove) == player(proc); }
 
 // Prints the description of o and ends the line.
 void describe(qv_process* proc, int32_t o) {
     mark_printed(proc);
-    say_property_text(proc, o, kPropDescription);
+    say_property_text(proc, o, qv_prop::description);
     new_line(proc);
 }
 
@@ -66,7 +30,7 @@ int32_t scare_off(qv_process* proc, int32_t b) {
     if (wears_glove(proc)) say(proc, " even though you're wearing the falconry glove");
     say_line(proc, ".");
     line_break(proc);
-    if (location_of(proc, b) == container_of(proc, kDrone))
+    if (location_of(proc, b) == container_of(proc, qv_obj::drone))
         say(proc,
             "The bird flies upward and is immediately lasered into a million pieces by the desert drone. "
             "Militaries train birds of prey to take down drones, but this clearly wasn't one of those birds.");
@@ -79,7 +43,7 @@ int32_t scare_off(qv_process* proc, int32_t b) {
 
 // Touching `o`: one refusal.
 int32_t touch_refusal(qv_process* proc, int32_t rule, int32_t o, const char* text) {
-    if (!players_action_on(proc, kTouching, o)) return not_applicable(proc, rule);
+    if (!players_action_on(proc, qv_action::touching, o)) return not_applicable(proc, rule);
     return refuse_with(proc, rule, text);
 }
 
@@ -90,35 +54,35 @@ constexpr const char* kHumanoid = "You can't just go around touching humanoid cr
 
 // Moves everything on the gnawed tree into the meadow.
 int32_t qv_ifn_call_U2586(qv_process* proc) {
-    for (int32_t t = kPlayerObject; t != 0; t = qv_read_prop_value(proc, t, kPropThingChain))
-        if (qv_parent(proc, t) == kGnawedTree && qv_ofclass(proc, kGnawedTree, kClassSupporter))
-            move_to(proc, t, kMeadow);
+    for (int32_t t = qv_obj::yourself; t != 0; t = qv_read_prop_value(proc, t, qv_prop::thing_chain))
+        if (qv_parent(proc, t) == qv_obj::gnawed_tree && qv_ofclass(proc, qv_obj::gnawed_tree, qv_class::supporter))
+            move_to(proc, t, qv_obj::meadow);
     return 1;
 }
 
 // Instead of taking the gnawed tree.
 int32_t qv_ifn_call_U2581(qv_process* proc) {
-    if (!players_action_on(proc, kTaking, kGnawedTree)) return not_applicable(proc, qv_id_call_U2581);
+    if (!players_action_on(proc, qv_action::taking, qv_obj::gnawed_tree)) return not_applicable(proc, qv_id_call_U2581);
     applies_to_noun(proc, qv_id_call_U2581);
     say(proc, "It's much too large to take ");
-    if (container_of(proc, kGnawedTree) == kMeadow) say(proc, "even though it has fallen down");
+    if (container_of(proc, qv_obj::gnawed_tree) == qv_obj::meadow) say(proc, "even though it has fallen down");
     say_line(proc, ".");
     return fail(proc);
 }
 
 // Instead of pushing the gnawed tree.
 int32_t qv_ifn_call_U2582(qv_process* proc) {
-    if (!players_action_on(proc, kPushing, kGnawedTree)) return not_applicable(proc, qv_id_call_U2582);
+    if (!players_action_on(proc, qv_action::pushing, qv_obj::gnawed_tree)) return not_applicable(proc, qv_id_call_U2582);
     applies_to_noun(proc, qv_id_call_U2582);
-    try_action(proc, kAttacking, kGnawedTree);
+    try_action(proc, qv_action::attacking, qv_obj::gnawed_tree);
     return fail(proc);
 }
 
 // Instead of attacking the gnawed tree.
 int32_t qv_ifn_call_U2583(qv_process* proc) {
-    if (!players_action_on(proc, kAttacking, kGnawedTree)) return not_applicable(proc, qv_id_call_U2583);
+    if (!players_action_on(proc, qv_action::attacking, qv_obj::gnawed_tree)) return not_applicable(proc, qv_id_call_U2583);
     applies_to_noun(proc, qv_id_call_U2583);
-    if (!counted(proc, kGnawedTree))
+    if (!counted(proc, qv_obj::gnawed_tree))
         say_line(proc,
                  "You put your shoulder to the tree and push, but you've overestimated your strength. It stands "
                  "stronger than you expected.");
@@ -129,8 +93,8 @@ int32_t qv_ifn_call_U2583(qv_process* proc) {
 
 // Instead of hitting the uncounted gnawed tree with the beaver: the tree falls.
 int32_t qv_ifn_call_U2585(qv_process* proc) {
-    if (!players_action_on(proc, kHitting, kGnawedTree) || !uncounted(proc, kGnawedTree) ||
-        second_noun(proc) != kBeaver)
+    if (!players_action_on(proc, qv_action::hitting_with, qv_obj::gnawed_tree) || !uncounted(proc, qv_obj::gnawed_tree) ||
+        second_noun(proc) != qv_obj::brackwater_beaver)
         return not_applicable(proc, qv_id_call_U2585);
     applies_to_noun(proc, qv_id_call_U2585);
     say(proc, "The animal swipes its tail. The tree comes crashing down and falls into the meadow to the ");
@@ -138,86 +102,86 @@ int32_t qv_ifn_call_U2585(qv_process* proc) {
     say_line(proc, ". This instantly dries up the muddy river and wipes away your tracks.");
     line_break(proc);
     say_line(proc, "The eagle flies to the desert.");
-    move_to(proc, kGnawedTree, kMeadow);
-    write_property(proc, kGnawedTree, kPropCarryingCapacity, 0);
-    move_to(proc, kEagle, kDesert);
+    move_to(proc, qv_obj::gnawed_tree, qv_obj::meadow);
+    write_property(proc, qv_obj::gnawed_tree, qv_prop::carrying_capacity, 0);
+    move_to(proc, qv_obj::eagle, qv_obj::desert);
     qv_fn_call_U2586(proc);
-    remove_from_play(proc, kMudPuddle);
-    move_to(proc, kDistantTree, kRiver);
+    remove_from_play(proc, qv_obj::mud_puddle);
+    move_to(proc, qv_obj::distant_tree, qv_obj::river);
     add_score(proc, 5);
-    make_counted(proc, kGnawedTree);
+    make_counted(proc, qv_obj::gnawed_tree);
     return fail(proc);
 }
 
 // Instead of hitting the counted gnawed tree with the beaver.
 int32_t qv_ifn_call_U2587(qv_process* proc) {
-    if (!players_action_on(proc, kHitting, kGnawedTree) || !counted(proc, kGnawedTree) ||
-        second_noun(proc) != kBeaver)
+    if (!players_action_on(proc, qv_action::hitting_with, qv_obj::gnawed_tree) || !counted(proc, qv_obj::gnawed_tree) ||
+        second_noun(proc) != qv_obj::brackwater_beaver)
         return not_applicable(proc, qv_id_call_U2587);
     return refuse_with(proc, qv_id_call_U2587, "It's already been knocked down.");
 }
 
 // Instead of chewing the tree with teeth.
 int32_t qv_ifn_call_U2589(qv_process* proc) {
-    if (!players_action_on(proc, kChewing, kGnawedTree, kTeeth)) return not_applicable(proc, qv_id_call_U2589);
+    if (!players_action_on(proc, qv_action::chewing_with, qv_obj::gnawed_tree, qv_obj::teeth)) return not_applicable(proc, qv_id_call_U2589);
     return refuse_with(proc, qv_id_call_U2589,
                        "You aren't going to chew the tree. At least, not with your own set of teeth.");
 }
 
 // Instead of chewing the gnawed tree with the beaver.
 int32_t qv_ifn_call_U2590(qv_process* proc) {
-    if (!players_action_on(proc, kChewing, kGnawedTree, kBeaver)) return not_applicable(proc, qv_id_call_U2590);
+    if (!players_action_on(proc, qv_action::chewing_with, qv_obj::gnawed_tree, qv_obj::brackwater_beaver)) return not_applicable(proc, qv_id_call_U2590);
     applies_to_noun(proc, qv_id_call_U2590);
     say_line(proc, "The beaver chews the tree one last time.");
-    try_action(proc, kHitting, kGnawedTree, kBeaver);
+    try_action(proc, qv_action::hitting_with, qv_obj::gnawed_tree, qv_obj::brackwater_beaver);
     return fail(proc);
 }
 
 // Instead of doing something to the distant-tree.
 int32_t qv_ifn_call_U2580(qv_process* proc) {
-    if (!doing_something_to(proc, kDistantTree)) return not_applicable(proc, qv_id_call_U2580);
+    if (!doing_something_to(proc, qv_obj::distant_tree)) return not_applicable(proc, qv_id_call_U2580);
     applies(proc, qv_id_call_U2580);
-    describe(proc, kDistantTree);
+    describe(proc, qv_obj::distant_tree);
     return fail(proc);
 }
 
 // Instead of opening the lake.
 int32_t qv_ifn_call_U2607(qv_process* proc) {
-    if (!players_action_on(proc, kOpening, kLake)) return not_applicable(proc, qv_id_call_U2607);
+    if (!players_action_on(proc, qv_action::opening, qv_obj::lake)) return not_applicable(proc, qv_id_call_U2607);
     return refuse_with(proc, qv_id_call_U2607,
                        "It's a wide open lake that stretches across most the park. It's open enough already.");
 }
 
 // Instead of taking the Brackwater Beaver while the lake is full.
 int32_t qv_ifn_call_U2608(qv_process* proc) {
-    if (!players_action_on(proc, kTaking, kBeaver)) return not_applicable(proc, qv_id_call_U2608);
+    if (!players_action_on(proc, qv_action::taking, qv_obj::brackwater_beaver)) return not_applicable(proc, qv_id_call_U2608);
     set_var(proc, qv_var::self, var(proc, qv_var::actor));
-    if (!lake_full(proc, kLake)) return not_applicable(proc, qv_id_call_U2608);
+    if (!lake_full(proc, qv_obj::lake)) return not_applicable(proc, qv_id_call_U2608);
     return refuse_with(proc, qv_id_call_U2608, "You can't just take something that's twenty feet under the water.");
 }
 
 // Instead of taking the Brackwater Beaver while the lake is empty.
 int32_t qv_ifn_call_U2609(qv_process* proc) {
-    if (!players_action_on(proc, kTaking, kBeaver)) return not_applicable(proc, qv_id_call_U2609);
+    if (!players_action_on(proc, qv_action::taking, qv_obj::brackwater_beaver)) return not_applicable(proc, qv_id_call_U2609);
     set_var(proc, qv_var::self, var(proc, qv_var::actor));
-    if (!lake_empty(proc, kLake)) return not_applicable(proc, qv_id_call_U2609);
+    if (!lake_empty(proc, qv_obj::lake)) return not_applicable(proc, qv_id_call_U2609);
     applies_to_noun(proc, qv_id_call_U2609);
-    move_to(proc, kBeaver, player(proc));
+    move_to(proc, qv_obj::brackwater_beaver, player(proc));
     say_line(proc, "You tuck the Brackwater Beaver under your armpit.");
     return fail(proc);
 }
 
 // Instead of inserting the Brackwater Beaver into the lake.
 int32_t qv_ifn_call_U2610(qv_process* proc) {
-    if (!players_action_on(proc, kInserting, kBeaver, kLake)) return not_applicable(proc, qv_id_call_U2610);
+    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::brackwater_beaver, qv_obj::lake)) return not_applicable(proc, qv_id_call_U2610);
     return refuse_with(proc, qv_id_call_U2610, "Not after you went to so much trouble to get it.");
 }
 
 // Instead of inserting the beaver into the dam.
 int32_t qv_ifn_call_U2606(qv_process* proc) {
-    if (!players_action_on(proc, kInserting, kBeaver, kDam)) return not_applicable(proc, qv_id_call_U2606);
+    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::brackwater_beaver, qv_obj::dam)) return not_applicable(proc, qv_id_call_U2606);
     applies_to_noun(proc, qv_id_call_U2606);
-    if (container_of(proc, kGnawedTree) == kRiver) {
+    if (container_of(proc, qv_obj::gnawed_tree) == qv_obj::river) {
         say_line(proc, "The beaver would go in there on its own if it wanted to. Right now it has work to do.");
         return fail(proc);
     }
@@ -227,17 +191,17 @@ int32_t qv_ifn_call_U2606(qv_process* proc) {
 
 // Instead of examining the eagle while the eagle is on the gnawed tree.
 int32_t qv_ifn_call_U2603(qv_process* proc) {
-    if (!players_action_on(proc, kExamining, kEagle)) return not_applicable(proc, qv_id_call_U2603);
+    if (!players_action_on(proc, qv_action::examining, qv_obj::eagle)) return not_applicable(proc, qv_id_call_U2603);
     set_var(proc, qv_var::self, var(proc, qv_var::actor));
-    if (supporter_of(proc, kEagle) != kGnawedTree) return not_applicable(proc, qv_id_call_U2603);
+    if (supporter_of(proc, qv_obj::eagle) != qv_obj::gnawed_tree) return not_applicable(proc, qv_id_call_U2603);
     applies_to_noun(proc, qv_id_call_U2603);
-    describe(proc, kEagle);
+    describe(proc, qv_obj::eagle);
     return fail(proc);
 }
 
 // Instead of doing something to the eagle while the eagle is on the gnawed tree.
 int32_t qv_ifn_call_U2604(qv_process* proc) {
-    if (!doing_something_to(proc, kEagle) || supporter_of(proc, kEagle) != kGnawedTree)
+    if (!doing_something_to(proc, qv_obj::eagle) || supporter_of(proc, qv_obj::eagle) != qv_obj::gnawed_tree)
         return not_applicable(proc, qv_id_call_U2604);
     applies(proc, qv_id_call_U2604);
     say(proc, "You can't reach the eagle");
@@ -248,17 +212,17 @@ int32_t qv_ifn_call_U2604(qv_process* proc) {
 
 // Instead of doing something to the eagle while the eagle is not on the gnawed tree.
 int32_t qv_ifn_call_U2605(qv_process* proc) {
-    if (!doing_something_to(proc, kEagle) || supporter_of(proc, kEagle) == kGnawedTree)
+    if (!doing_something_to(proc, qv_obj::eagle) || supporter_of(proc, qv_obj::eagle) == qv_obj::gnawed_tree)
         return not_applicable(proc, qv_id_call_U2605);
     applies(proc, qv_id_call_U2605);
-    return scare_off(proc, kEagle);
+    return scare_off(proc, qv_obj::eagle);
 }
 
 // Instead of doing something to the hawk.
 int32_t qv_ifn_call_U2615(qv_process* proc) {
-    if (!doing_something_to(proc, kHawk)) return not_applicable(proc, qv_id_call_U2615);
+    if (!doing_something_to(proc, qv_obj::hawk)) return not_applicable(proc, qv_id_call_U2615);
     applies(proc, qv_id_call_U2615);
-    return scare_off(proc, kHawk);
+    return scare_off(proc, qv_obj::hawk);
 }
 
 // Instead of doing something to the drone for the first time: its photograph.
@@ -275,20 +239,20 @@ int32_t qv_ifn_call_U2611(qv_process* proc) {
 int32_t qv_ifn_call_U2612(qv_process* proc) {
     if (!past_action(proc, 17, 1, 1)) return not_applicable(proc, qv_id_call_U2612);
     applies_to_noun(proc, qv_id_call_U2612);
-    try_action(proc, kHitting, kDrone, kFlyingSquirrel);
+    try_action(proc, qv_action::hitting_with, qv_obj::drone, qv_obj::flying_squirrel);
     return fail(proc);
 }
 
 // Instead of examining the drone.
 int32_t qv_ifn_call_U2613(qv_process* proc) {
-    if (!players_action_on(proc, kExamining, kDrone)) return not_applicable(proc, qv_id_call_U2613);
+    if (!players_action_on(proc, qv_action::examining, qv_obj::drone)) return not_applicable(proc, qv_id_call_U2613);
     return refuse_with(proc, qv_id_call_U2613,
                        "The drone can't snap your photo right now, but you can try and get rid of it anyway.");
 }
 
 // Instead of attacking the drone.
 int32_t qv_ifn_call_U2614(qv_process* proc) {
-    if (!players_action_on(proc, kAttacking, kDrone)) return not_applicable(proc, qv_id_call_U2614);
+    if (!players_action_on(proc, qv_action::attacking, qv_obj::drone)) return not_applicable(proc, qv_id_call_U2614);
     return refuse_with(proc, qv_id_call_U2614,
                        "However much you'd like to attack it, the drone is too far out of reach. You'd need a "
                        "flying animal to take it down.");
@@ -296,57 +260,57 @@ int32_t qv_ifn_call_U2614(qv_process* proc) {
 
 // Instead of eating the dummy.
 int32_t qv_ifn_call_U2616(qv_process* proc) {
-    if (!players_action_on(proc, kEating, kDummy)) return not_applicable(proc, qv_id_call_U2616);
+    if (!players_action_on(proc, qv_action::eating, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_call_U2616);
     return refuse_with(proc, qv_id_call_U2616,
                        "You don't eat people (not even plastic ones). You are a gentle giant.");
 }
 
 // After taking the crash test dummy.
 int32_t qv_ifn_call_U2617(qv_process* proc) {
-    if (!players_action_on(proc, kTaking, kDummy)) return not_applicable(proc, qv_id_call_U2617);
+    if (!players_action_on(proc, qv_action::taking, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_call_U2617);
     return report_with(proc, qv_id_call_U2617, "He's light enough that you can carry him easily; you pick him up.");
 }
 
 // Instead of petting something: touching it.
 int32_t qv_ifn_call_U2591(qv_process* proc) {
-    if (!players_action(proc, kPetting) || !qv_ofclass(proc, noun(proc), kClassThing))
+    if (!players_action(proc, qv_action::petting) || !qv_ofclass(proc, noun(proc), qv_class::thing))
         return not_applicable(proc, qv_id_call_U2591);
     applies_to_noun(proc, qv_id_call_U2591);
-    try_action(proc, kTouching, noun(proc));
+    try_action(proc, qv_action::touching, noun(proc));
     return fail(proc);
 }
 
 int32_t qv_ifn_call_U2592(qv_process* proc) {
-    return touch_refusal(proc, qv_id_call_U2592, kUnicorn, "You stroke it's fur, which seems very artificial.");
+    return touch_refusal(proc, qv_id_call_U2592, qv_obj::unicorn, "You stroke it's fur, which seems very artificial.");
 }
 int32_t qv_ifn_call_U2593(qv_process* proc) {
-    return touch_refusal(proc, qv_id_call_U2593, kGoat, "You stroke it's hair.");
+    return touch_refusal(proc, qv_id_call_U2593, qv_obj::goat, "You stroke it's hair.");
 }
 int32_t qv_ifn_call_U2594(qv_process* proc) {
-    return touch_refusal(proc, qv_id_call_U2594, kSheep, "You stroke it's body.");
+    return touch_refusal(proc, qv_id_call_U2594, qv_obj::sheep, "You stroke it's body.");
 }
 int32_t qv_ifn_call_U2595(qv_process* proc) {
-    return touch_refusal(proc, qv_id_call_U2595, kSlurrowick, "You stroke it's fur.");
+    return touch_refusal(proc, qv_id_call_U2595, qv_obj::slurrowick, "You stroke it's fur.");
 }
 int32_t qv_ifn_call_U2596(qv_process* proc) {
-    return touch_refusal(proc, qv_id_call_U2596, kBinnokite, "You stroke it's fur and feathers.");
+    return touch_refusal(proc, qv_id_call_U2596, qv_obj::binnokite, "You stroke it's fur and feathers.");
 }
 int32_t qv_ifn_call_U2597(qv_process* proc) {
-    return touch_refusal(proc, qv_id_call_U2597, kBeaver, "You stroke it's pelt.");
+    return touch_refusal(proc, qv_id_call_U2597, qv_obj::brackwater_beaver, "You stroke it's pelt.");
 }
 int32_t qv_ifn_call_U2598(qv_process* proc) {
-    return touch_refusal(proc, qv_id_call_U2598, kEagle, kAggressiveBird);
+    return touch_refusal(proc, qv_id_call_U2598, qv_obj::eagle, kAggressiveBird);
 }
 int32_t qv_ifn_call_U2599(qv_process* proc) {
-    return touch_refusal(proc, qv_id_call_U2599, kHawk, kAggressiveBird);
+    return touch_refusal(proc, qv_id_call_U2599, qv_obj::hawk, kAggressiveBird);
 }
 // A second rule for touching the eagle; the first always answers before it.
 int32_t qv_ifn_call_U2600(qv_process* proc) {
-    return touch_refusal(proc, qv_id_call_U2600, kEagle, "Better leave the eagle alone.");
+    return touch_refusal(proc, qv_id_call_U2600, qv_obj::eagle, "Better leave the eagle alone.");
 }
 int32_t qv_ifn_call_U2601(qv_process* proc) {
-    return touch_refusal(proc, qv_id_call_U2601, kRanger, kHumanoid);
+    return touch_refusal(proc, qv_id_call_U2601, qv_obj::park_ranger, kHumanoid);
 }
 int32_t qv_ifn_call_U2602(qv_process* proc) {
-    return touch_refusal(proc, qv_id_call_U2602, kWoolgrimSenior, kHumanoid);
+    return touch_refusal(proc, qv_id_call_U2602, qv_obj::woolgrim_senior, kHumanoid);
 }

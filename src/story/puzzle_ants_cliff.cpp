@@ -105,18 +105,6 @@ int32_t qv_ifn_call_U2627(qv_process* proc) {
     return refuse(proc, qv_id_call_U2627, "That has no effect.");
 }
 
-// Instead of doing something to the cliff.
-int32_t qv_ifn_call_U2628(qv_process* proc) {
-    if (!doing_to(proc, kCliff)) return not_applicable(proc, qv_id_call_U2628);
-    applies_to_noun(proc, qv_id_call_U2628);
-    mark_printed(proc);
-    int32_t saved = var(proc, qv_var::self);
-    set_var(proc, qv_var::self, kCliff);
-    qv_fn_TEXT_TY_Say(proc, owned_property(proc, kCliff, kPropDescription));
-    set_var(proc, qv_var::self, saved);
-    return fail(proc);
-}
-
 // Instead of inserting something into the ant farm.
 int32_t qv_ifn_call_U2629(qv_process* proc) {
     if (!players_action(proc, kAInsertingInto) || !is_a(proc, noun(proc), kClassThing) ||
@@ -159,17 +147,6 @@ int32_t qv_ifn_call_U2633(qv_process* proc) {
 int32_t qv_ifn_call_U2634(qv_process* proc) {
     if (!act(proc, kAAttacking, kAntFarm)) return not_applicable(proc, qv_id_call_U2634);
     return refuse(proc, qv_id_call_U2634, "It's made of very strong plexiglass.");
-}
-
-// Instead of doing something to the ants.
-int32_t qv_ifn_call_U2635(qv_process* proc) {
-    if (!doing_to(proc, kAnts)) return not_applicable(proc, qv_id_call_U2635);
-    applies_to_noun(proc, qv_id_call_U2635);
-    if (is(proc, kAnts, kPropFried))
-        say_line(proc, "The ants are dead. You don't need to handle them; try taking the microphone instead.");
-    else
-        say_line(proc, "You stick in a finger, and the ants immediately bite you.");
-    return fail(proc);
 }
 
 // Instead of taking the microphone.

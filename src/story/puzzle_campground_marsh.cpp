@@ -26,15 +26,6 @@ void silently_try(qv_process* proc, int32_t action, int32_t n) {
 
 }  // namespace
 
-// Instead of doing something other than taking, dropping, or examining with the salt lick.
-int32_t qv_ifn_call_U2770(qv_process* proc) {
-    int32_t a = var(proc, qv_var::current_action);
-    if (var(proc, qv_var::actor) != player(proc) || a == kATaking || a == kADropping || a == kAExamining ||
-        noun(proc) != kSaltLick)
-        return not_applicable(proc, qv_id_call_U2770);
-    return refuse(proc, qv_id_call_U2770, "You can't do anything with it except for leave it somewhere tempting.");
-}
-
 // Instead of putting the salt lick on the pole: the elk comes.
 int32_t qv_ifn_call_U2771(qv_process* proc) {
     if (!act(proc, kAPuttingOn, kSaltLick, kPole)) return not_applicable(proc, qv_id_call_U2771);

@@ -346,6 +346,13 @@ constexpr int32_t kPropMuddy = 4784;
 constexpr int32_t kPropFlowingUp = 4808;
 
 constexpr int32_t kClassStick = 23;
+constexpr int32_t kClassRoom = qv_class::room;
+constexpr int32_t kClassThing = qv_class::thing;
+constexpr int32_t kClassPerson = qv_class::person;
+constexpr int32_t kClassAnimal = qv_class::animal;
+constexpr int32_t kClassWebcam = qv_class::webcam;
+constexpr int32_t kPropDescription = qv_prop::description;
+constexpr int32_t kPropThingChain = 2788;   // next instance of the thing kind
 constexpr int32_t kClassDoor = 17;
 
 // The plain read of a property word, and the checked write.

@@ -1,29 +1,11 @@
 // The ghillie suit (moss tied to the branch) and the gondola, which runs between
 // the trailhead and the summit once the gear is on its chain.
 #include "story/story_rule_shape.h"
+#include "qv_names.h"
 
 using namespace qv_story;
 
 namespace {
-
-constexpr int32_t kPuttingOn = 5;
-constexpr int32_t kInserting = 6;
-constexpr int32_t kGoing = 8;
-constexpr int32_t kEntering = 9;
-constexpr int32_t kOpening = 21;
-constexpr int32_t kWearing = 23;
-constexpr int32_t kTouching = 36;
-constexpr int32_t kPulling = 38;
-constexpr int32_t kTying = 53;
-
-constexpr int32_t kSummit = 56;
-constexpr int32_t kMoss = 65;
-constexpr int32_t kTrailhead = 125;
-constexpr int32_t kGondola = 126;
-constexpr int32_t kBranch = 128;
-constexpr int32_t kGhillieSuit = 170;
-constexpr int32_t kChain = 171;
-constexpr int32_t kGear = 201;
 
 bool players_action_on(qv_process* proc, int32_t action, int32_t n) {
     return players_action(proc, action) && noun(proc) == n;
@@ -34,35 +16,35 @@ bool players_action_on(qv_process* proc, int32_t action, int32_t n, int32_t s) {
 
 // Tying the moss and the branch together.
 int32_t make_suit(qv_process* proc) {
-    move_to(proc, kGhillieSuit, location_of(proc, player(proc)));
+    move_to(proc, qv_obj::ghillie_suit, location_of(proc, player(proc)));
     say_line(proc, "You've made a ghillie suit.");
-    remove_from_play(proc, kBranch);
-    remove_from_play(proc, kMoss);
+    remove_from_play(proc, qv_obj::branch);
+    remove_from_play(proc, qv_obj::patch_of_moss);
     return fail(proc);
 }
 
 // Another way of putting the gear on the chain.
 int32_t put_gear_on_chain(qv_process* proc) {
-    qv_story::try_action(proc, kPuttingOn, kGear, kChain);
+    qv_story::try_action(proc, qv_action::putting_on, qv_obj::gear, qv_obj::chain);
     return fail(proc);
 }
 
 // Entering the mobile gondola standing at `from`: the ride to `to`.
 int32_t ride(qv_process* proc, int32_t rule, int32_t from, int32_t to, const char* text) {
-    if (!players_action_on(proc, kEntering, kGondola)) return not_applicable(proc, rule);
+    if (!players_action_on(proc, qv_action::entering, qv_obj::gondola)) return not_applicable(proc, rule);
     set_var(proc, qv_var::self, var(proc, qv_var::actor));
-    if (!mobile(proc, kGondola) || container_of(proc, kGondola) != from) return not_applicable(proc, rule);
+    if (!mobile(proc, qv_obj::gondola) || container_of(proc, qv_obj::gondola) != from) return not_applicable(proc, rule);
     applies_to_noun(proc, rule);
     say_line(proc, text);
-    move_to(proc, kGondola, to);
+    move_to(proc, qv_obj::gondola, to);
     return succeed(proc);
 }
 
 // Going to `room`: the gondola waits there.
 int32_t gondola_follows(qv_process* proc, int32_t rule, int32_t room) {
-    if (!players_action(proc, kGoing) || going_variable(proc, 1) != room) return not_applicable(proc, rule);
+    if (!players_action(proc, qv_action::going) || going_variable(proc, 1) != room) return not_applicable(proc, rule);
     applies_to_noun(proc, rule);
-    move_to(proc, kGondola, room);
+    move_to(proc, qv_obj::gondola, room);
     return 0;
 }
 
@@ -76,54 +58,54 @@ int32_t qv_ifn_call_U2559(qv_process* proc) {
 
 // Instead of tying the patch of moss to the branch.
 int32_t qv_ifn_call_U2560(qv_process* proc) {
-    if (!players_action_on(proc, kTying, kMoss, kBranch)) return not_applicable(proc, qv_id_call_U2560);
+    if (!players_action_on(proc, qv_action::tying_to, qv_obj::patch_of_moss, qv_obj::branch)) return not_applicable(proc, qv_id_call_U2560);
     applies_to_noun(proc, qv_id_call_U2560);
     return make_suit(proc);
 }
 
 // Instead of tying the branch to the patch of moss.
 int32_t qv_ifn_call_U2561(qv_process* proc) {
-    if (!players_action_on(proc, kTying, kBranch, kMoss)) return not_applicable(proc, qv_id_call_U2561);
+    if (!players_action_on(proc, qv_action::tying_to, qv_obj::branch, qv_obj::patch_of_moss)) return not_applicable(proc, qv_id_call_U2561);
     applies_to_noun(proc, qv_id_call_U2561);
     return make_suit(proc);
 }
 
 // Instead of putting the branch on the moss.
 int32_t qv_ifn_call_U2562(qv_process* proc) {
-    if (!players_action_on(proc, kPuttingOn, kBranch, kMoss)) return not_applicable(proc, qv_id_call_U2562);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::branch, qv_obj::patch_of_moss)) return not_applicable(proc, qv_id_call_U2562);
     applies_to_noun(proc, qv_id_call_U2562);
-    try_action(proc, kTying, kBranch, kMoss);
+    try_action(proc, qv_action::tying_to, qv_obj::branch, qv_obj::patch_of_moss);
     return fail(proc);
 }
 
 // Instead of putting the moss on the branch.
 int32_t qv_ifn_call_U2563(qv_process* proc) {
-    if (!players_action_on(proc, kPuttingOn, kMoss, kBranch)) return not_applicable(proc, qv_id_call_U2563);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::patch_of_moss, qv_obj::branch)) return not_applicable(proc, qv_id_call_U2563);
     applies_to_noun(proc, qv_id_call_U2563);
-    try_action(proc, kTying, kMoss, kBranch);
+    try_action(proc, qv_action::tying_to, qv_obj::patch_of_moss, qv_obj::branch);
     return fail(proc);
 }
 
 // Instead of wearing the branch.
 int32_t qv_ifn_call_U2564(qv_process* proc) {
-    if (!players_action_on(proc, kWearing, kBranch)) return not_applicable(proc, qv_id_call_U2564);
+    if (!players_action_on(proc, qv_action::wearing, qv_obj::branch)) return not_applicable(proc, qv_id_call_U2564);
     return refuse_with(proc, qv_id_call_U2564, "You're not going to wear the branch. At least, not on its own.");
 }
 
 // Instead of wearing the moss.
 int32_t qv_ifn_call_U2565(qv_process* proc) {
-    if (!players_action_on(proc, kWearing, kMoss)) return not_applicable(proc, qv_id_call_U2565);
+    if (!players_action_on(proc, qv_action::wearing, qv_obj::patch_of_moss)) return not_applicable(proc, qv_id_call_U2565);
     return refuse_with(proc, qv_id_call_U2565, "You're not going to wear the moss. At least, not on its own.");
 }
 
 // After wearing the ghillie suit.
 int32_t qv_ifn_call_U2566(qv_process* proc) {
-    if (!players_action_on(proc, kWearing, kGhillieSuit)) return not_applicable(proc, qv_id_call_U2566);
+    if (!players_action_on(proc, qv_action::wearing, qv_obj::ghillie_suit)) return not_applicable(proc, qv_id_call_U2566);
     applies_to_noun(proc, qv_id_call_U2566);
-    if (!counted(proc, kGhillieSuit)) {
+    if (!counted(proc, qv_obj::ghillie_suit)) {
         say_line(proc, "You put on the disguise.");
         add_score(proc, 5);
-        make_counted(proc, kGhillieSuit);
+        make_counted(proc, qv_obj::ghillie_suit);
     } else {
         say_line(proc, "You've already worn that once before.");
     }
@@ -132,94 +114,94 @@ int32_t qv_ifn_call_U2566(qv_process* proc) {
 
 // Instead of touching the chain.
 int32_t qv_ifn_call_U2567(qv_process* proc) {
-    if (!players_action_on(proc, kTouching, kChain)) return not_applicable(proc, qv_id_call_U2567);
+    if (!players_action_on(proc, qv_action::touching, qv_obj::chain)) return not_applicable(proc, qv_id_call_U2567);
     applies_to_noun(proc, qv_id_call_U2567);
     say_line(proc, "The chain itself is fine as it is.");
-    if (supporter_of(proc, kGear) != kChain) say_line(proc, " You just need to put another part on the chain.");
+    if (supporter_of(proc, qv_obj::gear) != qv_obj::chain) say_line(proc, " You just need to put another part on the chain.");
     return fail(proc);
 }
 
 // Instead of pulling the chain.
 int32_t qv_ifn_call_U2568(qv_process* proc) {
-    if (!players_action_on(proc, kPulling, kChain)) return not_applicable(proc, qv_id_call_U2568);
+    if (!players_action_on(proc, qv_action::pulling, qv_obj::chain)) return not_applicable(proc, qv_id_call_U2568);
     applies_to_noun(proc, qv_id_call_U2568);
-    try_action(proc, kTouching, kChain);
+    try_action(proc, qv_action::touching, qv_obj::chain);
     return fail(proc);
 }
 
 // Instead of opening the gondola when the gondola is not mobile.
 int32_t qv_ifn_call_U2569(qv_process* proc) {
-    if (!players_action_on(proc, kOpening, kGondola)) return not_applicable(proc, qv_id_call_U2569);
+    if (!players_action_on(proc, qv_action::opening, qv_obj::gondola)) return not_applicable(proc, qv_id_call_U2569);
     set_var(proc, qv_var::self, var(proc, qv_var::actor));
-    if (mobile(proc, kGondola)) return not_applicable(proc, qv_id_call_U2569);
+    if (mobile(proc, qv_obj::gondola)) return not_applicable(proc, qv_id_call_U2569);
     return refuse_with(proc, qv_id_call_U2569, "There's no point in opening the vehicle when it isn't moving.");
 }
 
 // Before entering the gondola while the gondola is mobile: open it first.
 int32_t qv_ifn_call_U2570(qv_process* proc) {
-    if (!players_action_on(proc, kEntering, kGondola)) return not_applicable(proc, qv_id_call_U2570);
+    if (!players_action_on(proc, qv_action::entering, qv_obj::gondola)) return not_applicable(proc, qv_id_call_U2570);
     set_var(proc, qv_var::self, var(proc, qv_var::actor));
-    if (!mobile(proc, kGondola)) return not_applicable(proc, qv_id_call_U2570);
+    if (!mobile(proc, qv_obj::gondola)) return not_applicable(proc, qv_id_call_U2570);
     applies_to_noun(proc, qv_id_call_U2570);
-    try_action(proc, kOpening, kGondola);
+    try_action(proc, qv_action::opening, qv_obj::gondola);
     return 0;
 }
 
 // After putting the gear on the chain.
 int32_t qv_ifn_call_U2571(qv_process* proc) {
-    if (!players_action_on(proc, kPuttingOn, kGear, kChain)) return not_applicable(proc, qv_id_call_U2571);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::gear, qv_obj::chain)) return not_applicable(proc, qv_id_call_U2571);
     applies_to_noun(proc, qv_id_call_U2571);
     say_line(proc,
              "The gondola lurches into motion and glides off without you. But the cars run on a loop, and "
              "another one swings into place right away.");
-    write_property(proc, kGondola, kPropMobile, 1);
-    remove_from_play(proc, kGear);
+    write_property(proc, qv_obj::gondola, qv_prop::mobile, 1);
+    remove_from_play(proc, qv_obj::gear);
     return succeed(proc);
 }
 
 // After entering the gondola while it is mobile and at the trailhead.
 int32_t qv_ifn_call_U2572(qv_process* proc) {
-    return ride(proc, qv_id_call_U2572, kTrailhead, kSummit,
+    return ride(proc, qv_id_call_U2572, qv_obj::trailhead, qv_obj::summit,
                 "The gondola starts to move, beginning its long crawl up the mountain.");
 }
 
 // After entering the gondola while it is mobile and at the summit.
 int32_t qv_ifn_call_U2573(qv_process* proc) {
-    return ride(proc, qv_id_call_U2573, kSummit, kTrailhead,
+    return ride(proc, qv_id_call_U2573, qv_obj::summit, qv_obj::trailhead,
                 "The gondola starts to move, beginning its long crawl down the mountain...");
 }
 
 // After going to the trailhead.
-int32_t qv_ifn_call_U2574(qv_process* proc) { return gondola_follows(proc, qv_id_call_U2574, kTrailhead); }
+int32_t qv_ifn_call_U2574(qv_process* proc) { return gondola_follows(proc, qv_id_call_U2574, qv_obj::trailhead); }
 
 // After going to the summit.
-int32_t qv_ifn_call_U2575(qv_process* proc) { return gondola_follows(proc, qv_id_call_U2575, kSummit); }
+int32_t qv_ifn_call_U2575(qv_process* proc) { return gondola_follows(proc, qv_id_call_U2575, qv_obj::summit); }
 
 // Instead of putting something that is not the gear on the chain.
 int32_t qv_ifn_call_U2576(qv_process* proc) {
-    if (!players_action(proc, kPuttingOn) || !qv_ofclass(proc, noun(proc), kClassThing) || noun(proc) == kGear ||
-        second_noun(proc) != kChain)
+    if (!players_action(proc, qv_action::putting_on) || !qv_ofclass(proc, noun(proc), qv_class::thing) || noun(proc) == qv_obj::gear ||
+        second_noun(proc) != qv_obj::chain)
         return not_applicable(proc, qv_id_call_U2576);
     return refuse_with(proc, qv_id_call_U2576, "You can't put that on the chain.");
 }
 
 // Instead of inserting the gear into the chain.
 int32_t qv_ifn_call_U2577(qv_process* proc) {
-    if (!players_action_on(proc, kInserting, kGear, kChain)) return not_applicable(proc, qv_id_call_U2577);
+    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::gear, qv_obj::chain)) return not_applicable(proc, qv_id_call_U2577);
     applies_to_noun(proc, qv_id_call_U2577);
     return put_gear_on_chain(proc);
 }
 
 // Instead of putting the gear on the gondola.
 int32_t qv_ifn_call_U2578(qv_process* proc) {
-    if (!players_action_on(proc, kPuttingOn, kGear, kGondola)) return not_applicable(proc, qv_id_call_U2578);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::gear, qv_obj::gondola)) return not_applicable(proc, qv_id_call_U2578);
     applies_to_noun(proc, qv_id_call_U2578);
     return put_gear_on_chain(proc);
 }
 
 // Instead of tying the gear to the chain.
 int32_t qv_ifn_call_U2579(qv_process* proc) {
-    if (!players_action_on(proc, kTying, kGear, kChain)) return not_applicable(proc, qv_id_call_U2579);
+    if (!players_action_on(proc, qv_action::tying_to, qv_obj::gear, qv_obj::chain)) return not_applicable(proc, qv_id_call_U2579);
     applies_to_noun(proc, qv_id_call_U2579);
     return put_gear_on_chain(proc);
 }

@@ -70,12 +70,6 @@ int32_t qv_ifn_call_U2718(qv_process* proc) {
     return redirect(proc, qv_id_call_U2718, kASprayingWith, noun(proc), kOilCanister);
 }
 
-// Instead of doing something to the toilet bowl.
-int32_t qv_ifn_call_U2720(qv_process* proc) {
-    if (!doing_to(proc, kToiletBowl)) return not_applicable(proc, qv_id_call_U2720);
-    return refuse(proc, qv_id_call_U2720, "That would be inappropriate.");
-}
-
 // Instead of smelling the outhouse.
 int32_t qv_ifn_call_U2721(qv_process* proc) {
     if (!act(proc, kASmelling, kOuthouse)) return not_applicable(proc, qv_id_call_U2721);
@@ -216,8 +210,3 @@ int32_t qv_ifn_call_U2737(qv_process* proc) {
     return refuse(proc, qv_id_call_U2737, "You can't push it down while you are inside it.");
 }
 
-// Instead of doing something to the toppled outhouse.
-int32_t qv_ifn_call_U2738(qv_process* proc) {
-    if (!doing_to(proc, kToppledOuthouse)) return not_applicable(proc, qv_id_call_U2738);
-    return refuse(proc, qv_id_call_U2738, "There's nothing you can do to it now. It's been knocked down for good.");
-}

@@ -2,22 +2,11 @@
 // and emerging, with their score, the reminders at the end of every turn, and
 // the refusals of what the stealth model forbids.
 #include "story/story_rule_shape.h"
+#include "qv_names.h"
 
 using namespace qv_story;
 
 namespace {
-
-constexpr int32_t kGoing = 8;
-constexpr int32_t kEntering = 9;
-constexpr int32_t kExiting = 10;
-constexpr int32_t kLyingDown = 86;
-constexpr int32_t kCrawling = 87;
-constexpr int32_t kStandingUp = 88;
-constexpr int32_t kHidingBehind = 89;
-constexpr int32_t kHidingUnder = 90;
-constexpr int32_t kEmerging = 91;
-
-constexpr int32_t kCar = 46;   // the first of the container kind's instances
 
 // The player's posture or concealment, read with the ownership test (self is
 // the actor while the condition is read).
@@ -32,13 +21,13 @@ int32_t players_state_plain(qv_process* proc, int32_t property) {
     return qv_read_prop_value(proc, player(proc), property);
 }
 
-bool is_thing(qv_process* proc, int32_t o) { return qv_ofclass(proc, o, kClassThing) != 0; }
+bool is_thing(qv_process* proc, int32_t o) { return qv_ofclass(proc, o, qv_class::thing) != 0; }
 
 // Whether the holder of the player is one of the containers, walked along the
 // container kind's chain of instances.
 bool player_in_container(qv_process* proc) {
     int32_t holder = container_of(proc, player(proc));
-    for (int32_t c = kCar; c != 0; c = qv_read_prop_value(proc, c, kPropContainerChain))
+    for (int32_t c = qv_obj::car; c != 0; c = qv_read_prop_value(proc, c, qv_prop::container_chain))
         if (c == holder) return true;
     return false;
 }
@@ -46,10 +35,10 @@ bool player_in_container(qv_process* proc) {
 // The holder of the player is of the container kind.
 bool player_holder_is_container(qv_process* proc) {
     set_var(proc, qv_var::self, var(proc, qv_var::actor));
-    return qv_ofclass(proc, container_of(proc, player(proc)), kClassContainer) != 0;
+    return qv_ofclass(proc, container_of(proc, player(proc)), qv_class::container) != 0;
 }
 
-bool room_gone_to_is_room(qv_process* proc) { return qv_ofclass(proc, going_variable(proc, 1), kClassRoom) != 0; }
+bool room_gone_to_is_room(qv_process* proc) { return qv_ofclass(proc, going_variable(proc, 1), qv_class::room) != 0; }
 
 // An After rule that changes the player's state: the new value, the message,
 // the score change, success.
@@ -90,65 +79,65 @@ int32_t refuse_naming(qv_process* proc, int32_t rule, const char* before, const 
 // When play begins: the player stands.
 int32_t qv_ifn_call_U2471(qv_process* proc) {
     applies(proc, qv_id_call_U2471);
-    write_property(proc, player(proc), kPropPosture, kUpright);
+    write_property(proc, player(proc), qv_prop::posture, kUpright);
     return 0;
 }
 
 // When play begins: the player is seen.
 int32_t qv_ifn_call_U2481(qv_process* proc) {
     applies(proc, qv_id_call_U2481);
-    write_property(proc, player(proc), kPropConcealment, kSeen);
+    write_property(proc, player(proc), qv_prop::concealment, kSeen);
     return 0;
 }
 
 // After lying down when the posture of the player is upright.
 int32_t qv_ifn_call_U2472(qv_process* proc) {
-    if (!players_action(proc, kLyingDown) || players_state(proc, kPropPosture) != kUpright)
+    if (!players_action(proc, qv_action::lying_down) || players_state(proc, qv_prop::posture) != kUpright)
         return not_applicable(proc, qv_id_call_U2472);
-    return change_state(proc, qv_id_call_U2472, kPropPosture, kProne, "You drop your body to keep a low profile.", 5);
+    return change_state(proc, qv_id_call_U2472, qv_prop::posture, kProne, "You drop your body to keep a low profile.", 5);
 }
 
 // After lying down when the posture of the player is prone.
 int32_t qv_ifn_call_U2473(qv_process* proc) {
-    if (!players_action(proc, kLyingDown) || players_state(proc, kPropPosture) != kProne)
+    if (!players_action(proc, qv_action::lying_down) || players_state(proc, qv_prop::posture) != kProne)
         return not_applicable(proc, qv_id_call_U2473);
     return only_say(proc, qv_id_call_U2473, "You are already down low.");
 }
 
 // After standing up when the posture of the player is prone.
 int32_t qv_ifn_call_U2474(qv_process* proc) {
-    if (!players_action(proc, kStandingUp) || players_state(proc, kPropPosture) != kProne)
+    if (!players_action(proc, qv_action::standing_up) || players_state(proc, qv_prop::posture) != kProne)
         return not_applicable(proc, qv_id_call_U2474);
-    return change_state(proc, qv_id_call_U2474, kPropPosture, kUpright,
+    return change_state(proc, qv_id_call_U2474, qv_prop::posture, kUpright,
                         "You stand up and are immediately more visible.", -5);
 }
 
 // After standing up when the posture of the player is upright.
 int32_t qv_ifn_call_U2475(qv_process* proc) {
-    if (!players_action(proc, kStandingUp) || players_state(proc, kPropPosture) != kUpright)
+    if (!players_action(proc, qv_action::standing_up) || players_state(proc, qv_prop::posture) != kUpright)
         return not_applicable(proc, qv_id_call_U2475);
     return only_say(proc, qv_id_call_U2475, "You are already standing up.");
 }
 
 // After hiding behind a shielded thing while the player is seen.
 int32_t qv_ifn_call_U2485(qv_process* proc) {
-    if (!players_action(proc, kHidingBehind) || !is_thing(proc, noun(proc)) || noun(proc) == 0 ||
-        !shielded(proc, noun(proc)) || players_state_plain(proc, kPropConcealment) != kSeen)
+    if (!players_action(proc, qv_action::hiding_behind) || !is_thing(proc, noun(proc)) || noun(proc) == 0 ||
+        !shielded(proc, noun(proc)) || players_state_plain(proc, qv_prop::concealment) != kSeen)
         return not_applicable(proc, qv_id_call_U2485);
     applies_to_noun(proc, qv_id_call_U2485);
     say_line(proc, "You hide behind it.");
-    write_property(proc, player(proc), kPropConcealment, kUnseen);
+    write_property(proc, player(proc), qv_prop::concealment, kUnseen);
     add_score(proc, 5);
     return succeed(proc);
 }
 
 // After emerging while the concealment of the player is unseen.
 int32_t qv_ifn_call_U2489(qv_process* proc) {
-    if (!players_action(proc, kEmerging) || players_state(proc, kPropConcealment) != kUnseen)
+    if (!players_action(proc, qv_action::emerging) || players_state(proc, qv_prop::concealment) != kUnseen)
         return not_applicable(proc, qv_id_call_U2489);
     applies_to_noun(proc, qv_id_call_U2489);
     say_line(proc, "You leave your hiding place.");
-    write_property(proc, player(proc), kPropConcealment, kSeen);
+    write_property(proc, player(proc), qv_prop::concealment, kSeen);
     add_score(proc, -5);
     return succeed(proc);
 }
@@ -156,17 +145,17 @@ int32_t qv_ifn_call_U2489(qv_process* proc) {
 // Instead of exiting while the player is unseen: emerge first, then the exiting
 // goes on.
 int32_t qv_ifn_call_U2484(qv_process* proc) {
-    if (!players_action(proc, kExiting) || players_state_plain(proc, kPropConcealment) != kUnseen)
+    if (!players_action(proc, qv_action::exiting) || players_state_plain(proc, qv_prop::concealment) != kUnseen)
         return not_applicable(proc, qv_id_call_U2484);
     applies_to_noun(proc, qv_id_call_U2484);
-    try_action(proc, kEmerging);
+    try_action(proc, qv_action::emerging);
     return 0;
 }
 
 // Every turn: the reminder of lying low.
 int32_t qv_ifn_call_U2479(qv_process* proc) {
     applies(proc, qv_id_call_U2479);
-    if (qv_read_prop_value(proc, player(proc), kPropPosture) != kProne) return 0;
+    if (qv_read_prop_value(proc, player(proc), qv_prop::posture) != kProne) return 0;
     say(proc, "You are ");
     say(proc, player_in_container(proc) ? "hunched down" : "on the ground");
     say(proc, ".");
@@ -177,7 +166,7 @@ int32_t qv_ifn_call_U2479(qv_process* proc) {
 // Every turn: the reminder of hiding.
 int32_t qv_ifn_call_U2493(qv_process* proc) {
     applies(proc, qv_id_call_U2493);
-    if (qv_read_prop_value(proc, player(proc), kPropConcealment) != kUnseen) return 0;
+    if (qv_read_prop_value(proc, player(proc), qv_prop::concealment) != kUnseen) return 0;
     say(proc, "You are hiding.");
     line_break(proc);
     return 0;
@@ -188,7 +177,7 @@ int32_t qv_ifn_call_U2480(qv_process* proc) { return player_in_container(proc) ?
 
 // Instead of going to a room when the posture of the player is prone.
 int32_t qv_ifn_call_U2477(qv_process* proc) {
-    if (!players_action(proc, kGoing) || !room_gone_to_is_room(proc) || players_state(proc, kPropPosture) != kProne)
+    if (!players_action(proc, qv_action::going) || !room_gone_to_is_room(proc) || players_state(proc, qv_prop::posture) != kProne)
         return not_applicable(proc, qv_id_call_U2477);
     return refuse_naming(proc, qv_id_call_U2477, "You can't crawl between rooms. You have to get up (with ", "stand",
                          ") before moving to a new location.");
@@ -196,7 +185,7 @@ int32_t qv_ifn_call_U2477(qv_process* proc) {
 
 // Instead of crawling.
 int32_t qv_ifn_call_U2478(qv_process* proc) {
-    if (!players_action(proc, kCrawling)) return not_applicable(proc, qv_id_call_U2478);
+    if (!players_action(proc, qv_action::crawling)) return not_applicable(proc, qv_id_call_U2478);
     return refuse(proc, qv_id_call_U2478,
                   "Creatures like you aren't built to tiptoe around like that. You can lie down where you are, or "
                   "stand up and move between places normally.");
@@ -204,7 +193,7 @@ int32_t qv_ifn_call_U2478(qv_process* proc) {
 
 // Instead of hiding behind a shielded thing while the player is in a container.
 int32_t qv_ifn_call_U2482(qv_process* proc) {
-    if (!players_action(proc, kHidingBehind) || !is_thing(proc, noun(proc)) || !shielded(proc, noun(proc)) ||
+    if (!players_action(proc, qv_action::hiding_behind) || !is_thing(proc, noun(proc)) || !shielded(proc, noun(proc)) ||
         !player_holder_is_container(proc))
         return not_applicable(proc, qv_id_call_U2482);
     return refuse_naming(proc, qv_id_call_U2482,
@@ -213,8 +202,8 @@ int32_t qv_ifn_call_U2482(qv_process* proc) {
 
 // Instead of entering something while the player is unseen.
 int32_t qv_ifn_call_U2483(qv_process* proc) {
-    if (!players_action(proc, kEntering) || !is_thing(proc, noun(proc)) ||
-        players_state_plain(proc, kPropConcealment) != kUnseen)
+    if (!players_action(proc, qv_action::entering) || !is_thing(proc, noun(proc)) ||
+        players_state_plain(proc, qv_prop::concealment) != kUnseen)
         return not_applicable(proc, qv_id_call_U2483);
     return refuse_naming(proc, qv_id_call_U2483,
                          "You can't get into something while you're hiding near something. Type ", "unhide",
@@ -223,14 +212,14 @@ int32_t qv_ifn_call_U2483(qv_process* proc) {
 
 // Instead of hiding behind a thing that is not shielded.
 int32_t qv_ifn_call_U2486(qv_process* proc) {
-    if (!players_action(proc, kHidingBehind) || !is_thing(proc, noun(proc)) || shielded(proc, noun(proc)))
+    if (!players_action(proc, qv_action::hiding_behind) || !is_thing(proc, noun(proc)) || shielded(proc, noun(proc)))
         return not_applicable(proc, qv_id_call_U2486);
     return refuse(proc, qv_id_call_U2486, "You can't hide behind that.");
 }
 
 // Instead of hiding behind when the concealment of the player is unseen.
 int32_t qv_ifn_call_U2487(qv_process* proc) {
-    if (!players_action(proc, kHidingBehind) || players_state(proc, kPropConcealment) != kUnseen)
+    if (!players_action(proc, qv_action::hiding_behind) || players_state(proc, qv_prop::concealment) != kUnseen)
         return not_applicable(proc, qv_id_call_U2487);
     return refuse_naming(proc, qv_id_call_U2487, "You are already hiding; you need to stop hiding (with ", "unhide",
                          ") before you hide somewhere else.");
@@ -238,8 +227,8 @@ int32_t qv_ifn_call_U2487(qv_process* proc) {
 
 // Instead of going to a room when the concealment of the player is unseen.
 int32_t qv_ifn_call_U2488(qv_process* proc) {
-    if (!players_action(proc, kGoing) || !room_gone_to_is_room(proc) ||
-        players_state(proc, kPropConcealment) != kUnseen)
+    if (!players_action(proc, qv_action::going) || !room_gone_to_is_room(proc) ||
+        players_state(proc, qv_prop::concealment) != kUnseen)
         return not_applicable(proc, qv_id_call_U2488);
     return refuse_naming(proc, qv_id_call_U2488, "You have stop hiding (with ", "unhide",
                          ") before you move to another spot on the map.");
@@ -247,21 +236,21 @@ int32_t qv_ifn_call_U2488(qv_process* proc) {
 
 // Instead of emerging while the concealment of the player is seen.
 int32_t qv_ifn_call_U2490(qv_process* proc) {
-    if (!players_action(proc, kEmerging) || players_state(proc, kPropConcealment) != kSeen)
+    if (!players_action(proc, qv_action::emerging) || players_state(proc, qv_prop::concealment) != kSeen)
         return not_applicable(proc, qv_id_call_U2490);
     return refuse(proc, qv_id_call_U2490, "You're not hiding behind anything.");
 }
 
 // Instead of hiding under a thing.
 int32_t qv_ifn_call_U2491(qv_process* proc) {
-    if (!players_action(proc, kHidingUnder) || !is_thing(proc, noun(proc)))
+    if (!players_action(proc, qv_action::hiding_under) || !is_thing(proc, noun(proc)))
         return not_applicable(proc, qv_id_call_U2491);
     return refuse(proc, qv_id_call_U2491, "You can't use that to hide yourself.");
 }
 
 // Instead of hiding under a shielded thing.
 int32_t qv_ifn_call_U2492(qv_process* proc) {
-    if (!players_action(proc, kHidingUnder) || !is_thing(proc, noun(proc)) || !shielded(proc, noun(proc)))
+    if (!players_action(proc, qv_action::hiding_under) || !is_thing(proc, noun(proc)) || !shielded(proc, noun(proc)))
         return not_applicable(proc, qv_id_call_U2492);
     return refuse(proc, qv_id_call_U2492,
                   "You are not small enough enough to do that. The best you can do is hide behind things.");
@@ -269,7 +258,7 @@ int32_t qv_ifn_call_U2492(qv_process* proc) {
 
 // Instead of hiding behind while the player is in a container.
 int32_t qv_ifn_call_U2494(qv_process* proc) {
-    if (!players_action(proc, kHidingBehind) || !player_holder_is_container(proc))
+    if (!players_action(proc, qv_action::hiding_behind) || !player_holder_is_container(proc))
         return not_applicable(proc, qv_id_call_U2494);
     return refuse(proc, qv_id_call_U2494, "You can't hide behind that while you're inside.");
 }

@@ -3,25 +3,18 @@
 // spraying what may not be sprayed, and the answers to spraying or attacking a
 // webcam again.
 #include "story/story_rule_shape.h"
+#include "qv_names.h"
 
 using namespace qv_story;
 
 namespace {
 
-constexpr int32_t kSpraying = 84;
-constexpr int32_t kSprayingBadly = 85;
-constexpr int32_t kAttacking = 29;
-
-constexpr int32_t kOilCanister = 57;
-constexpr int32_t kCamera = 49;
-constexpr int32_t kPaint = 90;
-
 // The webcams, first to fifth.
 constexpr int32_t kWebcams[5] = {63, 100, 115, 127, 117};
 
-bool is_thing(qv_process* proc, int32_t o) { return qv_ofclass(proc, o, kClassThing) != 0; }
-bool sprayable(qv_process* proc, int32_t o) { return qv_read_prop_value(proc, o, kPropSprayable) != 0; }
-bool sprayed(qv_process* proc, int32_t o) { return qv_read_prop_value(proc, o, kPropSprayed) != 0; }
+bool is_thing(qv_process* proc, int32_t o) { return qv_ofclass(proc, o, qv_class::thing) != 0; }
+bool sprayable(qv_process* proc, int32_t o) { return qv_read_prop_value(proc, o, qv_prop::sprayable) != 0; }
+bool sprayed(qv_process* proc, int32_t o) { return qv_read_prop_value(proc, o, qv_prop::sprayed) != 0; }
 
 // A refusal: self is the noun, the text and a new line, failure.
 int32_t refuse(qv_process* proc, int32_t rule, const char* text) {
@@ -35,9 +28,9 @@ int32_t black_out_webcam(qv_process* proc, int32_t n, int32_t rule) {
     if (!past_action(proc, n, 1, 1)) return not_applicable(proc, rule);
     applies_to_noun(proc, rule);
     mark_printed(proc);
-    say_property_text(proc, noun(proc), kPropOnceText);
+    say_property_text(proc, noun(proc), qv_prop::once_text);
     int32_t webcam = kWebcams[n - 1];
-    copy_text_property_in_shell(proc, webcam, kPropDescription,
+    copy_text_property_in_shell(proc, webcam, qv_prop::description,
                                 qv_addr::text_webcam_descriptions + 8 * (n - 1));
     make_sprayed(proc, webcam);
     add_score(proc, 2);
@@ -51,7 +44,7 @@ int32_t sprayed_webcam_description(qv_process* proc) {
         return 1;
     }
     mark_printed(proc);
-    say_property_text(proc, var(proc, qv_var::self), kPropAgainText);
+    say_property_text(proc, var(proc, qv_var::self), qv_prop::again_text);
     return 1;
 }
 
@@ -60,7 +53,7 @@ int32_t webcam_sprayed_again(qv_process* proc, int32_t n, int32_t rule) {
     if (!past_action(proc, n + 5, 2, kNoLimit)) return not_applicable(proc, rule);
     applies_to_noun(proc, rule);
     int32_t saved = var(proc, qv_var::self);
-    int32_t text = owned_property(proc, noun(proc), kPropAgainText);
+    int32_t text = owned_property(proc, noun(proc), qv_prop::again_text);
     mark_printed(proc);
     qv_fn_TEXT_TY_Say(proc, text);
     set_var(proc, qv_var::self, saved);
@@ -72,7 +65,7 @@ int32_t webcam_sprayed_again(qv_process* proc, int32_t n, int32_t rule) {
 // Whether some webcam is directly in place p.
 int32_t qv_ifn_call_U2453(qv_process* proc, int32_t p) {
     for (int32_t o = qv_fn_TestContainmentRange(proc, p, 0); o != 0; o = qv_fn_TestContainmentRange(proc, p, o))
-        if (qv_ofclass(proc, o, kClassWebcam)) return 1;
+        if (qv_ofclass(proc, o, qv_class::webcam)) return 1;
     return 0;
 }
 
@@ -91,14 +84,14 @@ int32_t qv_ifn_call_U2455(qv_process* proc) { return sprayed_webcam_description(
 
 // Instead of spraying the paint with the paint.
 int32_t qv_ifn_call_U2442(qv_process* proc) {
-    if (!players_action(proc, kSpraying) || noun(proc) != kPaint || second_noun(proc) != kPaint)
+    if (!players_action(proc, qv_action::spraying_with) || noun(proc) != qv_obj::black_spray_paint || second_noun(proc) != qv_obj::black_spray_paint)
         return not_applicable(proc, qv_id_call_U2442);
     return refuse(proc, qv_id_call_U2442, "You can't spray the canister of paint with itself.");
 }
 
 // Instead of spraying the player with paint.
 int32_t qv_ifn_call_U2443(qv_process* proc) {
-    if (!players_action(proc, kSpraying) || noun(proc) != var(proc, qv_var::actor) || second_noun(proc) != kPaint)
+    if (!players_action(proc, qv_action::spraying_with) || noun(proc) != var(proc, qv_var::actor) || second_noun(proc) != qv_obj::black_spray_paint)
         return not_applicable(proc, qv_id_call_U2443);
     return refuse(proc, qv_id_call_U2443,
                   "That might help you blend into the darkness, but it would be a most toxic disguise.");
@@ -106,16 +99,16 @@ int32_t qv_ifn_call_U2443(qv_process* proc) {
 
 // Instead of spraying something with something that is not an aerosol.
 int32_t qv_ifn_call_U2444(qv_process* proc) {
-    if (!players_action(proc, kSpraying) || !is_thing(proc, noun(proc)) || !is_thing(proc, second_noun(proc)) ||
-        qv_ofclass(proc, second_noun(proc), kClassAerosol))
+    if (!players_action(proc, qv_action::spraying_with) || !is_thing(proc, noun(proc)) || !is_thing(proc, second_noun(proc)) ||
+        qv_ofclass(proc, second_noun(proc), qv_class::aerosol))
         return not_applicable(proc, qv_id_call_U2444);
     return refuse(proc, qv_id_call_U2444, "You can't spray things with that.");
 }
 
 // Instead of spraying an unsprayable object with paint.
 int32_t qv_ifn_call_U2445(qv_process* proc) {
-    if (!players_action(proc, kSpraying) || noun(proc) == 0 || sprayable(proc, noun(proc)) ||
-        second_noun(proc) != kPaint)
+    if (!players_action(proc, qv_action::spraying_with) || noun(proc) == 0 || sprayable(proc, noun(proc)) ||
+        second_noun(proc) != qv_obj::black_spray_paint)
         return not_applicable(proc, qv_id_call_U2445);
     return refuse(proc, qv_id_call_U2445,
                   "Technically you could conceal just about anything with a coat of black paint, but you should "
@@ -124,15 +117,15 @@ int32_t qv_ifn_call_U2445(qv_process* proc) {
 
 // Instead of spraying an unsprayable object with oil.
 int32_t qv_ifn_call_U2446(qv_process* proc) {
-    if (!players_action(proc, kSpraying) || noun(proc) == 0 || sprayable(proc, noun(proc)) ||
-        second_noun(proc) != kOilCanister)
+    if (!players_action(proc, qv_action::spraying_with) || noun(proc) == 0 || sprayable(proc, noun(proc)) ||
+        second_noun(proc) != qv_obj::oil_canister)
         return not_applicable(proc, qv_id_call_U2446);
     return refuse(proc, qv_id_call_U2446, "There's no reason to oil that.");
 }
 
 // Instead of spraying badly.
 int32_t qv_ifn_call_U2448(qv_process* proc) {
-    if (!players_action(proc, kSprayingBadly)) return not_applicable(proc, qv_id_call_U2448);
+    if (!players_action(proc, qv_action::spraying_badly)) return not_applicable(proc, qv_id_call_U2448);
     applies_to_noun(proc, qv_id_call_U2448);
     say(proc, "You can try spraying ");
     qv_fn_CDefArt(proc, noun(proc));
@@ -142,7 +135,7 @@ int32_t qv_ifn_call_U2448(qv_process* proc) {
 
 // Instead of spraying badly a sprayable thing.
 int32_t qv_ifn_call_U2449(qv_process* proc) {
-    if (!players_action(proc, kSprayingBadly) || !is_thing(proc, noun(proc)) || noun(proc) == 0 ||
+    if (!players_action(proc, qv_action::spraying_badly) || !is_thing(proc, noun(proc)) || noun(proc) == 0 ||
         !sprayable(proc, noun(proc)))
         return not_applicable(proc, qv_id_call_U2449);
     return refuse(proc, qv_id_call_U2449, "Not a bad idea, but you need to decide what to spray it with.");
@@ -150,13 +143,13 @@ int32_t qv_ifn_call_U2449(qv_process* proc) {
 
 // Instead of spraying badly the paint.
 int32_t qv_ifn_call_U2450(qv_process* proc) {
-    if (!players_action(proc, kSprayingBadly) || noun(proc) != kPaint) return not_applicable(proc, qv_id_call_U2450);
+    if (!players_action(proc, qv_action::spraying_badly) || noun(proc) != qv_obj::black_spray_paint) return not_applicable(proc, qv_id_call_U2450);
     return refuse(proc, qv_id_call_U2450, "You can't just spray paint everywhere; spray something with the paint.");
 }
 
 // Instead of spraying the camera with paint.
 int32_t qv_ifn_call_U2452(qv_process* proc) {
-    if (!players_action(proc, kSpraying) || noun(proc) != kCamera || second_noun(proc) != kPaint)
+    if (!players_action(proc, qv_action::spraying_with) || noun(proc) != qv_obj::camera || second_noun(proc) != qv_obj::black_spray_paint)
         return not_applicable(proc, qv_id_call_U2452);
     applies_to_noun(proc, qv_id_call_U2452);
     say_line(proc, "You're not going to spray your own camera with black paint.");
@@ -173,7 +166,7 @@ int32_t qv_ifn_call_U2468(qv_process* proc) { return webcam_sprayed_again(proc, 
 
 // Instead of attacking an unsprayed webcam.
 int32_t qv_ifn_call_U2469(qv_process* proc) {
-    if (!players_action(proc, kAttacking) || !qv_ofclass(proc, noun(proc), kClassWebcam) || noun(proc) == 0 ||
+    if (!players_action(proc, qv_action::attacking) || !qv_ofclass(proc, noun(proc), qv_class::webcam) || noun(proc) == 0 ||
         sprayed(proc, noun(proc)))
         return not_applicable(proc, qv_id_call_U2469);
     return refuse(proc, qv_id_call_U2469,
@@ -183,7 +176,7 @@ int32_t qv_ifn_call_U2469(qv_process* proc) {
 
 // Instead of attacking a sprayed webcam.
 int32_t qv_ifn_call_U2470(qv_process* proc) {
-    if (!players_action(proc, kAttacking) || !qv_ofclass(proc, noun(proc), kClassWebcam) || noun(proc) == 0 ||
+    if (!players_action(proc, qv_action::attacking) || !qv_ofclass(proc, noun(proc), qv_class::webcam) || noun(proc) == 0 ||
         !sprayed(proc, noun(proc)))
         return not_applicable(proc, qv_id_call_U2470);
     return refuse(proc, qv_id_call_U2470, "You don't need to break it; you've blacked it out.");

@@ -1,7 +1,7 @@
 // The starting score, the refusal to photograph without the camera, the sightings
 // of Woolgrim Senior, the text after a cryptid photograph, the count of cryptid
 // photographs and the pieces of the first map's route advice.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "language/adaptive_text.h"
 #include "qv_routines.h"
@@ -12,26 +12,12 @@
 
 namespace {
 
-namespace obj {
-constexpr int32_t camera = 49;
-constexpr int32_t photo_box = 54;
-constexpr int32_t parking_lot = 42;
-constexpr int32_t staircase = 97;
-constexpr int32_t trailhead = 125;
-constexpr int32_t forest = 142;
-constexpr int32_t desert = 156;
-}  // namespace obj
-
-constexpr int32_t kClassScorePhotos = 26;
-constexpr int32_t kActionPhotographing = 101;
 constexpr int32_t kReasonWrongAction = 2;
 constexpr int32_t kStyleSelector = 2;
 constexpr int32_t kRoman = 0;
 constexpr int32_t kBold = 1;
 constexpr int32_t kFirstObject = 2;
 constexpr int32_t kLastObject = 206;
-
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
 
 void say(qv_process* proc, const char* text) { qv_say_literal(proc, text); }
 
@@ -47,10 +33,10 @@ int32_t qv_ifn_call_U2496(qv_process* proc) {
 // Before photographing when the player does not have the camera.
 int32_t qv_ifn_call_U2536(qv_process* proc) {
     bool applies = false;
-    if (var(proc, qv_var::current_action) == kActionPhotographing &&
+    if (var(proc, qv_var::current_action) == qv_action::photographing &&
         var(proc, qv_var::actor) == var(proc, qv_var::player)) {
         qv_write_variable(proc, qv_var::self, var(proc, qv_var::actor));
-        applies = qv_fn_OwnerOf(proc, obj::camera) != var(proc, qv_var::player);
+        applies = qv_fn_OwnerOf(proc, qv_obj::camera) != var(proc, qv_var::player);
     }
     if (!applies) {
         if (var(proc, qv_var::rule_tracing_level) > 1)
@@ -83,11 +69,11 @@ int32_t qv_ifn_call_U2985(qv_process* proc) {
 int32_t qv_ifn_call_U2986(qv_process* proc) {
     say(proc, "You see Woolgrim Senior hiding ");
     const int32_t room = qv_fn_ContainerOf(proc, var(proc, qv_var::player));
-    if (room == obj::parking_lot) say(proc, "behind the welcome board");
-    if (room == obj::trailhead) say(proc, "behind the gondola ");
-    if (room == obj::staircase) say(proc, "behind the water barrel ");
-    if (room == obj::forest) say(proc, "behind the outhouse ");
-    if (room == obj::desert) say(proc, "behind the plane ");
+    if (room == qv_obj::parking_lot) say(proc, "behind the welcome board ");  // with the blank of its siblings, so no words run together
+    if (room == qv_obj::trailhead) say(proc, "behind the gondola ");
+    if (room == qv_obj::staircase) say(proc, "behind the water barrel ");
+    if (room == qv_obj::forest) say(proc, "behind the outhouse ");
+    if (room == qv_obj::desert) say(proc, "behind the plane ");
     say(proc, "just before he disappears. Better up your stealth score.");
     say(proc, "\n");
     return 0;
@@ -114,9 +100,9 @@ int32_t qv_ifn_call_U2989(qv_process* proc) {
 // The number of cryptid photographs in the photo box.
 int32_t qv_ifn_call_U1949(qv_process* proc) {
     int32_t count = 0;
-    for (int32_t o = qv_fn_TestContainmentRange(proc, obj::photo_box, 0); o != 0;
-         o = qv_fn_TestContainmentRange(proc, obj::photo_box, o)) {
-        if (o >= kFirstObject && o <= kLastObject && qv_ofclass(proc, o, kClassScorePhotos)) ++count;
+    for (int32_t o = qv_fn_TestContainmentRange(proc, qv_obj::photo_box, 0); o != 0;
+         o = qv_fn_TestContainmentRange(proc, qv_obj::photo_box, o)) {
+        if (o >= kFirstObject && o <= kLastObject && qv_ofclass(proc, o, qv_class::score_photos)) ++count;
     }
     return count;
 }

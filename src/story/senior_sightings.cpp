@@ -1,13 +1,14 @@
 // The score's start and the status line's score, and the Every turn rules that let
 // the player glimpse Woolgrim Senior as the stealth score climbs.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "runtime/opcodes.h"
 #include "runtime/properties.h"
+#include "language/adaptive_text.h"
+#include "rules/response_text.h"
 #include "story/story_objects.h"
 #include "story/story_rule_forms.h"
 #include "values/block_values.h"
@@ -24,12 +25,12 @@ constexpr int32_t kChoiceWord = 0;
 constexpr int32_t kLatchWord = 2;
 
 bool senior_unflagged(qv_process* proc) {
-    return qv_read_prop_value(proc, QV_OBJ_WOOLGRIM_SENIOR, QV_PROP_PERSON_CONDITION) == QV_UNFLAGGED;
+    return qv_read_prop_value(proc, qv_obj::woolgrim_senior, qv_prop::person_condition) == QV_UNFLAGGED;
 }
 
 bool player_outdoors(qv_process* proc) {
     const int32_t where = qv_fn_LocationOf(proc, var(proc, qv_var::player));
-    return where == 0 || qv_read_prop_value(proc, where, QV_PROP_INDOOR) == 0;
+    return where == 0 || qv_read_prop_value(proc, where, qv_prop::indoor) == 0;
 }
 
 bool chance_one_in(qv_process* proc, int32_t n) {
@@ -56,7 +57,7 @@ int32_t qv_ifn_call_U2497(qv_process* proc) {
     qv_push(proc, var(proc, qv_var::block_value_stack_pointer));
     qv_fn_StackFrameCreate(proc, kTextWords);
     const int32_t local = var(proc, qv_var::block_value_stack_pointer);
-    qv_fn_BlkValueCreate(proc, QV_KIND_TEXT, local);
+    qv_fn_BlkValueCreate(proc, qv_kind::text, local);
     const int32_t result = qv_fn_kernel1_U11(proc);
     if (var(proc, qv_var::block_value_stack_pointer) != 0)
         qv_fn_BlkValueFree(proc, var(proc, qv_var::block_value_stack_pointer));
@@ -80,7 +81,7 @@ int32_t qv_ifn_kernel1_U11(qv_process* proc) {
 // When play begins: the first encounter in the parking lot is still to come.
 int32_t qv_ifn_call_U2530(qv_process* proc) {
     applies(proc, qv_id_call_U2530);
-    qv_fn_WriteGProperty(proc, qv_world::object_kind_id, QV_OBJ_WOOLGRIM_SENIOR, QV_PROP_PATCHED, 0);
+    qv_fn_WriteGProperty(proc, qv_kind::object, qv_obj::woolgrim_senior, qv_prop::patched, 0);
     return 0;
 }
 
@@ -114,11 +115,11 @@ int32_t qv_ifn_call_U2502(qv_process* proc) {
     if (!guard(proc, rule, holds, wrong_context)) return 0;
     applies(proc, rule);
     if (chance_one_in(proc, 3)) {
-        qv_fn_MoveObject(proc, QV_OBJ_WOOLGRIM_SENIOR, qv_fn_LocationOf(proc, var(proc, qv_var::player)), 0, 0);
+        qv_fn_MoveObject(proc, qv_obj::woolgrim_senior, qv_fn_LocationOf(proc, var(proc, qv_var::player)), 0, 0);
         qv_styling(proc, 2, 2);
         qv_call_0(proc, qv_id_call_U2987);
     } else {
-        qv_fn_RemoveFromPlay(proc, QV_OBJ_WOOLGRIM_SENIOR);
+        qv_fn_RemoveFromPlay(proc, qv_obj::woolgrim_senior);
         qv_styling(proc, 2, 2);
         qv_fn_call_U2988(proc);
     }
@@ -129,8 +130,8 @@ int32_t qv_ifn_call_U2502(qv_process* proc) {
 // Every turn: the Senior goes home to the cabin while the player is on the staircase.
 int32_t qv_ifn_call_U2503(qv_process* proc) {
     applies(proc, qv_id_call_U2503);
-    if (qv_fn_ContainerOf(proc, var(proc, qv_var::player)) == QV_OBJ_STAIRCASE && senior_unflagged(proc)) {
-        qv_fn_MoveObject(proc, QV_OBJ_WOOLGRIM_SENIOR, QV_OBJ_CABIN, 0, 0);
+    if (qv_fn_ContainerOf(proc, var(proc, qv_var::player)) == qv_obj::staircase && senior_unflagged(proc)) {
+        qv_fn_MoveObject(proc, qv_obj::woolgrim_senior, qv_obj::cabin, 0, 0);
     }
     return 0;
 }
@@ -138,7 +139,7 @@ int32_t qv_ifn_call_U2503(qv_process* proc) {
 // Every turn: the landscape follows the player.
 int32_t qv_ifn_call_U2521(qv_process* proc) {
     applies(proc, qv_id_call_U2521);
-    qv_fn_MoveObject(proc, QV_OBJ_LANDSCAPE, qv_fn_LocationOf(proc, var(proc, qv_var::player)), 0, 0);
+    qv_fn_MoveObject(proc, qv_obj::landscape, qv_fn_LocationOf(proc, var(proc, qv_var::player)), 0, 0);
     return 0;
 }
 
@@ -159,4 +160,12 @@ int32_t qv_ifn_call_U2988(qv_process* proc) {
     }
     say_line(proc, ".");
     return 0;
+}
+
+// The status line's right part: "Score: " and the score.
+int32_t qv_ifn_call_U2498(qv_process* proc) {
+    return qv_response_text(proc, "Score: [Score]", [](qv_process* p) {
+        qv_say_literal(p, "Score: ");
+        qv_say_number(p, qv_read_variable(p, qv_var::score));
+    });
 }

@@ -1,6 +1,6 @@
 // The Instead rules of the story's convenience commands: HELP, ABOUT, CHEAT5, the
 // skipping action and AUTO1.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
@@ -31,7 +31,7 @@ void empty_line(qv_process* proc) {
 // Instead of asking for help.
 int32_t qv_ifn_call_U2421(qv_process* proc) {
     const int32_t rule = qv_id_call_U2421;
-    if (!guard(proc, rule, players_action(proc, QV_ACT_ASKING_FOR_HELP), wrong_action)) return 0;
+    if (!guard(proc, rule, players_action(proc, qv_action::asking_for_help), wrong_action)) return 0;
     applies_to_noun(proc, rule);
     mark_printed(proc);
     line_break(proc);
@@ -66,7 +66,7 @@ int32_t qv_ifn_call_U2421(qv_process* proc) {
 // Instead of saying about.
 int32_t qv_ifn_call_U2422(qv_process* proc) {
     const int32_t rule = qv_id_call_U2422;
-    if (!guard(proc, rule, players_action(proc, QV_ACT_SAYING_ABOUT), wrong_action)) return 0;
+    if (!guard(proc, rule, players_action(proc, qv_action::saying_about), wrong_action)) return 0;
     applies_to_noun(proc, rule);
     mark_printed(proc);
     qv_print_char(proc, '\n');
@@ -94,10 +94,10 @@ int32_t qv_ifn_call_U2422(qv_process* proc) {
 // Instead of cheating while the player is not in the parking lot.
 int32_t qv_ifn_call_U2423(qv_process* proc) {
     const int32_t rule = qv_id_call_U2423;
-    bool holds = players_action(proc, QV_ACT_CHEATING);
+    bool holds = players_action(proc, qv_action::cheating);
     if (holds) {
         set_var(proc, qv_var::self, var(proc, qv_var::actor));
-        holds = qv_fn_ContainerOf(proc, var(proc, qv_var::player)) != QV_OBJ_PARKING_LOT;
+        holds = qv_fn_ContainerOf(proc, var(proc, qv_var::player)) != qv_obj::parking_lot;
     }
     if (!guard(proc, rule, holds, wrong_action)) return 0;
     applies_to_noun(proc, rule);
@@ -108,28 +108,28 @@ int32_t qv_ifn_call_U2423(qv_process* proc) {
 // Instead of skipping.
 int32_t qv_ifn_call_U2424(qv_process* proc) {
     const int32_t rule = qv_id_call_U2424;
-    if (!guard(proc, rule, players_action(proc, QV_ACT_SKIPPING), wrong_action)) return 0;
+    if (!guard(proc, rule, players_action(proc, qv_action::skipping), wrong_action)) return 0;
     applies_to_noun(proc, rule);
-    try_action(proc, QV_ACT_EXAMINING, QV_OBJ_WOOLGRIM_SENIOR, 0);
-    try_action(proc, QV_ACT_FOLLOWING, QV_OBJ_WOOLGRIM_SENIOR, 0);
-    try_action(proc, QV_ACT_LOOKING, 0, 0);
-    try_action(proc, QV_ACT_OPENING, QV_OBJ_CAR, 0);
-    try_action(proc, QV_ACT_TAKING, QV_OBJ_CAMERA, 0);
-    try_action(proc, QV_ACT_PHOTOGRAPHING, QV_OBJ_WELCOME_BOARD, 0);
+    try_action(proc, qv_action::examining, qv_obj::woolgrim_senior, 0);
+    try_action(proc, qv_action::following, qv_obj::woolgrim_senior, 0);
+    try_action(proc, qv_action::looking, 0, 0);
+    try_action(proc, qv_action::opening, qv_obj::car, 0);
+    try_action(proc, qv_action::taking, qv_obj::camera, 0);
+    try_action(proc, qv_action::photographing, qv_obj::welcome_board, 0);
     return fail(proc);
 }
 
 // Instead of automapping.
 int32_t qv_ifn_call_U2425(qv_process* proc) {
     const int32_t rule = qv_id_call_U2425;
-    if (!guard(proc, rule, players_action(proc, QV_ACT_AUTOMAPPING), wrong_action)) return 0;
+    if (!guard(proc, rule, players_action(proc, qv_action::automapping), wrong_action)) return 0;
     applies_to_noun(proc, rule);
-    try_action(proc, QV_ACT_SKIPPING, 0, 0);
+    try_action(proc, qv_action::skipping, 0, 0);
     const int32_t player = var(proc, qv_var::player);
-    qv_fn_MoveObject(proc, QV_OBJ_FIRST_MAP, player, 0, 0);
-    qv_fn_MoveObject(proc, QV_OBJ_SECOND_MAP, player, 0, 0);
-    qv_fn_MoveObject(proc, QV_OBJ_SECOND_MAP, QV_OBJ_FIRST_MAP, 0, 0);
-    try_action(proc, QV_ACT_GOING, QV_OBJ_NORTH, 0);
-    try_action(proc, QV_ACT_GOING, QV_OBJ_NORTH, 0);
+    qv_fn_MoveObject(proc, qv_obj::first_map, player, 0, 0);
+    qv_fn_MoveObject(proc, qv_obj::second_map, player, 0, 0);
+    qv_fn_MoveObject(proc, qv_obj::second_map, qv_obj::first_map, 0, 0);
+    try_action(proc, qv_action::going, qv_obj::north, 0);
+    try_action(proc, qv_action::going, qv_obj::north, 0);
     return fail(proc);
 }

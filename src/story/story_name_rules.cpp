@@ -1,7 +1,7 @@
 // The story's rules for printing the name of an object: rooms in title case, and
 // enterable or opaque containers and supporters by their bare name, without the
 // details and contents that a list would add after them.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -20,7 +20,7 @@ constexpr int32_t kTitleCase = 2;
 constexpr int32_t kTextWords = 2;
 
 int32_t printed_name(qv_process* proc, int32_t object) {
-    return qv_fn_GProperty(proc, qv_world::object_kind_id, object, QV_PROP_PRINTED_NAME, 0);
+    return qv_fn_GProperty(proc, qv_kind::object, object, qv_prop::printed_name, 0);
 }
 
 // Says the printed name of self, then omits contents in listing.
@@ -44,19 +44,19 @@ int32_t parameter(qv_process* proc) { return var(proc, qv_var::rulebook_paramete
 int32_t qv_ifn_call_U2439(qv_process* proc) {
     const int32_t o = parameter(proc);
     return bare_name_rule(proc, qv_id_call_U2439,
-                          o != 0 && qv_ofclass(proc, o, QV_CLASS_CONTAINER) != 0 && prop(proc, o, QV_PROP_ENTERABLE) != 0);
+                          o != 0 && qv_ofclass(proc, o, qv_class::container) != 0 && prop(proc, o, qv_prop::enterable) != 0);
 }
 
 // Rule for printing the name of an opaque container.
 int32_t qv_ifn_call_U2440(qv_process* proc) {
     const int32_t o = parameter(proc);
     return bare_name_rule(proc, qv_id_call_U2440,
-                          o != 0 && qv_ofclass(proc, o, QV_CLASS_CONTAINER) != 0 && prop(proc, o, QV_PROP_TRANSPARENT) == 0);
+                          o != 0 && qv_ofclass(proc, o, qv_class::container) != 0 && prop(proc, o, qv_prop::transparent) == 0);
 }
 
 // Rule for printing the name of a supporter.
 int32_t qv_ifn_call_U2441(qv_process* proc) {
-    return bare_name_rule(proc, qv_id_call_U2441, qv_ofclass(proc, parameter(proc), QV_CLASS_SUPPORTER) != 0);
+    return bare_name_rule(proc, qv_id_call_U2441, qv_ofclass(proc, parameter(proc), qv_class::supporter) != 0);
 }
 
 // Rule for printing the name of a room ( called the chosen room ): a text local for
@@ -64,7 +64,7 @@ int32_t qv_ifn_call_U2441(qv_process* proc) {
 int32_t qv_ifn_call_U2420(qv_process* proc) {
     qv_push(proc, var(proc, qv_var::block_value_stack_pointer));
     qv_fn_StackFrameCreate(proc, kTextWords);
-    qv_fn_BlkValueCreate(proc, QV_KIND_TEXT, var(proc, qv_var::block_value_stack_pointer));
+    qv_fn_BlkValueCreate(proc, qv_kind::text, var(proc, qv_var::block_value_stack_pointer));
     const int32_t result = qv_fn_kernel1_U5(proc);
     if (var(proc, qv_var::block_value_stack_pointer) != 0)
         qv_fn_BlkValueFree(proc, var(proc, qv_var::block_value_stack_pointer));
@@ -75,7 +75,7 @@ int32_t qv_ifn_call_U2420(qv_process* proc) {
 int32_t qv_ifn_kernel1_U5(qv_process* proc) {
     const int32_t rule = qv_id_call_U2420;
     const int32_t room = parameter(proc);
-    if (!guard(proc, rule, qv_ofclass(proc, room, QV_CLASS_ROOM) != 0, wrong_action)) return 0;
+    if (!guard(proc, rule, qv_ofclass(proc, room, qv_class::room) != 0, wrong_action)) return 0;
     applies(proc, rule);
     mark_printed(proc);
     int32_t name = printed_name(proc, room);

@@ -1,7 +1,7 @@
 // General rules about things: the gentle giant's manners, the redirected story
 // verbs, examining marks things examined, and the refusals that follow the story's
 // either/or properties (frozen, highup, vital, openmouth, readable, sticky) and sticks.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/objects.h"
@@ -44,134 +44,134 @@ int32_t redirect(qv_process* proc, int32_t rule, bool holds, int32_t action, int
 // Instead of eating an animal.
 int32_t qv_ifn_call_U2520(qv_process* proc) {
     return refuse(proc, qv_id_call_U2520,
-                  players_action(proc, QV_ACT_EATING) && of_class(proc, noun(proc), QV_CLASS_ANIMAL),
+                  players_action(proc, qv_action::eating) && of_class(proc, noun(proc), qv_class::animal),
                   "You don't eat animals, or at least, not this one. You are a gentle giant.");
 }
 
 // Instead of eating a person.
 int32_t qv_ifn_call_U2519(qv_process* proc) {
     return refuse(proc, qv_id_call_U2519,
-                  players_action(proc, QV_ACT_EATING) && of_class(proc, noun(proc), QV_CLASS_PERSON),
+                  players_action(proc, qv_action::eating) && of_class(proc, noun(proc), qv_class::person),
                   "You don't eat people. You are a gentle giant.");
 }
 
 // Instead of admiring a thing.
 int32_t qv_ifn_call_U2522(qv_process* proc) {
     return redirect(proc, qv_id_call_U2522,
-                    players_action(proc, QV_ACT_ADMIRING) && of_class(proc, noun(proc), QV_CLASS_THING),
-                    QV_ACT_EXAMINING, noun(proc));
+                    players_action(proc, qv_action::admiring) && of_class(proc, noun(proc), qv_class::thing),
+                    qv_action::examining, noun(proc));
 }
 
 // Instead of smelling breath.
 int32_t qv_ifn_call_U2523(qv_process* proc) {
-    return redirect(proc, qv_id_call_U2523, players_action_on(proc, QV_ACT_SMELLING, QV_OBJ_BREATH), QV_ACT_EXAMINING,
-                    QV_OBJ_BREATH);
+    return redirect(proc, qv_id_call_U2523, players_action_on(proc, qv_action::smelling, qv_obj::breath), qv_action::examining,
+                    qv_obj::breath);
 }
 
 // Instead of breathing on something.
 int32_t qv_ifn_call_U2524(qv_process* proc) {
     return refuse(proc, qv_id_call_U2524,
-                  players_action(proc, QV_ACT_BREATHING_ON) && of_class(proc, noun(proc), QV_CLASS_THING),
+                  players_action(proc, qv_action::breathing_on) && of_class(proc, noun(proc), qv_class::thing),
                   "You exhale, but it doesn't do anything.");
 }
 
 // Instead of exiting from.
 int32_t qv_ifn_call_U2525(qv_process* proc) {
-    return redirect(proc, qv_id_call_U2525, players_action(proc, QV_ACT_EXITING_FROM), QV_ACT_EXITING, 0);
+    return redirect(proc, qv_id_call_U2525, players_action(proc, qv_action::exiting_from), qv_action::exiting, 0);
 }
 
 // Carry out examining a thing.
 int32_t qv_ifn_call_U2426(qv_process* proc) {
     const int32_t rule = qv_id_call_U2426;
     const bool holds =
-        var(proc, qv_var::actor) == var(proc, qv_var::player) && of_class(proc, noun(proc), QV_CLASS_THING);
+        var(proc, qv_var::actor) == var(proc, qv_var::player) && of_class(proc, noun(proc), qv_class::thing);
     if (!guard(proc, rule, holds, wrong_action)) return 0;
     applies_to_noun(proc, rule);
-    set_prop(proc, noun(proc), QV_PROP_EXAMINED, 1);
+    set_prop(proc, noun(proc), qv_prop::examined, 1);
     return 0;
 }
 
 // Instead of inserting a thing into a frozen container.
 int32_t qv_ifn_call_U2427(qv_process* proc) {
     return refuse(proc, qv_id_call_U2427,
-                  players_action(proc, QV_ACT_INSERTING_INTO) && of_class(proc, noun(proc), QV_CLASS_THING) &&
-                      is(proc, second(proc), QV_CLASS_CONTAINER, QV_PROP_FROZEN),
+                  players_action(proc, qv_action::inserting_into) && of_class(proc, noun(proc), qv_class::thing) &&
+                      is(proc, second(proc), qv_class::container, qv_prop::frozen),
                   "You can't put anything inside.");
 }
 
 // Instead of putting something on a frozen supporter.
 int32_t qv_ifn_call_U2428(qv_process* proc) {
     return refuse(proc, qv_id_call_U2428,
-                  players_action(proc, QV_ACT_PUTTING_ON) && of_class(proc, noun(proc), QV_CLASS_THING) &&
-                      is(proc, second(proc), QV_CLASS_SUPPORTER, QV_PROP_FROZEN),
+                  players_action(proc, qv_action::putting_on) && of_class(proc, noun(proc), qv_class::thing) &&
+                      is(proc, second(proc), qv_class::supporter, qv_prop::frozen),
                   "You can't put anything inside.");
 }
 
 // Instead of taking something highup.
 int32_t qv_ifn_call_U2429(qv_process* proc) {
     return refuse(proc, qv_id_call_U2429,
-                  players_action(proc, QV_ACT_TAKING) && is(proc, noun(proc), QV_CLASS_THING, QV_PROP_HIGHUP),
+                  players_action(proc, qv_action::taking) && is(proc, noun(proc), qv_class::thing, qv_prop::highup),
                   "That's too high to reach.");
 }
 
 // Instead of taking something with a stick.
 int32_t qv_ifn_call_U2430(qv_process* proc) {
     const int32_t rule = qv_id_call_U2430;
-    const bool holds = players_action(proc, QV_ACT_TAKING_IT_WITH) && of_class(proc, noun(proc), QV_CLASS_THING) &&
-                       of_class(proc, second(proc), QV_CLASS_STICK);
+    const bool holds = players_action(proc, qv_action::taking_with) && of_class(proc, noun(proc), qv_class::thing) &&
+                       of_class(proc, second(proc), qv_class::stick);
     if (!guard(proc, rule, holds, wrong_action)) return 0;
     applies_to_noun(proc, rule);
     say_line(proc, "The tool barely extends your reach, so you try taking it with your hands.");
-    try_action(proc, QV_ACT_TAKING, noun(proc), 0);
+    try_action(proc, qv_action::taking, noun(proc), 0);
     return fail(proc);
 }
 
 // Instead of dropping a vital thing.
 int32_t qv_ifn_call_U2432(qv_process* proc) {
     return refuse(proc, qv_id_call_U2432,
-                  players_action(proc, QV_ACT_DROPPING) && is(proc, noun(proc), QV_CLASS_THING, QV_PROP_VITAL),
+                  players_action(proc, qv_action::dropping) && is(proc, noun(proc), qv_class::thing, qv_prop::vital),
                   "That's too important to drop.");
 }
 
 // Instead of inserting a vital thing into something.
 int32_t qv_ifn_call_U2433(qv_process* proc) {
     return refuse(proc, qv_id_call_U2433,
-                  players_action(proc, QV_ACT_INSERTING_INTO) && is(proc, noun(proc), QV_CLASS_THING, QV_PROP_VITAL) &&
-                      of_class(proc, second(proc), QV_CLASS_THING),
+                  players_action(proc, qv_action::inserting_into) && is(proc, noun(proc), qv_class::thing, qv_prop::vital) &&
+                      of_class(proc, second(proc), qv_class::thing),
                   "You can't put that into that.");
 }
 
 // Instead of opening an openmouth container.
 int32_t qv_ifn_call_U2434(qv_process* proc) {
     return refuse(proc, qv_id_call_U2434,
-                  players_action(proc, QV_ACT_OPENING) && is(proc, noun(proc), QV_CLASS_CONTAINER, QV_PROP_OPENMOUTH),
+                  players_action(proc, qv_action::opening) && is(proc, noun(proc), qv_class::container, qv_prop::openmouth),
                   "It's an open-topped ant farm; it's already open.");
 }
 
 // Instead of closing an openmouth container.
 int32_t qv_ifn_call_U2435(qv_process* proc) {
     return refuse(proc, qv_id_call_U2435,
-                  players_action(proc, QV_ACT_CLOSING) && is(proc, noun(proc), QV_CLASS_CONTAINER, QV_PROP_OPENMOUTH),
+                  players_action(proc, qv_action::closing) && is(proc, noun(proc), qv_class::container, qv_prop::openmouth),
                   "That can't be closed.");
 }
 
 // Instead of opening a readable thing.
 int32_t qv_ifn_call_U2436(qv_process* proc) {
     return redirect(proc, qv_id_call_U2436,
-                    players_action(proc, QV_ACT_OPENING) && is(proc, noun(proc), QV_CLASS_THING, QV_PROP_READABLE),
-                    QV_ACT_EXAMINING, noun(proc));
+                    players_action(proc, qv_action::opening) && is(proc, noun(proc), qv_class::thing, qv_prop::readable),
+                    qv_action::examining, noun(proc));
 }
 
 // Instead of closing a readable thing.
 int32_t qv_ifn_call_U2437(qv_process* proc) {
     return refuse(proc, qv_id_call_U2437,
-                  players_action(proc, QV_ACT_CLOSING) && is(proc, noun(proc), QV_CLASS_THING, QV_PROP_READABLE),
+                  players_action(proc, qv_action::closing) && is(proc, noun(proc), qv_class::thing, qv_prop::readable),
                   "You close the book.");
 }
 
 // Instead of taking off a sticky thing.
 int32_t qv_ifn_call_U2438(qv_process* proc) {
     return refuse(proc, qv_id_call_U2438,
-                  players_action(proc, QV_ACT_TAKING_OFF) && is(proc, noun(proc), QV_CLASS_THING, QV_PROP_STICKY),
+                  players_action(proc, qv_action::taking_off) && is(proc, noun(proc), qv_class::thing, qv_prop::sticky),
                   "There's no reason to take it off.");
 }

@@ -1,7 +1,7 @@
 // The common form of the story's rule routines.
 #include "story/story_rule_forms.h"
 
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
@@ -14,9 +14,6 @@ constexpr int32_t kContentExpected = 16;
 constexpr int32_t kOutcomeSuccess = 1;
 constexpr int32_t kOutcomeFailure = 2;
 }  // namespace
-
-int32_t var(qv_process* proc, int32_t slot) { return qv_read_variable(proc, slot); }
-void set_var(qv_process* proc, int32_t slot, int32_t value) { qv_write_variable(proc, slot, value); }
 
 bool guard(qv_process* proc, int32_t rule, bool holds, int32_t reason) {
     if (holds) return true;
@@ -96,7 +93,7 @@ int32_t prop(qv_process* proc, int32_t object, int32_t property) {
 }
 
 void set_prop(qv_process* proc, int32_t object, int32_t property, int32_t value) {
-    qv_fn_WriteGProperty(proc, qv_world::object_kind_id, object, property, value);
+    qv_fn_WriteGProperty(proc, qv_kind::object, object, property, value);
 }
 
 bool doing_something_to(qv_process* proc, int32_t object) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "runtime/memory.h"
 #include "runtime/process.h"
 
 namespace qv_story_rule {
@@ -44,9 +45,6 @@ void try_action(qv_process* proc, int32_t action, int32_t noun, int32_t second);
 int32_t fail(qv_process* proc);
 // The After form of stopping: records success, returns 1.
 int32_t succeed(qv_process* proc);
-
-int32_t var(qv_process* proc, int32_t slot);
-void set_var(qv_process* proc, int32_t slot, int32_t value);
 
 }  // namespace qv_story_rule
 

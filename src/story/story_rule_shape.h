@@ -6,8 +6,7 @@
 
 #include <cstdint>
 
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
@@ -23,32 +22,6 @@ constexpr int32_t kReasonAction = 2;
 constexpr int32_t kReasonActor = 3;
 constexpr int32_t kReasonContext = 4;
 
-// Classes.
-constexpr int32_t kClassRoom = 10;
-constexpr int32_t kClassThing = 11;
-constexpr int32_t kClassSupporter = 12;
-constexpr int32_t kClassPerson = 13;
-constexpr int32_t kClassAnimal = 16;
-constexpr int32_t kClassContainer = 18;
-constexpr int32_t kClassAerosol = 24;
-constexpr int32_t kClassWebcam = 25;
-
-// Kind of objects, for the property access routines.
-constexpr int32_t kKindObject = 32;
-
-// Property records of the story and the world model.
-constexpr int32_t kPropContainerChain = 2908;   // next instance of the container kind
-constexpr int32_t kPropThingChain = 2788;       // next instance of the thing kind
-constexpr int32_t kPropCarryingCapacity = 1240;
-constexpr int32_t kPropDescription = 1392;
-constexpr int32_t kPropMobile = 4084;
-constexpr int32_t kPropSprayable = 4252;
-constexpr int32_t kPropOnceText = 4472;
-constexpr int32_t kPropAgainText = 4496;
-constexpr int32_t kPropSprayed = 4520;
-constexpr int32_t kPropPosture = 4568;
-constexpr int32_t kPropConcealment = 4592;
-
 // Values of the story kinds posture and concealment.
 constexpr int32_t kUpright = 1;
 constexpr int32_t kProne = 2;
@@ -63,9 +36,6 @@ constexpr int32_t kGoingFrameOwner = 20007;
 constexpr int32_t kRoman = 0;
 constexpr int32_t kBold = 1;
 constexpr int32_t kItalic = 2;
-
-inline int32_t var(qv_process* proc, int32_t v) { return qv_read_variable(proc, v); }
-inline void set_var(qv_process* proc, int32_t v, int32_t x) { qv_write_variable(proc, v, x); }
 
 inline int32_t player(qv_process* proc) { return var(proc, qv_var::player); }
 inline int32_t noun(qv_process* proc) { return var(proc, qv_var::noun); }
@@ -198,10 +168,10 @@ inline void remove_from_play(qv_process* proc, int32_t o) { qv_fn_RemoveFromPlay
 
 // Properties: the read with the ownership test, and the checked write.
 inline int32_t owned_property(qv_process* proc, int32_t o, int32_t p) {
-    return qv_fn_GProperty(proc, kKindObject, o, p, 0);
+    return qv_fn_GProperty(proc, qv_kind::object, o, p, 0);
 }
 inline void write_property(qv_process* proc, int32_t o, int32_t p, int32_t v) {
-    qv_fn_WriteGProperty(proc, kKindObject, o, p, v);
+    qv_fn_WriteGProperty(proc, qv_kind::object, o, p, v);
 }
 
 // The room gone from (variable 0) or to (variable 1) of the going action.
@@ -226,12 +196,11 @@ inline void make_sprayed(qv_process* proc, int32_t o) { qv_call_1(proc, qv_id_ca
 
 // The shell of a rule with one text local: a text on the block-value stack for
 // the kernel's scratch use, around the call of the kernel.
-constexpr int32_t kKindText = 38;
 inline int32_t text_local_shell(qv_process* proc, int32_t kernel) {
     int32_t saved = var(proc, qv_var::block_value_stack_pointer);
     qv_fn_StackFrameCreate(proc, 2);
     int32_t frame = var(proc, qv_var::block_value_stack_pointer);
-    qv_fn_BlkValueCreate(proc, kKindText, frame);
+    qv_fn_BlkValueCreate(proc, qv_kind::text, frame);
     int32_t result = qv_call_0(proc, kernel);
     if (frame != 0) qv_fn_BlkValueFree(proc, frame);
     set_var(proc, qv_var::block_value_stack_pointer, saved);

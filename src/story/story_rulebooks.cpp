@@ -1,7 +1,7 @@
 // The routines of the story's rulebooks and the group walker they share.
 #include "story/story_rulebooks.h"
 
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "rules/rulebooks.h"
 #include "runtime/dispatch.h"

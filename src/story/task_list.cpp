@@ -1,5 +1,5 @@
 // The task list's text: the fourteen things to try, the same at every reading.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "language/adaptive_text.h"
 #include "qv_routines.h"

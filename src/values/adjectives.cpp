@@ -1,7 +1,7 @@
 // Adjectives over values: numbers, real numbers, texts, tables, rulebooks,
 // activities, lists, relations, use options and verbs. Each is a routine of one
 // value; most apply one routine of the value's own kind.
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "values/value_calls.h"

@@ -2,15 +2,13 @@
 // copy by sharing (quick) or by moving entries (slow), copy-on-write, freeing, the
 // generic operations that hand a value to its kind's support routine, the fatal
 // error of block values and the debugging display.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "values/block_values.h"
 #include "values/flex.h"
-#include "values/value_printing.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 // The block-value stack: frames of short blocks for values that live only as long
 // as a call, growing downwards from the array sanity words. Also the run-time kind
 // checks of phrases and the kinds of grammar tokens.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"
@@ -57,16 +56,16 @@ int32_t qv_ifn_CheckKindReturned(qv_process* proc, int32_t value, int32_t class_
 
 int32_t qv_ifn_TC_KOV(qv_process*, int32_t token, int32_t fallback) {
     switch (token) {
-        case 100: return QV_KIND_TEXT;
-        case 101: return QV_KIND_TRUTH_STATE;
-        case 102: return QV_KIND_TOPIC;
+        case 100: return qv_kind::text;
+        case 101: return qv_kind::truth_state;
+        case 102: return qv_kind::topic;
         case 103: return qv_addr::kind_rule_token;
         case 104: return qv_addr::kind_activity_on_objects;
-        case 105: return QV_KIND_OBJECT;
-        case 106: return QV_KIND_NUMBER;
+        case 105: return qv_kind::object;
+        case 106: return qv_kind::number;
         case 107:
         case 108:
-        case 109: return QV_KIND_TEXT;
+        case 109: return qv_kind::text;
         default: return fallback;
     }
 }

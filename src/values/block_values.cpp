@@ -8,6 +8,7 @@
 #include "runtime/opcodes.h"
 #include "values/block_values.h"
 #include "values/flex.h"
+#include "qv_names.h"
 
 namespace {
 
@@ -82,18 +83,18 @@ int32_t qv_ifn_BlkValueGetLongBlock(qv_process* proc, int32_t value) {
 }
 
 int32_t qv_ifn_BlkValueWeakKind(qv_process* proc, int32_t value) {
-    if (value == 0) return QV_KIND_NULL_BLOCK;
+    if (value == 0) return qv_kind::null_block;
     const int32_t w0 = qv_read_word(proc, value, 0);
     if (w0 == 0) return qv_read_word(proc, value, 2);
     if (w0 & ~0xFF) return qv_flex_kind(proc, w0);
-    if (w0 & QV_SB_TEXT) return QV_KIND_TEXT;
+    if (w0 & QV_SB_TEXT) return qv_kind::text;
     return qv_flex_kind(proc, qv_read_word(proc, value, 1));
 }
 
 int32_t qv_ifn_KOVIsBlockValue(qv_process* proc, int32_t kind) {
     if (static_cast<uint32_t>(kind) > uint32_t(QV_LAST_KIND_ID)) kind = qv_read_word(proc, kind, 0);
-    if (kind < QV_KIND_TEXT || kind > QV_KIND_COMBINATION) return 0;
-    return int32_t((0x408010401LL >> (kind - QV_KIND_TEXT)) & 1);
+    if (kind < qv_kind::text || kind > qv_kind::combination) return 0;
+    return int32_t((0x408010401LL >> (kind - qv_kind::text)) & 1);
 }
 
 int32_t qv_ifn_BlkValueCreate(qv_process* proc, int32_t kind, int32_t short_block) {

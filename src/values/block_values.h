@@ -25,17 +25,3 @@ constexpr int32_t QV_SUPPORT_READ_FILE = 12;
 constexpr int32_t QV_SUPPORT_WRITE_FILE = 13;
 constexpr int32_t QV_SUPPORT_HASH = 14;
 constexpr int32_t QV_SUPPORT_DEBUG = 15;
-
-// Kind ids.
-constexpr int32_t QV_KIND_OBJECT = 32;
-constexpr int32_t QV_KIND_NUMBER = 35;
-constexpr int32_t QV_KIND_TRUTH_STATE = 37;
-constexpr int32_t QV_KIND_TEXT = 38;
-constexpr int32_t QV_KIND_SNIPPET = 39;
-constexpr int32_t QV_KIND_RULEBOOK_OUTCOME = 45;
-constexpr int32_t QV_KIND_STORED_ACTION = 48;
-constexpr int32_t QV_KIND_TOPIC = 53;
-constexpr int32_t QV_KIND_LIST = 54;
-constexpr int32_t QV_KIND_RELATION = 65;
-constexpr int32_t QV_KIND_COMBINATION = 72;
-constexpr int32_t QV_KIND_NULL_BLOCK = 73;

@@ -1,7 +1,7 @@
 // Characters and case: the case tables of the memory image (rows of
 // [first character, length, delta], ended by a row whose first word is 0), the
 // character routines built on them, and testing or changing the case of a text.
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"

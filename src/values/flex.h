@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "runtime/memory.h"
 
 constexpr int32_t QV_FLEX_CHAINED = 1;
@@ -25,9 +25,6 @@ constexpr int32_t QV_HEAP_HEAD = qv_addr::heap;               // 16 bytes, never
 constexpr int32_t QV_HEAP_ARENA = qv_addr::heap + 16;         // 2^15 bytes
 constexpr int32_t QV_HEAP_ARENA_EXPONENT = 15;
 constexpr int32_t QV_HEAP_SIZE = qv_addr::heap_end - qv_addr::heap;  // 32784
-
-// Largest kind id; a larger kind argument is the address of a kind descriptor.
-constexpr int32_t QV_LAST_KIND_ID = 76;
 
 inline int32_t qv_flex_exponent(qv_process* proc, int32_t block) { return qv_read_byte(proc, block); }
 inline int32_t qv_flex_flags(qv_process* proc, int32_t block) { return qv_read_byte(proc, block + 1); }

@@ -8,7 +8,6 @@
 #include "runtime/memory.h"
 #include "runtime/process.h"
 #include "values/flex.h"
-#include "values/value_printing.h"
 
 namespace {
 

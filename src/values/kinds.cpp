@@ -2,7 +2,7 @@
 // domain size, support routine, and the parts of a kind descriptor.
 #include "values/kinds.h"
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
@@ -12,7 +12,7 @@ namespace {
 
 // Comparison routine of the kinds 32 to 76 (0: the caller's own rule).
 int32_t comparison_of(int32_t k) {
-    if (k < qv_kind::object || k > qv_kind::last_id) return 0;
+    if (k < qv_kind::object || k > QV_LAST_KIND_ID) return 0;
     switch (k) {
         case qv_kind::number:
         case qv_kind::time:

@@ -1,40 +1,15 @@
-// Kind ids of the story's values and small helpers for kind arguments. A kind
+// Small helpers for kind arguments. A kind
 // argument above 76 (compared unsigned) is the address of a kind descriptor in the
 // memory image: [constructor, arity, term kinds ...].
 #pragma once
 
 #include <cstdint>
 
+#include "qv_names.h"
 #include "runtime/memory.h"
 
-namespace qv_kind {
-enum : int32_t {
-    natural_language = 2,
-    command_parser_error = 18,
-    object = 32,
-    scene = 33,
-    table_name = 34,
-    number = 35,
-    real_number = 36,
-    truth_state = 37,
-    text = 38,
-    snippet = 39,
-    stored_action = 48,
-    action_name = 49,
-    time = 50,
-    figure_name = 51,
-    topic = 53,
-    list = 54,
-    relation = 65,
-    combination = 72,
-    null_block = 73,
-    unknown_term = 74,
-    last_id = 76,
-};
-}  // namespace qv_kind
-
 // True for a kind argument that names a kind descriptor.
-inline bool qv_is_kind_descriptor(int32_t k) { return uint32_t(k) > uint32_t(qv_kind::last_id); }
+inline bool qv_is_kind_descriptor(int32_t k) { return uint32_t(k) > uint32_t(QV_LAST_KIND_ID); }
 
 // The kind id that a kind argument stands for: a descriptor's constructor, else itself.
 inline int32_t qv_kind_constructor(qv_process* proc, int32_t k) {

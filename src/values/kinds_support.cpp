@@ -1,7 +1,7 @@
 // The per-kind packages reached only by function id: default values, increment,
 // decrement and random-in-range of the counted kinds, and four closures of the
 // real-number kind.
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/opcodes.h"
 #include "values/kinds.h"

@@ -3,7 +3,7 @@
 // filling of a list from a description.
 #include "values/lists.h"
 
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"

@@ -5,8 +5,7 @@
 // s + 2 .. s + c + 1, the marker -(c + 2) at s + c + 2, where the pointer then rests.
 // Walks go down from the pointer by the markers and never read word 0 as a marker,
 // so a stray write through a failed variable look-up (index 0) cannot derail them.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"

@@ -1,15 +1,13 @@
 // Printing any value: the three helpers that take their arguments on the value
 // stack (the first argument on top) with the count as their one parameter.
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "io/glk_call.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"
-#include "values/value_printing.h"
 
 namespace {
 
@@ -40,11 +38,11 @@ int32_t qv_ifn_Glulx_PrintAnything(qv_process* proc, int32_t argc) {
         qv_opcode_call(proc, v, argc - 1, nullptr);
     } else {
         const int32_t metaclass = qv_metaclass(proc, v);
-        if (v >= QV_FIRST_TEXT_ID || metaclass == QV_METACLASS_STRING) {
+        if (v >= QV_FIRST_TEXT_ID || metaclass == qv_obj::metaclass_string) {
             qv_print_text_literal(proc, v);
-        } else if (metaclass == QV_METACLASS_ROUTINE) {
+        } else if (metaclass == qv_obj::metaclass_routine) {
             qv_opcode_call(proc, v, argc - 1, nullptr);
-        } else if (metaclass == QV_METACLASS_OBJECT) {
+        } else if (metaclass == qv_obj::metaclass_object) {
             if (argc == 1) {
                 const int32_t saved = qv_read_variable(proc, qv_var::indefinite_mode);
                 qv_write_variable(proc, qv_var::indefinite_mode, -1);

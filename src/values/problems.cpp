@@ -4,13 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
-#include "values/value_printing.h"
 
 namespace {
 

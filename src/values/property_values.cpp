@@ -2,7 +2,7 @@
 // permission test, the checked read and write, and the property printers.
 #include "values/property_values.h"
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
 #include "io/print.h"
 #include "qv_routines.h"
@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int32_t kOwnersStart = 4;             // first owner word of a property record
-constexpr int32_t kRootClass = 9;
 constexpr int32_t kProvidedByEveryInstance = 2; // word 0 of a record marking such a property
 constexpr int32_t kNotAllowedProblem = 10;
 constexpr int32_t kNeverGivenProblem = 11;
@@ -29,21 +28,21 @@ bool is_owner(qv_process* proc, int32_t x, int32_t p) {
 bool object_may_have(qv_process* proc, int32_t o, int32_t p) {
     if (is_owner(proc, o, p)) return true;
     // The walk stops before pair 0, the root class, which is tried last.
-    for (int32_t d = qv_read_prop_value(proc, o, qv_addr::prop_kd_count); d > 0;
+    for (int32_t d = qv_read_prop_value(proc, o, qv_prop::kd_count); d > 0;
          d = qv_read_word(proc, qv_addr::kind_hierarchy, 2 * d + 1)) {
         if (is_owner(proc, qv_read_word(proc, qv_addr::kind_hierarchy, 2 * d), p)) return true;
     }
-    return is_owner(proc, kRootClass, p);
+    return is_owner(proc, qv_class::root_class, p);
 }
 
 // Number of values of kind k that carry properties, and their holder object; a
 // kind argument outside the two tables has neither.
 int32_t value_count(qv_process* proc, int32_t k) {
-    if (k < 0 || k > qv_kind::last_id) return 0;
+    if (k < 0 || k > QV_LAST_KIND_ID) return 0;
     return qv_read_word(proc, qv_addr::kind_value_counts, k);
 }
 int32_t value_holder(qv_process* proc, int32_t k) {
-    if (k < 0 || k > qv_kind::last_id) return 0;
+    if (k < 0 || k > QV_LAST_KIND_ID) return 0;
     return qv_read_word(proc, qv_addr::kind_property_holders, k);
 }
 
@@ -69,7 +68,7 @@ int32_t qv_ifn_ProvidesProperty(qv_process* proc, int32_t k, int32_t v, int32_t 
             if (complain != 0) qv_bvc::problem(proc, kNotAllowedProblem, v, p);
             return 0;
         }
-        if (qv_metaclass(proc, v) == QV_METACLASS_OBJECT &&
+        if (qv_metaclass(proc, v) == qv_obj::metaclass_object &&
             (qv_read_word(proc, p, 0) == kProvidedByEveryInstance || qv_provides(proc, v, p) != 0))
             return 1;
     } else if (v >= 1 && v <= value_count(proc, k)) {

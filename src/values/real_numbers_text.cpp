@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"

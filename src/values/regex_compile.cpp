@@ -2,7 +2,7 @@
 // One construct of the pattern at a time makes a node and attaches it to the
 // current node; groups and conditionals are kept on an open-group stack until
 // their closing bracket. Every failure is returned as an error text id.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "values/regex_nodes.h"
 #include "values/regex_text.h"

@@ -1,7 +1,7 @@
 // The matcher: walks a compiled tree over a text from a start position, node by
 // node, and on a failure rewinds to the nearest earlier quantifier or disjunction
 // that has an untried alternative. Where each group matched is kept in the nodes.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "values/regex_nodes.h"
 #include "values/regex_text.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "runtime/memory.h"
 
 constexpr int32_t QV_RE_NODES = 32;

@@ -1,11 +1,10 @@
 // Searching texts: the match test, the match count and replacement of every
 // match, for patterns and plain search texts; the replacement syntax; the match
 // texts kept after a search; and the word-by-word replacement of plain texts.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "values/regex_nodes.h"
 #include "values/regex_text.h"
-#include "values/value_printing.h"
 
 namespace {
 
@@ -202,8 +201,8 @@ int32_t qv_ifn_TEXT_TY_ReplaceTextI(qv_process* proc, int32_t type, int32_t text
 
 int32_t qv_ifn_TEXT_TY_RE_Concatenate(qv_process* proc, int32_t destination, int32_t replacement, int32_t,
                                       int32_t searched) {
-    if (destination == 0 || qv_rx_weak_kind(proc, destination) != QV_TEXT_KIND) return 0;
-    if (replacement == 0 || qv_rx_weak_kind(proc, replacement) != QV_TEXT_KIND) return destination;
+    if (destination == 0 || qv_rx_weak_kind(proc, destination) != qv_kind::text) return 0;
+    if (replacement == 0 || qv_rx_weak_kind(proc, replacement) != qv_kind::text) return destination;
     int32_t pos = qv_rx_length(proc, destination);
     int32_t capacity = qv_rx_capacity(proc, destination);
     const int32_t searched_length = qv_rx_length(proc, searched);

@@ -5,8 +5,8 @@
 
 #include "qv_routines.h"
 #include "runtime/memory.h"
+#include "qv_names.h"
 
-constexpr int32_t QV_TEXT_KIND = 38;
 constexpr int32_t QV_UNPACKED_TEXT_FORMAT = 52;
 constexpr int32_t QV_PROBLEM_REGEX_SYNTAX = 51;
 
@@ -24,7 +24,7 @@ inline int32_t qv_rx_set_capacity(qv_process* proc, int32_t t, int32_t n) {
     return qv_fn_BlkValueSetLBCapacity(proc, t, n);
 }
 inline int32_t qv_rx_weak_kind(qv_process* proc, int32_t v) { return qv_fn_BlkValueWeakKind(proc, v); }
-inline int32_t qv_rx_new_text(qv_process* proc) { return qv_fn_BlkValueCreate(proc, QV_TEXT_KIND, 0); }
+inline int32_t qv_rx_new_text(qv_process* proc) { return qv_fn_BlkValueCreate(proc, qv_kind::text, 0); }
 inline void qv_rx_free(qv_process* proc, int32_t v) { qv_fn_BlkValueFree(proc, v); }
 inline void qv_rx_copy(qv_process* proc, int32_t to, int32_t from) { qv_fn_BlkValueCopy(proc, to, from); }
 inline void qv_rx_transmute(qv_process* proc, int32_t t) {

@@ -1,6 +1,6 @@
 // Printing the regex engine's work: the trace level, node lines, the tree with a
 // test of its links, and the groups of the last match.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "values/regex_nodes.h"
 #include "values/regex_text.h"

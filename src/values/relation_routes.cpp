@@ -21,8 +21,8 @@ constexpr int32_t kByteFormLimit = 256;
 constexpr int32_t kNoByteStep = 255;
 
 int32_t prop(qv_process* proc, int32_t o, int32_t p) { return qv_read_prop_value(proc, o, p); }
-int32_t vector_of(qv_process* proc, int32_t o) { return prop(proc, o, qv_addr::prop_vector); }
-void set_vector(qv_process* proc, int32_t o, int32_t v) { qv_write_prop_value(proc, o, qv_addr::prop_vector, v); }
+int32_t vector_of(qv_process* proc, int32_t o) { return prop(proc, o, qv_prop::vector); }
+void set_vector(qv_process* proc, int32_t o, int32_t v) { qv_write_prop_value(proc, o, qv_prop::vector, v); }
 
 bool holds(qv_process* proc, int32_t o, int32_t p) { return qv_is_instance(proc, o) && qv_provides(proc, o, p); }
 
@@ -106,7 +106,7 @@ int32_t qv_ifn_VtoVRelRouteTo(qv_process* proc, int32_t rel, int32_t from, int32
     const int32_t g = qv_read_word(proc, matrix, 0);
     const int32_t h = qv_read_word(proc, matrix, 1);
     for (int32_t o = 2; o < QV_OBJECT_SLOTS; ++o)
-        if (holds(proc, o, qv_addr::prop_vector)) set_vector(proc, o, 0);
+        if (holds(proc, o, qv_prop::vector)) set_vector(proc, o, 0);
     set_vector(proc, to, 1);
     for (;;) {
         bool changed = false;

@@ -10,6 +10,7 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "values/relation_calls.h"
+#include "qv_names.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ struct Core : qv_hash_table {
             return 1;
         }
         // A second value: the entry's value becomes a list owning both.
-        const int32_t list = qv_rc::create(proc, QV_RKIND_LIST);
+        const int32_t list = qv_rc::create(proc, qv_kind::list);
         qv_rc::write(proc, list, 0, ky);
         qv_rc::write(proc, list, 1, 2);
         qv_rc::write(proc, list, 2, v);
@@ -172,7 +173,7 @@ struct Core : qv_hash_table {
                 return list;
             case QV_RLIST_ALL_PAIRS: {
                 const bool reversed = one_to_various();
-                qv_append_pairs(proc, list, QV_RKIND_COMBINATION, [&](auto emit) {
+                qv_append_pairs(proc, list, qv_kind::combination, [&](auto emit) {
                     auto add_pair = [&](int32_t k, int32_t v) { reversed ? emit(v, k) : emit(k, v); };
                     scan([&](int32_t s) {
                         if (single(s)) {
@@ -228,7 +229,7 @@ int32_t qv_grow_hash_table(qv_process* proc, int32_t rel, int32_t width, const q
     if (2 * (slots - filled) > filled) return 1;
     // The old slots wait in a flex block while the table is rebuilt.
     const int32_t words = width * slots;
-    const int32_t temporary = qv_rc::flex_allocate(proc, 4 * words, QV_RKIND_TEXT, QV_RELATION_FLEX_FLAGS);
+    const int32_t temporary = qv_rc::flex_allocate(proc, 4 * words, qv_kind::text, QV_RELATION_FLEX_FLAGS);
     for (int32_t w = 0; w < words; ++w)
         qv_rc::write_direct(proc, temporary, w, qv_rel_get(proc, rel, QV_RR_SLOTS + w));
     const int32_t grown = slots < kGrowFourfoldBelow ? slots * 4 : slots * 2;

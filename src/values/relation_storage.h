@@ -10,6 +10,7 @@
 #include "runtime/process.h"
 #include "values/relation_calls.h"
 #include "values/relations.h"
+#include "qv_names.h"
 
 constexpr int32_t QV_HASH_CORE_SLOT_WORDS = 3;    // [flags, key, value]
 constexpr int32_t QV_PAIR_SET_SLOT_WORDS = 3;     // [flags, X, Y]
@@ -77,7 +78,7 @@ struct qv_hash_table {
     int32_t own(int32_t kind, bool block, int32_t v) const {
         return block && v != 0 ? qv_rc::private_copy(proc, kind, v) : v;
     }
-    bool is_list(int32_t v) const { return qv_rc::weak_kind(proc, v) == QV_RKIND_LIST; }
+    bool is_list(int32_t v) const { return qv_rc::weak_kind(proc, v) == qv_kind::list; }
 
     // Visits the slots in use from the highest down. A visitor answering true stops
     // the scan there; the scan answers that slot, else -1.

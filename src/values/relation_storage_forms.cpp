@@ -6,6 +6,7 @@
 #include "runtime/dispatch.h"
 #include "values/relation_calls.h"
 #include "values/relation_storage.h"
+#include "qv_names.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ struct Classes : qv_hash_table {
     }
 
     int32_t lookup_all(int32_t x, int32_t list) const {
-        if (qv_rc::weak_kind(proc, list) != QV_RKIND_LIST) return 0;
+        if (qv_rc::weak_kind(proc, list) != qv_kind::list) return 0;
         qv_rc::list_set_length(proc, list, 0);
         qv_rc::write(proc, list, 0, kx);
         const int32_t s = lookup(x);

@@ -6,6 +6,7 @@
 #include "runtime/dispatch.h"
 #include "values/relation_calls.h"
 #include "values/relation_storage.h"
+#include "qv_names.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ struct PairSet : qv_hash_table {
             });
             return list;
         }
-        qv_append_pairs(proc, list, QV_RKIND_COMBINATION,
+        qv_append_pairs(proc, list, qv_kind::combination,
                         [&](auto emit) { scan([&](int32_t s) { emit(x_term(s), y_term(s)); }); });
         return list;
     }

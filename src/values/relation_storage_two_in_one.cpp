@@ -7,6 +7,7 @@
 #include "runtime/memory.h"
 #include "values/relation_calls.h"
 #include "values/relation_storage.h"
+#include "qv_names.h"
 
 namespace {
 
@@ -153,8 +154,8 @@ struct TwoInOne : qv_hash_table {
         if (list == 0) return 0;
         const int32_t item_kind = qv_rc::read(proc, list, 0);
         const int32_t constructor =
-            uint32_t(item_kind) > uint32_t(QV_RKIND_LAST_ID) ? qv_read_word(proc, item_kind, 0) : item_kind;
-        if (constructor != QV_RKIND_COMBINATION) return 0;
+            uint32_t(item_kind) > uint32_t(QV_LAST_KIND_ID) ? qv_read_word(proc, item_kind, 0) : item_kind;
+        if (constructor != qv_kind::combination) return 0;
         qv_append_pairs(proc, list, item_kind, [&](auto emit) {
             scan([&](int32_t s) {
                 if (has(s, kLiveX)) emit(word(s, kKeyWord), word(s, kYPartnerWord));

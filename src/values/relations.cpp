@@ -11,12 +11,13 @@
 #include "runtime/objects.h"
 #include "values/block_values.h"
 #include "values/relation_calls.h"
+#include "qv_names.h"
 
 namespace {
 
 constexpr int32_t kProblemImpossibleChange = 66;
 
-bool is_descriptor(int32_t kind) { return uint32_t(kind) > uint32_t(QV_RKIND_LAST_ID); }
+bool is_descriptor(int32_t kind) { return uint32_t(kind) > uint32_t(QV_LAST_KIND_ID); }
 
 bool is_valency(int32_t v) {
     switch (v) {
@@ -49,7 +50,7 @@ int32_t qv_rel_get(qv_process* proc, int32_t rel, int32_t entry) { return qv_rc:
 void qv_rel_set(qv_process* proc, int32_t rel, int32_t entry, int32_t v) { qv_rc::write(proc, rel, entry, v); }
 
 int32_t qv_relation_term_kind(qv_process* proc, int32_t kind, int32_t which) {
-    if (!is_descriptor(kind)) return QV_RKIND_UNKNOWN_TERM;
+    if (!is_descriptor(kind)) return qv_kind::unknown_term;
     return qv_read_word(proc, kind, 2 + which);
 }
 
@@ -63,8 +64,6 @@ int32_t qv_relation_task(qv_process* proc, int32_t rel, int32_t task, int32_t x,
     return qv_call_4(proc, handler, rel, task, x, y);
 }
 
-void qv_print_text_literal(qv_process* proc, int32_t id) { qv_print_C_string(proc, qv_text_to_C_string(id)); }
-
 void qv_print_relation_heading(qv_process* proc, int32_t rel) {
     qv_print_text_literal(proc, qv_rel_get(proc, rel, QV_RR_DESCRIPTION));
     qv_print_C_string(proc, ":\n");
@@ -77,7 +76,7 @@ bool qv_values_equal(qv_process* proc, int32_t, bool block_kind, int32_t a, int3
 }
 
 bool qv_is_instance(qv_process* proc, int32_t o) {
-    return o >= 2 && o < QV_OBJECT_SLOTS && qv_metaclass(proc, o) == QV_METACLASS_OBJECT;
+    return o >= 2 && o < QV_OBJECT_SLOTS && qv_metaclass(proc, o) == qv_obj::metaclass_object;
 }
 
 // RELATION_TY_Support: the support routine of the relation kind.
@@ -101,7 +100,7 @@ int32_t qv_ifn_RELATION_TY_Support(qv_process* proc, int32_t task, int32_t a, in
 }
 
 int32_t qv_ifn_RELATION_TY_Create(qv_process* proc, int32_t kind, int32_t from, int32_t sb) {
-    const int32_t rel = qv_rc::flex_allocate(proc, QV_RELATION_RECORD_BYTES, QV_RKIND_RELATION,
+    const int32_t rel = qv_rc::flex_allocate(proc, QV_RELATION_RECORD_BYTES, qv_kind::relation,
                                              QV_RELATION_FLEX_FLAGS);
     if (rel == 0) return qv_rc::create_sb1(proc, sb, 0);
     if (from == 0 && kind != 0) from = qv_rc::default_value_finder(proc, kind);

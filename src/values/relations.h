@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-#include "image/addresses.h"
+#include "io/print.h"   // qv_print_text_literal
+#include "qv_names.h"
 #include "runtime/process.h"
 
 // Relation tasks: handler(rel, task, X, Y).
@@ -89,15 +90,6 @@ constexpr int32_t QV_TEXT_AN_ANONYMOUS_RELATION = 1050;
 constexpr int32_t QV_TEXT_ANONYMOUS_RELATION_2 = 1051;
 constexpr int32_t QV_TEXT_AN_ANONYMOUS_RELATION_2 = 1052;
 
-// Kind ids the relation routines use.
-constexpr int32_t QV_RKIND_OBJECT = 32;
-constexpr int32_t QV_RKIND_TEXT = 38;
-constexpr int32_t QV_RKIND_LIST = 54;
-constexpr int32_t QV_RKIND_RELATION = 65;
-constexpr int32_t QV_RKIND_COMBINATION = 72;
-constexpr int32_t QV_RKIND_UNKNOWN_TERM = 74;
-constexpr int32_t QV_RKIND_LAST_ID = 76;
-
 // The static relation records of the image: two in property_relation_records and
 // fifteen in relation_records, each 48 bytes.
 constexpr int32_t QV_STATIC_RELATION_BYTES = 48;
@@ -124,8 +116,6 @@ int32_t qv_relation_term_kind(qv_process* proc, int32_t kind, int32_t which);
 // Calls the relation's handler with a task.
 int32_t qv_relation_task(qv_process* proc, int32_t rel, int32_t task, int32_t x = 0, int32_t y = 0);
 
-// Prints the text literal with this id, nothing when there is none.
-void qv_print_text_literal(qv_process* proc, int32_t id);
 // Prints the relation's description, ":" and a new line.
 void qv_print_relation_heading(qv_process* proc, int32_t rel);
 

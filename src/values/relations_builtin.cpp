@@ -7,6 +7,7 @@
 #include "runtime/properties.h"
 #include "values/relation_calls.h"
 #include "values/relations.h"
+#include "qv_names.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ struct Chain {
 
 Chain chain_of(Domain d) {
     switch (d) {
-        case Domain::things: return {qv_addr::prop_thing_chain, 41};
-        case Domain::supporters: return {qv_addr::prop_supporter_chain, 51};
-        case Domain::persons: return {qv_addr::prop_person_chain, 41};
+        case Domain::things: return {qv_prop::thing_chain, 41};
+        case Domain::supporters: return {qv_prop::supporter_chain, 51};
+        case Domain::persons: return {qv_prop::person_chain, 41};
         default: return {0, 0};
     }
 }
@@ -36,7 +37,7 @@ bool walk(qv_process* proc, Domain d, F f) {
     if (d == Domain::none) return false;
     if (d == Domain::every_object) {
         for (int32_t o = 1; o < QV_OBJECT_SLOTS; ++o)
-            if (qv_metaclass(proc, o) == QV_METACLASS_OBJECT && f(o)) return true;
+            if (qv_metaclass(proc, o) == qv_obj::metaclass_object && f(o)) return true;
         return false;
     }
     const Chain chain = chain_of(d);

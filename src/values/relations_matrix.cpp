@@ -16,6 +16,7 @@
 #include "runtime/properties.h"
 #include "values/relation_calls.h"
 #include "values/relations.h"
+#include "qv_names.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ int32_t index_of(qv_process* proc, int32_t matrix, int32_t term, int32_t which) 
     int32_t index = -1;
     if (index_property == 0) {
         index = term - 1;
-    } else if (qv_ofclass(proc, term, QV_METACLASS_OBJECT) && qv_provides(proc, term, index_property)) {
+    } else if (qv_ofclass(proc, term, qv_obj::metaclass_object) && qv_provides(proc, term, index_property)) {
         index = qv_read_prop_value(proc, term, index_property);
     }
     return index >= 0 && index < count ? index : -1;

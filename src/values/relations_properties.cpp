@@ -10,6 +10,7 @@
 #include "runtime/properties.h"
 #include "values/relation_calls.h"
 #include "values/relations.h"
+#include "qv_names.h"
 
 namespace {
 
@@ -34,12 +35,12 @@ void each_instance(qv_process* proc, F f) {
 }
 
 bool is_object_of_class(qv_process* proc, int32_t o, int32_t p) {
-    return qv_ofclass(proc, o, QV_METACLASS_OBJECT) != 0 && qv_provides(proc, o, p) != 0;
+    return qv_ofclass(proc, o, qv_obj::metaclass_object) != 0 && qv_provides(proc, o, p) != 0;
 }
 
 // Every object loses the workflag.
 void clear_workflags(qv_process* proc) {
-    each_holder(proc, qv_addr::prop_workflag, [&](int32_t o) { qv_write_prop_value(proc, o, qv_addr::prop_workflag, 0); });
+    each_holder(proc, qv_prop::workflag, [&](int32_t o) { qv_write_prop_value(proc, o, qv_prop::workflag, 0); });
 }
 
 // Whether the empty routines empty the relation or only ask: only 1 empties, as
@@ -49,7 +50,7 @@ bool emptying(int32_t set) { return set == 1; }
 // One side of a relation kept in property p: clears it or finds whether any term of
 // kind k holds a partner. Answers false when asked and a pair was found.
 bool empty_side(qv_process* proc, int32_t k, int32_t p, bool clear) {
-    if (k == QV_RKIND_OBJECT) {
+    if (k == qv_kind::object) {
         for (int32_t o = 2; o < QV_OBJECT_SLOTS; ++o) {
             if (!holds(proc, o, p) || prop(proc, o, p) == 0) continue;
             if (!clear) return false;
@@ -79,7 +80,7 @@ struct Heading {
 };
 
 void print_term(qv_process* proc, int32_t kind, int32_t v, bool capitalised) {
-    if (kind != QV_RKIND_OBJECT) qv_rc::print_kind_value(proc, kind, v);
+    if (kind != qv_kind::object) qv_rc::print_kind_value(proc, kind, v);
     else if (capitalised) qv_rc::cdef_art(proc, v);
     else qv_rc::def_art(proc, v);
 }
@@ -201,9 +202,9 @@ int32_t qv_ifn_Relation_EmptyOtoO(qv_process* proc, int32_t rel, int32_t, int32_
 int32_t qv_ifn_Relation_EmptyEquiv(qv_process* proc, int32_t rel, int32_t, int32_t set) {
     const int32_t p = qv_rel_get(proc, rel, QV_RR_STORAGE);
     const int32_t kind = qv_rel_get(proc, rel, QV_RR_KIND);
-    if (uint32_t(kind) <= uint32_t(QV_RKIND_LAST_ID)) return 1;
+    if (uint32_t(kind) <= uint32_t(QV_LAST_KIND_ID)) return 1;
     const int32_t kx = qv_read_word(proc, kind, 2);
-    if (kx == QV_RKIND_OBJECT) {
+    if (kx == qv_kind::object) {
         if (emptying(set)) {
             int32_t next = 1;
             each_holder(proc, p, [&](int32_t o) { qv_write_prop_value(proc, o, p, next++); });
@@ -239,7 +240,7 @@ int32_t qv_ifn_Relation_ShowOtoO(qv_process* proc, int32_t rel, int32_t sym) {
         qv_rc::print_kind_value(proc, kinds.y, y);
         qv_print_char(proc, 10);
     };
-    if (kinds.x == QV_RKIND_OBJECT) {
+    if (kinds.x == qv_kind::object) {
         each_holder(proc, p, [&](int32_t x) { row(x, prop(proc, x, p)); });
     } else {
         const int32_t n = qv_rc::domain_size(proc, kinds.x);
@@ -261,15 +262,15 @@ int32_t qv_ifn_Relation_RShowOtoO(qv_process* proc, int32_t rel, int32_t) {
     };
     // The X terms, in order; for each, the Y terms that hold it.
     auto each_x = [&](auto f) {
-        if (kinds.x == QV_RKIND_OBJECT) {
+        if (kinds.x == qv_kind::object) {
             each_instance(proc, f);
         } else {
             const int32_t n = qv_rc::domain_size(proc, kinds.x);
             for (int32_t x = 1; x <= n; ++x) f(x);
         }
     };
-    if (kinds.y == QV_RKIND_OBJECT) {
-        if (kinds.x != QV_RKIND_OBJECT && qv_rc::domain_size(proc, kinds.x) == 0) return 1;
+    if (kinds.y == qv_kind::object) {
+        if (kinds.x != qv_kind::object && qv_rc::domain_size(proc, kinds.x) == 0) return 1;
         each_x([&](int32_t x) {
             each_holder(proc, p, [&](int32_t y) {
                 if (prop(proc, y, p) == x) row(x, y);
@@ -290,10 +291,10 @@ int32_t qv_ifn_Relation_ShowEquiv(qv_process* proc, int32_t rel) {
     qv_print_relation_heading(proc, rel);
     const int32_t p = qv_rel_get(proc, rel, QV_RR_STORAGE);
     const int32_t kind = qv_rel_get(proc, rel, QV_RR_KIND);
-    if (uint32_t(kind) <= uint32_t(QV_RKIND_LAST_ID)) return 1;
+    if (uint32_t(kind) <= uint32_t(QV_LAST_KIND_ID)) return 1;
     const int32_t kx = qv_read_word(proc, kind, 2);
     bool grouped = false;
-    if (kx == QV_RKIND_OBJECT) {
+    if (kx == qv_kind::object) {
         each_holder(proc, p, [&](int32_t o) { qv_write_prop_value(proc, o, p, -prop(proc, o, p)); });
         for (int32_t u = 2; u < QV_OBJECT_SLOTS; ++u) {
             if (!holds(proc, u, p)) continue;
@@ -303,7 +304,7 @@ int32_t qv_ifn_Relation_ShowEquiv(qv_process* proc, int32_t rel) {
             int32_t members = 0;
             each_holder(proc, p, [&](int32_t o) {
                 if (prop(proc, o, p) != c) return;
-                qv_write_prop_value(proc, o, qv_addr::prop_workflag, 1);
+                qv_write_prop_value(proc, o, qv_prop::workflag, 1);
                 qv_write_prop_value(proc, o, p, -c);
                 ++members;
             });
@@ -320,7 +321,7 @@ int32_t qv_ifn_Relation_ShowEquiv(qv_process* proc, int32_t rel) {
         int32_t singles = 0;
         each_holder(proc, p, [&](int32_t o) {
             if (prop(proc, o, p) >= 0) return;
-            qv_write_prop_value(proc, o, qv_addr::prop_workflag, 1);
+            qv_write_prop_value(proc, o, qv_prop::workflag, 1);
             ++singles;
         });
         if (singles == 0) return 1;
@@ -405,7 +406,7 @@ int32_t qv_ifn_RelFollowVector(qv_process* proc, int32_t rv, int32_t x, int32_t 
     int32_t count = 0;
     while (x != y && count <= kMaxVectorSteps) {
         ++count;
-        x = prop(proc, x, qv_addr::prop_vector);
+        x = prop(proc, x, qv_prop::vector);
     }
     return count;
 }

@@ -6,8 +6,7 @@
 // characters from byte 4; `command_words` holds the word count in word 0 and, for
 // word w, its length at entry 3w - 1 and its first character's byte offset in the
 // line at entry 3w.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"

@@ -2,7 +2,7 @@
 // sorted, the column, the direction and the compare and swap routines) and moves
 // entries only through the swap routine. Ranges are half-open [from, to) of 0-based
 // indices; the domain's routines receive positions, index + 1.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "runtime/opcodes.h"
@@ -15,8 +15,6 @@ namespace {
 
 constexpr int32_t kInsertionLimit = 11;   // ranges this short go to insertion sort
 constexpr int32_t kRandomOrder = 2;
-
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
 
 // The domain's comparison of two positions, times the direction.
 int32_t directed_compare(qv_process* proc, int32_t pa, int32_t pb) {

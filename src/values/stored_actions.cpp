@@ -1,8 +1,7 @@
 // Stored actions: an action with its nouns, actor and request flags held as a value.
 // The long block's words: 0 action, 1 noun, 2 second noun, 3 actor, 4 request
 // flags, 5 a topic text owned by the stored action (or 0).
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
@@ -15,12 +14,8 @@ namespace {
 
 constexpr int32_t kStoredActionBytes = 24;
 constexpr int32_t kStoredActionFlags = 4;   // 32-bit entries, not chained
-constexpr int32_t kWaitingAction = 35;
 
 enum : int32_t { kAction = 0, kNoun = 1, kSecond = 2, kActor = 3, kRequest = 4, kTopicText = 5 };
-
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-void set_var(qv_process* proc, int32_t n, int32_t v) { qv_write_variable(proc, n, v); }
 
 int32_t field(qv_process* proc, int32_t sa, int32_t i) { return qv_bvc::read(proc, sa, i); }
 
@@ -88,7 +83,7 @@ int32_t qv_ifn_STORED_ACTION_TY_Support(qv_process* proc, int32_t task, int32_t 
 
 int32_t qv_ifn_STORED_ACTION_TY_Create(qv_process* proc, int32_t sb) {
     const int32_t lb = qv_bvc::flex_allocate(proc, kStoredActionBytes, qv_kind::stored_action, kStoredActionFlags);
-    const int32_t words[6] = {kWaitingAction, 0, 0, var(proc, qv_var::player), 0, 0};
+    const int32_t words[6] = {qv_action::waiting, 0, 0, var(proc, qv_var::player), 0, 0};
     for (int32_t i = 0; i < 6; ++i) qv_bvc::write_direct(proc, lb, i, words[i]);
     return qv_bvc::create_sb1(proc, sb, lb);
 }

@@ -6,7 +6,7 @@
 // failed look-up handed back cannot damage the table.
 #include "values/tables.h"
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
@@ -18,11 +18,6 @@ namespace {
 constexpr int32_t kColumnHeaderWords = 2;  // the column word and the blank-bits offset
 
 // Kinds of the table columns, by column id.
-constexpr int32_t kKindObject = 32;
-constexpr int32_t kKindNumber = 35;
-constexpr int32_t kKindTruthState = 37;
-constexpr int32_t kKindText = 38;
-constexpr int32_t kKindTopic = 53;
 constexpr int32_t kRuleColumnKind = qv_addr::token_kind_descriptors;            // rule, [66, 2, 49, 75]
 constexpr int32_t kActivityColumnKind = qv_addr::kind_activity_on_objects;   // [68, 1, 32]
 
@@ -32,9 +27,9 @@ struct qv_column_kind_entry {
 };
 
 constexpr qv_column_kind_entry kColumnKinds[] = {
-    {100, kKindText},       {101, kKindTruthState}, {102, kKindTopic}, {103, kRuleColumnKind},
-    {104, kActivityColumnKind}, {105, kKindObject}, {106, kKindNumber}, {107, kKindText},
-    {108, kKindText},       {109, kKindText},
+    {100, qv_kind::text},       {101, qv_kind::truth_state}, {102, qv_kind::topic}, {103, kRuleColumnKind},
+    {104, kActivityColumnKind}, {105, qv_kind::object}, {106, qv_kind::number}, {107, qv_kind::text},
+    {108, qv_kind::text},       {109, qv_kind::text},
 };
 
 // The byte holding the blank bit of row r.

@@ -1,7 +1,7 @@
 // Rearranging tables: exchanging rows, moving a row down, gathering wholly blank
 // rows at the back, shuffling, and sorting the filled rows on one column through
 // the sort engine with the table's own compare and swap routines.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"

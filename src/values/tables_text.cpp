@@ -1,6 +1,6 @@
 // Tables as text: the plain text form written for a file and read back, and the
 // debugging displays of a table, a row and a column.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
@@ -8,10 +8,6 @@
 #include "values/tables.h"
 
 namespace {
-
-constexpr int32_t kKindNumber = 35;
-constexpr int32_t kKindListItem = 74;
-constexpr int32_t kLastKindId = 76;
 
 bool qv_every_column_exchangeable(qv_process* proc, int32_t t) {
     const int32_t n = qv_table_columns(proc, t);
@@ -28,8 +24,8 @@ int32_t qv_column_id(qv_process* proc, int32_t t, int32_t c) {
 // stands for its constructor, and the bare term kind for numbers.
 int32_t qv_file_kind(qv_process* proc, int32_t t, int32_t c) {
     int32_t kind = qv_table_column_kind(qv_column_id(proc, t, c));
-    if (static_cast<uint32_t>(kind) > uint32_t(kLastKindId)) kind = qv_read_word(proc, kind, 0);
-    return kind == kKindListItem ? kKindNumber : kind;
+    if (static_cast<uint32_t>(kind) > uint32_t(QV_LAST_KIND_ID)) kind = qv_read_word(proc, kind, 0);
+    return kind == qv_kind::unknown_term ? qv_kind::number : kind;
 }
 
 // The debugging row line: "(row R)  |" then " entry |" per column.

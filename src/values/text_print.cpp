@@ -1,6 +1,6 @@
 // Printing text values: saying a text, saying it with its first character in upper
 // case, and the short description used by the debugging displays.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
@@ -21,7 +21,7 @@ int32_t qv_ifn_TEXT_TY_Say(qv_process* proc, int32_t text) {
 }
 
 int32_t qv_ifn_TEXT_TY_Say_Capitalised(qv_process* proc, int32_t text) {
-    const int32_t copy = qv_fn_BlkValueCreate(proc, QV_KIND_TEXT, 0);
+    const int32_t copy = qv_fn_BlkValueCreate(proc, qv_kind::text, 0);
     if (text != 0) {
         qv_fn_BlkValueCopy(proc, copy, text);
         qv_fn_TEXT_TY_Temporarily_Transmute(proc, copy);

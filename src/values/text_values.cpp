@@ -1,9 +1,8 @@
 // Text values: the support routine of texts, the four formats and the conversion
 // of a packed text (a literal or a text routine) into characters by printing it
 // into a memory stream, comparison, hashing, length and emptiness.
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "io/glk_call.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
@@ -68,7 +67,7 @@ int32_t qv_ifn_TEXT_TY_Temporarily_Transmute(qv_process* proc, int32_t text) {
     const int32_t old = qv_read_word(proc, text, 1);
     qv_write_word(proc, text, 0, QV_TEXT_UNPACKED);
     qv_write_word(proc, text, 1,
-                  qv_fn_FlexAllocate(proc, QV_TEXT_LONG_BLOCK_BYTES, QV_KIND_TEXT, QV_TEXT_LONG_BLOCK_FLAGS));
+                  qv_fn_FlexAllocate(proc, QV_TEXT_LONG_BLOCK_BYTES, qv_kind::text, QV_TEXT_LONG_BLOCK_FLAGS));
     if (old != QV_EMPTY_TEXT_LITERAL) qv_fn_TEXT_TY_CastPrimitive(proc, text, 0, old);
     return old;
 }
@@ -135,9 +134,9 @@ int32_t qv_ifn_TEXT_TY_CastPrimitive(qv_process* proc, int32_t to, int32_t from_
 }
 
 int32_t qv_ifn_TEXT_TY_Cast(qv_process* proc, int32_t to, int32_t kind, int32_t v) {
-    if (kind == QV_KIND_TEXT) {
+    if (kind == qv_kind::text) {
         qv_fn_BlkValueCopy(proc, to, v);
-    } else if (kind == QV_KIND_SNIPPET) {
+    } else if (kind == qv_kind::snippet) {
         qv_fn_TEXT_TY_Temporarily_Transmute(proc, to);
         qv_fn_TEXT_TY_CastPrimitive(proc, to, 1, v);
     } else {
@@ -147,7 +146,7 @@ int32_t qv_ifn_TEXT_TY_Cast(qv_process* proc, int32_t to, int32_t kind, int32_t 
 }
 
 int32_t qv_ifn_SNIPPET_TY_to_TEXT_TY(qv_process* proc, int32_t text, int32_t snippet) {
-    return qv_fn_BlkValueCast(proc, text, QV_KIND_SNIPPET, snippet);
+    return qv_fn_BlkValueCast(proc, text, qv_kind::snippet, snippet);
 }
 
 int32_t qv_ifn_TEXT_TY_Mutable(qv_process* proc, int32_t text) {

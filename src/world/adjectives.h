@@ -6,11 +6,12 @@
 
 #include "qv_routines.h"
 #include "world/world.h"
+#include "qv_names.h"
 
 // Writes v into o's property p through the permission checks of WriteGProperty.
 inline int32_t qv_adjective_write(qv_process* proc, int32_t o, int32_t p, int32_t v) {
     if (o == 0) return 0;
-    return qv_fn_WriteGProperty(proc, qv_world::object_kind_id, o, p, v);
+    return qv_fn_WriteGProperty(proc, qv_kind::object, o, p, v);
 }
 
 // Adjective true when the property is set.

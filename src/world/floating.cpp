@@ -1,7 +1,7 @@
 // Backdrops and floating objects: objects found in several rooms at once, placed in
 // the tree only in the room the player is in; and RunRoutines, which runs a
 // routine-valued property of an object.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -19,10 +19,8 @@ struct FoundIn {
 };
 
 FoundIn found_in_of(qv_process* proc, int32_t o) {
-    return {qv_prop_addr(proc, 0, o, qv_wprop::found_in), qv_prop_len(proc, 0, o, qv_wprop::found_in) / 4};
+    return {qv_prop_addr(proc, 0, o, qv_prop::found_in), qv_prop_len(proc, 0, o, qv_prop::found_in) / 4};
 }
-
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
 
 // Places i in room or takes it out, as the found_in routine r answers for room.
 void place_by_routine(qv_process* proc, int32_t i, int32_t r, int32_t room) {
@@ -67,9 +65,9 @@ bool routine_finds_in(qv_process* proc, int32_t e, int32_t room) {
 // The room a door leads to from where the player is: its destination routine's
 // answer, or the room itself when the leading-through relation stored a plain room.
 int32_t door_destination(qv_process* proc, int32_t door) {
-    const int32_t value = qv_read_prop_value(proc, door, qv_wprop::leading_through_destination);
-    if (!qv_is_routine_id(value)) return qv_is_kind(proc, value, qv_world::kind_room) ? value : 0;
-    return qv_mcall_0(proc, door, qv_wprop::leading_through_destination);
+    const int32_t value = qv_read_prop_value(proc, door, qv_prop::leading_through_destination);
+    if (!qv_is_routine_id(value)) return qv_is_kind(proc, value, qv_class::room) ? value : 0;
+    return qv_mcall_0(proc, door, qv_prop::leading_through_destination);
 }
 
 }  // namespace
@@ -78,32 +76,32 @@ int32_t qv_ifn_MoveFloatingObjects(qv_process* proc, int32_t room) {
     if (room == 0) room = var(proc, qv_var::location);
     if (room == 0) return 1;
     for (int32_t i = 2; i < QV_OBJECT_SLOTS; ++i) {
-        if (!qv_is_instance(proc, i) || !qv_has_own(proc, i, qv_wprop::found_in)) continue;
-        if (qv_has(proc, i, qv_wprop::absent)) continue;
+        if (!qv_is_instance(proc, i) || !qv_has_own(proc, i, qv_prop::found_in)) continue;
+        if (qv_has(proc, i, qv_prop::absent)) continue;
         place_floating_object(proc, i, room);
-        if (qv_is_kind(proc, i, qv_world::kind_door) && qv_parent(proc, i) == 0)
+        if (qv_is_kind(proc, i, qv_class::door) && qv_parent(proc, i) == 0)
             qv_move(proc, i, door_destination(proc, i));
     }
     return 1;
 }
 
 int32_t qv_ifn_MoveBackdrop(qv_process* proc, int32_t b, int32_t where) {
-    if (!qv_is_kind(proc, b, qv_world::kind_backdrop)) {
+    if (!qv_is_kind(proc, b, qv_class::backdrop)) {
         qv_fn_RunTimeProblem(proc, kProblemOnlyBackdropsEverywhere, b);
         return 1;
     }
     const FoundIn f = found_in_of(proc, b);
     if (f.address == 0 || f.words <= 1)
-        qv_write_prop_value(proc, b, qv_wprop::found_in, where);
+        qv_write_prop_value(proc, b, qv_prop::found_in, where);
     else
         qv_write_word(proc, f.address, 0, where);
-    qv_write_prop_value(proc, b, qv_wprop::absent, 0);
+    qv_write_prop_value(proc, b, qv_prop::absent, 0);
     qv_fn_MoveFloatingObjects(proc, 0);
     return 1;
 }
 
 int32_t qv_ifn_BackdropLocation(qv_process* proc, int32_t o, int32_t target) {
-    if (qv_has(proc, o, qv_wprop::absent)) return 0;
+    if (qv_has(proc, o, qv_prop::absent)) return 0;
     const int32_t location = var(proc, qv_var::location);
     if (qv_parent(proc, o) == location && (target == 0 || target == location)) return location;
     const FoundIn f = found_in_of(proc, o);
@@ -116,10 +114,10 @@ int32_t qv_ifn_BackdropLocation(qv_process* proc, int32_t o, int32_t target) {
                 continue;
             }
             for (int32_t j = 1; j < QV_OBJECT_SLOTS; ++j)
-                if (qv_is_kind(proc, j, qv_world::kind_room) && routine_finds_in(proc, e, j)) return j;
-        } else if (qv_is_kind(proc, e, qv_world::kind_region)) {
+                if (qv_is_kind(proc, j, qv_class::room) && routine_finds_in(proc, e, j)) return j;
+        } else if (qv_is_kind(proc, e, qv_class::region)) {
             for (int32_t j = 1; j < QV_OBJECT_SLOTS; ++j)
-                if (qv_is_kind(proc, j, qv_world::kind_room) && qv_fn_TestRegionalContainment(proc, j, e) != 0 &&
+                if (qv_is_kind(proc, j, qv_class::room) && qv_fn_TestRegionalContainment(proc, j, e) != 0 &&
                     (target == 0 || target == j))
                     return j;
         } else if (target == 0 || target == e) {
@@ -130,14 +128,14 @@ int32_t qv_ifn_BackdropLocation(qv_process* proc, int32_t o, int32_t target) {
 }
 
 int32_t qv_ifn_BackdropEverywhere(qv_process* proc, int32_t o) {
-    return qv_is_kind(proc, o, qv_world::kind_backdrop) && !qv_has(proc, o, qv_wprop::absent) &&
-                   qv_read_prop_value(proc, o, qv_wprop::found_in) == qv_id_FoundEverywhere
+    return qv_is_kind(proc, o, qv_class::backdrop) && !qv_has(proc, o, qv_prop::absent) &&
+                   qv_read_prop_value(proc, o, qv_prop::found_in) == qv_id_FoundEverywhere
                ? 1
                : 0;
 }
 
 int32_t qv_ifn_RunRoutines(qv_process* proc, int32_t o, int32_t p) {
-    if (o == qv_world::darkness) o = var(proc, qv_var::location);
+    if (o == qv_obj::darkness) o = var(proc, qv_var::location);
     if (!qv_is_instance(proc, o) || !qv_has_own(proc, o, p)) return 0;
     return qv_mcall_0(proc, o, p);
 }

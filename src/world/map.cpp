@@ -2,8 +2,7 @@
 // it, the sides of two-sided doors, and the story's door routines.
 #include "world/map.h"
 
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -18,14 +17,14 @@ constexpr int32_t kProblemAdjacentRegion = 69;
 // Direction objects, by kind index.
 constexpr int32_t kNorth = 29, kSouth = 32, kUp = 37, kDown = 38;
 
-bool is_room(qv_process* proc, int32_t o) { return qv_is_kind(proc, o, qv_world::kind_room); }
-bool is_door(qv_process* proc, int32_t o) { return qv_is_kind(proc, o, qv_world::kind_door); }
+bool is_room(qv_process* proc, int32_t o) { return qv_is_kind(proc, o, qv_class::room); }
+bool is_door(qv_process* proc, int32_t o) { return qv_is_kind(proc, o, qv_class::door); }
 
 // The map connection of room in dir, or -1 when room is not a room or dir not a
 // direction.
 int32_t map_word_index(qv_process* proc, int32_t room, int32_t dir) {
-    if (!is_room(proc, room) || !qv_is_kind(proc, dir, qv_world::kind_direction)) return -1;
-    return qv_map_index(proc, room, qv_read_prop_value(proc, dir, qv_wprop::direction));
+    if (!is_room(proc, room) || !qv_is_kind(proc, dir, qv_class::direction)) return -1;
+    return qv_map_index(proc, room, qv_read_prop_value(proc, dir, qv_prop::direction_kind_index));
 }
 
 int32_t connection(qv_process* proc, int32_t room, int32_t dir) {
@@ -46,7 +45,7 @@ bool exit_for_change(qv_process* proc, int32_t room, int32_t dir, int32_t* index
 // standing anywhere else.
 int32_t door_side_answer(qv_process* proc, int32_t front, int32_t from_front, int32_t otherwise) {
     int32_t loc = qv_read_variable(proc, qv_var::visible_location);
-    if (loc == qv_world::darkness) loc = qv_read_variable(proc, qv_var::location);
+    if (loc == qv_obj::darkness) loc = qv_read_variable(proc, qv_var::location);
     return loc == front ? from_front : otherwise;
 }
 
@@ -57,7 +56,7 @@ constexpr int32_t kPlateau = 135, kWorkstation = 116, kSummit = 56, kStaircase =
 }  // namespace
 
 int32_t qv_map_index(qv_process* proc, int32_t room, int32_t dir_index) {
-    return qv_read_prop_value(proc, room, qv_wprop::room) * qv_world::direction_count + dir_index;
+    return qv_read_prop_value(proc, room, qv_prop::room_kind_index) * qv_world::direction_count + dir_index;
 }
 
 int32_t qv_door_for_side(qv_process* proc, int32_t door, int32_t property, int32_t side) {
@@ -75,7 +74,7 @@ int32_t qv_ifn_MapConnection(qv_process* proc, int32_t room, int32_t dir) {
     const int32_t e = connection(proc, room, dir);
     if (is_room(proc, e)) return e;
     if (is_door(proc, e)) {
-        const int32_t r = qv_door_for_side(proc, e, qv_wprop::leading_through_destination, room);
+        const int32_t r = qv_door_for_side(proc, e, qv_prop::leading_through_destination, room);
         return is_room(proc, r) ? r : 0;
     }
     return 0;
@@ -93,25 +92,25 @@ int32_t qv_ifn_DoorFrom(qv_process* proc, int32_t room, int32_t dir) {
 
 int32_t qv_ifn_FrontSideOfDoor(qv_process* proc, int32_t d) {
     if (!is_door(proc, d)) return 0;
-    if (qv_provides(proc, d, qv_wprop::found_in)) return qv_read_prop_value(proc, d, qv_wprop::found_in);
+    if (qv_provides(proc, d, qv_prop::found_in)) return qv_read_prop_value(proc, d, qv_prop::found_in);
     return qv_parent(proc, d);
 }
 
 int32_t qv_ifn_BackSideOfDoor(qv_process* proc, int32_t d) {
-    if (!is_door(proc, d) || !qv_provides(proc, d, qv_wprop::found_in)) return 0;
-    const int32_t address = qv_prop_addr(proc, 0, d, qv_wprop::found_in);
-    if (address == 0 || qv_prop_len(proc, 0, d, qv_wprop::found_in) < 8) return 0;
+    if (!is_door(proc, d) || !qv_provides(proc, d, qv_prop::found_in)) return 0;
+    const int32_t address = qv_prop_addr(proc, 0, d, qv_prop::found_in);
+    if (address == 0 || qv_prop_len(proc, 0, d, qv_prop::found_in) < 8) return 0;
     return qv_read_word(proc, address, 1);
 }
 
 int32_t qv_ifn_OtherSideOfDoor(qv_process* proc, int32_t d, int32_t from, int32_t otherwise) {
     if (d < 2 || !is_door(proc, d)) return otherwise;
-    return qv_door_for_side(proc, d, qv_wprop::leading_through_destination, qv_fn_LocationOf(proc, from));
+    return qv_door_for_side(proc, d, qv_prop::leading_through_destination, qv_fn_LocationOf(proc, from));
 }
 
 int32_t qv_ifn_DirectionDoorLeadsIn(qv_process* proc, int32_t d, int32_t from, int32_t otherwise) {
     if (d < 2 || !is_door(proc, d)) return otherwise;
-    return qv_door_for_side(proc, d, qv_wprop::door_dir, qv_fn_LocationOf(proc, from));
+    return qv_door_for_side(proc, d, qv_prop::door_dir, qv_fn_LocationOf(proc, from));
 }
 
 int32_t qv_ifn_AssertMapConnection(qv_process* proc, int32_t room, int32_t dir, int32_t dest) {
@@ -140,9 +139,9 @@ int32_t qv_ifn_AssertMapUnconnection(qv_process* proc, int32_t room, int32_t dir
 
 int32_t qv_ifn_TestAdjacency(qv_process* proc, int32_t a, int32_t b) {
     if (a == 0 || b == 0) return 0;
-    if (qv_is_kind(proc, a, qv_world::kind_region))
+    if (qv_is_kind(proc, a, qv_class::region))
         qv_fn_RunTimeProblem(proc, kProblemAdjacentRegion, a);
-    else if (qv_is_kind(proc, b, qv_world::kind_region))
+    else if (qv_is_kind(proc, b, qv_class::region))
         qv_fn_RunTimeProblem(proc, kProblemAdjacentRegion, b);
     for (int32_t d = 0; d < qv_world::direction_count; ++d)
         if (qv_read_word(proc, qv_addr::map_storage, qv_map_index(proc, a, d)) == b) return 1;

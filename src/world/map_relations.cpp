@@ -7,6 +7,7 @@
 #include "values/relation_calls.h"
 #include "values/relations.h"
 #include "world/world.h"
+#include "qv_names.h"
 
 namespace {
 
@@ -15,9 +16,6 @@ constexpr int32_t kLeadingThrough = 20332;
 constexpr int32_t kLockFitting = 20380;
 constexpr int32_t kStorageField = 7;
 
-constexpr int32_t kFirstRoom = 42;
-constexpr int32_t kFirstDoor = 140;
-constexpr int32_t kFirstThing = 41;
 
 struct Chain {
     int32_t first;
@@ -34,11 +32,11 @@ struct PropertyRelation {
 
 const PropertyRelation kLeading = {
     qv_fn_call_U354, qv_fn_call_U355, qv_fn_call_U356,
-    {kFirstRoom, qv_wprop::room_chain}, {kFirstDoor, qv_wprop::door_chain},
+    {qv_obj::parking_lot, qv_prop::room_chain}, {qv_obj::lower_gate, qv_prop::door_chain},
 };
 const PropertyRelation kLocks = {
     qv_fn_call_U358, qv_fn_call_U359, qv_fn_call_U360,
-    {kFirstThing, qv_wprop::thing_chain}, {kFirstThing, qv_wprop::thing_chain},
+    {qv_obj::yourself, qv_prop::thing_chain}, {qv_obj::yourself, qv_prop::thing_chain},
 };
 
 // Calls f(term) along a chain; f answers true to stop, and so does each_term.
@@ -136,17 +134,17 @@ int32_t change(qv_process* proc, int32_t x, int32_t y, int32_t x_kind, int32_t y
 
 // Leading-through: room X is related to door Y when Y's destination property holds X.
 int32_t qv_ifn_call_U354(qv_process* proc, int32_t d) {
-    if (!is_instance_of(proc, d, qv_world::kind_door)) return 0;
-    return qv_read_prop_value(proc, d, qv_wprop::leading_through_destination);
+    if (!is_instance_of(proc, d, qv_class::door)) return 0;
+    return qv_read_prop_value(proc, d, qv_prop::leading_through_destination);
 }
 
 int32_t qv_ifn_call_U355(qv_process* proc, int32_t room, int32_t d) {
-    return change(proc, room, d, qv_world::kind_room, qv_world::kind_door, qv_wprop::leading_through_destination,
+    return change(proc, room, d, qv_class::room, qv_class::door, qv_prop::leading_through_destination,
                   kLeadingThrough, true);
 }
 
 int32_t qv_ifn_call_U356(qv_process* proc, int32_t room, int32_t d) {
-    return change(proc, room, d, qv_world::kind_room, qv_world::kind_door, qv_wprop::leading_through_destination,
+    return change(proc, room, d, qv_class::room, qv_class::door, qv_prop::leading_through_destination,
                   kLeadingThrough, false);
 }
 
@@ -156,17 +154,17 @@ int32_t qv_ifn_call_U357(qv_process* proc, int32_t rel, int32_t task, int32_t x,
 
 // Lock-fitting: key X is related to thing Y when Y's matching key is X.
 int32_t qv_ifn_call_U358(qv_process* proc, int32_t t) {
-    if (!is_instance_of(proc, t, qv_world::kind_thing)) return 0;
-    return qv_read_prop_value(proc, t, qv_wprop::matching_key);
+    if (!is_instance_of(proc, t, qv_class::thing)) return 0;
+    return qv_read_prop_value(proc, t, qv_prop::matching_key);
 }
 
 int32_t qv_ifn_call_U359(qv_process* proc, int32_t key, int32_t t) {
-    return change(proc, key, t, qv_world::kind_thing, qv_world::kind_thing, qv_wprop::matching_key, kLockFitting,
+    return change(proc, key, t, qv_class::thing, qv_class::thing, qv_prop::matching_key, kLockFitting,
                   true);
 }
 
 int32_t qv_ifn_call_U360(qv_process* proc, int32_t key, int32_t t) {
-    return change(proc, key, t, qv_world::kind_thing, qv_world::kind_thing, qv_wprop::matching_key, kLockFitting,
+    return change(proc, key, t, qv_class::thing, qv_class::thing, qv_prop::matching_key, kLockFitting,
                   false);
 }
 

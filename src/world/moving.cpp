@@ -1,7 +1,7 @@
 // Moving objects: every change of where an object is, keeping the tree, the part
 // links and the worn and absent flags consistent, and refusing impossible moves with
 // run-time problems.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -30,9 +30,9 @@ void set_flag(qv_process* proc, int32_t o, int32_t p, int32_t v) { qv_write_prop
 
 // A backdrop moved to a region or to everywhere.
 void move_backdrop(qv_process* proc, int32_t f, int32_t t) {
-    if (qv_is_kind(proc, t, qv_world::kind_region)) {
-        set_flag(proc, f, qv_wprop::absent, 0);
-        qv_write_prop_value(proc, f, qv_wprop::found_in, qv_read_prop_value(proc, t, qv_wprop::regional_found_in));
+    if (qv_is_kind(proc, t, qv_class::region)) {
+        set_flag(proc, f, qv_prop::absent, 0);
+        qv_write_prop_value(proc, f, qv_prop::found_in, qv_read_prop_value(proc, t, qv_prop::regional_found_in));
         const int32_t room = qv_fn_LocationOf(proc, player_of(proc));
         if (room != 0 && qv_fn_TestRegionalContainment(proc, room, t) != 0)
             qv_move(proc, f, room);
@@ -41,8 +41,8 @@ void move_backdrop(qv_process* proc, int32_t f, int32_t t) {
         return;
     }
     if (t == kFoundEverywhere) {
-        set_flag(proc, f, qv_wprop::absent, 0);
-        qv_write_prop_value(proc, f, qv_wprop::found_in, kFoundEverywhere);
+        set_flag(proc, f, qv_prop::absent, 0);
+        qv_write_prop_value(proc, f, qv_prop::found_in, kFoundEverywhere);
         return;
     }
     problem(proc, kProblemBackdropToNonRegion, f, t);
@@ -55,11 +55,11 @@ int32_t qv_ifn_MoveObject(qv_process* proc, int32_t f, int32_t t, int32_t style,
         problem(proc, kProblemMoveNothing);
         return 1;
     }
-    if (qv_is_kind(proc, f, qv_world::kind_backdrop)) {
+    if (qv_is_kind(proc, f, qv_class::backdrop)) {
         move_backdrop(proc, f, t);
         return 1;
     }
-    if (qv_is_kind(proc, t, qv_world::kind_region)) {
+    if (qv_is_kind(proc, t, qv_class::region)) {
         problem(proc, kProblemNonBackdropToRegion, f, t);
         return 1;
     }
@@ -67,12 +67,12 @@ int32_t qv_ifn_MoveObject(qv_process* proc, int32_t f, int32_t t, int32_t style,
         problem(proc, kProblemOnlyBackdropsEverywhere);
         return 1;
     }
-    if (!qv_is_kind(proc, f, qv_world::kind_thing)) {
+    if (!qv_is_kind(proc, f, qv_class::thing)) {
         problem(proc, kProblemMoveNonThing, f, t);
         return 1;
     }
-    if (qv_has(proc, f, qv_wprop::worn)) {
-        set_flag(proc, f, qv_wprop::worn, 0);
+    if (qv_has(proc, f, qv_prop::worn)) {
+        set_flag(proc, f, qv_prop::worn, 0);
         if (t != 0 && qv_parent(proc, f) == t) return 1;
     }
     qv_fn_DetachPart(proc, f);
@@ -107,46 +107,46 @@ int32_t qv_ifn_MakePart(qv_process* proc, int32_t p, int32_t w) {
         return 1;
     }
     if (qv_parent(proc, p) != 0) qv_move(proc, p, 0);
-    set_flag(proc, p, qv_wprop::worn, 0);
+    set_flag(proc, p, qv_prop::worn, 0);
     if (w == 0) {
         qv_fn_DetachPart(proc, p);
         return 1;
     }
-    if (qv_read_prop_value(proc, p, qv_wprop::component_parent) != 0) qv_fn_DetachPart(proc, p);
-    qv_write_prop_value(proc, p, qv_wprop::component_parent, w);
-    qv_write_prop_value(proc, p, qv_wprop::component_sibling, qv_read_prop_value(proc, w, qv_wprop::component_child));
-    qv_write_prop_value(proc, w, qv_wprop::component_child, p);
+    if (qv_read_prop_value(proc, p, qv_prop::component_parent) != 0) qv_fn_DetachPart(proc, p);
+    qv_write_prop_value(proc, p, qv_prop::component_parent, w);
+    qv_write_prop_value(proc, p, qv_prop::component_sibling, qv_read_prop_value(proc, w, qv_prop::component_child));
+    qv_write_prop_value(proc, w, qv_prop::component_child, p);
     return 1;
 }
 
 int32_t qv_ifn_DetachPart(qv_process* proc, int32_t p) {
-    const int32_t w = qv_read_prop_value(proc, p, qv_wprop::component_parent);
-    qv_write_prop_value(proc, p, qv_wprop::component_parent, 0);
+    const int32_t w = qv_read_prop_value(proc, p, qv_prop::component_parent);
+    qv_write_prop_value(proc, p, qv_prop::component_parent, 0);
     if (w != 0) {
-        const int32_t next = qv_read_prop_value(proc, p, qv_wprop::component_sibling);
-        if (qv_read_prop_value(proc, w, qv_wprop::component_child) == p) {
-            qv_write_prop_value(proc, w, qv_wprop::component_child, next);
+        const int32_t next = qv_read_prop_value(proc, p, qv_prop::component_sibling);
+        if (qv_read_prop_value(proc, w, qv_prop::component_child) == p) {
+            qv_write_prop_value(proc, w, qv_prop::component_child, next);
         } else {
-            int32_t c = qv_read_prop_value(proc, w, qv_wprop::component_child);
+            int32_t c = qv_read_prop_value(proc, w, qv_prop::component_child);
             // The list is finite unless its links were corrupted; bound the walk by the
             // number of objects so a cycle cannot hang the run.
             int32_t steps = 0;
-            while (c != 0 && qv_read_prop_value(proc, c, qv_wprop::component_sibling) != p) {
-                c = qv_read_prop_value(proc, c, qv_wprop::component_sibling);
+            while (c != 0 && qv_read_prop_value(proc, c, qv_prop::component_sibling) != p) {
+                c = qv_read_prop_value(proc, c, qv_prop::component_sibling);
                 if (++steps > QV_OBJECT_SLOTS) c = 0;
             }
             if (c == 0) return 1;
-            qv_write_prop_value(proc, c, qv_wprop::component_sibling, next);
+            qv_write_prop_value(proc, c, qv_prop::component_sibling, next);
         }
     }
-    qv_write_prop_value(proc, p, qv_wprop::component_sibling, 0);
+    qv_write_prop_value(proc, p, qv_prop::component_sibling, 0);
     return 1;
 }
 
 int32_t qv_ifn_WearObject(qv_process* proc, int32_t f, int32_t p, int32_t style) {
     if (f == 0) return 0;
     if (qv_parent(proc, f) != p) qv_fn_MoveObject(proc, f, p, style, 0);
-    set_flag(proc, f, qv_wprop::worn, 1);
+    set_flag(proc, f, qv_prop::worn, 1);
     return 1;
 }
 
@@ -160,7 +160,7 @@ int32_t qv_ifn_RemoveFromPlay(qv_process* proc, int32_t f) {
         problem(proc, kProblemRemovePlayer);
         return 1;
     }
-    if (qv_is_kind(proc, f, qv_world::kind_door)) {
+    if (qv_is_kind(proc, f, qv_class::door)) {
         problem(proc, kProblemRemoveDoor);
         return 1;
     }
@@ -168,9 +168,9 @@ int32_t qv_ifn_RemoveFromPlay(qv_process* proc, int32_t f) {
         problem(proc, kProblemPlayerOffStage);
         return 1;
     }
-    set_flag(proc, f, qv_wprop::worn, 0);
+    set_flag(proc, f, qv_prop::worn, 0);
     qv_fn_DetachPart(proc, f);
-    if (qv_is_kind(proc, f, qv_world::kind_backdrop)) set_flag(proc, f, qv_wprop::absent, 1);
+    if (qv_is_kind(proc, f, qv_class::backdrop)) set_flag(proc, f, qv_prop::absent, 1);
     qv_move(proc, f, 0);
     return 1;
 }
@@ -179,11 +179,11 @@ namespace {
 
 bool on_stage(qv_process* proc, int32_t o) {
     for (int32_t steps = 0; o != 0 && steps <= QV_OBJECT_SLOTS; ++steps) {
-        if (qv_is_kind(proc, o, qv_world::kind_room)) return true;
-        if (qv_is_kind(proc, o, qv_world::kind_region)) return false;
-        if (qv_is_kind(proc, o, qv_world::kind_door)) return true;
-        if (qv_is_kind(proc, o, qv_world::kind_backdrop)) return !qv_has(proc, o, qv_wprop::absent);
-        const int32_t whole = qv_read_prop_value(proc, o, qv_wprop::component_parent);
+        if (qv_is_kind(proc, o, qv_class::room)) return true;
+        if (qv_is_kind(proc, o, qv_class::region)) return false;
+        if (qv_is_kind(proc, o, qv_class::door)) return true;
+        if (qv_is_kind(proc, o, qv_class::backdrop)) return !qv_has(proc, o, qv_prop::absent);
+        const int32_t whole = qv_read_prop_value(proc, o, qv_prop::component_parent);
         o = whole != 0 ? whole : qv_parent(proc, o);
     }
     return false;
@@ -192,7 +192,7 @@ bool on_stage(qv_process* proc, int32_t o) {
 }  // namespace
 
 int32_t qv_ifn_OnStage(qv_process* proc, int32_t o, int32_t set) {
-    if (qv_is_kind(proc, o, qv_world::kind_room)) return 0;
+    if (qv_is_kind(proc, o, qv_class::room)) return 0;
     if (!qv_is_instance(proc, o)) return 0;
     const bool on = on_stage(proc, o);
     if (set < 0) return on ? 1 : 0;

@@ -1,7 +1,7 @@
 // Changing the player: moving the player to a new holder with the location, the
 // floating objects, the light and the room description brought up to date, and
 // making another person the player.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -22,9 +22,6 @@ constexpr int32_t kStyleAbbreviated = 2;
 // The letter asking the print protagonist rule for the value of its response C.
 constexpr int32_t kFormerSelfLetter = 'c';
 
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-void set_var(qv_process* proc, int32_t n, int32_t v) { qv_write_variable(proc, n, v); }
-
 }  // namespace
 
 int32_t qv_ifn_PlayerTo(qv_process* proc, int32_t destination, int32_t style) {
@@ -43,9 +40,9 @@ int32_t qv_ifn_PlayerTo(qv_process* proc, int32_t destination, int32_t style) {
     qv_fn_SilentlyConsiderLight(proc);
     qv_call_0(proc, qv_id_DivideParagraphPoint);
     switch (style) {
-        case kStyleLook: qv_call_3(proc, qv_id_R_Process, qv_world::action_looking, 0, 0); break;
+        case kStyleLook: qv_call_3(proc, qv_id_R_Process, qv_action::looking, 0, 0); break;
         case kStyleMarkVisited:
-            qv_write_prop_value(proc, var(proc, qv_var::visible_location), qv_wprop::visited, 1);
+            qv_write_prop_value(proc, var(proc, qv_var::visible_location), qv_prop::visited, 1);
             break;
         case kStyleAbbreviated: qv_call_0(proc, qv_id_AbbreviatedRoomDescription); break;
         default: break;
@@ -55,7 +52,7 @@ int32_t qv_ifn_PlayerTo(qv_process* proc, int32_t destination, int32_t style) {
 }
 
 int32_t qv_ifn_ChangePlayer(qv_process* proc, int32_t p) {
-    if (!qv_is_kind(proc, p, qv_world::kind_person)) {
+    if (!qv_is_kind(proc, p, qv_class::person)) {
         qv_fn_RunTimeProblem(proc, kProblemNotAPerson, p);
         return 1;
     }
@@ -63,7 +60,7 @@ int32_t qv_ifn_ChangePlayer(qv_process* proc, int32_t p) {
         qv_fn_RunTimeProblem(proc, kProblemPlayerOffStagePerson);
         return 1;
     }
-    if (qv_read_prop_value(proc, p, qv_wprop::component_parent) != 0) {
+    if (qv_read_prop_value(proc, p, qv_prop::component_parent) != 0) {
         qv_fn_RunTimeProblem(proc, kProblemPlayerPart, p);
         return 1;
     }
@@ -71,23 +68,23 @@ int32_t qv_ifn_ChangePlayer(qv_process* proc, int32_t p) {
     if (p == old) return 1;
 
     if (old != 0) {
-        qv_write_prop_value(proc, old, qv_wprop::undescribed, 0);
-        if (qv_has(proc, old, qv_wprop::proper_named_as_player))
-            qv_write_prop_value(proc, old, qv_wprop::proper_named, 0);
+        qv_write_prop_value(proc, old, qv_prop::undescribed, 0);
+        if (qv_has(proc, old, qv_prop::proper_named_as_player))
+            qv_write_prop_value(proc, old, qv_prop::proper_named, 0);
     }
-    if (old == qv_world::default_player) {
-        qv_write_prop_value(proc, old, qv_wprop::saved_short_name,
-                            qv_read_prop_value(proc, old, qv_wprop::printed_name));
+    if (old == qv_obj::yourself) {
+        qv_write_prop_value(proc, old, qv_prop::saved_short_name,
+                            qv_read_prop_value(proc, old, qv_prop::printed_name));
         const int32_t former_self = qv_call_1(proc, qv_id_PRINT_PROTAGONIST_INTERNAL_RM, kFormerSelfLetter);
-        qv_write_prop_value(proc, old, qv_wprop::printed_name, former_self);
+        qv_write_prop_value(proc, old, qv_prop::printed_name, former_self);
     }
 
     set_var(proc, qv_var::player, p);
-    if (p == qv_world::default_player)
-        qv_write_prop_value(proc, p, qv_wprop::printed_name, qv_read_prop_value(proc, p, qv_wprop::saved_short_name));
-    if (!qv_has(proc, p, qv_wprop::proper_named)) qv_write_prop_value(proc, p, qv_wprop::proper_named_as_player, 1);
-    qv_write_prop_value(proc, p, qv_wprop::undescribed, 1);
-    qv_write_prop_value(proc, p, qv_wprop::proper_named, 1);
+    if (p == qv_obj::yourself)
+        qv_write_prop_value(proc, p, qv_prop::printed_name, qv_read_prop_value(proc, p, qv_prop::saved_short_name));
+    if (!qv_has(proc, p, qv_prop::proper_named)) qv_write_prop_value(proc, p, qv_prop::proper_named_as_player, 1);
+    qv_write_prop_value(proc, p, qv_prop::undescribed, 1);
+    qv_write_prop_value(proc, p, qv_prop::proper_named, 1);
 
     const int32_t room = qv_fn_LocationOf(proc, p);
     set_var(proc, qv_var::visible_location, room);

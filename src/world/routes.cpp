@@ -1,8 +1,7 @@
 // Route finding between rooms: an all-pairs matrix of shortest routes over the map,
 // kept in the memory image and recomputed only when the map, the route filter, the
 // door option or the usability of a door has changed.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -15,13 +14,10 @@ constexpr int32_t kMatrixSide = 19;
 constexpr int32_t kEveryDoor = 2;   // bit of the door option: every door is usable
 constexpr int32_t kSteps = qv_world::direction_count;
 
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-void set_var(qv_process* proc, int32_t n, int32_t v) { qv_write_variable(proc, n, v); }
-
-int32_t index_of(qv_process* proc, int32_t room) { return qv_read_prop_value(proc, room, qv_wprop::room_index); }
+int32_t index_of(qv_process* proc, int32_t room) { return qv_read_prop_value(proc, room, qv_prop::room_index); }
 
 bool eligible(qv_process* proc, int32_t o) {
-    if (!qv_is_instance(proc, o) || !qv_has(proc, o, qv_wprop::mark_as_room)) return false;
+    if (!qv_is_instance(proc, o) || !qv_has(proc, o, qv_prop::mark_as_room)) return false;
     const int32_t i = index_of(proc, o);
     return i >= 0 && i < kMatrixSide;
 }
@@ -42,8 +38,8 @@ int32_t route_entry(qv_process* proc, int32_t from, int32_t to) {
 
 bool door_usable(qv_process* proc, int32_t d, int32_t doors) {
     if ((doors & kEveryDoor) != 0) return true;
-    if (qv_has(proc, d, qv_wprop::open)) return true;
-    return qv_has(proc, d, qv_wprop::openable) && !qv_has(proc, d, qv_wprop::locked);
+    if (qv_has(proc, d, qv_prop::open)) return true;
+    return qv_has(proc, d, qv_prop::openable) && !qv_has(proc, d, qv_prop::locked);
 }
 
 bool passes(qv_process* proc, int32_t filter, int32_t room) { return filter == 0 || qv_call_1(proc, filter, room) != 0; }
@@ -58,19 +54,19 @@ int32_t qv_ifn_MapRouteTo(qv_process* proc, int32_t from, int32_t to, int32_t fi
 
     int32_t n = 0;
     for (int32_t o = 2; o < QV_OBJECT_SLOTS; ++o) {
-        if (!qv_is_instance(proc, o) || !qv_has(proc, o, qv_wprop::mark_as_room)) continue;
+        if (!qv_is_instance(proc, o) || !qv_has(proc, o, qv_prop::mark_as_room)) continue;
         if (passes(proc, filter, o)) {
             if (index_of(proc, o) == -1) set_var(proc, qv_var::route_matrix_stale, 1);
-            qv_write_prop_value(proc, o, qv_wprop::room_index, n++);
+            qv_write_prop_value(proc, o, qv_prop::room_index, n++);
         } else {
             if (index_of(proc, o) >= 0) set_var(proc, qv_var::route_matrix_stale, 1);
-            qv_write_prop_value(proc, o, qv_wprop::room_index, -1);
+            qv_write_prop_value(proc, o, qv_prop::room_index, -1);
         }
     }
 
     int32_t m = 0;
     for (int32_t o = 2; o < QV_OBJECT_SLOTS; ++o) {
-        if (!qv_is_kind(proc, o, qv_world::kind_door)) continue;
+        if (!qv_is_kind(proc, o, qv_class::door)) continue;
         const int32_t usable = door_usable(proc, o, doors) ? 1 : 0;
         const int32_t flag = qv_addr::door_route_flags + m++;
         if (qv_read_byte(proc, flag) != usable) set_var(proc, qv_var::route_matrix_stale, 1);
@@ -102,11 +98,11 @@ int32_t qv_ifn_ComputeFWMatrix(qv_process* proc, int32_t, int32_t doors) {
             int32_t reached = 0;
             if (eligible(proc, t)) {
                 reached = t;
-            } else if (doors != 0 && qv_is_kind(proc, t, qv_world::kind_door) &&
+            } else if (doors != 0 && qv_is_kind(proc, t, qv_class::door) &&
                        ((doors & kEveryDoor) != 0 ||
-                        qv_read_byte(proc, qv_addr::door_route_flags + qv_read_prop_value(proc, t, qv_wprop::door_index)) !=
+                        qv_read_byte(proc, qv_addr::door_route_flags + qv_read_prop_value(proc, t, qv_prop::door_kind_index)) !=
                             0)) {
-                const int32_t r = qv_door_for_side(proc, t, qv_wprop::leading_through_destination, room);
+                const int32_t r = qv_door_for_side(proc, t, qv_prop::leading_through_destination, room);
                 if (eligible(proc, r)) reached = r;
             }
             if (reached != 0) set_entry(proc, index_of(proc, room), index_of(proc, reached), kSteps + d);

@@ -1,7 +1,7 @@
 // Adjectives defined through world-model routines (worn, carried, held, visible,
 // touchable, concealed, on and off stage, adjacent, unmentioned), and the adjective
 // trios over nine built-in either/or properties.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "world/adjectives.h"
@@ -9,8 +9,8 @@
 
 namespace {
 
-bool is_thing(qv_process* proc, int32_t o) { return o >= 2 && qv_is_kind(proc, o, qv_world::kind_thing); }
-bool is_room(qv_process* proc, int32_t o) { return o >= 2 && qv_is_kind(proc, o, qv_world::kind_room); }
+bool is_thing(qv_process* proc, int32_t o) { return o >= 2 && qv_is_kind(proc, o, qv_class::thing); }
+bool is_room(qv_process* proc, int32_t o) { return o >= 2 && qv_is_kind(proc, o, qv_class::room); }
 int32_t player(qv_process* proc) { return qv_read_variable(proc, qv_var::player); }
 int32_t truth(bool b) { return b ? 1 : 0; }
 
@@ -93,20 +93,18 @@ int32_t qv_ifn_call_U232(qv_process* proc, int32_t o) {
 
 // neither scenery, mentioned nor undescribed
 int32_t qv_ifn_call_U233(qv_process* proc, int32_t o) {
-    return truth(is_thing(proc, o) && !qv_has(proc, o, qv_wprop::scenery) && !qv_has(proc, o, qv_wprop::mentioned) &&
-                 !qv_has(proc, o, qv_wprop::undescribed));
+    return truth(is_thing(proc, o) && !qv_has(proc, o, qv_prop::scenery) && !qv_has(proc, o, qv_prop::mentioned) &&
+                 !qv_has(proc, o, qv_prop::undescribed));
 }
 
-using namespace qv_wprop;
-
 // clang-format off
-QV_ADJECTIVE_SET(call_U2365, call_U2366, call_U2367, worn)
-QV_ADJECTIVE_SET(call_U2368, call_U2369, call_U2370, absent)
-QV_ADJECTIVE_SET(call_U2371, call_U2372, call_U2373, door)
-QV_ADJECTIVE_SET(call_U2374, call_U2375, call_U2376, mark_as_room)
-QV_ADJECTIVE_SET(call_U2377, call_U2378, call_U2379, mark_as_thing)
-QV_ADJECTIVE_SET(call_U2380, call_U2381, call_U2382, container)
-QV_ADJECTIVE_SET(call_U2383, call_U2384, call_U2385, supporter)
-QV_ADJECTIVE_SET(call_U2386, call_U2387, call_U2388, switchable)
-QV_ADJECTIVE_SET(call_U2389, call_U2390, call_U2391, animate)
+QV_ADJECTIVE_SET(call_U2365, call_U2366, call_U2367, qv_prop::worn)
+QV_ADJECTIVE_SET(call_U2368, call_U2369, call_U2370, qv_prop::absent)
+QV_ADJECTIVE_SET(call_U2371, call_U2372, call_U2373, qv_prop::door)
+QV_ADJECTIVE_SET(call_U2374, call_U2375, call_U2376, qv_prop::mark_as_room)
+QV_ADJECTIVE_SET(call_U2377, call_U2378, call_U2379, qv_prop::mark_as_thing)
+QV_ADJECTIVE_SET(call_U2380, call_U2381, call_U2382, qv_prop::container)
+QV_ADJECTIVE_SET(call_U2383, call_U2384, call_U2385, qv_prop::supporter)
+QV_ADJECTIVE_SET(call_U2386, call_U2387, call_U2388, qv_prop::switchable)
+QV_ADJECTIVE_SET(call_U2389, call_U2390, call_U2391, qv_prop::animate)
 // clang-format on

@@ -1,8 +1,7 @@
 // Touchability and reaching: whether a person can reach an object, decided by the
 // accessibility rulebook and its access-through-barriers rule, which asks the
 // reaching inside and reaching outside rulebooks at every barrier on the way.
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
@@ -11,11 +10,8 @@
 
 namespace {
 
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-void set_var(qv_process* proc, int32_t n, int32_t v) { qv_write_variable(proc, n, v); }
-
 bool floats(qv_process* proc, int32_t o) {
-    return qv_is_kind(proc, o, qv_world::kind_door) || qv_is_kind(proc, o, qv_world::kind_backdrop);
+    return qv_is_kind(proc, o, qv_class::door) || qv_is_kind(proc, o, qv_class::backdrop);
 }
 
 int32_t outcome(qv_process* proc) { return qv_read_word(proc, qv_addr::latest_rule_result, 0); }
@@ -85,7 +81,7 @@ int32_t qv_ifn_TouchabilityCeiling(qv_process* proc, int32_t o) {
     for (;;) {
         const int32_t r = qv_fn_CoreOfParentOfCoreOf(proc, o);
         if (r == 0) return o;
-        if (qv_is_kind(proc, r, qv_world::kind_room)) return r;
+        if (qv_is_kind(proc, r, qv_class::room)) return r;
         if (refused(proc, qv_world::rb_reaching_outside, r, 0)) return r;
         o = r;
     }
@@ -123,7 +119,7 @@ int32_t qv_ifn_ACCESS_THROUGH_BARRIERS_R(qv_process* proc) {
         while (j != anc && j != 0) {
             if (i == j && refused(proc, qv_world::rb_reaching_outside, j, 0)) return 1;
             i = parent_of_core(proc, j);
-            j = qv_is_kind(proc, i, qv_world::kind_container) ? i : qv_fn_CoreOf(proc, i);
+            j = qv_is_kind(proc, i, qv_class::container) ? i : qv_fn_CoreOf(proc, i);
         }
     }
 
@@ -138,7 +134,7 @@ int32_t qv_ifn_ACCESS_THROUGH_BARRIERS_R(qv_process* proc) {
             bool stop = false;
             for (;;) {
                 const int32_t i = c == 0 ? 0 : qv_parent(proc, c);
-                if (qv_is_kind(proc, i, qv_world::kind_container)) {
+                if (qv_is_kind(proc, i, qv_class::container)) {
                     h = i;
                     break;
                 }
@@ -163,18 +159,18 @@ int32_t qv_ifn_ACCESS_THROUGH_BARRIERS_R(qv_process* proc) {
 
 int32_t qv_ifn_CANT_REACH_INSIDE_ROOMS_R(qv_process* proc) {
     const int32_t barrier = var(proc, qv_var::rulebook_parameter);
-    if (barrier == 0 || !qv_is_kind(proc, barrier, qv_world::kind_room)) return 0;
+    if (barrier == 0 || !qv_is_kind(proc, barrier, qv_class::room)) return 0;
     return refuse(proc, qv_id_CANT_REACH_INSIDE_ROOMS_RM, barrier);
 }
 
 int32_t qv_ifn_CANT_REACH_INSIDE_CLOSED_R(qv_process* proc) {
     const int32_t barrier = var(proc, qv_var::rulebook_parameter);
-    if (!qv_has(proc, barrier, qv_wprop::container) || qv_has(proc, barrier, qv_wprop::open)) return 0;
+    if (!qv_has(proc, barrier, qv_prop::container) || qv_has(proc, barrier, qv_prop::open)) return 0;
     return refuse(proc, qv_id_CANT_REACH_INSIDE_CLOSED_RM, barrier);
 }
 
 int32_t qv_ifn_CANT_REACH_OUTSIDE_CLOSED_R(qv_process* proc) {
     const int32_t barrier = var(proc, qv_var::rulebook_parameter);
-    if (!qv_has(proc, barrier, qv_wprop::container) || qv_has(proc, barrier, qv_wprop::open)) return 0;
+    if (!qv_has(proc, barrier, qv_prop::container) || qv_has(proc, barrier, qv_prop::open)) return 0;
     return refuse(proc, qv_id_CANT_REACH_OUTSIDE_CLOSED_RM, barrier);
 }

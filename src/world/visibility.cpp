@@ -1,15 +1,12 @@
 // Visibility and concealment: how far sight reaches outwards, whether one object can
 // see another, and whether a holder conceals what it holds.
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "world/world.h"
 
 namespace {
-
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
-void set_var(qv_process* proc, int32_t n, int32_t v) { qv_write_variable(proc, n, v); }
 
 }  // namespace
 
@@ -19,8 +16,8 @@ int32_t qv_ifn_VisibilityParent(qv_process* proc, int32_t o) {
 }
 
 int32_t qv_ifn_FindVisibilityLevels(qv_process* proc) {
-    if (var(proc, qv_var::visible_location) == qv_world::darkness) {
-        set_var(proc, qv_var::visibility_ceiling, qv_world::darkness);
+    if (var(proc, qv_var::visible_location) == qv_obj::darkness) {
+        set_var(proc, qv_var::visibility_ceiling, qv_obj::darkness);
         set_var(proc, qv_var::visibility_levels, 0);
         return 1;
     }
@@ -36,8 +33,8 @@ int32_t qv_ifn_FindVisibilityLevels(qv_process* proc) {
 }
 
 int32_t qv_ifn_ScopeCeiling(qv_process* proc, int32_t o) {
-    if (o == var(proc, qv_var::player) && var(proc, qv_var::visible_location) == qv_world::darkness)
-        return qv_world::darkness;
+    if (o == var(proc, qv_var::player) && var(proc, qv_var::visible_location) == qv_obj::darkness)
+        return qv_obj::darkness;
     const int32_t p = qv_is_instance(proc, o) ? qv_parent(proc, o) : 0;
     if (p == 0) return o;
     int32_t c = p;
@@ -53,19 +50,19 @@ int32_t qv_ifn_TestVisibility(qv_process* proc, int32_t a, int32_t b) {
 }
 
 int32_t qv_ifn_TestConcealment(qv_process* proc, int32_t h, int32_t o) {
-    if (h == 0 || o == 0 || !qv_is_kind(proc, h, qv_world::kind_thing) || !qv_is_kind(proc, o, qv_world::kind_thing))
+    if (h == 0 || o == 0 || !qv_is_kind(proc, h, qv_class::thing) || !qv_is_kind(proc, o, qv_class::thing))
         return 0;
     if (qv_fn_IndirectlyContains(proc, h, o) == 0) return 0;
     set_var(proc, qv_var::concealment_candidate, o);
-    return qv_call_2(proc, qv_id_CarryOutActivity, qv_world::act_concealed_possessions, h) != 0 ? 1 : 0;
+    return qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::deciding_the_concealed_possessions, h) != 0 ? 1 : 0;
 }
 
 int32_t qv_ifn_ConcealedFromLists(qv_process* proc, int32_t o) {
-    if (qv_has(proc, o, qv_wprop::undescribed) || qv_has(proc, o, qv_wprop::scenery)) return 1;
+    if (qv_has(proc, o, qv_prop::undescribed) || qv_has(proc, o, qv_prop::scenery)) return 1;
     if (o < 1) return 0;
     const int32_t p = qv_parent(proc, o);
     if (p == 0) return 0;
-    if (qv_is_kind(proc, p, qv_world::kind_container) || qv_is_kind(proc, p, qv_world::kind_supporter))
+    if (qv_is_kind(proc, p, qv_class::container) || qv_is_kind(proc, p, qv_class::supporter))
         return qv_fn_TestConcealment(proc, p, o);
     return 0;
 }

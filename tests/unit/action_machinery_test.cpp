@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "values_fixture.h"
@@ -13,10 +12,7 @@
 namespace {
 
 constexpr int32_t kResult = qv_addr::latest_rule_result;
-constexpr int32_t kKindText = 38;
-constexpr int32_t kKindRulebookOutcome = 45;
 
-int32_t var(qv_process* p, int32_t v) { return qv_read_variable(p, v); }
 void set(qv_process* p, int32_t v, int32_t x) { qv_write_variable(p, v, x); }
 
 bool unwritten(const qv_captured_run& run) { return run.output.find("is not written yet") != std::string::npos; }
@@ -30,9 +26,9 @@ TEST(OutcomeRecording, WritersSetTheThreeWords) {
     qv_values_process p;
     qv_fn_RulebookSucceeds(p, 0, 0);
     EXPECT_EQ(qv_read_word(p, kResult, 0), 1);
-    qv_fn_RulebookFails(p, kKindRulebookOutcome, 1388);
+    qv_fn_RulebookFails(p, qv_kind::rulebook_outcome, 1388);
     EXPECT_EQ(qv_read_word(p, kResult, 0), 2);
-    EXPECT_EQ(qv_read_word(p, kResult, 1), kKindRulebookOutcome);
+    EXPECT_EQ(qv_read_word(p, kResult, 1), qv_kind::rulebook_outcome);
     EXPECT_EQ(qv_read_word(p, kResult, 2), 1388);
     qv_fn_RuleHasNoOutcome(p);
     EXPECT_EQ(qv_read_word(p, kResult, 0), 0);
@@ -51,12 +47,12 @@ TEST(OutcomeRecording, ATextOutcomeIsAPrivateCopyFreedByTheNext) {
     qv_values_process p;
     const int32_t text = qv_make_text(p, U"insufficient");
     auto run = qv_run_captured(p, [&] {
-        qv_fn_RulebookSucceeds(p, kKindText, text);
+        qv_fn_RulebookSucceeds(p, qv_kind::text, text);
         const int32_t copy = qv_read_word(p, kResult, 2);
         EXPECT_NE(copy, text);
         EXPECT_EQ(qv_text_contents(p, copy), "insufficient");
         // A leaked copy per outcome would exhaust the heap long before this ends.
-        for (int32_t k = 0; k < 2000; ++k) qv_fn_RulebookFails(p, kKindText, text);
+        for (int32_t k = 0; k < 2000; ++k) qv_fn_RulebookFails(p, qv_kind::text, text);
         qv_fn_RulebookSucceeds(p, 0, 0);
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;

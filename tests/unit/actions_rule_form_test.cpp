@@ -12,6 +12,7 @@
 #include "language_fixture.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
+#include "qv_names.h"
 
 namespace {
 
@@ -28,11 +29,11 @@ struct actions_process : language_process {
     }
     int32_t rule(int32_t fid) { return qv_call_0(proc, fid); }
     // Another person than the player.
-    int32_t other_person() { return object_of(qv_lclass::person); }
+    int32_t other_person() { return object_of(qv_class::person); }
     // The first object of class c that provides property p.
     int32_t provider_of(int32_t c, int32_t p) {
         for (int32_t o = object_of(c); o != 0; o = object_of(c, o))
-            if (qv_fn_ProvidesProperty(proc, qv_rule_form::kKindObject, o, p, 0)) return o;
+            if (qv_fn_ProvidesProperty(proc, qv_kind::object, o, p, 0)) return o;
         return 0;
     }
     void subject_reset_by_machinery() { qv_set_regarding(proc, 0, 1, -1); }
@@ -267,46 +268,46 @@ TEST(StandardActionRules, SwitchingLockingAndOpeningProperties) {
     p.set_var(qv_var::actor, p.other_person());
     p.set_var(qv_var::noun, thing);
     // Nothing provides switched on unless it is a device: both actions stop.
-    if (!qv_provides(p, thing, qv_rule_form::prop::switched_on)) {
+    if (!qv_provides(p, thing, qv_prop::switched_on)) {
         EXPECT_EQ(p.rule(3060), 1);
         EXPECT_EQ(p.rule(3070), 1);
     }
-    const int32_t box = p.provider_of(qv_lclass::thing, qv_rule_form::prop::locked);
+    const int32_t box = p.provider_of(qv_class::thing, qv_prop::locked);
     ASSERT_NE(box, 0) << "no door or container in the image";
     p.set_var(qv_var::noun, box);
-    p.give(box, qv_rule_form::prop::open, false);
-    p.give(box, qv_rule_form::prop::locked, false);
+    p.give(box, qv_prop::open, false);
+    p.give(box, qv_prop::locked, false);
     EXPECT_EQ(p.rule(3030), 0);
     EXPECT_EQ(p.rule(3033), 0);
     EXPECT_EQ(p.rule(3039), 0);
-    EXPECT_EQ(qv_read_prop_value(p, box, qv_rule_form::prop::locked), 1);
+    EXPECT_EQ(qv_read_prop_value(p, box, qv_prop::locked), 1);
     EXPECT_EQ(p.rule(3030), 1) << "already locked";
-    p.give(box, qv_rule_form::prop::lockable, true);
+    p.give(box, qv_prop::lockable, true);
     EXPECT_EQ(p.rule(3083), 1) << "can't open what's locked";
-    p.give(box, qv_rule_form::prop::locked, false);
+    p.give(box, qv_prop::locked, false);
     EXPECT_EQ(p.rule(3083), 0);
     EXPECT_EQ(p.rule(3089), 0);
-    EXPECT_EQ(qv_read_prop_value(p, box, qv_rule_form::prop::open), 1);
+    EXPECT_EQ(qv_read_prop_value(p, box, qv_prop::open), 1);
     EXPECT_EQ(p.rule(3086), 1) << "already open";
     EXPECT_EQ(p.rule(3033), 1) << "can't lock what's open";
     EXPECT_EQ(p.rule(3103), 0);
     EXPECT_EQ(p.rule(3106), 0);
-    EXPECT_EQ(qv_read_prop_value(p, box, qv_rule_form::prop::open), 0);
+    EXPECT_EQ(qv_read_prop_value(p, box, qv_prop::open), 0);
     EXPECT_EQ(p.rule(3103), 1) << "already closed";
-    p.give(box, qv_rule_form::prop::openable, false);
+    p.give(box, qv_prop::openable, false);
     EXPECT_EQ(p.rule(3080), 1);
     EXPECT_EQ(p.rule(3100), 1);
-    p.give(box, qv_rule_form::prop::openable, true);
+    p.give(box, qv_prop::openable, true);
     EXPECT_EQ(p.rule(3080), 0);
     // A thing that is no door or container has no lock and cannot be opened.
     p.set_var(qv_var::noun, thing);
-    if (!qv_provides(p, thing, qv_rule_form::prop::lockable)) {
+    if (!qv_provides(p, thing, qv_prop::lockable)) {
         EXPECT_EQ(p.rule(3027), 1);
         EXPECT_EQ(p.rule(3045), 1);
         EXPECT_EQ(p.rule(3080), 1);
     }
     // A direction is no thing: the locking rules do not apply at all.
-    p.set_var(qv_var::noun, p.object_of(qv_lclass::direction));
+    p.set_var(qv_var::noun, p.object_of(qv_class::direction));
     EXPECT_EQ(p.rule(3027), 0);
 }
 
@@ -322,11 +323,11 @@ TEST(StandardActionRules, CarryingCapacityCountsThingsHeldAndNotWorn) {
     qv_move(p, a, person);
     qv_move(p, b, person);
     qv_move(p, c, a);  // inside a carried thing: not counted
-    p.give(a, qv_rule_form::prop::worn, false);
-    p.give(b, qv_rule_form::prop::worn, false);
+    p.give(a, qv_prop::worn, false);
+    p.give(b, qv_prop::worn, false);
     p.set_var(qv_var::second_noun, person);
     EXPECT_EQ(qv_fn_call_U1600(p), 2);
-    p.give(b, qv_rule_form::prop::worn, true);
+    p.give(b, qv_prop::worn, true);
     EXPECT_EQ(qv_fn_call_U1600(p), 1);
     p.set_var(qv_var::second_noun, a);
     EXPECT_EQ(qv_fn_call_U1600(p), 0) << "a thing that is no person carries nothing";
@@ -337,9 +338,9 @@ TEST(StandardActionRules, CarryingCapacityCountsThingsHeldAndNotWorn) {
     p.set_var(qv_var::actor, p.player());
     p.set_var(qv_var::noun, a);
     const int32_t carried = qv_fn_call_U1575(p);
-    qv_write_prop_value(p, p.player(), qv_rule_form::prop::carrying_capacity, carried + 1);
+    qv_write_prop_value(p, p.player(), qv_prop::carrying_capacity, carried + 1);
     EXPECT_EQ(p.rule(3133), 0);
-    qv_write_prop_value(p, p.player(), qv_rule_form::prop::carrying_capacity, carried);
+    qv_write_prop_value(p, p.player(), qv_prop::carrying_capacity, carried);
     RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3133), 1));
     EXPECT_EQ(text, "You're carrying too many things already.\n");
 }
@@ -350,16 +351,15 @@ TEST(StandardActionRules, RulesThatStandAsideBeforeTheirCommonSteps) {
     p.set_var(qv_var::rule_tracing_level, 2);
     p.set_var(qv_var::actor, p.player());
     // The wheel turns though fixed in place: no trace line, no refusal.
-    constexpr int32_t kWheel = 199;
-    p.set_var(qv_var::noun, kWheel);
+    p.set_var(qv_var::noun, qv_obj::wheel);
     {
         RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3268), 0));
         EXPECT_EQ(text, "");
     }
     // An enterable noun: the reveal rule stands aside silently.
-    const int32_t seat = p.provider_of(qv_lclass::thing, qv_rule_form::prop::enterable);
+    const int32_t seat = p.provider_of(qv_class::thing, qv_prop::enterable);
     if (seat != 0) {
-        p.give(seat, qv_rule_form::prop::enterable, true);
+        p.give(seat, qv_prop::enterable, true);
         p.set_var(qv_var::noun, seat);
         RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3090), 0));
         EXPECT_EQ(text, "");
@@ -377,13 +377,13 @@ TEST(StandardActionRules, DoesThePlayerMeanOnlyJudgesTakingOff) {
     p.set_var(qv_var::current_action, 2);
     EXPECT_EQ(p.rule(3129), 0);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 0);
-    p.set_var(qv_var::current_action, qv_rule_form::kActionTakingOff);
+    p.set_var(qv_var::current_action, qv_action::taking_off);
     p.set_var(qv_var::noun, 0);
     EXPECT_EQ(p.rule(3129), 0) << "nothing is no thing";
     // A thing the player wears is very likely meant.
     const int32_t hat = p.plain_thing();
     qv_move(p, hat, p.player());
-    p.give(hat, qv_rule_form::prop::worn, true);
+    p.give(hat, qv_prop::worn, true);
     p.set_var(qv_var::noun, hat);
     RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3129), 1));
     EXPECT_EQ(text, "");
@@ -391,7 +391,7 @@ TEST(StandardActionRules, DoesThePlayerMeanOnlyJudgesTakingOff) {
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 1);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 1), 45);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 2), 1313);
-    p.give(hat, qv_rule_form::prop::worn, false);
+    p.give(hat, qv_prop::worn, false);
     EXPECT_EQ(p.rule(3129), 0) << "carried, not worn";
 }
 
@@ -400,7 +400,7 @@ TEST(StandardActionRules, ImplicitTakingOffBeforeGivingOrThrowing) {
     p.say_all_directly();
     const int32_t hat = p.plain_thing();
     qv_move(p, hat, p.player());
-    p.give(hat, qv_rule_form::prop::worn, false);
+    p.give(hat, qv_prop::worn, false);
     p.set_var(qv_var::actor, p.player());
     p.set_var(qv_var::noun, hat);
     p.set_var(qv_var::keep_silent, 0);
@@ -414,7 +414,7 @@ TEST(StandardActionRules, ImplicitTakingOffBeforeGivingOrThrowing) {
 TEST(StandardActionResponses, TextsAboutTheNoun) {
     actions_process p;
     int32_t thing = p.plain_thing();
-    while (thing != 0 && qv_has(p, thing, qv_lprop::plural_named)) thing = p.plain_thing(thing);
+    while (thing != 0 && qv_has(p, thing, qv_prop::plural_named)) thing = p.plain_thing(thing);
     ASSERT_NE(thing, 0);
     p.set_var(qv_var::noun, thing);
     struct text_case {
@@ -478,7 +478,7 @@ TEST(StandardActionRules, WornThingsAreTakenOffSilentlyFirst) {
     actions_process p;
     const int32_t hat = p.plain_thing();
     qv_move(p, hat, p.player());
-    p.give(hat, qv_rule_form::prop::worn, true);
+    p.give(hat, qv_prop::worn, true);
     p.set_var(qv_var::actor, p.player());
     p.set_var(qv_var::noun, hat);
     p.set_var(qv_var::keep_silent, 0);
@@ -495,7 +495,7 @@ TEST(StandardActionRules, WearingTakingOffAndGivingMoveThings) {
     p.set_var(qv_var::actor, person);
     p.set_var(qv_var::noun, coat);
     qv_move(p, coat, p.player());
-    p.give(coat, qv_rule_form::prop::worn, false);
+    p.give(coat, qv_prop::worn, false);
     // Another actor's refusals are silent.
     RUN_OR_SKIP(p, text, {
         EXPECT_EQ(p.rule(3117), 1) << "not held";
@@ -508,11 +508,11 @@ TEST(StandardActionRules, WearingTakingOffAndGivingMoveThings) {
     EXPECT_EQ(p.rule(3120), 0);
     EXPECT_EQ(p.rule(3123), 0);
     EXPECT_EQ(qv_parent(p, coat), p.player());
-    EXPECT_EQ(qv_read_prop_value(p, coat, qv_rule_form::prop::worn), 1);
+    EXPECT_EQ(qv_read_prop_value(p, coat, qv_prop::worn), 1);
     EXPECT_EQ(p.rule(3130), 0);
     EXPECT_EQ(p.rule(3137), 0);
     EXPECT_EQ(qv_parent(p, coat), p.player());
-    EXPECT_EQ(qv_read_prop_value(p, coat, qv_rule_form::prop::worn), 0);
+    EXPECT_EQ(qv_read_prop_value(p, coat, qv_prop::worn), 0);
     p.set_var(qv_var::second_noun, person);
     EXPECT_EQ(p.rule(3146), 0);
     EXPECT_EQ(p.rule(3149), 0);

@@ -4,6 +4,7 @@
 
 #include "language_fixture.h"
 #include "qv_routines.h"
+#include "qv_names.h"
 
 namespace {
 
@@ -46,9 +47,9 @@ TEST(AdaptiveText, GenderIsFemaleOrNot) {
     adaptive_process p;
     const int32_t thing = p.plain_thing();
     ASSERT_NE(thing, 0);
-    p.give(thing, qv_lprop::female, false);
+    p.give(thing, qv_prop::female, false);
     EXPECT_EQ(qv_fn_GetGender(p, thing), 1);
-    p.give(thing, qv_lprop::female);
+    p.give(thing, qv_prop::female);
     EXPECT_EQ(qv_fn_GetGender(p, thing), 0);
 }
 
@@ -65,9 +66,9 @@ TEST(AdaptiveText, PlayerPronounsByViewpoint) {
     // ... but the possessive tests for the player first.
     EXPECT_EQ(p.say(qv_xfn_call_U207), "your");
     p.set_var(qv_var::story_viewpoint, 3);
-    p.give(p.player(), qv_lprop::female);
+    p.give(p.player(), qv_prop::female);
     EXPECT_EQ(p.say(qv_xfn_call_U173), "she");
-    p.give(p.player(), qv_lprop::female, false);
+    p.give(p.player(), qv_prop::female, false);
     EXPECT_EQ(p.say(qv_xfn_call_U181), "Himself");
     p.set_var(qv_var::story_viewpoint, 7);
     p.regard(0, 1);
@@ -80,7 +81,7 @@ TEST(AdaptiveText, PlayerPronounsByViewpoint) {
 TEST(AdaptiveText, PronounsOfTheRegardedSubject) {
     adaptive_process p;
     const int32_t thing = p.plain_thing();
-    const int32_t person = p.object_of(qv_lclass::person);
+    const int32_t person = p.object_of(qv_class::person);
     ASSERT_NE(thing, 0);
     ASSERT_NE(person, 0);
     struct Row {
@@ -96,32 +97,32 @@ TEST(AdaptiveText, PronounsOfTheRegardedSubject) {
         {qv_xfn_call_U184, "That", "Those", "She", "He"}, {qv_xfn_call_U195, "itself", "themselves", "herself", "himself"},
         {qv_xfn_call_U194, "Its", "Theirs", "Hers", "His"},
     };
-    p.give(thing, qv_lprop::plural_named, false);
-    p.give(person, qv_lprop::neuter, false);
+    p.give(thing, qv_prop::plural_named, false);
+    p.give(person, qv_prop::neuter, false);
     for (const auto& r : rows) {
         p.regard(thing, 1);
         EXPECT_EQ(p.say(r.phrase), r.singular_thing);
         p.regard(thing, 2);
         EXPECT_EQ(p.say(r.phrase), r.plural);
-        p.give(person, qv_lprop::female);
+        p.give(person, qv_prop::female);
         p.regard(person, 1);
         EXPECT_EQ(p.say(r.phrase), r.woman);
-        p.give(person, qv_lprop::female, false);
+        p.give(person, qv_prop::female, false);
         EXPECT_EQ(p.say(r.phrase), r.man);
     }
     // A plural-named object, and nothing regarded at all.
-    p.give(thing, qv_lprop::plural_named);
+    p.give(thing, qv_prop::plural_named);
     p.regard(thing, 1);
     EXPECT_EQ(p.say(qv_xfn_call_U188), "They");
     p.regard(0, 0);
     EXPECT_EQ(p.say(qv_xfn_call_U191), "it");
     // Neuter persons and female things get the neuter words.
-    p.give(person, qv_lprop::female);
-    p.give(person, qv_lprop::neuter);
+    p.give(person, qv_prop::female);
+    p.give(person, qv_prop::neuter);
     p.regard(person, 1);
     EXPECT_EQ(p.say(qv_xfn_call_U187), "it");
-    p.give(thing, qv_lprop::plural_named, false);
-    p.give(thing, qv_lprop::female);
+    p.give(thing, qv_prop::plural_named, false);
+    p.give(thing, qv_prop::female);
     p.regard(thing, 1);
     EXPECT_EQ(p.say(qv_xfn_call_U187), "it");
     // The player regarded: the demonstratives give the player's pronouns.
@@ -133,7 +134,7 @@ TEST(AdaptiveText, PronounsOfTheRegardedSubject) {
 TEST(AdaptiveText, ContractedBeAndDummySubjects) {
     adaptive_process p;
     const int32_t thing = p.plain_thing();
-    p.give(thing, qv_lprop::plural_named, false);
+    p.give(thing, qv_prop::plural_named, false);
     p.regard(p.player(), 1);
     EXPECT_EQ(p.say(qv_xfn_call_U198), "You're");
     p.regard(0, 2);

@@ -10,6 +10,7 @@
 #include "runtime/memory.h"
 #include "runtime/undo.h"
 #include "test_support.h"
+#include "world_fixture.h"
 
 namespace {
 
@@ -50,8 +51,12 @@ TEST(Embedding, AHostInstallsItsCallbacksAndDrivesARun) {
     qv_save_snapshot(p);
     p->send_count = 5;
 
+    // What the first run leaves (the commands it read and their undo snapshots); the
+    // second run, started afresh, must leave the same.
+    int32_t snapshots = -1, sends = -1, lines = -1;
     for (int run_number = 1; run_number <= 2; ++run_number) {
         int32_t status = -1;
+        const int lines_before = host::lines_sent;
         auto run = qv_run_captured(p, [&] { status = qv_run_process(p); });
         // The story starts up and opens its windows, then reaches a routine that is
         // not written yet: the run stops there, fatally and cleanly, through the
@@ -66,16 +71,23 @@ TEST(Embedding, AHostInstallsItsCallbacksAndDrivesARun) {
         // The start-up's three line breaks reached the host's main window.
         EXPECT_EQ(host::main_window_text.substr(0, 3), "\n\n\n");
         host::main_window_text.clear();
-        EXPECT_EQ(qv_has_snapshot(p), 0);
-        EXPECT_EQ(p->snapshot_position, 0);
-        EXPECT_EQ(p->send_count, 0);
+        if (run_number == 1) {
+            snapshots = p->snapshot_position;
+            sends = p->send_count;
+            lines = host::lines_sent - lines_before;
+            // Nothing of the earlier snapshot and line count is carried over.
+            EXPECT_EQ(sends, lines);
+            EXPECT_LT(sends, 5);
+        }
+        EXPECT_EQ(p->snapshot_position, snapshots);
+        EXPECT_EQ(p->send_count, sends);
+        EXPECT_EQ(host::lines_sent - lines_before, lines);
         EXPECT_EQ(p->state.himem, QV_MEMORY_SIZE);
         // The callbacks stay installed across runs.
         EXPECT_EQ(p->receiver, host::receive);
         EXPECT_EQ(p->sender, host::send);
         EXPECT_EQ(p->glk, host::glk);
     }
-    EXPECT_EQ(host::lines_sent, 0);
 }
 
 TEST(Embedding, BridgesOnTheValueNothing) {
@@ -103,24 +115,23 @@ TEST(Embedding, BridgesOnTheValueNothing) {
     EXPECT_EQ(p->state.stack_pointer, 2);
 }
 
-TEST(Embedding, BridgesCallTheStoryRoutines) {
-    struct Case {
-        const char* routine;
-        std::function<void(qv_process*)> bridge;
-    };
-    const Case cases[] = {
-        {"TryAction", [](qv_process* q) { qv_try(q, 12, 0, 0); }},
-    };
-    // The routine runs: it stops, if at all, only in a routine of its own that is not
-    // written yet, never at its own entry.
-    for (const auto& c : cases) {
-        qv_test_process p;
-        auto run = qv_run_captured(p, [&] { c.bridge(p); });
-        EXPECT_EQ(run.output.find(std::string("routine ") + c.routine + " "), std::string::npos) << run.output;
-        if (run.exit_code == 1) {
-            EXPECT_NE(run.output.find("is not written yet"), std::string::npos) << run.output;
-        }
-    }
+// Trying an action through the bridge runs the story's action machinery to its end:
+// a halt anywhere fails the test, but for a routine not written yet, which skips
+// with the routine's name until it is.
+TEST_F(WorldTest, TryBridgeLooksAroundThePlayersRoom) {
+    position(qv_obj::parking_lot);
+    int32_t result = 0;
+    auto run = qv_run_captured(p, [&] {
+        // The block-value stack and the heap as the start of play leaves them: the
+        // story's name rules keep a text on that stack.
+        qv_fn_StackFramingInitialise(p);
+        qv_fn_HeapInitialise(p);
+        result = qv_try(p, qv_action::looking, 0, 0);
+    });
+    if (qv_stopped_at_unwritten(run)) GTEST_SKIP() << run.output;
+    ASSERT_EQ(run.exit_code, -1) << run.output;
+    EXPECT_EQ(result, 1);
+    EXPECT_NE(qv_take_story_text(), "");
 }
 
 TEST(Embedding, StringBridgesWriteAndReadAText) {

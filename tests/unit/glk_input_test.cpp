@@ -162,6 +162,7 @@ TEST(GlkInput, LineBufferOutsideTheImageStopsTheRun) {
 }
 
 TEST(GlkInput, KeyWaitsAreAnsweredByLines) {
+    // A decision of this project: a key wait reads a whole line and takes its first character.
     qv_glk_process p;
     qv_scripted_input input("yes\n\n\xC3\xA9t\xC3\xA9\n\xE2\x82\xAC\nlook\n");
     EXPECT_EQ(read_key(p), 'y');
@@ -205,6 +206,7 @@ namespace {
 }  // namespace
 
 TEST(GlkInputDeathTest, RequestsAfterTheEndOfInputAreLimited) {
+    // A decision of this project: the limit counts only requests after the input has ended.
     // 1200 lines of input are all read; after them 1,000 requests get empty lines and
     // the next one ends the program with status 0.
     std::string lines;

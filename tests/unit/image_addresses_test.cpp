@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
 #include "qv_routines.h"
 
@@ -29,12 +29,12 @@ TEST(ImageAddresses, PropertyRecordsAreOfTheirProperties) {
     const struct {
         int32_t record, number;
     } cases[] = {
-        {qv_addr::prop_workflag, 36},        {qv_addr::prop_description, 43},
-        {qv_addr::prop_leading_through_destination, 45},
-        {qv_addr::prop_vector, 56},          {qv_addr::prop_matching_key, 57},
-        {qv_addr::prop_kd_count, 58},        {qv_addr::prop_adaptive_text_viewpoint, 82},
-        {qv_addr::prop_recurring, 84},       {qv_addr::prop_thing_chain, 86},
-        {qv_addr::prop_supporter_chain, 90}, {qv_addr::prop_person_chain, 93},
+        {qv_prop::workflag, 36},        {qv_prop::description, 43},
+        {qv_prop::leading_through_destination, 45},
+        {qv_prop::vector, 56},          {qv_prop::matching_key, 57},
+        {qv_prop::kd_count, 58},        {qv_prop::adaptive_text_viewpoint, 82},
+        {qv_prop::recurring, 84},       {qv_prop::thing_chain, 86},
+        {qv_prop::supporter_chain, 90}, {qv_prop::person_chain, 93},
     };
     for (const auto& c : cases) {
         EXPECT_GE(c.record, qv_addr::property_records);

@@ -6,9 +6,8 @@
 #include <set>
 #include <string>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "runtime/properties.h"
@@ -165,10 +164,11 @@ TEST(ImageStartup, TreeChainsOfThePlaces) {
 }
 
 TEST(ImageStartup, PropertyTableIsClearedAndFilled) {
+    qv_test_process p;
     qv_properties[3].address[500] = 7;   // entries above 150 are never touched
     qv_properties[0].address[3] = 9;
     qv_properties[0].length[150] = 9;
-    started_world w;
+    qv_initialiser(p);
     for (int32_t p = 0; p < QV_PROPERTY_NUMBERS; ++p) {
         EXPECT_EQ(qv_properties[0].address[p], 0) << p;
         EXPECT_EQ(qv_properties[0].length[p], 0) << p;
@@ -292,14 +292,14 @@ TEST(ImageStartup, OwnersDecideWhoMayHaveAProperty) {
 
 TEST(ImageStartup, KindHoldersProvideTheirArrays) {
     started_world w;
-    EXPECT_EQ(qv_provides(w.p, 7, qv_addr::prop_recurring), 1);
-    EXPECT_EQ(qv_provides(w.p, 7, qv_addr::prop_description), 1);
-    EXPECT_EQ(qv_provides(w.p, 8, qv_addr::prop_adaptive_text_viewpoint), 1);
-    EXPECT_EQ(qv_provides(w.p, 7, qv_addr::prop_adaptive_text_viewpoint), 0);
+    EXPECT_EQ(qv_provides(w.p, 7, qv_prop::recurring), 1);
+    EXPECT_EQ(qv_provides(w.p, 7, qv_prop::description), 1);
+    EXPECT_EQ(qv_provides(w.p, 8, qv_prop::adaptive_text_viewpoint), 1);
+    EXPECT_EQ(qv_provides(w.p, 7, qv_prop::adaptive_text_viewpoint), 0);
     for (int32_t x : {0, 1, 2})
-        EXPECT_EQ(qv_provides_gprop(w.p, 33, x, qv_addr::prop_recurring), x == 1 ? 1 : 0) << x;
-    EXPECT_EQ(qv_read_gprop_value(w.p, 33, 1, qv_addr::prop_recurring), 1);
-    EXPECT_EQ(qv_read_gprop_value(w.p, 2, 1, qv_addr::prop_adaptive_text_viewpoint), 4);
-    EXPECT_EQ(qv_provides_gprop(w.p, 2, 6, qv_addr::prop_adaptive_text_viewpoint), 1);
-    EXPECT_EQ(qv_provides_gprop(w.p, 2, 7, qv_addr::prop_adaptive_text_viewpoint), 0);
+        EXPECT_EQ(qv_provides_gprop(w.p, 33, x, qv_prop::recurring), x == 1 ? 1 : 0) << x;
+    EXPECT_EQ(qv_read_gprop_value(w.p, 33, 1, qv_prop::recurring), 1);
+    EXPECT_EQ(qv_read_gprop_value(w.p, 2, 1, qv_prop::adaptive_text_viewpoint), 4);
+    EXPECT_EQ(qv_provides_gprop(w.p, 2, 6, qv_prop::adaptive_text_viewpoint), 1);
+    EXPECT_EQ(qv_provides_gprop(w.p, 2, 7, qv_prop::adaptive_text_viewpoint), 0);
 }

@@ -8,9 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "language/adaptive_text.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"
@@ -18,13 +17,12 @@
 #include "test_support.h"
 
 struct language_process : qv_test_process {
-    static constexpr int32_t kPlayerObject = 41;
     // The property values and the object tree as a run sets them up, and the player
     // in place as the start of play leaves it.
     language_process() {
         qv_initialiser(proc);
         qv_initialise_object_tree(proc);
-        qv_write_variable(proc, qv_var::player, kPlayerObject);
+        qv_write_variable(proc, qv_var::player, qv_obj::yourself);
         qv_write_variable(proc, qv_var::block_value_stack_pointer, qv_addr::block_value_stack_end);
         qv_capture_story_text(proc);
     }
@@ -39,15 +37,15 @@ struct language_process : qv_test_process {
     // The first object after `after` that belongs to class c and is not the player.
     int32_t object_of(int32_t c, int32_t after = 0) {
         for (int32_t o = after + 1; o < QV_OBJECT_SLOTS; ++o)
-            if (qv_metaclass(proc, o) == QV_METACLASS_OBJECT && qv_ofclass(proc, o, c) &&
+            if (qv_metaclass(proc, o) == qv_obj::metaclass_object && qv_ofclass(proc, o, c) &&
                 o != var(qv_var::player))
                 return o;
         return 0;
     }
     // A thing that is no person.
     int32_t plain_thing(int32_t after = 0) {
-        for (int32_t o = object_of(qv_lclass::thing, after); o != 0; o = object_of(qv_lclass::thing, o))
-            if (!qv_ofclass(proc, o, qv_lclass::person)) return o;
+        for (int32_t o = object_of(qv_class::thing, after); o != 0; o = object_of(qv_class::thing, o))
+            if (!qv_ofclass(proc, o, qv_class::person)) return o;
         return 0;
     }
     void give(int32_t o, int32_t p, bool on = true) { qv_write_prop_value(proc, o, p, on ? 1 : 0); }

@@ -1,13 +1,10 @@
 // The list writer's iterators and the bringing together of entries that share a
 // grouping key.
 #include "language_print_fixture.h"
+#include "qv_names.h"
 
 namespace {
 
-constexpr int32_t kKey = 1568;       // list grouping key
-constexpr int32_t kMarked = 1132;    // marked for listing
-constexpr int32_t kFilter = 968;     // the list writer's filter mark
-constexpr int32_t kHolder = 42;
 constexpr int32_t A = 43, B = 44, C = 45, D = 47;
 
 struct Grouping : ::testing::Test {
@@ -20,7 +17,7 @@ struct Grouping : ::testing::Test {
         k3 = p.constant_text(324);
         for (int32_t o : {A, B, C, D}) qv_move(p, o, 0);
     }
-    void key(int32_t o, int32_t k) { qv_write_prop_value(p, o, kKey, k); }
+    void key(int32_t o, int32_t k) { qv_write_prop_value(p, o, qv_prop::list_grouping_key, k); }
     void keys(std::initializer_list<std::pair<int32_t, int32_t>> ks) {
         for (auto [o, k] : ks) key(o, k);
     }
@@ -60,30 +57,30 @@ TEST_F(Grouping, KeysCompareByTextOrByRoutine) {
 
 TEST_F(Grouping, GroupChildrenPutsTheKeyedChildrenLast) {
     keys({{A, k1}, {C, k1}});
-    p.children(kHolder, {A, B, C, D});
+    p.children(qv_obj::parking_lot, {A, B, C, D});
     int32_t first = 0;
-    p.run([&] { first = qv_fn_GroupChildren(p, kHolder, k1); });
+    p.run([&] { first = qv_fn_GroupChildren(p, qv_obj::parking_lot, k1); });
     ASSERT_EQ(p.last.exit_code, -1) << p.last.output;
     EXPECT_EQ(first, B);
-    EXPECT_EQ(p.children_of(kHolder), (std::vector<int32_t>{B, D, A, C}));
+    EXPECT_EQ(p.children_of(qv_obj::parking_lot), (std::vector<int32_t>{B, D, A, C}));
     EXPECT_EQ(qv_child(p, 39), 0);
     EXPECT_EQ(qv_child(p, 40), 0);
 }
 
 TEST_F(Grouping, TreeCoalescingGroupsARunAndSkipsTheEntryAfterIt) {
     keys({{A, k1}, {B, k2}, {C, k1}});
-    p.children(kHolder, {A, B, C});
+    p.children(qv_obj::parking_lot, {A, B, C});
     int32_t first = 0;
     p.run([&] { first = qv_fn_ObjectTreeCoalesce(p, A); });
     ASSERT_EQ(p.last.exit_code, -1) << p.last.output;
     EXPECT_EQ(first, B);
-    EXPECT_EQ(p.children_of(kHolder), (std::vector<int32_t>{B, A, C}));
+    EXPECT_EQ(p.children_of(qv_obj::parking_lot), (std::vector<int32_t>{B, A, C}));
 
     keys({{A, k1}, {B, k2}, {C, k3}, {D, k2}});
-    p.children(kHolder, {A, B, C, D});
+    p.children(qv_obj::parking_lot, {A, B, C, D});
     p.run([&] { first = qv_fn_ObjectTreeCoalesce(p, A); });
     EXPECT_EQ(first, A);
-    EXPECT_EQ(p.children_of(kHolder), (std::vector<int32_t>{A, B, C, D}));
+    EXPECT_EQ(p.children_of(qv_obj::parking_lot), (std::vector<int32_t>{A, B, C, D}));
 }
 
 TEST_F(Grouping, MarkedListCoalescingExaminesEveryRunHead) {
@@ -99,7 +96,7 @@ TEST_F(Grouping, MarkedListCoalescingExaminesEveryRunHead) {
 TEST_F(Grouping, MarkedListIteratorTasks) {
     marked_list({A, B, C});
     p.set_var(qv_var::list_style, 0x0200);   // marked only
-    qv_write_prop_value(p, C, kMarked, 1);
+    qv_write_prop_value(p, C, qv_prop::marked_for_listing, 1);
     int32_t start = 0, first = -1, next = -1, absent = -1, deeper = -1;
     p.run([&] {
         start = qv_fn_MarkedListIterator(p, A, 0, 0, 3);
@@ -119,9 +116,9 @@ TEST_F(Grouping, MarkedListIteratorTasks) {
 }
 
 TEST_F(Grouping, TreeIteratorTestsMarksOnlyAtDepthZero) {
-    p.children(kHolder, {A, B, C});
-    for (int32_t o : {A, B, C}) qv_write_prop_value(p, o, kFilter, 1);
-    qv_write_prop_value(p, B, kMarked, 1);
+    p.children(qv_obj::parking_lot, {A, B, C});
+    for (int32_t o : {A, B, C}) qv_write_prop_value(p, o, qv_prop::privately_named, 1);
+    qv_write_prop_value(p, B, qv_prop::marked_for_listing, 1);
     p.set_var(qv_var::list_style, 0x0200);
     int32_t top = 0, deep = 0, next = -1, start = 0, keyed = -1;
     key(C, k1);
@@ -138,15 +135,15 @@ TEST_F(Grouping, TreeIteratorTestsMarksOnlyAtDepthZero) {
     EXPECT_EQ(next, 0);
     EXPECT_EQ(start, A);
     EXPECT_EQ(keyed, C);
-    qv_write_prop_value(p, A, kFilter, 0);
+    qv_write_prop_value(p, A, qv_prop::privately_named, 0);
     EXPECT_EQ(qv_fn_ObjectTreeIterator(p, A, 1, 0, 0), B);   // the filter mark is tested
     EXPECT_EQ(qv_fn_ObjectTreeIterator(p, D, 0, 0, 0), 0);   // no parent
 }
 
 TEST_F(Grouping, GroupsAreCountedOncePerKey) {
     keys({{A, k1}, {B, k1}, {C, 0}});
-    p.children(kHolder, {A, B, C});
-    for (int32_t o : {A, B, C}) qv_write_prop_value(p, o, kFilter, 1);
+    p.children(qv_obj::parking_lot, {A, B, C});
+    for (int32_t o : {A, B, C}) qv_write_prop_value(p, o, qv_prop::privately_named, 1);
     p.set_var(qv_var::list_iterator, qv_id_ObjectTreeIterator);
     const int32_t classes = p.next_scratch;
     for (int32_t i = 0; i < 3; ++i) qv_write_byte(p, classes + i, i + 1);

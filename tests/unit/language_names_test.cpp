@@ -2,19 +2,16 @@
 // test, the standard name printing rule, the property printer and the article
 // printers (which need the printing-the-name activity).
 #include "language_print_fixture.h"
+#include "qv_names.h"
 
 namespace {
 
-constexpr int32_t kPrintedName = 1792;
-constexpr int32_t kCapitalisedName = 2444;
-constexpr int32_t kProperNamed = 908;
-constexpr int32_t kIndefiniteArticle = 1200;
 constexpr int32_t kAerosol = 317, kWebcam = 319;
 constexpr int32_t kThing = 44, kOtherThing = 45, kRoom = 61;
 
 struct Names : ::testing::Test {
     qv_language_process p;
-    void name(int32_t o, int32_t literal) { qv_write_prop_value(p, o, kPrintedName, p.constant_text(literal)); }
+    void name(int32_t o, int32_t literal) { qv_write_prop_value(p, o, qv_prop::printed_name, p.constant_text(literal)); }
     std::string rule_for(int32_t o) {
         p.set_var(qv_var::rulebook_parameter, o);
         return p.run([&] { qv_fn_STANDARD_NAME_PRINTING_R(p); });
@@ -51,11 +48,11 @@ TEST_F(Names, TheNameRuleFallsBackFromCapitalisedToPrintedNameToNumber) {
 
     p.set_var(qv_var::player, kOtherThing);
     name(kRoom, kWebcam);
-    qv_write_prop_value(p, kRoom, kCapitalisedName, p.constant_text(1091));
+    qv_write_prop_value(p, kRoom, qv_prop::capitalised_name, p.constant_text(1091));
     EXPECT_EQ(rule_for(kRoom), "General");
     EXPECT_EQ(p.var(qv_var::caps_mode), 0);
     EXPECT_EQ(rule_for(kRoom), "webcam");
-    qv_write_prop_value(p, kRoom, kCapitalisedName, qv_addr::empty_text_value);
+    qv_write_prop_value(p, kRoom, qv_prop::capitalised_name, qv_addr::empty_text_value);
     p.set_var(qv_var::caps_mode, 1);
     EXPECT_EQ(rule_for(kRoom), "webcam");   // an empty text counts as absent
 }
@@ -65,15 +62,15 @@ TEST_F(Names, PropertyTextsSetTheParagraphStateAndSelf) {
     p.set_var(qv_var::self, 7);
     p.set_var(qv_var::paragraph_printed, 0);
     int32_t result = 0;
-    EXPECT_EQ(p.run([&] { result = qv_fn_PrintOrRun(p, kThing, kPrintedName, 1); }), "aerosol");
+    EXPECT_EQ(p.run([&] { result = qv_fn_PrintOrRun(p, kThing, qv_prop::printed_name, 1); }), "aerosol");
     EXPECT_EQ(result, 1);
     EXPECT_EQ(p.var(qv_var::paragraph_printed), 1);
     EXPECT_EQ(p.var(qv_var::self), 7);
-    EXPECT_EQ(p.run([&] { qv_fn_PrintOrRun(p, kThing, kPrintedName, 0); }), "aerosol\n\n");
+    EXPECT_EQ(p.run([&] { qv_fn_PrintOrRun(p, kThing, qv_prop::printed_name, 0); }), "aerosol\n\n");
     EXPECT_EQ(p.var(qv_var::paragraph_printed), 0);
 
-    qv_write_prop_value(p, kThing, kPrintedName, qv_addr::empty_text_value);
-    EXPECT_EQ(p.run([&] { result = qv_fn_PrintOrRun(p, kThing, kPrintedName, 0); }), "");
+    qv_write_prop_value(p, kThing, qv_prop::printed_name, qv_addr::empty_text_value);
+    EXPECT_EQ(p.run([&] { result = qv_fn_PrintOrRun(p, kThing, qv_prop::printed_name, 0); }), "");
     EXPECT_EQ(result, 0);
     EXPECT_EQ(p.var(qv_var::paragraph_printed), 0);
     EXPECT_EQ(p.run([&] { qv_fn_Cap(p, kAerosol, 1); }), "aerosol");
@@ -104,8 +101,8 @@ TEST_F(Names, ArticlesFollowTheFirstLetterOfTheName) {
 TEST_F(Names, ProperNamesAndOwnArticles) {
     name(kThing, kAerosol);
     name(kOtherThing, kWebcam);
-    qv_write_prop_value(p, kThing, kProperNamed, 1);
-    qv_write_prop_value(p, kOtherThing, kIndefiniteArticle, p.constant_text(kAerosol));
+    qv_write_prop_value(p, kThing, qv_prop::proper_named, 1);
+    qv_write_prop_value(p, kOtherThing, qv_prop::indefinite_article, p.constant_text(kAerosol));
     std::string out = p.run([&] {
         qv_fn_DefArt(p, kThing);
         qv_fn_CIndefArt(p, kThing);
@@ -141,12 +138,12 @@ TEST_F(Names, CapitalisedPrintingOfTextsAndProperties) {
     EXPECT_EQ(p.run([&] { qv_fn_CPrintOrRun(p, 1069, 0); }), "");
     EXPECT_EQ(p.var(qv_var::paragraph_printed), 0);
 
-    qv_write_prop_value(p, kThing, kPrintedName, -1);
+    qv_write_prop_value(p, kThing, qv_prop::printed_name, -1);
     int32_t result = 1;
-    EXPECT_EQ(p.run([&] { result = qv_fn_CPrintOrRun(p, kThing, kPrintedName); }), "");
+    EXPECT_EQ(p.run([&] { result = qv_fn_CPrintOrRun(p, kThing, qv_prop::printed_name); }), "");
     EXPECT_EQ(result, 0);
-    qv_write_prop_value(p, kThing, kPrintedName, 0);
-    const std::string out = p.run([&] { qv_fn_CPrintOrRun(p, kThing, kPrintedName); });
+    qv_write_prop_value(p, kThing, qv_prop::printed_name, 0);
+    const std::string out = p.run([&] { qv_fn_CPrintOrRun(p, kThing, qv_prop::printed_name); });
     QV_SKIP_IF_UNWRITTEN_ROUTINE(p);
     EXPECT_NE(out.find("** Library error 2"), std::string::npos) << out;
 }

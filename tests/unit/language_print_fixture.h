@@ -8,9 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"

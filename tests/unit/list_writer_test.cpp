@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "language/list_writer.h"
 #include "language_fixture.h"
 #include "qv_routines.h"
@@ -55,7 +55,7 @@ TEST(ListWriterResponses, TextsAndSources) {
         EXPECT_EQ(p.printed([&] { c.text(p); }), c.source);
     }
     p.set_var(qv_var::response_source_mode, 0);
-    p.set_var(qv_var::noun, p.object_of(qv_lclass::person));
+    p.set_var(qv_var::noun, p.object_of(qv_class::person));
     EXPECT_EQ(p.printed([&] { qv_xfn_call_U776(p); }), "on whom ");
 }
 
@@ -65,7 +65,7 @@ TEST(ListWriterResponses, AreAgreesWithTheListWriterItem) {
         int32_t count, object;
         const char* text;
     };
-    const Case cases[] = {{1, 0, "is"}, {2, 0, "are"}, {0, 0, "is"}, {1, language_process::kPlayerObject, "are"}};
+    const Case cases[] = {{1, 0, "is"}, {2, 0, "are"}, {0, 0, "is"}, {1, qv_obj::yourself, "are"}};
     for (const auto& c : cases) {
         qv_fn_SetLWI(p, c.count, -1, c.object);
         EXPECT_EQ(p.printed([&] { qv_xfn_call_U784(p); }), c.text);
@@ -81,14 +81,14 @@ TEST(ListWriterResponses, AreAgreesWithTheListWriterItem) {
 TEST(ListWriterRules, NamedThingsBecomeMentioned) {
     list_process p;
     const int32_t thing = p.plain_thing();
-    p.give(thing, qv_lprop::mentioned, false);
+    p.give(thing, qv_prop::mentioned, false);
     p.set_var(qv_var::rulebook_parameter, thing);
     p.set_var(qv_var::printing_for_comparison, 1);
     EXPECT_EQ(qv_fn_call_U1026(p), 0);
-    EXPECT_FALSE(qv_has(p, thing, qv_lprop::mentioned));
+    EXPECT_FALSE(qv_has(p, thing, qv_prop::mentioned));
     p.set_var(qv_var::printing_for_comparison, 0);
     EXPECT_EQ(qv_fn_call_U1026(p), 0);
-    EXPECT_TRUE(qv_has(p, thing, qv_lprop::mentioned));
+    EXPECT_TRUE(qv_has(p, thing, qv_prop::mentioned));
     // Not a thing: the rule does not apply, and a number of it is not printed.
     p.set_var(qv_var::rulebook_parameter, 0);
     EXPECT_EQ(qv_fn_call_U1026(p), 0);
@@ -101,27 +101,27 @@ TEST(ListWriter, RecursionAndEquality) {
     const int32_t b = p.plain_thing(a);
     ASSERT_NE(b, 0);
     for (int32_t o : {a, b})
-        for (int32_t prop : {qv_lprop::supporter, qv_lprop::container, qv_lprop::open, qv_lprop::transparent,
-                             qv_lprop::worn, qv_lprop::lighted})
+        for (int32_t prop : {qv_prop::supporter, qv_prop::container, qv_prop::open, qv_prop::transparent,
+                             qv_prop::worn, qv_prop::lighted})
             p.give(o, prop, false);
     p.set_var(qv_var::list_style, qv_ls::recurse_always);
     EXPECT_EQ(qv_fn_WillRecurs(p, a), 1);
     p.set_var(qv_var::list_style, qv_ls::recurse);
     EXPECT_EQ(qv_fn_WillRecurs(p, a), 0);
-    p.give(a, qv_lprop::container);
+    p.give(a, qv_prop::container);
     EXPECT_EQ(qv_fn_WillRecurs(p, a), 0);
-    p.give(a, qv_lprop::transparent);
+    p.give(a, qv_prop::transparent);
     EXPECT_EQ(qv_fn_WillRecurs(p, a), 1);
-    p.give(b, qv_lprop::supporter);
+    p.give(b, qv_prop::supporter);
     EXPECT_EQ(qv_fn_WillRecurs(p, b), 1);
     p.set_var(qv_var::list_style, 0);
     EXPECT_EQ(qv_fn_WillRecurs(p, b), 0);
 
     EXPECT_EQ(qv_fn_Identical(p, a, a), 1);
     EXPECT_EQ(qv_fn_Identical(p, a, 0), 0);
-    EXPECT_EQ(qv_fn_Identical(p, p.object_of(qv_lclass::direction), a), 0);
+    EXPECT_EQ(qv_fn_Identical(p, p.object_of(qv_class::direction), a), 0);
     // Without a printed plural name objects are never listed together.
-    if (qv_read_prop_value(p, a, qv_lprop::printed_plural_name) == 0) {
+    if (qv_read_prop_value(p, a, qv_prop::printed_plural_name) == 0) {
         EXPECT_EQ(qv_fn_ListEqual(p, a, a), 0);
     }
 }
@@ -140,8 +140,8 @@ TEST(ListWriter, ListWriterItem) {
 TEST(ListWriter, EmptyMarkedListLeavesNoRegardedCount) {
     list_process p;
     for (int32_t o = 2; o < QV_OBJECT_SLOTS; ++o)
-        if (qv_metaclass(p, o) == QV_METACLASS_OBJECT && qv_has(p, o, qv_lprop::workflag))
-            p.give(o, qv_lprop::workflag, false);
+        if (qv_metaclass(p, o) == qv_obj::metaclass_object && qv_has(p, o, qv_prop::workflag))
+            p.give(o, qv_prop::workflag, false);
     RUN_OR_SKIP(p, text, qv_fn_WriteListOfMarkedObjects(p, qv_ls::sentence | qv_ls::capitalise));
     EXPECT_EQ(text, "Nothing");
     EXPECT_EQ(p.var(qv_var::regarding_count), 0);
@@ -159,7 +159,7 @@ TEST(ListWriter, StackReservationsAreReleased) {
 
 TEST(PrintingRulebooks, NameOfAPersonIsDecidedByTheStandardRule) {
     list_process p;
-    const int32_t person = p.object_of(qv_lclass::person);
+    const int32_t person = p.object_of(qv_class::person);
     p.set_var(qv_var::rulebook_parameter, person);
     int32_t decided = 0;
     RUN_OR_SKIP(p, text, decided = qv_fn_call_U124(p, 1));

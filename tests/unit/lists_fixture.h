@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "image/variables.h"
+#include "qv_names.h"
 #include "lists_values_fixture.h"
 
 namespace lx {
@@ -39,7 +39,7 @@ struct ListsTest : ::testing::Test {
             p.words(lx::combinations, {54, 1, lx::pair});
             release(make(lx::numbers, {1}));
         });
-        if (qv_stopped_at_unwritten(run)) GTEST_SKIP() << "needs the heap: " << run.output;
+        if (qv_stopped_at_unwritten(run)) GTEST_SKIP() << run.output;
         ASSERT_EQ(run.exit_code, -1) << run.output;
         initial_free = free_space();
         qv_take_story_text();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "lists_values_fixture.h"
 #include "runtime/opcodes.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "class_fixture.h"
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
 #include "runtime/properties.h"
 #include "values/property_values.h"
@@ -12,10 +12,6 @@
 namespace {
 
 // Property records of the fixture (the story's addresses where it has them).
-constexpr int32_t kDescription = qv_addr::prop_description;           // owned by things
-constexpr int32_t kKindCount = qv_addr::prop_kd_count;                  // KD_Count
-constexpr int32_t kViewpoint = qv_addr::prop_adaptive_text_viewpoint;   // a property of natural languages
-constexpr int32_t kRecurring = qv_addr::prop_recurring;                 // a property of scenes
 constexpr int32_t kEverywhere = 3000;                                   // owned by the root class
 constexpr int32_t kPrivate = 3040;                                      // owned by one object alone
 constexpr int32_t kValues = 150000;   // where the fixture keeps property values
@@ -30,10 +26,10 @@ struct PropertyValues : ::testing::Test {
 
     PropertyValues() {
         std::memset(qv_properties, 0, sizeof qv_properties);
-        p.words(kDescription, {0, 20, 0, 0, fx::thing, -1});
-        p.words(kKindCount, {0, 58, 0, 0, fx::root, -1});
-        p.words(kViewpoint, {0, 40, 0, 0, -1});
-        p.words(kRecurring, {0, 41, 1, 0, -1});
+        p.words(qv_prop::description, {0, 20, 0, 0, fx::thing, -1});
+        p.words(qv_prop::kd_count, {0, 58, 0, 0, fx::root, -1});
+        p.words(qv_prop::adaptive_text_viewpoint, {0, 40, 0, 0, -1});
+        p.words(qv_prop::recurring, {0, 41, 1, 0, -1});
         p.words(kEverywhere, {0, 42, 0, 0, fx::root, -1});
         p.words(kPrivate, {0, 43, 0, 0, 67, -1});
         // kind_hierarchy: 0 root, 1 thing, 2 person (under thing), 3 room.
@@ -45,13 +41,13 @@ struct PropertyValues : ::testing::Test {
         qv_write_word(p, qv_addr::kind_property_holders, 33, 7);
         p.words(kSceneArray, {3, 0, 0, 1});
         p.words(kLanguageArray, {8, 0, 0, 4, 1, 1, 1, 1, 1});
-        give(8, kViewpoint, kLanguageArray);
-        give(7, kRecurring, kSceneArray);
-        give(fx::pebble, kKindCount, 1);
-        give(fx::marmot, kKindCount, 2);
-        give(fx::meadow, kKindCount, 3);
-        give(fx::pebble, kDescription, 555);
-        give(fx::marmot, kDescription, 666);
+        give(8, qv_prop::adaptive_text_viewpoint, kLanguageArray);
+        give(7, qv_prop::recurring, kSceneArray);
+        give(fx::pebble, qv_prop::kd_count, 1);
+        give(fx::marmot, qv_prop::kd_count, 2);
+        give(fx::meadow, qv_prop::kd_count, 3);
+        give(fx::pebble, qv_prop::description, 555);
+        give(fx::marmot, qv_prop::description, 666);
     }
     ~PropertyValues() override { std::memset(qv_properties, 0, sizeof qv_properties); }
 
@@ -66,39 +62,39 @@ struct PropertyValues : ::testing::Test {
 }  // namespace
 
 TEST_F(PropertyValues, ValuesOfKindsLiveInTheHoldersArrays) {
-    EXPECT_EQ(qv_fn_GProperty(p, 2, 1, kViewpoint, 0), 4);
-    EXPECT_EQ(qv_fn_GProperty(p, 2, 6, kViewpoint, 0), 1);
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, 2, 6, kViewpoint, 0), 1);
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, 2, 7, kViewpoint, 0), 0);
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, 2, 0, kViewpoint, 0), 0);
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, 33, 1, kViewpoint, 0), 0);   // the holder lacks it
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, 19, 1, kViewpoint, 0), 0);   // no holder at all
+    EXPECT_EQ(qv_fn_GProperty(p, 2, 1, qv_prop::adaptive_text_viewpoint, 0), 4);
+    EXPECT_EQ(qv_fn_GProperty(p, 2, 6, qv_prop::adaptive_text_viewpoint, 0), 1);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 2, 6, qv_prop::adaptive_text_viewpoint, 0), 1);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 2, 7, qv_prop::adaptive_text_viewpoint, 0), 0);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 2, 0, qv_prop::adaptive_text_viewpoint, 0), 0);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 33, 1, qv_prop::adaptive_text_viewpoint, 0), 0);   // the holder lacks it
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 19, 1, qv_prop::adaptive_text_viewpoint, 0), 0);   // no holder at all
 
     const int32_t next = p.word(kSceneArray, 4);
-    EXPECT_EQ(qv_write_scene_gproperty(p, 1, kRecurring, 0), 1);
-    EXPECT_EQ(qv_fn_GProperty(p, 33, 1, kRecurring, 0), 0);
+    EXPECT_EQ(qv_write_scene_gproperty(p, 1, qv_prop::recurring, 0), 1);
+    EXPECT_EQ(qv_fn_GProperty(p, 33, 1, qv_prop::recurring, 0), 0);
     EXPECT_EQ(p.word(kSceneArray, 3), 0);
     EXPECT_EQ(p.word(kSceneArray, 0), 3);
     EXPECT_EQ(p.word(kSceneArray, 4), next);
 
     // With quiet set, a value outside the kind reads 0 without a report.
-    auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_GProperty(p, 2, 7, kViewpoint, 1), 0); });
+    auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_GProperty(p, 2, 7, qv_prop::adaptive_text_viewpoint, 1), 0); });
     EXPECT_EQ(run.exit_code, -1);
     EXPECT_EQ(qv_take_story_text(), "");
 }
 
 TEST_F(PropertyValues, KindArgumentsOutsideTheKindTablesHaveNoValueProperties) {
     // Word 77 onwards would lie past the table of counts.
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, 77, 1, kViewpoint, 0), 0);
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_addr::default_list_kind, 1, kViewpoint, 0), 0);
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, -5, 1, kViewpoint, 0), 0);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 77, 1, qv_prop::adaptive_text_viewpoint, 0), 0);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_addr::default_list_kind, 1, qv_prop::adaptive_text_viewpoint, 0), 0);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, -5, 1, qv_prop::adaptive_text_viewpoint, 0), 0);
 }
 
 TEST_F(PropertyValues, ObjectsMayHaveWhatTheirKindChainOrTheRootAllows) {
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, fx::pebble, kDescription, 0), 1);   // thing, pair 1
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, fx::marmot, kDescription, 0), 1);   // person, then thing
-    EXPECT_EQ(qv_object_gproperty(p, fx::marmot, kDescription), 666);
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, fx::meadow, kDescription, 0), 0);   // a room
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, fx::pebble, qv_prop::description, 0), 1);   // thing, pair 1
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, fx::marmot, qv_prop::description, 0), 1);   // person, then thing
+    EXPECT_EQ(qv_object_gproperty(p, fx::marmot, qv_prop::description), 666);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, fx::meadow, qv_prop::description, 0), 0);   // a room
     // Allowed, but no value given anywhere.
     EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, fx::box, kEverywhere, 0), 0);
     give(fx::thing, kEverywhere, 12);
@@ -115,8 +111,8 @@ TEST_F(PropertyValues, ObjectsMayHaveWhatTheirKindChainOrTheRootAllows) {
     EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, 68, kPrivate, 0), 0);
     EXPECT_EQ(qv_fn_ScanPropertyMetadata(p, 99, kPrivate, 4), 0);
 
-    EXPECT_EQ(qv_write_object_gproperty(p, fx::pebble, kDescription, 777), 1);
-    EXPECT_EQ(qv_fn_GProperty(p, 32, fx::pebble, kDescription, 1), 777);
+    EXPECT_EQ(qv_write_object_gproperty(p, fx::pebble, qv_prop::description, 777), 1);
+    EXPECT_EQ(qv_fn_GProperty(p, 32, fx::pebble, qv_prop::description, 1), 777);
 }
 
 TEST_F(PropertyValues, ProblemsTenAndEleven) {
@@ -124,12 +120,12 @@ TEST_F(PropertyValues, ProblemsTenAndEleven) {
         int32_t kind, value, property, problem;
     };
     const Case cases[] = {
-        {32, fx::meadow, kDescription, 10},   // a room may not have it
-        {32, 0, kDescription, 10},            // nothing, owners without the root
+        {32, fx::meadow, qv_prop::description, 10},   // a room may not have it
+        {32, 0, qv_prop::description, 10},            // nothing, owners without the root
         {32, 0, kEverywhere, 11},             // nothing, owners with the root
         {32, fx::box, kEverywhere, 11},       // allowed but never given
-        {2, 7, kViewpoint, 11},
-        {2, 0, kViewpoint, 11},
+        {2, 7, qv_prop::adaptive_text_viewpoint, 11},
+        {2, 0, qv_prop::adaptive_text_viewpoint, 11},
     };
     // Problems are held back (suspended) so that the record shows what was raised.
     for (const auto& c : cases) {
@@ -150,16 +146,16 @@ TEST_F(PropertyValues, ProblemsTenAndEleven) {
 }
 
 TEST_F(PropertyValues, PrintersAndTheClassTest) {
-    p.words(kDescription, {0, 20, 0, 400, fx::thing, -1});
-    qv_fn_PrintPropertyName(p, ~kDescription);
-    qv_fn_PrintPropertyName(p, kDescription);
+    p.words(qv_prop::description, {0, 20, 0, 400, fx::thing, -1});
+    qv_fn_PrintPropertyName(p, ~qv_prop::description);
+    qv_fn_PrintPropertyName(p, qv_prop::description);
     const char* name = qv_texts[400 - QV_FIRST_TEXT_ID];
     const std::string once = name ? name : "";
     EXPECT_EQ(qv_take_story_text(), once + once);
-    EXPECT_EQ(qv_fn_PROPERTY_TY_Say(p, kDescription), 1);
+    EXPECT_EQ(qv_fn_PROPERTY_TY_Say(p, qv_prop::description), 1);
     EXPECT_EQ(qv_take_story_text(), "property 1392");
 
-    EXPECT_EQ(qv_fn_RProperty(p, fx::pebble, fx::thing, kDescription), 555);
-    EXPECT_EQ(qv_fn_RProperty(p, fx::pebble, fx::person, kDescription), 0);
+    EXPECT_EQ(qv_fn_RProperty(p, fx::pebble, fx::thing, qv_prop::description), 555);
+    EXPECT_EQ(qv_fn_RProperty(p, fx::pebble, fx::person, qv_prop::description), 0);
     EXPECT_EQ(qv_fn_Prop_Falsity(p), 0);
 }

@@ -1,11 +1,11 @@
 #include "lists_fixture.h"
+#include "qv_names.h"
 
 namespace {
 
 constexpr int32_t kTake = 10;     // noun an object, no second noun
 constexpr int32_t kSet = 20;      // noun a number, second noun an object
 constexpr int32_t kAsk = 30;      // noun a topic
-constexpr int32_t kPlayer = 41;
 
 struct StoredActions : ListsTest {
     void SetUp() override {
@@ -14,7 +14,7 @@ struct StoredActions : ListsTest {
         p.words(qv_addr::action_data, {18, 35, 0, 0, 0, 0, 20000, kTake, 0, 32, 0, 0, 20001, kSet, 0, 35, 32, 0, 20002});
         p.words(qv_addr::action_data + 4 * 19, {kAsk, 0, 53, 0, 0, 20003});
         qv_write_word(p, qv_addr::action_data, 0, 24);
-        qv_write_variable(p, qv_var::player, kPlayer);
+        qv_write_variable(p, qv_var::player, qv_obj::yourself);
     }
     int32_t field(int32_t sa, int32_t i) { return qv_call_3(p, qv_id_BlkValueRead, sa, i, 0); }
     IntVec fields(int32_t sa) {
@@ -31,7 +31,7 @@ struct StoredActions : ListsTest {
 
 TEST_F(StoredActions, NewValuesCompareAndHash) {
     const int32_t fresh = qv_fn_DefaultValueOfKOV(p, 48);
-    EXPECT_EQ(fields(fresh), (IntVec{35, 0, 0, kPlayer, 0, 0}));
+    EXPECT_EQ(fields(fresh), (IntVec{35, 0, 0, qv_obj::yourself, 0, 0}));
     const int32_t a = stored(1, 2, 3, 4, 0);
     EXPECT_EQ(fields(a), (IntVec{1, 2, 3, 4, 0, 0}));
     EXPECT_EQ(qv_fn_STORED_ACTION_TY_Hash(p, a), 1261194);
@@ -89,7 +89,7 @@ TEST_F(StoredActions, AdoptingAndRecordingTheCurrentAction) {
     EXPECT_EQ(qv_read_variable(p, qv_var::number_understood), 7);
     EXPECT_EQ(qv_read_variable(p, qv_var::second_noun), 45);
     EXPECT_EQ(qv_read_variable(p, qv_var::actor), 50);
-    EXPECT_EQ(qv_read_variable(p, qv_var::action_requester), kPlayer);
+    EXPECT_EQ(qv_read_variable(p, qv_var::action_requester), qv_obj::yourself);
 
     const int32_t now = stored(0, 0, 0, 0, 0);
     EXPECT_EQ(qv_fn_STORED_ACTION_TY_Current(p, now), now);
@@ -140,7 +140,7 @@ TEST_F(StoredActions, TopicTextsAreOwnedCopiedAndReleased) {
 TEST_F(StoredActions, TryingSilentlyRestoresKeepSilent) {
     for (int32_t silent : {0, 1}) {
         qv_write_variable(p, qv_var::keep_silent, silent);
-        const int32_t sa = stored(kTake, 44, 0, kPlayer, 0);
+        const int32_t sa = stored(kTake, 44, 0, qv_obj::yourself, 0);
         const int32_t depth = p->state.stack_pointer;
         auto run = qv_run_captured(p, [&] { qv_fn_STORED_ACTION_TY_Try(p, sa, 1); });
         QV_SKIP_IF_UNWRITTEN(run);

@@ -25,11 +25,5 @@ struct qv_lists_process {
     int32_t word(int32_t address, int32_t i = 0) { return qv_read_word(p, address, i); }
 };
 
-// True when a captured run stopped at a routine of another part of the story that
-// is not written yet.
-inline bool qv_stopped_at_unwritten(const qv_captured_run& run) {
-    return run.output.find("is not written yet") != std::string::npos;
-}
-
 #define QV_SKIP_IF_UNWRITTEN(run) \
     if (qv_stopped_at_unwritten(run)) GTEST_SKIP() << (run).output

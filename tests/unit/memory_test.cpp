@@ -18,6 +18,7 @@ TEST(Memory, WordsAreBigEndianAndAnyAddressMayStartOne) {
 }
 
 TEST(Memory, OutOfRangeAccessesStopTheRun) {
+    // A decision of this project: every access is range-checked and stops the run when outside.
     struct Case {
         const char* what;
         std::function<void(qv_process*)> access;

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/miniglk.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
@@ -249,14 +248,13 @@ TEST(ParserPronouns, NoticingAThingSetsIt) {
     qv_test_process p;
     constexpr int32_t kIt = 117512;
     constexpr int32_t kHim = 117048;
-    constexpr int32_t kSnowball = 178;
     EXPECT_EQ(qv_fn_PronounValue(p, kIt), -1);
     EXPECT_EQ(qv_fn_PronounValue(p, 0), 0);
     qv_write_variable(p, qv_var::player, 41);
     qv_fn_PronounNotice(p, 41);
     EXPECT_EQ(qv_fn_PronounValue(p, kHim), -1);
-    qv_fn_PronounNotice(p, kSnowball);
-    EXPECT_EQ(qv_fn_PronounValue(p, kIt), kSnowball);
+    qv_fn_PronounNotice(p, qv_obj::snowball);
+    EXPECT_EQ(qv_fn_PronounValue(p, kIt), qv_obj::snowball);
     EXPECT_EQ(qv_fn_PronounValue(p, kHim), -1);
 }
 

@@ -3,8 +3,7 @@
 // the object-name parsers.
 #include <gtest/gtest.h>
 
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "parser/parser_support.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
@@ -14,10 +13,6 @@
 namespace {
 
 using namespace qv_parse;
-
-bool stopped_at_unwritten(const qv_captured_run& run) {
-    return run.output.find("is not written yet") != std::string::npos;
-}
 
 struct parser_test : ::testing::Test {
     qv_test_process p;
@@ -75,7 +70,7 @@ struct parser_test : ::testing::Test {
 };
 
 TEST_F(parser_test, DictionaryWordsAreFoundByTheirText) {
-    if (!dictionary_complete()) GTEST_SKIP() << "the image's dictionary is not complete yet";
+    if (!dictionary_complete()) GTEST_SKIP() << "the image data leaves the dictionary unfilled";
     EXPECT_EQ(dict_word(p, "comma,"), kWordComma);
     EXPECT_EQ(dict_word(p, "then"), kWordThen);
     // Of the two entries "photograp" the first, the verb word, is found.
@@ -185,9 +180,10 @@ TEST_F(parser_test, LiteralResponseTextsAndTheirSourceForms) {
 }
 
 TEST_F(parser_test, TakeAllLeavesOutScenery) {
-    const int32_t scenery = object_with(kPropScenery);
-    if (scenery == 0) GTEST_SKIP() << "the image holds no scenery yet";
-    set(qv_var::actor, v(qv_var::player));
+    const int32_t scenery = object_with(qv_prop::scenery);
+    ASSERT_NE(scenery, 0);
+    set(qv_var::player, qv_obj::yourself);
+    set(qv_var::actor, qv_obj::yourself);
     set(qv_var::rulebook_parameter, scenery);
     set(qv_var::current_action, 4);
     EXPECT_EQ(qv_fn_call_U1029(p), 0);
@@ -200,8 +196,8 @@ TEST_F(parser_test, TakeAllLeavesOutScenery) {
 }
 
 TEST_F(parser_test, CreaturesAreAnimateOrTalkTargetsWhileTalking) {
-    const int32_t animate = object_with(kPropAnimate);
-    if (animate == 0) GTEST_SKIP() << "the image holds no animate object yet";
+    const int32_t animate = object_with(qv_prop::animate);
+    ASSERT_NE(animate, 0);
     EXPECT_EQ(qv_fn_CreatureTest(p, animate), 1);
     EXPECT_EQ(qv_fn_CreatureTest(p, 29), 0);
 }
@@ -222,13 +218,13 @@ TEST_F(parser_test, NameParsersCountTheirWordsAndPhrases) {
         {131, qv_id_parse_name146, {"footprint"}, -1},  // until the puddle is counted
     };
     for (const auto& c : cases) {
-        if (!set_command(c.words)) GTEST_SKIP() << "the image's dictionary lacks a word";
+        if (!set_command(c.words)) GTEST_SKIP() << "the image data leaves the dictionary unfilled (words of object " << c.object << ")";
         set(qv_var::name_parse_mode, -1);
         int32_t result = 0;
-        const qv_captured_run run = qv_run_captured(p, [&] { result = qv_mcall_0(p, c.object, kPropParseName); });
-        if (stopped_at_unwritten(run)) GTEST_SKIP() << run.output;
+        const qv_captured_run run = qv_run_captured(p, [&] { result = qv_mcall_0(p, c.object, qv_prop::parse_name); });
+        if (qv_stopped_at_unwritten(run)) GTEST_SKIP() << run.output;
         ASSERT_EQ(run.exit_code, -1) << run.output;
-        EXPECT_EQ(qv_read_prop_value(p, c.object, kPropParseName), c.routine);
+        EXPECT_EQ(qv_read_prop_value(p, c.object, qv_prop::parse_name), c.routine);
         EXPECT_EQ(result, c.expected) << c.object;
         EXPECT_EQ(v(qv_var::word_cursor), 1 + (c.expected > 0 ? c.expected : 0));
     }

@@ -3,8 +3,7 @@
 #include <cstring>
 
 #include "class_fixture.h"
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"

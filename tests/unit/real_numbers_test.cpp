@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "test_support.h"

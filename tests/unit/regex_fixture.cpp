@@ -1,6 +1,6 @@
 #include "regex_fixture.h"
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"

@@ -4,8 +4,7 @@
 #include <span>
 #include <string>
 
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "regex_fixture.h"
 #include "runtime/memory.h"

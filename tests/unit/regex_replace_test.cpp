@@ -2,8 +2,7 @@
 // pattern errors and word-by-word replacement.
 #include <string>
 
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "regex_fixture.h"
 #include "runtime/dispatch.h"

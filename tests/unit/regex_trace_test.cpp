@@ -2,7 +2,7 @@
 // of compilation, matching and replacement.
 #include <string>
 
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "regex_fixture.h"
 #include "runtime/memory.h"

@@ -85,12 +85,12 @@ TEST_F(RelationsTest, TheWorldRelationsWalkTheirDomainsInOrder) {
     classes.set(12, fx::thing, 1);
     classes.set(51, 12, 2);
     classes.set(52, 12, 2);
-    give(41, qv_addr::prop_thing_chain, 44);
-    give(44, qv_addr::prop_thing_chain, 46);
-    give(46, qv_addr::prop_thing_chain, 47);
-    give(47, qv_addr::prop_thing_chain, 0);
-    give(51, qv_addr::prop_supporter_chain, 52);
-    give(52, qv_addr::prop_supporter_chain, 0);
+    give(41, qv_prop::thing_chain, 44);
+    give(44, qv_prop::thing_chain, 46);
+    give(46, qv_prop::thing_chain, 47);
+    give(47, qv_prop::thing_chain, 0);
+    give(51, qv_prop::supporter_chain, 52);
+    give(52, qv_prop::supporter_chain, 0);
     RELATIONS_RUN({
         start_heap();
         qv_move(p, 47, 52);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "class_fixture.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/embedding.h"
@@ -43,11 +43,6 @@ constexpr int32_t equality = qv_addr::relation_equality;
 // Where the tests put property values and other arrays.
 constexpr int32_t values_area = 160000;
 
-constexpr int32_t number_kind = 35;
-constexpr int32_t object_kind = 32;
-constexpr int32_t text_kind = 38;
-constexpr int32_t list_kind = 54;
-
 // Property records: property number n has its record at 64 + 16 n, except the
 // records whose addresses the relation routines know.
 constexpr int32_t record(int32_t n) { return qv_addr::property_records + 16 * n; }
@@ -62,8 +57,8 @@ struct RelationsTest : ::testing::Test {
     RelationsTest() {
         std::memset(qv_properties, 0, sizeof qv_properties);
         for (int32_t n = 0; n <= 30; ++n) qv_write_word(p, relfx::record(n), 1, n);
-        qv_write_word(p, qv_addr::prop_workflag, 1, 36);
-        qv_write_word(p, qv_addr::prop_vector, 1, 56);
+        qv_write_word(p, qv_prop::workflag, 1, 36);
+        qv_write_word(p, qv_prop::vector, 1, 56);
         write_words(relfx::numbers_to_numbers, {65, 2, 35, 35});
         write_words(relfx::texts_to_objects, {65, 2, 38, 32});
         write_words(relfx::texts_to_texts, {65, 2, 38, 38});
@@ -108,7 +103,7 @@ struct RelationsTest : ::testing::Test {
     }
     int32_t entry(int32_t rel, int32_t i) { return qv_call_3(p, qv_id_BlkValueRead, rel, i, 0); }
     int32_t new_relation(int32_t kind) { return qv_fn_RELATION_TY_Create(p, kind, 0, 0); }
-    int32_t new_list(int32_t kind = relfx::list_kind) { return qv_call_2(p, qv_id_BlkValueCreate, kind, 0); }
+    int32_t new_list(int32_t kind = qv_kind::list) { return qv_call_2(p, qv_id_BlkValueCreate, kind, 0); }
     std::vector<int32_t> items(int32_t list) {
         std::vector<int32_t> v;
         const int32_t n = qv_call_1(p, qv_id_LIST_OF_TY_GetLength, list);
@@ -116,7 +111,7 @@ struct RelationsTest : ::testing::Test {
         return v;
     }
     int32_t new_text(const char* s) {
-        const int32_t t = qv_call_2(p, qv_id_BlkValueCreate, relfx::text_kind, 0);
+        const int32_t t = qv_call_2(p, qv_id_BlkValueCreate, qv_kind::text, 0);
         qv_write_string(p, t, s);
         return t;
     }

@@ -207,9 +207,9 @@ TEST_F(PropertyRelations, ShowingAPropertyRelationWithoutPairsPrintsNothing) {
 }
 
 TEST_F(PropertyRelations, FollowingTheVectorsCountsTheSteps) {
-    give(30, qv_addr::prop_vector, 31);
-    give(31, qv_addr::prop_vector, 32);
-    give(32, qv_addr::prop_vector, 0);
+    give(30, qv_prop::vector, 31);
+    give(31, qv_prop::vector, 32);
+    give(32, qv_prop::vector, 0);
     RELATIONS_RUN({
         EXPECT_EQ(qv_fn_RelFollowVector(p, 0, 30, 32), -1);
         EXPECT_EQ(qv_fn_RelFollowVector(p, 31, 30, 30), 0);

@@ -12,9 +12,9 @@ constexpr int32_t a = 30, b = 31, c = 32, d = 33, e = 34;
 
 struct RelationRoutes : RelationsTest {
     RelationRoutes() {
-        for (int32_t o = a; o <= e; ++o) give(o, qv_addr::prop_vector, 0);
+        for (int32_t o = a; o <= e; ++o) give(o, qv_prop::vector, 0);
     }
-    int32_t vector(int32_t o) { return prop(o, qv_addr::prop_vector); }
+    int32_t vector(int32_t o) { return prop(o, qv_prop::vector); }
 
     // A bit-matrix relation of the objects a to e, indexed 0 to 4 by `order`.
     void matrix(std::initializer_list<int32_t> order, int32_t cache) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "relations_fixture.h"
+#include "qv_names.h"
 
 namespace {
 
@@ -166,9 +167,9 @@ TEST_F(RelationStorage, InListModeAnEntryCollectsItsPartnersInAList) {
         EXPECT_EQ(entry(rel, QV_RR_HANDLER), qv_id_HashListRelationHandler);
         const int32_t t = new_text("ab");
         now(rel, t, 41);
-        EXPECT_EQ(entry(rel, QV_RR_SLOTS + 3 * (qv_fn_HashCoreLookUp(p, rel, relfx::text_kind, t))), 5);
+        EXPECT_EQ(entry(rel, QV_RR_SLOTS + 3 * (qv_fn_HashCoreLookUp(p, rel, qv_kind::text, t))), 5);
         now(rel, t, 42);
-        const int32_t s = qv_fn_HashCoreLookUp(p, rel, relfx::text_kind, t);
+        const int32_t s = qv_fn_HashCoreLookUp(p, rel, qv_kind::text, t);
         EXPECT_EQ(entry(rel, QV_RR_SLOTS + 3 * s), 1);
         now(rel, t, 43);
         now(rel, t, 42);
@@ -349,7 +350,7 @@ TEST_F(RelationStorage, EquivalenceKeepsClassesOfTerms) {
         const int32_t rel = make(relfx::numbers_to_numbers, Form::equivalence);
         EXPECT_EQ(entry(rel, QV_RR_HANDLER), qv_id_EquivHashTableRelationHandler);
         auto class_of = [&](int32_t v) {
-            const int32_t s = qv_fn_HashCoreLookUp(p, rel, relfx::number_kind, v);
+            const int32_t s = qv_fn_HashCoreLookUp(p, rel, qv_kind::number, v);
             return s < 0 ? 0 : entry(rel, QV_RR_SLOTS + 3 * s + 2);
         };
         now(rel, 1, 2);

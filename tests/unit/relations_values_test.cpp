@@ -1,4 +1,5 @@
 #include "relations_fixture.h"
+#include "qv_names.h"
 
 namespace {
 
@@ -18,9 +19,9 @@ TEST_F(RelationsTest, TheImageHoldsTheSeventeenStaticRelations) {
         int32_t address, name, permissions, storage, kind, handler;
     };
     const Row rows[] = {
-        {qv_addr::relation_leading_through, 931, 0x2F91, qv_addr::prop_leading_through_destination,
+        {qv_addr::relation_leading_through, 931, 0x2F91, qv_prop::leading_through_destination,
          qv_addr::object_relation_kind, qv_id_call_U357},
-        {qv_addr::relation_lock_fitting, 933, 0x2F91, qv_addr::prop_matching_key, qv_addr::kind_object_relation_3,
+        {qv_addr::relation_lock_fitting, 933, 0x2F91, qv_prop::matching_key, qv_addr::kind_object_relation_3,
          qv_id_call_U361},
         {qv_addr::relation_equality, 935, 0x0800, 0, qv_addr::kind_equality_relation, qv_id_call_U3000},
         {qv_addr::relation_meaning, 937, 0x0800, 0, qv_addr::kind_object_relation_1, qv_id_call_U3001},
@@ -64,7 +65,7 @@ TEST_F(RelationsTest, ARelationMadeAtRunTimeIsAnonymousAndChoosesItsStorageByIts
         for (const Case& c : {Case{relfx::numbers_to_numbers, qv_id_DoubleHashSetRelationHandler},
                               Case{relfx::objects_to_objects, qv_id_DoubleHashSetRelationHandler},
                               Case{relfx::texts_to_objects, qv_id_HashListRelationHandler},
-                              Case{QV_RKIND_RELATION, qv_id_DoubleHashSetRelationHandler}}) {
+                              Case{qv_kind::relation, qv_id_DoubleHashSetRelationHandler}}) {
             const int32_t rel = new_relation(c.kind);
             EXPECT_EQ(entry(rel, QV_RR_NAME), 1051);
             EXPECT_EQ(entry(rel, QV_RR_PERMISSIONS), 0x0F00);
@@ -74,7 +75,7 @@ TEST_F(RelationsTest, ARelationMadeAtRunTimeIsAnonymousAndChoosesItsStorageByIts
             EXPECT_EQ(entry(rel, QV_RR_DESCRIPTION), 1052);
             EXPECT_EQ(entry(rel, QV_RR_USED), 0);
             EXPECT_EQ(entry(rel, QV_RR_FILLED), 0);
-            EXPECT_EQ(qv_call_1(p, qv_id_BlkValueWeakKind, rel), QV_RKIND_RELATION);
+            EXPECT_EQ(qv_call_1(p, qv_id_BlkValueWeakKind, rel), qv_kind::relation);
             // Room for the eight entries and eight slots of three words.
             EXPECT_GE(qv_call_1(p, qv_id_BlkValueLBCapacity, rel), 32);
         }
@@ -86,13 +87,13 @@ TEST_F(RelationsTest, ARelationMadeFromATemplateCopiesItUnlessTheTemplateHasNoSt
                                  qv_id_EmptyRelationHandler, 701});
     RELATIONS_RUN({
         start_heap();
-        const int32_t copy = qv_fn_RELATION_TY_Create(p, QV_RKIND_RELATION, relfx::containment, 0);
+        const int32_t copy = qv_fn_RELATION_TY_Create(p, qv_kind::relation, relfx::containment, 0);
         EXPECT_EQ(entry(copy, QV_RR_NAME), 945);
         EXPECT_EQ(entry(copy, QV_RR_PERMISSIONS), 0x0E19);
         EXPECT_EQ(entry(copy, QV_RR_HANDLER), qv_id_call_U3005);
         EXPECT_EQ(entry(copy, QV_RR_DESCRIPTION), 946);
 
-        const int32_t fresh = qv_fn_RELATION_TY_Create(p, QV_RKIND_RELATION, kEmptyTemplate, 0);
+        const int32_t fresh = qv_fn_RELATION_TY_Create(p, qv_kind::relation, kEmptyTemplate, 0);
         EXPECT_EQ(entry(fresh, QV_RR_NAME), 1049);
         EXPECT_EQ(entry(fresh, QV_RR_DESCRIPTION), 1050);
         EXPECT_EQ(entry(fresh, QV_RR_PERMISSIONS), 0x0F00);
@@ -249,12 +250,12 @@ TEST_F(RelationsTest, AHandlerWithNoPairsIsEmptyAndAnswersNothingElse) {
 TEST_F(RelationsTest, TermsAreHashedByValueAndBlockValuesByTheirContents) {
     RELATIONS_RUN({
         start_heap();
-        EXPECT_EQ(qv_fn_GetHashValue(p, relfx::text_kind, 0), 0);
-        EXPECT_EQ(qv_fn_GetHashValue(p, relfx::number_kind, 12), 12);
+        EXPECT_EQ(qv_fn_GetHashValue(p, qv_kind::text, 0), 0);
+        EXPECT_EQ(qv_fn_GetHashValue(p, qv_kind::number, 12), 12);
         const int32_t a = new_text("ab"), b = new_text("ab");
         EXPECT_NE(a, b);
-        EXPECT_EQ(qv_fn_GetHashValue(p, relfx::text_kind, a), qv_fn_GetHashValue(p, relfx::text_kind, b));
-        EXPECT_EQ(qv_fn_GetHashValue(p, relfx::text_kind, a), qv_call_1(p, qv_id_BlkValueHash, a));
+        EXPECT_EQ(qv_fn_GetHashValue(p, qv_kind::text, a), qv_fn_GetHashValue(p, qv_kind::text, b));
+        EXPECT_EQ(qv_fn_GetHashValue(p, qv_kind::text, a), qv_call_1(p, qv_id_BlkValueHash, a));
     });
 }
 

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -12,20 +11,13 @@
 
 namespace {
 
-constexpr int32_t kTaking = 2;
-constexpr int32_t kGoing = 8;
-constexpr int32_t kExamining = 13;
-constexpr int32_t kUnlocking = 18;
-constexpr int32_t kWearing = 23;
-constexpr int32_t kWaiting = 35;
-
 int32_t happened_byte(qv_process* proc, int32_t k) { return qv_read_byte(proc, qv_addr::actions_happened_bits + k); }
 
 }  // namespace
 
 TEST(ActionRequirements, RowsAreFoundByActionId) {
     qv_test_process p;
-    qv_write_variable(p, qv_var::current_action, kTaking);
+    qv_write_variable(p, qv_var::current_action, qv_action::taking);
     auto run = qv_run_captured(p, [&] {
         EXPECT_EQ(qv_fn_FindAction(p, -1), 7);
         EXPECT_EQ(qv_fn_FindAction(p, 1), 1);
@@ -44,8 +36,8 @@ TEST(ActionRequirements, PredicatesReadTheCurrentActionsBits) {
         int32_t touch_noun, touch_second, light, carry_noun, carry_second;
     };
     const Case cases[] = {
-        {kUnlocking, 1, 1, 0, 0, 1}, {kWearing, 1, 0, 0, 1, 0}, {kExamining, 0, 0, 1, 0, 0},
-        {kWaiting, 0, 0, 0, 0, 0},   {150, 0, 0, 0, 0, 0},
+        {qv_action::unlocking_with, 1, 1, 0, 0, 1}, {qv_action::wearing, 1, 0, 0, 1, 0}, {qv_action::examining, 0, 0, 1, 0, 0},
+        {qv_action::waiting, 0, 0, 0, 0, 0},   {150, 0, 0, 0, 0, 0},
     };
     qv_test_process p;
     auto run = qv_run_captured(p, [&] {
@@ -82,8 +74,8 @@ TEST(ActionRequirements, WorkOutDetailsFillsTheActionsVariables) {
 
 TEST(ActionRequirements, DescendCallsTheActionsOwnRoutine) {
     qv_test_process p;
-    qv_write_variable(p, qv_var::current_action, kTaking);
-    const int32_t routine = qv_read_word(p, qv_addr::action_routines, kTaking + 1);
+    qv_write_variable(p, qv_var::current_action, qv_action::taking);
+    const int32_t routine = qv_read_word(p, qv_addr::action_routines, qv_action::taking + 1);
     ASSERT_NE(qv_routine_name(routine), nullptr);
     auto run = qv_run_captured(p, [&] { qv_fn_DESCEND_TO_SPECIFIC_ACTION_R(p); });
     // The action's routine ran (it hands taking's rulebooks on before any rule runs),
@@ -98,15 +90,15 @@ TEST(ActionBitmaps, RecordAndTest) {
     auto run = qv_run_captured(p, [&] {
         qv_initialiser(p);
         EXPECT_EQ(qv_fn_TestActionBitmap(p, 0, -1), 0);
-        qv_fn_SetActionBitmap(p, 0, kTaking);
+        qv_fn_SetActionBitmap(p, 0, qv_action::taking);
         EXPECT_EQ(happened_byte(p, 0), 1 | 4);
         EXPECT_EQ(happened_byte(p, 1), 0);
-        qv_fn_SetActionBitmap(p, 0, kGoing);
+        qv_fn_SetActionBitmap(p, 0, qv_action::going);
         EXPECT_EQ(happened_byte(p, 0), 1 | 4);
         EXPECT_EQ(happened_byte(p, 1), 1);
         EXPECT_EQ(qv_fn_TestActionBitmap(p, 0, -1), 1);
-        EXPECT_EQ(qv_fn_TestActionBitmap(p, 0, kGoing), 1);
-        EXPECT_EQ(qv_fn_TestActionBitmap(p, 0, kExamining), 0);
+        EXPECT_EQ(qv_fn_TestActionBitmap(p, 0, qv_action::going), 1);
+        EXPECT_EQ(qv_fn_TestActionBitmap(p, 0, qv_action::examining), 0);
 
         // A debugging action is found nowhere; action 0 stands at 23 positions.
         qv_fn_SetActionBitmap(p, 0, 150);
@@ -117,10 +109,10 @@ TEST(ActionBitmaps, RecordAndTest) {
         EXPECT_EQ(bits, 23);
 
         // The player keeps a bitmap of its own; the starting room has none.
-        qv_fn_SetActionBitmap(p, 41, kExamining);
-        EXPECT_EQ(qv_fn_TestActionBitmap(p, 41, kExamining), 1);
-        EXPECT_EQ(qv_fn_TestActionBitmap(p, 41, kTaking), 0);
-        EXPECT_EQ(qv_fn_TestActionBitmap(p, 42, kExamining), 0);
+        qv_fn_SetActionBitmap(p, 41, qv_action::examining);
+        EXPECT_EQ(qv_fn_TestActionBitmap(p, 41, qv_action::examining), 1);
+        EXPECT_EQ(qv_fn_TestActionBitmap(p, 41, qv_action::taking), 0);
+        EXPECT_EQ(qv_fn_TestActionBitmap(p, 42, qv_action::examining), 0);
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
 }
@@ -139,7 +131,7 @@ TEST(PastActions, CountsRunLengthsAndTheFlagsOfThisTurn) {
     qv_write_variable(p, qv_var::actor, 41);
     qv_write_variable(p, qv_var::turn_count, 1);
     auto run = qv_run_captured(p, [&] {
-        act(kTaking, 65);
+        act(qv_action::taking, 65);
         qv_fn_TrackActions(p, 0, 0);
         EXPECT_EQ(times(), 1);
         EXPECT_EQ(now(), 1);
@@ -150,7 +142,7 @@ TEST(PastActions, CountsRunLengthsAndTheFlagsOfThisTurn) {
         EXPECT_EQ(times(), 2);
         EXPECT_EQ(run_length(), 1);
         // Back to waiting after the action: the run ends, this turn's flag stays.
-        act(kWaiting, 0);
+        act(qv_action::waiting, 0);
         qv_fn_TrackActions(p, 1, 0);
         EXPECT_EQ(times(), 2);
         EXPECT_EQ(run_length(), 0);
@@ -163,7 +155,7 @@ TEST(PastActions, CountsRunLengthsAndTheFlagsOfThisTurn) {
         EXPECT_EQ(now(), 0);
         // A silent action counts without lengthening the run.
         qv_write_variable(p, qv_var::keep_silent, 1);
-        act(kTaking, 65);
+        act(qv_action::taking, 65);
         qv_fn_TrackActions(p, 0, 0);
         EXPECT_EQ(times(), 3);
         EXPECT_EQ(now(), 1);

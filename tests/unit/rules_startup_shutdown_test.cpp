@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"
@@ -14,8 +13,6 @@
 #include "test_support.h"
 
 namespace {
-
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
 
 }  // namespace
 
@@ -92,6 +89,7 @@ TEST(StartUp, EverythingIsDeclaredUnmentioned) {
 }
 
 TEST(EndOfPlay, QuitAtTheFinalQuestionEndsTheRunNormally) {
+    // A decision of this project: QUIT at the final question ends with status 0.
     qv_test_process p;
     auto run = qv_run_captured(p, [&] { qv_fn_IMMEDIATELY_QUIT_R(p); });
     EXPECT_EQ(run.exit_code, 0);

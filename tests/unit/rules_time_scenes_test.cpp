@@ -2,16 +2,13 @@
 
 #include <string>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "test_support.h"
 
 namespace {
-
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
 
 // The number of the run-time problem recorded while showing was suspended, and a
 // clean record again.

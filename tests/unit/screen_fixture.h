@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "glk_fixture.h"
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"

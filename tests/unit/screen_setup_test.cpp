@@ -1,14 +1,11 @@
 #include "glk_fixture.h"
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 
 namespace {
-
-int32_t var(qv_process* proc, int32_t n) { return qv_read_variable(proc, n); }
 
 // A Glk layer of a host, recording every selector, that answers some calls itself
 // and hands the rest to the console's dispatcher.

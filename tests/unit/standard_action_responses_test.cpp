@@ -9,6 +9,7 @@
 #include "actions/standard_rules_support.h"
 #include "language_fixture.h"
 #include "qv_routines.h"
+#include "qv_names.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST(StandardActionResponses, TextsAboutTheNounAgreeWithIt) {
     const int32_t thing = p.plain_thing();
     ASSERT_NE(thing, 0);
     p.set_var(qv_var::noun, thing);
-    p.give(thing, qv_lprop::plural_named, false);
+    p.give(thing, qv_prop::plural_named, false);
     RUN_OR_SKIP(p, singular, {
         qv_fn_call_U1126(p);
         qv_fn_call_U1123(p);
@@ -128,7 +129,7 @@ TEST(StandardActionResponses, TextsAboutTheNounAgreeWithIt) {
     });
     EXPECT_EQ(singular, "That's hardly portable.You already have that.That's not something you can enter."
                         "That's plainly inedible.");
-    p.give(thing, qv_lprop::plural_named);
+    p.give(thing, qv_prop::plural_named);
     EXPECT_EQ(p.text(qv_xfn_call_U1126), "They're hardly portable.");
     EXPECT_EQ(p.text(qv_xfn_call_U1167), "You haven't got those.");
 }

@@ -8,6 +8,7 @@
 #include "actions/standard_rules_support.h"
 #include "language_fixture.h"
 #include "qv_routines.h"
+#include "qv_names.h"
 
 namespace {
 
@@ -38,17 +39,17 @@ constexpr int32_t kWornNumber = 22;
 
 TEST(StandardActionRules, RefusalsForAnotherActorAreSilentAndRequestsDecideNothing) {
     rules_process p;
-    const int32_t other = p.object_of(kPerson);
+    const int32_t other = p.object_of(qv_class::person);
     ASSERT_NE(other, 0);
-    const int32_t person = p.find(kPerson, [&](int32_t o) { return o != other && !p.has(o, kLightweight); });
-    const int32_t thing = p.find(kThing, [&](int32_t o) {
-        return !qv_ofclass(p, o, kPerson) && !qv_ofclass(p, o, kContainer) && !qv_ofclass(p, o, kSupporter) &&
-               !p.has(o, kEdible) && !p.has(o, kEnterable);
+    const int32_t person = p.find(qv_class::person, [&](int32_t o) { return o != other && !p.has(o, qv_prop::lightweight); });
+    const int32_t thing = p.find(qv_class::thing, [&](int32_t o) {
+        return !qv_ofclass(p, o, qv_class::person) && !qv_ofclass(p, o, qv_class::container) && !qv_ofclass(p, o, qv_class::supporter) &&
+               !p.has(o, qv_prop::edible) && !p.has(o, qv_prop::enterable);
     });
-    const int32_t room = p.object_of(kRoom);
-    const int32_t supporter = p.object_of(kSupporter);
-    const int32_t closed_box = p.find(kContainer, [&](int32_t o) { return !p.has(o, kOpen) && !p.has(o, kTransparent); });
-    const int32_t open_box = p.find(kContainer, [&](int32_t o) { return p.has(o, kOpen); });
+    const int32_t room = p.object_of(qv_class::room);
+    const int32_t supporter = p.object_of(qv_class::supporter);
+    const int32_t closed_box = p.find(qv_class::container, [&](int32_t o) { return !p.has(o, qv_prop::open) && !p.has(o, qv_prop::transparent); });
+    const int32_t open_box = p.find(qv_class::container, [&](int32_t o) { return p.has(o, qv_prop::open); });
     ASSERT_TRUE(person && thing && room && supporter && closed_box) << person << thing << room << supporter;
 
     struct case_row {
@@ -97,14 +98,14 @@ TEST(StandardActionRules, RefusalsForAnotherActorAreSilentAndRequestsDecideNothi
 
 TEST(StandardActionRules, StoryExceptionsLetLightweightPeopleAndTheGearPass) {
     rules_process p;
-    const int32_t lightweight = p.find(kPerson, [&](int32_t o) { return p.has(o, kLightweight); });
+    const int32_t lightweight = p.find(qv_class::person, [&](int32_t o) { return p.has(o, qv_prop::lightweight); });
     ASSERT_NE(lightweight, 0);
-    p.set_var(qv_var::actor, p.object_of(kPerson));
+    p.set_var(qv_var::actor, p.object_of(qv_class::person));
     p.set_var(qv_var::self, 0);
     p.nouns(lightweight);
     EXPECT_EQ(qv_fn_call_U1106(p), 0);
     EXPECT_EQ(p.var(qv_var::self), 0);  // the exception comes before the prologue
-    p.nouns(kGear);
+    p.nouns(qv_obj::gear);
     EXPECT_EQ(qv_fn_call_U1109(p), 0);
     EXPECT_EQ(p.var(qv_var::self), 0);
 }
@@ -115,22 +116,22 @@ TEST(StandardActionRules, CarriedThingsCountOnlyWhenHeldDirectlyAndNotWorn) {
     p.empty(player);
     p.set_var(qv_var::actor, player);
     EXPECT_EQ(qv_fn_call_U1134(p), 0);
-    const int32_t a = p.find(kThing, [&](int32_t o) { return !qv_ofclass(p, o, kPerson); });
-    const int32_t b = p.find(kThing, [&](int32_t o) { return o > a && !qv_ofclass(p, o, kPerson); });
-    const int32_t box = p.find(kContainer, [&](int32_t o) { return o != a && o != b; });
+    const int32_t a = p.find(qv_class::thing, [&](int32_t o) { return !qv_ofclass(p, o, qv_class::person); });
+    const int32_t b = p.find(qv_class::thing, [&](int32_t o) { return o > a && !qv_ofclass(p, o, qv_class::person); });
+    const int32_t box = p.find(qv_class::container, [&](int32_t o) { return o != a && o != b; });
     ASSERT_TRUE(a && b && box);
     qv_move(p, a, player);
     qv_move(p, box, player);
     qv_move(p, b, box);
     EXPECT_EQ(qv_fn_call_U1134(p), 2);
     EXPECT_EQ(qv_fn_call_U1140(p), 2);
-    const int32_t wearable = p.find(kThing, [&](int32_t o) {
+    const int32_t wearable = p.find(qv_class::thing, [&](int32_t o) {
         return o != a && o != b && o != box && qv_properties[o].address[kWornNumber] != 0;
     });
     if (wearable != 0) {
         qv_move(p, wearable, player);
         EXPECT_EQ(qv_fn_call_U1134(p), 3);
-        p.give(wearable, kWorn);
+        p.give(wearable, qv_prop::worn);
         EXPECT_EQ(qv_fn_call_U1134(p), 2);
     }
     // Nothing is counted for an actor that is no person.
@@ -140,7 +141,7 @@ TEST(StandardActionRules, CarriedThingsCountOnlyWhenHeldDirectlyAndNotWorn) {
 
 TEST(StandardActionRules, ThingsOnASupporterAreCountedAndTested) {
     rules_process p;
-    const int32_t table = p.object_of(kSupporter);
+    const int32_t table = p.object_of(qv_class::supporter);
     ASSERT_NE(table, 0);
     p.empty(table);
     p.nouns(table, table);
@@ -151,8 +152,8 @@ TEST(StandardActionRules, ThingsOnASupporterAreCountedAndTested) {
     EXPECT_EQ(qv_fn_call_U1172(p, table), 1);  // a person on it counts
     EXPECT_EQ(qv_fn_call_U1196(p), 1);
     EXPECT_EQ(qv_fn_call_U1424(p), 0);         // but is not something else on it
-    const int32_t cup = p.find(kThing, [&](int32_t o) {
-        return o != table && !qv_ofclass(p, o, kPerson) && !p.has(o, kScenery) && !p.has(o, kUndescribed);
+    const int32_t cup = p.find(qv_class::thing, [&](int32_t o) {
+        return o != table && !qv_ofclass(p, o, qv_class::person) && !p.has(o, qv_prop::scenery) && !p.has(o, qv_prop::undescribed);
     });
     ASSERT_NE(cup, 0);
     qv_move(p, cup, table);
@@ -161,7 +162,7 @@ TEST(StandardActionRules, ThingsOnASupporterAreCountedAndTested) {
     EXPECT_EQ(qv_fn_call_U1424(p), 1);
     EXPECT_EQ(qv_fn_call_U1455(p), 1);
     // Only supporters have things on them.
-    EXPECT_EQ(qv_fn_call_U1172(p, p.object_of(kRoom)), 0);
+    EXPECT_EQ(qv_fn_call_U1172(p, p.object_of(qv_class::room)), 0);
 }
 
 TEST(StandardActionRules, RulesWithABodyKeepThePhraseWordsAndStack) {
@@ -186,8 +187,8 @@ TEST(StandardActionRules, FindWhatToEnterActsOnlyForThePlayersEntering) {
     p.set_var(qv_var::noun, 0);
     EXPECT_EQ(qv_fn_call_U1314(p), 0);
     EXPECT_EQ(p.var(qv_var::noun), 0);
-    p.set_var(qv_var::current_action, kEntering);
-    p.set_var(qv_var::actor, p.object_of(kPerson));
+    p.set_var(qv_var::current_action, qv_action::entering);
+    p.set_var(qv_var::actor, p.object_of(qv_class::person));
     EXPECT_EQ(qv_fn_call_U1314(p), 0);
     EXPECT_EQ(p.var(qv_var::noun), 0);
 }
@@ -195,7 +196,7 @@ TEST(StandardActionRules, FindWhatToEnterActsOnlyForThePlayersEntering) {
 TEST(StandardActionRules, EnteringMovesTheActorIntoTheNounOnly) {
     rules_process p;
     const int32_t player = p.var(qv_var::player);
-    const int32_t box = p.object_of(kContainer);
+    const int32_t box = p.object_of(qv_class::container);
     ASSERT_NE(box, 0);
     const int32_t location = p.var(qv_var::location);
     p.set_var(qv_var::actor, player);
@@ -219,14 +220,14 @@ TEST(StandardActionRules, EmptyInventoryIsReportedAndStopsTheRulebook) {
 
 TEST(StandardActionRules, HoldersDecideTakingRemovingAndDroppingForAnotherActor) {
     rules_process p;
-    const int32_t taker = p.find(kPerson, [&](int32_t o) { return !p.has(o, kLightweight); });
-    const int32_t owner = p.find(kPerson, [&](int32_t o) { return o != taker; });
-    const int32_t room = p.object_of(kRoom);
-    const int32_t box = p.find(kContainer, [&](int32_t o) { return p.has(o, kOpen); });
-    const int32_t cup = p.find(kThing, [&](int32_t o) {
-        return !qv_ofclass(p, o, kPerson) && !qv_ofclass(p, o, kContainer) && !qv_ofclass(p, o, kSupporter) &&
-               !p.has(o, kStealable) && !p.has(o, kScenery) && !p.has(o, kFixedInPlace) &&
-               qv_read_prop_value(p, o, kComponentParent) == 0;
+    const int32_t taker = p.find(qv_class::person, [&](int32_t o) { return !p.has(o, qv_prop::lightweight); });
+    const int32_t owner = p.find(qv_class::person, [&](int32_t o) { return o != taker; });
+    const int32_t room = p.object_of(qv_class::room);
+    const int32_t box = p.find(qv_class::container, [&](int32_t o) { return p.has(o, qv_prop::open); });
+    const int32_t cup = p.find(qv_class::thing, [&](int32_t o) {
+        return !qv_ofclass(p, o, qv_class::person) && !qv_ofclass(p, o, qv_class::container) && !qv_ofclass(p, o, qv_class::supporter) &&
+               !p.has(o, qv_prop::stealable) && !p.has(o, qv_prop::scenery) && !p.has(o, qv_prop::fixed_in_place) &&
+               qv_read_prop_value(p, o, qv_prop::component_parent) == 0;
     });
     ASSERT_TRUE(taker && owner && room && box && cup) << taker << owner << room << box << cup;
     qv_write_word(p, qv_addr::start_of_play_record, 4, 1);  // the initial situation is set up

@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "actions/rulebook_runners.h"
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -19,18 +18,10 @@
 
 namespace {
 
-constexpr int32_t kMentioned = 1004;
-constexpr int32_t kMarkedForListing = 1132;
-constexpr int32_t kVisited = 696;
 constexpr int32_t kTable = qv_addr::table_locale_priorities;
 constexpr int32_t kLookingFrame = 20011;
 
 // The parking lot and three of its things; the clothesline and its three photos.
-constexpr int32_t kParkingLot = 42;
-constexpr int32_t kFigure = 43;
-constexpr int32_t kLandscape = 44;
-constexpr int32_t kTrail = 45;
-constexpr int32_t kClothesline = 92;
 constexpr int32_t kPhotos[] = {93, 94, 95};
 
 // A process with the initial property table and object tree in place.
@@ -41,7 +32,6 @@ struct qv_world_process : qv_values_process {
     }
 };
 
-int32_t var(qv_process* p, int32_t v) { return qv_read_variable(p, v); }
 void set(qv_process* p, int32_t v, int32_t x) { qv_write_variable(p, v, x); }
 
 bool unwritten(const qv_captured_run& run) { return run.output.find("is not written yet") != std::string::npos; }
@@ -150,7 +140,7 @@ TEST(RulebookRunners, TheRuleThatDecidesEndsTheRulebook) {
 
 TEST(RulebookRunners, CarryOutLookingDoesNothingForAnotherActor) {
     qv_world_process p;
-    set(p, qv_var::actor, kFigure);
+    set(p, qv_var::actor, qv_obj::woolgrim_senior);
     qv_write_word(p, qv_addr::latest_rule_result, 0, 1);
     set(p, qv_var::paragraph_printed, 0);
     auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_call_U520(p, 0), 0); });
@@ -178,40 +168,40 @@ TEST(Looking, TheCeilingInTheDarkIsTheDarkness) {
     EXPECT_EQ(looking_variable(p, 2), 0);
     EXPECT_EQ(looking_variable(p, 3), 6);
     // Another actor keeps the player's last computation.
-    set(p, qv_var::visibility_ceiling, kParkingLot);
+    set(p, qv_var::visibility_ceiling, qv_obj::parking_lot);
     set(p, qv_var::visibility_levels, 1);
-    set(p, qv_var::actor, kFigure);
+    set(p, qv_var::actor, qv_obj::woolgrim_senior);
     EXPECT_EQ(qv_fn_call_U1393(p), 0);
     EXPECT_EQ(looking_variable(p, 2), 1);
-    EXPECT_EQ(looking_variable(p, 3), kParkingLot);
+    EXPECT_EQ(looking_variable(p, 3), qv_obj::parking_lot);
 }
 
 TEST(Looking, ArrivalMarksTheRoomVisitedOrTheDarknessNoted) {
     qv_world_process p;
     set(p, qv_var::actor, var(p, qv_var::player));
-    set(p, qv_var::location, kParkingLot);
+    set(p, qv_var::location, qv_obj::parking_lot);
     set(p, qv_var::visible_location, 6);
     set(p, qv_var::darkness_noted, 0);
-    qv_write_prop_value(p, kParkingLot, kVisited, 0);
+    qv_write_prop_value(p, qv_obj::parking_lot, qv_prop::visited, 0);
     qv_fn_call_U1407(p);
     EXPECT_EQ(var(p, qv_var::darkness_noted), 1);
-    EXPECT_EQ(qv_read_prop_value(p, kParkingLot, kVisited), 0);
-    set(p, qv_var::visible_location, kParkingLot);
+    EXPECT_EQ(qv_read_prop_value(p, qv_obj::parking_lot, qv_prop::visited), 0);
+    set(p, qv_var::visible_location, qv_obj::parking_lot);
     qv_fn_call_U1407(p);
-    EXPECT_EQ(qv_read_prop_value(p, kParkingLot, kVisited), 1);
+    EXPECT_EQ(qv_read_prop_value(p, qv_obj::parking_lot, qv_prop::visited), 1);
 }
 
 TEST(Looking, EverythingIsUnmentionedForThePlayerOnly) {
     qv_world_process p;
-    for (int32_t t = 41; t != 0; t = qv_fn_call_U1395(p, t, 0)) qv_write_prop_value(p, t, kMentioned, 1);
-    set(p, qv_var::actor, kFigure);
+    for (int32_t t = 41; t != 0; t = qv_fn_call_U1395(p, t, 0)) qv_write_prop_value(p, t, qv_prop::mentioned, 1);
+    set(p, qv_var::actor, qv_obj::woolgrim_senior);
     qv_fn_call_U1394(p);
-    EXPECT_EQ(qv_read_prop_value(p, kTrail, kMentioned), 1);
+    EXPECT_EQ(qv_read_prop_value(p, qv_obj::trail, qv_prop::mentioned), 1);
     set(p, qv_var::actor, var(p, qv_var::player));
     qv_fn_call_U1394(p);
     int32_t things = 0;
     for (int32_t t = qv_fn_call_U1395(p, 0, 0); t != 0; t = qv_fn_call_U1395(p, t, 0)) {
-        EXPECT_EQ(qv_read_prop_value(p, t, kMentioned), 0) << t;
+        EXPECT_EQ(qv_read_prop_value(p, t, qv_prop::mentioned), 0) << t;
         ++things;
     }
     EXPECT_EQ(things, 147);
@@ -236,28 +226,28 @@ TEST(Locale, PrioritiesFillAndEmptyTheTable) {
     EXPECT_TRUE(locale_rows(p).empty());
     EXPECT_EQ(var(p, qv_var::locale_paragraph_count), 0);
     // The notable things of a room get priority 5 in the room's child order.
-    set(p, qv_var::rulebook_parameter, kParkingLot);
+    set(p, qv_var::rulebook_parameter, qv_obj::parking_lot);
     qv_fn_call_U1071(p);
     std::vector<std::pair<int32_t, int32_t>> expected;
-    for (int32_t c = qv_child(p, kParkingLot); c != 0; c = qv_sibling(p, c)) expected.emplace_back(c, 5);
+    for (int32_t c = qv_child(p, qv_obj::parking_lot); c != 0; c = qv_sibling(p, c)) expected.emplace_back(c, 5);
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(locale_rows(p), expected);
     // A new priority for a listed thing changes only the priority.
-    qv_fn_call_U1850(p, kLandscape, 3);
+    qv_fn_call_U1850(p, qv_obj::landscape, 3);
     for (auto& row : expected)
-        if (row.first == kLandscape) row.second = 3;
+        if (row.first == qv_obj::landscape) row.second = 3;
     EXPECT_EQ(locale_rows(p), expected);
     // Priority 0 takes it out and marks it mentioned, listed or not.
-    qv_write_prop_value(p, kLandscape, kMentioned, 0);
-    qv_fn_call_U1850(p, kLandscape, 0);
-    EXPECT_EQ(qv_read_prop_value(p, kLandscape, kMentioned), 1);
-    std::erase_if(expected, [](auto& row) { return row.first == kLandscape; });
+    qv_write_prop_value(p, qv_obj::landscape, qv_prop::mentioned, 0);
+    qv_fn_call_U1850(p, qv_obj::landscape, 0);
+    EXPECT_EQ(qv_read_prop_value(p, qv_obj::landscape, qv_prop::mentioned), 1);
+    std::erase_if(expected, [](auto& row) { return row.first == qv_obj::landscape; });
     EXPECT_EQ(locale_rows(p), expected);
-    qv_write_prop_value(p, kPhotos[0], kMentioned, 0);
+    qv_write_prop_value(p, kPhotos[0], qv_prop::mentioned, 0);
     qv_fn_call_U1850(p, kPhotos[0], 0);
-    EXPECT_EQ(qv_read_prop_value(p, kPhotos[0], kMentioned), 1);
+    EXPECT_EQ(qv_read_prop_value(p, kPhotos[0], qv_prop::mentioned), 1);
     // Values that are not things change nothing.
-    qv_fn_call_U1850(p, kParkingLot, 5);
+    qv_fn_call_U1850(p, qv_obj::parking_lot, 5);
     qv_fn_call_U1850(p, 0, 0);
     EXPECT_EQ(locale_rows(p), expected);
     // The initialise rule blanks every row again.
@@ -267,40 +257,40 @@ TEST(Locale, PrioritiesFillAndEmptyTheTable) {
 
 TEST(Locale, ASupporterBearsDescribableThingsUntilAllAreMentioned) {
     qv_world_process p;
-    for (int32_t t : kPhotos) qv_write_prop_value(p, t, kMentioned, 0);
-    EXPECT_EQ(qv_fn_call_U1078(p, kClothesline), 1);
-    EXPECT_EQ(qv_fn_call_U1078(p, kParkingLot), 0);
-    EXPECT_EQ(qv_fn_call_U1090(p, kClothesline), 1);
-    for (int32_t t : kPhotos) qv_write_prop_value(p, t, kMentioned, 1);
-    EXPECT_EQ(qv_fn_call_U1078(p, kClothesline), 0);
+    for (int32_t t : kPhotos) qv_write_prop_value(p, t, qv_prop::mentioned, 0);
+    EXPECT_EQ(qv_fn_call_U1078(p, qv_obj::clothesline), 1);
+    EXPECT_EQ(qv_fn_call_U1078(p, qv_obj::parking_lot), 0);
+    EXPECT_EQ(qv_fn_call_U1090(p, qv_obj::clothesline), 1);
+    for (int32_t t : kPhotos) qv_write_prop_value(p, t, qv_prop::mentioned, 1);
+    EXPECT_EQ(qv_fn_call_U1078(p, qv_obj::clothesline), 0);
 }
 
 TEST(Listing, AnEmptyTableListsNothing) {
     qv_world_process p;
     qv_fn_call_U1050(p);
-    qv_write_prop_value(p, kTrail, kMarkedForListing, 1);
-    set(p, qv_var::rulebook_parameter, kParkingLot);
+    qv_write_prop_value(p, qv_obj::trail, qv_prop::marked_for_listing, 1);
+    set(p, qv_var::rulebook_parameter, qv_obj::parking_lot);
     auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_call_U1053(p), 0); });
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(p.screen(), "");
-    EXPECT_EQ(qv_read_prop_value(p, kTrail, kMarkedForListing), 0);
+    EXPECT_EQ(qv_read_prop_value(p, qv_obj::trail, qv_prop::marked_for_listing), 0);
 }
 
 TEST(Listing, TheUnmentionedThingsDescriptionAnswersEachReason) {
     qv_world_process p;
-    for (int32_t t = 41; t != 0; t = qv_fn_call_U1054(p, t, 0)) qv_write_prop_value(p, t, kMentioned, 1);
-    qv_write_prop_value(p, kTrail, kMentioned, 0);
-    qv_write_prop_value(p, kLandscape, kMentioned, 0);
-    EXPECT_EQ(qv_fn_call_U1058(p, kTrail, 0, 0), 1);
-    EXPECT_EQ(qv_fn_call_U1058(p, kFigure, 0, 0), 0);
-    EXPECT_EQ(qv_fn_call_U1058(p, kParkingLot, 0, 0), 0);
+    for (int32_t t = 41; t != 0; t = qv_fn_call_U1054(p, t, 0)) qv_write_prop_value(p, t, qv_prop::mentioned, 1);
+    qv_write_prop_value(p, qv_obj::trail, qv_prop::mentioned, 0);
+    qv_write_prop_value(p, qv_obj::landscape, qv_prop::mentioned, 0);
+    EXPECT_EQ(qv_fn_call_U1058(p, qv_obj::trail, 0, 0), 1);
+    EXPECT_EQ(qv_fn_call_U1058(p, qv_obj::woolgrim_senior, 0, 0), 0);
+    EXPECT_EQ(qv_fn_call_U1058(p, qv_obj::parking_lot, 0, 0), 0);
     EXPECT_EQ(qv_fn_call_U1058(p, -3, 0, 0), 2);
     const int32_t first = qv_fn_call_U1058(p, -2, 0, 0);
     const int32_t second = qv_fn_call_U1058(p, -2, first, 0);
-    EXPECT_EQ(std::vector<int32_t>({first, second}), std::vector<int32_t>({kLandscape, kTrail}));
+    EXPECT_EQ(std::vector<int32_t>({first, second}), std::vector<int32_t>({qv_obj::landscape, qv_obj::trail}));
     EXPECT_EQ(qv_fn_call_U1058(p, -2, second, 0), 0);
     const int32_t pick = qv_fn_call_U1058(p, -4, 0, 0);
-    EXPECT_TRUE(pick == kLandscape || pick == kTrail);
+    EXPECT_TRUE(pick == qv_obj::landscape || pick == qv_obj::trail);
 }
 
 TEST(OptionActions, ModesAndNotificationChangeOnlyForThePlayer) {
@@ -312,7 +302,7 @@ TEST(OptionActions, ModesAndNotificationChangeOnlyForThePlayer) {
     const mode_case modes[] = {{qv_fn_PREFER_ABBREVIATED_R, 3},
                                {qv_fn_PREFER_SOMETIMES_ABBREVIATED_R, 1},
                                {qv_fn_PREFER_UNABBREVIATED_R, 2}};
-    set(p, qv_var::actor, kFigure);
+    set(p, qv_var::actor, qv_obj::woolgrim_senior);
     set(p, qv_var::look_mode, 2);
     EXPECT_EQ(qv_fn_PREFER_ABBREVIATED_R(p), 0);
     EXPECT_EQ(var(p, qv_var::look_mode), 2);
@@ -330,15 +320,14 @@ TEST(OptionActions, ModesAndNotificationChangeOnlyForThePlayer) {
 
 TEST(Looking, ALitRoomGetsItsHeadingAndDescription) {
     qv_world_process p;
-    constexpr int32_t kPrintedNameRecord = 1792;
-    if (qv_read_prop_value(p, kParkingLot, kPrintedNameRecord) == 0)
-        GTEST_SKIP() << "the stored image holds no printed name for the parking lot yet";
+    if (qv_read_prop_value(p, qv_obj::parking_lot, qv_prop::printed_name) == 0)
+        GTEST_SKIP() << "the image data leaves the printed name of the parking lot unfilled";
     qv_write_word(p, qv_addr::start_of_play_record, 4, 1);  // the initial situation is set up
     const int32_t player = 41;
     set(p, qv_var::player, player);
-    qv_move(p, player, kParkingLot);
-    set(p, qv_var::location, kParkingLot);
-    set(p, qv_var::visible_location, kParkingLot);
+    qv_move(p, player, qv_obj::parking_lot);
+    set(p, qv_var::location, qv_obj::parking_lot);
+    set(p, qv_var::visible_location, qv_obj::parking_lot);
     set(p, qv_var::actor, player);
     set(p, qv_var::current_action, 12);
     set(p, qv_var::look_mode, 2);
@@ -351,9 +340,10 @@ TEST(Looking, ALitRoomGetsItsHeadingAndDescription) {
     });
     SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1) << run.output;
-    EXPECT_EQ(var(p, qv_var::visibility_ceiling), kParkingLot);
+    EXPECT_EQ(var(p, qv_var::visibility_ceiling), qv_obj::parking_lot);
     EXPECT_EQ(looking_variable(p, 2), 1);
-    EXPECT_EQ(p.screen(), "parking lot\n");
+    // The story's rule for printing a room's name puts the heading in title case.
+    EXPECT_EQ(p.screen(), "Parking Lot\n");
     // The heading leaves no paragraph pending before the description.
     EXPECT_EQ(var(p, qv_var::paragraph_printed), 0);
     EXPECT_NE(var(p, qv_var::paragraph_flags) & 2, 0);

@@ -4,9 +4,8 @@
 
 #include <string>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -16,12 +15,7 @@
 
 namespace {
 
-constexpr int32_t kPlayer = 41;
-constexpr int32_t kParkingLot = 42;
-constexpr int32_t kPropPosture = 4568;
-constexpr int32_t kPropConcealment = 4592;
 constexpr int32_t kGoingFrameOwner = 20007;
-constexpr int32_t kPropAgainText = 4496;
 
 // A process with the initial object tree, story text captured, and the player
 // as the actor.
@@ -31,10 +25,10 @@ struct StoryWorld {
         qv_initialiser(p);
         qv_initialise_object_tree(p);
         qv_capture_story_text(p);
-        qv_write_variable(p, qv_var::player, kPlayer);
-        qv_write_variable(p, qv_var::actor, kPlayer);
-        qv_move(p, kPlayer, kParkingLot);
-        qv_write_variable(p, qv_var::location, kParkingLot);
+        qv_write_variable(p, qv_var::player, qv_obj::yourself);
+        qv_write_variable(p, qv_var::actor, qv_obj::yourself);
+        qv_move(p, qv_obj::yourself, qv_obj::parking_lot);
+        qv_write_variable(p, qv_var::location, qv_obj::parking_lot);
     }
     operator qv_process*() { return p; }
 
@@ -85,7 +79,7 @@ TEST(StoryPosture, LyingDownAndStandingUpScoreWhileTheStateLasts) {
         w.action(86);
         EXPECT_EQ(qv_fn_call_U2472(w), 1);
         EXPECT_EQ(w.outcome(), 1);
-        EXPECT_EQ(qv_read_prop_value(w, kPlayer, kPropPosture), 2);
+        EXPECT_EQ(qv_read_prop_value(w, qv_obj::yourself, qv_prop::posture), 2);
         EXPECT_EQ(w.score(), start + 5);
         EXPECT_EQ(qv_fn_call_U2472(w), 0);
         EXPECT_EQ(qv_fn_call_U2473(w), 1);
@@ -111,7 +105,7 @@ TEST(StoryPosture, RefusalsNameTheWayOut) {
         EXPECT_EQ(w.outcome(), 2);
         EXPECT_EQ(qv_take_story_text(), "You're not hiding behind anything.\n");
 
-        qv_fn_WriteGProperty(w, 32, kPlayer, kPropConcealment, 2);
+        qv_fn_WriteGProperty(w, 32, qv_obj::yourself, qv_prop::concealment, 2);
         EXPECT_EQ(qv_fn_call_U2490(w), 0);
         w.action(89, 50);
         EXPECT_EQ(qv_fn_call_U2487(w), 1);
@@ -128,7 +122,7 @@ TEST(StoryPosture, RefusalsNameTheWayOut) {
             EXPECT_EQ(qv_fn_call_U2488(w), 1);
             EXPECT_EQ(qv_take_story_text(),
                       "You have stop hiding (with unhide) before you move to another spot on the map.\n");
-            qv_fn_WriteGProperty(w, 32, kPlayer, kPropPosture, 2);
+            qv_fn_WriteGProperty(w, 32, qv_obj::yourself, qv_prop::posture, 2);
             EXPECT_EQ(qv_fn_call_U2477(w), 1);
             EXPECT_EQ(qv_take_story_text(),
                       "You can't crawl between rooms. You have to get up (with stand) before moving to a new location.\n");
@@ -181,7 +175,7 @@ TEST(StoryWebcams, RefusalsOfSprayingAndTheAgainText) {
 
 TEST(StoryWebcams, SprayingAgainPrintsTheAgainText) {
     StoryWorld w;
-    if (qv_read_prop_value(w, 63, kPropAgainText) == 0) GTEST_SKIP() << "the image gives the webcams no again text";
+    if (qv_read_prop_value(w, 63, qv_prop::again_text) == 0) GTEST_SKIP() << "the image data leaves the webcams' again text unfilled";
     auto run = qv_run_captured(w, [&] {
         w.action(84, 63, 90);
         w.past(6, 1);
@@ -238,7 +232,7 @@ TEST(StoryParkingLot, IdPhotoWordingFollowsTheUniform) {
         w.action(4, 169);
         EXPECT_EQ(qv_fn_call_U2554(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You don't have to use the ID; you'll just tuck it away.\n");
-        qv_fn_WearObject(w, 48, kPlayer);
+        qv_fn_WearObject(w, 48, qv_obj::yourself);
         w.action(2, 169);
         EXPECT_EQ(qv_fn_call_U2554(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You don't have to use the ID; you'll just keep it in your pocket.\n");
@@ -251,13 +245,13 @@ TEST(StoryParkingLot, IdPhotoWordingFollowsTheUniform) {
 TEST(StoryGondola, MossAndBranchMakeTheSuitOnTheFloor) {
     StoryWorld w;
     auto run = qv_run_captured(w, [&] {
-        qv_fn_MoveObject(w, 65, kPlayer, 0, 0);
-        qv_fn_MoveObject(w, 128, kPlayer, 0, 0);
+        qv_fn_MoveObject(w, 65, qv_obj::yourself, 0, 0);
+        qv_fn_MoveObject(w, 128, qv_obj::yourself, 0, 0);
         w.action(53, 128, 65);
         EXPECT_EQ(qv_fn_call_U2560(w), 0);
         EXPECT_EQ(qv_fn_call_U2561(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You've made a ghillie suit.\n");
-        EXPECT_EQ(qv_parent(w, 170), qv_fn_LocationOf(w, kPlayer));
+        EXPECT_EQ(qv_parent(w, 170), qv_fn_LocationOf(w, qv_obj::yourself));
         EXPECT_NE(qv_parent(w, 170), 0);
         EXPECT_EQ(qv_parent(w, 128), 0);
         EXPECT_EQ(qv_parent(w, 65), 0);
@@ -329,7 +323,7 @@ TEST(StoryRiverDesert, BirdsVanishByTheDronesPresence) {
         // The eagle in the desert after the drone has gone: it flies away.
         qv_fn_RemoveFromPlay(w, 160);
         qv_fn_MoveObject(w, 155, 156, 0, 0);
-        qv_fn_WearObject(w, 70, kPlayer);
+        qv_fn_WearObject(w, 70, qv_obj::yourself);
         w.action(36, 155);
         EXPECT_EQ(qv_fn_call_U2604(w), 0);
         EXPECT_EQ(qv_fn_call_U2605(w), 1);
@@ -366,7 +360,7 @@ TEST(StoryCabin, DrivingNeedsTheCarAndWoolgrimSenior) {
         EXPECT_EQ(qv_fn_call_U2912(w), 1);
         EXPECT_EQ(qv_take_story_text(), "There's nothing to drive.\n");
         qv_fn_MoveObject(w, 46, 42, 0, 0);
-        qv_move(w, kPlayer, 46);
+        qv_move(w, qv_obj::yourself, 46);
         EXPECT_EQ(qv_fn_call_U2912(w), 0);
         EXPECT_EQ(qv_fn_call_U2913(w), 1);
         EXPECT_EQ(qv_take_story_text(),

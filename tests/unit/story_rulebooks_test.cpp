@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "story/story_rulebooks.h"

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "story/story_actions.h"
@@ -19,19 +18,16 @@ struct story_process : qv_test_process {
     story_process() {
         qv_initialiser(proc);
         qv_initialise_object_tree(proc);
-        qv_write_variable(proc, qv_var::player, QV_OBJ_PLAYER);
+        qv_write_variable(proc, qv_var::player, qv_obj::yourself);
         qv_write_variable(proc, qv_var::block_value_stack_pointer, qv_addr::block_value_stack_end);
     }
 };
 
-int32_t var(qv_process* proc, int32_t slot) { return qv_read_variable(proc, slot); }
-void set_var(qv_process* proc, int32_t slot, int32_t v) { qv_write_variable(proc, slot, v); }
-
 // The player's action with these nouns, as the action machinery leaves it for a rule.
 void players_action(qv_process* proc, int32_t action, int32_t noun = 0, int32_t second = 0) {
-    set_var(proc, qv_var::player, QV_OBJ_PLAYER);
+    set_var(proc, qv_var::player, qv_obj::yourself);
     set_var(proc, qv_var::current_action, action);
-    set_var(proc, qv_var::actor, QV_OBJ_PLAYER);
+    set_var(proc, qv_var::actor, qv_obj::yourself);
     set_var(proc, qv_var::noun, noun);
     set_var(proc, qv_var::action_input_1, noun);
     set_var(proc, qv_var::second_noun, second);
@@ -52,12 +48,11 @@ outcome run_rule(qv_process* proc, int32_t (*rule)(qv_process*, int32_t)) {
     return {result, qv_read_word(proc, qv_addr::latest_rule_result, 0), qv_take_story_text()};
 }
 
-
 }  // namespace
 
 TEST(StoryHelp, HelpPrintsTheCurrentThresholdAndFails) {
     story_process p;
-    players_action(p, QV_ACT_ASKING_FOR_HELP);
+    players_action(p, qv_action::asking_for_help);
     set_var(p, qv_var::threshold, 73);
     auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2421(proc); });
     EXPECT_EQ(o.result, 1);
@@ -71,12 +66,12 @@ TEST(StoryHelp, HelpPrintsTheCurrentThresholdAndFails) {
 
 TEST(StoryHelp, RulesDoNotApplyToOtherActionsOrActors) {
     story_process p;
-    players_action(p, QV_ACT_SAYING_ABOUT);
+    players_action(p, qv_action::saying_about);
     auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2421(proc); });
     EXPECT_EQ(o.result, 0);
     EXPECT_EQ(o.text, "");
-    players_action(p, QV_ACT_ASKING_FOR_HELP);
-    set_var(p, qv_var::actor, QV_OBJ_WOOLGRIM_SENIOR);
+    players_action(p, qv_action::asking_for_help);
+    set_var(p, qv_var::actor, qv_obj::woolgrim_senior);
     o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2421(proc); });
     EXPECT_EQ(o.result, 0);
     EXPECT_EQ(o.text, "");
@@ -84,9 +79,9 @@ TEST(StoryHelp, RulesDoNotApplyToOtherActionsOrActors) {
 
 TEST(StoryHelp, CheatingScoresFiveOnlyAwayFromTheParkingLot) {
     story_process p;
-    players_action(p, QV_ACT_CHEATING);
+    players_action(p, qv_action::cheating);
     set_var(p, qv_var::score, 30);
-    const bool in_lot = qv_fn_ContainerOf(p, var(p, qv_var::player)) == QV_OBJ_PARKING_LOT;
+    const bool in_lot = qv_fn_ContainerOf(p, var(p, qv_var::player)) == qv_obj::parking_lot;
     auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2423(proc); });
     EXPECT_EQ(o.text, "");
     EXPECT_EQ(o.result, in_lot ? 0 : 1);
@@ -95,14 +90,14 @@ TEST(StoryHelp, CheatingScoresFiveOnlyAwayFromTheParkingLot) {
 
 TEST(WelcomeBoard, TakingAndPhotographingTheBoard) {
     story_process p;
-    players_action(p, QV_ACT_TAKING, QV_OBJ_WELCOME_BOARD);
+    players_action(p, qv_action::taking, qv_obj::welcome_board);
     auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2495(proc); });
     EXPECT_EQ(o.result, 1);
     EXPECT_EQ(o.recorded, 2);
     EXPECT_EQ(o.text, "You aren't going to take the entire board. But you could make a copy of its map.\n");
-    EXPECT_EQ(var(p, qv_var::self), QV_OBJ_WELCOME_BOARD);
+    EXPECT_EQ(var(p, qv_var::self), qv_obj::welcome_board);
 
-    players_action(p, QV_ACT_PHOTOGRAPHING, QV_OBJ_WELCOME_BOARD);
+    players_action(p, qv_action::photographing, qv_obj::welcome_board);
     o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2538(proc); });
     EXPECT_EQ(o.result, 1);
     EXPECT_NE(o.text.find("A picture of the welcome board reels out of the camera"), std::string::npos) << o.text;
@@ -110,18 +105,18 @@ TEST(WelcomeBoard, TakingAndPhotographingTheBoard) {
 
 TEST(StoryNames, RoomsPrintInTitleCase) {
     story_process p;
-    set_var(p, qv_var::rulebook_parameter, QV_OBJ_PARKING_LOT);
+    set_var(p, qv_var::rulebook_parameter, qv_obj::parking_lot);
     auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2420(proc); });
     EXPECT_EQ(o.result, 1);
     EXPECT_EQ(o.recorded, 1);
-    if (o.text.empty()) GTEST_SKIP() << "the parking lot has no printed name in this image";
+    if (o.text.empty()) GTEST_SKIP() << "the image data leaves the printed name of the parking lot unfilled";
     EXPECT_EQ(o.text, "Parking Lot");
     EXPECT_EQ(var(p, qv_var::block_value_stack_pointer), qv_addr::block_value_stack_end);
 }
 
 TEST(WelcomeBoard, MapLookingWithoutTheMapCannotSeeIt) {
     story_process p;
-    players_action(p, QV_ACT_MAP_LOOKING);
+    players_action(p, qv_action::map_looking);
     auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2541(proc); });
     EXPECT_EQ(o.result, 1);
     EXPECT_EQ(o.text, "You can't see any such thing.\n");
@@ -152,7 +147,7 @@ TEST(SeniorSightings, TheAbsenceTextIsOneOfTwoSentences) {
 
 TEST(SeniorEncounter, TheFigureMustBeExaminedFirst) {
     story_process p;
-    players_action(p, QV_ACT_TAKING, QV_OBJ_WOOLGRIM_SENIOR);
+    players_action(p, qv_action::taking, qv_obj::woolgrim_senior);
     auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2526(proc); });
     EXPECT_EQ(o.result, 1);
     EXPECT_EQ(o.recorded, 2);
@@ -165,12 +160,12 @@ TEST(SeniorEncounter, TheFigureMustBeExaminedFirst) {
 
 TEST(SeniorEncounter, DroppingEitherPhotoIsRefused) {
     story_process p;
-    for (int32_t photo : {QV_OBJ_SENIOR_PHOTO, QV_OBJ_COPIED_PHOTO}) {
-        players_action(p, QV_ACT_DROPPING, photo);
+    for (int32_t photo : {qv_obj::senior_photo, qv_obj::copied_photo}) {
+        players_action(p, qv_action::dropping, photo);
         auto senior = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2507(proc); });
         auto copy = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2508(proc); });
-        const auto& applied = photo == QV_OBJ_SENIOR_PHOTO ? senior : copy;
-        const auto& other = photo == QV_OBJ_SENIOR_PHOTO ? copy : senior;
+        const auto& applied = photo == qv_obj::senior_photo ? senior : copy;
+        const auto& other = photo == qv_obj::senior_photo ? copy : senior;
         EXPECT_EQ(applied.text, "That's too important to drop.\n");
         EXPECT_EQ(applied.result, 1);
         EXPECT_EQ(other.result, 0);
@@ -180,7 +175,7 @@ TEST(SeniorEncounter, DroppingEitherPhotoIsRefused) {
 
 TEST(CryptidPhotos, PhotographingNoneExplainsTheCommand) {
     story_process p;
-    players_action(p, QV_ACT_PHOTOGRAPHING_NONE);
+    players_action(p, qv_action::photographing_none);
     auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2534(proc); });
     EXPECT_EQ(o.result, 1);
     EXPECT_EQ(o.text,
@@ -216,10 +211,10 @@ TEST(StoryManners, AnimalsBeforePeopleAndNothingForOtherThings) {
         {59, "You don't eat animals, or at least, not this one. You are a gentle giant.\n",
          "You don't eat people. You are a gentle giant.\n"},  // the goat
         {47, "", "You don't eat people. You are a gentle giant.\n"},  // the park ranger
-        {QV_OBJ_CAMERA, "", ""},
+        {qv_obj::camera, "", ""},
     };
     for (const row& r : rows) {
-        players_action(p, QV_ACT_EATING, r.noun);
+        players_action(p, qv_action::eating, r.noun);
         auto animal = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2520(proc); });
         auto person = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2519(proc); });
         EXPECT_EQ(animal.text, r.animal_text) << r.noun;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"
@@ -83,18 +83,16 @@ TEST(StoryTexts, PlayStartsWithTheBonusAndNoPhotographs) {
 }
 
 TEST(StoryTexts, PhotographingNeedsTheCameraInTheHandsOfThePlayer) {
-    constexpr int32_t kCamera = 49;
-    constexpr int32_t kPhotoBox = 54;   // a container the player does not hold
     qv_test_process p;
     constexpr int32_t player = 41;   // yourself
     qv_write_variable(p, qv_var::player, player);
     qv_write_variable(p, qv_var::actor, player);
     qv_write_variable(p, qv_var::current_action, 101);
     int32_t result = -1;
-    qv_move(p, kCamera, player);
+    qv_move(p, qv_obj::camera, player);
     EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_call_U2536(q); }, &result), "");
     EXPECT_EQ(result, 0);
-    qv_move(p, kCamera, kPhotoBox);
+    qv_move(p, qv_obj::camera, qv_obj::photo_box);
     EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_call_U2536(q); }, &result),
               "You can't photograph without a camera.\n");
     EXPECT_EQ(result, 1);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"

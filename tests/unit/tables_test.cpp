@@ -4,7 +4,7 @@
 #include <climits>
 #include <set>
 
-#include "image/variables.h"
+#include "qv_names.h"
 #include "table_fixture.h"
 
 using namespace qv_tables_test;

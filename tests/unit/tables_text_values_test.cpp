@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "image/variables.h"
+#include "qv_names.h"
 #include "runtime/embedding.h"
 #include "table_fixture.h"
 

@@ -4,24 +4,40 @@
 
 #include <cstring>
 
+#include "image/image.h"
+#include "io/console.h"
 #include "io/miniglk.h"
 #include "runtime/embedding.h"
 #include "runtime/memory.h"
+#include "runtime/properties.h"
 #include "runtime/undo.h"
 
+namespace {
+// The state a process shares with every other in the program: the property table
+// and the console's input. Each test process starts them afresh (the table filled as
+// a run fills it), so that no test sees what an earlier one left behind; a process
+// that ends leaves them alone, since a test may still hold another process.
+void reset_shared_state() {
+    std::memset(qv_properties, 0, sizeof qv_properties);
+    qv_set_default_sender_input(nullptr);
+}
+}  // namespace
+
 qv_test_process::qv_test_process() : proc(qv_new_process()) {
+    reset_shared_state();
     proc->exit_jump = 1;
     qv_initialise_memory_and_stack(proc);
     qv_initialise_variables(proc);
     for (auto** array : {&proc->state.object_parent, &proc->state.object_child, &proc->state.object_sibling})
         *array = static_cast<int32_t*>(qv_calloc(proc, QV_OBJECT_SLOTS, sizeof(int32_t)));
+    qv_initialiser(proc);
     proc->exit_jump = 0;
 }
 
 qv_test_process::~qv_test_process() {
     qv_discard_all_snapshots(proc);
     qv_destroy_state(&proc->state);
-    std::free(proc->miniglk);
+    qv_release_miniglk_data(proc);
     std::free(proc);
 }
 

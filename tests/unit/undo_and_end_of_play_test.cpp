@@ -3,9 +3,8 @@
 
 #include <string>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "runtime/properties.h"
@@ -14,7 +13,6 @@
 
 namespace {
 
-int32_t var(qv_process* p, int32_t v) { return qv_read_variable(p, v); }
 void set(qv_process* p, int32_t v, int32_t x) { qv_write_variable(p, v, x); }
 
 }  // namespace

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "values/flex.h"

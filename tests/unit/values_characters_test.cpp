@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "values_fixture.h"

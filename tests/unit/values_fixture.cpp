@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"

@@ -2,8 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "glk_fixture.h"
-#include "image/addresses.h"
-#include "image/variables.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"

@@ -1,24 +1,24 @@
 #include "world_fixture.h"
+#include "qv_names.h"
 
-using namespace wfx;
 
 TEST_F(WorldTest, HoldersOfThingsInTheMarshAndOfWornCarriedAndPartThings) {
-    position(marsh);
+    position(qv_obj::marsh);
     WORLD_RUN({
-        qv_move(p, lot_thing, yourself);
-        qv_move(p, lot_thing2, yourself);
-        set(lot_thing2, qv_wprop::worn);
+        qv_move(p, qv_obj::landscape, qv_obj::yourself);
+        qv_move(p, qv_obj::trail, qv_obj::yourself);
+        set(qv_obj::trail, qv_prop::worn);
         struct Row {
             int32_t x, holder, container, supporter, carrier, wearer, owner, part, location;
         };
         const Row rows[] = {
-            {marsh_table, marsh, marsh, 0, 0, 0, 0, 0, marsh},
-            {marsh_chest, marsh_table, 0, marsh_table, 0, 0, 0, 0, marsh},
-            {marsh_item, marsh_chest, marsh_chest, 0, 0, 0, 0, 0, marsh},
-            {lot_thing, yourself, 0, 0, yourself, 0, yourself, 0, marsh},
-            {lot_thing2, yourself, 0, 0, 0, yourself, yourself, 0, marsh},
-            {part_a, cabinet, 0, 0, 0, 0, 0, cabinet, forest},
-            {lamp, 0, 0, 0, 0, 0, 0, 0, 0},
+            {qv_obj::pole, qv_obj::marsh, qv_obj::marsh, 0, 0, 0, 0, 0, qv_obj::marsh},
+            {qv_obj::birdhouse, qv_obj::pole, 0, qv_obj::pole, 0, 0, 0, 0, qv_obj::marsh},
+            {qv_obj::birdseed, qv_obj::birdhouse, qv_obj::birdhouse, 0, 0, 0, 0, 0, qv_obj::marsh},
+            {qv_obj::landscape, qv_obj::yourself, 0, 0, qv_obj::yourself, 0, qv_obj::yourself, 0, qv_obj::marsh},
+            {qv_obj::trail, qv_obj::yourself, 0, 0, 0, qv_obj::yourself, qv_obj::yourself, 0, qv_obj::marsh},
+            {qv_obj::toilet_bowl, qv_obj::outhouse, 0, 0, 0, 0, 0, qv_obj::outhouse, qv_obj::forest},
+            {qv_obj::fireflies, 0, 0, 0, 0, 0, 0, 0, 0},
         };
         for (const Row& r : rows) {
             EXPECT_EQ(qv_fn_HolderOf(p, r.x), r.holder) << r.x;
@@ -30,73 +30,73 @@ TEST_F(WorldTest, HoldersOfThingsInTheMarshAndOfWornCarriedAndPartThings) {
             EXPECT_EQ(qv_fn_PartOf(p, r.x), r.part) << r.x;
             EXPECT_EQ(qv_fn_LocationOf(p, r.x), r.location) << r.x;
         }
-        EXPECT_EQ(qv_fn_ParentOf(p, part_a), 0);
-        EXPECT_EQ(qv_fn_LocationOf(p, item_part), forest);   // a part of a thing inside a container
-        EXPECT_EQ(qv_fn_IndirectlyContains(p, marsh, marsh_item), 1);
-        EXPECT_EQ(qv_fn_IndirectlyContains(p, marsh_table, marsh_item), 1);
-        EXPECT_EQ(qv_fn_IndirectlyContains(p, marsh_item, marsh_table), 0);
-        EXPECT_EQ(qv_fn_IndirectlyContains(p, forest, item_part), 1);
+        EXPECT_EQ(qv_fn_ParentOf(p, qv_obj::toilet_bowl), 0);
+        EXPECT_EQ(qv_fn_LocationOf(p, qv_obj::page), qv_obj::forest);   // a part of a thing inside a container
+        EXPECT_EQ(qv_fn_IndirectlyContains(p, qv_obj::marsh, qv_obj::birdseed), 1);
+        EXPECT_EQ(qv_fn_IndirectlyContains(p, qv_obj::pole, qv_obj::birdseed), 1);
+        EXPECT_EQ(qv_fn_IndirectlyContains(p, qv_obj::birdseed, qv_obj::pole), 0);
+        EXPECT_EQ(qv_fn_IndirectlyContains(p, qv_obj::forest, qv_obj::page), 1);
         // Rooms have no region in this story; nothing and non-objects hold nothing.
-        EXPECT_EQ(qv_fn_ContainerOf(p, marsh), 0);
+        EXPECT_EQ(qv_fn_ContainerOf(p, qv_obj::marsh), 0);
         EXPECT_EQ(qv_fn_ContainerOf(p, -3), 0);
         EXPECT_EQ(qv_fn_HolderOf(p, 0), 0);
-        EXPECT_EQ(qv_fn_LocationOf(p, north), 0);
+        EXPECT_EQ(qv_fn_LocationOf(p, qv_obj::north), 0);
     });
 }
 
 TEST_F(WorldTest, BeforeThePlayerIsPositionedEverythingIsHeldByDarkness) {
     WORLD_RUN({
-        EXPECT_EQ(qv_fn_HolderOf(p, lot_thing), qv_world::darkness);
-        EXPECT_EQ(qv_fn_HolderOf(p, 0), qv_world::darkness);
-        EXPECT_EQ(qv_fn_IndirectlyContains(p, parking_lot, lot_thing), 0);
+        EXPECT_EQ(qv_fn_HolderOf(p, qv_obj::landscape), qv_obj::darkness);
+        EXPECT_EQ(qv_fn_HolderOf(p, 0), qv_obj::darkness);
+        EXPECT_EQ(qv_fn_IndirectlyContains(p, qv_obj::parking_lot, qv_obj::landscape), 0);
         // A room and a door: by the door's sides, wherever it stands.
-        EXPECT_EQ(qv_fn_IndirectlyContains(p, meadow, grate), 1);
-        EXPECT_EQ(qv_fn_IndirectlyContains(p, cave, grate), 1);
-        EXPECT_EQ(qv_fn_IndirectlyContains(p, parking_lot, grate), 0);
+        EXPECT_EQ(qv_fn_IndirectlyContains(p, qv_obj::meadow, qv_obj::grate), 1);
+        EXPECT_EQ(qv_fn_IndirectlyContains(p, qv_obj::cave, qv_obj::grate), 1);
+        EXPECT_EQ(qv_fn_IndirectlyContains(p, qv_obj::parking_lot, qv_obj::grate), 0);
     });
 }
 
 TEST_F(WorldTest, CommonAncestorsAndContainmentRanges) {
-    position(marsh);
+    position(qv_obj::marsh);
     WORLD_RUN({
-        EXPECT_EQ(qv_fn_CommonAncestor(p, part_a, part_b), cabinet);
-        EXPECT_EQ(qv_fn_CommonAncestor(p, cabinet_item, forest), forest);
-        EXPECT_EQ(qv_fn_CommonAncestor(p, item_part, part_a), cabinet);
-        EXPECT_EQ(qv_fn_CommonAncestor(p, marsh_item, cabinet_item), 0);
+        EXPECT_EQ(qv_fn_CommonAncestor(p, qv_obj::toilet_bowl, qv_obj::cleaning_fluid), qv_obj::outhouse);
+        EXPECT_EQ(qv_fn_CommonAncestor(p, qv_obj::catalog, qv_obj::forest), qv_obj::forest);
+        EXPECT_EQ(qv_fn_CommonAncestor(p, qv_obj::page, qv_obj::toilet_bowl), qv_obj::outhouse);
+        EXPECT_EQ(qv_fn_CommonAncestor(p, qv_obj::birdseed, qv_obj::catalog), 0);
         // A supporter has no range; a container and a room list their children.
-        EXPECT_EQ(qv_fn_TestContainmentRange(p, marsh_table, 0), 0);
-        EXPECT_EQ(qv_fn_TestContainmentRange(p, marsh_chest, 0), marsh_item);
-        EXPECT_EQ(qv_fn_TestContainmentRange(p, marsh_chest, marsh_item), 0);
+        EXPECT_EQ(qv_fn_TestContainmentRange(p, qv_obj::pole, 0), 0);
+        EXPECT_EQ(qv_fn_TestContainmentRange(p, qv_obj::birdhouse, 0), qv_obj::birdseed);
+        EXPECT_EQ(qv_fn_TestContainmentRange(p, qv_obj::birdhouse, qv_obj::birdseed), 0);
         int32_t n = 0;
-        for (int32_t o = qv_fn_TestContainmentRange(p, marsh, 0); o != 0; o = qv_fn_TestContainmentRange(p, marsh, o))
+        for (int32_t o = qv_fn_TestContainmentRange(p, qv_obj::marsh, 0); o != 0; o = qv_fn_TestContainmentRange(p, qv_obj::marsh, o))
             ++n;
-        EXPECT_EQ(n, qv_children(p, marsh));
+        EXPECT_EQ(n, qv_children(p, qv_obj::marsh));
     });
 }
 
 TEST_F(WorldTest, DoorsAreLocatedByThePlayerOrTheirFrontSide) {
-    position(cave);
+    position(qv_obj::cave);
     WORLD_RUN({
-        qv_move(p, grate, cave);
-        EXPECT_EQ(qv_fn_LocationOf(p, grate), cave);
-        qv_move(p, grate, parking_lot);
-        EXPECT_EQ(qv_fn_LocationOf(p, grate), meadow);
-        EXPECT_EQ(qv_fn_FrontSideOfDoor(p, grate), meadow);
-        EXPECT_EQ(qv_fn_BackSideOfDoor(p, grate), cave);
-        EXPECT_EQ(qv_fn_FrontSideOfDoor(p, lot_thing), 0);
+        qv_move(p, qv_obj::grate, qv_obj::cave);
+        EXPECT_EQ(qv_fn_LocationOf(p, qv_obj::grate), qv_obj::cave);
+        qv_move(p, qv_obj::grate, qv_obj::parking_lot);
+        EXPECT_EQ(qv_fn_LocationOf(p, qv_obj::grate), qv_obj::meadow);
+        EXPECT_EQ(qv_fn_FrontSideOfDoor(p, qv_obj::grate), qv_obj::meadow);
+        EXPECT_EQ(qv_fn_BackSideOfDoor(p, qv_obj::grate), qv_obj::cave);
+        EXPECT_EQ(qv_fn_FrontSideOfDoor(p, qv_obj::landscape), 0);
     });
 }
 
 TEST_F(WorldTest, WhetherThePlayerIsInARoomOrAnEnterableThing) {
-    position(open_tub, lakeshore);
+    position(qv_obj::dam, qv_obj::lakeshore);
     WORLD_RUN({
-        EXPECT_EQ(qv_fn_WhetherIn(p, lakeshore), 1);
-        EXPECT_EQ(qv_fn_WhetherIn(p, meadow), 0);
-        EXPECT_EQ(qv_fn_WhetherIn(p, open_tub), 1);
-        EXPECT_EQ(qv_fn_WhetherIn(p, tent), 0);
+        EXPECT_EQ(qv_fn_WhetherIn(p, qv_obj::lakeshore), 1);
+        EXPECT_EQ(qv_fn_WhetherIn(p, qv_obj::meadow), 0);
+        EXPECT_EQ(qv_fn_WhetherIn(p, qv_obj::dam), 1);
+        EXPECT_EQ(qv_fn_WhetherIn(p, qv_obj::tent), 0);
         EXPECT_EQ(take_problem(), -1);
-        EXPECT_EQ(qv_fn_WhetherIn(p, lot_thing), 0);
+        EXPECT_EQ(qv_fn_WhetherIn(p, qv_obj::landscape), 0);
         EXPECT_EQ(take_problem(), 28);
-        EXPECT_EQ(qv_fn_TestRegionalContainment(p, lot_thing, 0), 0);
+        EXPECT_EQ(qv_fn_TestRegionalContainment(p, qv_obj::landscape, 0), 0);
     });
 }

@@ -8,9 +8,8 @@
 #include <cstdio>
 #include <string>
 
-#include "image/addresses.h"
+#include "qv_names.h"
 #include "image/image.h"
-#include "image/variables.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -19,32 +18,14 @@
 #include "test_support.h"
 #include "world/world.h"
 
-// Objects of the story used by the world tests.
-namespace wfx {
-constexpr int32_t yourself = 41;
-constexpr int32_t parking_lot = 42, summit = 56, den = 61, lakeshore = 66, canyon = 71, marsh = 78,
-                  crawlspace = 83, cabin = 86, darkroom = 88, staircase = 97, cave = 104, campground = 110,
-                  workstation = 116, trailhead = 125, meadow = 129, plateau = 135, forest = 142, river = 153,
-                  desert = 156;
-constexpr int32_t lower_gate = 140, upper_gate = 141, front_door = 162, grate = 163;
-constexpr int32_t north = 29, northeast = 30, northwest = 31, south = 32, southeast = 33, southwest = 34,
-                  east = 35, west = 36, up = 37, down = 38;
+// The world tests stage these objects of the story:
 // In the parking lot: a person and two things.
-constexpr int32_t lot_person = 43, lot_thing = 44, lot_thing2 = 45;
 // Off stage: a closed box (46) holding a person (47) who carries 48; a closed box (53) holding 54.
-constexpr int32_t stage_box = 46, boxed_person = 47, boxed_thing = 48, closed_box = 53, inner_box = 54;
 // In the marsh: a supporter (79) with a closed container (80) on it holding 81.
-constexpr int32_t marsh_table = 79, marsh_chest = 80, marsh_item = 81;
 // At the lakeshore: an open enterable container (69) holding 70.
-constexpr int32_t open_tub = 69, tub_item = 70;
 // At the campground: a closed enterable container (111) holding 112.
-constexpr int32_t tent = 111, tent_item = 112;
 // In the forest: a closed enterable container (143) with parts 183 and 184; 144 inside it with part 185.
-constexpr int32_t cabinet = 143, cabinet_item = 144, part_a = 183, part_b = 184, item_part = 185;
 // Off stage: a lit thing.
-constexpr int32_t lamp = 191;
-constexpr int32_t key = 193;
-}  // namespace wfx
 
 struct WorldTest : ::testing::Test {
     qv_test_process p;
@@ -67,13 +48,13 @@ struct WorldTest : ::testing::Test {
     // Marks the player as positioned and puts the default player in `where`, lit.
     void position(int32_t where, int32_t room = 0) {
         qv_write_word(p, qv_addr::start_of_play_record, qv_world::positioned_word, 1);
-        set_var(qv_var::player, wfx::yourself);
-        qv_move(p, wfx::yourself, where);
+        set_var(qv_var::player, qv_obj::yourself);
+        qv_move(p, qv_obj::yourself, where);
         if (room == 0) room = where;
         set_var(qv_var::location, room);
         set_var(qv_var::visible_location, room);
         set_var(qv_var::location_lit, 1);
-        set_var(qv_var::actor, wfx::yourself);
+        set_var(qv_var::actor, qv_obj::yourself);
     }
 
     // The number of the problem raised since the last call, -1 for none.

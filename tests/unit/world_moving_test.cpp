@@ -1,122 +1,122 @@
 #include "world_fixture.h"
+#include "qv_names.h"
 
-using namespace wfx;
 
 TEST_F(WorldTest, MovingAWornThingAndAPart) {
-    position(parking_lot);
+    position(qv_obj::parking_lot);
     WORLD_RUN({
-        qv_move(p, lot_thing, yourself);
-        set(lot_thing, qv_wprop::worn);
+        qv_move(p, qv_obj::landscape, qv_obj::yourself);
+        set(qv_obj::landscape, qv_prop::worn);
         // To its wearer: only taken off.
-        EXPECT_EQ(qv_fn_MoveObject(p, lot_thing, yourself, 0, 0), 1);
-        EXPECT_FALSE(has(lot_thing, qv_wprop::worn));
-        EXPECT_EQ(parent(lot_thing), yourself);
+        EXPECT_EQ(qv_fn_MoveObject(p, qv_obj::landscape, qv_obj::yourself, 0, 0), 1);
+        EXPECT_FALSE(has(qv_obj::landscape, qv_prop::worn));
+        EXPECT_EQ(parent(qv_obj::landscape), qv_obj::yourself);
         // Anywhere else: taken off and moved, arriving first.
-        set(lot_thing, qv_wprop::worn);
-        qv_fn_MoveObject(p, lot_thing, marsh_chest, 0, 0);
-        EXPECT_FALSE(has(lot_thing, qv_wprop::worn));
-        EXPECT_EQ(child(marsh_chest), lot_thing);
+        set(qv_obj::landscape, qv_prop::worn);
+        qv_fn_MoveObject(p, qv_obj::landscape, qv_obj::birdhouse, 0, 0);
+        EXPECT_FALSE(has(qv_obj::landscape, qv_prop::worn));
+        EXPECT_EQ(child(qv_obj::birdhouse), qv_obj::landscape);
         // A part leaves its whole's list, then moves.
-        qv_fn_MoveObject(p, part_b, parking_lot, 0, 0);
-        EXPECT_EQ(parent(part_b), parking_lot);
-        EXPECT_EQ(qv_read_prop_value(p, part_b, qv_wprop::component_parent), 0);
-        for (int32_t c = qv_read_prop_value(p, cabinet, qv_wprop::component_child); c != 0;
-             c = qv_read_prop_value(p, c, qv_wprop::component_sibling))
-            EXPECT_NE(c, part_b);
-        EXPECT_EQ(qv_fn_PartOf(p, part_a), cabinet);
+        qv_fn_MoveObject(p, qv_obj::cleaning_fluid, qv_obj::parking_lot, 0, 0);
+        EXPECT_EQ(parent(qv_obj::cleaning_fluid), qv_obj::parking_lot);
+        EXPECT_EQ(qv_read_prop_value(p, qv_obj::cleaning_fluid, qv_prop::component_parent), 0);
+        for (int32_t c = qv_read_prop_value(p, qv_obj::outhouse, qv_prop::component_child); c != 0;
+             c = qv_read_prop_value(p, c, qv_prop::component_sibling))
+            EXPECT_NE(c, qv_obj::cleaning_fluid);
+        EXPECT_EQ(qv_fn_PartOf(p, qv_obj::toilet_bowl), qv_obj::outhouse);
         EXPECT_EQ(take_problem(), -1);
     });
 }
 
 TEST_F(WorldTest, MakingPartsKeepsTheListNewestFirst) {
-    position(parking_lot);
+    position(qv_obj::parking_lot);
     WORLD_RUN({
-        set(lot_thing2, qv_wprop::worn);
-        qv_fn_MakePart(p, lot_thing, lot_person);
-        qv_fn_MakePart(p, lot_thing2, lot_person);
-        EXPECT_EQ(qv_read_prop_value(p, lot_person, qv_wprop::component_child), lot_thing2);
-        EXPECT_EQ(qv_read_prop_value(p, lot_thing2, qv_wprop::component_sibling), lot_thing);
-        EXPECT_EQ(qv_read_prop_value(p, lot_thing, qv_wprop::component_sibling), 0);
-        EXPECT_EQ(parent(lot_thing2), 0);
-        EXPECT_FALSE(has(lot_thing2, qv_wprop::worn));
-        EXPECT_EQ(qv_fn_LocationOf(p, lot_thing), parking_lot);
+        set(qv_obj::trail, qv_prop::worn);
+        qv_fn_MakePart(p, qv_obj::landscape, qv_obj::woolgrim_senior);
+        qv_fn_MakePart(p, qv_obj::trail, qv_obj::woolgrim_senior);
+        EXPECT_EQ(qv_read_prop_value(p, qv_obj::woolgrim_senior, qv_prop::component_child), qv_obj::trail);
+        EXPECT_EQ(qv_read_prop_value(p, qv_obj::trail, qv_prop::component_sibling), qv_obj::landscape);
+        EXPECT_EQ(qv_read_prop_value(p, qv_obj::landscape, qv_prop::component_sibling), 0);
+        EXPECT_EQ(parent(qv_obj::trail), 0);
+        EXPECT_FALSE(has(qv_obj::trail, qv_prop::worn));
+        EXPECT_EQ(qv_fn_LocationOf(p, qv_obj::landscape), qv_obj::parking_lot);
         // Detaching the head, then making a part of nothing.
-        qv_fn_MakePart(p, lot_thing2, 0);
-        EXPECT_EQ(qv_read_prop_value(p, lot_person, qv_wprop::component_child), lot_thing);
-        EXPECT_EQ(qv_read_prop_value(p, lot_thing2, qv_wprop::component_parent), 0);
-        EXPECT_EQ(qv_read_prop_value(p, lot_thing2, qv_wprop::component_sibling), 0);
+        qv_fn_MakePart(p, qv_obj::trail, 0);
+        EXPECT_EQ(qv_read_prop_value(p, qv_obj::woolgrim_senior, qv_prop::component_child), qv_obj::landscape);
+        EXPECT_EQ(qv_read_prop_value(p, qv_obj::trail, qv_prop::component_parent), 0);
+        EXPECT_EQ(qv_read_prop_value(p, qv_obj::trail, qv_prop::component_sibling), 0);
         // A thing that is no part: nothing changes.
-        EXPECT_EQ(qv_fn_DetachPart(p, lot_thing2), 1);
-        qv_fn_MakePart(p, yourself, lot_person);
+        EXPECT_EQ(qv_fn_DetachPart(p, qv_obj::trail), 1);
+        qv_fn_MakePart(p, qv_obj::yourself, qv_obj::woolgrim_senior);
         EXPECT_EQ(take_problem(), 63);
     });
 }
 
 TEST_F(WorldTest, MovingAHolderOfThePlayerWithinTheRoomTakesThePlayerAlong) {
-    position(open_tub, lakeshore);
+    position(qv_obj::dam, qv_obj::lakeshore);
     WORLD_RUN({
-        qv_move(p, lot_person, lakeshore);
-        qv_fn_MoveObject(p, open_tub, lot_person, 0, 0);   // not a room change: the tub is carried
-        EXPECT_EQ(parent(yourself), open_tub);
-        EXPECT_EQ(var(qv_var::location), lakeshore);
+        qv_move(p, qv_obj::woolgrim_senior, qv_obj::lakeshore);
+        qv_fn_MoveObject(p, qv_obj::dam, qv_obj::woolgrim_senior, 0, 0);   // not a room change: the tub is carried
+        EXPECT_EQ(parent(qv_obj::yourself), qv_obj::dam);
+        EXPECT_EQ(var(qv_var::location), qv_obj::lakeshore);
         // Into an off-stage box: refused, and nothing moves.
-        qv_fn_MoveObject(p, open_tub, closed_box, 0, 0);
+        qv_fn_MoveObject(p, qv_obj::dam, qv_obj::cryptid_album, 0, 0);
         EXPECT_EQ(take_problem(), 61);
-        EXPECT_EQ(parent(open_tub), lot_person);
+        EXPECT_EQ(parent(qv_obj::dam), qv_obj::woolgrim_senior);
     });
 }
 
 TEST_F(WorldTest, ImpossibleMovesAreRefusedWithProblems) {
-    position(parking_lot);
+    position(qv_obj::parking_lot);
     WORLD_RUN({
         struct Case {
             int32_t f, t, problem;
         };
-        for (const Case& c : {Case{0, parking_lot, 15}, Case{meadow, parking_lot, 54},
-                              Case{lot_thing, qv_id_FoundEverywhere, 53}}) {
+        for (const Case& c : {Case{0, qv_obj::parking_lot, 15}, Case{qv_obj::meadow, qv_obj::parking_lot, 54},
+                              Case{qv_obj::landscape, qv_id_FoundEverywhere, 53}}) {
             EXPECT_EQ(qv_fn_MoveObject(p, c.f, c.t, 0, 0), 1);
             EXPECT_EQ(take_problem(), c.problem) << c.f;
         }
-        EXPECT_EQ(parent(lot_thing), parking_lot);
-        EXPECT_EQ(qv_fn_WearObject(p, 0, yourself, 0), 0);
-        EXPECT_EQ(qv_fn_WearObject(p, lot_thing, yourself, 0), 1);
-        EXPECT_EQ(parent(lot_thing), yourself);
-        EXPECT_TRUE(has(lot_thing, qv_wprop::worn));
+        EXPECT_EQ(parent(qv_obj::landscape), qv_obj::parking_lot);
+        EXPECT_EQ(qv_fn_WearObject(p, 0, qv_obj::yourself, 0), 0);
+        EXPECT_EQ(qv_fn_WearObject(p, qv_obj::landscape, qv_obj::yourself, 0), 1);
+        EXPECT_EQ(parent(qv_obj::landscape), qv_obj::yourself);
+        EXPECT_TRUE(has(qv_obj::landscape, qv_prop::worn));
     });
 }
 
 TEST_F(WorldTest, RemovingFromPlay) {
-    position(open_tub, lakeshore);
+    position(qv_obj::dam, qv_obj::lakeshore);
     WORLD_RUN({
         struct Case {
             int32_t f, problem;
         };
-        for (const Case& c : {Case{0, 16}, Case{yourself, 43}, Case{grate, 44}, Case{open_tub, 61}}) {
+        for (const Case& c : {Case{0, 16}, Case{qv_obj::yourself, 43}, Case{qv_obj::grate, 44}, Case{qv_obj::dam, 61}}) {
             EXPECT_EQ(qv_fn_RemoveFromPlay(p, c.f), 1);
             EXPECT_EQ(take_problem(), c.problem) << c.f;
         }
-        EXPECT_EQ(parent(open_tub), lakeshore);
-        set(tub_item, qv_wprop::worn);
-        qv_fn_RemoveFromPlay(p, tub_item);
-        EXPECT_EQ(parent(tub_item), 0);
-        EXPECT_FALSE(has(tub_item, qv_wprop::worn));
+        EXPECT_EQ(parent(qv_obj::dam), qv_obj::lakeshore);
+        set(qv_obj::falconry_glove, qv_prop::worn);
+        qv_fn_RemoveFromPlay(p, qv_obj::falconry_glove);
+        EXPECT_EQ(parent(qv_obj::falconry_glove), 0);
+        EXPECT_FALSE(has(qv_obj::falconry_glove, qv_prop::worn));
     });
 }
 
 TEST_F(WorldTest, OnStageTestsAndSettings) {
-    position(parking_lot);
+    position(qv_obj::parking_lot);
     WORLD_RUN({
         struct Case {
             int32_t o, on;
         };
-        for (const Case& c : {Case{parking_lot, 0}, Case{lot_thing, 1}, Case{boxed_thing, 0}, Case{part_a, 1},
-                              Case{item_part, 1}, Case{grate, 1}, Case{lamp, 0}, Case{0, 0}, Case{2000, 0}})
+        for (const Case& c : {Case{qv_obj::parking_lot, 0}, Case{qv_obj::landscape, 1}, Case{qv_obj::uniform, 0}, Case{qv_obj::toilet_bowl, 1},
+                              Case{qv_obj::page, 1}, Case{qv_obj::grate, 1}, Case{qv_obj::fireflies, 0}, Case{0, 0}, Case{2000, 0}})
             EXPECT_EQ(qv_fn_OnStage(p, c.o, -1), c.on) << c.o;
-        EXPECT_EQ(qv_fn_OnStage(p, lamp, 1), 0);
-        EXPECT_EQ(child(parking_lot), lamp);
-        EXPECT_EQ(qv_fn_OnStage(p, lot_thing, 0), 0);
-        EXPECT_EQ(parent(lot_thing), 0);
-        EXPECT_EQ(qv_fn_OnStage(p, parking_lot, 0), 0);
+        EXPECT_EQ(qv_fn_OnStage(p, qv_obj::fireflies, 1), 0);
+        EXPECT_EQ(child(qv_obj::parking_lot), qv_obj::fireflies);
+        EXPECT_EQ(qv_fn_OnStage(p, qv_obj::landscape, 0), 0);
+        EXPECT_EQ(parent(qv_obj::landscape), 0);
+        EXPECT_EQ(qv_fn_OnStage(p, qv_obj::parking_lot, 0), 0);
         EXPECT_EQ(take_problem(), -1);
     });
 }

@@ -1,0 +1,63 @@
+// The story's rules after a command has been read: GET UP from the ground means
+// standing up, and a command with brackets is sent back.
+#include "qv_names.h"
+#include "story/story_objects.h"
+#include "story/story_rule_shape.h"
+
+using namespace qv_story;
+
+namespace {
+
+constexpr int32_t kSearchRegex = 7;
+constexpr int32_t kTextBytes = 8;
+// Two texts of two words each on the block-value stack.
+constexpr int32_t kTwoTextsWords = 4;
+
+// Constant texts of the object data pool.
+constexpr int32_t kTextStand = 42680;          // "stand."
+constexpr int32_t kPatternOpenBracket = 42840;  // \(
+constexpr int32_t kPatternCloseBracket = 42848; // \)
+
+// Whether the command, cast into `text`, holds a match of `pattern`.
+bool command_matches(qv_process* proc, int32_t text, int32_t pattern) {
+    qv_fn_BlkValueCast(proc, text, qv_kind::snippet, var(proc, qv_var::command_snippet));
+    return qv_fn_TEXT_TY_Replace_RE(proc, kSearchRegex, text, pattern, 0, 0, 0) != 0;
+}
+
+}  // namespace
+
+// After reading a command: GET UP while prone becomes "stand.".
+int32_t qv_ifn_call_U2476(qv_process* proc) {
+    applies(proc, qv_id_call_U2476);
+    set_var(proc, qv_var::word_cursor, 1);
+    const int32_t snippet = var(proc, qv_var::command_snippet);
+    if (qv_call_2(proc, qv_id_Consult_Grammar9, snippet / 100, snippet % 100) == -1) return 0;
+    if (qv_read_prop_value(proc, player(proc), qv_prop::posture) != kProne) return 0;
+    qv_fn_SpliceSnippet(proc, snippet, kTextStand);
+    return 0;
+}
+
+// After reading a command: brackets are refused (two texts of its own).
+int32_t qv_ifn_call_U2976(qv_process* proc) {
+    qv_push(proc, var(proc, qv_var::block_value_stack_pointer));
+    qv_fn_StackFrameCreate(proc, kTwoTextsWords);
+    const int32_t first = var(proc, qv_var::block_value_stack_pointer);
+    qv_fn_BlkValueCreate(proc, qv_kind::text, first);
+    qv_fn_BlkValueCreate(proc, qv_kind::text, first + kTextBytes);
+    const int32_t result = qv_fn_kernel1_U13(proc);
+    qv_fn_BlkValueFree(proc, first);
+    qv_fn_BlkValueFree(proc, first + kTextBytes);
+    set_var(proc, qv_var::block_value_stack_pointer, qv_pull(proc));
+    return result;
+}
+
+int32_t qv_ifn_kernel1_U13(qv_process* proc) {
+    applies(proc, qv_id_call_U2976);
+    const int32_t first = shell_text(proc);
+    if (!command_matches(proc, first, kPatternOpenBracket) &&
+        !command_matches(proc, first + kTextBytes, kPatternCloseBracket))
+        return 0;
+    say(proc, "Try typing that without the brackets.");
+    line_break(proc);
+    return fail(proc);
+}

@@ -1,0 +1,128 @@
+// The fallback report rules: when no story rule took the player's action over, its
+// report says that nothing came of it. Another person's action gets no text.
+#include "qv_names.h"
+#include "story/story_rule_forms.h"
+
+#include "qv_routines.h"
+
+using namespace qv_story_rule;
+
+namespace {
+
+constexpr const char* kFailed = "That failed.";
+
+// Prints the text and a line break for the player's action; decides the rulebook.
+int32_t fallback(qv_process* proc, int32_t rule, const char* text) {
+    if (!guard(proc, rule, var(proc, qv_var::actor) == var(proc, qv_var::player), wrong_actor)) return 0;
+    applies(proc, rule);
+    say(proc, text);
+    line_break(proc);
+    return 1;
+}
+
+}  // namespace
+
+// Report taking it with.
+int32_t qv_ifn_call_U2431(qv_process* proc) { return fallback(proc, qv_id_call_U2431, kFailed); }
+
+// Report spraying it with.
+int32_t qv_ifn_call_U2447(qv_process* proc) { return fallback(proc, qv_id_call_U2447, kFailed); }
+
+// Report spraying badly.
+int32_t qv_ifn_call_U2451(qv_process* proc) { return fallback(proc, qv_id_call_U2451, kFailed); }
+
+// Report following.
+int32_t qv_ifn_call_U2528(qv_process* proc) { return fallback(proc, qv_id_call_U2528, kFailed); }
+
+// Report talking to.
+int32_t qv_ifn_call_U2529(qv_process* proc) { return fallback(proc, qv_id_call_U2529, kFailed); }
+
+// Report photographing.
+int32_t qv_ifn_call_U2532(qv_process* proc) { return fallback(proc, qv_id_call_U2532, kFailed); }
+
+// Report photographing-none.
+int32_t qv_ifn_call_U2535(qv_process* proc) { return fallback(proc, qv_id_call_U2535, kFailed); }
+
+// Report map-looking.
+int32_t qv_ifn_call_U2540(qv_process* proc) { return fallback(proc, qv_id_call_U2540, kFailed); }
+
+// Report honking.
+int32_t qv_ifn_call_U2543(qv_process* proc) { return fallback(proc, qv_id_call_U2543, kFailed); }
+
+// Report hitting it with.
+int32_t qv_ifn_call_U2584(qv_process* proc) { return fallback(proc, qv_id_call_U2584, "It refuses to do that."); }
+
+// Report chewing it with.
+int32_t qv_ifn_call_U2588(qv_process* proc) { return fallback(proc, qv_id_call_U2588, kFailed); }
+
+// Report frying it with.
+int32_t qv_ifn_call_U2621(qv_process* proc) { return fallback(proc, qv_id_call_U2621, kFailed); }
+
+// Report emptying.
+int32_t qv_ifn_call_U2638(qv_process* proc) { return fallback(proc, qv_id_call_U2638, kFailed); }
+
+// Report throwing it over.
+int32_t qv_ifn_call_U2641(qv_process* proc) { return fallback(proc, qv_id_call_U2641, kFailed); }
+
+// Report touching it with.
+int32_t qv_ifn_call_U2670(qv_process* proc) { return fallback(proc, qv_id_call_U2670, kFailed); }
+
+// Report stepping into.
+int32_t qv_ifn_call_U2679(qv_process* proc) { return fallback(proc, qv_id_call_U2679, kFailed); }
+
+// Report throwing it at.
+int32_t qv_ifn_call_U2698(qv_process* proc) { return fallback(proc, qv_id_call_U2698, kFailed); }
+
+// Report oiling.
+int32_t qv_ifn_call_U2719(qv_process* proc) { return fallback(proc, qv_id_call_U2719, kFailed); }
+
+// Report tearing.
+int32_t qv_ifn_call_U2724(qv_process* proc) { return fallback(proc, qv_id_call_U2724, kFailed); }
+
+// Report pushing.
+int32_t qv_ifn_call_U2727(qv_process* proc) { return fallback(proc, qv_id_call_U2727, kFailed); }
+
+// Report flashing.
+int32_t qv_ifn_call_U2746(qv_process* proc) { return fallback(proc, qv_id_call_U2746, kFailed); }
+
+// Report touching.
+int32_t qv_ifn_call_U2775(qv_process* proc) { return fallback(proc, qv_id_call_U2775, kFailed); }
+
+// Report unzipping.
+int32_t qv_ifn_call_U2781(qv_process* proc) { return fallback(proc, qv_id_call_U2781, kFailed); }
+
+// Report zipping.
+int32_t qv_ifn_call_U2783(qv_process* proc) { return fallback(proc, qv_id_call_U2783, kFailed); }
+
+// Report cutting it with.
+int32_t qv_ifn_call_U2793(qv_process* proc) { return fallback(proc, qv_id_call_U2793, kFailed); }
+
+// Report shearing.
+int32_t qv_ifn_call_U2794(qv_process* proc) { return fallback(proc, qv_id_call_U2794, kFailed); }
+
+// Report scaring.
+int32_t qv_ifn_call_U2806(qv_process* proc) { return fallback(proc, qv_id_call_U2806, kFailed); }
+
+// Report locking.
+int32_t qv_ifn_call_U2836(qv_process* proc) { return fallback(proc, qv_id_call_U2836, "You can't lock it like that."); }
+
+// Report unlocking.
+int32_t qv_ifn_call_U2839(qv_process* proc) { return fallback(proc, qv_id_call_U2839, "You can't unlock it like that."); }
+
+// Report patching it with.
+int32_t qv_ifn_call_U2847(qv_process* proc) { return fallback(proc, qv_id_call_U2847, kFailed); }
+
+// Report washing it with.
+int32_t qv_ifn_call_U2871(qv_process* proc) { return fallback(proc, qv_id_call_U2871, kFailed); }
+
+// Report washing.
+int32_t qv_ifn_call_U2872(qv_process* proc) { return fallback(proc, qv_id_call_U2872, kFailed); }
+
+// Report blowing.
+int32_t qv_ifn_call_U2884(qv_process* proc) { return fallback(proc, qv_id_call_U2884, kFailed); }
+
+// Report riding.
+int32_t qv_ifn_call_U2928(qv_process* proc) { return fallback(proc, qv_id_call_U2928, kFailed); }
+
+// Report hanging it on.
+int32_t qv_ifn_call_U2939(qv_process* proc) { return fallback(proc, qv_id_call_U2939, kFailed); }

@@ -1,0 +1,145 @@
+// The story's kinds of value (posture, concealment, person condition, climate and
+// angle): successors and predecessors that wrap around, random values, and the
+// words by which the player names a climate.
+#include "qv_names.h"
+#include <initializer_list>
+
+#include "parser/parser_support.h"
+#include "qv_routines.h"
+#include "runtime/memory.h"
+#include "runtime/opcodes.h"
+
+namespace {
+
+// Numbers of values of the story's kinds.
+constexpr int32_t kPostures = 2;
+constexpr int32_t kConcealments = 2;
+constexpr int32_t kPersonConditions = 3;
+constexpr int32_t kClimates = 6;
+constexpr int32_t kAngles = 3;
+
+// Values of the climate kind.
+constexpr int32_t kSun = 1;
+constexpr int32_t kRain = 2;
+constexpr int32_t kSnow = 3;
+constexpr int32_t kWind = 4;
+constexpr int32_t kWindless = 5;
+constexpr int32_t kFog = 6;
+
+constexpr int32_t kLargestDraw = 2147483647;
+
+int32_t successor(int32_t v, int32_t n) { return v % n + 1; }
+int32_t predecessor(int32_t v, int32_t n) { return (v + n - 2) % n + 1; }
+
+int32_t draw(qv_process* proc, int32_t range) {
+    int32_t drawn = 0;
+    qv_opcode_random(proc, range, &drawn);
+    return drawn;
+}
+
+// A value of the kind when both bounds are 0, else a number between the bounds,
+// given in either order; equal bounds draw nothing.
+int32_t random_value(qv_process* proc, int32_t a, int32_t b, int32_t n) {
+    if (a == 0 && b == 0) return 1 + draw(proc, n);
+    if (a == b) return a;
+    const int32_t low = a < b ? a : b;
+    const int32_t high = a < b ? b : a;
+    return low + (draw(proc, kLargestDraw) + 1) % (high - low + 1);
+}
+
+int32_t cursor(qv_process* proc) { return qv_read_variable(proc, qv_var::word_cursor); }
+void set_cursor(qv_process* proc, int32_t at) { qv_write_variable(proc, qv_var::word_cursor, at); }
+
+bool next_word_is(qv_process* proc, const char* word) {
+    return qv_fn_NextWordStopped(proc) == qv_parse::dict_word(proc, word);
+}
+
+// One word of the list, each tried from word `start`.
+bool one_of(qv_process* proc, int32_t start, std::initializer_list<const char*> words) {
+    for (const char* word : words) {
+        set_cursor(proc, start);
+        if (next_word_is(proc, word)) return true;
+    }
+    return false;
+}
+
+// Two words in a row from word `start`; the second is read only when the first matched.
+bool pair(qv_process* proc, int32_t start, const char* first, const char* second) {
+    set_cursor(proc, start);
+    return next_word_is(proc, first) && next_word_is(proc, second);
+}
+
+int32_t understood(qv_process* proc, int32_t climate) {
+    qv_write_variable(proc, qv_var::number_understood, climate);
+    return 1;
+}
+
+}  // namespace
+
+// posture
+int32_t qv_ifn_call_U2397(qv_process*, int32_t v) { return successor(v, kPostures); }
+int32_t qv_ifn_call_U2398(qv_process*, int32_t v) { return predecessor(v, kPostures); }
+int32_t qv_ifn_call_U2399(qv_process* proc, int32_t a, int32_t b) { return random_value(proc, a, b, kPostures); }
+
+// concealment
+int32_t qv_ifn_call_U2401(qv_process*, int32_t v) { return successor(v, kConcealments); }
+int32_t qv_ifn_call_U2402(qv_process*, int32_t v) { return predecessor(v, kConcealments); }
+int32_t qv_ifn_call_U2403(qv_process* proc, int32_t a, int32_t b) { return random_value(proc, a, b, kConcealments); }
+
+// person condition
+int32_t qv_ifn_call_U2405(qv_process*, int32_t v) { return successor(v, kPersonConditions); }
+int32_t qv_ifn_call_U2406(qv_process*, int32_t v) { return predecessor(v, kPersonConditions); }
+int32_t qv_ifn_call_U2407(qv_process* proc, int32_t a, int32_t b) {
+    return random_value(proc, a, b, kPersonConditions);
+}
+
+// climate
+int32_t qv_ifn_call_U2410(qv_process*, int32_t v) { return successor(v, kClimates); }
+int32_t qv_ifn_call_U2411(qv_process*, int32_t v) { return predecessor(v, kClimates); }
+int32_t qv_ifn_call_U2412(qv_process* proc, int32_t a, int32_t b) { return random_value(proc, a, b, kClimates); }
+
+// angle
+int32_t qv_ifn_call_U2416(qv_process*, int32_t v) { return successor(v, kAngles); }
+int32_t qv_ifn_call_U2417(qv_process*, int32_t v) { return predecessor(v, kAngles); }
+int32_t qv_ifn_call_U2418(qv_process* proc, int32_t a, int32_t b) { return random_value(proc, a, b, kAngles); }
+
+// A climate named by the player's words from the word cursor: the story's own words
+// first, then the values' names. On success the cursor stands after the words used.
+int32_t qv_ifn_call_U2413(qv_process* proc) {
+    const int32_t start = cursor(proc);
+    if (pair(proc, start, "wind", "off")) return understood(proc, kWindless);
+    if (pair(proc, start, "no", "wind")) return understood(proc, kWindless);
+    if (one_of(proc, start, {"snowing", "snowy", "flurry", "hail"})) return understood(proc, kSnow);
+    if (one_of(proc, start, {"raining", "rainy", "drizzle", "drizzling"})) return understood(proc, kRain);
+    if (one_of(proc, start, {"sunny", "sunshine", "hot"})) return understood(proc, kSun);
+    if (one_of(proc, start, {"foggy", "mist", "misty"})) return understood(proc, kFog);
+    if (one_of(proc, start, {"windy", "blowing", "gale"})) return understood(proc, kWind);
+    if (one_of(proc, start, {"still", "windless"})) return understood(proc, kWindless);
+    if (one_of(proc, start, {"sun"})) return understood(proc, kSun);
+    if (one_of(proc, start, {"rain"})) return understood(proc, kRain);
+    if (one_of(proc, start, {"snow"})) return understood(proc, kSnow);
+    if (one_of(proc, start, {"wind"})) return understood(proc, kWind);
+    if (one_of(proc, start, {"fog"})) return understood(proc, kFog);
+    set_cursor(proc, start);
+    return -1;
+}
+
+// The words of the one climate t only. A failure leaves the cursor where the last
+// word read left it.
+int32_t qv_ifn_call_U2414(qv_process* proc, int32_t t) {
+    const int32_t start = cursor(proc);
+    bool matched = false;
+    switch (t) {
+        case kSun: matched = one_of(proc, start, {"sunny", "sunshine", "hot", "sun"}); break;
+        case kRain: matched = one_of(proc, start, {"raining", "rainy", "drizzle", "drizzling", "rain"}); break;
+        case kSnow: matched = one_of(proc, start, {"snowing", "snowy", "flurry", "hail", "snow"}); break;
+        case kWind: matched = one_of(proc, start, {"windy", "blowing", "gale", "wind"}); break;
+        case kWindless:
+            matched = pair(proc, start, "wind", "off") || pair(proc, start, "no", "wind") ||
+                      one_of(proc, start, {"still", "windless"});
+            break;
+        case kFog: matched = one_of(proc, start, {"foggy", "mist", "misty", "fog"}); break;
+        default: return -1;
+    }
+    return matched ? understood(proc, t) : -1;
+}

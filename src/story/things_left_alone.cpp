@@ -1,0 +1,97 @@
+// Things that the player may look at but not meddle with: whatever is done to them
+// is answered by one rule each, tried for every action.
+#include "qv_names.h"
+#include "story/story_objects.h"
+#include "story/story_rule_shape.h"
+
+using namespace qv_story;
+
+namespace {
+
+
+
+// The player does something to o, named as the command's first object.
+bool players_deed_to(qv_process* proc, int32_t o) {
+    return var(proc, qv_var::actor) == player(proc) && doing_something_to(proc, o);
+}
+
+// Says o's description with self set to o; the description ends its own line.
+void say_description(qv_process* proc, int32_t o) {
+    mark_printed(proc);
+    const int32_t saved = var(proc, qv_var::self);
+    set_var(proc, qv_var::self, o);
+    qv_fn_TEXT_TY_Say(proc, owned_property(proc, o, qv_prop::description));
+    set_var(proc, qv_var::self, saved);
+}
+
+}  // namespace
+
+// Instead of doing something other than taking, dropping, or examining with the salt lick.
+int32_t qv_ifn_call_U2770(qv_process* proc) {
+    const int32_t action = var(proc, qv_var::current_action);
+    const bool holds = action != qv_action::taking && action != qv_action::dropping && action != qv_action::examining &&
+                       players_deed_to(proc, qv_obj::salt_lick);
+    if (!holds) return not_applicable(proc, qv_id_call_U2770);
+    applies(proc, qv_id_call_U2770);
+    say_line(proc, "You can't do anything with it except for leave it somewhere tempting.");
+    return fail(proc);
+}
+
+// Instead of doing something to the cliff.
+int32_t qv_ifn_call_U2628(qv_process* proc) {
+    if (!players_deed_to(proc, qv_obj::cliff)) return not_applicable(proc, qv_id_call_U2628);
+    applies(proc, qv_id_call_U2628);
+    say_description(proc, qv_obj::cliff);
+    return fail(proc);
+}
+
+// Instead of doing something to the ants.
+int32_t qv_ifn_call_U2635(qv_process* proc) {
+    if (!players_deed_to(proc, qv_obj::ants)) return not_applicable(proc, qv_id_call_U2635);
+    applies(proc, qv_id_call_U2635);
+    if (qv_call_1(proc, qv_id_call_U2311, qv_obj::ants) != 0)
+        say_line(proc, "The ants are dead. There's no need to handle them; try taking the microphone instead.");
+    else
+        say_line(proc, "You stick in a finger, and the ants immediately bite you.");
+    return fail(proc);
+}
+
+// Instead of doing something to the toilet bowl.
+int32_t qv_ifn_call_U2720(qv_process* proc) {
+    if (!players_deed_to(proc, qv_obj::toilet_bowl)) return not_applicable(proc, qv_id_call_U2720);
+    applies(proc, qv_id_call_U2720);
+    say_line(proc, "That would be inappropriate.");
+    return fail(proc);
+}
+
+// Instead of doing something to the toppled outhouse.
+int32_t qv_ifn_call_U2738(qv_process* proc) {
+    if (!players_deed_to(proc, qv_obj::toppled_outhouse)) return not_applicable(proc, qv_id_call_U2738);
+    applies(proc, qv_id_call_U2738);
+    say_line(proc, "There's nothing you can do to it now. It's been knocked down for good.");
+    return fail(proc);
+}
+
+// Instead of doing something to the pump.
+int32_t qv_ifn_call_U2914(qv_process* proc) {
+    if (!players_deed_to(proc, qv_obj::pump)) return not_applicable(proc, qv_id_call_U2914);
+    applies(proc, qv_id_call_U2914);
+    say_description(proc, qv_obj::pump);
+    return fail(proc);
+}
+
+// Instead of doing something to the undershirt.
+int32_t qv_ifn_call_U2953(qv_process* proc) {
+    if (!players_deed_to(proc, qv_obj::undershirt)) return not_applicable(proc, qv_id_call_U2953);
+    applies(proc, qv_id_call_U2953);
+    say_description(proc, qv_obj::undershirt);
+    return fail(proc);
+}
+
+// Instead of doing something to the old-time camera.
+int32_t qv_ifn_call_U2923(qv_process* proc) {
+    if (!players_deed_to(proc, qv_obj::old_time_camera)) return not_applicable(proc, qv_id_call_U2923);
+    applies(proc, qv_id_call_U2923);
+    say_description(proc, qv_obj::old_time_camera);
+    return fail(proc);
+}

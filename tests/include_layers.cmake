@@ -1,0 +1,25 @@
+# Checks that each folder of src/ includes only folders below it, in the order
+# runtime < io < image < values < language < rules < world < parser < actions <
+# story < debug. Fails naming every include that reaches up.
+#   cmake -DSRC=<src dir> -P this
+set(order runtime io image values language rules world parser actions story debug)
+file(GLOB_RECURSE sources RELATIVE ${SRC} ${SRC}/*/*.h ${SRC}/*/*.cpp)
+set(faults "")
+foreach(source ${sources})
+  string(REGEX MATCH "^[^/]+" folder "${source}")
+  list(FIND order ${folder} rank)
+  if(rank LESS 0)
+    continue()
+  endif()
+  file(STRINGS ${SRC}/${source} includes REGEX "^#include \"[a-z_]+/")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" target "${line}")
+    list(FIND order ${target} target_rank)
+    if(target_rank GREATER rank)
+      string(APPEND faults "\n  ${source}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "includes that reach a folder above their own:${faults}")
+endif()

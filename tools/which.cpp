@@ -1,0 +1,165 @@
+// Tells where a routine or a declared name is defined.
+//
+//   which NAME_OR_ID...
+//
+// For a routine (by name, by qv_ifn_/qv_fn_/qv_xfn_ name, or by function id): its
+// line of src/runtime/routines.list and the file and line of its body qv_ifn_NAME in
+// src/. For a declared name (car, qv_obj::car, obj:car; or an id, which matches every
+// kind of name with that id): its line in data/names/ and its constant in qv_names.h.
+// The source tree is the one the tool was built from.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSource = QV_SOURCE_DIR;
+
+struct Routine {
+    std::string id, name, line;
+};
+
+struct Declared {
+    std::string keyword, id, name, where;
+};
+
+// Namespaces of qv_names.h and prefixes of the data files, by keyword.
+const std::map<std::string, std::pair<std::string, std::string>> kSpaces = {
+    {"object", {"qv_obj", "obj"}},        {"class", {"qv_class", "class"}},
+    {"attribute", {"qv_prop", "prop"}},   {"property", {"qv_prop", "prop"}},
+    {"action", {"qv_action", "action"}},  {"activity", {"qv_activity", "activity"}},
+    {"kind", {"qv_kind", "kind"}},        {"variable", {"qv_var", "var"}},
+    {"address", {"qv_addr", "addr"}},
+};
+
+std::vector<std::string> words_of(const std::string& line) {
+    std::istringstream in(line.substr(0, line.find('#')));
+    std::vector<std::string> w;
+    for (std::string s; in >> s;) w.push_back(s);
+    return w;
+}
+
+std::vector<Routine> read_routines() {
+    std::vector<Routine> out;
+    std::ifstream in(kSource / "src/runtime/routines.list");
+    for (std::string line; std::getline(in, line);) {
+        auto w = words_of(line);
+        if (w.size() >= 2 && std::isdigit(static_cast<unsigned char>(w[0][0]))) out.push_back({w[0], w[1], line});
+    }
+    return out;
+}
+
+std::vector<Declared> read_names() {
+    std::vector<Declared> out;
+    std::vector<fs::path> files;
+    for (auto& e : fs::directory_iterator(kSource / "data/names"))
+        if (e.path().extension() == ".names") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (auto& f : files) {
+        std::ifstream in(f);
+        int n = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++n;
+            auto w = words_of(line);
+            if (w.size() < 3 || !kSpaces.count(w[0])) continue;
+            std::string where = fs::relative(f, kSource).string() + ":" + std::to_string(n);
+            if (w[0] == "address") out.push_back({w[0], w[2], w[1], where});
+            else out.push_back({w[0], w[1], w[2], where});
+        }
+    }
+    return out;
+}
+
+// Every place in src/ where a body of qv_ifn_NAME begins: a line holding the name
+// followed by "(" that is not a call or a declaration ending in ";". With `made`,
+// the lines instead where a macro is given the bare name (QV_SOMETHING(..., NAME, ...)).
+std::vector<std::string> bodies_of(const std::string& name, bool made = false) {
+    std::vector<std::string> out;
+    const std::regex def(made ? "^\\s*[A-Z][A-Z0-9_]*\\(.*\\b" + name + "\\b" : "\\bqv_ifn_" + name + "\\(");
+    std::vector<fs::path> files;
+    for (auto& e : fs::recursive_directory_iterator(kSource / "src"))
+        if (e.is_regular_file() && (e.path().extension() == ".cpp" || e.path().extension() == ".h"))
+            files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    for (auto& f : files) {
+        std::ifstream in(f);
+        int n = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++n;
+            if (!std::regex_search(line, def)) continue;
+            if (made) {
+                out.push_back(fs::relative(f, kSource).string() + ":" + std::to_string(n));
+                continue;
+            }
+            auto at = line.find("qv_ifn_" + name);
+            bool defines = line.compare(0, 7, "int32_t") == 0 || line.compare(0, 4, "void") == 0;
+            if ((defines && line.find(';') == std::string::npos) || line.find('{', at) != std::string::npos)
+                out.push_back(fs::relative(f, kSource).string() + ":" + std::to_string(n));
+        }
+    }
+    return out;
+}
+
+std::string strip(std::string q) {
+    for (const char* p : {"qv_ifn_", "qv_xfn_", "qv_fn_", "qv_id_"})
+        if (q.rfind(p, 0) == 0) return q.substr(std::string(p).size());
+    return q;
+}
+
+int look_up(const std::string& query, const std::vector<Routine>& routines, const std::vector<Declared>& names) {
+    const bool by_id = !query.empty() && std::all_of(query.begin(), query.end(), ::isdigit);
+    int found = 0;
+    const std::string routine_name = strip(query);
+    for (const Routine& r : routines) {
+        if (by_id ? r.id != query : r.name != routine_name) continue;
+        ++found;
+        std::cout << "routine " << r.line << "\n";
+        auto w = words_of(r.line);
+        const std::string body = w.size() >= 4 ? w[3] : "";
+        if (body == "todo" || body == "ret0" || body == "ret1" || body == "arg1" || body == "neg1") {
+            std::cout << (body == "todo" ? "  not written yet\n" : "  a plain body made by the generator\n");
+            continue;
+        }
+        std::string body_of = r.name;
+        if (body.rfind("as:", 0) == 0) body_of = body.substr(3);
+        auto places = bodies_of(body_of);
+        if (places.empty())
+            for (auto& p : bodies_of(body_of, true)) std::cout << "  made by a macro at " << p << "\n";
+        for (auto& p : places) std::cout << "  qv_ifn_" << body_of << " at " << p << "\n";
+    }
+    // A declared name, plain or written as in code (qv_obj::car) or in data (obj:car).
+    std::string space, name = query;
+    if (auto c = query.find("::"); c != std::string::npos) space = query.substr(0, c), name = query.substr(c + 2);
+    else if (auto c1 = query.find(':'); c1 != std::string::npos) space = query.substr(0, c1), name = query.substr(c1 + 1);
+    for (const Declared& d : names) {
+        const auto& [ns, prefix] = kSpaces.at(d.keyword);
+        if (by_id ? d.id != query : d.name != name) continue;
+        if (!by_id && !space.empty() && space != ns && space != prefix) continue;
+        ++found;
+        std::cout << d.keyword << " " << ns << "::" << d.name << " (" << d.id << ") at " << d.where << "\n";
+    }
+    if (!found) std::cout << query << ": no routine or declared name\n";
+    return found ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: which NAME_OR_ID...\n";
+        return 2;
+    }
+    const auto routines = read_routines();
+    const auto names = read_names();
+    int status = 0;
+    for (int i = 1; i < argc; ++i) status |= look_up(argv[i], routines, names);
+    return status;
+}
