@@ -11,62 +11,9 @@
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
+#include "story_world_fixture.h"
 #include "test_support.h"
 
-namespace {
-
-constexpr int32_t kGoingFrameOwner = 20007;
-
-// A process with the initial object tree, story text captured, and the player
-// as the actor.
-struct StoryWorld {
-    qv_test_process p;
-    StoryWorld() {
-        qv_initialiser(p);
-        qv_initialise_object_tree(p);
-        qv_capture_story_text(p);
-        qv_write_variable(p, qv_var::player, qv_obj::yourself);
-        qv_write_variable(p, qv_var::actor, qv_obj::yourself);
-        qv_move(p, qv_obj::yourself, qv_obj::parking_lot);
-        qv_write_variable(p, qv_var::location, qv_obj::parking_lot);
-    }
-    operator qv_process*() { return p; }
-
-    void action(int32_t a, int32_t n = 0, int32_t s = 0) {
-        qv_write_variable(p, qv_var::current_action, a);
-        qv_write_variable(p, qv_var::noun, n);
-        qv_write_variable(p, qv_var::second_noun, s);
-        qv_write_variable(p, qv_var::action_input_1, n);
-    }
-    // Pattern n has held `count` times, this turn included.
-    void past(int32_t n, int32_t count) {
-        qv_write_word(p, qv_addr::past_action_times, n - 1, count);
-        qv_write_byte(p, qv_addr::past_action_now + n - 1, 1);
-    }
-    int32_t score() { return qv_read_variable(p, qv_var::score); }
-    int32_t outcome() { return qv_read_word(p, qv_addr::latest_rule_result, 0); }
-    // Whether the going action's variables can be created here.
-    bool going_frame_available() {
-        auto run = qv_run_captured(p, [&] { going_to(0); });
-        return run.exit_code == -1;
-    }
-    // The going action's frame, with the room gone to.
-    void going_to(int32_t room) {
-        int32_t creator = 0;
-        for (int32_t w = 1; w + 5 < qv_read_word(p, qv_addr::action_data, 0); w += 6)
-            if (qv_read_word(p, qv_addr::action_data, w) == 8) creator = qv_read_word(p, qv_addr::action_data, w + 4);
-        ASSERT_NE(creator, 0);
-        qv_fn_Mstack_Create_Frame(p, creator, kGoingFrameOwner);
-        qv_write_word(p, qv_addr::memory_stack, qv_fn_MstVON(p, kGoingFrameOwner, 1), room);
-    }
-};
-
-void expect_clean(const qv_captured_run& run) {
-    EXPECT_EQ(run.exit_code, -1) << run.output;
-    EXPECT_EQ(run.output.find("Failure"), std::string::npos) << run.output;
-}
-
-}  // namespace
 
 TEST(StoryPosture, LyingDownAndStandingUpScoreWhileTheStateLasts) {
     StoryWorld w;
