@@ -14,8 +14,8 @@
 
 namespace {
 
-// A small host: it keeps the main window's text and answers every line request with
-// the same command.
+// A small host: it keeps the main window's text and plays a short script of its own:
+// a command, then QUIT and its confirmation; past the script it answers empty lines.
 namespace host {
 std::string main_window_text;
 int lines_sent = 0;
@@ -23,9 +23,10 @@ int lines_sent = 0;
 void receive(int32_t rock, uint16_t ch, const char*) {
     if (rock == 201) main_window_text += char(ch);
 }
-const char* send(int32_t) {
+const char* send(int32_t n) {
     ++lines_sent;
-    return "look";
+    static const char* const script[] = {"score", "quit", "y"};
+    return n >= 0 && n < 3 ? script[n] : "";
 }
 void style(qv_process*, int32_t, int32_t) {}
 void glk(qv_process* proc, int32_t selector, int32_t argc, int32_t* result) {
@@ -58,18 +59,17 @@ TEST(Embedding, AHostInstallsItsCallbacksAndDrivesARun) {
         int32_t status = -1;
         const int lines_before = host::lines_sent;
         auto run = qv_run_captured(p, [&] { status = qv_run_process(p); });
-        // The story starts up and opens its windows, then reaches a routine that is
-        // not written yet: the run stops there, fatally and cleanly, through the
-        // run's own exit point.
+        // The story starts up, answers the host's command and ends when the host
+        // quits: the run returns through its own exit point with status 0.
         EXPECT_EQ(run.exit_code, -1);
-        EXPECT_EQ(status, 1);
-        EXPECT_EQ(p->exit_code, 1);
+        EXPECT_EQ(status, 0) << run.output;
+        EXPECT_EQ(p->exit_code, 0);
         EXPECT_EQ(p->exit_jump, 0);
-        EXPECT_EQ(run.output.rfind("routine ", 0), 0u) << run.output;
-        EXPECT_NE(run.output.find(" is not written yet\n"), std::string::npos) << run.output;
-        EXPECT_EQ(run.output.find("routine Main "), std::string::npos) << run.output;
-        // The start-up's three line breaks reached the host's main window.
+        EXPECT_EQ(run.output, "");
+        // Everything the story printed went to the host's main window.
         EXPECT_EQ(host::main_window_text.substr(0, 3), "\n\n\n");
+        EXPECT_NE(host::main_window_text.find("You have so far scored 25 points."), std::string::npos);
+        EXPECT_NE(host::main_window_text.find("Are you sure you want to quit?"), std::string::npos);
         host::main_window_text.clear();
         if (run_number == 1) {
             snapshots = p->snapshot_position;
