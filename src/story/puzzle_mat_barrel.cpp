@@ -1,0 +1,160 @@
+// The staircase up to the cabin: the welcome mat with the grate's key under it,
+// the barrel of water that the lavender leaves drug, the waters that are not for
+// drinking, and washing the mud off the player's feet.
+#include "story/puzzle_common.h"
+
+using namespace qv_puzzle;
+
+namespace {
+
+// "Instead of washing feet while the player is in the location of X": the
+// player washing the feet where X is turns into washing them with X.
+int32_t wash_feet_where(qv_process* proc, int32_t rule, int32_t source) {
+    if (!act(proc, qv_action::washing, qv_obj::feet)) return not_applicable(proc, rule);
+    condition_self(proc);
+    if (container_of(proc, player(proc)) != location_of(proc, source))
+        return not_applicable(proc, rule, kReasonContext);
+    return redirect(proc, rule, qv_action::washing_with, qv_obj::feet, source);
+}
+
+}  // namespace
+
+// Instead of taking the mat for the first time: the key turns up and the mat
+// leaves play.
+int32_t qv_ifn_call_U2857(qv_process* proc) {
+    if (!past_action(proc, 30, 1, 1)) return not_applicable(proc, qv_id_call_U2857);
+    applies_to_noun(proc, qv_id_call_U2857);
+    say_line(proc, "You lift it up and find a key, which you take. You'll ignore the mat from now on.");
+    move_to(proc, qv_obj::key, player(proc));
+    remove_from_play(proc, qv_obj::welcome_mat);
+    return fail(proc);
+}
+
+// Instead of taking the mat for at least the second time.
+int32_t qv_ifn_call_U2858(qv_process* proc) {
+    if (!past_action(proc, 31, 2, kNoLimit)) return not_applicable(proc, qv_id_call_U2858);
+    return refuse(proc, qv_id_call_U2858, "You're not going to lift it up again.");
+}
+
+// Instead of searching the mat.
+int32_t qv_ifn_call_U2859(qv_process* proc) {
+    if (!act(proc, qv_action::searching, qv_obj::welcome_mat)) return not_applicable(proc, qv_id_call_U2859);
+    return redirect(proc, qv_id_call_U2859, qv_action::taking, qv_obj::welcome_mat);
+}
+
+// Instead of looking under the mat.
+int32_t qv_ifn_call_U2860(qv_process* proc) {
+    if (!act(proc, qv_action::looking_under, qv_obj::welcome_mat)) return not_applicable(proc, qv_id_call_U2860);
+    return redirect(proc, qv_id_call_U2860, qv_action::taking, qv_obj::welcome_mat);
+}
+
+// Instead of drinking the water.
+int32_t qv_ifn_call_U2861(qv_process* proc) {
+    if (!act(proc, qv_action::drinking, qv_obj::water)) return not_applicable(proc, qv_id_call_U2861);
+    return refuse(proc, qv_id_call_U2861, "You aren't going to drink the water.");
+}
+
+// Instead of drinking while the player is in the river.
+int32_t qv_ifn_call_U2862(qv_process* proc) {
+    if (!players_action(proc, qv_action::drinking)) return not_applicable(proc, qv_id_call_U2862);
+    condition_self(proc);
+    if (container_of(proc, player(proc)) != qv_obj::river)
+        return not_applicable(proc, qv_id_call_U2862, kReasonContext);
+    return refuse(proc, qv_id_call_U2862, "You aren't going to do that.");
+}
+
+// Instead of drinking the lake.
+int32_t qv_ifn_call_U2863(qv_process* proc) {
+    if (!act(proc, qv_action::drinking, qv_obj::lake)) return not_applicable(proc, qv_id_call_U2863);
+    return refuse(proc, qv_id_call_U2863, "The water isn't clean enough.");
+}
+
+// Instead of drinking the floodwater.
+int32_t qv_ifn_call_U2864(qv_process* proc) {
+    if (!act(proc, qv_action::drinking, qv_obj::floodwater)) return not_applicable(proc, qv_id_call_U2864);
+    return refuse(proc, qv_id_call_U2864, "The water isn't clean enough.");
+}
+
+// Instead of drinking the barrel: drinking what is in it.
+int32_t qv_ifn_call_U2865(qv_process* proc) {
+    if (!act(proc, qv_action::drinking, qv_obj::barrel)) return not_applicable(proc, qv_id_call_U2865);
+    return redirect(proc, qv_id_call_U2865, qv_action::drinking, qv_obj::water);
+}
+
+// Instead of drinking water (the rule for drinking the water decides first).
+int32_t qv_ifn_call_U2866(qv_process* proc) {
+    if (!act(proc, qv_action::drinking, qv_obj::water)) return not_applicable(proc, qv_id_call_U2866);
+    return refuse(proc, qv_id_call_U2866, "You're not thirsty.");
+}
+
+// Instead of drinking something with the straw.
+int32_t qv_ifn_call_U2867(qv_process* proc) {
+    if (!players_action(proc, qv_action::drinking_with) || !is_a(proc, noun(proc), qv_class::thing) ||
+        second_noun(proc) != qv_obj::drinking_straw)
+        return not_applicable(proc, qv_id_call_U2867);
+    return refuse(proc, qv_id_call_U2867, "You aren't going to do that.");
+}
+
+// Instead of inserting the emetics into the barrel.
+int32_t qv_ifn_call_U2868(qv_process* proc) {
+    if (!act(proc, qv_action::inserting_into, qv_obj::emetics, qv_obj::barrel))
+        return not_applicable(proc, qv_id_call_U2868);
+    return refuse(proc, qv_id_call_U2868,
+                  "Those would only help Woolgrim vomit up whatever else you might put in the water.");
+}
+
+// After inserting the leaves into the barrel: they dissolve into a brew that
+// renames the water for good.
+int32_t qv_ifn_call_U2869(qv_process* proc) {
+    if (!act(proc, qv_action::inserting_into, qv_obj::lavender_leaves, qv_obj::barrel))
+        return not_applicable(proc, qv_id_call_U2869);
+    applies_to_noun(proc, qv_id_call_U2869);
+    say(proc, "The leaves dissolve in the water, making a relaxing brew. ");
+    say_line(proc, "That will slow Woolgrim Senior down.");
+    remove_from_play(proc, qv_obj::lavender_leaves);
+    qv_fn_BlkValueCopy(proc, owned_property(proc, qv_obj::water, qv_prop::printed_name),
+                       qv_addr::text_lavender_water);
+    add_score(proc, 5);
+    return succeed(proc);
+}
+
+// Instead of inserting the leaves into the water: into the barrel instead.
+int32_t qv_ifn_call_U2870(qv_process* proc) {
+    if (!act(proc, qv_action::inserting_into, qv_obj::lavender_leaves, qv_obj::water))
+        return not_applicable(proc, qv_id_call_U2870);
+    return redirect(proc, qv_id_call_U2870, qv_action::inserting_into, qv_obj::lavender_leaves, qv_obj::barrel);
+}
+
+// Instead of washing feet while the player is in the location of the floodwater.
+int32_t qv_ifn_call_U2873(qv_process* proc) { return wash_feet_where(proc, qv_id_call_U2873, qv_obj::floodwater); }
+
+// Instead of washing feet while the player is in the location of the barrel.
+int32_t qv_ifn_call_U2874(qv_process* proc) { return wash_feet_where(proc, qv_id_call_U2874, qv_obj::barrel); }
+
+// Instead of washing feet while the player is in the location of the lake.
+int32_t qv_ifn_call_U2875(qv_process* proc) { return wash_feet_where(proc, qv_id_call_U2875, qv_obj::lake); }
+
+// Instead of washing feet with the something: muddy feet come clean once.
+int32_t qv_ifn_call_U2876(qv_process* proc) {
+    if (!players_action(proc, qv_action::washing_with) || noun(proc) != qv_obj::feet ||
+        !is_a(proc, second_noun(proc), qv_class::thing))
+        return not_applicable(proc, qv_id_call_U2876);
+    applies_to_noun(proc, qv_id_call_U2876);
+    if (is(proc, qv_obj::feet, qv_prop::muddy)) {
+        say_line(proc,
+                 "You safely scoop out some water and wash your feet. That will stop you tracking mud around, but "
+                 "you should still get rid of the mud puddle entirely.");
+        add_score(proc, 1);
+        set(proc, qv_obj::feet, qv_prop::muddy, 0);
+    } else {
+        say_line(proc, "Your feet are already clean.");
+    }
+    return fail(proc);
+}
+
+// Instead of pushing the barrel.
+int32_t qv_ifn_call_U2877(qv_process* proc) {
+    if (!act(proc, qv_action::pushing, qv_obj::barrel)) return not_applicable(proc, qv_id_call_U2877);
+    return refuse(proc, qv_id_call_U2877,
+                  "You think about pouring the barrel out into the meadow, but that would only make more of a mess.");
+}
