@@ -219,3 +219,24 @@ TEST(StoryMisc, MeadowTrailsOpenOnlyOnceTheMapsAreCombined) {
     });
     EXPECT_CLEAN_OR_SKIP(run);
 }
+
+TEST(StoryMisc, CombiningEitherWayPutsTheSecondMapOnTheFirst) {
+    for (const int32_t rule : {qv_id_call_U2972, qv_id_call_U2973}) {
+        SCOPED_TRACE(rule);
+        StoryWorld w(qv_obj::meadow);
+        qv_write_word(w, qv_addr::start_of_play_record, 4, 1);
+        auto run = qv_run_captured(w, [&] {
+            qv_move(w, qv_obj::first_map, qv_obj::yourself);
+            qv_move(w, qv_obj::second_map, qv_obj::yourself);
+            if (rule == qv_id_call_U2972)
+                w.action(qv_action::combining_with, qv_obj::first_map, qv_obj::second_map);
+            else
+                w.action(qv_action::combining_with, qv_obj::second_map, qv_obj::first_map);
+            EXPECT_EQ(qv_call_0(w, rule), 1);
+            EXPECT_EQ(qv_parent(w, qv_obj::second_map), qv_obj::first_map);
+            EXPECT_EQ(qv_read_variable(w, qv_var::current_action), qv_action::combining_with);
+            EXPECT_EQ(w.outcome(), 2);
+        });
+        EXPECT_CLEAN_OR_SKIP(run);
+    }
+}
