@@ -1,0 +1,259 @@
+// Small rules that belong to no single place: XYZZY and the task list, parts of
+// the car, containers too small or too delicate to hold things, the park ranger
+// in a poor hiding place, the meadow's two trails that open only once the map
+// photos are combined, and a few one-line redirections.
+#include "qv_names.h"
+#include "story/story_rule_shape.h"
+
+using namespace qv_story;
+
+namespace {
+
+bool players_action_on(qv_process* proc, int32_t action, int32_t n) {
+    return players_action(proc, action) && noun(proc) == n;
+}
+bool players_action_on(qv_process* proc, int32_t action, int32_t n, int32_t s) {
+    return players_action(proc, action) && noun(proc) == n && second_noun(proc) == s;
+}
+
+bool is_a(qv_process* proc, int32_t v, int32_t cls) { return qv_ofclass(proc, v, cls) != 0; }
+
+// The player puts a thing (of class `cls`) into `container`.
+bool inserting_into(qv_process* proc, int32_t container, int32_t cls = qv_class::thing) {
+    return players_action(proc, qv_action::inserting_into) && is_a(proc, noun(proc), cls) &&
+           second_noun(proc) == container;
+}
+
+// The player puts a thing of class `cls` on some supporter.
+bool putting_on_supporter(qv_process* proc, int32_t cls) {
+    return players_action(proc, qv_action::putting_on) && is_a(proc, noun(proc), cls) &&
+           is_a(proc, second_noun(proc), qv_class::supporter);
+}
+
+// Says o's description with self set to o while it is said; the description
+// brings whatever line break it has.
+void say_description(qv_process* proc, int32_t o) {
+    mark_printed(proc);
+    say_property_text(proc, o, qv_prop::description);
+}
+
+// Prints a value's name with no article.
+void say_bare_name(qv_process* proc, int32_t value) {
+    const int32_t mode = var(proc, qv_var::indefinite_mode);
+    set_var(proc, qv_var::indefinite_mode, -1);
+    qv_fn_PSN__(proc, value);
+    set_var(proc, qv_var::indefinite_mode, mode);
+}
+
+// "Instead of going <way> from the meadow when the second map is not on the first
+// map": the trail stays shut until the two map photos are combined.
+int32_t uncombined_trail(qv_process* proc, int32_t rule, int32_t way) {
+    if (!players_action_on(proc, qv_action::going, way)) return not_applicable(proc, rule);
+    set_var(proc, qv_var::self, var(proc, qv_var::actor));
+    const int32_t from = going_variable(proc, 0);
+    if (from != qv_obj::meadow || !is_a(proc, from, qv_class::room) || going_variable(proc, 1) == 0 ||
+        supporter_of(proc, qv_obj::second_map) == qv_obj::first_map)
+        return not_applicable(proc, rule, kReasonContext);
+    applies_to_noun(proc, rule);
+    if (qv_fn_OwnerOf(proc, qv_obj::second_map) != player(proc))
+        say_line(proc, "You can't go that way right now.");
+    else
+        say_line(proc,
+                 "First you'll need to work out how the first and second map photos fit together before you head "
+                 "that way.");
+    return fail(proc);
+}
+
+// The ranger put into a place where anyone would find him; `name` stands in for
+// the container's own name when given.
+int32_t poor_hiding_place(qv_process* proc, int32_t rule, int32_t container, const char* name = nullptr) {
+    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::park_ranger, container))
+        return not_applicable(proc, rule);
+    applies_to_noun(proc, rule);
+    say(proc, "You put the ranger in the ");
+    if (name != nullptr) {
+        say(proc, name);
+    } else {
+        mark_printed(proc);
+        say_bare_name(proc, second_noun(proc));
+    }
+    say_line(proc, ". It isn't a very good place to hide him, though. There's a better one somewhere in the forest.");
+    return succeed(proc);
+}
+
+// Either way of combining the two maps: the second map goes on the first.
+int32_t combine_maps(qv_process* proc, int32_t rule, int32_t n, int32_t s) {
+    if (!players_action_on(proc, qv_action::combining_with, n, s)) return not_applicable(proc, rule);
+    applies_to_noun(proc, rule);
+    try_action(proc, qv_action::putting_on, qv_obj::second_map, qv_obj::first_map);
+    return fail(proc);
+}
+
+}  // namespace
+
+// Instead of xying for the first time: the bird brings the task list.
+int32_t qv_ifn_call_U2948(qv_process* proc) {
+    if (!past_action(proc, 37, 1, 1)) return not_applicable(proc, qv_id_call_U2948);
+    applies_to_noun(proc, qv_id_call_U2948);
+    say_line(proc,
+             "You sputter out the letters as melodically as you can. Song or spell, it attracts a large bird, which "
+             "swoops down and hands you a list of tasks.");
+    move_to(proc, qv_obj::task_list, player(proc));
+    return fail(proc);
+}
+
+// Instead of examining the task list (when the player does not hold it).
+int32_t qv_ifn_call_U2949(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::examining, qv_obj::task_list)) return not_applicable(proc, qv_id_call_U2949);
+    return refuse_with(proc, qv_id_call_U2949, "You'll need to take it before you can read it.");
+}
+
+// Instead of examining the task list while the player holds the task list for the first time.
+int32_t qv_ifn_call_U2950(qv_process* proc) {
+    if (!past_action(proc, 38, 1, 1)) return not_applicable(proc, qv_id_call_U2950);
+    return refuse_with(proc, qv_id_call_U2950,
+                       "It's a list of hints. If you look at it again, you'll see minor spoilers for the game.");
+}
+
+// Instead of examining the task list while the player holds the task list for at
+// least the second time.
+int32_t qv_ifn_call_U2951(qv_process* proc) {
+    if (!past_action(proc, 39, 2, kNoLimit)) return not_applicable(proc, qv_id_call_U2951);
+    applies_to_noun(proc, qv_id_call_U2951);
+    say_description(proc, qv_obj::task_list);
+    return fail(proc);
+}
+
+// Instead of taking the decal.
+int32_t qv_ifn_call_U2952(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::taking, qv_obj::decal)) return not_applicable(proc, qv_id_call_U2952);
+    return refuse_with(proc, qv_id_call_U2952, "Peeling it off would be pointless.");
+}
+
+// Instead of taking the keys.
+int32_t qv_ifn_call_U2954(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::taking, qv_obj::keys)) return not_applicable(proc, qv_id_call_U2954);
+    applies_to_noun(proc, qv_id_call_U2954);
+    say_description(proc, qv_obj::keys);
+    return fail(proc);
+}
+
+// Instead of inserting something into the knothole.
+int32_t qv_ifn_call_U2955(qv_process* proc) {
+    if (!inserting_into(proc, qv_obj::knothole)) return not_applicable(proc, qv_id_call_U2955);
+    return refuse_with(proc, qv_id_call_U2955, "The knothole is much too small to contain most things.");
+}
+
+// Instead of inserting something into the pie.
+int32_t qv_ifn_call_U2956(qv_process* proc) {
+    if (!inserting_into(proc, qv_obj::freshly_baked_pie)) return not_applicable(proc, qv_id_call_U2956);
+    return refuse_with(proc, qv_id_call_U2956, "The pie is too delicate to hide anything inside, big or small.");
+}
+
+// Instead of inserting something into the pocket.
+int32_t qv_ifn_call_U2957(qv_process* proc) {
+    if (!inserting_into(proc, qv_obj::pocket)) return not_applicable(proc, qv_id_call_U2957);
+    return refuse_with(proc, qv_id_call_U2957, "The pocket is too small to be useful for carrying anything.");
+}
+
+// Instead of inserting something into the stomach.
+int32_t qv_ifn_call_U2958(qv_process* proc) {
+    if (!inserting_into(proc, qv_obj::stomach)) return not_applicable(proc, qv_id_call_U2958);
+    return refuse_with(proc, qv_id_call_U2958, "It's your stomach.");
+}
+
+// Instead of inserting the ranger into the lake.
+int32_t qv_ifn_call_U2959(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::park_ranger, qv_obj::lake))
+        return not_applicable(proc, qv_id_call_U2959);
+    return refuse_with(proc, qv_id_call_U2959, "He would drown. You need a non-violent way to keep him out of the way.");
+}
+
+// Instead of titling.
+int32_t qv_ifn_call_U2960(qv_process* proc) {
+    if (!players_action(proc, qv_action::titling)) return not_applicable(proc, qv_id_call_U2960);
+    return refuse_with(proc, qv_id_call_U2960, "That's the name of the game you are playing.");
+}
+
+// Instead of going northwest from the meadow when the second map is not on the first map.
+int32_t qv_ifn_call_U2961(qv_process* proc) {
+    return uncombined_trail(proc, qv_id_call_U2961, qv_obj::northwest);
+}
+
+// Instead of going southeast from the meadow when the second map is not on the first map.
+int32_t qv_ifn_call_U2962(qv_process* proc) {
+    return uncombined_trail(proc, qv_id_call_U2962, qv_obj::southeast);
+}
+
+// Instead of touching the mud.
+int32_t qv_ifn_call_U2963(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::touching, qv_obj::mud_puddle)) return not_applicable(proc, qv_id_call_U2963);
+    applies_to_noun(proc, qv_id_call_U2963);
+    try_action(proc, qv_action::examining, qv_obj::mud_puddle);
+    return fail(proc);
+}
+
+// Instead of inserting a person into the trash can.
+int32_t qv_ifn_call_U2964(qv_process* proc) {
+    if (!inserting_into(proc, qv_obj::trash_can, qv_class::person)) return not_applicable(proc, qv_id_call_U2964);
+    return refuse_with(proc, qv_id_call_U2964, "That won't fit.");
+}
+
+// Instead of inserting an animal into the trash can.
+int32_t qv_ifn_call_U2965(qv_process* proc) {
+    if (!inserting_into(proc, qv_obj::trash_can, qv_class::animal)) return not_applicable(proc, qv_id_call_U2965);
+    return refuse_with(proc, qv_id_call_U2965, "That won't fit.");
+}
+
+// After inserting the ranger into the plane.
+int32_t qv_ifn_call_U2966(qv_process* proc) { return poor_hiding_place(proc, qv_id_call_U2966, qv_obj::plane); }
+
+// After inserting the ranger into the tent.
+int32_t qv_ifn_call_U2967(qv_process* proc) { return poor_hiding_place(proc, qv_id_call_U2967, qv_obj::tent); }
+
+// After inserting the ranger into the barrel.
+int32_t qv_ifn_call_U2968(qv_process* proc) { return poor_hiding_place(proc, qv_id_call_U2968, qv_obj::barrel); }
+
+// After inserting the ranger into the dam.
+int32_t qv_ifn_call_U2969(qv_process* proc) { return poor_hiding_place(proc, qv_id_call_U2969, qv_obj::dam); }
+
+// After inserting the ranger into the unicorn.
+int32_t qv_ifn_call_U2970(qv_process* proc) {
+    return poor_hiding_place(proc, qv_id_call_U2970, qv_obj::unicorn, "costume");
+}
+
+// Instead of inserting something into the unicorn.
+int32_t qv_ifn_call_U2971(qv_process* proc) {
+    if (!inserting_into(proc, qv_obj::unicorn)) return not_applicable(proc, qv_id_call_U2971);
+    return refuse_with(proc, qv_id_call_U2971, "The unicorn costume isn't really useful for containing things.");
+}
+
+// Instead of combining the first map with the second map.
+int32_t qv_ifn_call_U2972(qv_process* proc) {
+    return combine_maps(proc, qv_id_call_U2972, qv_obj::first_map, qv_obj::second_map);
+}
+
+// Instead of combining the second map with the first map.
+int32_t qv_ifn_call_U2973(qv_process* proc) {
+    return combine_maps(proc, qv_id_call_U2973, qv_obj::second_map, qv_obj::first_map);
+}
+
+// After putting a person on a supporter.
+int32_t qv_ifn_call_U2974(qv_process* proc) {
+    if (!putting_on_supporter(proc, qv_class::person)) return not_applicable(proc, qv_id_call_U2974);
+    return report_with(proc, qv_id_call_U2974, "It's a tight fit, but they manage to sit on it.");
+}
+
+// After putting an animal on a supporter.
+int32_t qv_ifn_call_U2975(qv_process* proc) {
+    if (!putting_on_supporter(proc, qv_class::animal)) return not_applicable(proc, qv_id_call_U2975);
+    return report_with(proc, qv_id_call_U2975, "It's a tight fit, but they manage to sit on it.");
+}
+
+// Instead of dropping a thing that is worn by the player.
+int32_t qv_ifn_call_U2977(qv_process* proc) {
+    if (!players_action(proc, qv_action::dropping) || !is_a(proc, noun(proc), qv_class::thing) ||
+        wearer_of(proc, noun(proc)) != player(proc))
+        return not_applicable(proc, qv_id_call_U2977);
+    return refuse_with(proc, qv_id_call_U2977, "You can't drop something that you are wearing.");
+}

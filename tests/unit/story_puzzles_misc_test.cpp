@@ -1,0 +1,242 @@
+// The small rules outside any one place: XYZZY and the task list, the refusing
+// containers, the ranger in a poor hiding place, people on supporters, and the
+// meadow's two trails that stay shut until the map photos are combined.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "image/image.h"
+#include "qv_names.h"
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+#include "runtime/objects.h"
+#include "runtime/properties.h"
+#include "story_world_fixture.h"
+#include "test_support.h"
+
+namespace {
+
+// A run that stopped at a routine not yet written names it and skips.
+#define EXPECT_CLEAN_OR_SKIP(run)                    \
+    if (qv_stopped_at_unwritten(run)) GTEST_SKIP() << (run).output; \
+    expect_clean(run)
+
+}  // namespace
+
+TEST(StoryMisc, XyzzyHandsOverTheListOnceAndReadingItTakesTwoLooks) {
+    StoryWorld w(qv_obj::meadow);
+    // The player is in place, so that holders are answered.
+    qv_write_word(w, qv_addr::start_of_play_record, 4, 1);
+    auto run = qv_run_captured(w, [&] {
+        const int32_t start = w.score();
+        w.action(qv_action::xying);
+        w.past(37, 1);
+        EXPECT_EQ(qv_fn_call_U2948(w), 1);
+        EXPECT_EQ(w.outcome(), 2);
+        EXPECT_EQ(qv_parent(w, qv_obj::task_list), qv_obj::yourself);
+        EXPECT_NE(qv_take_story_text().find("a list of tasks.\n"), std::string::npos);
+
+        // The second XYZZY meets no rule, and a dropped list stays where it lies.
+        qv_move(w, qv_obj::task_list, qv_obj::meadow);
+        w.past(37, 2);
+        EXPECT_EQ(qv_fn_call_U2948(w), 0);
+        EXPECT_EQ(qv_parent(w, qv_obj::task_list), qv_obj::meadow);
+        EXPECT_EQ(qv_take_story_text(), "");
+
+        // Not held: neither holding rule applies, whatever the counts say; the
+        // catch-all asks the player to take it.
+        w.action(qv_action::examining, qv_obj::task_list);
+        w.past(38, 1);
+        w.past(39, 1);
+        EXPECT_EQ(qv_fn_call_U2950(w), 0);
+        EXPECT_EQ(qv_fn_call_U2951(w), 0);
+        EXPECT_EQ(qv_fn_call_U2949(w), 1);
+        EXPECT_EQ(qv_take_story_text(), "You'll need to take it before you can read it.\n");
+
+        // Held: the warning first, then the list itself.
+        qv_move(w, qv_obj::task_list, qv_obj::yourself);
+        EXPECT_EQ(qv_fn_call_U2950(w), 1);
+        EXPECT_EQ(qv_fn_call_U2951(w), 0);
+        EXPECT_EQ(qv_take_story_text(),
+                  "It's a list of hints. If you look at it again, you'll see minor spoilers for the game.\n");
+        w.past(38, 2);
+        w.past(39, 2);
+        EXPECT_EQ(qv_fn_call_U2950(w), 0);
+        EXPECT_EQ(qv_fn_call_U2951(w), 1);
+        EXPECT_EQ(w.outcome(), 2);
+        const std::string list = qv_take_story_text();
+        EXPECT_EQ(list.rfind("Here are some things you can try: \n", 0), 0u) << list;
+        EXPECT_NE(list.find("  Take down the drone"), std::string::npos) << list;
+        EXPECT_EQ(w.score(), start);
+    });
+    EXPECT_CLEAN_OR_SKIP(run);
+}
+
+TEST(StoryMisc, RefusalsStopTheActionWithTheirText) {
+    struct Case {
+        int32_t rule, action, noun, second;
+        const char* text;
+    };
+    const Case cases[] = {
+        {qv_id_call_U2952, qv_action::taking, qv_obj::decal, 0, "Peeling it off would be pointless.\n"},
+        {qv_id_call_U2954, qv_action::taking, qv_obj::keys, 0,
+         "The keys are in the ignition, but you aren't about to steal the park ranger's car."},
+        {qv_id_call_U2955, qv_action::inserting_into, qv_obj::camera, qv_obj::knothole,
+         "The knothole is much too small to contain most things.\n"},
+        {qv_id_call_U2956, qv_action::inserting_into, qv_obj::camera, qv_obj::freshly_baked_pie,
+         "The pie is too delicate to hide anything inside, big or small.\n"},
+        {qv_id_call_U2957, qv_action::inserting_into, qv_obj::camera, qv_obj::pocket,
+         "The pocket is too small to be useful for carrying anything.\n"},
+        {qv_id_call_U2958, qv_action::inserting_into, qv_obj::camera, qv_obj::stomach, "It's your stomach.\n"},
+        {qv_id_call_U2971, qv_action::inserting_into, qv_obj::camera, qv_obj::unicorn,
+         "The unicorn costume isn't really useful for containing things.\n"},
+        {qv_id_call_U2959, qv_action::inserting_into, qv_obj::park_ranger, qv_obj::lake,
+         "He would drown. You need a non-violent way to keep him out of the way.\n"},
+        {qv_id_call_U2964, qv_action::inserting_into, qv_obj::park_ranger, qv_obj::trash_can, "That won't fit.\n"},
+        {qv_id_call_U2965, qv_action::inserting_into, qv_obj::sheep, qv_obj::trash_can, "That won't fit.\n"},
+        {qv_id_call_U2960, qv_action::titling, 0, 0, "That's the name of the game you are playing.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        StoryWorld w;
+        auto run = qv_run_captured(w, [&] {
+            w.action(c.action, c.noun, c.second);
+            EXPECT_EQ(qv_call_0(w, c.rule), 1);
+            EXPECT_EQ(w.outcome(), 2);
+            EXPECT_EQ(qv_take_story_text(), c.text);
+            // Someone else doing it is not refused.
+            qv_write_variable(w, qv_var::actor, qv_obj::park_ranger);
+            EXPECT_EQ(qv_call_0(w, c.rule), 0);
+        });
+        EXPECT_CLEAN_OR_SKIP(run);
+    }
+}
+
+TEST(StoryMisc, GuardsTellTheNounsApart) {
+    StoryWorld w;
+    auto run = qv_run_captured(w, [&] {
+        // The animal rule is for animals only; the ranger is a person but no animal.
+        w.action(qv_action::inserting_into, qv_obj::park_ranger, qv_obj::trash_can);
+        EXPECT_EQ(qv_fn_call_U2965(w), 0);
+        // The lake refuses only the ranger.
+        w.action(qv_action::inserting_into, qv_obj::camera, qv_obj::lake);
+        EXPECT_EQ(qv_fn_call_U2959(w), 0);
+        // Dropping is refused only for what the player wears.
+        qv_move(w, qv_obj::slippers, qv_obj::yourself);
+        w.action(qv_action::dropping, qv_obj::slippers);
+        EXPECT_EQ(qv_fn_call_U2977(w), 0);
+        EXPECT_EQ(qv_take_story_text(), "");
+        qv_fn_WearObject(w, qv_obj::slippers, qv_obj::yourself, 0);
+        EXPECT_EQ(qv_fn_call_U2977(w), 1);
+        EXPECT_EQ(qv_take_story_text(), "You can't drop something that you are wearing.\n");
+    });
+    EXPECT_CLEAN_OR_SKIP(run);
+}
+
+TEST(StoryMisc, RangerInAPoorHidingPlaceAndPeopleOnSupporters) {
+    struct Case {
+        int32_t rule, container;
+        const char* name;
+    };
+    const Case cases[] = {
+        {qv_id_call_U2966, qv_obj::plane, "plane"},     {qv_id_call_U2967, qv_obj::tent, "tent"},
+        {qv_id_call_U2968, qv_obj::barrel, "barrel"},   {qv_id_call_U2969, qv_obj::dam, "dam"},
+        {qv_id_call_U2970, qv_obj::unicorn, "costume"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoryWorld w;
+        auto run = qv_run_captured(w, [&] {
+            const int32_t mode = qv_read_variable(w, qv_var::indefinite_mode);
+            w.action(qv_action::inserting_into, qv_obj::park_ranger, c.container);
+            EXPECT_EQ(qv_call_0(w, c.rule), 1);
+            EXPECT_EQ(w.outcome(), 1);
+            EXPECT_EQ(qv_read_variable(w, qv_var::indefinite_mode), mode);
+            const std::string text = qv_take_story_text();
+            EXPECT_EQ(text.rfind(std::string("You put the ranger in the ") + c.name + ". ", 0), 0u) << text;
+            EXPECT_NE(text.find("forest"), std::string::npos) << text;
+            EXPECT_EQ(text.back(), '\n');
+            // Another thing in the same container is no news.
+            w.action(qv_action::inserting_into, qv_obj::camera, c.container);
+            EXPECT_EQ(qv_call_0(w, c.rule), 0);
+        });
+        EXPECT_CLEAN_OR_SKIP(run);
+    }
+
+    StoryWorld w;
+    auto run = qv_run_captured(w, [&] {
+        w.action(qv_action::putting_on, qv_obj::sheep, qv_obj::first_map);
+        EXPECT_EQ(qv_fn_call_U2975(w), 1);
+        EXPECT_EQ(qv_fn_call_U2974(w), 1);
+        EXPECT_EQ(w.outcome(), 1);
+        EXPECT_EQ(qv_take_story_text(),
+                  "It's a tight fit, but they manage to sit on it.\nIt's a tight fit, but they manage to sit on it.\n");
+        w.action(qv_action::putting_on, qv_obj::park_ranger, qv_obj::first_map);
+        EXPECT_EQ(qv_fn_call_U2975(w), 0);
+        EXPECT_EQ(qv_fn_call_U2974(w), 1);
+        w.action(qv_action::putting_on, qv_obj::camera, qv_obj::first_map);
+        EXPECT_EQ(qv_fn_call_U2974(w), 0);
+        w.action(qv_action::putting_on, qv_obj::park_ranger, qv_obj::tent);
+        EXPECT_EQ(qv_fn_call_U2974(w), 0);
+    });
+    EXPECT_CLEAN_OR_SKIP(run);
+}
+
+TEST(StoryMisc, MeadowTrailsOpenOnlyOnceTheMapsAreCombined) {
+    if (!StoryWorld().going_frame_available()) GTEST_SKIP() << "the going action's variables are not written yet";
+    StoryWorld w(qv_obj::meadow);
+    auto run = qv_run_captured(w, [&] {
+        w.going_to(qv_obj::campground);
+        qv_write_word(w, qv_addr::memory_stack, qv_fn_MstVON(w, kGoingFrameOwner, 0), qv_obj::meadow);
+        for (const int32_t rule : {qv_id_call_U2961, qv_id_call_U2962}) {
+            w.action(qv_action::going, rule == qv_id_call_U2961 ? qv_obj::northwest : qv_obj::southeast);
+            qv_move(w, qv_obj::second_map, qv_obj::plateau);
+            qv_move(w, qv_obj::first_map, qv_obj::yourself);
+            EXPECT_EQ(qv_call_0(w, rule), 1);
+            EXPECT_EQ(w.outcome(), 2);
+            EXPECT_EQ(qv_take_story_text(), "You can't go that way right now.\n");
+
+            qv_move(w, qv_obj::second_map, qv_obj::yourself);
+            EXPECT_EQ(qv_call_0(w, rule), 1);
+            const std::string hint = qv_take_story_text();
+            EXPECT_NE(hint.find("map photos fit together"), std::string::npos) << hint;
+
+            qv_move(w, qv_obj::second_map, qv_obj::first_map);
+            EXPECT_EQ(qv_call_0(w, rule), 0);
+            EXPECT_EQ(qv_take_story_text(), "");
+        }
+        // Northwest from elsewhere, or a way that leads nowhere, is not these rules' business.
+        qv_move(w, qv_obj::second_map, qv_obj::plateau);
+        w.action(qv_action::going, qv_obj::northwest);
+        qv_write_word(w, qv_addr::memory_stack, qv_fn_MstVON(w, kGoingFrameOwner, 0), qv_obj::plateau);
+        EXPECT_EQ(qv_fn_call_U2961(w), 0);
+        qv_write_word(w, qv_addr::memory_stack, qv_fn_MstVON(w, kGoingFrameOwner, 0), qv_obj::meadow);
+        qv_write_word(w, qv_addr::memory_stack, qv_fn_MstVON(w, kGoingFrameOwner, 1), 0);
+        EXPECT_EQ(qv_fn_call_U2961(w), 0);
+        w.action(qv_action::going, qv_obj::southeast);
+        EXPECT_EQ(qv_fn_call_U2961(w), 0);
+    });
+    EXPECT_CLEAN_OR_SKIP(run);
+}
+
+TEST(StoryMisc, CombiningEitherWayPutsTheSecondMapOnTheFirst) {
+    for (const int32_t rule : {qv_id_call_U2972, qv_id_call_U2973}) {
+        SCOPED_TRACE(rule);
+        StoryWorld w(qv_obj::meadow);
+        qv_write_word(w, qv_addr::start_of_play_record, 4, 1);
+        auto run = qv_run_captured(w, [&] {
+            qv_move(w, qv_obj::first_map, qv_obj::yourself);
+            qv_move(w, qv_obj::second_map, qv_obj::yourself);
+            if (rule == qv_id_call_U2972)
+                w.action(qv_action::combining_with, qv_obj::first_map, qv_obj::second_map);
+            else
+                w.action(qv_action::combining_with, qv_obj::second_map, qv_obj::first_map);
+            EXPECT_EQ(qv_call_0(w, rule), 1);
+            EXPECT_EQ(qv_parent(w, qv_obj::second_map), qv_obj::first_map);
+            EXPECT_EQ(qv_read_variable(w, qv_var::current_action), qv_action::combining_with);
+            EXPECT_EQ(w.outcome(), 2);
+        });
+        EXPECT_CLEAN_OR_SKIP(run);
+    }
+}
