@@ -52,8 +52,7 @@ int32_t qv_ifn_call_U2924(qv_process* proc) {
     applies_to_noun(proc, qv_id_call_U2924);
     if (!counted(proc, qv_obj::photographers_hood)) {
         say_line(proc, "You wear it like a cowl. This will conceal you in the dark.");
-        make_counted(proc, qv_obj::photographers_hood);
-        add_score(proc, 2);
+        score_once(proc, qv_obj::photographers_hood, 2);
         qv_fn_WearObject(proc, qv_obj::photographers_hood, player(proc), 0);
     } else {
         say_line(proc, "You've already worn it once.");
