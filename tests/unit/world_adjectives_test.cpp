@@ -63,10 +63,11 @@ TEST_F(WorldTest, AdjectivesOverWorldModelRoutines) {
         EXPECT_EQ(qv_fn_call_U232(p, qv_obj::trailhead), 1);
         EXPECT_EQ(qv_fn_call_U232(p, qv_obj::meadow), 0);
         EXPECT_EQ(qv_fn_call_U232(p, qv_obj::landscape), 0);
-        // Unmentioned, described things.
-        EXPECT_EQ(qv_fn_call_U233(p, qv_obj::landscape), 1);
-        set(qv_obj::landscape, qv_prop::mentioned);
+        // Unmentioned, described things: the landscape is scenery from the start.
         EXPECT_EQ(qv_fn_call_U233(p, qv_obj::landscape), 0);
+        EXPECT_EQ(qv_fn_call_U233(p, qv_obj::grabber), 1);
+        set(qv_obj::grabber, qv_prop::mentioned);
+        EXPECT_EQ(qv_fn_call_U233(p, qv_obj::grabber), 0);
         // Outside their domain every routine is 0, negations included.
         for (int32_t id = qv_id_call_U215; id <= qv_id_call_U233; ++id) {
             if (id == 1773) continue;

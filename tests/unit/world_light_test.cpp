@@ -116,8 +116,9 @@ TEST_F(WorldTest, HowFarThePlayerCanSee) {
         EXPECT_EQ(qv_fn_ScopeCeiling(p, qv_obj::yourself), qv_obj::darkness);
         EXPECT_EQ(qv_fn_ScopeCeiling(p, qv_obj::meadow), qv_obj::meadow);
         EXPECT_EQ(qv_fn_ScopeCeiling(p, qv_obj::toilet_bowl), qv_obj::toilet_bowl);
-        EXPECT_EQ(qv_fn_ScopeCeiling(p, qv_obj::birdhouse), qv_obj::marsh);
-        EXPECT_EQ(qv_fn_ScopeCeiling(p, qv_obj::birdseed), qv_obj::birdhouse);
+        EXPECT_EQ(qv_fn_ScopeCeiling(p, qv_obj::trash_can), qv_obj::forest);
+        EXPECT_EQ(qv_fn_ScopeCeiling(p, qv_obj::emetics), qv_obj::trash_can);
+        EXPECT_EQ(qv_fn_ScopeCeiling(p, qv_obj::birdseed), qv_obj::marsh);   // the birdhouse is open and see-through
         EXPECT_EQ(qv_fn_VisibilityParent(p, qv_obj::meadow), 0);
         EXPECT_EQ(qv_fn_VisibilityParent(p, qv_obj::cryptid_album), 0);
         EXPECT_EQ(qv_fn_VisibilityParent(p, qv_obj::slippers), qv_obj::tent);
@@ -130,14 +131,15 @@ TEST_F(WorldTest, HowFarThePlayerCanSee) {
 TEST_F(WorldTest, ConcealmentOutsideContainersAndSupporters) {
     position(qv_obj::parking_lot);
     WORLD_RUN({
-        EXPECT_EQ(qv_fn_TestConcealment(p, qv_obj::parking_lot, qv_obj::landscape), 0);
-        EXPECT_EQ(qv_fn_TestConcealment(p, qv_obj::pole, qv_obj::landscape), 0);
-        EXPECT_EQ(qv_fn_TestConcealment(p, 0, qv_obj::landscape), 0);
-        EXPECT_EQ(qv_fn_ConcealedFromLists(p, qv_obj::landscape), 0);
-        set(qv_obj::landscape, qv_prop::scenery);
-        EXPECT_EQ(qv_fn_ConcealedFromLists(p, qv_obj::landscape), 1);
-        set(qv_obj::trail, qv_prop::undescribed);
-        EXPECT_EQ(qv_fn_ConcealedFromLists(p, qv_obj::trail), 1);
+        EXPECT_EQ(qv_fn_TestConcealment(p, qv_obj::parking_lot, qv_obj::grabber), 0);
+        EXPECT_EQ(qv_fn_TestConcealment(p, qv_obj::pole, qv_obj::grabber), 0);
+        EXPECT_EQ(qv_fn_TestConcealment(p, 0, qv_obj::grabber), 0);
+        EXPECT_EQ(qv_fn_ConcealedFromLists(p, qv_obj::landscape), 1);   // scenery from the start
+        EXPECT_EQ(qv_fn_ConcealedFromLists(p, qv_obj::grabber), 0);
+        set(qv_obj::grabber, qv_prop::scenery);
+        EXPECT_EQ(qv_fn_ConcealedFromLists(p, qv_obj::grabber), 1);
+        set(qv_obj::oil_canister, qv_prop::undescribed);
+        EXPECT_EQ(qv_fn_ConcealedFromLists(p, qv_obj::oil_canister), 1);
         EXPECT_EQ(qv_fn_ConcealedFromLists(p, qv_obj::fireflies), 0);
     });
 }

@@ -99,12 +99,12 @@ TEST_F(WorldTest, TouchabilityCeilingInOpenAndClosedBoxes) {
 }
 
 TEST_F(WorldTest, ReachingIntoAClosedContainerIsRefusedSilently) {
-    position(qv_obj::marsh);
+    position(qv_obj::forest);
     WORLD_RUN({
-        EXPECT_EQ(qv_fn_ObjectIsUntouchable(p, qv_obj::birdseed, 1, qv_obj::yourself), 1);
-        EXPECT_EQ(qv_fn_ObjectIsUntouchable(p, qv_obj::birdhouse, 1, qv_obj::yourself), 0);
-        set(qv_obj::birdhouse, qv_prop::open);
-        EXPECT_EQ(qv_fn_ObjectIsUntouchable(p, qv_obj::birdseed, 1, qv_obj::yourself), 0);
+        EXPECT_EQ(qv_fn_ObjectIsUntouchable(p, qv_obj::emetics, 1, qv_obj::yourself), 1);
+        EXPECT_EQ(qv_fn_ObjectIsUntouchable(p, qv_obj::trash_can, 1, qv_obj::yourself), 0);
+        set(qv_obj::trash_can, qv_prop::open);
+        EXPECT_EQ(qv_fn_ObjectIsUntouchable(p, qv_obj::emetics, 1, qv_obj::yourself), 0);
         // Another room: the reaching inside rules refuse its room.
         EXPECT_EQ(qv_fn_ObjectIsUntouchable(p, qv_obj::landscape, 1, qv_obj::yourself), 1);
         // Off stage: no walk at all.
