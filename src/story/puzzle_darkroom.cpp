@@ -1,0 +1,207 @@
+// The darkroom under the cave and the crawlspace under it: the red cellophane on
+// the lightbulb that develops the clothesline photos, the notes the player takes
+// from the photos, the flash adjuster and the photographer's hood that upgrade
+// the camera, and the refusals that keep the room as Woolgrim Senior left it.
+#include "qv_names.h"
+#include "story/puzzle_common.h"
+
+using namespace qv_puzzle;
+
+namespace {
+
+bool is_thing(qv_process* proc, int32_t o) { return is_a(proc, o, qv_class::thing); }
+
+// The player's action on a thing (of any kind) with this second noun.
+bool acts_on_thing_with(qv_process* proc, int32_t action, int32_t second) {
+    return players_action(proc, action) && is_thing(proc, noun(proc)) && second_noun(proc) == second;
+}
+
+// A "while the player is in the crawlspace" rule for one action: the refusal
+// that the crawlspace is no place for it.
+int32_t unnecessary_in_crawlspace(qv_process* proc, int32_t rule, int32_t action) {
+    if (!players_action(proc, action)) return not_applicable(proc, rule);
+    condition_self(proc);
+    if (container_of(proc, player(proc)) != qv_obj::crawlspace) return not_applicable(proc, rule);
+    return refuse(proc, rule, "That's unnecessary here. Best try it somewhere else.");
+}
+
+// After examining a clothesline photo at least three times: the pattern of the
+// photo holds for the third time or later.
+bool examined_thrice(qv_process* proc, int32_t pattern) { return past_action(proc, pattern, 3, kNoLimit); }
+
+constexpr int32_t kHighwayPhotoPattern = 34;
+constexpr int32_t kShamanPhotoPattern = 35;
+constexpr int32_t kHuntingPhotoPattern = 36;
+
+}  // namespace
+
+// Instead of crawling while the player is in the crawlspace.
+int32_t qv_ifn_call_U2921(qv_process* proc) {
+    return unnecessary_in_crawlspace(proc, qv_id_call_U2921, qv_action::crawling);
+}
+
+// Instead of lying down while the player is in the crawlspace.
+int32_t qv_ifn_call_U2922(qv_process* proc) {
+    return unnecessary_in_crawlspace(proc, qv_id_call_U2922, qv_action::lying_down);
+}
+
+// Instead of wearing the photographer's hood: worn for good, and 2 points the
+// first time.
+int32_t qv_ifn_call_U2924(qv_process* proc) {
+    if (!act(proc, qv_action::wearing, qv_obj::photographers_hood)) return not_applicable(proc, qv_id_call_U2924);
+    applies_to_noun(proc, qv_id_call_U2924);
+    if (!counted(proc, qv_obj::photographers_hood)) {
+        say_line(proc, "You wear it like a cowl. This will conceal you in the dark.");
+        score_once(proc, qv_obj::photographers_hood, 2);
+        qv_fn_WearObject(proc, qv_obj::photographers_hood, player(proc), 0);
+    } else {
+        say_line(proc, "You've already worn it once.");
+    }
+    return fail(proc);
+}
+
+// Instead of taking off the hood.
+int32_t qv_ifn_call_U2925(qv_process* proc) {
+    if (!act(proc, qv_action::taking_off, qv_obj::photographers_hood)) return not_applicable(proc, qv_id_call_U2925);
+    return refuse(proc, qv_id_call_U2925, "There's no need to take it off.");
+}
+
+// Instead of putting a thing that is not the cellophane on the lightbulb.
+int32_t qv_ifn_call_U2931(qv_process* proc) {
+    if (!acts_on_thing_with(proc, qv_action::putting_on, qv_obj::lightbulb) || noun(proc) == qv_obj::red_cellophane)
+        return not_applicable(proc, qv_id_call_U2931);
+    return refuse(proc, qv_id_call_U2931,
+                  "The only thing that you could put on a lightbulb is something that can be wrapped around it.");
+}
+
+// After putting the cellophane on the lightbulb: the red light that develops the
+// photos, in place of the usual report.
+int32_t qv_ifn_call_U2932(qv_process* proc) {
+    if (!act(proc, qv_action::putting_on, qv_obj::red_cellophane, qv_obj::lightbulb))
+        return not_applicable(proc, qv_id_call_U2932);
+    return report_with(proc, qv_id_call_U2932,
+                       "The entire underground area take on a reddish tinge. Now you can see the hanging photos more "
+                       "clearly.");
+}
+
+// Instead of taking the lightbulb.
+int32_t qv_ifn_call_U2933(qv_process* proc) {
+    if (!act(proc, qv_action::taking, qv_obj::lightbulb)) return not_applicable(proc, qv_id_call_U2933);
+    return refuse(proc, qv_id_call_U2933,
+                  "Unscrewing the bulb would leave you in the dark, and there's no other socket for it anywhere in "
+                  "the park.");
+}
+
+// Instead of taking the tray.
+int32_t qv_ifn_call_U2934(qv_process* proc) {
+    if (!act(proc, qv_action::taking, qv_obj::copier_tray)) return not_applicable(proc, qv_id_call_U2934);
+    return refuse(proc, qv_id_call_U2934,
+                  "It's a photocopier tray for duplicating photos. It's exactly where it should be.");
+}
+
+// Instead of inserting something into the tray.
+int32_t qv_ifn_call_U2935(qv_process* proc) {
+    if (!acts_on_thing_with(proc, qv_action::inserting_into, qv_obj::copier_tray))
+        return not_applicable(proc, qv_id_call_U2935);
+    return refuse(proc, qv_id_call_U2935, "You don't need to put anything in the tray right now.");
+}
+
+// Instead of putting the flash adjuster on the camera: it is fixed to the camera
+// for good (out of play), and scores 2 once.
+int32_t qv_ifn_call_U2936(qv_process* proc) {
+    if (!act(proc, qv_action::putting_on, qv_obj::flash_adjuster, qv_obj::camera))
+        return not_applicable(proc, qv_id_call_U2936);
+    applies_to_noun(proc, qv_id_call_U2936);
+    say_line(proc, "You permanently affix the device your camera.");
+    empty_line(proc);
+    say_line(proc,
+             "Your flash will still light up the scene, but it won't give your position away nearly so easily "
+             "anymore.");
+    remove_from_play(proc, qv_obj::flash_adjuster);
+    // The adjuster leaves play here, so the deed cannot normally repeat; the
+    // mark still keeps a second fixing (after PURLOIN, say) from scoring again.
+    score_once(proc, qv_obj::flash_adjuster, 2);
+    return fail(proc);
+}
+
+// Instead of putting something that is not the flash adjuster on the camera.
+int32_t qv_ifn_call_U2937(qv_process* proc) {
+    if (!acts_on_thing_with(proc, qv_action::putting_on, qv_obj::camera) || noun(proc) == qv_obj::flash_adjuster)
+        return not_applicable(proc, qv_id_call_U2937);
+    return refuse(proc, qv_id_call_U2937, "It's no use.");
+}
+
+// Instead of taking the flash adjuster while the flash adjuster is on the
+// camera. The camera is no supporter and the fixed adjuster leaves play, so the
+// condition never holds; the rule is kept for its place in the rulebook.
+int32_t qv_ifn_call_U2938(qv_process* proc) {
+    if (!act(proc, qv_action::taking, qv_obj::flash_adjuster)) return not_applicable(proc, qv_id_call_U2938);
+    condition_self(proc);
+    if (supporter_of(proc, qv_obj::flash_adjuster) != qv_obj::camera) return not_applicable(proc, qv_id_call_U2938);
+    return refuse(proc, qv_id_call_U2938,
+                  "It's permanently affixed to your camera. It's an automatic upgrade; it needs nothing more from "
+                  "you.");
+}
+
+// Instead of spraying the lightbulb with the black spray paint.
+int32_t qv_ifn_call_U2940(qv_process* proc) {
+    if (!act(proc, qv_action::spraying_with, qv_obj::lightbulb, qv_obj::black_spray_paint))
+        return not_applicable(proc, qv_id_call_U2940);
+    return refuse(proc, qv_id_call_U2940, "That would make the room unnecessarily dark.");
+}
+
+// Instead of hanging something on the clothesline: the same as putting it there.
+int32_t qv_ifn_call_U2941(qv_process* proc) {
+    if (!acts_on_thing_with(proc, qv_action::hanging_on, qv_obj::clothesline))
+        return not_applicable(proc, qv_id_call_U2941);
+    return redirect(proc, qv_id_call_U2941, qv_action::putting_on, noun(proc), qv_obj::clothesline);
+}
+
+// Instead of putting something on the clothesline.
+int32_t qv_ifn_call_U2942(qv_process* proc) {
+    if (!acts_on_thing_with(proc, qv_action::putting_on, qv_obj::clothesline))
+        return not_applicable(proc, qv_id_call_U2942);
+    return refuse(proc, qv_id_call_U2942, "Best not to add anything to Woolgrim Senior's array of photographs.");
+}
+
+// Instead of cutting the clothesline.
+int32_t qv_ifn_call_U2943(qv_process* proc) {
+    if (!act(proc, qv_action::cutting, qv_obj::clothesline)) return not_applicable(proc, qv_id_call_U2943);
+    return refuse(proc, qv_id_call_U2943, "Best not to disrupt Woolgrim Senior's photographs.");
+}
+
+// Instead of taking something that is on the clothesline.
+int32_t qv_ifn_call_U2944(qv_process* proc) {
+    if (!players_action(proc, qv_action::taking) || !is_thing(proc, noun(proc)) ||
+        supporter_of(proc, noun(proc)) != qv_obj::clothesline)
+        return not_applicable(proc, qv_id_call_U2944);
+    return refuse(proc, qv_id_call_U2944, "Best not to disrupt Woolgrim Senior's photographs.");
+}
+
+// After examining the highway photo at least three times.
+int32_t qv_ifn_call_U2945(qv_process* proc) {
+    if (!examined_thrice(proc, kHighwayPhotoPattern)) return not_applicable(proc, qv_id_call_U2945);
+    applies_to_noun(proc, qv_id_call_U2945);
+    if (wearer_of(proc, qv_obj::ghillie_suit) == player(proc))
+        say_line(proc, "You see nothing of interest in the photo.");
+    else
+        say_line(proc, "You take special note of the ghillie suit.");
+    return succeed(proc);
+}
+
+// After examining the shaman photo at least three times.
+int32_t qv_ifn_call_U2946(qv_process* proc) {
+    if (!examined_thrice(proc, kShamanPhotoPattern)) return not_applicable(proc, qv_id_call_U2946);
+    applies_to_noun(proc, qv_id_call_U2946);
+    if (holder_of(proc, qv_obj::blowgun) == player(proc))
+        say_line(proc, "You see nothing of interest in the photo.");
+    else
+        say_line(proc, "You take special note of the blowgun and the animal hide.");
+    return succeed(proc);
+}
+
+// After examining the hunting photo for at least three times.
+int32_t qv_ifn_call_U2947(qv_process* proc) {
+    if (!examined_thrice(proc, kHuntingPhotoPattern)) return not_applicable(proc, qv_id_call_U2947);
+    return report_with(proc, qv_id_call_U2947, "You take special note that the man is hiding behind things.");
+}

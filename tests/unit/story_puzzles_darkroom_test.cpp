@@ -1,0 +1,258 @@
+// The darkroom and the crawlspace, their rules run directly against the initial
+// world: the camera upgrades score once, the red light replaces the putting
+// report, the photo notes come on the third look, and the room's refusals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "image/image.h"
+#include "qv_names.h"
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+#include "runtime/objects.h"
+#include "runtime/properties.h"
+#include "story_world_fixture.h"
+#include "test_support.h"
+#include "world/world.h"
+
+namespace {
+
+#define EXPECT_CLEAN_OR_SKIP(run)                     \
+    if (qv_stopped_at_unwritten(run)) GTEST_SKIP() << (run).output; \
+    expect_clean(run)
+
+constexpr int32_t kFailure = 2;
+constexpr int32_t kSuccess = 1;
+
+int32_t rule(qv_process* proc, int32_t id) { return qv_call_0(proc, id); }
+
+// The story world with the player positioned, as in play, so that the holder and
+// wearer queries answer from the tree.
+struct DarkroomWorld : StoryWorld {
+    explicit DarkroomWorld(int32_t room) : StoryWorld(room) {
+        qv_write_word(p, qv_addr::start_of_play_record, qv_world::positioned_word, 1);
+    }
+};
+
+}  // namespace
+
+TEST(StoryDarkroom, FlashAdjusterIsFixedForGoodAndScoresOnce) {
+    DarkroomWorld w(qv_obj::darkroom);
+    auto run = qv_run_captured(w, [&] {
+        qv_fn_MoveObject(w, qv_obj::camera, qv_obj::yourself, 0, 0);
+        qv_fn_MoveObject(w, qv_obj::flash_adjuster, qv_obj::yourself, 0, 0);
+        const int32_t start = w.score();
+        w.action(qv_action::putting_on, qv_obj::flash_adjuster, qv_obj::camera);
+        EXPECT_EQ(rule(w, qv_id_call_U2937), 0);   // the other things-on-the-camera rule stands aside
+        EXPECT_EQ(rule(w, qv_id_call_U2936), 1);
+        EXPECT_EQ(w.outcome(), kFailure);
+        const std::string text = qv_take_story_text();
+        EXPECT_EQ(text.rfind("You permanently affix the device your camera.\n\n", 0), 0u) << text;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << text;   // one more paragraph after the gap
+        EXPECT_EQ(text.back(), '\n');
+        EXPECT_EQ(w.score(), start + 2);
+        EXPECT_EQ(qv_parent(w, qv_obj::flash_adjuster), 0);
+        EXPECT_EQ(qv_parent(w, qv_obj::camera), qv_obj::yourself);
+        EXPECT_EQ(qv_read_prop_value(w, qv_obj::flash_adjuster, qv_prop::counted), 1);
+
+        // Brought back into play by other means, it can be fixed again but scores no more.
+        qv_fn_MoveObject(w, qv_obj::flash_adjuster, qv_obj::yourself, 0, 0);
+        EXPECT_EQ(rule(w, qv_id_call_U2936), 1);
+        EXPECT_EQ(w.score(), start + 2);
+        EXPECT_EQ(qv_parent(w, qv_obj::flash_adjuster), 0);
+
+        // The rule about taking it off the camera never finds it there.
+        w.action(qv_action::taking, qv_obj::flash_adjuster);
+        EXPECT_EQ(rule(w, qv_id_call_U2938), 0);
+    });
+    EXPECT_CLEAN_OR_SKIP(run);
+}
+
+TEST(StoryDarkroom, HoodIsWornOnceForTwoPointsAndStaysOn) {
+    DarkroomWorld w(qv_obj::crawlspace);
+    auto run = qv_run_captured(w, [&] {
+        const int32_t start = w.score();
+        w.action(qv_action::wearing, qv_obj::photographers_hood);   // lying in the crawlspace, not held
+        EXPECT_EQ(rule(w, qv_id_call_U2924), 1);
+        EXPECT_EQ(w.outcome(), kFailure);
+        EXPECT_EQ(qv_take_story_text(), "You wear it like a cowl. This will conceal you in the dark.\n");
+        EXPECT_EQ(w.score(), start + 2);
+        EXPECT_EQ(qv_parent(w, qv_obj::photographers_hood), qv_obj::yourself);
+        EXPECT_EQ(qv_read_prop_value(w, qv_obj::photographers_hood, qv_prop::worn), 1);
+
+        EXPECT_EQ(rule(w, qv_id_call_U2924), 1);
+        EXPECT_EQ(qv_take_story_text(), "You've already worn it once.\n");
+        EXPECT_EQ(w.score(), start + 2);
+
+        w.action(qv_action::taking_off, qv_obj::photographers_hood);
+        EXPECT_EQ(rule(w, qv_id_call_U2925), 1);
+        EXPECT_EQ(qv_take_story_text(), "There's no need to take it off.\n");
+        EXPECT_EQ(qv_read_prop_value(w, qv_obj::photographers_hood, qv_prop::worn), 1);
+    });
+    EXPECT_CLEAN_OR_SKIP(run);
+}
+
+TEST(StoryDarkroom, CellophaneOnTheBulbReplacesTheReportOthersAreRefused) {
+    DarkroomWorld w(qv_obj::darkroom);
+    auto run = qv_run_captured(w, [&] {
+        w.action(qv_action::putting_on, qv_obj::red_cellophane, qv_obj::lightbulb);
+        EXPECT_EQ(rule(w, qv_id_call_U2931), 0);
+        EXPECT_EQ(rule(w, qv_id_call_U2932), 1);
+        EXPECT_EQ(w.outcome(), kSuccess);
+        EXPECT_EQ(qv_take_story_text(),
+                  "The entire underground area take on a reddish tinge. Now you can see the hanging photos more "
+                  "clearly.\n");
+
+        w.action(qv_action::putting_on, qv_obj::flash_adjuster, qv_obj::lightbulb);
+        EXPECT_EQ(rule(w, qv_id_call_U2932), 0);
+        EXPECT_EQ(rule(w, qv_id_call_U2931), 1);
+        EXPECT_EQ(qv_take_story_text(),
+                  "The only thing that you could put on a lightbulb is something that can be wrapped around it.\n");
+    });
+    EXPECT_CLEAN_OR_SKIP(run);
+}
+
+TEST(StoryDarkroom, PhotoNotesComeFromTheThirdLookOn) {
+    struct Case {
+        int32_t photo, pattern, rule;
+        const char* note;
+    };
+    const Case cases[] = {
+        {qv_obj::highway_photo, 34, qv_id_call_U2945, "You take special note of the ghillie suit.\n"},
+        {qv_obj::shaman_photo, 35, qv_id_call_U2946, "You take special note of the blowgun and the animal hide.\n"},
+        {qv_obj::hunting_photo, 36, qv_id_call_U2947, "You take special note that the man is hiding behind things.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.photo);
+        DarkroomWorld w(qv_obj::darkroom);
+        auto run = qv_run_captured(w, [&] {
+            w.action(qv_action::examining, c.photo);
+            w.past(c.pattern, 2);
+            EXPECT_EQ(rule(w, c.rule), 0);
+            EXPECT_EQ(qv_take_story_text(), "");
+            for (int32_t count : {3, 7}) {
+                w.past(c.pattern, count);
+                EXPECT_EQ(rule(w, c.rule), 1);
+                EXPECT_EQ(w.outcome(), kSuccess);
+                EXPECT_EQ(qv_take_story_text(), c.note);
+            }
+            // Another photo's count does not stand in for this one's.
+            w.action(qv_action::examining, c.photo == qv_obj::highway_photo ? qv_obj::shaman_photo
+                                                                            : qv_obj::highway_photo);
+            EXPECT_EQ(rule(w, c.rule), 0);
+        });
+        EXPECT_CLEAN_OR_SKIP(run);
+    }
+}
+
+TEST(StoryDarkroom, PhotoNotesGoQuietOnceTheCluesAreInHand) {
+    DarkroomWorld w(qv_obj::darkroom);
+    auto run = qv_run_captured(w, [&] {
+        qv_fn_WearObject(w, qv_obj::ghillie_suit, qv_obj::yourself, 0);
+        w.action(qv_action::examining, qv_obj::highway_photo);
+        w.past(34, 3);
+        EXPECT_EQ(rule(w, qv_id_call_U2945), 1);
+        EXPECT_EQ(qv_take_story_text(), "You see nothing of interest in the photo.\n");
+
+        // Held is enough for the blowgun; carried suit not worn is not enough for the suit.
+        qv_fn_MoveObject(w, qv_obj::blowgun, qv_obj::yourself, 0, 0);
+        w.action(qv_action::examining, qv_obj::shaman_photo);
+        w.past(35, 3);
+        EXPECT_EQ(rule(w, qv_id_call_U2946), 1);
+        EXPECT_EQ(qv_take_story_text(), "You see nothing of interest in the photo.\n");
+
+        qv_fn_MoveObject(w, qv_obj::ghillie_suit, qv_obj::yourself, 0, 0);
+        qv_write_prop_value(w, qv_obj::ghillie_suit, qv_prop::worn, 0);
+        w.action(qv_action::examining, qv_obj::highway_photo);
+        EXPECT_EQ(rule(w, qv_id_call_U2945), 1);
+        EXPECT_EQ(qv_take_story_text(), "You take special note of the ghillie suit.\n");
+    });
+    EXPECT_CLEAN_OR_SKIP(run);
+}
+
+TEST(StoryDarkroom, RefusalsOfTheDarkroom) {
+    struct Case {
+        int32_t action, noun, second, rule;
+        const char* text;   // nullptr: the rule does not apply
+    };
+    const char* disrupt = "Best not to disrupt Woolgrim Senior's photographs.\n";
+    const Case cases[] = {
+        {qv_action::taking, qv_obj::lightbulb, 0, qv_id_call_U2933, ""},
+        {qv_action::taking, qv_obj::copier_tray, 0, qv_id_call_U2934,
+         "It's a photocopier tray for duplicating photos. It's exactly where it should be.\n"},
+        {qv_action::cutting, qv_obj::clothesline, 0, qv_id_call_U2943, disrupt},
+        {qv_action::taking, qv_obj::highway_photo, 0, qv_id_call_U2944, disrupt},
+        {qv_action::taking, qv_obj::hunting_photo, 0, qv_id_call_U2944, disrupt},
+        {qv_action::taking, qv_obj::flash_adjuster, 0, qv_id_call_U2944, nullptr},
+        {qv_action::spraying_with, qv_obj::lightbulb, qv_obj::black_spray_paint, qv_id_call_U2940,
+         "That would make the room unnecessarily dark.\n"},
+        {qv_action::spraying_with, qv_obj::camera, qv_obj::black_spray_paint, qv_id_call_U2940, nullptr},
+        {qv_action::putting_on, qv_obj::black_spray_paint, qv_obj::camera, qv_id_call_U2937, "It's no use.\n"},
+        {qv_action::inserting_into, qv_obj::flash_adjuster, qv_obj::copier_tray, qv_id_call_U2935,
+         "You don't need to put anything in the tray right now.\n"},
+        {qv_action::inserting_into, qv_obj::senior_photo, qv_obj::copier_tray, qv_id_call_U2935,
+         "You don't need to put anything in the tray right now.\n"},
+        {qv_action::putting_on, qv_obj::flash_adjuster, qv_obj::clothesline, qv_id_call_U2942,
+         "Best not to add anything to Woolgrim Senior's array of photographs.\n"},
+        {qv_action::putting_on, qv_obj::flash_adjuster, qv_obj::copier_tray, qv_id_call_U2942, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        DarkroomWorld w(qv_obj::darkroom);
+        auto run = qv_run_captured(w, [&] {
+            w.action(c.action, c.noun, c.second);
+            if (c.text == nullptr) {
+                EXPECT_EQ(rule(w, c.rule), 0);
+                EXPECT_EQ(qv_take_story_text(), "");
+                return;
+            }
+            EXPECT_EQ(rule(w, c.rule), 1);
+            EXPECT_EQ(w.outcome(), kFailure);
+            const std::string text = qv_take_story_text();
+            if (*c.text != '\0')
+                EXPECT_EQ(text, c.text);
+            else
+                EXPECT_FALSE(text.empty());
+        });
+        EXPECT_CLEAN_OR_SKIP(run);
+    }
+}
+
+TEST(StoryDarkroom, HangingOnTheClotheslineIsPuttingItThere) {
+    DarkroomWorld w(qv_obj::darkroom);
+    auto run = qv_run_captured(w, [&] {
+        qv_fn_MoveObject(w, qv_obj::flash_adjuster, qv_obj::yourself, 0, 0);
+        w.action(qv_action::hanging_on, qv_obj::flash_adjuster, qv_obj::clothesline);
+        EXPECT_EQ(rule(w, qv_id_call_U2941), 1);
+        EXPECT_EQ(w.outcome(), kFailure);
+        EXPECT_NE(qv_take_story_text().find("Best not to add anything to Woolgrim Senior's array of photographs.\n"),
+                  std::string::npos);
+        EXPECT_EQ(qv_parent(w, qv_obj::flash_adjuster), qv_obj::yourself);
+    });
+    EXPECT_CLEAN_OR_SKIP(run);
+}
+
+TEST(StoryDarkroom, CrawlingAndLyingDownAreRefusedOnlyInTheCrawlspace) {
+    for (int32_t room : {qv_obj::crawlspace, qv_obj::darkroom}) {
+        SCOPED_TRACE(room);
+        DarkroomWorld w(room);
+        auto run = qv_run_captured(w, [&] {
+            const int32_t posture = qv_read_prop_value(w, qv_obj::yourself, qv_prop::posture);
+            const int32_t start = w.score();
+            for (auto [action, id] : {std::pair{qv_action::crawling, qv_id_call_U2921},
+                                      std::pair{qv_action::lying_down, qv_id_call_U2922}}) {
+                w.action(action);
+                EXPECT_EQ(rule(w, id), room == qv_obj::crawlspace ? 1 : 0);
+                EXPECT_EQ(qv_take_story_text(), room == qv_obj::crawlspace
+                                                    ? "That's unnecessary here. Best try it somewhere else.\n"
+                                                    : "");
+            }
+            EXPECT_EQ(qv_read_prop_value(w, qv_obj::yourself, qv_prop::posture), posture);
+            EXPECT_EQ(w.score(), start);
+        });
+        EXPECT_CLEAN_OR_SKIP(run);
+    }
+}
