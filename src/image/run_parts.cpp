@@ -21,6 +21,7 @@ const qv_run_parts qv_parts = {
     qv_default_stylist,
     qv_default_glk,
     qv_initialise_miniglk_data,
+    qv_release_miniglk_data,
     qv_initialise_miniglk,
     qv_print_C_string,
 };

@@ -59,6 +59,14 @@ qv_process* qv_new_process() {
     return proc;
 }
 
+void qv_free_process(qv_process* proc) {
+    if (proc == nullptr) return;
+    qv_discard_all_snapshots(proc);
+    qv_destroy_state(&proc->state);
+    qv_parts.release_glk_data(proc);
+    std::free(proc);
+}
+
 void* qv_calloc(qv_process* proc, size_t count, size_t size) {
     void* block = std::calloc(count == 0 ? 1 : count, size == 0 ? 1 : size);
     if (block == nullptr) qv_fatal_message(proc, "Memory allocation failed\n");
@@ -161,5 +169,7 @@ int qv_default_main(int, char**) {
         std::fflush(stderr);
     }
     std::fflush(stdout);
-    return proc->exit_code;
+    const int status = proc->exit_code;
+    qv_free_process(proc);
+    return status;
 }

@@ -68,6 +68,8 @@ struct qv_exit_request {
 qv_state qv_new_state();
 qv_snapshot qv_new_snapshot();
 qv_process* qv_new_process();
+// Frees a process made by qv_new_process: its state, snapshots and Glk data.
+void qv_free_process(qv_process* proc);
 int32_t qv_run_process(qv_process* proc);
 [[noreturn]] void qv_fatal_exit(qv_process* proc);
 [[noreturn]] void qv_benign_exit(qv_process* proc);

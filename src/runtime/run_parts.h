@@ -23,6 +23,7 @@ struct qv_run_parts {
     qv_stylist stylist;
     qv_glk_dispatcher glk;
     qv_miniglk_data* (*new_glk_data)(qv_process* proc);
+    void (*release_glk_data)(qv_process* proc);
     void (*initialise_glk)(qv_process* proc);
     void (*print_C_string)(qv_process* proc, const char* s);
 };

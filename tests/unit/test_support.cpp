@@ -34,12 +34,7 @@ qv_test_process::qv_test_process() : proc(qv_new_process()) {
     proc->exit_jump = 0;
 }
 
-qv_test_process::~qv_test_process() {
-    qv_discard_all_snapshots(proc);
-    qv_destroy_state(&proc->state);
-    qv_release_miniglk_data(proc);
-    std::free(proc);
-}
+qv_test_process::~qv_test_process() { qv_free_process(proc); }
 
 qv_captured_run qv_run_captured(qv_process* proc, const std::function<void()>& body) {
     qv_captured_run run{-1, {}};
