@@ -221,6 +221,26 @@ TEST(StoryMailcave, FloodShutsTheWayToTheDarkroom) {
     expect_clean(run);
 }
 
+// The whole going action, tried by entering the tunnel: the flood keeps the player in
+// the cave.
+TEST(StoryMailcave, EnteringTheFloodedTunnelGoesNowhere) {
+    StoryWorld w(qv_obj::cave);
+    auto run = qv_run_captured(w, [&] {
+        qv_fn_StackFramingInitialise(w);
+        qv_fn_HeapInitialise(w);
+        qv_write_prop_value(w, qv_obj::pump, qv_prop::flowing_up, 0);
+        qv_fn_MoveObject(w, qv_obj::floodwater, qv_obj::cave, 0, 0);
+        w.action(qv_action::entering, qv_obj::tunnel);
+        EXPECT_EQ(qv_fn_call_U2919(w), 1);
+        EXPECT_NE(qv_take_story_text().find("You can't go any deeper when the water is flooding the cave.\n"),
+                  std::string::npos);
+        EXPECT_EQ(w.outcome(), kFailure);
+        EXPECT_EQ(parent(w, qv_obj::yourself), qv_obj::cave);
+    });
+    if (qv_stopped_at_unwritten(run)) GTEST_SKIP() << run.output;
+    expect_clean(run);
+}
+
 TEST(StoryMailcave, CaveRefusals) {
     StoryWorld w(qv_obj::cave);
     auto run = qv_run_captured(w, [&] {
