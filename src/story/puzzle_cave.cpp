@@ -25,7 +25,9 @@ bool turning_wheel_while(qv_process* proc, bool up) {
 }
 
 // Replaces text property p of o by the characters of s: the old text is dropped, and
-// a fresh unpacked text, sized for s and its closing zero, takes the characters.
+// a fresh unpacked text, sized for s and its closing zero, takes the characters. The
+// bicycle's later description has no entry of its own in the text table, so the rule
+// writes its words into the description rather than copying a constant text.
 void set_text_property(qv_process* proc, int32_t o, int32_t p, const char* s) {
     const int32_t text = qv_read_prop_value(proc, o, p);
     if (text == 0) return;
