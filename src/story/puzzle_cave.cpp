@@ -1,0 +1,133 @@
+// The cave below the grate: the pump whose wheel drains the lake into the cave or
+// pumps it back, the tunnel down to the darkroom that the floodwater shuts, and the
+// old bicycle whose gear can be taken.
+#include <cstring>
+
+#include "story/story_rule_shape.h"
+#include "qv_names.h"
+
+using namespace qv_story;
+
+namespace {
+
+bool players_action_on(qv_process* proc, int32_t action, int32_t n) {
+    return players_action(proc, action) && noun(proc) == n;
+}
+
+bool flowing_up(qv_process* proc) { return qv_read_prop_value(proc, qv_obj::pump, qv_prop::flowing_up) != 0; }
+bool flowing_down(qv_process* proc) { return qv_call_1(proc, qv_id_call_U2362, qv_obj::pump) != 0; }
+
+// Turning the wheel while the pump flows the way `up` says.
+bool turning_wheel_while(qv_process* proc, bool up) {
+    if (!players_action_on(proc, qv_action::turning, qv_obj::wheel)) return false;
+    set_var(proc, qv_var::self, var(proc, qv_var::actor));
+    return flowing_up(proc) == up;
+}
+
+// Replaces text property p of o by the characters of s: the old text is dropped, and
+// a fresh unpacked text, sized for s and its closing zero, takes the characters. The
+// bicycle's later description has no entry of its own in the text table, so the rule
+// writes its words into the description rather than copying a constant text.
+void set_text_property(qv_process* proc, int32_t o, int32_t p, const char* s) {
+    const int32_t text = qv_read_prop_value(proc, o, p);
+    if (text == 0) return;
+    qv_fn_BlkValueCopy(proc, text, qv_addr::empty_text_value);
+    qv_fn_TEXT_TY_Temporarily_Transmute(proc, text);
+    const int32_t length = int32_t(std::strlen(s));
+    qv_fn_BlkValueSetLBCapacity(proc, text, length + 1);
+    for (int32_t i = 0; i < length; ++i) qv_fn_BlkValueWrite(proc, text, i, uint8_t(s[i]), 0);
+    qv_fn_BlkValueWrite(proc, text, length, 0, 0);
+}
+
+}  // namespace
+
+// Instead of taking the pump.
+int32_t qv_ifn_call_U2915(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::taking, qv_obj::pump)) return not_applicable(proc, qv_id_call_U2915);
+    return refuse_with(proc, qv_id_call_U2915,
+                       "It's a giant machine that's fixed into the cave's walls. You can't take it.");
+}
+
+// After turning the wheel while the pump is flowing-down: the lake fills again.
+int32_t qv_ifn_call_U2916(qv_process* proc) {
+    if (!turning_wheel_while(proc, false)) return not_applicable(proc, qv_id_call_U2916);
+    applies_to_noun(proc, qv_id_call_U2916);
+    say_line(proc, "The pump shifts its flow; water is sucked back up into the lake.");
+    write_property(proc, qv_obj::pump, qv_prop::flowing_up, 1);
+    remove_from_play(proc, qv_obj::floodwater);
+    write_property(proc, qv_obj::lake, qv_prop::empty, 0);
+    return succeed(proc);
+}
+
+// After turning the wheel while the pump is flowing-up: the lake drains into the cave.
+int32_t qv_ifn_call_U2917(qv_process* proc) {
+    if (!turning_wheel_while(proc, true)) return not_applicable(proc, qv_id_call_U2917);
+    applies_to_noun(proc, qv_id_call_U2917);
+    say_line(proc, "The pump shifts its flow; water floods into the cave up to your knees.");
+    write_property(proc, qv_obj::pump, qv_prop::flowing_up, 0);
+    move_to(proc, qv_obj::floodwater, qv_obj::cave);
+    write_property(proc, qv_obj::lake, qv_prop::empty, 1);
+    return succeed(proc);
+}
+
+// Instead of taking the floodwater.
+int32_t qv_ifn_call_U2918(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::taking, qv_obj::floodwater)) return not_applicable(proc, qv_id_call_U2918);
+    return refuse_with(proc, qv_id_call_U2918,
+                       "You can't pick up an entire floor's worth of floodwater. You don't need it, either.");
+}
+
+// Instead of entering the tunnel: the player goes down.
+int32_t qv_ifn_call_U2919(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::entering, qv_obj::tunnel)) return not_applicable(proc, qv_id_call_U2919);
+    applies_to_noun(proc, qv_id_call_U2919);
+    try_action(proc, qv_action::going, qv_obj::down);
+    return fail(proc);
+}
+
+// Instead of going to the darkroom when the pump is flowing-down.
+int32_t qv_ifn_call_U2920(qv_process* proc) {
+    if (!players_action(proc, qv_action::going) || going_variable(proc, 1) != qv_obj::darkroom)
+        return not_applicable(proc, qv_id_call_U2920);
+    set_var(proc, qv_var::self, var(proc, qv_var::actor));
+    if (!flowing_down(proc)) return not_applicable(proc, qv_id_call_U2920);
+    return refuse_with(proc, qv_id_call_U2920, "You can't go any deeper when the water is flooding the cave.");
+}
+
+// Instead of taking the pedals.
+int32_t qv_ifn_call_U2926(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::taking, qv_obj::pedals)) return not_applicable(proc, qv_id_call_U2926);
+    return refuse_with(proc, qv_id_call_U2926, "You don't need them.");
+}
+
+// After taking the gear: it comes off the bicycle, whose description says so for good.
+int32_t qv_ifn_call_U2927(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::taking, qv_obj::gear)) return not_applicable(proc, qv_id_call_U2927);
+    applies_to_noun(proc, qv_id_call_U2927);
+    say_line(proc, "You take the gear off of the bicycle.");
+    set_text_property(proc, qv_obj::bicycle, qv_prop::description,
+                      "It's a bicycle. You've already taken the gear off.");
+    return succeed(proc);
+}
+
+// Instead of riding the bicycle: a hint while the gear is still on it.
+int32_t qv_ifn_call_U2929(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::riding, qv_obj::bicycle)) return not_applicable(proc, qv_id_call_U2929);
+    applies_to_noun(proc, qv_id_call_U2929);
+    if (qv_fn_PartOf(proc, qv_obj::gear) == qv_obj::bicycle) {
+        say_line(proc, "You're too big to ride it safely. But something on the bike catches your attention.");
+    } else {
+        say_line(proc, "You're too big to ride it safely.");
+    }
+    return fail(proc);
+}
+
+// Instead of taking the bicycle.
+int32_t qv_ifn_call_U2930(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::taking, qv_obj::bicycle)) return not_applicable(proc, qv_id_call_U2930);
+    applies_to_noun(proc, qv_id_call_U2930);
+    say_line(proc,
+             "You'd sooner ride the bicycle than carry it around. But something on the bike catches your "
+             "attention.");
+    return fail(proc);
+}

@@ -1,0 +1,163 @@
+// The mailslot in the cabin's front door, the drinking straw and the blowgun made
+// from the straw and the poison dart frog: rested in the mailslot, the blowgun
+// sedates Woolgrim Senior with one dart.
+#include "story/story_rule_shape.h"
+#include "qv_names.h"
+
+using namespace qv_story;
+
+namespace {
+
+// The player's action with this noun (and this second noun when given).
+bool players_action_on(qv_process* proc, int32_t action, int32_t n) {
+    return players_action(proc, action) && noun(proc) == n;
+}
+bool players_action_on(qv_process* proc, int32_t action, int32_t n, int32_t s) {
+    return players_action(proc, action) && noun(proc) == n && second_noun(proc) == s;
+}
+
+bool is_thing(qv_process* proc, int32_t v) { return qv_ofclass(proc, v, qv_class::thing) != 0; }
+
+// Inserting `item` into the mailslot.
+bool into_mailslot(qv_process* proc, int32_t item) {
+    return players_action_on(proc, qv_action::inserting_into, item, qv_obj::mailslot);
+}
+
+// The photos that are not the one Woolgrim Senior wants to see.
+int32_t wrong_photo(qv_process* proc, int32_t rule, int32_t item) {
+    if (!into_mailslot(proc, item)) return not_applicable(proc, rule);
+    return refuse_with(proc, rule, "He's not interested in that photo.");
+}
+
+// Blowing the blowgun, with the condition on where it rests: `rested` asks for the
+// blowgun to be in the mailslot, otherwise for it to be anywhere else.
+bool blowing_blowgun(qv_process* proc, bool rested) {
+    if (!players_action_on(proc, qv_action::blowing, qv_obj::blowgun)) return false;
+    set_var(proc, qv_var::self, var(proc, qv_var::actor));
+    return (container_of(proc, qv_obj::blowgun) == qv_obj::mailslot) == rested;
+}
+
+// Whatever is blown at whatever: the player blows the blowgun instead.
+int32_t blow_the_blowgun(qv_process* proc, int32_t rule) {
+    applies_to_noun(proc, rule);
+    try_action(proc, qv_action::blowing, qv_obj::blowgun);
+    return fail(proc);
+}
+
+// The frog goes into the straw: both leave play and the blowgun is in the player's hands.
+int32_t make_blowgun(qv_process* proc, int32_t rule) {
+    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::poison_dart_frog, qv_obj::drinking_straw))
+        return not_applicable(proc, rule);
+    applies_to_noun(proc, rule);
+    say_line(proc, "Now you have a blowgun.");
+    remove_from_play(proc, qv_obj::drinking_straw);
+    remove_from_play(proc, qv_obj::poison_dart_frog);
+    move_to(proc, qv_obj::blowgun, player(proc));
+    return succeed(proc);
+}
+
+}  // namespace
+
+// Instead of inserting a thing into the mailslot.
+int32_t qv_ifn_call_U2878(qv_process* proc) {
+    if (!players_action(proc, qv_action::inserting_into) || !is_thing(proc, noun(proc)) ||
+        second_noun(proc) != qv_obj::mailslot)
+        return not_applicable(proc, qv_id_call_U2878);
+    return refuse_with(proc, qv_id_call_U2878,
+                       "Only photos should go through the mailslot. One photo in particular: the one of Woolgrim "
+                       "Senior that you'll get at the end of the game.");
+}
+
+// Instead of inserting the ID photo into the mailslot.
+int32_t qv_ifn_call_U2879(qv_process* proc) { return wrong_photo(proc, qv_id_call_U2879, qv_obj::id_photo); }
+
+// Instead of inserting the first map into the mailslot.
+int32_t qv_ifn_call_U2880(qv_process* proc) { return wrong_photo(proc, qv_id_call_U2880, qv_obj::first_map); }
+
+// Instead of inserting the second map into the mailslot.
+int32_t qv_ifn_call_U2881(qv_process* proc) { return wrong_photo(proc, qv_id_call_U2881, qv_obj::second_map); }
+
+// Instead of inserting the cryptid album into the mailslot.
+int32_t qv_ifn_call_U2882(qv_process* proc) { return wrong_photo(proc, qv_id_call_U2882, qv_obj::cryptid_album); }
+
+// Instead of blowing the blowgun at a thing.
+int32_t qv_ifn_call_U2883(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::blowing_at, qv_obj::blowgun) || !is_thing(proc, second_noun(proc)))
+        return not_applicable(proc, qv_id_call_U2883);
+    return blow_the_blowgun(proc, qv_id_call_U2883);
+}
+
+// Instead of inserting the straw into the mailslot.
+int32_t qv_ifn_call_U2885(qv_process* proc) {
+    if (!into_mailslot(proc, qv_obj::drinking_straw)) return not_applicable(proc, qv_id_call_U2885);
+    return refuse_with(proc, qv_id_call_U2885,
+                       "There's no point in doing that unless you have something in the straw.");
+}
+
+// After inserting the frog into the straw.
+int32_t qv_ifn_call_U2886(qv_process* proc) { return make_blowgun(proc, qv_id_call_U2886); }
+
+// Instead of inserting the blowgun into the mailslot: the rule itself rests the
+// blowgun in the opened slot, aimed at Woolgrim Senior.
+int32_t qv_ifn_call_U2887(qv_process* proc) {
+    if (!into_mailslot(proc, qv_obj::blowgun)) return not_applicable(proc, qv_id_call_U2887);
+    applies_to_noun(proc, qv_id_call_U2887);
+    say_line(proc, "Now the blowgun is aimed directly at Woolgrim Senior.");
+    write_property(proc, qv_obj::mailslot, qv_prop::open, 1);
+    move_to(proc, qv_obj::blowgun, qv_obj::mailslot);
+    return fail(proc);
+}
+
+// Instead of blowing the blowgun while the blowgun is in the mailslot: the dart hits
+// Woolgrim Senior, and the blowgun goes through the slot. The deed is marked on the
+// blowgun, so that it scores once even if the blowgun came back into play.
+int32_t qv_ifn_call_U2888(qv_process* proc) {
+    if (!blowing_blowgun(proc, true)) return not_applicable(proc, qv_id_call_U2888);
+    applies_to_noun(proc, qv_id_call_U2888);
+    say_line(proc,
+             "Woolgrim is hit directly by the dart and will soon experience its sedative effects. The blowgun "
+             "disappears through the slot.");
+    if (!counted(proc, qv_obj::blowgun)) {
+        add_score(proc, 6);
+        make_counted(proc, qv_obj::blowgun);
+    }
+    remove_from_play(proc, qv_obj::blowgun);
+    return fail(proc);
+}
+
+// Instead of blowing the blowgun while the blowgun is not in the mailslot.
+int32_t qv_ifn_call_U2889(qv_process* proc) {
+    if (!blowing_blowgun(proc, false)) return not_applicable(proc, qv_id_call_U2889);
+    return refuse_with(proc, qv_id_call_U2889,
+                       "The frog shoots out of the blowgun, misses by a mile, and hops right back in. You'll never "
+                       "hold the blowgun steady enough like this; you need something to rest it on while you aim.");
+}
+
+// Instead of blowing something at something.
+int32_t qv_ifn_call_U2890(qv_process* proc) {
+    if (!players_action(proc, qv_action::blowing_at) || !is_thing(proc, noun(proc)) ||
+        !is_thing(proc, second_noun(proc)))
+        return not_applicable(proc, qv_id_call_U2890);
+    return blow_the_blowgun(proc, qv_id_call_U2890);
+}
+
+// Instead of putting the blowgun on the windowsill.
+int32_t qv_ifn_call_U2891(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::blowgun, qv_obj::windowsill))
+        return not_applicable(proc, qv_id_call_U2891);
+    return refuse_with(proc, qv_id_call_U2891,
+                       "That's one way to steady the blowgun, but the window is closed. There must be another way "
+                       "in nearby.");
+}
+
+// Instead of inserting something that is not the frog into the straw.
+int32_t qv_ifn_call_U2892(qv_process* proc) {
+    if (!players_action(proc, qv_action::inserting_into) || !is_thing(proc, noun(proc)) ||
+        noun(proc) == qv_obj::poison_dart_frog || second_noun(proc) != qv_obj::drinking_straw)
+        return not_applicable(proc, qv_id_call_U2892);
+    return refuse_with(proc, qv_id_call_U2892, "Most things won't fit in the straw.");
+}
+
+// After inserting the frog into the straw: the second rule of that name, which the
+// first always forestalls.
+int32_t qv_ifn_call_U2893(qv_process* proc) { return make_blowgun(proc, qv_id_call_U2893); }
