@@ -212,6 +212,7 @@ TEST_F(ParsedCommands, EveryVerbBecomesItsAction) {
         {"actions", qa::actions_on},
         {"gonear trail", qa::gonear, trail},
         {"purloin trail", qa::x_purloin, trail},
+        {"purloin unicorn", qa::x_purloin, qo::unicorn},   // anything in the world, seen or not
         {"random", qa::predictable},
         {"relations", qa::show_relations},
         {"responses", qa::show_responses},
@@ -228,6 +229,7 @@ TEST_F(ParsedCommands, EveryVerbBecomesItsAction) {
         {"trace three", qa::trace_level, kNumber, 0, 0, 3},
         {"trace off", qa::trace_off},
         {"tree trail", qa::x_tree, trail},
+        {"tree", qa::x_tree},
     });
 }
 
@@ -295,6 +297,8 @@ TEST_F(ParsedCommands, StoryCommandsBecomeTheStoryActions) {
         {"tell figure to gnaw trail", qa::chewing_with, trail, figure},
         {"eat trail with camera", qa::chewing_with, trail, camera},
         {"chew trail with camera", qa::chewing_with, trail, camera},
+        {"gnaw trail with camera", qa::chewing_with, trail, camera},
+        {"bite trail with camera", qa::chewing_with, trail, camera},
         {"pet figure", qa::petting, figure},
         {"stroke figure", qa::petting, figure},
         {"pat figure", qa::petting, figure},
@@ -398,6 +402,8 @@ TEST_F(ParsedCommands, ParserPathsLeaveTheirResults) {
         {"", qa::pushing, figure},
         // OOPS mends the word that was not understood.
         {"x trial/oops trail", qa::examining, trail, 0, 0, -1, {}, "You can't see any such thing."},
+        {"drop cam and first map/oops camera", qa::dropping, kList, 0, 0, -1, {camera, qo::first_map}},  // a longer word moves the rest up
+        {"x traill/o trail", qa::examining, trail},   // a shorter one leaves spaces
         // A command to someone else: the actor changes, the action is the order.
         {"figure, x trail", qa::examining, trail},
         {"figure, dance", qa::answering_that, figure, kNumber},
@@ -476,6 +482,8 @@ TEST_F(ParsedCommands, CommandsThatFitNoLineSayWhy) {
         {"take picture of", "What do you want to take picture of?"},
         {"trace lots", "I didn't understand that number."},
         {"x (trail)", "Try typing that without the brackets."},
+        {"x trial/oops", "Think nothing of it."},
+        {"x trial/oops the trail", "\"Oops\" can only correct a single word."},
     };
     for (const auto& c : cases) {
         const result r = parse(c.command);
