@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "parser/parser_support.h"
 #include "qv_names.h"
 #include "runtime/embedding.h"
 #include "world_fixture.h"
@@ -12,8 +11,9 @@ namespace {
 
 // The commands are fed as a test script whose text lies behind the first frame of
 // the script stack, out of the way of the line buffers the parser uses.
-constexpr int32_t kScriptText = qv_addr::test_command_buffer + 64;
-constexpr int32_t kScriptRoom = 512 - 64;
+constexpr int32_t kScriptOffset = 64;
+constexpr int32_t kScriptText = qv_addr::test_command_buffer + kScriptOffset;
+constexpr int32_t kScriptRoom = 128 * 4 - kScriptOffset;   // the stack holds 128 words
 
 struct ParsedCommands : WorldTest {
     ParsedCommands() {
@@ -79,6 +79,7 @@ struct command_case {
     int32_t number = -1;               // number_understood, when checked
     std::vector<int32_t> list = {};    // the multiple-object list, when checked
     const char* says = nullptr;        // text the parse prints, when checked
+    int32_t actor = qv_obj::yourself;  // who is to act
 };
 
 // Runs the table in order (pronouns and AGAIN see the rows before them).
@@ -93,6 +94,7 @@ void run_cases(ParsedCommands& t, const std::vector<command_case>& cases) {
         EXPECT_EQ(r.action, c.action);
         EXPECT_EQ(r.noun, c.noun);
         EXPECT_EQ(r.second, c.second);
+        EXPECT_EQ(t.var(qv_var::actor), c.actor);
         if (c.number != -1) {
             EXPECT_EQ(t.var(qv_var::number_understood), c.number);
         }
@@ -111,9 +113,9 @@ namespace qa = qv_action;
 namespace qo = qv_obj;
 
 // One command for every verb of the grammar, standard and debugging verbs, in the
-// parking lot with the figure, the landscape and the trail, and a few things held.
+// parking lot with the figure, the landscape and the trail, and the camera held.
 TEST_F(ParsedCommands, EveryVerbBecomesItsAction) {
-    carry({qo::camera, qo::oil_canister, qo::black_spray_paint});
+    carry({qo::camera});
     const int32_t trail = qo::trail, figure = qo::woolgrim_senior, camera = qo::camera;
     run_cases(*this, {
         {"take trail", qa::taking, trail},
@@ -405,7 +407,7 @@ TEST_F(ParsedCommands, ParserPathsLeaveTheirResults) {
         {"drop cam and first map/oops camera", qa::dropping, kList, 0, 0, -1, {camera, qo::first_map}},  // a longer word moves the rest up
         {"x traill/o trail", qa::examining, trail},   // a shorter one leaves spaces
         // A command to someone else: the actor changes, the action is the order.
-        {"figure, x trail", qa::examining, trail},
+        {"figure, x trail", qa::examining, trail, 0, 0, -1, {}, nullptr, figure},
         {"figure, dance", qa::answering_that, figure, kNumber},
         // Reversed lines: the first object parsed becomes the second noun.
         {"give figure camera", qa::giving_to, camera, figure},
