@@ -494,3 +494,38 @@ TEST_F(ParsedCommands, CommandsThatFitNoLineSayWhy) {
         EXPECT_NE(r.text.find(c.says), std::string::npos) << c.command << "\n" << r.text;
     }
 }
+
+// The story's things named in their own places, as its puzzles have them typed.
+TEST_F(ParsedCommands, ThingsAreNamedInTheirPlaces) {
+    carry({qo::camera, qo::first_map, qo::second_map, qo::snowball, qo::red_cellophane, qo::branch});
+    run_cases(*this, {
+        {"put second map on first map", qa::putting_on, qo::second_map, qo::first_map},
+        {"talk to woolgrim senior", qa::talking_to, qo::woolgrim_senior},
+        {"open unicorn", qa::opening, qo::unicorn, 0, qo::summit},
+        {"take snowbank", qa::taking, qo::snowbank},
+        {"shear sheep", qa::shearing, qo::sheep, 0, qo::canyon},
+        {"give sheep to slurrowick", qa::giving_to, qo::sheep, qo::slurrowick},
+        {"throw sheep over cliff", qa::throwing_over, qo::sheep, qo::cliff},
+        {"listen to ant farm", qa::listening_to, qo::ant_farm},
+        {"take microphone", qa::taking, qo::microphone},
+        {"put cellophane on lightbulb", qa::putting_on, qo::red_cellophane, qo::lightbulb, qo::darkroom},
+        {"put adjuster on camera", qa::putting_on, qo::flash_adjuster, qo::camera},
+        {"take highway photo", qa::taking, qo::highway_photo},
+        {"wear hood", qa::wearing, qo::photographers_hood, 0, qo::crawlspace},
+        {"take traps with grabber", qa::taking_with, qo::bear_traps, qo::grabber, qo::plateau},
+        {"touch traps with branch", qa::touching_with, qo::bear_traps, qo::branch},
+        {"step in traps", qa::stepping_into, qo::bear_traps},
+        {"stand in traps", qa::standing_in, qo::bear_traps},
+        {"put petroglyph on first map", qa::putting_on, qo::petroglyph, qo::first_map},
+        {"throw snowball at drone", qa::throwing_at, qo::snowball, qo::drone, qo::desert},
+        {"pet hawk", qa::petting, qo::hawk},
+        {"turn pump", qa::turning, qo::pump, 0, qo::cave},
+        {"ride bicycle", qa::riding, qo::bicycle},
+        {"x gnawed tree", qa::examining, qo::gnawed_tree, 0, qo::river},
+        {"x pie", qa::examining, qo::freshly_baked_pie, 0, qo::meadow},
+        {"x lake", qa::examining, qo::lake, 0, qo::lakeshore},
+        {"x trash can", qa::examining, qo::trash_can, 0, qo::forest},
+        {"x outhouse", qa::examining, qo::outhouse},
+        {"set weather machine to rain", qa::setting_to, qo::weather_machine, 0, qo::workstation},
+    });
+}
