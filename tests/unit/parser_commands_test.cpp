@@ -497,10 +497,12 @@ TEST_F(ParsedCommands, CommandsThatFitNoLineSayWhy) {
 
 // The story's things named in their own places, as its puzzles have them typed.
 TEST_F(ParsedCommands, ThingsAreNamedInTheirPlaces) {
-    carry({qo::camera, qo::first_map, qo::second_map, qo::snowball, qo::red_cellophane, qo::branch});
+    carry({qo::camera, qo::first_map, qo::second_map, qo::snowball, qo::red_cellophane, qo::branch, qo::scissors,
+           qo::wool, qo::aviator_sunglasses, qo::black_spray_paint, qo::slippers, qo::brackwater_beaver});
     run_cases(*this, {
         {"put second map on first map", qa::putting_on, qo::second_map, qo::first_map},
         {"talk to woolgrim senior", qa::talking_to, qo::woolgrim_senior},
+        {"woolgrim, jump", qa::jumping, 0, 0, 0, -1, {}, nullptr, qo::woolgrim_senior},
         {"open unicorn", qa::opening, qo::unicorn, 0, qo::summit},
         {"take snowbank", qa::taking, qo::snowbank},
         {"shear sheep", qa::shearing, qo::sheep, 0, qo::canyon},
@@ -508,11 +510,16 @@ TEST_F(ParsedCommands, ThingsAreNamedInTheirPlaces) {
         {"throw sheep over cliff", qa::throwing_over, qo::sheep, qo::cliff},
         {"listen to ant farm", qa::listening_to, qo::ant_farm},
         {"take microphone", qa::taking, qo::microphone},
+        {"cut wool with scissors", qa::cutting_with, qo::wool, qo::scissors},
+        {"fry ants with sunglasses", qa::frying_with, qo::ants, qo::aviator_sunglasses},
         {"put cellophane on lightbulb", qa::putting_on, qo::red_cellophane, qo::lightbulb, qo::darkroom},
         {"put adjuster on camera", qa::putting_on, qo::flash_adjuster, qo::camera},
         {"take highway photo", qa::taking, qo::highway_photo},
+        {"hang highway photo on clothesline", qa::hanging_on, qo::highway_photo, qo::clothesline},
+        {"spray webcam with paint", qa::spraying_with, qo::first_webcam, qo::black_spray_paint, qo::den},
         {"wear hood", qa::wearing, qo::photographers_hood, 0, qo::crawlspace},
         {"take traps with grabber", qa::taking_with, qo::bear_traps, qo::grabber, qo::plateau},
+        {"take slippers with grabber", qa::taking_with, qo::slippers, qo::grabber},
         {"touch traps with branch", qa::touching_with, qo::bear_traps, qo::branch},
         {"step in traps", qa::stepping_into, qo::bear_traps},
         {"stand in traps", qa::standing_in, qo::bear_traps},
@@ -522,10 +529,12 @@ TEST_F(ParsedCommands, ThingsAreNamedInTheirPlaces) {
         {"turn pump", qa::turning, qo::pump, 0, qo::cave},
         {"ride bicycle", qa::riding, qo::bicycle},
         {"x gnawed tree", qa::examining, qo::gnawed_tree, 0, qo::river},
+        {"hit tree with beaver", qa::hitting_with, qo::gnawed_tree, qo::brackwater_beaver},
         {"x pie", qa::examining, qo::freshly_baked_pie, 0, qo::meadow},
         {"x lake", qa::examining, qo::lake, 0, qo::lakeshore},
         {"x trash can", qa::examining, qo::trash_can, 0, qo::forest},
         {"x outhouse", qa::examining, qo::outhouse},
+        {"x tvs", qa::examining, qo::bank_of_tvs, 0, qo::cabin},
         {"set weather machine to rain", qa::setting_to, qo::weather_machine, 0, qo::workstation},
     });
 }
