@@ -493,6 +493,12 @@ TEST_F(ParsedCommands, CommandsThatFitNoLineSayWhy) {
         EXPECT_EQ(r.run.exit_code, 0) << c.command << "\n" << r.run.output << r.text;
         EXPECT_NE(r.text.find(c.says), std::string::npos) << c.command << "\n" << r.text;
     }
+    // A pronoun whose object is out of sight names it in the refusal.
+    EXPECT_EQ(parse("x trail").action, qa::examining);
+    position(qo::summit);
+    const result r = parse("x it");
+    EXPECT_EQ(r.run.exit_code, 0);
+    EXPECT_NE(r.text.find("You can't see 'it' (the trail) at the moment."), std::string::npos) << r.text;
 }
 
 // The story's things named in their own places, as its puzzles have them typed.
