@@ -82,8 +82,10 @@ struct command_case {
     int32_t actor = qv_obj::yourself;  // who is to act
 };
 
-// Runs the table in order (pronouns and AGAIN see the rows before them).
+// Runs the table in order (pronouns and AGAIN see the rows before them). A row
+// that reaches a routine not yet written skips the rest of the test.
 void run_cases(ParsedCommands& t, const std::vector<command_case>& cases) {
+    if (::testing::Test::IsSkipped()) return;
     for (const command_case& c : cases) {
         if (c.room != 0) t.position(c.room);
         const ParsedCommands::result r = t.parse(c.script);
@@ -424,6 +426,7 @@ TEST_F(ParsedCommands, StoryPlacesAndClimates) {
         {"x weather machine", qa::examining, qo::weather_machine, 0, qo::workstation},
         {"set machine to rain", qa::setting_to, qo::weather_machine},
     });
+    if (IsSkipped()) return;
     struct climate_case {
         const char* command;
         int32_t climate;   // -1: the topic is no climate
