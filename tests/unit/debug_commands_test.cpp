@@ -10,8 +10,6 @@ constexpr int32_t kCar = qv_obj::car, kRanger = qv_obj::park_ranger, kCamera = q
 constexpr int32_t kInsteadOfTakingSomethingHighup = 4064;
 
 constexpr int32_t kFirstFakeAction = 4096;
-// Testing commands' actions, which have no name of their own.
-constexpr int32_t kGlkList = 140, kActionsOn = 142, kTree = 162;
 
 TEST_F(DebugTest, RuleValuesPrintTheirNames) {
     struct Case {
@@ -100,8 +98,8 @@ TEST_F(DebugTest, ActionNamesAndIdentifiers) {
         {qv_action::combining_with, "combining it with", "A_combining_it_with"},
         {qv_action::throwing_upp, "throwing upp", "A_throwing_upp"},
         {qv_action::mistake, "", "MistakeAction"},
-        {kGlkList, "", "<action 140>"},
-        {kTree, "", "<action 162>"},
+        {qv_action::glk_list, "", "<action 140>"},
+        {qv_action::x_tree, "", "<action 162>"},
         {4095, "", "<action 4095>"},
         {kFirstFakeAction, "", "<fake action 0>"},
         {kFirstFakeAction + 2, "", "<fake action 2>"},
@@ -182,7 +180,7 @@ TEST_F(DebugTest, TraceLineBodies) {
     set_var(qv_var::keep_silent, 1);
     EXPECT_EQ(say_call(qv_id_DB_Action, {other, 0, qv_action::taking, qv_obj::north, 0, 1}), "the north taking north");
     EXPECT_EQ(say_call(qv_id_DB_Action, {other, 1, qv_action::taking, qv_obj::north, 0, 2}), "taking");
-    EXPECT_EQ(say_call(qv_id_DB_Action_Details, {kActionsOn, qv_obj::north, 0, 0}), "");
+    EXPECT_EQ(say_call(qv_id_DB_Action_Details, {qv_action::actions_on, qv_obj::north, 0, 0}), "");
     EXPECT_EQ(say_call(qv_id_DB_Action_Details, {qv_action::mistake, qv_obj::north, 0, 0}), "");
 }
 

@@ -16,9 +16,6 @@ namespace {
 
 using namespace qv_parse;
 
-// The debugging actions have no names of their own in the names header.
-constexpr int32_t kTestScript = 158, kXTree = 162;
-
 struct grammar_data_test : ::testing::Test {
     qv_test_process p;
     int32_t verb_of(const char* word) {
@@ -144,8 +141,8 @@ TEST_F(grammar_data_test, CommandsFindTheirGrammarLines) {
         {"notify", 1, qv_action::switching_score_notification_on, false, {2}},
         {"notify", 2, qv_action::switching_score_notification_off, false, {2}},
         {"nouns", 0, qv_action::requesting_the_pronoun_meanings, false, {}},
-        {"test", 1, kTestScript, false, {1}},
-        {"tree", 1, kXTree, false, {5}},
+        {"test", 1, qv_action::test_script, false, {1}},
+        {"tree", 1, qv_action::x_tree, false, {5}},
     };
     for (const auto& c : cases) {
         const int32_t v = verb_of(c.verb);
