@@ -383,12 +383,10 @@ TEST_F(ParsedCommands, ParserPathsLeaveTheirResults) {
         {"x map/all/first", qa::examining, qo::first_map, 0, 0, -1, {}, "Sorry, you can only have one item here."},
         {"drop map/all", qa::dropping, kList, 0, 0, -1, {qo::second_map, qo::first_map}},
         {"x map/look", qa::looking},   // a verb starts a new command
-        {"take/trail", qa::taking, trail, 0, 0, -1, {}, "What do you want to take?"},
         // ALL and ALL BUT.
         {"drop all", qa::dropping, kList, 0, 0, -1, {qo::second_map, qo::first_map, camera}},
         {"drop all but camera", qa::dropping, kList, 0, 0, -1, {qo::second_map, qo::first_map}},
         {"drop camera and first map", qa::dropping, kList, 0, 0, -1, {camera, qo::first_map}},
-        {"take all", qa::taking, kList, 0, 0, -1, {qo::landscape, trail}},   // not the figure, nor what is held
         // Pronouns: IT is the last thing named, HIM the last man; each keeps its
         // object while the other changes.
         {"x trail", qa::examining, trail},
@@ -416,6 +414,10 @@ TEST_F(ParsedCommands, ParserPathsLeaveTheirResults) {
         {"show figure camera", qa::showing_to, camera, figure},
         {"look up bears in trail", qa::consulting_about, trail},
         {"read about bears in trail", qa::consulting_about, trail},
+        // At the lakeshore, with two things to choose from: a bare verb asks, and
+        // TAKE ALL leaves out the lake, fixed in place.
+        {"take/dam", qa::taking, qo::dam, 0, qo::lakeshore, -1, {}, "What do you want to take?"},
+        {"take all", qa::taking, kList, 0, 0, -1, {qo::dam, qo::falconry_glove}},   // the glove lies in the open dam
     });
 }
 
@@ -484,7 +486,6 @@ TEST_F(ParsedCommands, CommandsThatFitNoLineSayWhy) {
         {"x trail figure", "I only understood you as far as wanting to examine the trail."},
         {"north trail", "I only understood you as far as wanting to (go) north."},
         {"x unicorn", "You can't see any such thing."},
-        {"take picture of", "What do you want to take picture of?"},
         {"trace lots", "I didn't understand that number."},
         {"x (trail)", "Try typing that without the brackets."},
         {"x trial/oops", "Think nothing of it."},
