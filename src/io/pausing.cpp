@@ -27,18 +27,6 @@ int32_t qv_ifn_call_U1933(qv_process* proc) {
     return 0;
 }
 
-// The for pausing the game rulebook: its one rule is the standard pausing rule,
-// whose rule id is its function id.
-int32_t qv_ifn_call_U1926(qv_process* proc) {
-    const int32_t answer = qv_call_0(proc, qv_id_call_U1928);
-    if (answer == 0) {
-        qv_write_word(proc, qv_addr::latest_rule_result, 0, 0);
-        return 0;
-    }
-    if (answer == 2) return var(proc, qv_var::deciding_rule);
-    return qv_id_call_U1928;
-}
-
 // The standard pausing the game rule.
 int32_t qv_ifn_call_U1928(qv_process* proc) {
     if (var(proc, qv_var::rule_tracing_level) != 0) qv_call_3(proc, qv_id_DB_Rule, qv_id_call_U1928, 0, 0);

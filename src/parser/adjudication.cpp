@@ -2,7 +2,6 @@
 // suitability for the token, by score and by the does-the-player-mean rules, build
 // a multiple-object list, or leave the choice to the player. Also the runners of
 // the parser's rulebooks.
-#include <initializer_list>
 
 #include "parser/parser_support.h"
 #include "values/block_values.h"
@@ -550,63 +549,4 @@ int32_t qv_ifn_call_U1024(qv_process* proc) {
     set_var(proc, qv_var::self, noun);
     qv_fn_RulebookSucceeds(proc, qv_kind::rulebook_outcome, kOutcomeVeryUnlikely);
     return 1;
-}
-
-// The rulebook runners.
-namespace {
-
-void clear_outcome(qv_process* proc) { qv_write_word(proc, qv_addr::latest_rule_result, 0, 0); }
-
-// Runs the rules in order by the rulebook protocol; `traced` names the one rule
-// (a named rule) whose tracing line the runner prints itself.
-int32_t run_rules(qv_process* proc, std::initializer_list<int32_t> rules, int32_t no_break, int32_t traced = 0) {
-    const int32_t ending = var(proc, qv_var::ending_state);
-    const int32_t parameter = var(proc, qv_var::rulebook_parameter);
-    size_t left = rules.size();
-    for (int32_t rule : rules) {
-        --left;
-        if (rule == traced && var(proc, qv_var::rule_tracing_level) != 0)
-            qv_call_3(proc, qv_id_DB_Rule, rule, 0, 0);
-        const int32_t result = qv_call_0(proc, rule);
-        if (result == 2) return var(proc, qv_var::deciding_rule);
-        if (result != 0) return rule;
-        clear_outcome(proc);
-        if (var(proc, qv_var::ending_state) != ending) return 0;
-        if (left > 0) {
-            if (var(proc, qv_var::paragraph_printed) != 0) qv_call_1(proc, qv_id_RulebookParBreak, no_break);
-            set_var(proc, qv_var::rulebook_parameter, parameter);
-        }
-    }
-    return 0;
-}
-
-}  // namespace
-
-// Does the player mean: only the rule for the current action runs.
-int32_t qv_ifn_call_U387(qv_process* proc, int32_t no_break) {
-    const int32_t action = var(proc, qv_var::current_action);
-    if (action == qv_action::taking_off) return run_rules(proc, {qv_id_call_U1570}, no_break);
-    if (action == qv_action::taking) return run_rules(proc, {qv_id_call_U1024}, no_break);
-    return 0;
-}
-
-// After reading a command.
-int32_t qv_ifn_call_U438(qv_process* proc, int32_t no_break) {
-    return run_rules(proc, {qv_id_call_U2476, qv_id_call_U2976}, no_break);
-}
-
-// For deciding whether all includes.
-int32_t qv_ifn_call_U446(qv_process* proc, int32_t no_break) {
-    return run_rules(proc, {qv_id_call_U1033, qv_id_call_U1029, qv_id_call_U1031, qv_id_call_U1030, qv_id_call_U1032},
-                     no_break);
-}
-
-// For supplying a missing noun.
-int32_t qv_ifn_call_U458(qv_process* proc, int32_t no_break) {
-    return run_rules(proc, {qv_id_call_U1034, qv_id_call_U1035, qv_id_call_U1036, qv_id_call_U1314}, no_break);
-}
-
-// For implicitly taking.
-int32_t qv_ifn_call_U464(qv_process* proc) {
-    return run_rules(proc, {qv_id_STANDARD_IMPLICIT_TAKING_R}, 1, qv_id_STANDARD_IMPLICIT_TAKING_R);
 }
