@@ -12,7 +12,9 @@ bool telling_oneself(qv_process* proc) { return noun(proc) == actor(proc); }
 
 int32_t qv_ifn_call_U1639(qv_process* proc) { return run_blocked_report(proc, 3198, 328); }
 
-QV_CHECK_RULE(call_U1642, 3201, thing, telling_oneself, 329)
+int32_t qv_ifn_call_U1642(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1642, noun_test::thing, telling_oneself, 329, false});
+}
 
 int32_t qv_ifn_call_U1645(qv_process* proc) { return run_blocked_report(proc, 3204, 330); }
 

@@ -40,10 +40,18 @@ bool is_switched_off(qv_process* proc) {
 }  // namespace
 
 // Locking it with.
-QV_CHECK_RULE(call_U1468, 3027, thing, lacks_a_lock, 272)
-QV_CHECK_RULE(call_U1471, 3030, thing, is_locked, 273)
-QV_CHECK_RULE(call_U1474, 3033, thing, is_open, 274)
-QV_CHECK_RULE(call_U1477, 3036, thing, key_does_not_fit, 275)
+int32_t qv_ifn_call_U1468(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1468, noun_test::thing, lacks_a_lock, 272, false});
+}
+int32_t qv_ifn_call_U1471(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1471, noun_test::thing, is_locked, 273, false});
+}
+int32_t qv_ifn_call_U1474(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1474, noun_test::thing, is_open, 274, false});
+}
+int32_t qv_ifn_call_U1477(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1477, noun_test::thing, key_does_not_fit, 275, false});
+}
 
 int32_t qv_ifn_call_U1480(qv_process* proc) {
     if (!applies(proc, 3039, noun_test::thing)) return 0;
@@ -51,12 +59,20 @@ int32_t qv_ifn_call_U1480(qv_process* proc) {
     return 0;
 }
 
-QV_REPORT_RULE(call_U1481, 3040, thing, player_or_visible, 276, false)
+int32_t qv_ifn_call_U1481(qv_process* proc) {
+    return run_report(proc, {qv_id_call_U1481, noun_test::thing, report_form::player_or_visible, 276, false});
+}
 
 // Unlocking it with.
-QV_CHECK_RULE(call_U1486, 3045, thing, lacks_a_lock, 278)
-QV_CHECK_RULE(call_U1489, 3048, thing, is_unlocked, 279)
-QV_CHECK_RULE(call_U1492, 3051, thing, key_does_not_fit, 280)
+int32_t qv_ifn_call_U1486(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1486, noun_test::thing, lacks_a_lock, 278, false});
+}
+int32_t qv_ifn_call_U1489(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1489, noun_test::thing, is_unlocked, 279, false});
+}
+int32_t qv_ifn_call_U1492(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1492, noun_test::thing, key_does_not_fit, 280, false});
+}
 
 int32_t qv_ifn_call_U1495(qv_process* proc) {
     if (!applies(proc, 3054, noun_test::thing)) return 0;
@@ -64,11 +80,17 @@ int32_t qv_ifn_call_U1495(qv_process* proc) {
     return 0;
 }
 
-QV_REPORT_RULE(call_U1496, 3055, thing, player_or_visible, 281, false)
+int32_t qv_ifn_call_U1496(qv_process* proc) {
+    return run_report(proc, {qv_id_call_U1496, noun_test::thing, report_form::player_or_visible, 281, false});
+}
 
 // Switching on.
-QV_CHECK_RULE(call_U1501, 3060, none, not_switchable, 283)
-QV_CHECK_RULE(call_U1504, 3063, none, is_switched_on, 284)
+int32_t qv_ifn_call_U1501(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1501, noun_test::none, not_switchable, 283, false});
+}
+int32_t qv_ifn_call_U1504(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1504, noun_test::none, is_switched_on, 284, false});
+}
 
 int32_t qv_ifn_call_U1507(qv_process* proc) {
     if (!applies(proc, 3066, noun_test::none)) return 0;
@@ -76,11 +98,17 @@ int32_t qv_ifn_call_U1507(qv_process* proc) {
     return 0;
 }
 
-QV_REPORT_RULE(call_U1508, 3067, none, every_actor, 285, false)
+int32_t qv_ifn_call_U1508(qv_process* proc) {
+    return run_report(proc, {qv_id_call_U1508, noun_test::none, report_form::every_actor, 285, false});
+}
 
 // Switching off.
-QV_CHECK_RULE(call_U1511, 3070, none, not_switchable, 286)
-QV_CHECK_RULE(call_U1514, 3073, none, is_switched_off, 287)
+int32_t qv_ifn_call_U1511(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1511, noun_test::none, not_switchable, 286, false});
+}
+int32_t qv_ifn_call_U1514(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1514, noun_test::none, is_switched_off, 287, false});
+}
 
 int32_t qv_ifn_call_U1517(qv_process* proc) {
     if (!applies(proc, 3076, noun_test::none)) return 0;
@@ -88,4 +116,6 @@ int32_t qv_ifn_call_U1517(qv_process* proc) {
     return 0;
 }
 
-QV_REPORT_RULE(call_U1518, 3077, none, every_actor, 288, false)
+int32_t qv_ifn_call_U1518(qv_process* proc) {
+    return run_report(proc, {qv_id_call_U1518, noun_test::none, report_form::every_actor, 288, false});
+}

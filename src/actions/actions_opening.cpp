@@ -50,9 +50,15 @@ int32_t report_open_state(qv_process* proc, int32_t rule, int32_t response) {
 
 }  // namespace
 
-QV_CHECK_RULE(call_U1521, 3080, none, not_openable, 289)
-QV_CHECK_RULE(call_U1524, 3083, none, locked_shut, 290)
-QV_CHECK_RULE(call_U1527, 3086, none, already_open, 291)
+int32_t qv_ifn_call_U1521(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1521, noun_test::none, not_openable, 289, false});
+}
+int32_t qv_ifn_call_U1524(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1524, noun_test::none, locked_shut, 290, false});
+}
+int32_t qv_ifn_call_U1527(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1527, noun_test::none, already_open, 291, false});
+}
 
 int32_t qv_ifn_call_U1530(qv_process* proc) {
     set_open(proc, 3089, 1);
@@ -81,8 +87,12 @@ int32_t qv_ifn_call_U1531(qv_process* proc) {
 
 int32_t qv_ifn_call_U1534(qv_process* proc) { return report_open_state(proc, 3093, 293); }
 
-QV_CHECK_RULE(call_U1541, 3100, none, not_openable, 296)
-QV_CHECK_RULE(call_U1544, 3103, none, already_closed, 297)
+int32_t qv_ifn_call_U1541(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1541, noun_test::none, not_openable, 296, false});
+}
+int32_t qv_ifn_call_U1544(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1544, noun_test::none, already_closed, 297, false});
+}
 
 int32_t qv_ifn_call_U1547(qv_process* proc) {
     set_open(proc, 3106, 0);

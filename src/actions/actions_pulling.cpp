@@ -26,15 +26,29 @@ bool pushing_from_within(qv_process* proc) {
 }  // namespace
 
 // Pulling.
-QV_CHECK_RULE(call_U1683, 3242, none, fixed_in_place, 344)
-QV_CHECK_RULE(call_U1686, 3245, none, scenery, 345)
-QV_CHECK_RULE(call_U1689, 3248, none, a_person, 346)
-QV_REPORT_RULE(call_U1692, 3251, none, player_or_other, 347, true)
+int32_t qv_ifn_call_U1683(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1683, noun_test::none, fixed_in_place, 344, false});
+}
+int32_t qv_ifn_call_U1686(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1686, noun_test::none, scenery, 345, false});
+}
+int32_t qv_ifn_call_U1689(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1689, noun_test::none, a_person, 346, false});
+}
+int32_t qv_ifn_call_U1692(qv_process* proc) {
+    return run_report(proc, {qv_id_call_U1692, noun_test::none, report_form::player_or_other, 347, true});
+}
 
 // Pushing (its fixed-in-place rule has an empty body).
-QV_CHECK_RULE(call_U1698, 3257, thing, scenery_adjective, 349)
-QV_CHECK_RULE(call_U1701, 3260, thing, a_person, 350)
-QV_REPORT_RULE(call_U1704, 3263, thing, player_or_other, 351, true)
+int32_t qv_ifn_call_U1698(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1698, noun_test::thing, scenery_adjective, 349, false});
+}
+int32_t qv_ifn_call_U1701(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1701, noun_test::thing, a_person, 350, false});
+}
+int32_t qv_ifn_call_U1704(qv_process* proc) {
+    return run_report(proc, {qv_id_call_U1704, noun_test::thing, report_form::player_or_other, 351, true});
+}
 
 // Turning: the fixed-in-place rule stands aside for turnable things and the wheel.
 int32_t qv_ifn_call_U1709(qv_process* proc) {
@@ -44,15 +58,29 @@ int32_t qv_ifn_call_U1709(qv_process* proc) {
     return run_check(proc, kRule);
 }
 
-QV_CHECK_RULE(call_U1712, 3271, none, scenery, 354)
-QV_CHECK_RULE(call_U1715, 3274, none, a_person, 355)
-QV_REPORT_RULE(call_U1718, 3277, none, player_or_other, 356, true)
+int32_t qv_ifn_call_U1712(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1712, noun_test::none, scenery, 354, false});
+}
+int32_t qv_ifn_call_U1715(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1715, noun_test::none, a_person, 355, false});
+}
+int32_t qv_ifn_call_U1718(qv_process* proc) {
+    return run_report(proc, {qv_id_call_U1718, noun_test::none, report_form::player_or_other, 356, true});
+}
 
 // Pushing it to.
-QV_CHECK_RULE(call_U1723, 3282, thing, not_pushable, 358)
-QV_CHECK_RULE(call_U1726, 3285, thing, not_a_direction, 359)
-QV_CHECK_RULE(call_U1729, 3288, thing, vertical, 360)
-QV_CHECK_RULE(call_U1732, 3291, thing, pushing_from_within, 361)
+int32_t qv_ifn_call_U1723(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1723, noun_test::thing, not_pushable, 358, false});
+}
+int32_t qv_ifn_call_U1726(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1726, noun_test::thing, not_a_direction, 359, false});
+}
+int32_t qv_ifn_call_U1729(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1729, noun_test::thing, vertical, 360, false});
+}
+int32_t qv_ifn_call_U1732(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1732, noun_test::thing, pushing_from_within, 361, false});
+}
 
 // Standard pushing in directions: the actor goes that way with the thing pushed.
 int32_t qv_ifn_call_U1735(qv_process* proc) {
@@ -60,8 +88,14 @@ int32_t qv_ifn_call_U1735(qv_process* proc) {
     return qv_fn_ConvertToGoingWithPush(proc);
 }
 
-QV_CHECK_RULE(call_U1736, 3295, thing, always, 362)
+int32_t qv_ifn_call_U1736(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1736, noun_test::thing, always, 362, false});
+}
 
 // Squeezing.
-QV_CHECK_RULE(call_U1739, 3298, none, a_person, 363)
-QV_REPORT_RULE(call_U1742, 3301, none, player_or_other, 364, false)
+int32_t qv_ifn_call_U1739(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1739, noun_test::none, a_person, 363, false});
+}
+int32_t qv_ifn_call_U1742(qv_process* proc) {
+    return run_report(proc, {qv_id_call_U1742, noun_test::none, report_form::player_or_other, 364, false});
+}

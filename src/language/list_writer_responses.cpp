@@ -109,40 +109,122 @@ int32_t qv_ifn_LIST_WRITER_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t
 }
 
 // Response wrappers: each issues its response.
-#define QV_RESPONSE_WRAPPER(routine, response)                    \
-    int32_t qv_ifn_##routine(qv_process* proc) {                  \
-        qv_call_1(proc, qv_id_ResponseViaActivity, response);     \
-        return 1;                                                 \
-    }
-QV_RESPONSE_WRAPPER(call_U741, 12)
-QV_RESPONSE_WRAPPER(call_U743, 13)
-QV_RESPONSE_WRAPPER(call_U745, 14)
-QV_RESPONSE_WRAPPER(call_U747, 15)
-QV_RESPONSE_WRAPPER(call_U749, 16)
-QV_RESPONSE_WRAPPER(call_U751, 17)
-QV_RESPONSE_WRAPPER(call_U753, 18)
-QV_RESPONSE_WRAPPER(call_U755, 19)
-QV_RESPONSE_WRAPPER(call_U757, 20)
-QV_RESPONSE_WRAPPER(call_U759, 21)
-QV_RESPONSE_WRAPPER(call_U761, 22)
-QV_RESPONSE_WRAPPER(call_U763, 23)
-QV_RESPONSE_WRAPPER(call_U765, 24)
-QV_RESPONSE_WRAPPER(call_U767, 25)
-QV_RESPONSE_WRAPPER(call_U769, 26)
-QV_RESPONSE_WRAPPER(call_U771, 27)
-QV_RESPONSE_WRAPPER(call_U773, 28)
-QV_RESPONSE_WRAPPER(call_U775, 29)
-QV_RESPONSE_WRAPPER(call_U777, 30)
-QV_RESPONSE_WRAPPER(call_U779, 31)
-QV_RESPONSE_WRAPPER(call_U781, 32)
-QV_RESPONSE_WRAPPER(call_U783, 33)
-QV_RESPONSE_WRAPPER(call_U785, 34)
-QV_RESPONSE_WRAPPER(call_U787, 35)
-QV_RESPONSE_WRAPPER(call_U789, 36)
-QV_RESPONSE_WRAPPER(call_U874, 78)
-QV_RESPONSE_WRAPPER(call_U902, 92)
-QV_RESPONSE_WRAPPER(call_U904, 93)
-QV_RESPONSE_WRAPPER(call_U906, 94)
+int32_t qv_ifn_call_U741(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 12);
+    return 1;
+}
+int32_t qv_ifn_call_U743(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 13);
+    return 1;
+}
+int32_t qv_ifn_call_U745(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 14);
+    return 1;
+}
+int32_t qv_ifn_call_U747(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 15);
+    return 1;
+}
+int32_t qv_ifn_call_U749(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 16);
+    return 1;
+}
+int32_t qv_ifn_call_U751(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 17);
+    return 1;
+}
+int32_t qv_ifn_call_U753(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 18);
+    return 1;
+}
+int32_t qv_ifn_call_U755(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 19);
+    return 1;
+}
+int32_t qv_ifn_call_U757(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 20);
+    return 1;
+}
+int32_t qv_ifn_call_U759(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 21);
+    return 1;
+}
+int32_t qv_ifn_call_U761(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 22);
+    return 1;
+}
+int32_t qv_ifn_call_U763(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 23);
+    return 1;
+}
+int32_t qv_ifn_call_U765(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 24);
+    return 1;
+}
+int32_t qv_ifn_call_U767(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 25);
+    return 1;
+}
+int32_t qv_ifn_call_U769(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 26);
+    return 1;
+}
+int32_t qv_ifn_call_U771(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 27);
+    return 1;
+}
+int32_t qv_ifn_call_U773(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 28);
+    return 1;
+}
+int32_t qv_ifn_call_U775(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 29);
+    return 1;
+}
+int32_t qv_ifn_call_U777(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 30);
+    return 1;
+}
+int32_t qv_ifn_call_U779(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 31);
+    return 1;
+}
+int32_t qv_ifn_call_U781(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 32);
+    return 1;
+}
+int32_t qv_ifn_call_U783(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 33);
+    return 1;
+}
+int32_t qv_ifn_call_U785(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 34);
+    return 1;
+}
+int32_t qv_ifn_call_U787(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 35);
+    return 1;
+}
+int32_t qv_ifn_call_U789(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 36);
+    return 1;
+}
+int32_t qv_ifn_call_U874(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 78);
+    return 1;
+}
+int32_t qv_ifn_call_U902(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 92);
+    return 1;
+}
+int32_t qv_ifn_call_U904(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 93);
+    return 1;
+}
+int32_t qv_ifn_call_U906(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 94);
+    return 1;
+}
 #undef QV_RESPONSE_WRAPPER
 
 // Response texts.

@@ -55,40 +55,122 @@ bool is_object_value(int32_t v) { return v >= 2 && v < kPrepositionValue; }
 }  // namespace
 
 // Issuing routines: each issues its response through the activity.
-#define QV_RESPONSE_WRAPPER(routine, response)                \
-    int32_t qv_ifn_##routine(qv_process* proc) {              \
-        qv_call_1(proc, qv_id_ResponseViaActivity, response); \
-        return 1;                                             \
-    }
-QV_RESPONSE_WRAPPER(call_U813, 48)
-QV_RESPONSE_WRAPPER(call_U815, 49)
-QV_RESPONSE_WRAPPER(call_U817, 50)
-QV_RESPONSE_WRAPPER(call_U819, 51)
-QV_RESPONSE_WRAPPER(call_U821, 52)
-QV_RESPONSE_WRAPPER(call_U823, 53)
-QV_RESPONSE_WRAPPER(call_U825, 54)
-QV_RESPONSE_WRAPPER(call_U827, 55)
-QV_RESPONSE_WRAPPER(call_U829, 56)
-QV_RESPONSE_WRAPPER(call_U831, 57)
-QV_RESPONSE_WRAPPER(call_U833, 58)
-QV_RESPONSE_WRAPPER(call_U835, 59)
-QV_RESPONSE_WRAPPER(call_U837, 60)
-QV_RESPONSE_WRAPPER(call_U839, 61)
-QV_RESPONSE_WRAPPER(call_U841, 62)
-QV_RESPONSE_WRAPPER(call_U843, 63)
-QV_RESPONSE_WRAPPER(call_U845, 64)
-QV_RESPONSE_WRAPPER(call_U847, 65)
-QV_RESPONSE_WRAPPER(call_U849, 66)
-QV_RESPONSE_WRAPPER(call_U851, 67)
-QV_RESPONSE_WRAPPER(call_U853, 68)
-QV_RESPONSE_WRAPPER(call_U855, 69)
-QV_RESPONSE_WRAPPER(call_U857, 70)
-QV_RESPONSE_WRAPPER(call_U859, 71)
-QV_RESPONSE_WRAPPER(call_U876, 79)
-QV_RESPONSE_WRAPPER(call_U878, 80)
-QV_RESPONSE_WRAPPER(call_U880, 81)
-QV_RESPONSE_WRAPPER(call_U882, 82)
-QV_RESPONSE_WRAPPER(call_U900, 91)
+int32_t qv_ifn_call_U813(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 48);
+    return 1;
+}
+int32_t qv_ifn_call_U815(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 49);
+    return 1;
+}
+int32_t qv_ifn_call_U817(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 50);
+    return 1;
+}
+int32_t qv_ifn_call_U819(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 51);
+    return 1;
+}
+int32_t qv_ifn_call_U821(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 52);
+    return 1;
+}
+int32_t qv_ifn_call_U823(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 53);
+    return 1;
+}
+int32_t qv_ifn_call_U825(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 54);
+    return 1;
+}
+int32_t qv_ifn_call_U827(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 55);
+    return 1;
+}
+int32_t qv_ifn_call_U829(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 56);
+    return 1;
+}
+int32_t qv_ifn_call_U831(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 57);
+    return 1;
+}
+int32_t qv_ifn_call_U833(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 58);
+    return 1;
+}
+int32_t qv_ifn_call_U835(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 59);
+    return 1;
+}
+int32_t qv_ifn_call_U837(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 60);
+    return 1;
+}
+int32_t qv_ifn_call_U839(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 61);
+    return 1;
+}
+int32_t qv_ifn_call_U841(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 62);
+    return 1;
+}
+int32_t qv_ifn_call_U843(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 63);
+    return 1;
+}
+int32_t qv_ifn_call_U845(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 64);
+    return 1;
+}
+int32_t qv_ifn_call_U847(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 65);
+    return 1;
+}
+int32_t qv_ifn_call_U849(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 66);
+    return 1;
+}
+int32_t qv_ifn_call_U851(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 67);
+    return 1;
+}
+int32_t qv_ifn_call_U853(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 68);
+    return 1;
+}
+int32_t qv_ifn_call_U855(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 69);
+    return 1;
+}
+int32_t qv_ifn_call_U857(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 70);
+    return 1;
+}
+int32_t qv_ifn_call_U859(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 71);
+    return 1;
+}
+int32_t qv_ifn_call_U876(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 79);
+    return 1;
+}
+int32_t qv_ifn_call_U878(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 80);
+    return 1;
+}
+int32_t qv_ifn_call_U880(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 81);
+    return 1;
+}
+int32_t qv_ifn_call_U882(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 82);
+    return 1;
+}
+int32_t qv_ifn_call_U900(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 91);
+    return 1;
+}
 #undef QV_RESPONSE_WRAPPER
 
 // Response texts of the parser error internal rule, letters A to X.

@@ -65,25 +65,62 @@ int32_t want_text(qv_process* proc, const char* opening, const char* source) {
 
 }  // namespace
 
-#define QV_RESPONSE_WRAPPER(routine, response)                \
-    int32_t qv_ifn_##routine(qv_process* proc) {              \
-        qv_call_1(proc, qv_id_ResponseViaActivity, response); \
-        return 1;                                             \
-    }
-QV_RESPONSE_WRAPPER(call_U862, 72)
-QV_RESPONSE_WRAPPER(call_U864, 73)
-QV_RESPONSE_WRAPPER(call_U866, 74)
-QV_RESPONSE_WRAPPER(call_U868, 75)
-QV_RESPONSE_WRAPPER(call_U870, 76)
-QV_RESPONSE_WRAPPER(call_U872, 77)
-QV_RESPONSE_WRAPPER(call_U884, 83)
-QV_RESPONSE_WRAPPER(call_U886, 84)
-QV_RESPONSE_WRAPPER(call_U888, 85)
-QV_RESPONSE_WRAPPER(call_U890, 86)
-QV_RESPONSE_WRAPPER(call_U892, 87)
-QV_RESPONSE_WRAPPER(call_U894, 88)
-QV_RESPONSE_WRAPPER(call_U896, 89)
-QV_RESPONSE_WRAPPER(call_U898, 90)
+int32_t qv_ifn_call_U862(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 72);
+    return 1;
+}
+int32_t qv_ifn_call_U864(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 73);
+    return 1;
+}
+int32_t qv_ifn_call_U866(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 74);
+    return 1;
+}
+int32_t qv_ifn_call_U868(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 75);
+    return 1;
+}
+int32_t qv_ifn_call_U870(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 76);
+    return 1;
+}
+int32_t qv_ifn_call_U872(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 77);
+    return 1;
+}
+int32_t qv_ifn_call_U884(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 83);
+    return 1;
+}
+int32_t qv_ifn_call_U886(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 84);
+    return 1;
+}
+int32_t qv_ifn_call_U888(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 85);
+    return 1;
+}
+int32_t qv_ifn_call_U890(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 86);
+    return 1;
+}
+int32_t qv_ifn_call_U892(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 87);
+    return 1;
+}
+int32_t qv_ifn_call_U894(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 88);
+    return 1;
+}
+int32_t qv_ifn_call_U896(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 89);
+    return 1;
+}
+int32_t qv_ifn_call_U898(qv_process* proc) {
+    qv_call_1(proc, qv_id_ResponseViaActivity, 90);
+    return 1;
+}
 #undef QV_RESPONSE_WRAPPER
 
 // Parser nothing error internal rule.
