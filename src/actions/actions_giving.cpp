@@ -47,7 +47,7 @@ int32_t qv_ifn_call_U1600(qv_process* proc) { return count_carried(proc, second_
 
 int32_t qv_ifn_call_U1603(qv_process* proc) {
     if (!applies(proc, 3162, noun_test::thing)) return 0;
-    qv_call_2(proc, qv_id_MoveObject, noun(proc), second_noun(proc));
+    qv_fn_MoveObject(proc, noun(proc), second_noun(proc));
     return 0;
 }
 

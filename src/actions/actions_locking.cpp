@@ -25,7 +25,7 @@ bool key_does_not_fit(qv_process* proc) {
     return qv_fn_GProperty(proc, qv_kind::object, n, qv_prop::matching_key, 0) != key;
 }
 
-bool is_unlocked(qv_process* proc) { return qv_call_1(proc, qv_id_call_U324, noun(proc)) == 0; }
+bool is_unlocked(qv_process* proc) { return qv_fn_call_U324(proc, noun(proc)) == 0; }
 
 bool not_switchable(qv_process* proc) { return !provides(proc, noun(proc), qv_prop::switched_on); }
 
@@ -76,7 +76,7 @@ int32_t qv_ifn_call_U1492(qv_process* proc) {
 
 int32_t qv_ifn_call_U1495(qv_process* proc) {
     if (!applies(proc, 3054, noun_test::thing)) return 0;
-    qv_call_1(proc, qv_id_call_U326, noun(proc));
+    qv_fn_call_U326(proc, noun(proc));
     return 0;
 }
 

@@ -39,7 +39,7 @@ int32_t report_open_state(qv_process* proc, int32_t rule, int32_t response) {
     int32_t n = response;
     if (actor_is_player(proc)) {
         if (var(proc, qv_var::keep_silent) != 0) return 0;
-    } else if (qv_call_2(proc, qv_id_TestVisibility, var(proc, qv_var::player), actor(proc)) != 0) {
+    } else if (qv_fn_TestVisibility(proc, var(proc, qv_var::player), actor(proc)) != 0) {
         n = response + 1;
     } else {
         n = response + 2;
@@ -72,10 +72,10 @@ int32_t qv_ifn_call_U1531(qv_process* proc) {
     if (!applies(proc, 3090, noun_test::none)) return 0;
     if (!actor_is_player(proc)) return 0;
     if (!of_class(proc, n, qv_class::container)) return 0;
-    if (qv_call_1(proc, qv_id_call_U306, n) == 0) return 0;
+    if (qv_fn_call_U306(proc, n) == 0) return 0;
     const int32_t first = qv_child(proc, n);
     if (first == 0) return 0;
-    if (qv_call_2(proc, qv_id_IndirectlyContains, n, actor(proc)) != 0) return 0;
+    if (qv_fn_IndirectlyContains(proc, n, actor(proc)) != 0) return 0;
     if (var(proc, qv_var::keep_silent) != 0) return 1;
     say_response_value(proc, 292);
     qv_fn_WriteListFrom(proc, first, kRevealListStyle, 0, 0, 0);

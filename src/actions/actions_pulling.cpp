@@ -11,7 +11,7 @@ bool fixed_in_place(qv_process* proc) {
     return noun(proc) != 0 && property(proc, noun(proc), qv_prop::fixed_in_place) != 0;
 }
 bool scenery(qv_process* proc) { return noun(proc) != 0 && property(proc, noun(proc), qv_prop::scenery) != 0; }
-bool scenery_adjective(qv_process* proc) { return qv_call_1(proc, qv_id_call_U270, noun(proc)) != 0; }
+bool scenery_adjective(qv_process* proc) { return qv_fn_call_U270(proc, noun(proc)) != 0; }
 bool a_person(qv_process* proc) { return of_class(proc, noun(proc), qv_class::person); }
 
 bool not_pushable(qv_process* proc) { return property(proc, noun(proc), qv_prop::pushable_between_rooms) == 0; }
@@ -20,7 +20,7 @@ bool vertical(qv_process* proc) { return second_noun(proc) == qv_obj::up || seco
 bool pushing_from_within(qv_process* proc) {
     const int32_t n = noun(proc);
     const int32_t a = actor(proc);
-    return n != 0 && a != 0 && qv_call_2(proc, qv_id_IndirectlyContains, n, a) != 0;
+    return n != 0 && a != 0 && qv_fn_IndirectlyContains(proc, n, a) != 0;
 }
 
 }  // namespace

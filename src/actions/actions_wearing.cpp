@@ -42,7 +42,7 @@ int32_t qv_ifn_call_U1561(qv_process* proc) {
 
 int32_t qv_ifn_call_U1564(qv_process* proc) {
     if (!applies(proc, 3123, noun_test::none)) return 0;
-    qv_call_2(proc, qv_id_WearObject, noun(proc), actor(proc));
+    qv_fn_WearObject(proc, noun(proc), actor(proc));
     return 0;
 }
 
@@ -63,7 +63,7 @@ int32_t qv_ifn_call_U1575(qv_process* proc) { return count_carried(proc, actor(p
 
 int32_t qv_ifn_call_U1578(qv_process* proc) {
     if (!applies(proc, 3137, noun_test::none)) return 0;
-    qv_call_2(proc, qv_id_MoveObject, noun(proc), actor(proc));
+    qv_fn_MoveObject(proc, noun(proc), actor(proc));
     return 0;
 }
 
@@ -75,7 +75,7 @@ int32_t qv_ifn_call_U1579(qv_process* proc) {
 int32_t qv_ifn_call_U1570(qv_process* proc) {
     const int32_t n = noun(proc);
     const bool applicable = var(proc, qv_var::current_action) == qv_action::taking_off && actor_is_player(proc) &&
-                            of_class(proc, n, qv_class::thing) && qv_call_1(proc, qv_id_call_U215, n) != 0;
+                            of_class(proc, n, qv_class::thing) && qv_fn_call_U215(proc, n) != 0;
     if (!applicable) {
         trace_does_not_apply(proc, 3129);
         return 0;

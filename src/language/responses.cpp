@@ -113,7 +113,7 @@ int32_t qv_ifn_ResponseViaActivity(qv_process* proc, int32_t r) {
     qv_push(proc, qv_read_variable(proc, qv_var::regarding_marker));
     const int32_t saved_pointer = proc->state.stack_pointer;
     set_singular_subject(proc);
-    qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::issuing_the_response_text, r);
+    qv_fn_CarryOutActivity(proc, qv_activity::issuing_the_response_text, r);
     proc->state.stack_pointer = saved_pointer;
     qv_write_variable(proc, qv_var::regarding_marker, qv_pull(proc));
     qv_write_variable(proc, qv_var::regarding_count, qv_pull(proc));
@@ -129,14 +129,14 @@ int32_t qv_ifn_STANDARD_RESPONSE_ISSUING_R(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1853(qv_process* proc, int32_t r) {
-    qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::issuing_the_response_text, r);
+    qv_fn_CarryOutActivity(proc, qv_activity::issuing_the_response_text, r);
     return 0;
 }
 
 int32_t qv_ifn_PrintResponse(qv_process* proc, int32_t r) {
     for (const qv_response_owner& owner : kOwners) {
         if (r < owner.first || r > owner.last) continue;
-        qv_call_1(proc, qv_id_RulePrintingRule, owner.rule);
+        qv_fn_RulePrintingRule(proc, owner.rule);
         qv_print_C_string(proc, " response (");
         qv_print_char(proc, 'A' + r - owner.first);
         qv_print_char(proc, ')');

@@ -66,7 +66,7 @@ int32_t ceiling_of(qv_process* proc, int32_t o) {
     int32_t x = parent_of(proc, o);
     if (x == 0) x = o;
     for (int32_t guard = 0; guard < 256; ++guard) {
-        const int32_t up = qv_call_1(proc, qv_id_VisibilityParent, x);
+        const int32_t up = qv_fn_VisibilityParent(proc, x);
         if (up == 0) break;
         x = up;
     }
@@ -81,7 +81,7 @@ bool good_for(qv_process* proc, int32_t n, int32_t context) {
     case kContextMultiheld:
         return parent_of(proc, n) == actor;
     case kContextMulti:
-        return qv_call_1(proc, qv_id_ScopeCeiling, actor) == ceiling_of(proc, n) && n != actor &&
+        return qv_fn_ScopeCeiling(proc, actor) == ceiling_of(proc, n) && n != actor &&
                !has(proc, n, qv_prop::undescribed) && !has(proc, n, qv_prop::scenery);
     case kContextMultiexcept:
         return lookahead == -1 || n != lookahead;
@@ -129,11 +129,11 @@ void trace_header(qv_process* proc, int32_t context) {
 // Carries out "deciding whether all includes" for o: 1 when its for-rules decided
 // with success, 2 with failure, 0 when they made no decision.
 int32_t decide_all_includes(qv_process* proc, int32_t o) {
-    qv_call_2(proc, qv_id_BeginActivity, qv_activity::deciding_whether_all_includes, o);
+    qv_fn_BeginActivity(proc, qv_activity::deciding_whether_all_includes, o);
     int32_t verdict = 0;
-    if (qv_call_2(proc, qv_id_ForActivity, qv_activity::deciding_whether_all_includes, o) != 0)
+    if (qv_fn_ForActivity(proc, qv_activity::deciding_whether_all_includes, o) != 0)
         verdict = outcome_word(proc) == kOutcomeSuccess ? 1 : 2;
-    qv_call_2(proc, qv_id_EndActivity, qv_activity::deciding_whether_all_includes, o);
+    qv_fn_EndActivity(proc, qv_activity::deciding_whether_all_includes, o);
     return verdict;
 }
 
@@ -349,7 +349,7 @@ int32_t qv_ifn_ScoreMatchL(qv_process* proc, int32_t context) {
         score += kScoreChooseObjects * qv_fn_ChooseObjects(proc, o, 2);
         if (!has(proc, o, qv_prop::scenery)) score += kScoreNotScenery;
         if (o != actor) score += kScoreNotActor;
-        const int32_t gna = qv_call_1(proc, qv_id_GetGNAOfObject, o);
+        const int32_t gna = qv_fn_GetGNAOfObject(proc, o);
         if (gna >= 0 && gna <= 11 && (mask & (1 << (11 - gna)))) score += kScoreGna;
         set_points(proc, i, match_points(proc, i) + score);
         if (tracing(proc, 4)) {
@@ -454,8 +454,7 @@ int32_t qv_ifn_ChooseObjects(qv_process* proc, int32_t o, int32_t code) {
                 set_var(proc, qv_var::match_count, 0);
                 set_var(proc, qv_var::match_start, var(proc, qv_var::word_cursor));
                 set_var(proc, qv_var::noun_filter_value, 0);
-                qv_call_3(proc, qv_id_SearchScope, var(proc, qv_var::actor), var(proc, qv_var::actor_location),
-                          later_data);
+                qv_fn_SearchScope(proc, var(proc, qv_var::actor), var(proc, qv_var::actor_location), later_data);
                 set_var(proc, qv_var::word_cursor, saved_cursor);
                 set_var(proc, qv_var::choose_objects_mode, 1);
                 qv_fn_COBJ__SwapMatches(proc);
@@ -517,7 +516,7 @@ int32_t qv_ifn_CheckDPMR(qv_process* proc) {
     const int32_t saved_2 = var(proc, qv_var::action_input_2);
     set_var(proc, qv_var::action_input_1, var(proc, qv_var::noun));
     set_var(proc, qv_var::action_input_2, var(proc, qv_var::second_noun));
-    const int32_t rule = qv_call_3(proc, qv_id_FollowRulebook, kRbDoesThePlayerMean, 0, 0);
+    const int32_t rule = qv_fn_FollowRulebook(proc, kRbDoesThePlayerMean, 0, 0);
     set_var(proc, qv_var::action_input_1, saved_1);
     set_var(proc, qv_var::action_input_2, saved_2);
     if (rule == 0 || outcome_word(proc) != kOutcomeSuccess) return 2;
@@ -536,16 +535,16 @@ int32_t qv_ifn_call_U1024(qv_process* proc) {
     constexpr int32_t kReasonActor = 3;
     constexpr int32_t kReasonContext = 4;
     if (var(proc, qv_var::actor) != var(proc, qv_var::player)) {
-        if (tracing_level > 1) qv_call_3(proc, qv_id_DB_Rule, qv_id_call_U1024, 0, kReasonActor);
+        if (tracing_level > 1) qv_fn_DB_Rule(proc, qv_id_call_U1024, 0, kReasonActor);
         return 0;
     }
     const int32_t noun = var(proc, qv_var::noun);
     if (qv_ofclass(proc, noun, qv_class::thing) == 0 ||
-        qv_call_1(proc, qv_id_CarrierOf, noun) != var(proc, qv_var::actor)) {
-        if (tracing_level > 1) qv_call_3(proc, qv_id_DB_Rule, qv_id_call_U1024, 0, kReasonContext);
+        qv_fn_CarrierOf(proc, noun) != var(proc, qv_var::actor)) {
+        if (tracing_level > 1) qv_fn_DB_Rule(proc, qv_id_call_U1024, 0, kReasonContext);
         return 0;
     }
-    if (tracing_level != 0) qv_call_3(proc, qv_id_DB_Rule, qv_id_call_U1024, 0, 0);
+    if (tracing_level != 0) qv_fn_DB_Rule(proc, qv_id_call_U1024, 0, 0);
     set_var(proc, qv_var::self, noun);
     qv_fn_RulebookSucceeds(proc, qv_kind::rulebook_outcome, kOutcomeVeryUnlikely);
     return 1;

@@ -13,9 +13,9 @@ constexpr int32_t kTokenGeneralRoutine = 6;
 // Objects of the story named by the conditions.
 
 int32_t player(qv_process* proc) { return var(proc, qv_var::player); }
-int32_t location_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_LocationOf, o); }
-int32_t container_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_ContainerOf, o); }
-int32_t holder_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_HolderOf, o); }
+int32_t location_of(qv_process* proc, int32_t o) { return qv_fn_LocationOf(proc, o); }
+int32_t container_of(qv_process* proc, int32_t o) { return qv_fn_ContainerOf(proc, o); }
+int32_t holder_of(qv_process* proc, int32_t o) { return qv_fn_HolderOf(proc, o); }
 
 bool player_in(qv_process* proc, int32_t room) { return location_of(proc, player(proc)) == room; }
 bool player_directly_in(qv_process* proc, int32_t room) { return container_of(proc, player(proc)) == room; }
@@ -149,7 +149,7 @@ int32_t qv_ifn_Consult_Grammar9(qv_process* proc, int32_t from, int32_t length) 
 int32_t qv_ifn_Consult_Grammar10(qv_process* proc, int32_t from, int32_t length) {
     set_var(proc, qv_var::word_cursor, from);
     if (from <= var(proc, qv_var::word_count) &&
-        qv_call_2(proc, qv_id_ParseToken, kTokenGeneralRoutine, kClimateToken) == 1 &&
+        qv_fn_ParseToken(proc, kTokenGeneralRoutine, kClimateToken) == 1 &&
         (length == 0 || var(proc, qv_var::word_cursor) - from == length))
         return 1;
     set_var(proc, qv_var::word_cursor, from);

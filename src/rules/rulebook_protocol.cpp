@@ -10,11 +10,11 @@
 void qv_rulebook_break_test(qv_process* proc, int32_t no_break) {
     if (qv_read_variable(proc, qv_var::paragraph_printed) == 0 || no_break != 0) return;
     if ((qv_read_variable(proc, qv_var::paragraph_flags) & QV_PARA_NO_RULEBOOK_BREAKS) != 0) return;
-    qv_call_0(proc, qv_id_DivideParagraphPoint);
+    qv_fn_DivideParagraphPoint(proc);
 }
 
 void qv_trace_rule(qv_process* proc, int32_t rule) {
-    if (qv_read_variable(proc, qv_var::rule_tracing_level) != 0) qv_call_3(proc, qv_id_DB_Rule, rule, 0, 0);
+    if (qv_read_variable(proc, qv_var::rule_tracing_level) != 0) qv_fn_DB_Rule(proc, rule, 0, 0);
 }
 
 void qv_clear_rule_outcome(qv_process* proc) { qv_write_word(proc, qv_addr::latest_rule_result, 0, 0); }

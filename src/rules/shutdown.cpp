@@ -26,7 +26,7 @@ int32_t qv_ifn_ASK_FINAL_QUESTION_R(qv_process* proc) {
     qv_print_C_string(proc, "\n");
     for (;;) {
         qv_fn_CarryOutActivity(proc, qv_activity::handling_the_final_question, 0);
-        qv_call_0(proc, qv_id_DivideParagraphPoint);
+        qv_fn_DivideParagraphPoint(proc);
         if (var(proc, qv_var::resume_story_requested) != 0) return 1;
     }
 }

@@ -63,7 +63,7 @@ int32_t qv_ifn_NOTE_OBJECT_ACQUISITIONS_R(qv_process* proc) {
     for (int32_t o = 2; o < QV_OBJECT_SLOTS; ++o) {
         if (qv_metaclass(proc, o) != qv_obj::metaclass_object) continue;
         if (qv_read_prop_value(proc, o, qv_prop::undescribed) == 0) continue;
-        if (qv_call_2(proc, qv_id_IndirectlyContains, player, o) != 0)
+        if (qv_fn_IndirectlyContains(proc, player, o) != 0)
             qv_write_prop_value(proc, o, qv_prop::undescribed, 0);
     }
     return 0;
@@ -75,7 +75,7 @@ int32_t qv_ifn_NOTE_OBJECT_ACQUISITIONS_R(qv_process* proc) {
 int32_t qv_ifn_call_U1005(qv_process* proc) {
     qv_trace_rule(proc, qv_id_call_U1005);
     const int32_t item = var(proc, qv_var::multiple_object_item);
-    if (item != 0 && item != var(proc, qv_var::player)) qv_call_1(proc, qv_id_PronounNotice, item);
+    if (item != 0 && item != var(proc, qv_var::player)) qv_fn_PronounNotice(proc, item);
     return 0;
 }
 
