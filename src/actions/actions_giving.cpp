@@ -31,7 +31,7 @@ int32_t qv_ifn_call_U1590(qv_process* proc) {
 
 // Can't give clothes being worn: takes them off first.
 int32_t qv_ifn_call_U1593(qv_process* proc) {
-    if (!applies(proc, 3152, noun_test::thing)) return 0;
+    if (!applies(proc, qv_id_call_U1593, noun_test::thing)) return 0;
     return implicitly_take_off(proc, 313);
 }
 
@@ -46,14 +46,14 @@ int32_t qv_ifn_call_U1599(qv_process* proc) {
 int32_t qv_ifn_call_U1600(qv_process* proc) { return count_carried(proc, second_noun(proc)); }
 
 int32_t qv_ifn_call_U1603(qv_process* proc) {
-    if (!applies(proc, 3162, noun_test::thing)) return 0;
+    if (!applies(proc, qv_id_call_U1603, noun_test::thing)) return 0;
     qv_fn_MoveObject(proc, noun(proc), second_noun(proc));
     return 0;
 }
 
 // Standard report giving: A for the player, B to the player, C between others.
 int32_t qv_ifn_call_U1604(qv_process* proc) {
-    if (!applies(proc, 3163, noun_test::thing)) return 0;
+    if (!applies(proc, qv_id_call_U1604, noun_test::thing)) return 0;
     if (actor_is_player(proc)) say_response(proc, 316);
     else if (second_noun(proc) == var(proc, qv_var::player)) say_response(proc, 317);
     else say_response(proc, 318);
@@ -67,7 +67,7 @@ int32_t qv_ifn_call_U1611(qv_process* proc) {
 
 // Showing something to oneself is examining it.
 int32_t qv_ifn_call_U1614(qv_process* proc) {
-    if (!applies(proc, 3173, noun_test::thing)) return 0;
+    if (!applies(proc, qv_id_call_U1614, noun_test::thing)) return 0;
     if (second_noun(proc) != actor(proc)) return 0;
     return qv_fn_GVS_Convert(proc, qv_action::examining, noun(proc), 0);
 }

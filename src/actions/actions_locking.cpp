@@ -54,7 +54,7 @@ int32_t qv_ifn_call_U1477(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1480(qv_process* proc) {
-    if (!applies(proc, 3039, noun_test::thing)) return 0;
+    if (!applies(proc, qv_id_call_U1480, noun_test::thing)) return 0;
     qv_fn_WriteGProperty(proc, qv_kind::object, noun(proc), qv_prop::locked, 1);
     return 0;
 }
@@ -75,7 +75,7 @@ int32_t qv_ifn_call_U1492(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1495(qv_process* proc) {
-    if (!applies(proc, 3054, noun_test::thing)) return 0;
+    if (!applies(proc, qv_id_call_U1495, noun_test::thing)) return 0;
     qv_fn_call_U326(proc, noun(proc));
     return 0;
 }
@@ -93,7 +93,7 @@ int32_t qv_ifn_call_U1504(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1507(qv_process* proc) {
-    if (!applies(proc, 3066, noun_test::none)) return 0;
+    if (!applies(proc, qv_id_call_U1507, noun_test::none)) return 0;
     if (noun(proc) != 0) qv_fn_WriteGProperty(proc, qv_kind::object, noun(proc), qv_prop::switched_on, 1);
     return 0;
 }
@@ -111,7 +111,7 @@ int32_t qv_ifn_call_U1514(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1517(qv_process* proc) {
-    if (!applies(proc, 3076, noun_test::none)) return 0;
+    if (!applies(proc, qv_id_call_U1517, noun_test::none)) return 0;
     if (noun(proc) != 0) qv_fn_WriteGProperty(proc, qv_kind::object, noun(proc), qv_prop::switched_on, 0);
     return 0;
 }

@@ -61,7 +61,7 @@ int32_t qv_ifn_call_U1527(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1530(qv_process* proc) {
-    set_open(proc, 3089, 1);
+    set_open(proc, qv_id_call_U1530, 1);
     return 0;
 }
 
@@ -69,7 +69,7 @@ int32_t qv_ifn_call_U1530(qv_process* proc) {
 int32_t qv_ifn_call_U1531(qv_process* proc) {
     const int32_t n = noun(proc);
     if (n != 0 && property(proc, n, qv_prop::enterable) != 0) return 0;
-    if (!applies(proc, 3090, noun_test::none)) return 0;
+    if (!applies(proc, qv_id_call_U1531, noun_test::none)) return 0;
     if (!actor_is_player(proc)) return 0;
     if (!of_class(proc, n, qv_class::container)) return 0;
     if (qv_fn_call_U306(proc, n) == 0) return 0;
@@ -85,7 +85,7 @@ int32_t qv_ifn_call_U1531(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_call_U1534(qv_process* proc) { return report_open_state(proc, 3093, 293); }
+int32_t qv_ifn_call_U1534(qv_process* proc) { return report_open_state(proc, qv_id_call_U1534, 293); }
 
 int32_t qv_ifn_call_U1541(qv_process* proc) {
     return run_check(proc, {qv_id_call_U1541, noun_test::none, not_openable, 296, false});
@@ -95,8 +95,8 @@ int32_t qv_ifn_call_U1544(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1547(qv_process* proc) {
-    set_open(proc, 3106, 0);
+    set_open(proc, qv_id_call_U1547, 0);
     return 0;
 }
 
-int32_t qv_ifn_call_U1548(qv_process* proc) { return report_open_state(proc, 3107, 298); }
+int32_t qv_ifn_call_U1548(qv_process* proc) { return report_open_state(proc, qv_id_call_U1548, 298); }

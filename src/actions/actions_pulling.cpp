@@ -54,7 +54,7 @@ int32_t qv_ifn_call_U1704(qv_process* proc) {
 int32_t qv_ifn_call_U1709(qv_process* proc) {
     const int32_t n = noun(proc);
     if (n != 0 && (property(proc, n, qv_prop::turnable) != 0 || n == qv_obj::wheel)) return 0;
-    static constexpr check_rule kRule{3268, noun_test::none, fixed_in_place, 353, false};
+    static constexpr check_rule kRule{qv_id_call_U1709, noun_test::none, fixed_in_place, 353, false};
     return run_check(proc, kRule);
 }
 
@@ -84,7 +84,7 @@ int32_t qv_ifn_call_U1732(qv_process* proc) {
 
 // Standard pushing in directions: the actor goes that way with the thing pushed.
 int32_t qv_ifn_call_U1735(qv_process* proc) {
-    if (!applies(proc, 3294, noun_test::thing)) return 0;
+    if (!applies(proc, qv_id_call_U1735, noun_test::thing)) return 0;
     return qv_fn_ConvertToGoingWithPush(proc);
 }
 

@@ -272,7 +272,7 @@ void substitute(qv_process* proc, const substitution& s) {
     switch (s.kind) {
         case piece_kind::pronoun: qv_call_0(proc, s.routine); break;
         case piece_kind::name:
-            qv_call_1(proc, s.form != 0 ? qv_id_CDefArt : qv_id_DefArt, var(proc, s.routine));
+            s.form != 0 ? qv_fn_CDefArt(proc, var(proc, s.routine)) : qv_fn_DefArt(proc, var(proc, s.routine));
             break;
         case piece_kind::regarding: qv_set_regarding(proc, var(proc, s.routine), 1, -1); break;
         case piece_kind::verb: {

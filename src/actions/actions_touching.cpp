@@ -16,7 +16,7 @@ int32_t qv_ifn_call_U1653(qv_process* proc) {
 
 // Report touching yourself: ends the rulebook whenever the actor touches itself.
 int32_t qv_ifn_call_U1658(qv_process* proc) {
-    if (!applies(proc, 3217, noun_test::none)) return 0;
+    if (!applies(proc, qv_id_call_U1658, noun_test::none)) return 0;
     if (noun(proc) != actor(proc)) return 0;
     if (actor_is_player(proc)) {
         if (var(proc, qv_var::keep_silent) == 0) say_response(proc, 334);
@@ -28,7 +28,7 @@ int32_t qv_ifn_call_U1658(qv_process* proc) {
 
 // Report touching other people: ends the rulebook whenever a person is touched.
 int32_t qv_ifn_call_U1663(qv_process* proc) {
-    if (!applies(proc, 3222, noun_test::none)) return 0;
+    if (!applies(proc, qv_id_call_U1663, noun_test::none)) return 0;
     if (!of_class(proc, noun(proc), qv_class::person)) return 0;
     if (actor_is_player(proc)) {
         if (var(proc, qv_var::keep_silent) == 0) say_response(proc, 336);

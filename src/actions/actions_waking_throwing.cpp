@@ -18,7 +18,7 @@ int32_t qv_ifn_call_U1618(qv_process* proc) {
 
 // Throwing it at.
 int32_t qv_ifn_call_U1621(qv_process* proc) {
-    if (!applies(proc, 3180, noun_test::thing)) return 0;
+    if (!applies(proc, qv_id_call_U1621, noun_test::thing)) return 0;
     return implicitly_take_off(proc, 322);
 }
 

@@ -41,7 +41,7 @@ int32_t qv_ifn_call_U1561(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1564(qv_process* proc) {
-    if (!applies(proc, 3123, noun_test::none)) return 0;
+    if (!applies(proc, qv_id_call_U1564, noun_test::none)) return 0;
     qv_fn_WearObject(proc, noun(proc), actor(proc));
     return 0;
 }
@@ -62,7 +62,7 @@ int32_t qv_ifn_call_U1574(qv_process* proc) {
 int32_t qv_ifn_call_U1575(qv_process* proc) { return count_carried(proc, actor(proc)); }
 
 int32_t qv_ifn_call_U1578(qv_process* proc) {
-    if (!applies(proc, 3137, noun_test::none)) return 0;
+    if (!applies(proc, qv_id_call_U1578, noun_test::none)) return 0;
     qv_fn_MoveObject(proc, noun(proc), actor(proc));
     return 0;
 }
@@ -77,11 +77,11 @@ int32_t qv_ifn_call_U1570(qv_process* proc) {
     const bool applicable = var(proc, qv_var::current_action) == qv_action::taking_off && actor_is_player(proc) &&
                             of_class(proc, n, qv_class::thing) && qv_fn_call_U215(proc, n) != 0;
     if (!applicable) {
-        trace_does_not_apply(proc, 3129);
+        trace_does_not_apply(proc, qv_id_call_U1570);
         return 0;
     }
     set_var(proc, qv_var::self, n);
-    trace_applies(proc, 3129);
+    trace_applies(proc, qv_id_call_U1570);
     qv_fn_RecordRuleOutcome(proc, kOutcomeSuccess, qv_kind::rulebook_outcome, kVeryLikely);
     return 1;
 }

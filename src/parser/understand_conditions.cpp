@@ -7,7 +7,7 @@ using namespace qv_parse;
 
 namespace {
 
-constexpr int32_t kClimateToken = 4046;
+constexpr int32_t kClimateToken = qv_id_call_U2413;
 constexpr int32_t kTokenGeneralRoutine = 6;
 
 // Objects of the story named by the conditions.

@@ -63,7 +63,7 @@ void qv_say_phrase(qv_process* proc, int32_t phrase) {
 }
 
 void qv_say_the(qv_process* proc, int32_t object, bool capitalised) {
-    qv_call_1(proc, capitalised ? qv_id_CDefArt : qv_id_DefArt, object);
+    capitalised ? qv_fn_CDefArt(proc, object) : qv_fn_DefArt(proc, object);
     qv_say_step(proc);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "qv_routines.h"
 #include "runtime/process.h"
 
 // Decision codes of rule routines.
@@ -11,7 +12,7 @@ constexpr int32_t QV_RULE_NO_DECISION = 0;
 constexpr int32_t QV_RULE_DECIDED_INSIDE = 2;
 
 constexpr int32_t QV_LAST_RULEBOOK = 550;
-constexpr int32_t QV_EMPTY_RULEBOOK_ID = 5173;
+constexpr int32_t QV_EMPTY_RULEBOOK_ID = qv_id_EMPTY_RULEBOOK;
 constexpr int32_t QV_PARA_NO_RULEBOOK_BREAKS = 8;
 
 // Rulebooks named by more than one file.
