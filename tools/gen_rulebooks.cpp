@@ -1,5 +1,6 @@
-// Reads the rulebook list and writes the rulebook routines and the image's table of
-// rulebook routines, after checking every name and every stated count.
+// Reads the rulebook list and writes the rulebook routines and the image's tables of
+// rulebook routines and rulebook names, after checking every name and every stated
+// count.
 //
 //   gen_rulebooks <rulebooks.list> <routines.list> <data dir> <out.cpp> <out.img>
 //
@@ -25,6 +26,7 @@ namespace {
 constexpr int kRulebooks = 551;
 constexpr int kFirstNameText = 358;
 constexpr int kRulebookRoutinesAddress = 15291;
+constexpr int kRulebookNamesAddress = 10883;
 constexpr int kEmptyRulebookId = 5173;
 constexpr const char* kEmpty = "EMPTY_RULEBOOK";
 constexpr const char* kEveryAction = "*";
@@ -345,6 +347,9 @@ void write_image(const std::string& path, const std::string& list_path, const st
         else out << routines.at(b.routine).id;
         out << "    # " << b.id << " " << b.name << "\n";
     }
+    // Rulebook r is named by text literal 358 + r.
+    out << "at rulebook_names " << kRulebookNamesAddress << "\n";
+    for (const auto& b : books) out << "word " << kFirstNameText + b.id << "    # " << b.id << "\n";
 }
 
 }  // namespace
