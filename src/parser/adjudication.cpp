@@ -1,7 +1,6 @@
 // Adjudication: several objects matched a noun phrase equally well; choose one by
 // suitability for the token, by score and by the does-the-player-mean rules, build
-// a multiple-object list, or leave the choice to the player. Also the runners of
-// the parser's rulebooks.
+// a multiple-object list, or leave the choice to the player.
 
 #include "parser/parser_support.h"
 #include "values/block_values.h"

@@ -1,5 +1,5 @@
-// The story's main routine and the start-up rulebook with the start-up rules that
-// prepare memory, the screen, the random numbers, the scenes and the score.
+// The story's main routine and the start-up rules that prepare memory, the screen,
+// the random numbers, the scenes and the score.
 #include "qv_names.h"
 #include "io/glk_call.h"
 #include "io/print.h"

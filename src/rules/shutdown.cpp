@@ -1,5 +1,5 @@
-// The end of play: the shutdown rulebook, the obituary and final-question rulebooks,
-// the final question loop and the answers that quit or (do not) restart.
+// The end of play: the rules of the shutdown, obituary and final-question
+// rulebooks, the final question loop and the answers that quit or (do not) restart.
 #include <cstdio>
 
 #include "qv_names.h"

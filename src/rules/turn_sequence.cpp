@@ -1,6 +1,6 @@
-// The turn sequence, action-processing, specific action-processing and the small
-// rulebooks they consult, with the stage rules that belong to them and the note
-// object acquisitions rule.
+// The stage rules of the turn sequence, action-processing and specific
+// action-processing rulebooks and the note object acquisitions rule (the rulebooks
+// themselves are declared in data/rules/rulebooks.list).
 #include "qv_names.h"
 #include "qv_routines.h"
 #include "rules/rulebooks.h"
