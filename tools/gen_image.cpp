@@ -1416,8 +1416,8 @@ void write_outputs(const fs::path& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: gen_image <data dir> <out dir>\n";
+    if (argc < 3) {
+        std::cerr << "usage: gen_image <data dir> <out dir> [generated data file...]\n";
         return 2;
     }
     fs::path data = argv[1];
@@ -1425,6 +1425,8 @@ int main(int argc, char** argv) {
     for (auto& entry : fs::recursive_directory_iterator(data))
         if (entry.is_regular_file()) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
+    // Data files made by other generators (the rulebook table) come after the rest.
+    for (int i = 3; i < argc; ++i) files.push_back(argv[i]);
     for (auto& f : files)
         if (f.extension() == ".map") read_map(f);
     check_map();

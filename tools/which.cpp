@@ -108,6 +108,33 @@ std::vector<std::string> bodies_of(const std::string& name, bool made = false) {
     return out;
 }
 
+// Where data/rules/rulebooks.list names the routine: as the routine of a rulebook
+// (whose body the rulebook generator makes) or as a member rule of rulebooks.
+void rulebook_places(const std::string& name) {
+    std::ifstream in(kSource / "data/rules/rulebooks.list");
+    std::string rulebook;
+    int n = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++n;
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::string first, second;
+        if (!(words >> first)) continue;
+        const bool continuation = line[0] == ' ' || line[0] == '\t';
+        const std::string where = "data/rules/rulebooks.list:" + std::to_string(n);
+        if (!continuation) {
+            rulebook = first;
+            if (!(words >> second)) continue;
+            if (second == name) std::cout << "  the routine of rulebook " << rulebook << ", made from " << where << "\n";
+        } else if (first == name) {
+            std::cout << "  a member of rulebook " << rulebook << " at " << where << "\n";
+            continue;
+        }
+        for (std::string w; words >> w;)
+            if (w == name) std::cout << "  a member of rulebook " << rulebook << " at " << where << "\n";
+    }
+}
+
 std::string strip(std::string q) {
     for (const char* p : {"qv_ifn_", "qv_xfn_", "qv_fn_", "qv_id_"})
         if (q.rfind(p, 0) == 0) return q.substr(std::string(p).size());
@@ -126,6 +153,7 @@ int look_up(const std::string& query, const std::vector<Routine>& routines, cons
         const std::string body = w.size() >= 4 ? w[3] : "";
         if (body == "todo" || body == "ret0" || body == "ret1" || body == "arg1" || body == "neg1") {
             std::cout << (body == "todo" ? "  not written yet\n" : "  a plain body made by the generator\n");
+            rulebook_places(r.name);
             continue;
         }
         std::string body_of = r.name;
@@ -134,6 +162,7 @@ int look_up(const std::string& query, const std::vector<Routine>& routines, cons
         if (places.empty())
             for (auto& p : bodies_of(body_of, true)) std::cout << "  made by a macro at " << p << "\n";
         for (auto& p : places) std::cout << "  qv_ifn_" << body_of << " at " << p << "\n";
+        rulebook_places(r.name);
     }
     // A declared name, plain or written as in code (qv_obj::car) or in data (obj:car).
     std::string space, name = query;

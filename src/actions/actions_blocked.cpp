@@ -5,17 +5,59 @@
 
 using namespace qv_rule_form;
 
-QV_CHECK_RULE(call_U1747, 3306, none, always, 366)        // saying yes
-QV_CHECK_RULE(call_U1750, 3309, none, always, 367)        // saying no
-QV_CHECK_RULE(call_U1753, 3312, none, always, 368)        // burning
-QV_CHECK_RULE_RESET(call_U1756, 3315, none, always, 369)  // waking up
-QV_CHECK_RULE(call_U1759, 3318, none, always, 370)        // thinking
-QV_CHECK_RULE(call_U1777, 3336, none, always, 377)        // cutting
-QV_CHECK_RULE(call_U1785, 3344, thing, always, 380)       // tying it to
-QV_CHECK_RULE_RESET(call_U1788, 3347, none, always, 381)  // drinking
-QV_CHECK_RULE(call_U1791, 3350, none, always, 382)        // saying sorry
-QV_CHECK_RULE_RESET(call_U1794, 3353, none, always, 383)  // swinging
-QV_CHECK_RULE(call_U1805, 3364, thing, always, 387)       // setting it to (in no rulebook)
-QV_CHECK_RULE_RESET(call_U1813, 3372, none, always, 390)  // buying
-QV_CHECK_RULE(call_U1816, 3375, none, always, 391)        // climbing
-QV_CHECK_RULE(call_U1819, 3378, none, always, 392)        // sleeping
+// saying yes
+int32_t qv_ifn_call_U1747(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1747, noun_test::none, always, 366, false});
+}
+// saying no
+int32_t qv_ifn_call_U1750(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1750, noun_test::none, always, 367, false});
+}
+// burning
+int32_t qv_ifn_call_U1753(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1753, noun_test::none, always, 368, false});
+}
+// waking up
+int32_t qv_ifn_call_U1756(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1756, noun_test::none, always, 369, true});
+}
+// thinking
+int32_t qv_ifn_call_U1759(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1759, noun_test::none, always, 370, false});
+}
+// cutting
+int32_t qv_ifn_call_U1777(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1777, noun_test::none, always, 377, false});
+}
+// tying it to
+int32_t qv_ifn_call_U1785(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1785, noun_test::thing, always, 380, false});
+}
+// drinking
+int32_t qv_ifn_call_U1788(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1788, noun_test::none, always, 381, true});
+}
+// saying sorry
+int32_t qv_ifn_call_U1791(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1791, noun_test::none, always, 382, false});
+}
+// swinging
+int32_t qv_ifn_call_U1794(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1794, noun_test::none, always, 383, true});
+}
+// setting it to (in no rulebook)
+int32_t qv_ifn_call_U1805(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1805, noun_test::thing, always, 387, false});
+}
+// buying
+int32_t qv_ifn_call_U1813(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1813, noun_test::none, always, 390, true});
+}
+// climbing
+int32_t qv_ifn_call_U1816(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1816, noun_test::none, always, 391, false});
+}
+// sleeping
+int32_t qv_ifn_call_U1819(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1819, noun_test::none, always, 392, false});
+}

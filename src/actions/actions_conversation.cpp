@@ -10,17 +10,19 @@ bool telling_oneself(qv_process* proc) { return noun(proc) == actor(proc); }
 
 }  // namespace
 
-int32_t qv_ifn_call_U1639(qv_process* proc) { return run_blocked_report(proc, 3198, 328); }
+int32_t qv_ifn_call_U1639(qv_process* proc) { return run_blocked_report(proc, qv_id_call_U1639, 328); }
 
-QV_CHECK_RULE(call_U1642, 3201, thing, telling_oneself, 329)
+int32_t qv_ifn_call_U1642(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1642, noun_test::thing, telling_oneself, 329, false});
+}
 
-int32_t qv_ifn_call_U1645(qv_process* proc) { return run_blocked_report(proc, 3204, 330); }
+int32_t qv_ifn_call_U1645(qv_process* proc) { return run_blocked_report(proc, qv_id_call_U1645, 330); }
 
-int32_t qv_ifn_call_U1648(qv_process* proc) { return run_blocked_report(proc, 3207, 331); }
+int32_t qv_ifn_call_U1648(qv_process* proc) { return run_blocked_report(proc, qv_id_call_U1648, 331); }
 
 // Asking yourself for something: the player takes inventory instead.
 int32_t qv_ifn_call_U1651(qv_process* proc) {
-    if (!applies(proc, 3210, noun_test::thing)) return 0;
+    if (!applies(proc, qv_id_call_U1651, noun_test::thing)) return 0;
     const int32_t n = noun(proc);
     if (n != actor(proc) || n != var(proc, qv_var::player)) return 0;
     qv_fn_TryAction(proc, 0, n, qv_action::taking_inventory, 0, 0, 0);
@@ -29,6 +31,6 @@ int32_t qv_ifn_call_U1651(qv_process* proc) {
 
 // Translate asking for to giving: the person asked gives the thing to the asker.
 int32_t qv_ifn_call_U1652(qv_process* proc) {
-    if (!applies(proc, 3211, noun_test::thing)) return 0;
+    if (!applies(proc, qv_id_call_U1652, noun_test::thing)) return 0;
     return qv_fn_ConvertToRequest(proc, noun(proc), qv_action::giving_to, second_noun(proc), actor(proc));
 }

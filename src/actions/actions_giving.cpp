@@ -19,31 +19,41 @@ bool recipient_full(qv_process* proc) {
 }  // namespace
 
 // Giving it to.
-QV_CHECK_RULE(call_U1584, 3143, thing, not_held, 310)
-QV_CHECK_RULE(call_U1587, 3146, thing, giving_to_self, 311)
-QV_CHECK_RULE(call_U1590, 3149, thing, not_to_a_person, 312)
+int32_t qv_ifn_call_U1584(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1584, noun_test::thing, not_held, 310, false});
+}
+int32_t qv_ifn_call_U1587(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1587, noun_test::thing, giving_to_self, 311, false});
+}
+int32_t qv_ifn_call_U1590(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1590, noun_test::thing, not_to_a_person, 312, false});
+}
 
 // Can't give clothes being worn: takes them off first.
 int32_t qv_ifn_call_U1593(qv_process* proc) {
-    if (!applies(proc, 3152, noun_test::thing)) return 0;
+    if (!applies(proc, qv_id_call_U1593, noun_test::thing)) return 0;
     return implicitly_take_off(proc, 313);
 }
 
-QV_CHECK_RULE(call_U1596, 3155, thing, always, 314)
-QV_CHECK_RULE(call_U1599, 3158, thing, recipient_full, 315)
+int32_t qv_ifn_call_U1596(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1596, noun_test::thing, always, 314, false});
+}
+int32_t qv_ifn_call_U1599(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1599, noun_test::thing, recipient_full, 315, false});
+}
 
 // The number of things the second noun carries.
 int32_t qv_ifn_call_U1600(qv_process* proc) { return count_carried(proc, second_noun(proc)); }
 
 int32_t qv_ifn_call_U1603(qv_process* proc) {
-    if (!applies(proc, 3162, noun_test::thing)) return 0;
-    qv_call_2(proc, qv_id_MoveObject, noun(proc), second_noun(proc));
+    if (!applies(proc, qv_id_call_U1603, noun_test::thing)) return 0;
+    qv_fn_MoveObject(proc, noun(proc), second_noun(proc));
     return 0;
 }
 
 // Standard report giving: A for the player, B to the player, C between others.
 int32_t qv_ifn_call_U1604(qv_process* proc) {
-    if (!applies(proc, 3163, noun_test::thing)) return 0;
+    if (!applies(proc, qv_id_call_U1604, noun_test::thing)) return 0;
     if (actor_is_player(proc)) say_response(proc, 316);
     else if (second_noun(proc) == var(proc, qv_var::player)) say_response(proc, 317);
     else say_response(proc, 318);
@@ -51,13 +61,17 @@ int32_t qv_ifn_call_U1604(qv_process* proc) {
 }
 
 // Showing it to.
-QV_CHECK_RULE(call_U1611, 3170, thing, not_held, 319)
+int32_t qv_ifn_call_U1611(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1611, noun_test::thing, not_held, 319, false});
+}
 
 // Showing something to oneself is examining it.
 int32_t qv_ifn_call_U1614(qv_process* proc) {
-    if (!applies(proc, 3173, noun_test::thing)) return 0;
+    if (!applies(proc, qv_id_call_U1614, noun_test::thing)) return 0;
     if (second_noun(proc) != actor(proc)) return 0;
     return qv_fn_GVS_Convert(proc, qv_action::examining, noun(proc), 0);
 }
 
-QV_CHECK_RULE(call_U1615, 3174, thing, always, 320)
+int32_t qv_ifn_call_U1615(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1615, noun_test::thing, always, 320, false});
+}

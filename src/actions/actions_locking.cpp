@@ -25,7 +25,7 @@ bool key_does_not_fit(qv_process* proc) {
     return qv_fn_GProperty(proc, qv_kind::object, n, qv_prop::matching_key, 0) != key;
 }
 
-bool is_unlocked(qv_process* proc) { return qv_call_1(proc, qv_id_call_U324, noun(proc)) == 0; }
+bool is_unlocked(qv_process* proc) { return qv_fn_call_U324(proc, noun(proc)) == 0; }
 
 bool not_switchable(qv_process* proc) { return !provides(proc, noun(proc), qv_prop::switched_on); }
 
@@ -40,52 +40,82 @@ bool is_switched_off(qv_process* proc) {
 }  // namespace
 
 // Locking it with.
-QV_CHECK_RULE(call_U1468, 3027, thing, lacks_a_lock, 272)
-QV_CHECK_RULE(call_U1471, 3030, thing, is_locked, 273)
-QV_CHECK_RULE(call_U1474, 3033, thing, is_open, 274)
-QV_CHECK_RULE(call_U1477, 3036, thing, key_does_not_fit, 275)
+int32_t qv_ifn_call_U1468(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1468, noun_test::thing, lacks_a_lock, 272, false});
+}
+int32_t qv_ifn_call_U1471(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1471, noun_test::thing, is_locked, 273, false});
+}
+int32_t qv_ifn_call_U1474(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1474, noun_test::thing, is_open, 274, false});
+}
+int32_t qv_ifn_call_U1477(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1477, noun_test::thing, key_does_not_fit, 275, false});
+}
 
 int32_t qv_ifn_call_U1480(qv_process* proc) {
-    if (!applies(proc, 3039, noun_test::thing)) return 0;
+    if (!applies(proc, qv_id_call_U1480, noun_test::thing)) return 0;
     qv_fn_WriteGProperty(proc, qv_kind::object, noun(proc), qv_prop::locked, 1);
     return 0;
 }
 
-QV_REPORT_RULE(call_U1481, 3040, thing, player_or_visible, 276, false)
+int32_t qv_ifn_call_U1481(qv_process* proc) {
+    return run_report(proc, {qv_id_call_U1481, noun_test::thing, report_form::player_or_visible, 276, false});
+}
 
 // Unlocking it with.
-QV_CHECK_RULE(call_U1486, 3045, thing, lacks_a_lock, 278)
-QV_CHECK_RULE(call_U1489, 3048, thing, is_unlocked, 279)
-QV_CHECK_RULE(call_U1492, 3051, thing, key_does_not_fit, 280)
+int32_t qv_ifn_call_U1486(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1486, noun_test::thing, lacks_a_lock, 278, false});
+}
+int32_t qv_ifn_call_U1489(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1489, noun_test::thing, is_unlocked, 279, false});
+}
+int32_t qv_ifn_call_U1492(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1492, noun_test::thing, key_does_not_fit, 280, false});
+}
 
 int32_t qv_ifn_call_U1495(qv_process* proc) {
-    if (!applies(proc, 3054, noun_test::thing)) return 0;
-    qv_call_1(proc, qv_id_call_U326, noun(proc));
+    if (!applies(proc, qv_id_call_U1495, noun_test::thing)) return 0;
+    qv_fn_call_U326(proc, noun(proc));
     return 0;
 }
 
-QV_REPORT_RULE(call_U1496, 3055, thing, player_or_visible, 281, false)
+int32_t qv_ifn_call_U1496(qv_process* proc) {
+    return run_report(proc, {qv_id_call_U1496, noun_test::thing, report_form::player_or_visible, 281, false});
+}
 
 // Switching on.
-QV_CHECK_RULE(call_U1501, 3060, none, not_switchable, 283)
-QV_CHECK_RULE(call_U1504, 3063, none, is_switched_on, 284)
+int32_t qv_ifn_call_U1501(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1501, noun_test::none, not_switchable, 283, false});
+}
+int32_t qv_ifn_call_U1504(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1504, noun_test::none, is_switched_on, 284, false});
+}
 
 int32_t qv_ifn_call_U1507(qv_process* proc) {
-    if (!applies(proc, 3066, noun_test::none)) return 0;
+    if (!applies(proc, qv_id_call_U1507, noun_test::none)) return 0;
     if (noun(proc) != 0) qv_fn_WriteGProperty(proc, qv_kind::object, noun(proc), qv_prop::switched_on, 1);
     return 0;
 }
 
-QV_REPORT_RULE(call_U1508, 3067, none, every_actor, 285, false)
+int32_t qv_ifn_call_U1508(qv_process* proc) {
+    return run_report(proc, {qv_id_call_U1508, noun_test::none, report_form::every_actor, 285, false});
+}
 
 // Switching off.
-QV_CHECK_RULE(call_U1511, 3070, none, not_switchable, 286)
-QV_CHECK_RULE(call_U1514, 3073, none, is_switched_off, 287)
+int32_t qv_ifn_call_U1511(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1511, noun_test::none, not_switchable, 286, false});
+}
+int32_t qv_ifn_call_U1514(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1514, noun_test::none, is_switched_off, 287, false});
+}
 
 int32_t qv_ifn_call_U1517(qv_process* proc) {
-    if (!applies(proc, 3076, noun_test::none)) return 0;
+    if (!applies(proc, qv_id_call_U1517, noun_test::none)) return 0;
     if (noun(proc) != 0) qv_fn_WriteGProperty(proc, qv_kind::object, noun(proc), qv_prop::switched_on, 0);
     return 0;
 }
 
-QV_REPORT_RULE(call_U1518, 3077, none, every_actor, 288, false)
+int32_t qv_ifn_call_U1518(qv_process* proc) {
+    return run_report(proc, {qv_id_call_U1518, noun_test::none, report_form::every_actor, 288, false});
+}

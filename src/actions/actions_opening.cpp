@@ -39,7 +39,7 @@ int32_t report_open_state(qv_process* proc, int32_t rule, int32_t response) {
     int32_t n = response;
     if (actor_is_player(proc)) {
         if (var(proc, qv_var::keep_silent) != 0) return 0;
-    } else if (qv_call_2(proc, qv_id_TestVisibility, var(proc, qv_var::player), actor(proc)) != 0) {
+    } else if (qv_fn_TestVisibility(proc, var(proc, qv_var::player), actor(proc)) != 0) {
         n = response + 1;
     } else {
         n = response + 2;
@@ -50,12 +50,18 @@ int32_t report_open_state(qv_process* proc, int32_t rule, int32_t response) {
 
 }  // namespace
 
-QV_CHECK_RULE(call_U1521, 3080, none, not_openable, 289)
-QV_CHECK_RULE(call_U1524, 3083, none, locked_shut, 290)
-QV_CHECK_RULE(call_U1527, 3086, none, already_open, 291)
+int32_t qv_ifn_call_U1521(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1521, noun_test::none, not_openable, 289, false});
+}
+int32_t qv_ifn_call_U1524(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1524, noun_test::none, locked_shut, 290, false});
+}
+int32_t qv_ifn_call_U1527(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1527, noun_test::none, already_open, 291, false});
+}
 
 int32_t qv_ifn_call_U1530(qv_process* proc) {
-    set_open(proc, 3089, 1);
+    set_open(proc, qv_id_call_U1530, 1);
     return 0;
 }
 
@@ -63,13 +69,13 @@ int32_t qv_ifn_call_U1530(qv_process* proc) {
 int32_t qv_ifn_call_U1531(qv_process* proc) {
     const int32_t n = noun(proc);
     if (n != 0 && property(proc, n, qv_prop::enterable) != 0) return 0;
-    if (!applies(proc, 3090, noun_test::none)) return 0;
+    if (!applies(proc, qv_id_call_U1531, noun_test::none)) return 0;
     if (!actor_is_player(proc)) return 0;
     if (!of_class(proc, n, qv_class::container)) return 0;
-    if (qv_call_1(proc, qv_id_call_U306, n) == 0) return 0;
+    if (qv_fn_call_U306(proc, n) == 0) return 0;
     const int32_t first = qv_child(proc, n);
     if (first == 0) return 0;
-    if (qv_call_2(proc, qv_id_IndirectlyContains, n, actor(proc)) != 0) return 0;
+    if (qv_fn_IndirectlyContains(proc, n, actor(proc)) != 0) return 0;
     if (var(proc, qv_var::keep_silent) != 0) return 1;
     say_response_value(proc, 292);
     qv_fn_WriteListFrom(proc, first, kRevealListStyle, 0, 0, 0);
@@ -79,14 +85,18 @@ int32_t qv_ifn_call_U1531(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_call_U1534(qv_process* proc) { return report_open_state(proc, 3093, 293); }
+int32_t qv_ifn_call_U1534(qv_process* proc) { return report_open_state(proc, qv_id_call_U1534, 293); }
 
-QV_CHECK_RULE(call_U1541, 3100, none, not_openable, 296)
-QV_CHECK_RULE(call_U1544, 3103, none, already_closed, 297)
+int32_t qv_ifn_call_U1541(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1541, noun_test::none, not_openable, 296, false});
+}
+int32_t qv_ifn_call_U1544(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1544, noun_test::none, already_closed, 297, false});
+}
 
 int32_t qv_ifn_call_U1547(qv_process* proc) {
-    set_open(proc, 3106, 0);
+    set_open(proc, qv_id_call_U1547, 0);
     return 0;
 }
 
-int32_t qv_ifn_call_U1548(qv_process* proc) { return report_open_state(proc, 3107, 298); }
+int32_t qv_ifn_call_U1548(qv_process* proc) { return report_open_state(proc, qv_id_call_U1548, 298); }

@@ -4,130 +4,436 @@
 // same text as an earlier one share that routine's body through the registry.
 #include "actions/actions_rule_form.h"
 
-#define QV_RESPONSE_WRAPPER(wrapper, n) \
-    int32_t qv_ifn_##wrapper(qv_process* proc) { return qv_rule_form::issue_response(proc, n); }
-#define QV_RESPONSE(wrapper, text, n, source) \
-    QV_RESPONSE_WRAPPER(wrapper, n)           \
-    int32_t qv_ifn_##text(qv_process* proc) { return qv_rule_form::print_response_text(proc, source); }
-
-QV_RESPONSE(call_U1469, call_U1470, 272, "[regarding the noun][Those] [don't] seem to be something [we] [can] lock.")
-QV_RESPONSE(call_U1472, call_U1473, 273, "[regarding the noun][They're] locked at the [if story tense is present\ntense]moment[otherwise]time[end if].")
-QV_RESPONSE(call_U1475, call_U1476, 274, "First [we] [would have] to close [the noun].")
-QV_RESPONSE(call_U1478, call_U1479, 275, "[regarding the second noun][Those] [don't] seem to fit the lock.")
-QV_RESPONSE(call_U1482, call_U1483, 276, "[We] [lock] [the noun].")
-QV_RESPONSE(call_U1484, call_U1485, 277, "[The actor] [lock] [the noun].")
-QV_RESPONSE(call_U1487, call_U1488, 278, "[regarding the noun][Those] [don't] seem to be something [we] [can] unlock.")
-QV_RESPONSE(call_U1490, call_U1491, 279, "[regarding the noun][They're] unlocked at the [if story tense is present\ntense]moment[otherwise]time[end if].")
-QV_RESPONSE_WRAPPER(call_U1493, 280)  // text: call_U1494, as that of response 275
-QV_RESPONSE(call_U1497, call_U1498, 281, "[We] [unlock] [the noun].")
-QV_RESPONSE(call_U1499, call_U1500, 282, "[The actor] [unlock] [the noun].")
-QV_RESPONSE(call_U1502, call_U1503, 283, "[regarding the noun][They] [aren't] something [we] [can] switch.")
-QV_RESPONSE(call_U1505, call_U1506, 284, "[regarding the noun][They're] already on.")
-QV_RESPONSE(call_U1509, call_U1510, 285, "[The actor] [switch] [the noun] on.")
-QV_RESPONSE_WRAPPER(call_U1512, 286)  // text: call_U1513, as that of response 283
-QV_RESPONSE(call_U1515, call_U1516, 287, "[regarding the noun][They're] already off.")
-QV_RESPONSE(call_U1519, call_U1520, 288, "[The actor] [switch] [the noun] off.")
-QV_RESPONSE(call_U1522, call_U1523, 289, "[regarding the noun][They] [aren't] something [we] [can] open.")
-QV_RESPONSE(call_U1525, call_U1526, 290, "[regarding the noun][They] [seem] to be locked.")
-QV_RESPONSE(call_U1528, call_U1529, 291, "[regarding the noun][They're] already open.")
-QV_RESPONSE(call_U1532, call_U1533, 292, "[We] [open] [the noun], revealing ")
-QV_RESPONSE(call_U1535, call_U1536, 293, "[We] [open] [the noun].")
-QV_RESPONSE(call_U1537, call_U1538, 294, "[The actor] [open] [the noun].")
-QV_RESPONSE(call_U1539, call_U1540, 295, "[The noun] [open].")
-QV_RESPONSE(call_U1542, call_U1543, 296, "[regarding the noun][They] [aren't] something [we] [can] close.")
-QV_RESPONSE(call_U1545, call_U1546, 297, "[regarding the noun][They're] already closed.")
-QV_RESPONSE(call_U1549, call_U1550, 298, "[We] [close] [the noun].")
-QV_RESPONSE(call_U1551, call_U1552, 299, "[The actor] [close] [the noun].")
-QV_RESPONSE(call_U1553, call_U1554, 300, "[The noun] [close].")
-QV_RESPONSE(call_U1556, call_U1557, 301, "[We] [can't wear] [regarding the noun][those]!")
-QV_RESPONSE(call_U1559, call_U1560, 302, "[We] [aren't] holding [regarding the noun][those]!")
-QV_RESPONSE(call_U1562, call_U1563, 303, "[We]['re] already wearing [regarding the noun][those]!")
-QV_RESPONSE(call_U1566, call_U1567, 304, "[We] [put] on [the noun].")
-QV_RESPONSE(call_U1568, call_U1569, 305, "[The actor] [put] on [the noun].")
-QV_RESPONSE(call_U1572, call_U1573, 306, "[We] [aren't] wearing [the noun].")
-QV_RESPONSE(call_U1576, call_U1577, 307, "[We]['re] carrying too many things already.")
-QV_RESPONSE(call_U1580, call_U1581, 308, "[We] [take] off [the noun].")
-QV_RESPONSE(call_U1582, call_U1583, 309, "[The actor] [take] off [the noun].")
-QV_RESPONSE(call_U1585, call_U1586, 310, "[We] [aren't] holding [the noun].")
-QV_RESPONSE(call_U1588, call_U1589, 311, "[We] [can't give] [the noun] to [ourselves].")
-QV_RESPONSE(call_U1591, call_U1592, 312, "[The second noun] [aren't] able to receive things.")
-QV_RESPONSE(call_U1594, call_U1595, 313, "(first taking [the noun] off)[command clarification break]")
-QV_RESPONSE(call_U1597, call_U1598, 314, "[The second noun] [don't] seem interested.")
-QV_RESPONSE(call_U1601, call_U1602, 315, "[The second noun] [are] carrying too many things already.")
-QV_RESPONSE(call_U1605, call_U1606, 316, "[We] [give] [the noun] to [the second noun].")
-QV_RESPONSE(call_U1607, call_U1608, 317, "[The actor] [give] [the noun] to [us].")
-QV_RESPONSE(call_U1609, call_U1610, 318, "[The actor] [give] [the noun] to [the second noun].")
-QV_RESPONSE_WRAPPER(call_U1612, 319)  // text: call_U1613, as that of response 310
-QV_RESPONSE(call_U1616, call_U1617, 320, "[The second noun] [are] unimpressed.")
-QV_RESPONSE(call_U1619, call_U1620, 321, "That [seem] unnecessary.")
-QV_RESPONSE_WRAPPER(call_U1622, 322)  // text: call_U1623, as that of response 313
-QV_RESPONSE(call_U1625, call_U1626, 323, "Futile.")
-QV_RESPONSE(call_U1628, call_U1629, 324, "[We] [lack] the nerve when it [if story tense is the past\ntense]came[otherwise]comes[end if] to the crucial moment.")
-QV_RESPONSE(call_U1631, call_U1632, 325, "Violence [aren't] the answer to this one.")
-QV_RESPONSE(call_U1634, call_U1635, 326, "[We] [don't] get much from that.")
-QV_RESPONSE(call_U1637, call_U1638, 327, "[The noun] [might not] like that.")
-QV_RESPONSE(call_U1640, call_U1641, 328, "[There] [are] no reply.")
-QV_RESPONSE(call_U1643, call_U1644, 329, "[We] [talk] to [ourselves] a while.")
-QV_RESPONSE(call_U1646, call_U1647, 330, "This [provoke] no reaction.")
-QV_RESPONSE_WRAPPER(call_U1649, 331)  // text: call_U1650, as that of response 328
-QV_RESPONSE(call_U1654, call_U1655, 332, "Time [pass].")
-QV_RESPONSE(call_U1656, call_U1657, 333, "[The actor] [wait].")
-QV_RESPONSE(call_U1659, call_U1660, 334, "[We] [achieve] nothing by this.")
-QV_RESPONSE(call_U1661, call_U1662, 335, "[The actor] [touch] [themselves].")
-QV_RESPONSE(call_U1664, call_U1665, 336, "[The noun] [might not like] that.")
-QV_RESPONSE(call_U1666, call_U1667, 337, "[The actor] [touch] [us].")
-QV_RESPONSE(call_U1668, call_U1669, 338, "[The actor] [touch] [the noun].")
-QV_RESPONSE(call_U1671, call_U1672, 339, "[We] [feel] nothing unexpected.")
-QV_RESPONSE_WRAPPER(call_U1673, 340)  // text: call_U1674, as that of response 338
-QV_RESPONSE(call_U1676, call_U1677, 341, "But [we] [aren't] holding [regarding the noun][those].")
-QV_RESPONSE(call_U1679, call_U1680, 342, "[We] [wave] [the noun].")
-QV_RESPONSE(call_U1681, call_U1682, 343, "[The actor] [wave] [the noun].")
-QV_RESPONSE(call_U1684, call_U1685, 344, "[regarding the noun][They] [are] fixed in place.")
-QV_RESPONSE(call_U1687, call_U1688, 345, "[We] [are] unable to.")
-QV_RESPONSE_WRAPPER(call_U1690, 346)  // text: call_U1691, as that of response 336
-QV_RESPONSE(call_U1693, call_U1694, 347, "Nothing obvious [happen].")
-QV_RESPONSE(call_U1695, call_U1696, 348, "[The actor] [pull] [the noun].")
-QV_RESPONSE_WRAPPER(call_U1699, 349)  // text: call_U1700, as that of response 345
-QV_RESPONSE_WRAPPER(call_U1702, 350)  // text: call_U1703, as that of response 336
-QV_RESPONSE_WRAPPER(call_U1705, 351)  // text: call_U1706, as that of response 347
-QV_RESPONSE(call_U1707, call_U1708, 352, "[The actor] [push] [the noun].")
-QV_RESPONSE_WRAPPER(call_U1710, 353)  // text: call_U1711, as that of response 344
-QV_RESPONSE_WRAPPER(call_U1713, 354)  // text: call_U1714, as that of response 345
-QV_RESPONSE_WRAPPER(call_U1716, 355)  // text: call_U1717, as that of response 336
-QV_RESPONSE_WRAPPER(call_U1719, 356)  // text: call_U1720, as that of response 347
-QV_RESPONSE(call_U1721, call_U1722, 357, "[The actor] [turn] [the noun].")
-QV_RESPONSE(call_U1724, call_U1725, 358, "[The noun] [cannot] be pushed from place to place.")
-QV_RESPONSE(call_U1727, call_U1728, 359, "[regarding the noun][They] [aren't] a direction.")
-QV_RESPONSE(call_U1730, call_U1731, 360, "[The noun] [cannot] be pushed up or down.")
-QV_RESPONSE(call_U1733, call_U1734, 361, "[The noun] [cannot] be pushed from here.")
-QV_RESPONSE_WRAPPER(call_U1737, 362)  // text: call_U1738, as that of response 358
-QV_RESPONSE_WRAPPER(call_U1740, 363)  // text: call_U1741, as that of response 336
-QV_RESPONSE_WRAPPER(call_U1743, 364)  // text: call_U1744, as that of response 334
-QV_RESPONSE(call_U1745, call_U1746, 365, "[The actor] [squeeze] [the noun].")
-QV_RESPONSE(call_U1748, call_U1749, 366, "That was a rhetorical question.")
-QV_RESPONSE_WRAPPER(call_U1751, 367)  // text: call_U1752, as that of response 366
-QV_RESPONSE(call_U1754, call_U1755, 368, "This dangerous act [would achieve] little.")
-QV_RESPONSE(call_U1757, call_U1758, 369, "The dreadful truth [are], this [are not] a dream.")
-QV_RESPONSE(call_U1760, call_U1761, 370, "What a good idea.")
-QV_RESPONSE(call_U1763, call_U1764, 371, "[We] [smell] nothing unexpected.")
-QV_RESPONSE(call_U1765, call_U1766, 372, "[The actor] [sniff].")
-QV_RESPONSE(call_U1768, call_U1769, 373, "[We] [hear] nothing unexpected.")
-QV_RESPONSE(call_U1770, call_U1771, 374, "[The actor] [listen].")
-QV_RESPONSE(call_U1773, call_U1774, 375, "[We] [taste] nothing unexpected.")
-QV_RESPONSE(call_U1775, call_U1776, 376, "[The actor] [taste] [the noun].")
-QV_RESPONSE(call_U1778, call_U1779, 377, "Cutting [regarding the noun][them] up [would achieve] little.")
-QV_RESPONSE(call_U1781, call_U1782, 378, "[We] [jump] on the spot.")
-QV_RESPONSE(call_U1783, call_U1784, 379, "[The actor] [jump] on the spot.")
-QV_RESPONSE(call_U1786, call_U1787, 380, "[We] [would achieve] nothing by this.")
-QV_RESPONSE(call_U1789, call_U1790, 381, "[There's] nothing suitable to drink here.")
-QV_RESPONSE(call_U1792, call_U1793, 382, "Oh, don't [if American dialect option is\nactive]apologize[otherwise]apologise[end if].")
-QV_RESPONSE(call_U1795, call_U1796, 383, "[There's] nothing sensible to swing here.")
-QV_RESPONSE_WRAPPER(call_U1798, 384)  // text: call_U1799, as that of response 336
-QV_RESPONSE(call_U1801, call_U1802, 385, "[We] [rub] [the noun].")
-QV_RESPONSE(call_U1803, call_U1804, 386, "[The actor] [rub] [the noun].")
-QV_RESPONSE(call_U1806, call_U1807, 387, "No, [we] [can't set] [regarding the noun][those] to anything.")
-QV_RESPONSE(call_U1809, call_U1810, 388, "[We] [wave].")
-QV_RESPONSE(call_U1811, call_U1812, 389, "[The actor] [wave].")
-QV_RESPONSE(call_U1814, call_U1815, 390, "Nothing [are] on sale.")
-QV_RESPONSE(call_U1817, call_U1818, 391, "Little [are] to be achieved by that.")
-QV_RESPONSE(call_U1820, call_U1821, 392, "[We] [aren't] feeling especially drowsy.")
+int32_t qv_ifn_call_U1469(qv_process* proc) { return qv_rule_form::issue_response(proc, 272); }
+int32_t qv_ifn_call_U1470(qv_process* proc) {
+    return qv_rule_form::print_response_text(
+        proc, "[regarding the noun][Those] [don't] seem to be something [we] [can] lock.");
+}
+int32_t qv_ifn_call_U1472(qv_process* proc) { return qv_rule_form::issue_response(proc, 273); }
+int32_t qv_ifn_call_U1473(qv_process* proc) {
+    return qv_rule_form::print_response_text(
+        proc,
+        "[regarding the noun][They're] locked at the [if story tense is present\ntense]moment[otherwise]time[end if].");
+}
+int32_t qv_ifn_call_U1475(qv_process* proc) { return qv_rule_form::issue_response(proc, 274); }
+int32_t qv_ifn_call_U1476(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "First [we] [would have] to close [the noun].");
+}
+int32_t qv_ifn_call_U1478(qv_process* proc) { return qv_rule_form::issue_response(proc, 275); }
+int32_t qv_ifn_call_U1479(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[regarding the second noun][Those] [don't] seem to fit the lock.");
+}
+int32_t qv_ifn_call_U1482(qv_process* proc) { return qv_rule_form::issue_response(proc, 276); }
+int32_t qv_ifn_call_U1483(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [lock] [the noun].");
+}
+int32_t qv_ifn_call_U1484(qv_process* proc) { return qv_rule_form::issue_response(proc, 277); }
+int32_t qv_ifn_call_U1485(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The actor] [lock] [the noun].");
+}
+int32_t qv_ifn_call_U1487(qv_process* proc) { return qv_rule_form::issue_response(proc, 278); }
+int32_t qv_ifn_call_U1488(qv_process* proc) {
+    return qv_rule_form::print_response_text(
+        proc, "[regarding the noun][Those] [don't] seem to be something [we] [can] unlock.");
+}
+int32_t qv_ifn_call_U1490(qv_process* proc) { return qv_rule_form::issue_response(proc, 279); }
+int32_t qv_ifn_call_U1491(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc,
+                                             "[regarding the noun][They're] unlocked at the [if story tense is "
+                                             "present\ntense]moment[otherwise]time[end if].");
+}
+// text: call_U1494, as that of response 275
+int32_t qv_ifn_call_U1493(qv_process* proc) { return qv_rule_form::issue_response(proc, 280); }
+int32_t qv_ifn_call_U1497(qv_process* proc) { return qv_rule_form::issue_response(proc, 281); }
+int32_t qv_ifn_call_U1498(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [unlock] [the noun].");
+}
+int32_t qv_ifn_call_U1499(qv_process* proc) { return qv_rule_form::issue_response(proc, 282); }
+int32_t qv_ifn_call_U1500(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The actor] [unlock] [the noun].");
+}
+int32_t qv_ifn_call_U1502(qv_process* proc) { return qv_rule_form::issue_response(proc, 283); }
+int32_t qv_ifn_call_U1503(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[regarding the noun][They] [aren't] something [we] [can] switch.");
+}
+int32_t qv_ifn_call_U1505(qv_process* proc) { return qv_rule_form::issue_response(proc, 284); }
+int32_t qv_ifn_call_U1506(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[regarding the noun][They're] already on.");
+}
+int32_t qv_ifn_call_U1509(qv_process* proc) { return qv_rule_form::issue_response(proc, 285); }
+int32_t qv_ifn_call_U1510(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The actor] [switch] [the noun] on.");
+}
+// text: call_U1513, as that of response 283
+int32_t qv_ifn_call_U1512(qv_process* proc) { return qv_rule_form::issue_response(proc, 286); }
+int32_t qv_ifn_call_U1515(qv_process* proc) { return qv_rule_form::issue_response(proc, 287); }
+int32_t qv_ifn_call_U1516(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[regarding the noun][They're] already off.");
+}
+int32_t qv_ifn_call_U1519(qv_process* proc) { return qv_rule_form::issue_response(proc, 288); }
+int32_t qv_ifn_call_U1520(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The actor] [switch] [the noun] off.");
+}
+int32_t qv_ifn_call_U1522(qv_process* proc) { return qv_rule_form::issue_response(proc, 289); }
+int32_t qv_ifn_call_U1523(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[regarding the noun][They] [aren't] something [we] [can] open.");
+}
+int32_t qv_ifn_call_U1525(qv_process* proc) { return qv_rule_form::issue_response(proc, 290); }
+int32_t qv_ifn_call_U1526(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[regarding the noun][They] [seem] to be locked.");
+}
+int32_t qv_ifn_call_U1528(qv_process* proc) { return qv_rule_form::issue_response(proc, 291); }
+int32_t qv_ifn_call_U1529(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[regarding the noun][They're] already open.");
+}
+int32_t qv_ifn_call_U1532(qv_process* proc) { return qv_rule_form::issue_response(proc, 292); }
+int32_t qv_ifn_call_U1533(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [open] [the noun], revealing ");
+}
+int32_t qv_ifn_call_U1535(qv_process* proc) { return qv_rule_form::issue_response(proc, 293); }
+int32_t qv_ifn_call_U1536(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [open] [the noun].");
+}
+int32_t qv_ifn_call_U1537(qv_process* proc) { return qv_rule_form::issue_response(proc, 294); }
+int32_t qv_ifn_call_U1538(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The actor] [open] [the noun].");
+}
+int32_t qv_ifn_call_U1539(qv_process* proc) { return qv_rule_form::issue_response(proc, 295); }
+int32_t qv_ifn_call_U1540(qv_process* proc) { return qv_rule_form::print_response_text(proc, "[The noun] [open]."); }
+int32_t qv_ifn_call_U1542(qv_process* proc) { return qv_rule_form::issue_response(proc, 296); }
+int32_t qv_ifn_call_U1543(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[regarding the noun][They] [aren't] something [we] [can] close.");
+}
+int32_t qv_ifn_call_U1545(qv_process* proc) { return qv_rule_form::issue_response(proc, 297); }
+int32_t qv_ifn_call_U1546(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[regarding the noun][They're] already closed.");
+}
+int32_t qv_ifn_call_U1549(qv_process* proc) { return qv_rule_form::issue_response(proc, 298); }
+int32_t qv_ifn_call_U1550(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [close] [the noun].");
+}
+int32_t qv_ifn_call_U1551(qv_process* proc) { return qv_rule_form::issue_response(proc, 299); }
+int32_t qv_ifn_call_U1552(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The actor] [close] [the noun].");
+}
+int32_t qv_ifn_call_U1553(qv_process* proc) { return qv_rule_form::issue_response(proc, 300); }
+int32_t qv_ifn_call_U1554(qv_process* proc) { return qv_rule_form::print_response_text(proc, "[The noun] [close]."); }
+int32_t qv_ifn_call_U1556(qv_process* proc) { return qv_rule_form::issue_response(proc, 301); }
+int32_t qv_ifn_call_U1557(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [can't wear] [regarding the noun][those]!");
+}
+int32_t qv_ifn_call_U1559(qv_process* proc) { return qv_rule_form::issue_response(proc, 302); }
+int32_t qv_ifn_call_U1560(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [aren't] holding [regarding the noun][those]!");
+}
+int32_t qv_ifn_call_U1562(qv_process* proc) { return qv_rule_form::issue_response(proc, 303); }
+int32_t qv_ifn_call_U1563(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We]['re] already wearing [regarding the noun][those]!");
+}
+int32_t qv_ifn_call_U1566(qv_process* proc) { return qv_rule_form::issue_response(proc, 304); }
+int32_t qv_ifn_call_U1567(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [put] on [the noun].");
+}
+int32_t qv_ifn_call_U1568(qv_process* proc) { return qv_rule_form::issue_response(proc, 305); }
+int32_t qv_ifn_call_U1569(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The actor] [put] on [the noun].");
+}
+int32_t qv_ifn_call_U1572(qv_process* proc) { return qv_rule_form::issue_response(proc, 306); }
+int32_t qv_ifn_call_U1573(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [aren't] wearing [the noun].");
+}
+int32_t qv_ifn_call_U1576(qv_process* proc) { return qv_rule_form::issue_response(proc, 307); }
+int32_t qv_ifn_call_U1577(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We]['re] carrying too many things already.");
+}
+int32_t qv_ifn_call_U1580(qv_process* proc) { return qv_rule_form::issue_response(proc, 308); }
+int32_t qv_ifn_call_U1581(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [take] off [the noun].");
+}
+int32_t qv_ifn_call_U1582(qv_process* proc) { return qv_rule_form::issue_response(proc, 309); }
+int32_t qv_ifn_call_U1583(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The actor] [take] off [the noun].");
+}
+int32_t qv_ifn_call_U1585(qv_process* proc) { return qv_rule_form::issue_response(proc, 310); }
+int32_t qv_ifn_call_U1586(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [aren't] holding [the noun].");
+}
+int32_t qv_ifn_call_U1588(qv_process* proc) { return qv_rule_form::issue_response(proc, 311); }
+int32_t qv_ifn_call_U1589(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [can't give] [the noun] to [ourselves].");
+}
+int32_t qv_ifn_call_U1591(qv_process* proc) { return qv_rule_form::issue_response(proc, 312); }
+int32_t qv_ifn_call_U1592(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The second noun] [aren't] able to receive things.");
+}
+int32_t qv_ifn_call_U1594(qv_process* proc) { return qv_rule_form::issue_response(proc, 313); }
+int32_t qv_ifn_call_U1595(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "(first taking [the noun] off)[command clarification break]");
+}
+int32_t qv_ifn_call_U1597(qv_process* proc) { return qv_rule_form::issue_response(proc, 314); }
+int32_t qv_ifn_call_U1598(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The second noun] [don't] seem interested.");
+}
+int32_t qv_ifn_call_U1601(qv_process* proc) { return qv_rule_form::issue_response(proc, 315); }
+int32_t qv_ifn_call_U1602(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The second noun] [are] carrying too many things already.");
+}
+int32_t qv_ifn_call_U1605(qv_process* proc) { return qv_rule_form::issue_response(proc, 316); }
+int32_t qv_ifn_call_U1606(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [give] [the noun] to [the second noun].");
+}
+int32_t qv_ifn_call_U1607(qv_process* proc) { return qv_rule_form::issue_response(proc, 317); }
+int32_t qv_ifn_call_U1608(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The actor] [give] [the noun] to [us].");
+}
+int32_t qv_ifn_call_U1609(qv_process* proc) { return qv_rule_form::issue_response(proc, 318); }
+int32_t qv_ifn_call_U1610(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The actor] [give] [the noun] to [the second noun].");
+}
+// text: call_U1613, as that of response 310
+int32_t qv_ifn_call_U1612(qv_process* proc) { return qv_rule_form::issue_response(proc, 319); }
+int32_t qv_ifn_call_U1616(qv_process* proc) { return qv_rule_form::issue_response(proc, 320); }
+int32_t qv_ifn_call_U1617(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The second noun] [are] unimpressed.");
+}
+int32_t qv_ifn_call_U1619(qv_process* proc) { return qv_rule_form::issue_response(proc, 321); }
+int32_t qv_ifn_call_U1620(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "That [seem] unnecessary.");
+}
+// text: call_U1623, as that of response 313
+int32_t qv_ifn_call_U1622(qv_process* proc) { return qv_rule_form::issue_response(proc, 322); }
+int32_t qv_ifn_call_U1625(qv_process* proc) { return qv_rule_form::issue_response(proc, 323); }
+int32_t qv_ifn_call_U1626(qv_process* proc) { return qv_rule_form::print_response_text(proc, "Futile."); }
+int32_t qv_ifn_call_U1628(qv_process* proc) { return qv_rule_form::issue_response(proc, 324); }
+int32_t qv_ifn_call_U1629(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc,
+                                             "[We] [lack] the nerve when it [if story tense is the "
+                                             "past\ntense]came[otherwise]comes[end if] to the crucial moment.");
+}
+int32_t qv_ifn_call_U1631(qv_process* proc) { return qv_rule_form::issue_response(proc, 325); }
+int32_t qv_ifn_call_U1632(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "Violence [aren't] the answer to this one.");
+}
+int32_t qv_ifn_call_U1634(qv_process* proc) { return qv_rule_form::issue_response(proc, 326); }
+int32_t qv_ifn_call_U1635(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [don't] get much from that.");
+}
+int32_t qv_ifn_call_U1637(qv_process* proc) { return qv_rule_form::issue_response(proc, 327); }
+int32_t qv_ifn_call_U1638(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The noun] [might not] like that.");
+}
+int32_t qv_ifn_call_U1640(qv_process* proc) { return qv_rule_form::issue_response(proc, 328); }
+int32_t qv_ifn_call_U1641(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[There] [are] no reply.");
+}
+int32_t qv_ifn_call_U1643(qv_process* proc) { return qv_rule_form::issue_response(proc, 329); }
+int32_t qv_ifn_call_U1644(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [talk] to [ourselves] a while.");
+}
+int32_t qv_ifn_call_U1646(qv_process* proc) { return qv_rule_form::issue_response(proc, 330); }
+int32_t qv_ifn_call_U1647(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "This [provoke] no reaction.");
+}
+// text: call_U1650, as that of response 328
+int32_t qv_ifn_call_U1649(qv_process* proc) { return qv_rule_form::issue_response(proc, 331); }
+int32_t qv_ifn_call_U1654(qv_process* proc) { return qv_rule_form::issue_response(proc, 332); }
+int32_t qv_ifn_call_U1655(qv_process* proc) { return qv_rule_form::print_response_text(proc, "Time [pass]."); }
+int32_t qv_ifn_call_U1656(qv_process* proc) { return qv_rule_form::issue_response(proc, 333); }
+int32_t qv_ifn_call_U1657(qv_process* proc) { return qv_rule_form::print_response_text(proc, "[The actor] [wait]."); }
+int32_t qv_ifn_call_U1659(qv_process* proc) { return qv_rule_form::issue_response(proc, 334); }
+int32_t qv_ifn_call_U1660(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [achieve] nothing by this.");
+}
+int32_t qv_ifn_call_U1661(qv_process* proc) { return qv_rule_form::issue_response(proc, 335); }
+int32_t qv_ifn_call_U1662(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The actor] [touch] [themselves].");
+}
+int32_t qv_ifn_call_U1664(qv_process* proc) { return qv_rule_form::issue_response(proc, 336); }
+int32_t qv_ifn_call_U1665(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The noun] [might not like] that.");
+}
+int32_t qv_ifn_call_U1666(qv_process* proc) { return qv_rule_form::issue_response(proc, 337); }
+int32_t qv_ifn_call_U1667(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The actor] [touch] [us].");
+}
+int32_t qv_ifn_call_U1668(qv_process* proc) { return qv_rule_form::issue_response(proc, 338); }
+int32_t qv_ifn_call_U1669(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The actor] [touch] [the noun].");
+}
+int32_t qv_ifn_call_U1671(qv_process* proc) { return qv_rule_form::issue_response(proc, 339); }
+int32_t qv_ifn_call_U1672(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [feel] nothing unexpected.");
+}
+// text: call_U1674, as that of response 338
+int32_t qv_ifn_call_U1673(qv_process* proc) { return qv_rule_form::issue_response(proc, 340); }
+int32_t qv_ifn_call_U1676(qv_process* proc) { return qv_rule_form::issue_response(proc, 341); }
+int32_t qv_ifn_call_U1677(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "But [we] [aren't] holding [regarding the noun][those].");
+}
+int32_t qv_ifn_call_U1679(qv_process* proc) { return qv_rule_form::issue_response(proc, 342); }
+int32_t qv_ifn_call_U1680(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [wave] [the noun].");
+}
+int32_t qv_ifn_call_U1681(qv_process* proc) { return qv_rule_form::issue_response(proc, 343); }
+int32_t qv_ifn_call_U1682(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The actor] [wave] [the noun].");
+}
+int32_t qv_ifn_call_U1684(qv_process* proc) { return qv_rule_form::issue_response(proc, 344); }
+int32_t qv_ifn_call_U1685(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[regarding the noun][They] [are] fixed in place.");
+}
+int32_t qv_ifn_call_U1687(qv_process* proc) { return qv_rule_form::issue_response(proc, 345); }
+int32_t qv_ifn_call_U1688(qv_process* proc) { return qv_rule_form::print_response_text(proc, "[We] [are] unable to."); }
+// text: call_U1691, as that of response 336
+int32_t qv_ifn_call_U1690(qv_process* proc) { return qv_rule_form::issue_response(proc, 346); }
+int32_t qv_ifn_call_U1693(qv_process* proc) { return qv_rule_form::issue_response(proc, 347); }
+int32_t qv_ifn_call_U1694(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "Nothing obvious [happen].");
+}
+int32_t qv_ifn_call_U1695(qv_process* proc) { return qv_rule_form::issue_response(proc, 348); }
+int32_t qv_ifn_call_U1696(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The actor] [pull] [the noun].");
+}
+// text: call_U1700, as that of response 345
+int32_t qv_ifn_call_U1699(qv_process* proc) { return qv_rule_form::issue_response(proc, 349); }
+// text: call_U1703, as that of response 336
+int32_t qv_ifn_call_U1702(qv_process* proc) { return qv_rule_form::issue_response(proc, 350); }
+// text: call_U1706, as that of response 347
+int32_t qv_ifn_call_U1705(qv_process* proc) { return qv_rule_form::issue_response(proc, 351); }
+int32_t qv_ifn_call_U1707(qv_process* proc) { return qv_rule_form::issue_response(proc, 352); }
+int32_t qv_ifn_call_U1708(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The actor] [push] [the noun].");
+}
+// text: call_U1711, as that of response 344
+int32_t qv_ifn_call_U1710(qv_process* proc) { return qv_rule_form::issue_response(proc, 353); }
+// text: call_U1714, as that of response 345
+int32_t qv_ifn_call_U1713(qv_process* proc) { return qv_rule_form::issue_response(proc, 354); }
+// text: call_U1717, as that of response 336
+int32_t qv_ifn_call_U1716(qv_process* proc) { return qv_rule_form::issue_response(proc, 355); }
+// text: call_U1720, as that of response 347
+int32_t qv_ifn_call_U1719(qv_process* proc) { return qv_rule_form::issue_response(proc, 356); }
+int32_t qv_ifn_call_U1721(qv_process* proc) { return qv_rule_form::issue_response(proc, 357); }
+int32_t qv_ifn_call_U1722(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The actor] [turn] [the noun].");
+}
+int32_t qv_ifn_call_U1724(qv_process* proc) { return qv_rule_form::issue_response(proc, 358); }
+int32_t qv_ifn_call_U1725(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The noun] [cannot] be pushed from place to place.");
+}
+int32_t qv_ifn_call_U1727(qv_process* proc) { return qv_rule_form::issue_response(proc, 359); }
+int32_t qv_ifn_call_U1728(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[regarding the noun][They] [aren't] a direction.");
+}
+int32_t qv_ifn_call_U1730(qv_process* proc) { return qv_rule_form::issue_response(proc, 360); }
+int32_t qv_ifn_call_U1731(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The noun] [cannot] be pushed up or down.");
+}
+int32_t qv_ifn_call_U1733(qv_process* proc) { return qv_rule_form::issue_response(proc, 361); }
+int32_t qv_ifn_call_U1734(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The noun] [cannot] be pushed from here.");
+}
+// text: call_U1738, as that of response 358
+int32_t qv_ifn_call_U1737(qv_process* proc) { return qv_rule_form::issue_response(proc, 362); }
+// text: call_U1741, as that of response 336
+int32_t qv_ifn_call_U1740(qv_process* proc) { return qv_rule_form::issue_response(proc, 363); }
+// text: call_U1744, as that of response 334
+int32_t qv_ifn_call_U1743(qv_process* proc) { return qv_rule_form::issue_response(proc, 364); }
+int32_t qv_ifn_call_U1745(qv_process* proc) { return qv_rule_form::issue_response(proc, 365); }
+int32_t qv_ifn_call_U1746(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The actor] [squeeze] [the noun].");
+}
+int32_t qv_ifn_call_U1748(qv_process* proc) { return qv_rule_form::issue_response(proc, 366); }
+int32_t qv_ifn_call_U1749(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "That was a rhetorical question.");
+}
+// text: call_U1752, as that of response 366
+int32_t qv_ifn_call_U1751(qv_process* proc) { return qv_rule_form::issue_response(proc, 367); }
+int32_t qv_ifn_call_U1754(qv_process* proc) { return qv_rule_form::issue_response(proc, 368); }
+int32_t qv_ifn_call_U1755(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "This dangerous act [would achieve] little.");
+}
+int32_t qv_ifn_call_U1757(qv_process* proc) { return qv_rule_form::issue_response(proc, 369); }
+int32_t qv_ifn_call_U1758(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "The dreadful truth [are], this [are not] a dream.");
+}
+int32_t qv_ifn_call_U1760(qv_process* proc) { return qv_rule_form::issue_response(proc, 370); }
+int32_t qv_ifn_call_U1761(qv_process* proc) { return qv_rule_form::print_response_text(proc, "What a good idea."); }
+int32_t qv_ifn_call_U1763(qv_process* proc) { return qv_rule_form::issue_response(proc, 371); }
+int32_t qv_ifn_call_U1764(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [smell] nothing unexpected.");
+}
+int32_t qv_ifn_call_U1765(qv_process* proc) { return qv_rule_form::issue_response(proc, 372); }
+int32_t qv_ifn_call_U1766(qv_process* proc) { return qv_rule_form::print_response_text(proc, "[The actor] [sniff]."); }
+int32_t qv_ifn_call_U1768(qv_process* proc) { return qv_rule_form::issue_response(proc, 373); }
+int32_t qv_ifn_call_U1769(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [hear] nothing unexpected.");
+}
+int32_t qv_ifn_call_U1770(qv_process* proc) { return qv_rule_form::issue_response(proc, 374); }
+int32_t qv_ifn_call_U1771(qv_process* proc) { return qv_rule_form::print_response_text(proc, "[The actor] [listen]."); }
+int32_t qv_ifn_call_U1773(qv_process* proc) { return qv_rule_form::issue_response(proc, 375); }
+int32_t qv_ifn_call_U1774(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [taste] nothing unexpected.");
+}
+int32_t qv_ifn_call_U1775(qv_process* proc) { return qv_rule_form::issue_response(proc, 376); }
+int32_t qv_ifn_call_U1776(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The actor] [taste] [the noun].");
+}
+int32_t qv_ifn_call_U1778(qv_process* proc) { return qv_rule_form::issue_response(proc, 377); }
+int32_t qv_ifn_call_U1779(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "Cutting [regarding the noun][them] up [would achieve] little.");
+}
+int32_t qv_ifn_call_U1781(qv_process* proc) { return qv_rule_form::issue_response(proc, 378); }
+int32_t qv_ifn_call_U1782(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [jump] on the spot.");
+}
+int32_t qv_ifn_call_U1783(qv_process* proc) { return qv_rule_form::issue_response(proc, 379); }
+int32_t qv_ifn_call_U1784(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The actor] [jump] on the spot.");
+}
+int32_t qv_ifn_call_U1786(qv_process* proc) { return qv_rule_form::issue_response(proc, 380); }
+int32_t qv_ifn_call_U1787(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [would achieve] nothing by this.");
+}
+int32_t qv_ifn_call_U1789(qv_process* proc) { return qv_rule_form::issue_response(proc, 381); }
+int32_t qv_ifn_call_U1790(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[There's] nothing suitable to drink here.");
+}
+int32_t qv_ifn_call_U1792(qv_process* proc) { return qv_rule_form::issue_response(proc, 382); }
+int32_t qv_ifn_call_U1793(qv_process* proc) {
+    return qv_rule_form::print_response_text(
+        proc, "Oh, don't [if American dialect option is\nactive]apologize[otherwise]apologise[end if].");
+}
+int32_t qv_ifn_call_U1795(qv_process* proc) { return qv_rule_form::issue_response(proc, 383); }
+int32_t qv_ifn_call_U1796(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[There's] nothing sensible to swing here.");
+}
+// text: call_U1799, as that of response 336
+int32_t qv_ifn_call_U1798(qv_process* proc) { return qv_rule_form::issue_response(proc, 384); }
+int32_t qv_ifn_call_U1801(qv_process* proc) { return qv_rule_form::issue_response(proc, 385); }
+int32_t qv_ifn_call_U1802(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [rub] [the noun].");
+}
+int32_t qv_ifn_call_U1803(qv_process* proc) { return qv_rule_form::issue_response(proc, 386); }
+int32_t qv_ifn_call_U1804(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[The actor] [rub] [the noun].");
+}
+int32_t qv_ifn_call_U1806(qv_process* proc) { return qv_rule_form::issue_response(proc, 387); }
+int32_t qv_ifn_call_U1807(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "No, [we] [can't set] [regarding the noun][those] to anything.");
+}
+int32_t qv_ifn_call_U1809(qv_process* proc) { return qv_rule_form::issue_response(proc, 388); }
+int32_t qv_ifn_call_U1810(qv_process* proc) { return qv_rule_form::print_response_text(proc, "[We] [wave]."); }
+int32_t qv_ifn_call_U1811(qv_process* proc) { return qv_rule_form::issue_response(proc, 389); }
+int32_t qv_ifn_call_U1812(qv_process* proc) { return qv_rule_form::print_response_text(proc, "[The actor] [wave]."); }
+int32_t qv_ifn_call_U1814(qv_process* proc) { return qv_rule_form::issue_response(proc, 390); }
+int32_t qv_ifn_call_U1815(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "Nothing [are] on sale.");
+}
+int32_t qv_ifn_call_U1817(qv_process* proc) { return qv_rule_form::issue_response(proc, 391); }
+int32_t qv_ifn_call_U1818(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "Little [are] to be achieved by that.");
+}
+int32_t qv_ifn_call_U1820(qv_process* proc) { return qv_rule_form::issue_response(proc, 392); }
+int32_t qv_ifn_call_U1821(qv_process* proc) {
+    return qv_rule_form::print_response_text(proc, "[We] [aren't] feeling especially drowsy.");
+}

@@ -23,7 +23,7 @@ constexpr int32_t kStoryTensePresent = 1;
 constexpr int32_t kStoryTensePast = 2;
 constexpr int32_t kParagraphCompleted = 1;
 
-void trace(qv_process* proc, int32_t rule, int32_t reason) { qv_call_3(proc, qv_id_DB_Rule, rule, 0, reason); }
+void trace(qv_process* proc, int32_t rule, int32_t reason) { qv_fn_DB_Rule(proc, rule, 0, reason); }
 
 }  // namespace
 
@@ -35,8 +35,8 @@ bool provides(qv_process* proc, int32_t o, int32_t p) {
 
 bool of_class(qv_process* proc, int32_t o, int32_t c) { return qv_ofclass(proc, o, c) != 0; }
 
-int32_t holder_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_HolderOf, o); }
-int32_t wearer_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_WearerOf, o); }
+int32_t holder_of(qv_process* proc, int32_t o) { return qv_fn_HolderOf(proc, o); }
+int32_t wearer_of(qv_process* proc, int32_t o) { return qv_fn_WearerOf(proc, o); }
 
 void trace_applies(qv_process* proc, int32_t rule) {
     if (var(proc, qv_var::rule_tracing_level) != 0) trace(proc, rule, kTraceApplies);
@@ -97,7 +97,7 @@ int32_t run_report(qv_process* proc, const report_rule& rule) {
         say_response(proc, rule.response);
         return 0;
     }
-    if (rule.form == report_form::player_or_visible && qv_call_1(proc, qv_id_call_U218, actor(proc)) == 0) return 0;
+    if (rule.form == report_form::player_or_visible && qv_fn_call_U218(proc, actor(proc)) == 0) return 0;
     say_response(proc, rule.response + 1);
     return 0;
 }
@@ -117,7 +117,7 @@ int32_t implicitly_take_off(qv_process* proc, int32_t response) {
     set_var(proc, qv_var::paragraph_printed, 0);
     set_var(proc, qv_var::paragraph_flags, 0);
     qv_fn_TryAction(proc, 0, actor(proc), qv_action::taking_off, noun(proc), 0, 0);
-    qv_call_0(proc, qv_id_DivideParagraphPoint);
+    qv_fn_DivideParagraphPoint(proc);
     set_var(proc, qv_var::paragraph_flags, qv_pull(proc));
     set_var(proc, qv_var::paragraph_printed, qv_pull(proc));
     if (var(proc, qv_var::paragraph_saved_completed) != 0)
@@ -139,7 +139,7 @@ int32_t count_carried(qv_process* proc, int32_t holder) {
 }
 
 int32_t issue_response(qv_process* proc, int32_t n) {
-    qv_call_1(proc, qv_id_ResponseViaActivity, n);
+    qv_fn_ResponseViaActivity(proc, n);
     return 1;
 }
 
@@ -272,7 +272,7 @@ void substitute(qv_process* proc, const substitution& s) {
     switch (s.kind) {
         case piece_kind::pronoun: qv_call_0(proc, s.routine); break;
         case piece_kind::name:
-            qv_call_1(proc, s.form != 0 ? qv_id_CDefArt : qv_id_DefArt, var(proc, s.routine));
+            s.form != 0 ? qv_fn_CDefArt(proc, var(proc, s.routine)) : qv_fn_DefArt(proc, var(proc, s.routine));
             break;
         case piece_kind::regarding: qv_set_regarding(proc, var(proc, s.routine), 1, -1); break;
         case piece_kind::verb: {

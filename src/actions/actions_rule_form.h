@@ -113,23 +113,3 @@ int32_t holder_of(qv_process* proc, int32_t o);
 int32_t wearer_of(qv_process* proc, int32_t o);
 
 }  // namespace qv_rule_form
-
-// Rule routines of the plain forms, one line each.
-#define QV_CHECK_RULE(routine, fid, test, refuses, response)                                   \
-    int32_t qv_ifn_##routine(qv_process* proc) {                                               \
-        static constexpr qv_rule_form::check_rule kRule{fid, qv_rule_form::noun_test::test, refuses, \
-                                                        response, false};                      \
-        return qv_rule_form::run_check(proc, kRule);                                           \
-    }
-#define QV_CHECK_RULE_RESET(routine, fid, test, refuses, response)                             \
-    int32_t qv_ifn_##routine(qv_process* proc) {                                               \
-        static constexpr qv_rule_form::check_rule kRule{fid, qv_rule_form::noun_test::test, refuses, \
-                                                        response, true};                       \
-        return qv_rule_form::run_check(proc, kRule);                                           \
-    }
-#define QV_REPORT_RULE(routine, fid, test, form, response, reset)                              \
-    int32_t qv_ifn_##routine(qv_process* proc) {                                               \
-        static constexpr qv_rule_form::report_rule kRule{fid, qv_rule_form::noun_test::test,  \
-                                                         qv_rule_form::report_form::form, response, reset}; \
-        return qv_rule_form::run_report(proc, kRule);                                          \
-    }

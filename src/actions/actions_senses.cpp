@@ -10,12 +10,32 @@ bool another_person(qv_process* proc) { return of_class(proc, noun(proc), qv_cla
 
 }  // namespace
 
-QV_REPORT_RULE(call_U1762, 3321, none, player_or_other, 371, false)  // smelling
-QV_REPORT_RULE(call_U1767, 3326, none, player_or_other, 373, false)  // listening to
-QV_REPORT_RULE(call_U1772, 3331, none, player_or_other, 375, false)  // tasting
-QV_REPORT_RULE(call_U1780, 3339, none, player_or_other, 378, false)  // jumping
+// smelling
+int32_t qv_ifn_call_U1762(qv_process* proc) {
+    return run_report(proc, {qv_id_call_U1762, noun_test::none, report_form::player_or_other, 371, false});
+}
+// listening to
+int32_t qv_ifn_call_U1767(qv_process* proc) {
+    return run_report(proc, {qv_id_call_U1767, noun_test::none, report_form::player_or_other, 373, false});
+}
+// tasting
+int32_t qv_ifn_call_U1772(qv_process* proc) {
+    return run_report(proc, {qv_id_call_U1772, noun_test::none, report_form::player_or_other, 375, false});
+}
+// jumping
+int32_t qv_ifn_call_U1780(qv_process* proc) {
+    return run_report(proc, {qv_id_call_U1780, noun_test::none, report_form::player_or_other, 378, false});
+}
 
-QV_CHECK_RULE(call_U1797, 3356, none, another_person, 384)           // rubbing
-QV_REPORT_RULE(call_U1800, 3359, none, player_or_other, 385, false)
+// rubbing
+int32_t qv_ifn_call_U1797(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1797, noun_test::none, another_person, 384, false});
+}
+int32_t qv_ifn_call_U1800(qv_process* proc) {
+    return run_report(proc, {qv_id_call_U1800, noun_test::none, report_form::player_or_other, 385, false});
+}
 
-QV_REPORT_RULE(call_U1808, 3367, none, player_or_other, 388, false)  // waving hands
+// waving hands
+int32_t qv_ifn_call_U1808(qv_process* proc) {
+    return run_report(proc, {qv_id_call_U1808, noun_test::none, report_form::player_or_other, 388, false});
+}

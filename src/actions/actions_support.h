@@ -34,12 +34,12 @@ inline bool tracing_at(qv_process* proc, int32_t level) { return var(proc, qv_va
 
 // The "applies" line of a rule, at tracing level 1 and above.
 inline void trace_applies(qv_process* proc, int32_t rule) {
-    if (tracing_at(proc, 1)) qv_call_3(proc, qv_id_DB_Rule, rule, 0, 0);
+    if (tracing_at(proc, 1)) qv_fn_DB_Rule(proc, rule, 0, 0);
 }
 
 // The "does not apply" line of a rule, at tracing level 2 and above.
 inline void trace_not(qv_process* proc, int32_t rule, int32_t reason) {
-    if (tracing_at(proc, 2)) qv_call_3(proc, qv_id_DB_Rule, rule, 0, reason);
+    if (tracing_at(proc, 2)) qv_fn_DB_Rule(proc, rule, 0, reason);
 }
 
 // The opening of a rule written for the player: true when it applies.
@@ -79,7 +79,7 @@ void say_property_text(qv_process* proc, int32_t o, int32_t value);
 // Says literal text.
 inline void say_text(qv_process* proc, const char* text) { qv_say_literal(proc, text); }
 
-inline void divide_paragraph(qv_process* proc) { qv_call_0(proc, qv_id_DivideParagraphPoint); }
+inline void divide_paragraph(qv_process* proc) { qv_fn_DivideParagraphPoint(proc); }
 
 // A paragraph break after a say: the paragraph point, then a new line.
 inline void paragraph_break(qv_process* proc) {
@@ -109,7 +109,7 @@ inline int32_t next_thing(qv_process* proc, int32_t t) {
 
 // A response wrapper's body: issues response n through the response activity.
 inline int32_t issue_response(qv_process* proc, int32_t n) {
-    qv_call_1(proc, qv_id_ResponseViaActivity, n);
+    qv_fn_ResponseViaActivity(proc, n);
     return 1;
 }
 

@@ -12,21 +12,33 @@ bool kissing_oneself(qv_process* proc) { return noun(proc) == actor(proc); }
 }  // namespace
 
 // Waking.
-QV_CHECK_RULE_RESET(call_U1618, 3177, none, always, 321)
+int32_t qv_ifn_call_U1618(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1618, noun_test::none, always, 321, true});
+}
 
 // Throwing it at.
 int32_t qv_ifn_call_U1621(qv_process* proc) {
-    if (!applies(proc, 3180, noun_test::thing)) return 0;
+    if (!applies(proc, qv_id_call_U1621, noun_test::thing)) return 0;
     return implicitly_take_off(proc, 322);
 }
 
-QV_CHECK_RULE(call_U1624, 3183, thing, at_no_person, 323)
+int32_t qv_ifn_call_U1624(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1624, noun_test::thing, at_no_person, 323, false});
+}
 // The block throwing at rule stands in no rulebook.
-QV_CHECK_RULE(call_U1627, 3186, thing, always, 324)
+int32_t qv_ifn_call_U1627(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1627, noun_test::thing, always, 324, false});
+}
 
 // Attacking.
-QV_CHECK_RULE_RESET(call_U1630, 3189, none, always, 325)
+int32_t qv_ifn_call_U1630(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1630, noun_test::none, always, 325, true});
+}
 
 // Kissing.
-QV_CHECK_RULE(call_U1633, 3192, none, kissing_oneself, 326)
-QV_CHECK_RULE(call_U1636, 3195, none, always, 327)
+int32_t qv_ifn_call_U1633(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1633, noun_test::none, kissing_oneself, 326, false});
+}
+int32_t qv_ifn_call_U1636(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1636, noun_test::none, always, 327, false});
+}

@@ -30,44 +30,58 @@ bool hands_full(qv_process* proc) {
 }  // namespace
 
 // Wearing.
-QV_CHECK_RULE(call_U1555, 3114, none, not_clothing, 301)
-QV_CHECK_RULE(call_U1558, 3117, none, not_held, 302)
-QV_CHECK_RULE(call_U1561, 3120, none, worn_by_actor, 303)
+int32_t qv_ifn_call_U1555(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1555, noun_test::none, not_clothing, 301, false});
+}
+int32_t qv_ifn_call_U1558(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1558, noun_test::none, not_held, 302, false});
+}
+int32_t qv_ifn_call_U1561(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1561, noun_test::none, worn_by_actor, 303, false});
+}
 
 int32_t qv_ifn_call_U1564(qv_process* proc) {
-    if (!applies(proc, 3123, noun_test::none)) return 0;
-    qv_call_2(proc, qv_id_WearObject, noun(proc), actor(proc));
+    if (!applies(proc, qv_id_call_U1564, noun_test::none)) return 0;
+    qv_fn_WearObject(proc, noun(proc), actor(proc));
     return 0;
 }
 
-QV_REPORT_RULE(call_U1565, 3124, none, player_or_other, 304, false)
+int32_t qv_ifn_call_U1565(qv_process* proc) {
+    return run_report(proc, {qv_id_call_U1565, noun_test::none, report_form::player_or_other, 304, false});
+}
 
 // Taking off.
-QV_CHECK_RULE(call_U1571, 3130, none, not_worn_by_actor, 306)
-QV_CHECK_RULE(call_U1574, 3133, none, hands_full, 307)
+int32_t qv_ifn_call_U1571(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1571, noun_test::none, not_worn_by_actor, 306, false});
+}
+int32_t qv_ifn_call_U1574(qv_process* proc) {
+    return run_check(proc, {qv_id_call_U1574, noun_test::none, hands_full, 307, false});
+}
 
 // The number of things the actor carries.
 int32_t qv_ifn_call_U1575(qv_process* proc) { return count_carried(proc, actor(proc)); }
 
 int32_t qv_ifn_call_U1578(qv_process* proc) {
-    if (!applies(proc, 3137, noun_test::none)) return 0;
-    qv_call_2(proc, qv_id_MoveObject, noun(proc), actor(proc));
+    if (!applies(proc, qv_id_call_U1578, noun_test::none)) return 0;
+    qv_fn_MoveObject(proc, noun(proc), actor(proc));
     return 0;
 }
 
-QV_REPORT_RULE(call_U1579, 3138, none, player_or_other, 308, false)
+int32_t qv_ifn_call_U1579(qv_process* proc) {
+    return run_report(proc, {qv_id_call_U1579, noun_test::none, report_form::player_or_other, 308, false});
+}
 
 // Does the player mean taking off something worn.
 int32_t qv_ifn_call_U1570(qv_process* proc) {
     const int32_t n = noun(proc);
     const bool applicable = var(proc, qv_var::current_action) == qv_action::taking_off && actor_is_player(proc) &&
-                            of_class(proc, n, qv_class::thing) && qv_call_1(proc, qv_id_call_U215, n) != 0;
+                            of_class(proc, n, qv_class::thing) && qv_fn_call_U215(proc, n) != 0;
     if (!applicable) {
-        trace_does_not_apply(proc, 3129);
+        trace_does_not_apply(proc, qv_id_call_U1570);
         return 0;
     }
     set_var(proc, qv_var::self, n);
-    trace_applies(proc, 3129);
+    trace_applies(proc, qv_id_call_U1570);
     qv_fn_RecordRuleOutcome(proc, kOutcomeSuccess, qv_kind::rulebook_outcome, kVeryLikely);
     return 1;
 }

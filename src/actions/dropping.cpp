@@ -22,7 +22,7 @@ bool holds_noun(qv_process* proc) {
 // The not-held test with implicit taking, shared by putting and inserting.
 int32_t not_held_test(qv_process* proc) {
     if (holds_noun(proc)) return 0;
-    qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::implicitly_taking, noun(proc));
+    qv_fn_CarryOutActivity(proc, qv_activity::implicitly_taking, noun(proc));
     return carrier_of(proc, noun(proc)) == actor(proc) ? 0 : 1;
 }
 

@@ -44,7 +44,7 @@ int32_t qv_ifn_call_U1241(qv_process* proc) {
     const int32_t n = noun(proc);
     if (n == 0) return 0;
     for (int32_t p = qv_obj::yourself; p != 0; p = qv_read_prop_value(proc, p, qv_prop::person_chain))
-        if (qv_call_2(proc, qv_id_IndirectlyContains, p, n) != 0) return 1;
+        if (qv_fn_IndirectlyContains(proc, p, n) != 0) return 1;
     return 0;
 }
 
@@ -54,14 +54,14 @@ int32_t qv_ifn_call_U1244(qv_process* proc) {
     const int32_t n = noun(proc);
     if (n == 0 || has(proc, n, qv_prop::fixed_in_place)) return 0;
     if (carrier_of(proc, n) == actor(proc)) return 0;
-    qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::implicitly_taking, n);
+    qv_fn_CarryOutActivity(proc, qv_activity::implicitly_taking, n);
     return carrier_of(proc, noun(proc)) == actor(proc) ? 0 : 1;
 }
 
 // The standard eating rule.
 int32_t qv_ifn_call_U1245(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1245)) return 0;
-    qv_call_1(proc, qv_id_RemoveFromPlay, noun(proc));
+    qv_fn_RemoveFromPlay(proc, noun(proc));
     return 0;
 }
 

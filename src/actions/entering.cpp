@@ -257,7 +257,7 @@ int32_t qv_ifn_call_U1357(qv_process* proc) {
 // The describe contents entered into rule.
 int32_t qv_ifn_call_U1366(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1366)) return 0;
-    if (actor_is_player(proc)) qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::printing_the_locale_description, noun(proc));
+    if (actor_is_player(proc)) qv_fn_CarryOutActivity(proc, qv_activity::printing_the_locale_description, noun(proc));
     return 0;
 }
 

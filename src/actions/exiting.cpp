@@ -59,7 +59,7 @@ int32_t qv_ifn_call_U1368(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1368)) return 0;
     const int32_t r = location_of(proc, actor(proc));
     if (r != container_exited_from(proc) || !is(proc, r, qv_class::room)) return 0;
-    if (qv_call_2(proc, qv_id_RoomOrDoorFrom, r, qv_obj::outside) == 0) return 0;
+    if (qv_fn_RoomOrDoorFrom(proc, r, qv_obj::outside) == 0) return 0;
     return qv_fn_GVS_Convert(proc, qv_action::going, qv_obj::outside, 0);
 }
 
@@ -115,7 +115,7 @@ int32_t qv_ifn_call_U1377(qv_process* proc) {
 int32_t qv_ifn_call_U1384(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1384)) return 0;
     if (actor_is_player(proc)) {
-        qv_call_0(proc, qv_id_SilentlyConsiderLight);
+        qv_fn_SilentlyConsiderLight(proc);
         qv_fn_LookAfterGoing(proc);
     }
     return 0;

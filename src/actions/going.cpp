@@ -20,7 +20,7 @@ void work_out_destination(qv_process* proc, bool note_door) {
     if (is(proc, n, qv_class::direction)) {
         set_var(proc, qv_var::phrase_parameter_2, from);
         set_var(proc, qv_var::phrase_parameter_1, n);
-        set_var(proc, qv_var::phrase_result, qv_call_2(proc, qv_id_RoomOrDoorFrom, from, n));
+        set_var(proc, qv_var::phrase_result, qv_fn_RoomOrDoorFrom(proc, from, n));
         target = var(proc, qv_var::phrase_result);
     } else if (is(proc, n, qv_class::door)) {
         target = n;
@@ -29,7 +29,7 @@ void work_out_destination(qv_process* proc, bool note_door) {
         if (note_door) set_going_var(proc, kDoorGoneThrough, target);
         set_var(proc, qv_var::phrase_parameter_2, from);
         set_var(proc, qv_var::phrase_parameter_1, target);
-        set_var(proc, qv_var::phrase_result, qv_call_3(proc, qv_id_OtherSideOfDoor, target, from, 0));
+        set_var(proc, qv_var::phrase_result, qv_fn_OtherSideOfDoor(proc, target, from, 0));
         target = var(proc, qv_var::phrase_result);
     }
     set_going_var(proc, kRoomGoneTo, target);

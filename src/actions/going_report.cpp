@@ -56,7 +56,7 @@ int32_t named_piece(qv_process* proc, const char* opening, int32_t o, const char
 }  // namespace
 
 int32_t qv_ifn_MoveDuringGoing(qv_process* proc, int32_t o, int32_t d) {
-    qv_call_4(proc, qv_id_MoveObject, o, d, 0, 1);
+    qv_fn_MoveObject(proc, o, d, 0, 1);
     if (actor_is_player(proc)) {
         set_var(proc, qv_var::visible_location, location_of(proc, actor(proc)));
         set_var(proc, qv_var::location, var(proc, qv_var::visible_location));
@@ -68,7 +68,7 @@ int32_t qv_ifn_LookAfterGoing(qv_process* proc) {
     if ((var(proc, qv_var::paragraph_flags) & kParaCompleted) == 0) new_line(proc);
     set_var(proc, qv_var::paragraph_printed, 0);
     set_var(proc, qv_var::paragraph_flags, 0);
-    qv_call_0(proc, qv_id_AbbreviatedRoomDescription);
+    qv_fn_AbbreviatedRoomDescription(proc);
     return 1;
 }
 
@@ -86,14 +86,14 @@ int32_t qv_ifn_call_U1272(qv_process* proc) {
 // The move floating objects rule.
 int32_t qv_ifn_call_U1273(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1273)) return 0;
-    if (player_surroundings_change(proc)) qv_call_0(proc, qv_id_MoveFloatingObjects);
+    if (player_surroundings_change(proc)) qv_fn_MoveFloatingObjects(proc);
     return 0;
 }
 
 // The check light in new location rule.
 int32_t qv_ifn_call_U1274(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1274)) return 0;
-    if (player_surroundings_change(proc)) qv_call_0(proc, qv_id_SilentlyConsiderLight);
+    if (player_surroundings_change(proc)) qv_fn_SilentlyConsiderLight(proc);
     return 0;
 }
 
@@ -125,11 +125,11 @@ int32_t qv_ifn_kernel1_U3(qv_process* proc) {
             if (location == to) {
                 set_var(proc, qv_var::phrase_parameter_1, v.back_way);
                 set_var(proc, qv_var::phrase_parameter_2, location);
-                set_var(proc, qv_var::phrase_result, qv_call_2(proc, qv_id_MapConnection, location, v.back_way));
+                set_var(proc, qv_var::phrase_result, qv_fn_MapConnection(proc, location, v.back_way));
                 v.reverse = var(proc, qv_var::phrase_result);
                 set_var(proc, qv_var::phrase_parameter_2, from);
                 set_var(proc, qv_var::phrase_parameter_1, n);
-                set_var(proc, qv_var::phrase_result, qv_call_2(proc, qv_id_MapConnection, from, n));
+                set_var(proc, qv_var::phrase_result, qv_fn_MapConnection(proc, from, n));
                 v.forward = var(proc, qv_var::phrase_result);
                 if (v.reverse == from || v.reverse == v.forward)
                     say_with_values(proc, v.back_way == qv_obj::up ? 207 : v.back_way == qv_obj::down ? 208 : 209, v);

@@ -78,7 +78,7 @@ void write_sentence(qv_process* proc, int32_t domain, int32_t filled) {
     bool one_holder = true;
     for (int32_t t = next_marked(proc, 0); t != 0;) {
         const int32_t next = next_marked(proc, t);
-        const int32_t h = qv_call_1(proc, qv_id_HolderOf, t);
+        const int32_t h = qv_fn_HolderOf(proc, t);
         if (h != holder) {
             if (holder == 0) holder = h;
             else one_holder = false;
@@ -131,13 +131,13 @@ int32_t qv_ifn_call_U1053(qv_process* proc) {
         if (has(proc, t, qv_prop::mentioned)) mark(proc, t, 0);
         t = next;
     }
-    qv_call_2(proc, qv_id_BeginActivity, qv_activity::listing_nondescript_items, domain);
+    qv_fn_BeginActivity(proc, qv_activity::listing_nondescript_items, domain);
     if (count_marked(proc) == 0) {
-        qv_call_2(proc, qv_id_AbandonActivity, qv_activity::listing_nondescript_items, domain);
+        qv_fn_AbandonActivity(proc, qv_activity::listing_nondescript_items);
         return 0;
     }
-    if (qv_call_2(proc, qv_id_ForActivity, qv_activity::listing_nondescript_items, domain) == 0) write_sentence(proc, domain, filled);
-    qv_call_2(proc, qv_id_EndActivity, qv_activity::listing_nondescript_items, domain);
+    if (qv_fn_ForActivity(proc, qv_activity::listing_nondescript_items, domain) == 0) write_sentence(proc, domain, filled);
+    qv_fn_EndActivity(proc, qv_activity::listing_nondescript_items, domain);
     return 0;
 }
 
@@ -225,7 +225,7 @@ int32_t qv_ifn_call_U1060(qv_process* proc) {
 int32_t qv_ifn_call_U1062(qv_process* proc) {
     return response_text(proc, "On [the domain] [we] ", [](qv_process* p) {
         say_text(p, "On ");
-        qv_call_1(p, qv_id_DefArt, called(p, 0));
+        qv_fn_DefArt(p, called(p, 0));
         say_text(p, " ");
         qv_fn_call_U173(p);
         say_text(p, " ");
@@ -235,7 +235,7 @@ int32_t qv_ifn_call_U1062(qv_process* proc) {
 int32_t qv_ifn_call_U1064(qv_process* proc) {
     return response_text(proc, "In [the domain] [we] ", [](qv_process* p) {
         say_text(p, "In ");
-        qv_call_1(p, qv_id_DefArt, called(p, 0));
+        qv_fn_DefArt(p, called(p, 0));
         say_text(p, " ");
         qv_fn_call_U173(p);
         say_text(p, " ");

@@ -67,7 +67,7 @@ bool bears_describable_things(qv_process* proc, int32_t s) {
 int32_t next_on_supporter(qv_process* proc, int32_t s, int32_t previous, bool unhandled_only) {
     for (int32_t x = previous < 1 ? 1 : previous + 1; x <= kLastObject; ++x) {
         if (!is_instance(proc, x) || qv_parent(proc, x) != s) continue;
-        if (qv_call_1(proc, qv_id_SupporterOf, x) != s || !is_thing(proc, x)) continue;
+        if (qv_fn_SupporterOf(proc, x) != s || !is_thing(proc, x)) continue;
         if (unhandled_only && has(proc, x, qv_prop::handled)) continue;
         return x;
     }
@@ -76,11 +76,11 @@ int32_t next_on_supporter(qv_process* proc, int32_t s, int32_t previous, bool un
 
 bool contains_player(qv_process* proc, int32_t o) {
     const int32_t player = var(proc, qv_var::player);
-    return player != 0 && qv_call_2(proc, qv_id_IndirectlyContains, o, player) != 0;
+    return player != 0 && qv_fn_IndirectlyContains(proc, o, player) != 0;
 }
 
 bool empty_text(qv_process* proc, int32_t text, int32_t empty) {
-    return qv_call_2(proc, qv_id_BlkValueCompare, text, empty) == 0;
+    return qv_fn_BlkValueCompare(proc, text, empty) == 0;
 }
 
 int32_t initial_appearance(qv_process* proc, int32_t o) {
@@ -115,7 +115,7 @@ void list_things_on(qv_process* proc, int32_t s, int32_t response) {
 
 // Rules 8 and 9: what stands on a supporter that has no paragraph of its own.
 void describe_what_is_on(qv_process* proc, int32_t s, int32_t response) {
-    if (s != var(proc, qv_var::player)) qv_call_1(proc, qv_id_PronounNotice, s);
+    if (s != var(proc, qv_var::player)) qv_fn_PronounNotice(proc, s);
     mark_things_on(proc, s);
     set_var(proc, qv_var::locale_paragraph_count, var(proc, qv_var::locale_paragraph_count) + 1);
     list_things_on(proc, s, response);
@@ -150,7 +150,7 @@ int32_t qv_ifn_call_U1850(qv_process* proc, int32_t t, int32_t priority) {
 
 // Carry out the printing the locale description activity for a domain.
 int32_t qv_ifn_call_U1849(qv_process* proc, int32_t domain) {
-    qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::printing_the_locale_description, domain);
+    qv_fn_CarryOutActivity(proc, qv_activity::printing_the_locale_description, domain);
     return 0;
 }
 
@@ -166,7 +166,7 @@ int32_t qv_ifn_call_U1050(qv_process* proc) {
 // The find notable locale objects rule.
 int32_t qv_ifn_call_U1051(qv_process* proc) {
     trace_applies(proc, qv_id_call_U1051);
-    qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::choosing_notable_locale_objects, var(proc, qv_var::rulebook_parameter));
+    qv_fn_CarryOutActivity(proc, qv_activity::choosing_notable_locale_objects, var(proc, qv_var::rulebook_parameter));
     return 0;
 }
 
@@ -187,7 +187,7 @@ int32_t qv_ifn_call_U1052(qv_process* proc) {
     for (int32_t r = 1; r <= kTableRows; ++r) {
         if (qv_fn_TableRowIsBlank(proc, kTable, r) != 0) continue;
         const int32_t t = qv_fn_TableLookUpEntry(proc, kTable, kLocaleThing, r, 0, 0);
-        qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::printing_a_locale_paragraph_about, t);
+        qv_fn_CarryOutActivity(proc, qv_activity::printing_a_locale_paragraph_about, t);
     }
     return 0;
 }
@@ -237,7 +237,7 @@ int32_t qv_ifn_call_U1074(qv_process* proc) {
 int32_t qv_ifn_call_U1075(qv_process* proc) {
     if (!item_of_kind(proc, qv_id_call_U1075, qv_class::thing)) return 0;
     const int32_t o = item(proc);
-    if (!has_mentioned(proc, o) && o != var(proc, qv_var::player)) qv_call_1(proc, qv_id_PronounNotice, o);
+    if (!has_mentioned(proc, o) && o != var(proc, qv_var::player)) qv_fn_PronounNotice(proc, o);
     return 0;
 }
 
@@ -247,7 +247,7 @@ int32_t qv_ifn_call_U1076(qv_process* proc) {
     const int32_t o = item(proc);
     if (has_mentioned(proc, o)) return 0;
     conditional_paragraph_break(proc);
-    qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::writing_a_paragraph_about, o);
+    qv_fn_CarryOutActivity(proc, qv_activity::writing_a_paragraph_about, o);
     if (var(proc, qv_var::paragraph_printed) != 0) {
         set_var(proc, qv_var::locale_paragraph_count, var(proc, qv_var::locale_paragraph_count) + 1);
         mention(proc, o);
@@ -319,7 +319,7 @@ int32_t qv_ifn_call_U1092(qv_process* proc) { return issue_response(proc, 149); 
 int32_t qv_ifn_call_U1081(qv_process* proc) {
     return response_text(proc, "On [the item] ", [](qv_process* p) {
         say_text(p, "On ");
-        qv_call_1(p, qv_id_DefArt, called(p, 0));
+        qv_fn_DefArt(p, called(p, 0));
         say_text(p, " ");
     });
 }

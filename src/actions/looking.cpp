@@ -42,7 +42,7 @@ constexpr int32_t kActionRowWords = 6;
 constexpr int32_t kRowCreator = 4;
 constexpr int32_t kRowFrame = 5;
 
-int32_t visibility_parent(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_VisibilityParent, o); }
+int32_t visibility_parent(qv_process* proc, int32_t o) { return qv_fn_VisibilityParent(proc, o); }
 
 int32_t looking_variable(qv_process* proc, int32_t offset) {
     return action_variable(proc, kLookingFrame, offset);
@@ -57,13 +57,13 @@ void set_looking_variable(qv_process* proc, int32_t offset, int32_t x) {
 // Carries out one of the dark-room activities, saying `response` when no rule of
 // its own printed instead.
 void dark_room_activity(qv_process* proc, int32_t activity, int32_t response, bool line_after) {
-    qv_call_2(proc, qv_id_BeginActivity, activity, 0);
-    if (qv_call_2(proc, qv_id_ForActivity, activity, 0) == 0) {
+    qv_fn_BeginActivity(proc, activity, 0);
+    if (qv_fn_ForActivity(proc, activity, 0) == 0) {
         if (activity == qv_activity::printing_the_description_of_a_dark_room) set_var(proc, qv_var::regarding_object, 0);
         say_response(proc, response);
         if (line_after) new_line(proc);
     }
-    qv_call_2(proc, qv_id_EndActivity, activity, 0);
+    qv_fn_EndActivity(proc, activity, 0);
 }
 
 // The first row of action_data for action `a`, as a word index, or 0.
@@ -136,10 +136,10 @@ int32_t qv_ifn_call_U1396(qv_process* proc) {
     } else if (ceiling == var(proc, qv_var::location)) {
         const int32_t mode = var(proc, qv_var::indefinite_mode);
         set_var(proc, qv_var::indefinite_mode, -1);
-        qv_call_1(proc, qv_id_PSN__, ceiling);
+        qv_fn_PSN__(proc, ceiling);
         set_var(proc, qv_var::indefinite_mode, mode);
     } else {
-        qv_call_1(proc, qv_id_CDefArt, ceiling);
+        qv_fn_CDefArt(proc, ceiling);
     }
     say_step(proc);
     qv_styling(proc, kStyleWhich, kRoman);
@@ -167,7 +167,7 @@ int32_t qv_ifn_call_U1403(qv_process* proc) {
         const int32_t location = var(proc, qv_var::location);
         if (looking_variable(proc, kVisibilityCeiling) != location || mode == kAbbreviated) return 0;
         if (abbreviated_here && location != 0 && has(proc, location, qv_prop::visited)) return 0;
-        qv_call_3(proc, qv_id_PrintOrRun, var(proc, qv_var::visible_location), qv_prop::description, 0);
+        qv_fn_PrintOrRun(proc, var(proc, qv_var::visible_location), qv_prop::description, 0);
         return 0;
     }
     if (mode == kAbbreviated) return 0;
@@ -190,7 +190,7 @@ int32_t qv_ifn_call_U1406(qv_process* proc) {
     for (int32_t t = levels; t >= 1; --t) {
         p = actor;
         for (int32_t k = 0; k < t; ++k) p = visibility_parent(proc, p);
-        qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::printing_the_locale_description, p);
+        qv_fn_CarryOutActivity(proc, qv_activity::printing_the_locale_description, p);
     }
     return 0;
 }
@@ -256,7 +256,7 @@ int32_t qv_ifn_call_U1409(qv_process* proc) { return issue_response(proc, 253); 
 int32_t qv_ifn_call_U1400(qv_process* proc) {
     return response_text(proc, " (on [the intermediate level])", [](qv_process* p) {
         say_text(p, " (on ");
-        qv_call_1(p, qv_id_DefArt, called(p, 0));
+        qv_fn_DefArt(p, called(p, 0));
         say_text(p, ")");
     });
 }
@@ -264,17 +264,17 @@ int32_t qv_ifn_call_U1400(qv_process* proc) {
 int32_t qv_ifn_call_U1402(qv_process* proc) {
     return response_text(proc, " (in [the intermediate level])", [](qv_process* p) {
         say_text(p, " (in ");
-        qv_call_1(p, qv_id_DefArt, called(p, 0));
+        qv_fn_DefArt(p, called(p, 0));
         say_text(p, ")");
     });
 }
 
-int32_t qv_ifn_call_U1405(qv_process* proc) { return qv_call_0(proc, qv_id_call_U728); }
+int32_t qv_ifn_call_U1405(qv_process* proc) { return qv_fn_call_U728(proc); }
 
 int32_t qv_ifn_call_U1410(qv_process* proc) {
     return response_text(proc, "[The actor] [look] around.", [](qv_process* p) {
         say_step(p);
-        qv_call_1(p, qv_id_CDefArt, var(p, qv_var::actor));
+        qv_fn_CDefArt(p, var(p, qv_var::actor));
         say_text(p, " ");
         conjugate(p, qv_id_ConjugateVerb9);
         say_text(p, " around.");

@@ -103,7 +103,7 @@ int32_t qv_ifn_ANNOUNCE_PRONOUN_MEANINGS_R(qv_process* proc) {
             qv_fn_ANNOUNCE_PRONOUN_MEANINGS_RM(proc, 'C', 0, 0);
         } else {
             qv_fn_ANNOUNCE_PRONOUN_MEANINGS_RM(proc, 'B', 0, 0);
-            qv_call_1(proc, qv_id_DefArt, meaning);
+            qv_fn_DefArt(proc, meaning);
         }
         ++done;
         if (done < count - 1) say_text(proc, ", ");
@@ -116,7 +116,7 @@ int32_t qv_ifn_ANNOUNCE_PRONOUN_MEANINGS_R(qv_process* proc) {
         qv_fn_ANNOUNCE_PRONOUN_MEANINGS_RM(proc, 'B', 0, 0);
         const int32_t player = var(proc, qv_var::player);
         set_var(proc, qv_var::player, qv_obj::yourself);
-        qv_call_1(proc, qv_id_DefArt, player);
+        qv_fn_DefArt(proc, player);
         set_var(proc, qv_var::player, player);
     }
     say_text(proc, ".");

@@ -5,7 +5,7 @@
 
 namespace qv_act {
 
-void trace(qv_process* proc, int32_t rule, int32_t reason) { qv_call_3(proc, qv_id_DB_Rule, rule, 0, reason); }
+void trace(qv_process* proc, int32_t rule, int32_t reason) { qv_fn_DB_Rule(proc, rule, 0, reason); }
 
 bool applies_for_any_actor(qv_process* proc, int32_t rule, bool extra) {
     const int32_t level = var(proc, qv_var::rule_tracing_level);
@@ -66,19 +66,19 @@ bool source_mode(qv_process* proc, const char* source) {
 
 void say_the(qv_process* proc, int32_t o) {
     say_step(proc);
-    qv_call_1(proc, qv_id_DefArt, o);
+    qv_fn_DefArt(proc, o);
 }
 
 void say_The(qv_process* proc, int32_t o) {
     say_step(proc);
-    qv_call_1(proc, qv_id_CDefArt, o);
+    qv_fn_CDefArt(proc, o);
 }
 
 void say_bare(qv_process* proc, int32_t o) {
     say_step(proc);
     const int32_t mode = var(proc, qv_var::indefinite_mode);
     set_var(proc, qv_var::indefinite_mode, -1);
-    qv_call_1(proc, qv_id_PSN__, o);
+    qv_fn_PSN__(proc, o);
     set_var(proc, qv_var::indefinite_mode, mode);
 }
 
@@ -115,7 +115,7 @@ void clarification_break(qv_process* proc) {
 }
 
 int32_t wrapper(qv_process* proc, int32_t n) {
-    qv_call_1(proc, qv_id_ResponseViaActivity, n);
+    qv_fn_ResponseViaActivity(proc, n);
     return 1;
 }
 
@@ -127,7 +127,7 @@ void silent_try(qv_process* proc, int32_t a, int32_t n) {
     set_var(proc, qv_var::paragraph_printed, 0);
     set_var(proc, qv_var::paragraph_flags, 0);
     qv_fn_TryAction(proc, 0, actor(proc), a, n, 0, 0);
-    qv_call_0(proc, qv_id_DivideParagraphPoint);
+    qv_fn_DivideParagraphPoint(proc);
     set_var(proc, qv_var::paragraph_flags, qv_pull(proc));
     set_var(proc, qv_var::paragraph_printed, qv_pull(proc));
     if (var(proc, qv_var::paragraph_saved_completed) != 0)

@@ -121,24 +121,24 @@ void set_action_var(qv_process* proc, int32_t frame, int32_t offset, int32_t val
 inline int32_t going_var(qv_process* proc, int32_t offset) { return action_var(proc, kGoingFrame, offset); }
 
 // World-model questions and moves, by routine id.
-inline int32_t holder_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_HolderOf, o); }
-inline int32_t part_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_PartOf, o); }
-inline int32_t core_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_CoreOf, o); }
+inline int32_t holder_of(qv_process* proc, int32_t o) { return qv_fn_HolderOf(proc, o); }
+inline int32_t part_of(qv_process* proc, int32_t o) { return qv_fn_PartOf(proc, o); }
+inline int32_t core_of(qv_process* proc, int32_t o) { return qv_fn_CoreOf(proc, o); }
 inline int32_t core_of_parent(qv_process* proc, int32_t o) {
-    return qv_call_1(proc, qv_id_CoreOfParentOfCoreOf, o);
+    return qv_fn_CoreOfParentOfCoreOf(proc, o);
 }
 inline int32_t common_ancestor(qv_process* proc, int32_t a, int32_t b) {
-    return qv_call_2(proc, qv_id_CommonAncestor, a, b);
+    return qv_fn_CommonAncestor(proc, a, b);
 }
-inline int32_t carrier_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_CarrierOf, o); }
-inline int32_t wearer_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_WearerOf, o); }
-inline int32_t supporter_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_SupporterOf, o); }
-inline int32_t container_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_ContainerOf, o); }
-inline int32_t location_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_LocationOf, o); }
+inline int32_t carrier_of(qv_process* proc, int32_t o) { return qv_fn_CarrierOf(proc, o); }
+inline int32_t wearer_of(qv_process* proc, int32_t o) { return qv_fn_WearerOf(proc, o); }
+inline int32_t supporter_of(qv_process* proc, int32_t o) { return qv_fn_SupporterOf(proc, o); }
+inline int32_t container_of(qv_process* proc, int32_t o) { return qv_fn_ContainerOf(proc, o); }
+inline int32_t location_of(qv_process* proc, int32_t o) { return qv_fn_LocationOf(proc, o); }
 inline int32_t next_in(qv_process* proc, int32_t holder, int32_t previous) {
-    return qv_call_2(proc, qv_id_TestContainmentRange, holder, previous);
+    return qv_fn_TestContainmentRange(proc, holder, previous);
 }
-inline void move_object(qv_process* proc, int32_t o, int32_t d) { qv_call_4(proc, qv_id_MoveObject, o, d, 0, 0); }
+inline void move_object(qv_process* proc, int32_t o, int32_t d) { qv_fn_MoveObject(proc, o, d, 0, 0); }
 inline bool provides(qv_process* proc, int32_t o, int32_t p) {
     return qv_fn_ProvidesProperty(proc, qv_kind::object, o, p, 0) != 0;
 }

@@ -221,7 +221,7 @@ int32_t qv_ifn_call_U1133(qv_process* proc) {
 // The can't exceed carrying capacity rule.
 int32_t qv_ifn_call_U1139(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1139)) return 0;
-    const int32_t count = qv_call_0(proc, qv_id_call_U1140);
+    const int32_t count = qv_fn_call_U1140(proc);
     const int32_t capacity = gproperty(proc, actor(proc), qv_prop::carrying_capacity);
     if (count < capacity) return 0;
     return refuse(proc, 164);

@@ -21,7 +21,7 @@ const qv_action_name* named_action(int32_t action) {
     return row->shape == qv_action_shape::nameless ? nullptr : row;
 }
 
-void say_noun(qv_process* proc, int32_t o) { qv_call_1(proc, qv_id_DA_Name, o); }
+void say_noun(qv_process* proc, int32_t o) { qv_fn_DA_Name(proc, o); }
 
 // The bytes of command word `k` (from 1) as typed.
 void say_command_word(qv_process* proc, int32_t k) {
@@ -67,7 +67,7 @@ int32_t say_action(qv_process* proc, int32_t action, int32_t noun, int32_t secon
             } else {
                 const int32_t topic = kSnippetScale * var(proc, qv_var::topic_start_word) +
                                       var(proc, qv_var::topic_word_count);
-                qv_call_1(proc, qv_id_DA_Topic, topic);
+                qv_fn_DA_Topic(proc, topic);
             }
             break;
     }

@@ -81,7 +81,7 @@ int32_t qv_ifn_Print_ScL(qv_process* proc, int32_t o) {
     say_number(proc, n);
     say(proc, ": ");
     if (o == 0) {
-        qv_call_3(proc, qv_id_LIST_WRITER_INTERNAL_RM, 'Y', 0, 0);
+        qv_fn_LIST_WRITER_INTERNAL_RM(proc, 'Y', 0, 0);
     } else {
         say_a(proc, o);
     }

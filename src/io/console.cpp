@@ -89,11 +89,11 @@ void qv_default_stylist(qv_process* proc, int32_t which, int32_t what) {
             std::strcpy(stream.style_name, kBuiltIn[what]);
         } else {
             // A text value naming the style: its characters' low bytes, at most 127.
-            int32_t n = qv_call_1(proc, qv_id_TEXT_TY_CharacterLength, what);
+            int32_t n = qv_fn_TEXT_TY_CharacterLength(proc, what);
             if (n > QV_STYLE_NAME_SIZE - 1) n = QV_STYLE_NAME_SIZE - 1;
             if (n < 0) n = 0;
             for (int32_t i = 0; i < n; ++i)
-                stream.style_name[i] = static_cast<char>(qv_call_2(proc, qv_id_BlkValueRead, what, i) & 0xFF);
+                stream.style_name[i] = static_cast<char>(qv_fn_BlkValueRead(proc, what, i) & 0xFF);
             stream.style_name[n] = 0;
         }
     }

@@ -23,38 +23,26 @@ void note_paragraph_printed(qv_process* proc) {
 
 // The pause phrase.
 int32_t qv_ifn_call_U1933(qv_process* proc) {
-    qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::pausing_the_game, 0);
+    qv_fn_CarryOutActivity(proc, qv_activity::pausing_the_game, 0);
     return 0;
-}
-
-// The for pausing the game rulebook: its one rule is the standard pausing rule,
-// whose rule id is its function id.
-int32_t qv_ifn_call_U1926(qv_process* proc) {
-    const int32_t answer = qv_call_0(proc, qv_id_call_U1928);
-    if (answer == 0) {
-        qv_write_word(proc, qv_addr::latest_rule_result, 0, 0);
-        return 0;
-    }
-    if (answer == 2) return var(proc, qv_var::deciding_rule);
-    return qv_id_call_U1928;
 }
 
 // The standard pausing the game rule.
 int32_t qv_ifn_call_U1928(qv_process* proc) {
-    if (var(proc, qv_var::rule_tracing_level) != 0) qv_call_3(proc, qv_id_DB_Rule, qv_id_call_U1928, 0, 0);
+    if (var(proc, qv_var::rule_tracing_level) != 0) qv_fn_DB_Rule(proc, qv_id_call_U1928, 0, 0);
     note_paragraph_printed(proc);
     qv_fn_TEXT_TY_Say(proc, kPausePromptText);
     qv_print_char(proc, '\n');
     int32_t key = 0;
     while (key != 13 && key != 31 && key != 32) key = qv_fn_VM_KeyChar(proc, 0, 0);
     qv_fn_VM_ClearScreen(proc, 0);
-    qv_call_3(proc, qv_id_RecordRuleOutcome, 1, 0, 0);
+    qv_fn_RecordRuleOutcome(proc, 1, 0, 0);
     return 1;
 }
 
 // The pause prompt: issues response A of the standard pausing rule.
 int32_t qv_ifn_call_U1929(qv_process* proc) {
-    qv_call_1(proc, qv_id_ResponseViaActivity, kPausePromptResponse);
+    qv_fn_ResponseViaActivity(proc, kPausePromptResponse);
     return 1;
 }
 
@@ -65,7 +53,7 @@ int32_t qv_ifn_call_U1930(qv_process* proc) {
         return 1;
     }
     note_paragraph_printed(proc);
-    qv_call_0(proc, qv_id_DivideParagraphPoint);
+    qv_fn_DivideParagraphPoint(proc);
     qv_print_char(proc, '\n');
     if ((var(proc, qv_var::paragraph_flags) & kContentExpected) != 0) note_paragraph_printed(proc);
     qv_print_C_string(proc, "Please press SPACE to continue.");

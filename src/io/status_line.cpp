@@ -111,7 +111,7 @@ int32_t qv_ifn_DeepStatus(qv_process* proc, int32_t depth) {
 int32_t qv_ifn_DrawStatusLine(qv_process* proc) {
     qv_push(proc, var(proc, qv_var::paragraph_printed));
     qv_push(proc, var(proc, qv_var::paragraph_flags));
-    qv_call_2(proc, qv_id_BeginActivity, qv_activity::constructing_the_status_line, 0);
+    qv_fn_BeginActivity(proc, qv_activity::constructing_the_status_line, 0);
     qv_fn_VM_StatusLineHeight(proc, 1);
     qv_fn_VM_MoveCursorInStatusLine(proc, 1, 1);
     if (var(proc, qv_var::in_status_window) != 0) {
@@ -119,7 +119,7 @@ int32_t qv_ifn_DrawStatusLine(qv_process* proc) {
         for (int32_t i = 0; i < width; ++i) qv_print_char(proc, ' ');
         set_var(proc, qv_var::paragraph_printed, 0);
         set_var(proc, qv_var::paragraph_flags, 0);
-        if (qv_call_2(proc, qv_id_ForActivity, qv_activity::constructing_the_status_line, 0) == 0) {
+        if (qv_fn_ForActivity(proc, qv_activity::constructing_the_status_line, 0) == 0) {
             qv_fn_VM_MoveCursorInStatusLine(proc, 1, 2);
             qv_fn_TEXT_TY_Say(proc, var(proc, qv_var::left_status_text));
             qv_fn_VM_MoveCursorInStatusLine(proc, 1, width - kRightTextColumnFromEdge);
@@ -130,7 +130,7 @@ int32_t qv_ifn_DrawStatusLine(qv_process* proc) {
     }
     set_var(proc, qv_var::paragraph_printed, 0);
     set_var(proc, qv_var::paragraph_flags, 0);
-    qv_call_2(proc, qv_id_EndActivity, qv_activity::constructing_the_status_line, 0);
+    qv_fn_EndActivity(proc, qv_activity::constructing_the_status_line, 0);
     set_var(proc, qv_var::paragraph_flags, qv_pull(proc));
     set_var(proc, qv_var::paragraph_printed, qv_pull(proc));
     return 1;
@@ -139,16 +139,16 @@ int32_t qv_ifn_DrawStatusLine(qv_process* proc) {
 int32_t qv_ifn_SL_Location(qv_process* proc, int32_t even_before) {
     if (var(proc, qv_var::before_first_command) != 0 && even_before == 0) return 1;
     if (var(proc, qv_var::visible_location) == qv_obj::darkness) {
-        qv_call_2(proc, qv_id_BeginActivity, qv_activity::printing_the_name_of_a_dark_room, 0);
-        if (qv_call_2(proc, qv_id_ForActivity, qv_activity::printing_the_name_of_a_dark_room, 0) == 0)
-            qv_call_1(proc, qv_id_DARKNESS_NAME_INTERNAL_RM, kResponseLetterA);
-        qv_call_2(proc, qv_id_EndActivity, qv_activity::printing_the_name_of_a_dark_room, 0);
+        qv_fn_BeginActivity(proc, qv_activity::printing_the_name_of_a_dark_room, 0);
+        if (qv_fn_ForActivity(proc, qv_activity::printing_the_name_of_a_dark_room, 0) == 0)
+            qv_fn_DARKNESS_NAME_INTERNAL_RM(proc, kResponseLetterA);
+        qv_fn_EndActivity(proc, qv_activity::printing_the_name_of_a_dark_room, 0);
         return 1;
     }
     set_var(proc, qv_var::visibility_ceiling, var(proc, qv_var::player));
     int32_t levels = 0;
     for (;;) {
-        const int32_t above = qv_call_1(proc, qv_id_VisibilityParent, var(proc, qv_var::visibility_ceiling));
+        const int32_t above = qv_fn_VisibilityParent(proc, var(proc, qv_var::visibility_ceiling));
         if (above == 0) break;
         set_var(proc, qv_var::visibility_ceiling, above);
         ++levels;
@@ -158,10 +158,10 @@ int32_t qv_ifn_SL_Location(qv_process* proc, int32_t even_before) {
     if (ceiling == var(proc, qv_var::visible_location)) {
         const int32_t saved = var(proc, qv_var::indefinite_mode);
         set_var(proc, qv_var::indefinite_mode, -1);
-        qv_call_1(proc, qv_id_PSN__, ceiling);
+        qv_fn_PSN__(proc, ceiling);
         set_var(proc, qv_var::indefinite_mode, saved);
     } else {
-        qv_call_1(proc, qv_id_CDefArt, ceiling);
+        qv_fn_CDefArt(proc, ceiling);
     }
     return 1;
 }

@@ -39,7 +39,7 @@ bool qv_regarding_plural(qv_process* proc) {
 
 namespace {
 
-int32_t gna_of(qv_process* proc, int32_t o) { return qv_call_3(proc, qv_id_GetGNAOfObject, o, 0, 0); }
+int32_t gna_of(qv_process* proc, int32_t o) { return qv_fn_GetGNAOfObject(proc, o); }
 
 }  // namespace
 

@@ -75,7 +75,7 @@ void print_article(qv_process* proc, int32_t text, int32_t capitalise) {
 
 int32_t qv_ifn_PSN__(qv_process* proc, int32_t v) {
     if (v == 0) {
-        qv_call_3(proc, qv_id_LIST_WRITER_INTERNAL_RM, 'Y', 0, 0);
+        qv_fn_LIST_WRITER_INTERNAL_RM(proc, 'Y', 0, 0);
     } else if (v < 0) {
         qv_print_C_string(proc, "<illegal object number ");
         qv_print_decimal(proc, v);
@@ -92,7 +92,7 @@ int32_t qv_ifn_PSN__(qv_process* proc, int32_t v) {
         qv_write_variable(proc, qv_var::regarding_object, v);
         qv_write_variable(proc, qv_var::regarding_count, 1);
         qv_write_variable(proc, qv_var::regarding_marker, -1);
-        qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::printing_the_name, v);
+        qv_fn_CarryOutActivity(proc, qv_activity::printing_the_name, v);
     }
     return 1;
 }
@@ -130,7 +130,7 @@ int32_t qv_ifn_CDefArt(qv_process* proc, int32_t o) {
 
 int32_t qv_ifn_IndefArt(qv_process* proc, int32_t o) {
     if (o == 0) {
-        qv_call_3(proc, qv_id_LIST_WRITER_INTERNAL_RM, 'Y', 0, 0);
+        qv_fn_LIST_WRITER_INTERNAL_RM(proc, 'Y', 0, 0);
         return 1;
     }
     qv_article_frame frame(proc, 1, o);
@@ -148,7 +148,7 @@ int32_t qv_ifn_IndefArt(qv_process* proc, int32_t o) {
 
 int32_t qv_ifn_CIndefArt(qv_process* proc, int32_t o) {
     if (o == 0) {
-        qv_call_3(proc, qv_id_LIST_WRITER_INTERNAL_RM, 'X', 0, 0);
+        qv_fn_LIST_WRITER_INTERNAL_RM(proc, 'X', 0, 0);
         return 1;
     }
     qv_article_frame frame(proc, 1, o);
@@ -171,7 +171,7 @@ int32_t qv_ifn_PrefaceByArticle(qv_process* proc, int32_t o, int32_t acode, int3
         if (count == 0) qv_fn_PSN__(proc, o);
         return 1;
     }
-    int32_t g = qv_call_3(proc, qv_id_GetGNAOfObject, o, 0, 0);
+    int32_t g = qv_fn_GetGNAOfObject(proc, o);
     if (count != 0 && ((g >= 0 && g <= 2) || (g >= 6 && g <= 8))) g += 3;
     const int32_t row = qv_read_word(proc, qv_addr::gna_article_rows, g);
     const int32_t row_address = qv_addr::article_texts + kArticleRowBytes * (row + name_case);
@@ -208,7 +208,7 @@ int32_t qv_ifn_PrintOrRun(qv_process* proc, int32_t o, int32_t p, int32_t no_bre
     qv_push(proc, qv_read_variable(proc, qv_var::self));
     qv_write_variable(proc, qv_var::self, o);
     int32_t said = 1;
-    if (p == 0) qv_call_3(proc, qv_id_LIST_WRITER_INTERNAL_RM, 'Y', 0, 0);
+    if (p == 0) qv_fn_LIST_WRITER_INTERNAL_RM(proc, 'Y', 0, 0);
     else said = qv_fn_TEXT_TY_Say(proc, qv_read_prop_value(proc, o, p));
     qv_write_variable(proc, qv_var::self, qv_pull(proc));
     if (said == 0) return 0;

@@ -211,93 +211,322 @@ constexpr contracted_row kAuxHaveNegated[5] = {
     {nullptr, "has not", "have not"}, {nullptr, nullptr, "had not"}, {}, {}, {}};
 
 // The regular verbs, with the words that differ from the spelling rules.
-#define QV_REGULAR_VERB(routine, meaning, inf, s, p, pp, pr)                                       \
-    int32_t qv_ifn_##routine(qv_process* proc, int32_t form, int32_t person, int32_t tense) {    \
-        static constexpr qv_regular_verb verb{inf, s, p, pp, pr};                                  \
-        return qv_conjugate_regular(proc, verb, meaning, form, person, tense);                     \
-    }
 
 }  // namespace
 
-QV_REGULAR_VERB(ConjugateVerb3, qv_meaning::no_meaning, "see", nullptr, "saw", "seen", nullptr)
-QV_REGULAR_VERB(ConjugateVerb4, qv_meaning::possession, "have", "has", "had", "had", nullptr)
-QV_REGULAR_VERB(ConjugateVerb6, qv_meaning::no_meaning, "seem", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb9, qv_meaning::no_meaning, "look", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb11, qv_meaning::no_meaning, "care", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb12, qv_meaning::no_meaning, "pick", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb13, qv_meaning::no_meaning, "lack", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb14, qv_meaning::no_meaning, "drop", nullptr, "dropped", "dropped", "dropping")
-QV_REGULAR_VERB(ConjugateVerb16, qv_meaning::no_meaning, "put", nullptr, "put", "put", "putting")
-QV_REGULAR_VERB(ConjugateVerb17, qv_meaning::no_meaning, "achieve", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb18, qv_meaning::containment, "contain", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb20, qv_meaning::no_meaning, "appreciate", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb21, qv_meaning::no_meaning, "eat", nullptr, "ate", "eaten", nullptr)
-QV_REGULAR_VERB(ConjugateVerb22, qv_meaning::no_meaning, "go", nullptr, "went", "gone", nullptr)
-QV_REGULAR_VERB(ConjugateVerb23, qv_meaning::no_meaning, "lead", nullptr, "led", "led", nullptr)
-QV_REGULAR_VERB(ConjugateVerb24, qv_meaning::no_meaning, "arrive", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb25, qv_meaning::no_meaning, "get", nullptr, "got", "got", "getting")
-QV_REGULAR_VERB(ConjugateVerb26, qv_meaning::no_meaning, "find", nullptr, "found", "found", nullptr)
-QV_REGULAR_VERB(ConjugateVerb27, qv_meaning::no_meaning, "search", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb28, qv_meaning::no_meaning, "discover", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb30, qv_meaning::no_meaning, "lock", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb31, qv_meaning::lock_fitting, "unlock", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb32, qv_meaning::no_meaning, "switch", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb33, qv_meaning::no_meaning, "open", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb34, qv_meaning::no_meaning, "close", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb35, qv_meaning::wearing, "wear", nullptr, "wore", "worn", nullptr)
-QV_REGULAR_VERB(ConjugateVerb36, qv_meaning::no_meaning, "take", nullptr, "took", "taken", nullptr)
-QV_REGULAR_VERB(ConjugateVerb37, qv_meaning::no_meaning, "give", nullptr, "gave", "given", nullptr)
-QV_REGULAR_VERB(ConjugateVerb38, qv_meaning::no_meaning, "talk", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb39, qv_meaning::no_meaning, "provoke", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb40, qv_meaning::no_meaning, "pass", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb41, qv_meaning::no_meaning, "wait", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb42, qv_meaning::no_meaning, "touch", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb43, qv_meaning::no_meaning, "like", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb44, qv_meaning::no_meaning, "feel", nullptr, "felt", "felt", nullptr)
-QV_REGULAR_VERB(ConjugateVerb45, qv_meaning::no_meaning, "wave", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb46, qv_meaning::no_meaning, "happen", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb47, qv_meaning::no_meaning, "pull", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb48, qv_meaning::no_meaning, "push", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb49, qv_meaning::no_meaning, "turn", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb50, qv_meaning::no_meaning, "squeeze", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb51, qv_meaning::no_meaning, "smell", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb52, qv_meaning::no_meaning, "sniff", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb53, qv_meaning::no_meaning, "hear", nullptr, "heard", "heard", nullptr)
-QV_REGULAR_VERB(ConjugateVerb54, qv_meaning::no_meaning, "listen", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb55, qv_meaning::no_meaning, "taste", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb56, qv_meaning::no_meaning, "jump", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb57, qv_meaning::no_meaning, "rub", nullptr, "rubbed", "rubbed", "rubbing")
-QV_REGULAR_VERB(ConjugateVerb58, qv_meaning::no_meaning, "set", nullptr, "set", "set", "setting")
-QV_REGULAR_VERB(ConjugateVerb59, qv_meaning::meaning, "mean", nullptr, "meant", "meant", nullptr)
-QV_REGULAR_VERB(ConjugateVerb61, qv_meaning::meaning, "imply", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb63, qv_meaning::no_meaning, "specify", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb64, qv_meaning::universal, "relate", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb65, qv_meaning::no_meaning, "substitute", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb66, qv_meaning::no_meaning, "translate", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb67, qv_meaning::provision, "provide", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb68, qv_meaning::no_meaning, "use", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb69, qv_meaning::no_meaning, "include", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb70, qv_meaning::no_meaning, "omit", nullptr, "omitted", "omitted", "omitting")
-QV_REGULAR_VERB(ConjugateVerb71, qv_meaning::no_meaning, "test", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb84, qv_meaning::no_meaning, "begin", nullptr, "began", "begun", "beginning")
-QV_REGULAR_VERB(ConjugateVerb85, qv_meaning::no_meaning, "end", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb86, qv_meaning::no_meaning, "understand", nullptr, "understood", "understood", nullptr)
-QV_REGULAR_VERB(ConjugateVerb87, qv_meaning::no_meaning, "release", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb88, qv_meaning::no_meaning, "index", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb89, qv_meaning::support, "support", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb90, qv_meaning::incorporation, "incorporate", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb91, qv_meaning::enclosure, "enclose", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb92, qv_meaning::carrying, "carry", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb93, qv_meaning::holding, "hold", nullptr, "held", "held", nullptr)
-QV_REGULAR_VERB(ConjugateVerb96, qv_meaning::concealment, "conceal", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb97, qv_meaning::no_meaning, "die", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb98, qv_meaning::no_meaning, "need", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateVerb99, qv_meaning::no_meaning, "say", nullptr, "said", "said", nullptr)
-QV_REGULAR_VERB(ConjugateVerb100, qv_meaning::no_meaning, "win", nullptr, "won", "won", "winning")
+int32_t qv_ifn_ConjugateVerb3(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"see", nullptr, "saw", "seen", nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb4(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"have", "has", "had", "had", nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::possession, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb6(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"seem", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb9(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"look", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb11(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"care", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb12(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"pick", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb13(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"lack", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb14(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"drop", nullptr, "dropped", "dropped", "dropping"};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb16(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"put", nullptr, "put", "put", "putting"};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb17(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"achieve", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb18(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"contain", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::containment, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb20(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"appreciate", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb21(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"eat", nullptr, "ate", "eaten", nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb22(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"go", nullptr, "went", "gone", nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb23(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"lead", nullptr, "led", "led", nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb24(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"arrive", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb25(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"get", nullptr, "got", "got", "getting"};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb26(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"find", nullptr, "found", "found", nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb27(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"search", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb28(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"discover", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb30(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"lock", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb31(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"unlock", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::lock_fitting, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb32(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"switch", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb33(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"open", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb34(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"close", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb35(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"wear", nullptr, "wore", "worn", nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::wearing, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb36(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"take", nullptr, "took", "taken", nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb37(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"give", nullptr, "gave", "given", nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb38(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"talk", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb39(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"provoke", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb40(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"pass", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb41(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"wait", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb42(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"touch", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb43(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"like", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb44(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"feel", nullptr, "felt", "felt", nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb45(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"wave", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb46(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"happen", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb47(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"pull", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb48(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"push", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb49(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"turn", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb50(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"squeeze", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb51(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"smell", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb52(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"sniff", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb53(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"hear", nullptr, "heard", "heard", nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb54(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"listen", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb55(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"taste", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb56(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"jump", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb57(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"rub", nullptr, "rubbed", "rubbed", "rubbing"};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb58(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"set", nullptr, "set", "set", "setting"};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb59(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"mean", nullptr, "meant", "meant", nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb61(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"imply", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb63(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"specify", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb64(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"relate", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::universal, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb65(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"substitute", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb66(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"translate", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb67(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"provide", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::provision, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb68(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"use", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb69(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"include", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb70(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"omit", nullptr, "omitted", "omitted", "omitting"};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb71(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"test", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb84(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"begin", nullptr, "began", "begun", "beginning"};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb85(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"end", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb86(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"understand", nullptr, "understood", "understood", nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb87(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"release", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb88(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"index", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb89(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"support", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::support, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb90(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"incorporate", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::incorporation, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb91(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"enclose", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::enclosure, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb92(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"carry", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::carrying, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb93(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"hold", nullptr, "held", "held", nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::holding, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb96(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"conceal", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::concealment, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb97(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"die", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb98(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"need", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb99(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"say", nullptr, "said", "said", nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateVerb100(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"win", nullptr, "won", "won", "winning"};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
 // Twins of regular verbs that mean no relation.
-QV_REGULAR_VERB(ConjugateModalVerb2, qv_meaning::no_meaning, "mean", nullptr, "meant", "meant", nullptr)
-QV_REGULAR_VERB(ConjugateModalVerb16, qv_meaning::no_meaning, "imply", nullptr, nullptr, nullptr, nullptr)
-QV_REGULAR_VERB(ConjugateModalVerb17, qv_meaning::no_meaning, "relate", nullptr, nullptr, nullptr, nullptr)
+int32_t qv_ifn_ConjugateModalVerb2(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"mean", nullptr, "meant", "meant", nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateModalVerb16(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"imply", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
+int32_t qv_ifn_ConjugateModalVerb17(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+    static constexpr qv_regular_verb verb{"relate", nullptr, nullptr, nullptr, nullptr};
+    return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
+}
 
 int32_t qv_ifn_ConjugateVerb1(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     return qv_conjugate_be(proc, qv_meaning::equality, form, person, tense);

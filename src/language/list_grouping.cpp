@@ -35,7 +35,7 @@ bool listable(qv_process* proc, int32_t c, int32_t depth, int32_t key, bool filt
     if ((style(proc) & qv_ls::marked_only) && depth == 0 && !qv_has(proc, c, qv_prop::marked_for_listing))
         return false;
     if (filter_mark && !qv_has(proc, c, qv_prop::privately_named)) return false;
-    if ((style(proc) & qv_ls::conceal) && qv_call_1(proc, qv_id_ConcealedFromLists, c) != 0) return false;
+    if ((style(proc) & qv_ls::conceal) && qv_fn_ConcealedFromLists(proc, c) != 0) return false;
     return true;
 }
 
@@ -176,19 +176,19 @@ int32_t qv_ifn_WriteSingleClassGroup(qv_process* proc, int32_t cl, int32_t memb,
             if (capital) qv_fn_CIndefArt(proc, memb);
             else qv_fn_IndefArt(proc, memb);
         }
-        qv_call_2(proc, qv_id_WriteAfterEntry, memb, depth);
+        qv_fn_WriteAfterEntry(proc, memb, depth);
     } else {
         if (e & qv_ls::definite) qv_fn_PrefaceByArticle(proc, memb, capital ? 0 : 1, size, 0);
         qv_push(proc, qv_read_variable(proc, qv_var::list_entry_number));
         qv_write_variable(proc, qv_var::list_entry_number, size);
-        qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::printing_a_number, memb);
+        qv_fn_CarryOutActivity(proc, qv_activity::printing_a_number, memb);
         qv_write_variable(proc, qv_var::list_entry_number, qv_pull(proc));
         if (size > 1 && !qv_has(proc, memb, qv_prop::plural_named)) {
             qv_give(proc, memb, qv_prop::plural_named, true);
-            qv_call_2(proc, qv_id_WriteAfterEntry, memb, depth);
+            qv_fn_WriteAfterEntry(proc, memb, depth);
             qv_give(proc, memb, qv_prop::plural_named, false);
         } else {
-            qv_call_2(proc, qv_id_WriteAfterEntry, memb, depth);
+            qv_fn_WriteAfterEntry(proc, memb, depth);
         }
     }
     qv_write_variable(proc, qv_var::list_style, e);

@@ -42,7 +42,7 @@ int32_t iterate(qv_process* proc, int32_t o, int32_t depth, int32_t key, int32_t
 
 // Two grouping keys are the same when they are one value or compare equal.
 bool same_key(qv_process* proc, int32_t a, int32_t b) {
-    return a == b || qv_call_2(proc, qv_id_LT_Compare, a, b) == 0;
+    return a == b || qv_fn_LT_Compare(proc, a, b) == 0;
 }
 
 int32_t key_of(qv_process* proc, int32_t o) { return prop(proc, o, qv_prop::list_grouping_key); }
@@ -108,7 +108,7 @@ int32_t qv_ifn_WriteListFrom(qv_process* proc, int32_t first, int32_t style, int
             const int32_t key = key_of(proc, o);
             if (key != 0) qv_fn_BlkValueCopy(proc, key, qv_addr::empty_text_value);
         }
-        qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::listing_contents, qv_parent(proc, e));
+        qv_fn_CarryOutActivity(proc, qv_activity::listing_contents, qv_parent(proc, e));
     }
 
     set_var(proc, qv_var::list_extra_indent, qv_pull(proc));
@@ -148,7 +148,7 @@ int32_t qv_ifn_WriteListR(qv_process* proc, int32_t o, int32_t depth, int32_t fr
     };
 
     const int32_t classes = qv_fn_PartitionList(proc, o, n, depth, classes_at, sizes_at);
-    int32_t groups = qv_call_4(proc, qv_id_NumberOfGroupsInList, o, classes, depth, classes_at);
+    int32_t groups = qv_fn_NumberOfGroupsInList(proc, o, classes, depth, classes_at);
 
     const int32_t empty = qv_addr::empty_text_value;
     int32_t cl = 1, p = 0, memb = o, last_key = empty;
@@ -195,7 +195,7 @@ int32_t qv_ifn_WriteListR(qv_process* proc, int32_t o, int32_t depth, int32_t fr
             }
         }
         if (!written) {
-            qv_call_4(proc, qv_id_WriteSingleClassGroup, cl, memb, depth, byte_at(proc, sizes_at, cl));
+            qv_fn_WriteSingleClassGroup(proc, cl, memb, depth, byte_at(proc, sizes_at, cl));
             last_key = empty;
         }
         --groups;
@@ -290,7 +290,7 @@ int32_t qv_ifn_Identical(qv_process* proc, int32_t o1, int32_t o2) {
         set_var(proc, qv_var::scope_parameter, o1);
         set_var(proc, qv_var::scope_found, o2);
         const int32_t cursor = var(proc, qv_var::word_cursor);
-        const int32_t answer = qv_call_2(proc, qv_id_RunRoutines, o1, qv_prop::parse_name);
+        const int32_t answer = qv_fn_RunRoutines(proc, o1, qv_prop::parse_name);
         set_var(proc, qv_var::word_cursor, cursor);
         if (answer == kParseNameSame) return 1;
         if (answer == kParseNameDifferent) return 0;
@@ -301,9 +301,9 @@ int32_t qv_ifn_Identical(qv_process* proc, int32_t o1, int32_t o2) {
 int32_t qv_ifn_WriteMultiClassGroup(qv_process* proc, int32_t cl, int32_t memb, int32_t depth, int32_t sizes_at) {
     const int32_t s = var(proc, qv_var::list_style);
     if (s & qv_ls::indent) indentation(proc, depth);
-    qv_call_2(proc, qv_id_BeginActivity, qv_activity::grouping_together, memb);
+    qv_fn_BeginActivity(proc, qv_activity::grouping_together, memb);
     bool members = true;
-    if (qv_call_2(proc, qv_id_ForActivity, qv_activity::grouping_together, memb) != 0) {
+    if (qv_fn_ForActivity(proc, qv_activity::grouping_together, memb) != 0) {
         set_var(proc, qv_var::list_style, var(proc, qv_var::list_style) & ~qv_ls::new_line);
         members = false;
     }
@@ -313,7 +313,7 @@ int32_t qv_ifn_WriteMultiClassGroup(qv_process* proc, int32_t cl, int32_t memb, 
             int32_t count = 0;
             const int32_t classes = var(proc, qv_var::list_entry_number);
             for (int32_t c = cl; c < cl + classes; ++c) count += byte_at(proc, sizes_at, c);
-            qv_call_1(proc, qv_id_LanguageNumber, count);
+            qv_fn_LanguageNumber(proc, count);
             qv_print_C_string(proc, " ");
             qv_fn_TEXT_TY_Say(proc, k);
             if (style_has(proc, qv_ls::sentence)) qv_print_C_string(proc, " (");
@@ -349,7 +349,7 @@ int32_t qv_ifn_WriteMultiClassGroup(qv_process* proc, int32_t cl, int32_t memb, 
             qv_print_C_string(proc, ")");
         }
     }
-    qv_call_2(proc, qv_id_EndActivity, qv_activity::grouping_together, memb);
+    qv_fn_EndActivity(proc, qv_activity::grouping_together, memb);
     if ((s & qv_ls::new_line) && !style_has(proc, qv_ls::new_line)) new_line(proc);
     set_var(proc, qv_var::list_style, s);
     return 1;
@@ -364,8 +364,8 @@ int32_t qv_ifn_WriteAfterEntry(qv_process* proc, int32_t o, int32_t depth) {
     const bool has_child = o > 0 && qv_child(proc, o) != 0;
 
     if (style_has(proc, qv_ls::room_details)) {
-        qv_call_2(proc, qv_id_BeginActivity, kRoomDescriptionDetails, o);
-        if (qv_call_2(proc, qv_id_ForActivity, kRoomDescriptionDetails, o) == 0) {
+        qv_fn_BeginActivity(proc, kRoomDescriptionDetails, o);
+        if (qv_fn_ForActivity(proc, kRoomDescriptionDetails, o) == 0) {
             int32_t c = 0;
             if (lighted && !qv_has(proc, var(proc, qv_var::visible_location), qv_prop::lighted)) c += 1;
             if (container) {
@@ -379,12 +379,12 @@ int32_t qv_ifn_WriteAfterEntry(qv_process* proc, int32_t o, int32_t depth) {
                 response(proc, 'B');
             }
         }
-        qv_call_2(proc, qv_id_EndActivity, kRoomDescriptionDetails, o);
+        qv_fn_EndActivity(proc, kRoomDescriptionDetails, o);
     }
 
     if (style_has(proc, qv_ls::inventory_details)) {
-        qv_call_2(proc, qv_id_BeginActivity, kInventoryDetails, o);
-        if (qv_call_2(proc, qv_id_ForActivity, kInventoryDetails, o) == 0) {
+        qv_fn_BeginActivity(proc, kInventoryDetails, o);
+        if (qv_fn_ForActivity(proc, kInventoryDetails, o) == 0) {
             bool bracket = false;
             const bool worn = qv_has(proc, o, qv_prop::worn);
             if (lighted && worn) {
@@ -417,14 +417,14 @@ int32_t qv_ifn_WriteAfterEntry(qv_process* proc, int32_t o, int32_t depth) {
             }
             if (bracket) response(proc, 'B');
         }
-        qv_call_2(proc, qv_id_EndActivity, kInventoryDetails, o);
+        qv_fn_EndActivity(proc, kInventoryDetails, o);
     }
 
     int32_t count = 0, eldest = 0;
     if (o > 0) {
         for (int32_t x = 1; x < QV_OBJECT_SLOTS; ++x) {
             if (!is_object(proc, x) || qv_parent(proc, x) != o) continue;
-            if (style_has(proc, qv_ls::conceal) && qv_call_1(proc, qv_id_ConcealedFromLists, x) != 0) continue;
+            if (style_has(proc, qv_ls::conceal) && qv_fn_ConcealedFromLists(proc, x) != 0) continue;
             if (!qv_has(proc, x, qv_prop::privately_named)) continue;
             ++count;
             if (eldest == 0) eldest = x;
@@ -498,7 +498,7 @@ int32_t qv_ifn_WriteListOfMarkedObjects(qv_process* proc, int32_t style) {
     for (int32_t o = 2; o < QV_OBJECT_SLOTS; ++o) {
         if (!is_object(proc, o) || !qv_has(proc, o, qv_prop::workflag)) continue;
         ++count;
-        const int32_t g = qv_call_3(proc, qv_id_GetGNAOfObject, o, 0, 0) % 3;
+        const int32_t g = qv_fn_GetGNAOfObject(proc, o) % 3;
         if (first == 0) {
             first = o;
             common = qv_parent(proc, o);
@@ -531,7 +531,7 @@ int32_t qv_ifn_WriteListOfMarkedObjects(qv_process* proc, int32_t style) {
 
     int32_t stored = 0;
     const bool one_holder = !mixed && common != 0;
-    if (one_holder) qv_call_1(proc, qv_id_ObjectTreeCoalesce, qv_child(proc, common));
+    if (one_holder) qv_fn_ObjectTreeCoalesce(proc, qv_child(proc, common));
     for (int32_t o = 2; o < QV_OBJECT_SLOTS; ++o) {
         if (!is_object(proc, o) || !qv_has(proc, o, qv_prop::workflag)) continue;
         if (one_holder && qv_parent(proc, o) != common) continue;

@@ -109,40 +109,122 @@ int32_t qv_ifn_LIST_WRITER_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t
 }
 
 // Response wrappers: each issues its response.
-#define QV_RESPONSE_WRAPPER(routine, response)                    \
-    int32_t qv_ifn_##routine(qv_process* proc) {                  \
-        qv_call_1(proc, qv_id_ResponseViaActivity, response);     \
-        return 1;                                                 \
-    }
-QV_RESPONSE_WRAPPER(call_U741, 12)
-QV_RESPONSE_WRAPPER(call_U743, 13)
-QV_RESPONSE_WRAPPER(call_U745, 14)
-QV_RESPONSE_WRAPPER(call_U747, 15)
-QV_RESPONSE_WRAPPER(call_U749, 16)
-QV_RESPONSE_WRAPPER(call_U751, 17)
-QV_RESPONSE_WRAPPER(call_U753, 18)
-QV_RESPONSE_WRAPPER(call_U755, 19)
-QV_RESPONSE_WRAPPER(call_U757, 20)
-QV_RESPONSE_WRAPPER(call_U759, 21)
-QV_RESPONSE_WRAPPER(call_U761, 22)
-QV_RESPONSE_WRAPPER(call_U763, 23)
-QV_RESPONSE_WRAPPER(call_U765, 24)
-QV_RESPONSE_WRAPPER(call_U767, 25)
-QV_RESPONSE_WRAPPER(call_U769, 26)
-QV_RESPONSE_WRAPPER(call_U771, 27)
-QV_RESPONSE_WRAPPER(call_U773, 28)
-QV_RESPONSE_WRAPPER(call_U775, 29)
-QV_RESPONSE_WRAPPER(call_U777, 30)
-QV_RESPONSE_WRAPPER(call_U779, 31)
-QV_RESPONSE_WRAPPER(call_U781, 32)
-QV_RESPONSE_WRAPPER(call_U783, 33)
-QV_RESPONSE_WRAPPER(call_U785, 34)
-QV_RESPONSE_WRAPPER(call_U787, 35)
-QV_RESPONSE_WRAPPER(call_U789, 36)
-QV_RESPONSE_WRAPPER(call_U874, 78)
-QV_RESPONSE_WRAPPER(call_U902, 92)
-QV_RESPONSE_WRAPPER(call_U904, 93)
-QV_RESPONSE_WRAPPER(call_U906, 94)
+int32_t qv_ifn_call_U741(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 12);
+    return 1;
+}
+int32_t qv_ifn_call_U743(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 13);
+    return 1;
+}
+int32_t qv_ifn_call_U745(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 14);
+    return 1;
+}
+int32_t qv_ifn_call_U747(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 15);
+    return 1;
+}
+int32_t qv_ifn_call_U749(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 16);
+    return 1;
+}
+int32_t qv_ifn_call_U751(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 17);
+    return 1;
+}
+int32_t qv_ifn_call_U753(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 18);
+    return 1;
+}
+int32_t qv_ifn_call_U755(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 19);
+    return 1;
+}
+int32_t qv_ifn_call_U757(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 20);
+    return 1;
+}
+int32_t qv_ifn_call_U759(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 21);
+    return 1;
+}
+int32_t qv_ifn_call_U761(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 22);
+    return 1;
+}
+int32_t qv_ifn_call_U763(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 23);
+    return 1;
+}
+int32_t qv_ifn_call_U765(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 24);
+    return 1;
+}
+int32_t qv_ifn_call_U767(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 25);
+    return 1;
+}
+int32_t qv_ifn_call_U769(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 26);
+    return 1;
+}
+int32_t qv_ifn_call_U771(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 27);
+    return 1;
+}
+int32_t qv_ifn_call_U773(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 28);
+    return 1;
+}
+int32_t qv_ifn_call_U775(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 29);
+    return 1;
+}
+int32_t qv_ifn_call_U777(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 30);
+    return 1;
+}
+int32_t qv_ifn_call_U779(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 31);
+    return 1;
+}
+int32_t qv_ifn_call_U781(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 32);
+    return 1;
+}
+int32_t qv_ifn_call_U783(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 33);
+    return 1;
+}
+int32_t qv_ifn_call_U785(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 34);
+    return 1;
+}
+int32_t qv_ifn_call_U787(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 35);
+    return 1;
+}
+int32_t qv_ifn_call_U789(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 36);
+    return 1;
+}
+int32_t qv_ifn_call_U874(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 78);
+    return 1;
+}
+int32_t qv_ifn_call_U902(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 92);
+    return 1;
+}
+int32_t qv_ifn_call_U904(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 93);
+    return 1;
+}
+int32_t qv_ifn_call_U906(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 94);
+    return 1;
+}
 #undef QV_RESPONSE_WRAPPER
 
 // Response texts.
@@ -202,12 +284,12 @@ int32_t qv_ifn_call_U1026(qv_process* proc) {
     const int32_t item = qv_read_variable(proc, qv_var::rulebook_parameter);
     const int32_t tracing = qv_read_variable(proc, qv_var::rule_tracing_level);
     if (qv_ofclass(proc, item, qv_class::thing)) {
-        if (tracing != 0) qv_call_3(proc, qv_id_DB_Rule, rule, 0, 0);
+        if (tracing != 0) qv_fn_DB_Rule(proc, rule, 0, 0);
         if (qv_read_variable(proc, qv_var::printing_for_comparison) == 0)
             qv_write_prop_value(proc, item, qv_prop::mentioned, 1);
         return 0;
     }
-    if (tracing > 1) qv_call_3(proc, qv_id_DB_Rule, rule, 0, QV_RULE_WRONG_ACTION);
+    if (tracing > 1) qv_fn_DB_Rule(proc, rule, 0, QV_RULE_WRONG_ACTION);
     return 0;
 }
 
@@ -217,16 +299,16 @@ int32_t qv_ifn_call_U1027(qv_process* proc) {
     const int32_t item = qv_read_variable(proc, qv_var::rulebook_parameter);
     const int32_t tracing = qv_read_variable(proc, qv_var::rule_tracing_level);
     if (!qv_ofclass(proc, item, qv_class::thing)) {
-        if (tracing > 1) qv_call_3(proc, qv_id_DB_Rule, rule, 0, QV_RULE_WRONG_ACTION);
+        if (tracing > 1) qv_fn_DB_Rule(proc, rule, 0, QV_RULE_WRONG_ACTION);
         return 0;
     }
-    if (tracing != 0) qv_call_3(proc, qv_id_DB_Rule, rule, 0, 0);
+    if (tracing != 0) qv_fn_DB_Rule(proc, rule, 0, 0);
     const int32_t count = qv_read_variable(proc, qv_var::list_entry_number);
     qv_say_step(proc);
     qv_write_variable(proc, qv_var::last_number_said, count);
-    qv_call_1(proc, qv_id_LanguageNumber, count);
+    qv_fn_LanguageNumber(proc, count);
     qv_say_literal(proc, " ");
-    qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::printing_the_plural_name, item);
-    qv_call_3(proc, qv_id_RecordRuleOutcome, 1, 0, 0);
+    qv_fn_CarryOutActivity(proc, qv_activity::printing_the_plural_name, item);
+    qv_fn_RecordRuleOutcome(proc, 1, 0, 0);
     return 1;
 }

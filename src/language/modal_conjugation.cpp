@@ -119,25 +119,54 @@ constexpr modal_verb kWont = {
 
 }  // namespace
 
-#define QV_MODAL_ROUTINE(routine, table)                                                                  \
-    int32_t qv_ifn_##routine(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) { \
-        return conjugate_modal(proc, table, form, person, tense, verb);                                   \
-    }
-
-QV_MODAL_ROUTINE(ConjugateVerb8, kBeAbleTo)
-QV_MODAL_ROUTINE(ConjugateVerb2, kCant)
-QV_MODAL_ROUTINE(ConjugateVerb10, kWould)
-QV_MODAL_ROUTINE(ConjugateVerb15, kHavent)
-QV_MODAL_ROUTINE(ConjugateVerb19, kMight)
-QV_MODAL_ROUTINE(ConjugateVerb29, kDont)
-QV_MODAL_ROUTINE(ConjugateVerb72, kCould)
-QV_MODAL_ROUTINE(ConjugateVerb73, kMay)
-QV_MODAL_ROUTINE(ConjugateVerb74, kMust)
-QV_MODAL_ROUTINE(ConjugateVerb75, kShould)
-QV_MODAL_ROUTINE(ConjugateVerb77, kMustnt)
-QV_MODAL_ROUTINE(ConjugateVerb78, kMightnt)
-QV_MODAL_ROUTINE(ConjugateVerb79, kMaynt)
-QV_MODAL_ROUTINE(ConjugateVerb80, kWouldnt)
-QV_MODAL_ROUTINE(ConjugateVerb81, kCouldnt)
-QV_MODAL_ROUTINE(ConjugateVerb82, kShouldnt)
-QV_MODAL_ROUTINE(ConjugateVerb83, kWont)
+int32_t qv_ifn_ConjugateVerb8(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+    return conjugate_modal(proc, kBeAbleTo, form, person, tense, verb);
+}
+int32_t qv_ifn_ConjugateVerb2(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+    return conjugate_modal(proc, kCant, form, person, tense, verb);
+}
+int32_t qv_ifn_ConjugateVerb10(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+    return conjugate_modal(proc, kWould, form, person, tense, verb);
+}
+int32_t qv_ifn_ConjugateVerb15(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+    return conjugate_modal(proc, kHavent, form, person, tense, verb);
+}
+int32_t qv_ifn_ConjugateVerb19(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+    return conjugate_modal(proc, kMight, form, person, tense, verb);
+}
+int32_t qv_ifn_ConjugateVerb29(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+    return conjugate_modal(proc, kDont, form, person, tense, verb);
+}
+int32_t qv_ifn_ConjugateVerb72(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+    return conjugate_modal(proc, kCould, form, person, tense, verb);
+}
+int32_t qv_ifn_ConjugateVerb73(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+    return conjugate_modal(proc, kMay, form, person, tense, verb);
+}
+int32_t qv_ifn_ConjugateVerb74(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+    return conjugate_modal(proc, kMust, form, person, tense, verb);
+}
+int32_t qv_ifn_ConjugateVerb75(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+    return conjugate_modal(proc, kShould, form, person, tense, verb);
+}
+int32_t qv_ifn_ConjugateVerb77(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+    return conjugate_modal(proc, kMustnt, form, person, tense, verb);
+}
+int32_t qv_ifn_ConjugateVerb78(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+    return conjugate_modal(proc, kMightnt, form, person, tense, verb);
+}
+int32_t qv_ifn_ConjugateVerb79(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+    return conjugate_modal(proc, kMaynt, form, person, tense, verb);
+}
+int32_t qv_ifn_ConjugateVerb80(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+    return conjugate_modal(proc, kWouldnt, form, person, tense, verb);
+}
+int32_t qv_ifn_ConjugateVerb81(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+    return conjugate_modal(proc, kCouldnt, form, person, tense, verb);
+}
+int32_t qv_ifn_ConjugateVerb82(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+    return conjugate_modal(proc, kShouldnt, form, person, tense, verb);
+}
+int32_t qv_ifn_ConjugateVerb83(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+    return conjugate_modal(proc, kWont, form, person, tense, verb);
+}

@@ -26,7 +26,7 @@ bool print_property(qv_process* proc, int32_t o, int32_t p) {
 int32_t qv_ifn_STANDARD_NAME_PRINTING_R(qv_process* proc) {
     const int32_t o = qv_read_variable(proc, qv_var::rulebook_parameter);
     if (o == 0) {
-        qv_call_3(proc, qv_id_LIST_WRITER_INTERNAL_RM, 'Y', 0, 0);
+        qv_fn_LIST_WRITER_INTERNAL_RM(proc, 'Y', 0, 0);
         return 1;
     }
     const int32_t metaclass = qv_metaclass(proc, o);
@@ -51,7 +51,7 @@ int32_t qv_ifn_STANDARD_NAME_PRINTING_R(qv_process* proc) {
     const int32_t mode = qv_read_variable(proc, qv_var::indefinite_mode);
     const int32_t caps = qv_read_variable(proc, qv_var::caps_mode);
     if (o == qv_read_variable(proc, qv_var::player)) {
-        qv_call_3(proc, qv_id_PRINT_PROTAGONIST_INTERNAL_RM, mode == -1 && caps != 0 ? 'A' : 'B', 0, 0);
+        qv_fn_PRINT_PROTAGONIST_INTERNAL_RM(proc, mode == -1 && caps != 0 ? 'A' : 'B', 0, 0);
         return 1;
     }
     if (mode != 0 && print_property(proc, o, qv_prop::name_when_articled)) return 1;
@@ -72,8 +72,7 @@ int32_t qv_ifn_STANDARD_PLURAL_NAME_PRINTING_R(qv_process* proc) {
 int32_t qv_ifn_STANDARD_CONTENTS_LISTING_R(qv_process* proc) {
     const int32_t o = qv_read_variable(proc, qv_var::rulebook_parameter);
     const int32_t first = qv_is_instance(proc, o) ? qv_child(proc, o) : 0;
-    qv_call_5(proc, qv_id_WriteListFrom, first, qv_read_variable(proc, qv_var::list_style),
-              qv_read_variable(proc, qv_var::list_depth), 1, 0);
+    qv_fn_WriteListFrom(proc, first, qv_read_variable(proc, qv_var::list_style), qv_read_variable(proc, qv_var::list_depth), 1, 0);
     return 1;
 }
 

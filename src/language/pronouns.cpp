@@ -150,21 +150,46 @@ int32_t qv_ifn_call_U184(qv_process* proc) {
 }
 
 // Third-person pronouns of the regarded subject.
-#define QV_SUBJECT_PRONOUN(routine, plural, player, masculine, feminine, neuter)       \
-    int32_t qv_ifn_##routine(qv_process* proc) {                                       \
-        subject_pronoun(proc, {plural, qv_xfn_##player, masculine, feminine, neuter}); \
-        return 0;                                                                      \
-    }
-QV_SUBJECT_PRONOUN(call_U187, "they", call_U173, "he", "she", "it")
-QV_SUBJECT_PRONOUN(call_U188, "They", call_U178, "He", "She", "It")
-QV_SUBJECT_PRONOUN(call_U189, "their", call_U177, "his", "her", "its")
-QV_SUBJECT_PRONOUN(call_U190, "Their", call_U182, "His", "Her", "Its")
-QV_SUBJECT_PRONOUN(call_U191, "them", call_U174, "him", "her", "it")
-QV_SUBJECT_PRONOUN(call_U192, "Them", call_U179, "Him", "Her", "It")
-QV_SUBJECT_PRONOUN(call_U193, "theirs", call_U175, "his", "hers", "its")
-QV_SUBJECT_PRONOUN(call_U194, "Theirs", call_U180, "His", "Hers", "Its")
-QV_SUBJECT_PRONOUN(call_U195, "themselves", call_U176, "himself", "herself", "itself")
-QV_SUBJECT_PRONOUN(call_U196, "Themselves", call_U181, "Himself", "Herself", "Itself")
+int32_t qv_ifn_call_U187(qv_process* proc) {
+    subject_pronoun(proc, {"they", qv_xfn_call_U173, "he", "she", "it"});
+    return 0;
+}
+int32_t qv_ifn_call_U188(qv_process* proc) {
+    subject_pronoun(proc, {"They", qv_xfn_call_U178, "He", "She", "It"});
+    return 0;
+}
+int32_t qv_ifn_call_U189(qv_process* proc) {
+    subject_pronoun(proc, {"their", qv_xfn_call_U177, "his", "her", "its"});
+    return 0;
+}
+int32_t qv_ifn_call_U190(qv_process* proc) {
+    subject_pronoun(proc, {"Their", qv_xfn_call_U182, "His", "Her", "Its"});
+    return 0;
+}
+int32_t qv_ifn_call_U191(qv_process* proc) {
+    subject_pronoun(proc, {"them", qv_xfn_call_U174, "him", "her", "it"});
+    return 0;
+}
+int32_t qv_ifn_call_U192(qv_process* proc) {
+    subject_pronoun(proc, {"Them", qv_xfn_call_U179, "Him", "Her", "It"});
+    return 0;
+}
+int32_t qv_ifn_call_U193(qv_process* proc) {
+    subject_pronoun(proc, {"theirs", qv_xfn_call_U175, "his", "hers", "its"});
+    return 0;
+}
+int32_t qv_ifn_call_U194(qv_process* proc) {
+    subject_pronoun(proc, {"Theirs", qv_xfn_call_U180, "His", "Hers", "Its"});
+    return 0;
+}
+int32_t qv_ifn_call_U195(qv_process* proc) {
+    subject_pronoun(proc, {"themselves", qv_xfn_call_U176, "himself", "herself", "itself"});
+    return 0;
+}
+int32_t qv_ifn_call_U196(qv_process* proc) {
+    subject_pronoun(proc, {"Themselves", qv_xfn_call_U181, "Himself", "Herself", "Itself"});
+    return 0;
+}
 #undef QV_SUBJECT_PRONOUN
 
 // Subject with the contracted "be": they're, that's, he's, you're.

@@ -41,7 +41,7 @@ int32_t qv_ifn_call_U2978(qv_process* proc) {
 
 int32_t qv_ifn_call_U2979(qv_process* proc) {
     qv_say_step(proc);
-    qv_call_0(proc, qv_id_DivideParagraphPoint);
+    qv_fn_DivideParagraphPoint(proc);
     qv_print_C_string(proc, "\n");
     return 0;
 }

@@ -79,7 +79,7 @@ int32_t qv_ifn_PrintKindValuePair(qv_process* proc, int32_t k, int32_t v) {
         case 30: qv_fn_E10(proc, v); break;
         case 31: qv_fn_E11(proc, v); break;
         case qv_kind::object: print_bare_name(proc, v); break;
-        case qv_kind::scene: qv_call_1(proc, qv_id_PrintSceneName, v); break;
+        case qv_kind::scene: qv_fn_PrintSceneName(proc, v); break;
         case qv_kind::table_name: qv_fn_PrintTableName(proc, v); break;
         case qv_kind::real_number: qv_fn_Float(proc, v, 0); break;
         case qv_kind::truth_state: qv_print_C_string(proc, v != 0 ? "true" : "false"); break;
@@ -87,15 +87,15 @@ int32_t qv_ifn_PrintKindValuePair(qv_process* proc, int32_t k, int32_t v) {
         case qv_kind::snippet: qv_fn_PrintSnippet(proc, v); break;
         case 41: qv_fn_PrintUseOption(proc, v); break;
         case 42: qv_fn_PrintResponse(proc, v); break;
-        case 43: qv_call_1(proc, qv_id_PrintVerbAsValue, v); break;
-        case 45: qv_call_1(proc, qv_id_RulebookOutcomePrintingRule, v); break;
+        case 43: qv_fn_PrintVerbAsValue(proc, v); break;
+        case 45: qv_fn_RulebookOutcomePrintingRule(proc, v); break;
         case 46: qv_print_C_string(proc, "<illegal external file>"); break;
         case qv_kind::stored_action:
             if (v != 0) qv_fn_STORED_ACTION_TY_Say(proc, v);
             break;
-        case qv_kind::action_name: qv_call_1(proc, qv_id_SayActionName, v); break;
-        case qv_kind::time: qv_call_1(proc, qv_id_PrintTimeOfDay, v); break;
-        case qv_kind::figure_name: qv_call_1(proc, qv_id_PrintFigureName, v); break;
+        case qv_kind::action_name: qv_fn_SayActionName(proc, v); break;
+        case qv_kind::time: qv_fn_PrintTimeOfDay(proc, v); break;
+        case qv_kind::figure_name: qv_fn_PrintFigureName(proc, v); break;
         case 52: qv_print_C_string(proc, "<illegal sound name>"); break;
         case qv_kind::list:
             if (v != 0) qv_fn_LIST_OF_TY_Say(proc, v, 0);
@@ -103,7 +103,7 @@ int32_t qv_ifn_PrintKindValuePair(qv_process* proc, int32_t k, int32_t v) {
         case 63: qv_fn_SayPhraseName(proc, v); break;
         case qv_kind::relation: qv_fn_RELATION_TY_Say(proc, v); break;
         case 66:
-        case 67: qv_call_1(proc, qv_id_RulePrintingRule, v); break;
+        case 67: qv_fn_RulePrintingRule(proc, v); break;
         case 70: qv_fn_PROPERTY_TY_Say(proc, v); break;
         case qv_kind::combination:
             if (v != 0) qv_fn_COMBINATION_TY_Say(proc, v);

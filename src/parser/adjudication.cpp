@@ -1,8 +1,6 @@
 // Adjudication: several objects matched a noun phrase equally well; choose one by
 // suitability for the token, by score and by the does-the-player-mean rules, build
-// a multiple-object list, or leave the choice to the player. Also the runners of
-// the parser's rulebooks.
-#include <initializer_list>
+// a multiple-object list, or leave the choice to the player.
 
 #include "parser/parser_support.h"
 #include "values/block_values.h"
@@ -67,7 +65,7 @@ int32_t ceiling_of(qv_process* proc, int32_t o) {
     int32_t x = parent_of(proc, o);
     if (x == 0) x = o;
     for (int32_t guard = 0; guard < 256; ++guard) {
-        const int32_t up = qv_call_1(proc, qv_id_VisibilityParent, x);
+        const int32_t up = qv_fn_VisibilityParent(proc, x);
         if (up == 0) break;
         x = up;
     }
@@ -82,7 +80,7 @@ bool good_for(qv_process* proc, int32_t n, int32_t context) {
     case kContextMultiheld:
         return parent_of(proc, n) == actor;
     case kContextMulti:
-        return qv_call_1(proc, qv_id_ScopeCeiling, actor) == ceiling_of(proc, n) && n != actor &&
+        return qv_fn_ScopeCeiling(proc, actor) == ceiling_of(proc, n) && n != actor &&
                !has(proc, n, qv_prop::undescribed) && !has(proc, n, qv_prop::scenery);
     case kContextMultiexcept:
         return lookahead == -1 || n != lookahead;
@@ -130,11 +128,11 @@ void trace_header(qv_process* proc, int32_t context) {
 // Carries out "deciding whether all includes" for o: 1 when its for-rules decided
 // with success, 2 with failure, 0 when they made no decision.
 int32_t decide_all_includes(qv_process* proc, int32_t o) {
-    qv_call_2(proc, qv_id_BeginActivity, qv_activity::deciding_whether_all_includes, o);
+    qv_fn_BeginActivity(proc, qv_activity::deciding_whether_all_includes, o);
     int32_t verdict = 0;
-    if (qv_call_2(proc, qv_id_ForActivity, qv_activity::deciding_whether_all_includes, o) != 0)
+    if (qv_fn_ForActivity(proc, qv_activity::deciding_whether_all_includes, o) != 0)
         verdict = outcome_word(proc) == kOutcomeSuccess ? 1 : 2;
-    qv_call_2(proc, qv_id_EndActivity, qv_activity::deciding_whether_all_includes, o);
+    qv_fn_EndActivity(proc, qv_activity::deciding_whether_all_includes, o);
     return verdict;
 }
 
@@ -350,7 +348,7 @@ int32_t qv_ifn_ScoreMatchL(qv_process* proc, int32_t context) {
         score += kScoreChooseObjects * qv_fn_ChooseObjects(proc, o, 2);
         if (!has(proc, o, qv_prop::scenery)) score += kScoreNotScenery;
         if (o != actor) score += kScoreNotActor;
-        const int32_t gna = qv_call_1(proc, qv_id_GetGNAOfObject, o);
+        const int32_t gna = qv_fn_GetGNAOfObject(proc, o);
         if (gna >= 0 && gna <= 11 && (mask & (1 << (11 - gna)))) score += kScoreGna;
         set_points(proc, i, match_points(proc, i) + score);
         if (tracing(proc, 4)) {
@@ -455,8 +453,7 @@ int32_t qv_ifn_ChooseObjects(qv_process* proc, int32_t o, int32_t code) {
                 set_var(proc, qv_var::match_count, 0);
                 set_var(proc, qv_var::match_start, var(proc, qv_var::word_cursor));
                 set_var(proc, qv_var::noun_filter_value, 0);
-                qv_call_3(proc, qv_id_SearchScope, var(proc, qv_var::actor), var(proc, qv_var::actor_location),
-                          later_data);
+                qv_fn_SearchScope(proc, var(proc, qv_var::actor), var(proc, qv_var::actor_location), later_data);
                 set_var(proc, qv_var::word_cursor, saved_cursor);
                 set_var(proc, qv_var::choose_objects_mode, 1);
                 qv_fn_COBJ__SwapMatches(proc);
@@ -518,7 +515,7 @@ int32_t qv_ifn_CheckDPMR(qv_process* proc) {
     const int32_t saved_2 = var(proc, qv_var::action_input_2);
     set_var(proc, qv_var::action_input_1, var(proc, qv_var::noun));
     set_var(proc, qv_var::action_input_2, var(proc, qv_var::second_noun));
-    const int32_t rule = qv_call_3(proc, qv_id_FollowRulebook, kRbDoesThePlayerMean, 0, 0);
+    const int32_t rule = qv_fn_FollowRulebook(proc, kRbDoesThePlayerMean, 0, 0);
     set_var(proc, qv_var::action_input_1, saved_1);
     set_var(proc, qv_var::action_input_2, saved_2);
     if (rule == 0 || outcome_word(proc) != kOutcomeSuccess) return 2;
@@ -537,76 +534,17 @@ int32_t qv_ifn_call_U1024(qv_process* proc) {
     constexpr int32_t kReasonActor = 3;
     constexpr int32_t kReasonContext = 4;
     if (var(proc, qv_var::actor) != var(proc, qv_var::player)) {
-        if (tracing_level > 1) qv_call_3(proc, qv_id_DB_Rule, qv_id_call_U1024, 0, kReasonActor);
+        if (tracing_level > 1) qv_fn_DB_Rule(proc, qv_id_call_U1024, 0, kReasonActor);
         return 0;
     }
     const int32_t noun = var(proc, qv_var::noun);
     if (qv_ofclass(proc, noun, qv_class::thing) == 0 ||
-        qv_call_1(proc, qv_id_CarrierOf, noun) != var(proc, qv_var::actor)) {
-        if (tracing_level > 1) qv_call_3(proc, qv_id_DB_Rule, qv_id_call_U1024, 0, kReasonContext);
+        qv_fn_CarrierOf(proc, noun) != var(proc, qv_var::actor)) {
+        if (tracing_level > 1) qv_fn_DB_Rule(proc, qv_id_call_U1024, 0, kReasonContext);
         return 0;
     }
-    if (tracing_level != 0) qv_call_3(proc, qv_id_DB_Rule, qv_id_call_U1024, 0, 0);
+    if (tracing_level != 0) qv_fn_DB_Rule(proc, qv_id_call_U1024, 0, 0);
     set_var(proc, qv_var::self, noun);
     qv_fn_RulebookSucceeds(proc, qv_kind::rulebook_outcome, kOutcomeVeryUnlikely);
     return 1;
-}
-
-// The rulebook runners.
-namespace {
-
-void clear_outcome(qv_process* proc) { qv_write_word(proc, qv_addr::latest_rule_result, 0, 0); }
-
-// Runs the rules in order by the rulebook protocol; `traced` names the one rule
-// (a named rule) whose tracing line the runner prints itself.
-int32_t run_rules(qv_process* proc, std::initializer_list<int32_t> rules, int32_t no_break, int32_t traced = 0) {
-    const int32_t ending = var(proc, qv_var::ending_state);
-    const int32_t parameter = var(proc, qv_var::rulebook_parameter);
-    size_t left = rules.size();
-    for (int32_t rule : rules) {
-        --left;
-        if (rule == traced && var(proc, qv_var::rule_tracing_level) != 0)
-            qv_call_3(proc, qv_id_DB_Rule, rule, 0, 0);
-        const int32_t result = qv_call_0(proc, rule);
-        if (result == 2) return var(proc, qv_var::deciding_rule);
-        if (result != 0) return rule;
-        clear_outcome(proc);
-        if (var(proc, qv_var::ending_state) != ending) return 0;
-        if (left > 0) {
-            if (var(proc, qv_var::paragraph_printed) != 0) qv_call_1(proc, qv_id_RulebookParBreak, no_break);
-            set_var(proc, qv_var::rulebook_parameter, parameter);
-        }
-    }
-    return 0;
-}
-
-}  // namespace
-
-// Does the player mean: only the rule for the current action runs.
-int32_t qv_ifn_call_U387(qv_process* proc, int32_t no_break) {
-    const int32_t action = var(proc, qv_var::current_action);
-    if (action == qv_action::taking_off) return run_rules(proc, {qv_id_call_U1570}, no_break);
-    if (action == qv_action::taking) return run_rules(proc, {qv_id_call_U1024}, no_break);
-    return 0;
-}
-
-// After reading a command.
-int32_t qv_ifn_call_U438(qv_process* proc, int32_t no_break) {
-    return run_rules(proc, {qv_id_call_U2476, qv_id_call_U2976}, no_break);
-}
-
-// For deciding whether all includes.
-int32_t qv_ifn_call_U446(qv_process* proc, int32_t no_break) {
-    return run_rules(proc, {qv_id_call_U1033, qv_id_call_U1029, qv_id_call_U1031, qv_id_call_U1030, qv_id_call_U1032},
-                     no_break);
-}
-
-// For supplying a missing noun.
-int32_t qv_ifn_call_U458(qv_process* proc, int32_t no_break) {
-    return run_rules(proc, {qv_id_call_U1034, qv_id_call_U1035, qv_id_call_U1036, qv_id_call_U1314}, no_break);
-}
-
-// For implicitly taking.
-int32_t qv_ifn_call_U464(qv_process* proc) {
-    return run_rules(proc, {qv_id_STANDARD_IMPLICIT_TAKING_R}, 1, qv_id_STANDARD_IMPLICIT_TAKING_R);
 }

@@ -52,12 +52,12 @@ void beg_pardon(qv_process* proc) {
     const int32_t saved = var(proc, qv_var::error_kind_current);
     set_var(proc, qv_var::error_kind_current, kBlankLineError);
     set_var(proc, qv_var::command_snippet, 100);
-    qv_call_2(proc, qv_id_BeginActivity, qv_activity::printing_a_parser_error, 0);
-    if (qv_call_2(proc, qv_id_ForActivity, qv_activity::printing_a_parser_error, 0) == 0) {
+    qv_fn_BeginActivity(proc, qv_activity::printing_a_parser_error, 0);
+    if (qv_fn_ForActivity(proc, qv_activity::printing_a_parser_error, 0) == 0) {
         qv_fn_PARSER_ERROR_INTERNAL_RM(proc, 'X', var(proc, qv_var::noun), 0);
         new_line(proc);
     }
-    qv_call_2(proc, qv_id_EndActivity, qv_activity::printing_a_parser_error, 0);
+    qv_fn_EndActivity(proc, qv_activity::printing_a_parser_error, 0);
     set_var(proc, qv_var::error_kind_current, saved);
 }
 

@@ -96,7 +96,7 @@ int32_t qv_ifn_Descriptors(qv_process* proc) {
                 } else if (owner == 1) {
                     set_var(proc, qv_var::descriptor_bits, var(proc, qv_var::descriptor_bits) | kThatBit);
                 } else {
-                    int32_t value = qv_call_1(proc, qv_id_PronounValue, owner);
+                    int32_t value = qv_fn_PronounValue(proc, owner);
                     if (value == -1) value = 0;
                     set_var(proc, qv_var::descriptor_owner, value);
                 }
@@ -122,7 +122,7 @@ int32_t qv_ifn_Descriptors(qv_process* proc) {
             set_var(proc, qv_var::word_cursor, var(proc, qv_var::word_cursor) - 1);
             int32_t n = 0;
             if (following != -1 && following != kWordThen)
-                n = qv_call_1(proc, qv_id_TryNumber, var(proc, qv_var::word_cursor) - 1);
+                n = qv_fn_TryNumber(proc, var(proc, qv_var::word_cursor) - 1);
             if (n == 1) {
                 set_var(proc, qv_var::indefinite_mode, 1);
                 flag = true;
@@ -213,8 +213,8 @@ int32_t qv_ifn_ReviseMulti(qv_process* proc, int32_t second) {
             nl(proc);
         }
         if (var(proc, qv_var::all_rule_state) == 2) {
-            const int32_t ceiling = qv_call_1(proc, qv_id_ScopeCeiling, var(proc, qv_var::actor));
-            filter_multi(proc, [&](int32_t o) { return qv_call_1(proc, qv_id_ScopeCeiling, o) == ceiling; });
+            const int32_t ceiling = qv_fn_ScopeCeiling(proc, var(proc, qv_var::actor));
+            filter_multi(proc, [&](int32_t o) { return qv_fn_ScopeCeiling(proc, o) == ceiling; });
         }
     }
     if (tracing(proc, 4)) {
@@ -261,7 +261,7 @@ int32_t qv_ifn_CantSee(qv_process* proc) {
         if (w == -1 || qv_read_word(proc, qv_addr::line_token_addresses, index) != kEndOfLine) {
             bool filter = false;
             if (index > 0) {
-                qv_call_1(proc, qv_id_AnalyseToken, qv_read_word(proc, qv_addr::line_token_addresses, index - 1));
+                qv_fn_AnalyseToken(proc, qv_read_word(proc, qv_addr::line_token_addresses, index - 1));
                 const int32_t type = var(proc, qv_var::token_type);
                 filter = type == kTokenRoutineFilter || type == kTokenAttributeFilter;
             }
@@ -299,14 +299,14 @@ int32_t exclusion_rule(qv_process* proc, int32_t rule, std::initializer_list<int
     const int32_t tracing_level = var(proc, qv_var::rule_tracing_level);
     const int32_t o = var(proc, qv_var::rulebook_parameter);
     if (var(proc, qv_var::actor) != var(proc, qv_var::player) || !action_in(proc, actions)) {
-        if (tracing_level > 1) qv_call_3(proc, qv_id_DB_Rule, rule, 0, kReasonContext);
+        if (tracing_level > 1) qv_fn_DB_Rule(proc, rule, 0, kReasonContext);
         return 0;
     }
     if (!test(o)) {
-        if (tracing_level > 1) qv_call_3(proc, qv_id_DB_Rule, rule, 0, kReasonAction);
+        if (tracing_level > 1) qv_fn_DB_Rule(proc, rule, 0, kReasonAction);
         return 0;
     }
-    if (tracing_level != 0) qv_call_3(proc, qv_id_DB_Rule, rule, 0, 0);
+    if (tracing_level != 0) qv_fn_DB_Rule(proc, rule, 0, 0);
     qv_fn_RulebookFails(proc, qv_kind::rulebook_outcome, kOutcomeItDoesNot);
     return 1;
 }
@@ -335,7 +335,7 @@ int32_t qv_ifn_call_U1031(qv_process* proc) {
 int32_t qv_ifn_call_U1032(qv_process* proc) {
     return exclusion_rule(proc, qv_id_call_U1032, {qv_action::taking, qv_action::taking_off}, [&](int32_t o) {
         return is_thing(proc, o) &&
-               qv_call_2(proc, qv_id_IndirectlyContains, var(proc, qv_var::actor), o) != 0;
+               qv_fn_IndirectlyContains(proc, var(proc, qv_var::actor), o) != 0;
     });
 }
 // Exclude people from drop all.

@@ -151,7 +151,7 @@ object_list_start:
         set_cursor(proc, cursor(proc) - 1);
         set_var(proc, qv_var::error_pronoun_word, -1);
         set_var(proc, qv_var::error_pronoun_object, -1);
-        const int32_t value = o > 0 ? qv_call_1(proc, qv_id_PronounValue, o) : 0;
+        const int32_t value = o > 0 ? qv_fn_PronounValue(proc, o) : 0;
         if (value != 0) {
             set_var(proc, qv_var::error_pronoun_word, o);
             set_var(proc, qv_var::error_pronoun_object, value);
@@ -456,7 +456,7 @@ int32_t qv_ifn_ParseToken__(qv_process* proc, int32_t type, int32_t data, int32_
     case kTypeElementary:
     default:
         if (data == kDataSpecial) {
-            const int32_t n = qv_call_1(proc, qv_id_TryNumber, cursor(proc));
+            const int32_t n = qv_fn_TryNumber(proc, cursor(proc));
             set_var(proc, qv_var::special_word, next_word(proc));
             if (n == kNotANumber) {
                 set_var(proc, qv_var::number_understood, var(proc, qv_var::special_word));
@@ -478,7 +478,7 @@ int32_t qv_ifn_ParseToken__(qv_process* proc, int32_t type, int32_t data, int32_
             return 1;
         }
         if (data == kDataNumber) {
-            const int32_t n = qv_call_1(proc, qv_id_TryNumber, cursor(proc));
+            const int32_t n = qv_fn_TryNumber(proc, cursor(proc));
             set_cursor(proc, cursor(proc) + 1);
             if (n == kNotANumber) {
                 set_var(proc, qv_var::error_kind_current, kErrorNumber);

@@ -53,7 +53,7 @@ Step error(qv_process* proc, int32_t kind) {
     return Step::GiveError;
 }
 
-int32_t scope_ceiling(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_ScopeCeiling, o); }
+int32_t scope_ceiling(qv_process* proc, int32_t o) { return qv_fn_ScopeCeiling(proc, o); }
 
 void tokenise_command(qv_process* proc) {
     qv_fn_VM_Tokenise(proc, qv_addr::command_line, qv_addr::command_words);
@@ -90,13 +90,13 @@ void trace_words(qv_process* proc) {
 Step read_command(qv_process* proc) {
     set_var(proc, qv_var::choose_objects_mode, 0);
     set_var(proc, qv_var::actor_location, scope_ceiling(proc, var(proc, qv_var::player)));
-    qv_call_2(proc, qv_id_BeginActivity, qv_activity::reading_a_command, 0);
-    if (qv_call_2(proc, qv_id_ForActivity, qv_activity::reading_a_command, 0) == 0) {
+    qv_fn_BeginActivity(proc, qv_activity::reading_a_command, 0);
+    if (qv_fn_ForActivity(proc, qv_activity::reading_a_command, 0) == 0) {
         qv_fn_Keyboard(proc, qv_addr::command_line, qv_addr::command_words);
         set_var(proc, qv_var::word_count, words_typed(proc));
         set_var(proc, qv_var::command_snippet, 100 + var(proc, qv_var::word_count));
     }
-    if (qv_call_2(proc, qv_id_EndActivity, qv_activity::reading_a_command, 0) != 0) return Step::Read;
+    if (qv_fn_EndActivity(proc, qv_activity::reading_a_command, 0) != 0) return Step::Read;
     return Step::Parse;
 }
 
@@ -162,7 +162,7 @@ Step begin_command(qv_process* proc) {
     const int32_t actor = var(proc, qv_var::actor);
     int32_t g = 0;
     if (kActorGrammarProperty != 0) {
-        g = qv_call_2(proc, qv_id_RunRoutines, actor, kActorGrammarProperty);
+        g = qv_fn_RunRoutines(proc, actor, kActorGrammarProperty);
         const int32_t held = qv_read_prop_value(proc, actor, kActorGrammarProperty);
         if (trace_level(proc) >= 2 && held != 0 && held != -1) {
             say(proc, " [Grammar property returned ");
@@ -210,7 +210,7 @@ Step verb_test(qv_process* proc, parse_call* call) {
     set_var(proc, qv_var::current_action, qv_action::going);
     set_var(proc, qv_var::meta_command, 0);
     set_var(proc, qv_var::line_action, qv_action::going);
-    const int32_t l = qv_call_4(proc, qv_id_NounDomain, qv_obj::compass, 0, kTokenNoun, 0);
+    const int32_t l = qv_fn_NounDomain(proc, qv_obj::compass, 0, kTokenNoun, 0);
     set_var(proc, qv_var::actor, actor);
     set_var(proc, qv_var::current_action, action);
     set_var(proc, qv_var::line_action, line_action);
@@ -236,7 +236,7 @@ Step addressee_test(qv_process* proc) {
     set_var(proc, qv_var::lookahead_token, kTokenHeld);
     set_var(proc, qv_var::scope_reason, 1);
     set_var(proc, qv_var::word_cursor, 1);
-    const int32_t l = qv_call_4(proc, qv_id_NounDomain, player, var(proc, qv_var::actor_location), kTokenCreature, 0);
+    const int32_t l = qv_fn_NounDomain(proc, player, var(proc, qv_var::actor_location), kTokenCreature, 0);
     set_var(proc, qv_var::scope_reason, 0);
     if (l == kReparse) return Step::Parse;
     const bool verb = is_verb_word(proc, var(proc, qv_var::verb_entry));
@@ -246,7 +246,7 @@ Step addressee_test(qv_process* proc) {
         return error(proc, 24);
     }
     if (var(proc, qv_var::word_cursor) + 1 != j) return verb ? Step::VerbAccepted : error(proc, 25);
-    if (l != player) qv_call_1(proc, qv_id_PronounNotice, l);
+    if (l != player) qv_fn_PronounNotice(proc, l);
     set_var(proc, qv_var::verb_position, j);
     if (l == player) {
         set_var(proc, qv_var::word_cursor, j);
@@ -256,9 +256,9 @@ Step addressee_test(qv_process* proc) {
     set_var(proc, qv_var::actor_location, scope_ceiling(proc, l));
     if (trace_level(proc) >= 1) {
         say(proc, "[Actor is ");
-        qv_call_1(proc, qv_id_DefArt, l);
+        qv_fn_DefArt(proc, l);
         say(proc, " in ");
-        qv_call_1(proc, qv_id_PrintShortName, var(proc, qv_var::actor_location));
+        qv_fn_PrintShortName(proc, var(proc, qv_var::actor_location));
         say(proc, "]");
         new_line(proc);
     }
@@ -275,7 +275,7 @@ int32_t token_flags(qv_process* proc, int32_t k) {
     return t == kEndOfLine ? 0 : qv_read_byte(proc, t);
 }
 int32_t preposition_chain(qv_process* proc, int32_t w, int32_t k) {
-    return qv_call_2(proc, qv_id_PrepositionChain, w, k);
+    return qv_fn_PrepositionChain(proc, w, k);
 }
 void trace_line(qv_process* proc, int32_t level, const char* text) {
     if (trace_level(proc) < level) return;
@@ -344,14 +344,13 @@ LineOutcome look_ahead(qv_process* proc, bool* multi) {
         }
         set_var(proc, qv_var::word_cursor, cursor() - 1);
         if (line_type(proc, k) == kTypeElementary && line_data(proc, k) == kTokenNoun) {
-            qv_call_0(proc, qv_id_ResetDescriptors);
-            if (cursor() <= count) qv_call_0(proc, qv_id_Descriptors);
+            qv_fn_ResetDescriptors(proc);
+            if (cursor() <= count) qv_fn_Descriptors(proc);
             const int32_t first = result_word(proc, 2);
             const int32_t parsed = var(proc, qv_var::nouns_parsed);
             set_var(proc, qv_var::nouns_parsed, 1);
             set_result(proc, 2, 0);
-            const int32_t l = qv_call_4(proc, qv_id_NounDomain, var(proc, qv_var::actor_location),
-                                        var(proc, qv_var::actor), kTokenNoun, 1);
+            const int32_t l = qv_fn_NounDomain(proc, var(proc, qv_var::actor_location), var(proc, qv_var::actor), kTokenNoun, 1);
             set_result(proc, 2, first);
             set_var(proc, qv_var::nouns_parsed, parsed);
             if (trace_level(proc) >= 2) {
@@ -365,7 +364,7 @@ LineOutcome look_ahead(qv_process* proc, bool* multi) {
                     qv_print_decimal(proc, var(proc, qv_var::error_kind_current));
                     say(proc, "]");
                 } else {
-                    qv_call_1(proc, qv_id_DefArt, l);
+                    qv_fn_DefArt(proc, l);
                     say(proc, "]");
                 }
                 new_line(proc);
@@ -410,7 +409,7 @@ LineOutcome parse_tokens(qv_process* proc, int32_t j) {
             say(proc, " word ");
             qv_print_decimal(proc, var(proc, qv_var::word_cursor));
             say(proc, " : ");
-            qv_call_1(proc, qv_id_DebugToken, token);
+            qv_fn_DebugToken(proc, token);
             say(proc, "]");
             new_line(proc);
         }
@@ -419,8 +418,8 @@ LineOutcome parse_tokens(qv_process* proc, int32_t j) {
         qv_fn_AnalyseToken(proc, token);
         const int32_t type = var(proc, qv_var::token_type);
         const int32_t data = var(proc, qv_var::token_data);
-        int32_t l = qv_call_4(proc, qv_id_ParseToken, type, data, ti - 1, token);
-        while (l >= -256 && l <= -2) l = qv_call_4(proc, qv_id_ParseToken, kTypeElementary, l + 256, 0, 0);
+        int32_t l = qv_fn_ParseToken(proc, type, data, ti - 1, token);
+        while (l >= -256 && l <= -2) l = qv_fn_ParseToken(proc, kTypeElementary, l + 256, 0, 0);
         set_var(proc, qv_var::scope_reason, 0);
         if (l < 0) {
             if (trace_level(proc) >= 3) {
@@ -478,7 +477,7 @@ LineOutcome end_of_line(qv_process* proc) {
     const int32_t parsed = var(proc, qv_var::nouns_parsed);
     const int32_t line_action = var(proc, qv_var::line_action);
     if (parsed >= 1 && result_word(proc, 2) == 0) {
-        const int32_t r = qv_call_1(proc, qv_id_ReviseMulti, result_word(proc, 3));
+        const int32_t r = qv_fn_ReviseMulti(proc, result_word(proc, 3));
         if (r != 0) {
             set_var(proc, qv_var::error_kind_current, r);
             set_result(proc, 0, line_action);
@@ -489,7 +488,7 @@ LineOutcome end_of_line(qv_process* proc) {
         const int32_t first = result_word(proc, 2);
         const int32_t second = result_word(proc, 3);
         if (second == 0) {
-            const int32_t r = qv_call_1(proc, qv_id_ReviseMulti, first);
+            const int32_t r = qv_fn_ReviseMulti(proc, first);
             if (r != 0) {
                 set_var(proc, qv_var::error_kind_current, r);
                 return LineOutcome::Failed;
@@ -536,7 +535,7 @@ void accept_line(qv_process* proc) {
         }
     }
     const int32_t first = result_word(proc, 2);
-    if (parsed > 0 && first >= 2 && first != var(proc, qv_var::player)) qv_call_1(proc, qv_id_PronounNotice, first);
+    if (parsed > 0 && first >= 2 && first != var(proc, qv_var::player)) qv_fn_PronounNotice(proc, first);
 }
 
 Step match_lines(qv_process* proc, int32_t grammar, int32_t lines) {
@@ -549,7 +548,7 @@ Step match_lines(qv_process* proc, int32_t grammar, int32_t lines) {
             if (trace_level(proc) >= 2) new_line(proc);
             say(proc, "[line ");
             qv_print_decimal(proc, j);
-            qv_call_2(proc, qv_id_DebugGrammarLine, 0, 0);
+            qv_fn_DebugGrammarLine(proc, 0);
             say(proc, "]");
             new_line(proc);
         }
@@ -644,7 +643,7 @@ Step look_for_more(qv_process* proc) {
 
 void nothing_to_do(qv_process* proc) {
     auto say_n = [&](int32_t letter, int32_t noun) {
-        qv_call_3(proc, qv_id_PARSER_N_ERROR_INTERNAL_RM, letter, noun, 0);
+        qv_fn_PARSER_N_ERROR_INTERNAL_RM(proc, letter, noun, 0);
         new_line(proc);
     };
     const int32_t second = result_word(proc, 3);
@@ -683,7 +682,7 @@ bool print_error(qv_process* proc, const parse_call& call) {
             set_var(proc, qv_var::token_index, var(proc, qv_var::saved_token_index));
             if (call.direction) {
                 qv_fn_PARSER_ERROR_INTERNAL_RM(proc, 'C', noun, 0);
-                qv_call_1(proc, qv_id_PrintShortName, result_word(proc, 2));
+                qv_fn_PrintShortName(proc, result_word(proc, 2));
             } else {
                 qv_fn_PARSER_ERROR_INTERNAL_RM(proc, 'B', noun, 0);
                 qv_fn_PrintCommand(proc, 0);
@@ -759,7 +758,7 @@ Step give_error(qv_process* proc, const parse_call& call) {
         int32_t kind = var(proc, qv_var::error_kind_current);
         const int32_t metaclass = qv_metaclass(proc, kind);
         if (metaclass == qv_obj::metaclass_routine || metaclass == qv_obj::metaclass_string) {
-            qv_call_1(proc, qv_id_PrintSingleParagraph, kind);
+            qv_fn_PrintSingleParagraph(proc, kind);
             set_var(proc, qv_var::error_pronoun_word, var(proc, qv_var::last_pronoun_word));
             set_var(proc, qv_var::error_pronoun_object, var(proc, qv_var::last_pronoun_object));
             return Step::Read;
@@ -769,18 +768,18 @@ Step give_error(qv_process* proc, const parse_call& call) {
             set_var(proc, qv_var::error_kind_current, kind);
         }
         set_var(proc, qv_var::command_snippet, 100 + words_typed(proc));
-        qv_call_2(proc, qv_id_BeginActivity, qv_activity::printing_a_parser_error, 0);
-        if (qv_call_2(proc, qv_id_ForActivity, qv_activity::printing_a_parser_error, 0) == 0) {
+        qv_fn_BeginActivity(proc, qv_activity::printing_a_parser_error, 0);
+        if (qv_fn_ForActivity(proc, qv_activity::printing_a_parser_error, 0) == 0) {
             set_var(proc, qv_var::error_pronoun_word, var(proc, qv_var::last_pronoun_word));
             set_var(proc, qv_var::error_pronoun_object, var(proc, qv_var::last_pronoun_object));
             if (!print_error(proc, call)) {
                 set_var(proc, qv_var::error_kind_best, var(proc, qv_var::error_kind_next_best));
-                qv_call_2(proc, qv_id_EndActivity, qv_activity::printing_a_parser_error, 0);
+                qv_fn_EndActivity(proc, qv_activity::printing_a_parser_error, 0);
                 continue;
             }
         }
         set_var(proc, qv_var::paragraph_printed, 1);
-        qv_call_2(proc, qv_id_EndActivity, qv_activity::printing_a_parser_error, 0);
+        qv_fn_EndActivity(proc, qv_activity::printing_a_parser_error, 0);
         return Step::Read;
     }
 }

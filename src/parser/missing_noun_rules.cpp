@@ -16,18 +16,18 @@ bool rule_applies(qv_process* proc, int32_t rule, int32_t action) {
     if (var(proc, qv_var::current_action) != action || var(proc, qv_var::action_requester) != 0) {
         if (tracing > 1) {
             qv_print_C_string(proc, "[Rule \"");
-            qv_call_1(proc, qv_id_RulePrintingRule, rule);
+            qv_fn_RulePrintingRule(proc, rule);
             qv_print_C_string(proc, "\" does not apply (wrong context).]");
             new_line(proc);
         }
         return false;
     }
-    if (tracing != 0) qv_call_3(proc, qv_id_DB_Rule, rule, 0, 0);
+    if (tracing != 0) qv_fn_DB_Rule(proc, rule, 0, 0);
     return true;
 }
 
 int32_t take_surroundings(qv_process* proc) {
-    set_var(proc, qv_var::noun, qv_call_1(proc, qv_id_TouchabilityCeiling, var(proc, qv_var::player)));
+    set_var(proc, qv_var::noun, qv_fn_TouchabilityCeiling(proc, var(proc, qv_var::player)));
     qv_fn_RecordRuleOutcome(proc, kOutcomeSuccess, 0, 0);
     return 1;
 }
@@ -57,7 +57,7 @@ int32_t qv_ifn_call_U1036(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1037(qv_process* proc) {
-    qv_call_1(proc, qv_id_ResponseViaActivity, 136);
+    qv_fn_ResponseViaActivity(proc, 136);
     return 1;
 }
 

@@ -21,7 +21,7 @@ struct name_phrase {
 };
 
 int32_t player(qv_process* proc) { return var(proc, qv_var::player); }
-int32_t location_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_LocationOf, o); }
+int32_t location_of(qv_process* proc, int32_t o) { return qv_fn_LocationOf(proc, o); }
 // The holder that directly contains o: its tree parent.
 int32_t container_of(qv_process* proc, int32_t o) { return parent_of(proc, o); }
 bool player_in_room(qv_process* proc, int32_t room) { return location_of(proc, player(proc)) == room; }
@@ -40,14 +40,14 @@ bool by_knothole(qv_process* p) { return location_of(p, player(p)) == location_o
 bool gnawed_tree_from_river(qv_process* p) { return in_river(p) && container_of(p, qv_obj::gnawed_tree) == qv_obj::meadow; }
 bool by_gnawed_tree(qv_process* p) { return container_of(p, player(p)) == location_of(p, qv_obj::gnawed_tree); }
 bool beaver_rippling(qv_process* p) { return !has(p, qv_obj::lake, qv_prop::empty) && container_of(p, qv_obj::brackwater_beaver) == qv_obj::lake; }
-bool snowball_held(qv_process* p) { return qv_call_1(p, qv_id_HolderOf, qv_obj::snowball) == player(p); }
+bool snowball_held(qv_process* p) { return qv_fn_HolderOf(p, qv_obj::snowball) == player(p); }
 bool snowball_not_held(qv_process* p) { return !snowball_held(p); }
 bool snowball_not_owned(qv_process* p) { return parent_of(p, qv_obj::snowball) != player(p); }
 bool in_meadow_directly(qv_process* p) { return container_of(p, player(p)) == qv_obj::meadow; }
 bool puddle_counted(qv_process* p) { return has(p, qv_obj::mud_puddle, qv_prop::counted); }
 // The understand-condition tokens answer 0 when their condition holds.
-bool cond_token31(qv_process* p) { return qv_call_0(p, qv_id_Cond_Token31) == 0; }
-bool cond_token34(qv_process* p) { return qv_call_0(p, qv_id_Cond_Token34) == 0; }
+bool cond_token31(qv_process* p) { return qv_fn_Cond_Token31(p) == 0; }
+bool cond_token34(qv_process* p) { return qv_fn_Cond_Token34(p) == 0; }
 
 bool is_name_word(qv_process* proc, int32_t word, int32_t o) {
     return qv_fn_WordInProperty(proc, word, o, qv_prop::name) != 0;
@@ -120,7 +120,7 @@ int32_t name_parser(qv_process* proc, std::initializer_list<name_phrase> phrases
         if (c > best) best = c;
     set_var(proc, qv_var::word_cursor, start + best);
     if (best == 0) return -1;
-    qv_call_2(proc, qv_id_DetectPluralWord, start, best);
+    qv_fn_DetectPluralWord(proc, start, best);
     return best;
 }
 

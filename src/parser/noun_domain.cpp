@@ -53,10 +53,10 @@ void set_line_text(qv_process* proc, int32_t line, std::string s) {
 }
 
 int32_t read_reply(qv_process* proc) {
-    return qv_call_2(proc, qv_id_Keyboard, qv_addr::reply_line, qv_addr::reply_words);
+    return qv_fn_Keyboard(proc, qv_addr::reply_line, qv_addr::reply_words);
 }
 
-int32_t reply_word(qv_process* proc, int32_t n) { return qv_call_2(proc, qv_id_WordFrom, n, qv_addr::reply_words); }
+int32_t reply_word(qv_process* proc, int32_t n) { return qv_fn_WordFrom(proc, n, qv_addr::reply_words); }
 
 // A comma anywhere in the answer, or a first word that is a verb and cannot be a
 // name: the answer is a new command.
@@ -65,7 +65,7 @@ bool answer_is_new_command(qv_process* proc, int32_t words) {
         if (reply_word(proc, j) == kWordComma) return true;
     const int32_t first = reply_word(proc, 1);
     return first > 0 && (word_flags(proc, first) & kFlagVerb) != 0 &&
-           qv_call_1(proc, qv_id_LanguageVerbMayBeName, first) == 0;
+           qv_fn_LanguageVerbMayBeName(proc, first) == 0;
 }
 
 int32_t rebuild(qv_process* proc) {
@@ -73,9 +73,9 @@ int32_t rebuild(qv_process* proc) {
     set_var(proc, qv_var::word_count, words);
     set_var(proc, qv_var::word_cursor, 1);
     set_var(proc, qv_var::command_snippet, 100 + words);
-    set_var(proc, qv_var::actor_location, qv_call_1(proc, qv_id_ScopeCeiling, var(proc, qv_var::player)));
+    set_var(proc, qv_var::actor_location, qv_fn_ScopeCeiling(proc, var(proc, qv_var::player)));
     const int32_t rulebook = qv_read_word(proc, qv_addr::activity_after_rulebooks, qv_activity::reading_a_command);
-    qv_call_3(proc, qv_id_FollowRulebook, rulebook, 0, 0);
+    qv_fn_FollowRulebook(proc, rulebook, 0, 0);
     return kReparse;
 }
 
@@ -119,8 +119,8 @@ int32_t group_entry(qv_process* proc, int32_t group, int32_t marker) {
 }
 
 void ask_which(qv_process* proc) {
-    qv_call_2(proc, qv_id_BeginActivity, qv_activity::asking_which_do_you_mean, 0);
-    if (qv_call_2(proc, qv_id_ForActivity, qv_activity::asking_which_do_you_mean, 0) == 0) {
+    qv_fn_BeginActivity(proc, qv_activity::asking_which_do_you_mean, 0);
+    if (qv_fn_ForActivity(proc, qv_activity::asking_which_do_you_mean, 0) == 0) {
         const int32_t groups = var(proc, qv_var::match_class_count);
         const int32_t count = var(proc, qv_var::match_count);
         bool all_animate = true;
@@ -144,7 +144,7 @@ void ask_which(qv_process* proc) {
         say(proc, "?");
         nl(proc);
     }
-    qv_call_2(proc, qv_id_EndActivity, qv_activity::asking_which_do_you_mean, 0);
+    qv_fn_EndActivity(proc, qv_activity::asking_which_do_you_mean, 0);
 }
 
 // Which do you mean: the answer names the object more closely, is "all", or is a
@@ -208,7 +208,7 @@ int32_t what_do_you_want(qv_process* proc, int32_t context) {
                     nl(proc);
                 }
             } else {
-                qv_call_1(proc, qv_id_PronounNotice, entry);
+                qv_fn_PronounNotice(proc, entry);
                 for (int32_t row = 0; row < kPronounRows; ++row) {
                     if (qv_read_word(proc, qv_addr::pronoun_table, 3 + 3 * row) == entry) {
                         word = qv_read_word(proc, qv_addr::pronoun_table, 1 + 3 * row);
@@ -259,7 +259,7 @@ int32_t qv_ifn_NounDomain(qv_process* proc, int32_t domain1, int32_t domain2, in
     set_var(proc, qv_var::match_length, 0);
     set_var(proc, qv_var::match_count, 0);
     set_var(proc, qv_var::match_start, var(proc, qv_var::word_cursor));
-    qv_call_3(proc, qv_id_SearchScope, domain1, domain2, context);
+    qv_fn_SearchScope(proc, domain1, domain2, context);
     if (tracing(proc, 4)) {
         say(proc, "   [ND made ");
         say_n(proc, var(proc, qv_var::match_count));
@@ -287,10 +287,10 @@ int32_t qv_ifn_NounDomain(qv_process* proc, int32_t domain1, int32_t domain2, in
     if (count == 1) {
         chosen = match_object(proc, 0);
         if (plural_wanted(proc) && context >= 0 && context <= 6) {
-            qv_call_2(proc, qv_id_BeginActivity, qv_activity::deciding_whether_all_includes, chosen);
-            const bool excluded = qv_call_2(proc, qv_id_ForActivity, qv_activity::deciding_whether_all_includes, chosen) != 0 &&
+            qv_fn_BeginActivity(proc, qv_activity::deciding_whether_all_includes, chosen);
+            const bool excluded = qv_fn_ForActivity(proc, qv_activity::deciding_whether_all_includes, chosen) != 0 &&
                                   outcome_word(proc) == kOutcomeFailure;
-            qv_call_2(proc, qv_id_EndActivity, qv_activity::deciding_whether_all_includes, chosen);
+            qv_fn_EndActivity(proc, qv_activity::deciding_whether_all_includes, chosen);
             if (excluded) return 0;
         }
     } else {

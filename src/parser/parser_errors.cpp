@@ -31,7 +31,7 @@ int32_t tense(qv_process* proc) { return var(proc, qv_var::story_tense); }
 // "[We]" then a space: the player as subject for the story's viewpoint.
 void we(qv_process* proc) {
     qv_say_step(proc);
-    qv_call_0(proc, qv_id_call_U178);
+    qv_fn_call_U178(proc);
     qv_say_literal(proc, " ");
 }
 
@@ -47,7 +47,7 @@ void pronoun_word(qv_process* proc) {
 
 void the_noun(qv_process* proc) {
     qv_say_step(proc);
-    qv_call_1(proc, qv_id_DefArt, var(proc, qv_var::noun));
+    qv_fn_DefArt(proc, var(proc, qv_var::noun));
 }
 
 bool is_object_value(int32_t v) { return v >= 2 && v < kPrepositionValue; }
@@ -55,40 +55,122 @@ bool is_object_value(int32_t v) { return v >= 2 && v < kPrepositionValue; }
 }  // namespace
 
 // Issuing routines: each issues its response through the activity.
-#define QV_RESPONSE_WRAPPER(routine, response)                \
-    int32_t qv_ifn_##routine(qv_process* proc) {              \
-        qv_call_1(proc, qv_id_ResponseViaActivity, response); \
-        return 1;                                             \
-    }
-QV_RESPONSE_WRAPPER(call_U813, 48)
-QV_RESPONSE_WRAPPER(call_U815, 49)
-QV_RESPONSE_WRAPPER(call_U817, 50)
-QV_RESPONSE_WRAPPER(call_U819, 51)
-QV_RESPONSE_WRAPPER(call_U821, 52)
-QV_RESPONSE_WRAPPER(call_U823, 53)
-QV_RESPONSE_WRAPPER(call_U825, 54)
-QV_RESPONSE_WRAPPER(call_U827, 55)
-QV_RESPONSE_WRAPPER(call_U829, 56)
-QV_RESPONSE_WRAPPER(call_U831, 57)
-QV_RESPONSE_WRAPPER(call_U833, 58)
-QV_RESPONSE_WRAPPER(call_U835, 59)
-QV_RESPONSE_WRAPPER(call_U837, 60)
-QV_RESPONSE_WRAPPER(call_U839, 61)
-QV_RESPONSE_WRAPPER(call_U841, 62)
-QV_RESPONSE_WRAPPER(call_U843, 63)
-QV_RESPONSE_WRAPPER(call_U845, 64)
-QV_RESPONSE_WRAPPER(call_U847, 65)
-QV_RESPONSE_WRAPPER(call_U849, 66)
-QV_RESPONSE_WRAPPER(call_U851, 67)
-QV_RESPONSE_WRAPPER(call_U853, 68)
-QV_RESPONSE_WRAPPER(call_U855, 69)
-QV_RESPONSE_WRAPPER(call_U857, 70)
-QV_RESPONSE_WRAPPER(call_U859, 71)
-QV_RESPONSE_WRAPPER(call_U876, 79)
-QV_RESPONSE_WRAPPER(call_U878, 80)
-QV_RESPONSE_WRAPPER(call_U880, 81)
-QV_RESPONSE_WRAPPER(call_U882, 82)
-QV_RESPONSE_WRAPPER(call_U900, 91)
+int32_t qv_ifn_call_U813(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 48);
+    return 1;
+}
+int32_t qv_ifn_call_U815(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 49);
+    return 1;
+}
+int32_t qv_ifn_call_U817(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 50);
+    return 1;
+}
+int32_t qv_ifn_call_U819(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 51);
+    return 1;
+}
+int32_t qv_ifn_call_U821(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 52);
+    return 1;
+}
+int32_t qv_ifn_call_U823(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 53);
+    return 1;
+}
+int32_t qv_ifn_call_U825(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 54);
+    return 1;
+}
+int32_t qv_ifn_call_U827(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 55);
+    return 1;
+}
+int32_t qv_ifn_call_U829(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 56);
+    return 1;
+}
+int32_t qv_ifn_call_U831(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 57);
+    return 1;
+}
+int32_t qv_ifn_call_U833(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 58);
+    return 1;
+}
+int32_t qv_ifn_call_U835(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 59);
+    return 1;
+}
+int32_t qv_ifn_call_U837(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 60);
+    return 1;
+}
+int32_t qv_ifn_call_U839(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 61);
+    return 1;
+}
+int32_t qv_ifn_call_U841(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 62);
+    return 1;
+}
+int32_t qv_ifn_call_U843(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 63);
+    return 1;
+}
+int32_t qv_ifn_call_U845(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 64);
+    return 1;
+}
+int32_t qv_ifn_call_U847(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 65);
+    return 1;
+}
+int32_t qv_ifn_call_U849(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 66);
+    return 1;
+}
+int32_t qv_ifn_call_U851(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 67);
+    return 1;
+}
+int32_t qv_ifn_call_U853(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 68);
+    return 1;
+}
+int32_t qv_ifn_call_U855(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 69);
+    return 1;
+}
+int32_t qv_ifn_call_U857(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 70);
+    return 1;
+}
+int32_t qv_ifn_call_U859(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 71);
+    return 1;
+}
+int32_t qv_ifn_call_U876(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 79);
+    return 1;
+}
+int32_t qv_ifn_call_U878(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 80);
+    return 1;
+}
+int32_t qv_ifn_call_U880(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 81);
+    return 1;
+}
+int32_t qv_ifn_call_U882(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 82);
+    return 1;
+}
+int32_t qv_ifn_call_U900(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 91);
+    return 1;
+}
 #undef QV_RESPONSE_WRAPPER
 
 // Response texts of the parser error internal rule, letters A to X.
@@ -166,7 +248,7 @@ int32_t qv_ifn_call_U846(qv_process* proc) {
     } else {
         qv_say_literal(proc, "Only ");
         qv_say_step(proc);
-        qv_call_1(proc, qv_id_LanguageNumber, number);
+        qv_fn_LanguageNumber(proc, number);
     }
     qv_say_literal(proc, " of those ");
     qv_say_step(proc);
@@ -215,7 +297,7 @@ int32_t qv_ifn_PrintCommand(qv_process* proc, int32_t from) {
     bool spacing = false;
     if (from == 0) {
         const int32_t verb = var(proc, qv_var::verb_entry);
-        if (qv_call_1(proc, qv_id_LanguageVerb, verb) == 0) qv_print_dword(proc, verb);
+        if (qv_fn_LanguageVerb(proc, verb) == 0) qv_print_dword(proc, verb);
         from = 1;
         spacing = true;
     }
@@ -225,15 +307,15 @@ int32_t qv_ifn_PrintCommand(qv_process* proc, int32_t from) {
         if (v == kNothingRecorded) continue;
         if (spacing) qv_print_char(proc, ' ');
         if (v == 0) {
-            qv_call_3(proc, qv_id_PARSER_CLARIF_INTERNAL_RM, 'F', 0, 0);
+            qv_fn_PARSER_CLARIF_INTERNAL_RM(proc, 'F', 0, 0);
         } else if (v == 1) {
-            qv_call_3(proc, qv_id_PARSER_CLARIF_INTERNAL_RM, 'G', 0, 0);
+            qv_fn_PARSER_CLARIF_INTERNAL_RM(proc, 'G', 0, 0);
         } else if (v >= kPrepositionValue) {
             qv_print_dword(proc, v - kPrepositionValue);
         } else if (qv_ofclass(proc, v, qv_class::direction)) {
-            qv_call_1(proc, qv_id_PrintShortName, v);
+            qv_fn_PrintShortName(proc, v);
         } else {
-            qv_call_1(proc, qv_id_DefArt, v);
+            qv_fn_DefArt(proc, v);
         }
         spacing = true;
     }
@@ -243,14 +325,14 @@ int32_t qv_ifn_PrintCommand(qv_process* proc, int32_t from) {
 int32_t qv_ifn_PrintInferredCommand(qv_process* proc, int32_t from) {
     const int32_t v = from != 0 ? qv_read_word(proc, qv_addr::token_values, from) : 0;
     if (from != 0 && var(proc, qv_var::token_index) == from + 1 && is_object_value(v)) {
-        qv_call_2(proc, qv_id_BeginActivity, qv_activity::clarifying_the_parsers_choice, v);
-        if (qv_call_2(proc, qv_id_ForActivity, qv_activity::clarifying_the_parsers_choice, v) == 0) {
+        qv_fn_BeginActivity(proc, qv_activity::clarifying_the_parsers_choice, v);
+        if (qv_fn_ForActivity(proc, qv_activity::clarifying_the_parsers_choice, v) == 0) {
             qv_print_char(proc, '(');
             qv_fn_PrintCommand(proc, from);
             qv_print_char(proc, ')');
             new_line(proc);
         }
-        qv_call_2(proc, qv_id_EndActivity, qv_activity::clarifying_the_parsers_choice, v);
+        qv_fn_EndActivity(proc, qv_activity::clarifying_the_parsers_choice, v);
         return 1;
     }
     qv_print_char(proc, '(');
@@ -265,7 +347,7 @@ int32_t qv_ifn_ParserError(qv_process* proc, int32_t text) {
     set_var(proc, qv_var::paragraph_printed, 1);
     set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) | kParagraphNoBreaks);
     qv_fn_TEXT_TY_Say(proc, text);
-    qv_call_0(proc, qv_id_DivideParagraphPoint);
+    qv_fn_DivideParagraphPoint(proc);
     set_var(proc, qv_var::paragraph_flags, 0);
     return 0;
 }

@@ -33,7 +33,7 @@ int32_t person(qv_process* proc) { return qv_fn_PNToVP(proc, 0); }
 void regarding_noun_those(qv_process* proc) {
     qv_say_step(proc);
     qv_set_regarding(proc, var(proc, qv_var::noun), 1, -1);
-    qv_call_0(proc, qv_id_call_U184);
+    qv_fn_call_U184(proc);
     qv_say_literal(proc, " ");
 }
 
@@ -58,32 +58,69 @@ int32_t want_text(qv_process* proc, const char* opening, const char* source) {
         qv_say_literal(proc, " ");
     }
     qv_say_literal(proc, "to ");
-    qv_call_1(proc, qv_id_PrintCommand, 0);
+    qv_fn_PrintCommand(proc, 0);
     qv_say_literal(proc, "?");
     return 1;
 }
 
 }  // namespace
 
-#define QV_RESPONSE_WRAPPER(routine, response)                \
-    int32_t qv_ifn_##routine(qv_process* proc) {              \
-        qv_call_1(proc, qv_id_ResponseViaActivity, response); \
-        return 1;                                             \
-    }
-QV_RESPONSE_WRAPPER(call_U862, 72)
-QV_RESPONSE_WRAPPER(call_U864, 73)
-QV_RESPONSE_WRAPPER(call_U866, 74)
-QV_RESPONSE_WRAPPER(call_U868, 75)
-QV_RESPONSE_WRAPPER(call_U870, 76)
-QV_RESPONSE_WRAPPER(call_U872, 77)
-QV_RESPONSE_WRAPPER(call_U884, 83)
-QV_RESPONSE_WRAPPER(call_U886, 84)
-QV_RESPONSE_WRAPPER(call_U888, 85)
-QV_RESPONSE_WRAPPER(call_U890, 86)
-QV_RESPONSE_WRAPPER(call_U892, 87)
-QV_RESPONSE_WRAPPER(call_U894, 88)
-QV_RESPONSE_WRAPPER(call_U896, 89)
-QV_RESPONSE_WRAPPER(call_U898, 90)
+int32_t qv_ifn_call_U862(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 72);
+    return 1;
+}
+int32_t qv_ifn_call_U864(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 73);
+    return 1;
+}
+int32_t qv_ifn_call_U866(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 74);
+    return 1;
+}
+int32_t qv_ifn_call_U868(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 75);
+    return 1;
+}
+int32_t qv_ifn_call_U870(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 76);
+    return 1;
+}
+int32_t qv_ifn_call_U872(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 77);
+    return 1;
+}
+int32_t qv_ifn_call_U884(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 83);
+    return 1;
+}
+int32_t qv_ifn_call_U886(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 84);
+    return 1;
+}
+int32_t qv_ifn_call_U888(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 85);
+    return 1;
+}
+int32_t qv_ifn_call_U890(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 86);
+    return 1;
+}
+int32_t qv_ifn_call_U892(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 87);
+    return 1;
+}
+int32_t qv_ifn_call_U894(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 88);
+    return 1;
+}
+int32_t qv_ifn_call_U896(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 89);
+    return 1;
+}
+int32_t qv_ifn_call_U898(qv_process* proc) {
+    qv_fn_ResponseViaActivity(proc, 90);
+    return 1;
+}
 #undef QV_RESPONSE_WRAPPER
 
 // Parser nothing error internal rule.
@@ -92,7 +129,7 @@ int32_t qv_ifn_call_U865(qv_process* proc) {
     if (source_mode(proc))
         return quoted(proc, "[There] [adapt the verb are from the third person plural] none at all available!");
     qv_say_step(proc);
-    qv_call_0(proc, qv_id_call_U200);
+    qv_fn_call_U200(proc);
     qv_say_literal(proc, " ");
     qv_fn_call_U2994(proc, -1, kThirdPersonPlural, tense(proc), 0);
     qv_say_literal(proc, " none at all available!");

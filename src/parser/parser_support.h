@@ -137,14 +137,14 @@ inline bool tracing(qv_process* proc, int32_t level) { return var(proc, qv_var::
 inline void say(qv_process* proc, const char* s) { qv_print_C_string(proc, s); }
 inline void say_n(qv_process* proc, int32_t n) { qv_print_decimal(proc, n); }
 inline void nl(qv_process* proc) { qv_print_char(proc, 10); }
-inline void say_the(qv_process* proc, int32_t o) { qv_call_1(proc, qv_id_DefArt, o); }
-inline void say_The(qv_process* proc, int32_t o) { qv_call_1(proc, qv_id_CDefArt, o); }
-inline void say_a(qv_process* proc, int32_t o) { qv_call_1(proc, qv_id_IndefArt, o); }
-inline void say_bare(qv_process* proc, int32_t o) { qv_call_1(proc, qv_id_PrintShortName, o); }
+inline void say_the(qv_process* proc, int32_t o) { qv_fn_DefArt(proc, o); }
+inline void say_The(qv_process* proc, int32_t o) { qv_fn_CDefArt(proc, o); }
+inline void say_a(qv_process* proc, int32_t o) { qv_fn_IndefArt(proc, o); }
+inline void say_bare(qv_process* proc, int32_t o) { qv_fn_PrintShortName(proc, o); }
 
 // Word readers of the command.
-inline int32_t next_word_stopped(qv_process* proc) { return qv_call_0(proc, qv_id_NextWordStopped); }
-inline int32_t next_word(qv_process* proc) { return qv_call_0(proc, qv_id_NextWord); }
+inline int32_t next_word_stopped(qv_process* proc) { return qv_fn_NextWordStopped(proc); }
+inline int32_t next_word(qv_process* proc) { return qv_fn_NextWord(proc); }
 
 // Match list entries.
 inline int32_t match_object(qv_process* proc, int32_t i) { return qv_read_word(proc, qv_addr::match_objects, i); }

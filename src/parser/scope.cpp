@@ -23,10 +23,10 @@ bool holds_things(qv_process* proc, int32_t o) {
 }
 
 bool concealed(qv_process* proc, int32_t holder, int32_t o) {
-    return qv_call_2(proc, qv_id_TestConcealment, holder, o) != 0;
+    return qv_fn_TestConcealment(proc, holder, o) != 0;
 }
 
-bool see_through(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_IsSeeThrough, o) == 1; }
+bool see_through(qv_process* proc, int32_t o) { return qv_fn_IsSeeThrough(proc, o) == 1; }
 
 int32_t actor_or_player(qv_process* proc, int32_t actor) { return actor != 0 ? actor : var(proc, qv_var::player); }
 
@@ -56,8 +56,8 @@ int32_t qv_ifn_SearchScope(qv_process* proc, int32_t domain1, int32_t domain2, i
         if (qv_call_0(proc, routine) != 0) return 1;
     }
     const int32_t actor = var(proc, qv_var::actor);
-    qv_call_2(proc, qv_id_BeginActivity, qv_activity::deciding_the_scope, actor);
-    if (qv_call_2(proc, qv_id_ForActivity, qv_activity::deciding_the_scope, actor) == 0) {
+    qv_fn_BeginActivity(proc, qv_activity::deciding_the_scope, actor);
+    if (qv_fn_ForActivity(proc, qv_activity::deciding_the_scope, actor) == 0) {
         bool walk = true;
         if (var(proc, qv_var::scope_reason) == kReasonParsing) {
             const int32_t ahead = var(proc, qv_var::lookahead_object);
@@ -84,7 +84,7 @@ int32_t qv_ifn_SearchScope(qv_process* proc, int32_t domain1, int32_t domain2, i
             if (p != 0 && holds_things(proc, p)) qv_fn_DoScopeActionAndRecurse(proc, p, p, context);
         }
     }
-    qv_call_2(proc, qv_id_EndActivity, qv_activity::deciding_the_scope, actor);
+    qv_fn_EndActivity(proc, qv_activity::deciding_the_scope, actor);
     return 1;
 }
 
@@ -124,7 +124,7 @@ int32_t qv_ifn_DoScopeActionAndRecurse(qv_process* proc, int32_t domain, int32_t
     if (own_scope_additions(proc, domain, &first, &address, &words)) {
         if (first > QV_FIRST_ROUTINE - 1) {
             set_var(proc, qv_var::add_to_scope_mode, context + 2);
-            qv_call_2(proc, qv_id_RunRoutines, domain, qv_prop::scope_additions);
+            qv_fn_RunRoutines(proc, domain, qv_prop::scope_additions);
             set_var(proc, qv_var::add_to_scope_mode, 0);
         } else {
             for (int32_t i = 0; i < words; ++i) {
@@ -139,7 +139,7 @@ int32_t qv_ifn_DoScopeActionAndRecurse(qv_process* proc, int32_t domain, int32_t
 int32_t qv_ifn_DoScopeAction(qv_process* proc, int32_t item) {
     if (var(proc, qv_var::parser_trace_level) >= 6) {
         qv_print_C_string(proc, "[DSA on ");
-        qv_call_1(proc, qv_id_DefArt, item);
+        qv_fn_DefArt(proc, item);
         qv_print_C_string(proc, " with reason = ");
         qv_print_decimal(proc, var(proc, qv_var::scope_reason));
         qv_print_C_string(proc, " p1 = ");
@@ -154,7 +154,7 @@ int32_t qv_ifn_DoScopeAction(qv_process* proc, int32_t item) {
     switch (reason) {
         case kReasonParsing:
         case kReasonTalking:
-            qv_call_1(proc, qv_id_MatchTextAgainstObject, item);
+            qv_fn_MatchTextAgainstObject(proc, item);
             break;
         case kReasonLoop:
             if (qv_metaclass(proc, parameter) == qv_obj::metaclass_routine) qv_call_1(proc, parameter, item);
@@ -181,7 +181,7 @@ int32_t qv_ifn_TestScope(qv_process* proc, int32_t object, int32_t actor) {
     set_var(proc, qv_var::scope_token_routine, 0);
     set_var(proc, qv_var::scope_reason, kReasonTest);
     set_var(proc, qv_var::actor, actor);
-    set_var(proc, qv_var::actor_location, qv_call_1(proc, qv_id_ScopeCeiling, actor));
+    set_var(proc, qv_var::actor_location, qv_fn_ScopeCeiling(proc, actor));
     qv_fn_SearchScope(proc, var(proc, qv_var::actor_location), actor, 0);
     const int32_t found = var(proc, qv_var::scope_found);
     set_var(proc, qv_var::actor, saved[0]);
@@ -202,7 +202,7 @@ int32_t qv_ifn_LoopOverScope(qv_process* proc, int32_t routine, int32_t actor) {
     actor = actor_or_player(proc, actor);
     set_var(proc, qv_var::scope_parameter, routine);
     set_var(proc, qv_var::actor, actor);
-    set_var(proc, qv_var::actor_location, qv_call_1(proc, qv_id_ScopeCeiling, actor));
+    set_var(proc, qv_var::actor_location, qv_fn_ScopeCeiling(proc, actor));
     set_var(proc, qv_var::scope_reason, kReasonLoop);
     qv_fn_SearchScope(proc, var(proc, qv_var::actor_location), actor, 0);
     set_var(proc, qv_var::scope_parameter, parameter);
@@ -225,7 +225,7 @@ int32_t qv_ifn_AddToScope(qv_process* proc, int32_t object) {
     const int32_t mode = var(proc, qv_var::add_to_scope_mode);
     if (mode >= 2) qv_fn_DoScopeActionAndRecurse(proc, object, 0, mode - 2);
     if (mode == 1 && object != 0) {
-        if (qv_has(proc, object, qv_prop::lighted) || qv_call_1(proc, qv_id_HasLightSource, object) == 1)
+        if (qv_has(proc, object, qv_prop::lighted) || qv_fn_HasLightSource(proc, object) == 1)
             set_var(proc, qv_var::light_found, 1);
     }
     return 1;

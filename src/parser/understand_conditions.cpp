@@ -7,15 +7,15 @@ using namespace qv_parse;
 
 namespace {
 
-constexpr int32_t kClimateToken = 4046;
+constexpr int32_t kClimateToken = qv_id_call_U2413;
 constexpr int32_t kTokenGeneralRoutine = 6;
 
 // Objects of the story named by the conditions.
 
 int32_t player(qv_process* proc) { return var(proc, qv_var::player); }
-int32_t location_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_LocationOf, o); }
-int32_t container_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_ContainerOf, o); }
-int32_t holder_of(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_HolderOf, o); }
+int32_t location_of(qv_process* proc, int32_t o) { return qv_fn_LocationOf(proc, o); }
+int32_t container_of(qv_process* proc, int32_t o) { return qv_fn_ContainerOf(proc, o); }
+int32_t holder_of(qv_process* proc, int32_t o) { return qv_fn_HolderOf(proc, o); }
 
 bool player_in(qv_process* proc, int32_t room) { return location_of(proc, player(proc)) == room; }
 bool player_directly_in(qv_process* proc, int32_t room) { return container_of(proc, player(proc)) == room; }
@@ -59,46 +59,63 @@ int32_t qv_ifn_Noun_Filter4(qv_process* proc) {
 int32_t qv_ifn_Noun_Filter5(qv_process* proc) { return noun_held_by_player(proc) ? 1 : 0; }
 int32_t qv_ifn_Noun_Filter6(qv_process* proc) { return noun_held_by_player(proc) ? 1 : 0; }
 
-#define QV_COND(routine, condition) \
-    int32_t qv_ifn_##routine(qv_process* proc) { return holds(condition); }
-QV_COND(Cond_Token1, player(proc) != qv_obj::yourself)
-QV_COND(Cond_Token2, player(proc) != qv_obj::yourself)
-QV_COND(Cond_Token3, player(proc) != qv_obj::yourself)
-QV_COND(Cond_Token4, player(proc) != qv_obj::yourself)
-QV_COND(Cond_Token5, player_in(proc, qv_obj::desert))
-QV_COND(Cond_Token6, player_in(proc, qv_obj::desert))
-QV_COND(Cond_Token7, player_in(proc, qv_obj::forest))
-QV_COND(Cond_Token8, player_in(proc, qv_obj::forest))
-QV_COND(Cond_Token9, player_in(proc, qv_obj::desert))
-QV_COND(Cond_Token10, player_in(proc, qv_obj::desert))
-QV_COND(Cond_Token11, player_in(proc, qv_obj::campground))
-QV_COND(Cond_Token12, player_in(proc, qv_obj::campground))
-QV_COND(Cond_Token13, qv_parent(proc, qv_obj::first_map) != player(proc))
-QV_COND(Cond_Token14, player_in(proc, location_of(proc, qv_obj::knothole)))
-QV_COND(Cond_Token15, player_in(proc, qv_obj::lakeshore))
-QV_COND(Cond_Token16, player_in(proc, qv_obj::workstation))
-QV_COND(Cond_Token17, player_in(proc, qv_obj::workstation))
-QV_COND(Cond_Token18, player_in(proc, qv_obj::cave))
-QV_COND(Cond_Token19, player_in(proc, qv_obj::river))
-QV_COND(Cond_Token20, player_in(proc, qv_obj::river) && container_of(proc, qv_obj::gnawed_tree) == qv_obj::meadow)
-QV_COND(Cond_Token21, player_directly_in(proc, location_of(proc, qv_obj::gnawed_tree)))
-QV_COND(Cond_Token22, !qv_has(proc, qv_obj::lake, qv_prop::empty) && container_of(proc, qv_obj::brackwater_beaver) == qv_obj::lake)
-QV_COND(Cond_Token23, player_in(proc, qv_obj::summit))
-QV_COND(Cond_Token24, holder_of(proc, qv_obj::snowball) == player(proc))
-QV_COND(Cond_Token25, qv_parent(proc, qv_obj::snowball) != player(proc))
-QV_COND(Cond_Token26, holder_of(proc, qv_obj::snowball) != player(proc))
-QV_COND(Cond_Token27, player_in(proc, qv_obj::forest))
-QV_COND(Cond_Token28, player_in(proc, qv_obj::forest))
-QV_COND(Cond_Token29, player_directly_in(proc, qv_obj::meadow))
-QV_COND(Cond_Token30, qv_has(proc, qv_obj::mud_puddle, qv_prop::counted))
-QV_COND(Cond_Token31, player_directly_in(proc, location_of(proc, qv_obj::freshly_baked_pie)))
-QV_COND(Cond_Token32, player_directly_in(proc, location_of(proc, qv_obj::freshly_baked_pie)))
-QV_COND(Cond_Token33, player_directly_in(proc, location_of(proc, qv_obj::freshly_baked_pie)))
-QV_COND(Cond_Token34, player_in(proc, qv_obj::staircase) && container_of(proc, qv_obj::woolgrim_senior) == qv_obj::cabin)
-QV_COND(Cond_Token35, player_in(proc, qv_obj::staircase) && container_of(proc, qv_obj::woolgrim_senior) == qv_obj::cabin)
-QV_COND(Cond_Token36, player_in(proc, qv_obj::staircase) && container_of(proc, qv_obj::woolgrim_senior) == qv_obj::cabin)
-QV_COND(Cond_Token37, player_in(proc, qv_obj::cave))
-QV_COND(Cond_Token38, player_in(proc, qv_obj::cave))
+int32_t qv_ifn_Cond_Token1(qv_process* proc) { return holds(player(proc) != qv_obj::yourself); }
+int32_t qv_ifn_Cond_Token2(qv_process* proc) { return holds(player(proc) != qv_obj::yourself); }
+int32_t qv_ifn_Cond_Token3(qv_process* proc) { return holds(player(proc) != qv_obj::yourself); }
+int32_t qv_ifn_Cond_Token4(qv_process* proc) { return holds(player(proc) != qv_obj::yourself); }
+int32_t qv_ifn_Cond_Token5(qv_process* proc) { return holds(player_in(proc, qv_obj::desert)); }
+int32_t qv_ifn_Cond_Token6(qv_process* proc) { return holds(player_in(proc, qv_obj::desert)); }
+int32_t qv_ifn_Cond_Token7(qv_process* proc) { return holds(player_in(proc, qv_obj::forest)); }
+int32_t qv_ifn_Cond_Token8(qv_process* proc) { return holds(player_in(proc, qv_obj::forest)); }
+int32_t qv_ifn_Cond_Token9(qv_process* proc) { return holds(player_in(proc, qv_obj::desert)); }
+int32_t qv_ifn_Cond_Token10(qv_process* proc) { return holds(player_in(proc, qv_obj::desert)); }
+int32_t qv_ifn_Cond_Token11(qv_process* proc) { return holds(player_in(proc, qv_obj::campground)); }
+int32_t qv_ifn_Cond_Token12(qv_process* proc) { return holds(player_in(proc, qv_obj::campground)); }
+int32_t qv_ifn_Cond_Token13(qv_process* proc) { return holds(qv_parent(proc, qv_obj::first_map) != player(proc)); }
+int32_t qv_ifn_Cond_Token14(qv_process* proc) { return holds(player_in(proc, location_of(proc, qv_obj::knothole))); }
+int32_t qv_ifn_Cond_Token15(qv_process* proc) { return holds(player_in(proc, qv_obj::lakeshore)); }
+int32_t qv_ifn_Cond_Token16(qv_process* proc) { return holds(player_in(proc, qv_obj::workstation)); }
+int32_t qv_ifn_Cond_Token17(qv_process* proc) { return holds(player_in(proc, qv_obj::workstation)); }
+int32_t qv_ifn_Cond_Token18(qv_process* proc) { return holds(player_in(proc, qv_obj::cave)); }
+int32_t qv_ifn_Cond_Token19(qv_process* proc) { return holds(player_in(proc, qv_obj::river)); }
+int32_t qv_ifn_Cond_Token20(qv_process* proc) {
+    return holds(player_in(proc, qv_obj::river) && container_of(proc, qv_obj::gnawed_tree) == qv_obj::meadow);
+}
+int32_t qv_ifn_Cond_Token21(qv_process* proc) {
+    return holds(player_directly_in(proc, location_of(proc, qv_obj::gnawed_tree)));
+}
+int32_t qv_ifn_Cond_Token22(qv_process* proc) {
+    return holds(!qv_has(proc, qv_obj::lake, qv_prop::empty) &&
+                 container_of(proc, qv_obj::brackwater_beaver) == qv_obj::lake);
+}
+int32_t qv_ifn_Cond_Token23(qv_process* proc) { return holds(player_in(proc, qv_obj::summit)); }
+int32_t qv_ifn_Cond_Token24(qv_process* proc) { return holds(holder_of(proc, qv_obj::snowball) == player(proc)); }
+int32_t qv_ifn_Cond_Token25(qv_process* proc) { return holds(qv_parent(proc, qv_obj::snowball) != player(proc)); }
+int32_t qv_ifn_Cond_Token26(qv_process* proc) { return holds(holder_of(proc, qv_obj::snowball) != player(proc)); }
+int32_t qv_ifn_Cond_Token27(qv_process* proc) { return holds(player_in(proc, qv_obj::forest)); }
+int32_t qv_ifn_Cond_Token28(qv_process* proc) { return holds(player_in(proc, qv_obj::forest)); }
+int32_t qv_ifn_Cond_Token29(qv_process* proc) { return holds(player_directly_in(proc, qv_obj::meadow)); }
+int32_t qv_ifn_Cond_Token30(qv_process* proc) { return holds(qv_has(proc, qv_obj::mud_puddle, qv_prop::counted)); }
+int32_t qv_ifn_Cond_Token31(qv_process* proc) {
+    return holds(player_directly_in(proc, location_of(proc, qv_obj::freshly_baked_pie)));
+}
+int32_t qv_ifn_Cond_Token32(qv_process* proc) {
+    return holds(player_directly_in(proc, location_of(proc, qv_obj::freshly_baked_pie)));
+}
+int32_t qv_ifn_Cond_Token33(qv_process* proc) {
+    return holds(player_directly_in(proc, location_of(proc, qv_obj::freshly_baked_pie)));
+}
+int32_t qv_ifn_Cond_Token34(qv_process* proc) {
+    return holds(player_in(proc, qv_obj::staircase) && container_of(proc, qv_obj::woolgrim_senior) == qv_obj::cabin);
+}
+int32_t qv_ifn_Cond_Token35(qv_process* proc) {
+    return holds(player_in(proc, qv_obj::staircase) && container_of(proc, qv_obj::woolgrim_senior) == qv_obj::cabin);
+}
+int32_t qv_ifn_Cond_Token36(qv_process* proc) {
+    return holds(player_in(proc, qv_obj::staircase) && container_of(proc, qv_obj::woolgrim_senior) == qv_obj::cabin);
+}
+int32_t qv_ifn_Cond_Token37(qv_process* proc) { return holds(player_in(proc, qv_obj::cave)); }
+int32_t qv_ifn_Cond_Token38(qv_process* proc) { return holds(player_in(proc, qv_obj::cave)); }
 #undef QV_COND
 
 // Topic grammars. The dictionary words are found by their keys.
@@ -132,7 +149,7 @@ int32_t qv_ifn_Consult_Grammar9(qv_process* proc, int32_t from, int32_t length) 
 int32_t qv_ifn_Consult_Grammar10(qv_process* proc, int32_t from, int32_t length) {
     set_var(proc, qv_var::word_cursor, from);
     if (from <= var(proc, qv_var::word_count) &&
-        qv_call_2(proc, qv_id_ParseToken, kTokenGeneralRoutine, kClimateToken) == 1 &&
+        qv_fn_ParseToken(proc, kTokenGeneralRoutine, kClimateToken) == 1 &&
         (length == 0 || var(proc, qv_var::word_cursor) - from == length))
         return 1;
     set_var(proc, qv_var::word_cursor, from);

@@ -21,7 +21,7 @@ bool is_digit(int32_t c) { return c >= '0' && c <= '9'; }
 int32_t char_at(qv_process* proc, int32_t n, int32_t i) { return qv_read_byte(proc, qv_fn_WordAddress(proc, n) + i); }
 
 int32_t hours_minutes(qv_process* proc, int32_t hours, int32_t minutes, int32_t w) {
-    return qv_call_3(proc, qv_id_HoursMinsWordToTime, hours, minutes, w);
+    return qv_fn_HoursMinsWordToTime(proc, hours, minutes, w);
 }
 
 // Reads the word at the cursor without consuming it.
@@ -76,7 +76,7 @@ int32_t qv_ifn_TryNumber(qv_process* proc, int32_t n) {
 
 int32_t qv_ifn_DECIMAL_TOKEN(qv_process* proc) {
     const int32_t start = cursor(proc);
-    if (qv_call_2(proc, qv_id_ParseTokenStopped, 1, 8) == 1 && var(proc, qv_var::number_understood) != kTooLong)
+    if (qv_fn_ParseTokenStopped(proc, 1, 8) == 1 && var(proc, qv_var::number_understood) != kTooLong)
         return 1;
     set_cursor(proc, start);
     if (start < 1 || start > command_count(proc)) return -1;

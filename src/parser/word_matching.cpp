@@ -135,7 +135,7 @@ int32_t qv_ifn_TryGivenObject(qv_process* proc, int32_t o, int32_t no_match) {
     if (qv_read_prop_value(proc, o, qv_prop::parse_name) != 0) {
         const int32_t start = var(proc, qv_var::word_cursor);
         set_var(proc, qv_var::name_parse_mode, -1);
-        const int32_t k = qv_call_2(proc, qv_id_RunRoutines, o, qv_prop::parse_name);
+        const int32_t k = qv_fn_RunRoutines(proc, o, qv_prop::parse_name);
         if (k > 0) {
             set_var(proc, qv_var::word_cursor, start + k);
             quality = k;

@@ -13,7 +13,7 @@ constexpr int32_t kRowFrameId = 5;
 
 int32_t row_word(qv_process* proc, int32_t row, int32_t k) { return qv_read_word(proc, qv_addr::action_data, row + k); }
 
-int32_t current_row(qv_process* proc) { return qv_call_1(proc, qv_id_FindAction, -1); }
+int32_t current_row(qv_process* proc) { return qv_fn_FindAction(proc, -1); }
 
 void print_action_line(qv_process* proc, const int32_t captured[5], int32_t mode) {
     call(proc, qv_id_DB_Action, {captured[0], captured[1], captured[2], captured[3], captured[4], mode});
@@ -39,7 +39,7 @@ int32_t qv_ifn_BeginAction(qv_process* proc, int32_t a, int32_t n, int32_t s, in
     set_var(proc, qv_var::second_noun, qv_pull(proc));
     set_var(proc, qv_var::noun, qv_pull(proc));
     set_var(proc, qv_var::current_action, qv_pull(proc));
-    if (notrack == 0) qv_call_2(proc, qv_id_TrackActions, 1, var(proc, qv_var::meta_command));
+    if (notrack == 0) qv_fn_TrackActions(proc, 1, var(proc, qv_var::meta_command));
     return rv;
 }
 
@@ -88,14 +88,14 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
     }
 
     set_var(proc, qv_var::action_depth, var(proc, qv_var::action_depth) + 1);
-    qv_call_2(proc, qv_id_TrackActions, 0, var(proc, qv_var::meta_command));
+    qv_fn_TrackActions(proc, 0, var(proc, qv_var::meta_command));
 
     auto print_failed_by = [&] {
         qv_print_C_string(proc, "failed");
         const int32_t rule = var(proc, qv_var::deciding_rule);
         if (rule != 0) {
             qv_print_C_string(proc, " the ");
-            qv_call_1(proc, qv_id_RulePrintingRule, rule);
+            qv_fn_RulePrintingRule(proc, rule);
         }
     };
 
@@ -117,7 +117,7 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
         }
     } else {
         if (meta)
-            qv_call_0(proc, qv_id_DESCEND_TO_SPECIFIC_ACTION_R);
+            qv_fn_DESCEND_TO_SPECIFIC_ACTION_R(proc);
         else
             follow(proc, kRbActionProcessing);
         int32_t o = outcome_word(proc);
@@ -139,7 +139,7 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
             set_var(proc, qv_var::paragraph_printed, 1);
             qv_write_word(proc, qv_addr::latest_rule_result, 0, o);
         }
-        if (o == kOutcomeSuccess) qv_call_0(proc, qv_id_UpdateActionBitmap);
+        if (o == kOutcomeSuccess) qv_fn_UpdateActionBitmap(proc);
     }
 
     destroy_frames();

@@ -22,7 +22,7 @@ constexpr int32_t kInsufficientLight = 1387;
 constexpr int32_t kSpecificCheckRulebook = 2;
 
 int32_t requirement_bits(qv_process* proc) {
-    const int32_t row = qv_call_1(proc, qv_id_FindAction, -1);
+    const int32_t row = qv_fn_FindAction(proc, -1);
     return row == 0 ? -1 : qv_read_word(proc, qv_addr::action_data, row + 1);
 }
 
@@ -38,7 +38,7 @@ int32_t succeed(qv_process* proc) {
 }
 
 bool player_can_see(qv_process* proc, int32_t o) {
-    return qv_call_2(proc, qv_id_TestVisibility, var(proc, qv_var::player), o) != 0;
+    return qv_fn_TestVisibility(proc, var(proc, qv_var::player), o) != 0;
 }
 
 // True when `o` (the noun or second noun, given by the parser as `input`) is refused
@@ -53,7 +53,7 @@ bool untouchable(qv_process* proc, int32_t o, int32_t input) {
         }
         return true;
     }
-    return qv_call_3(proc, qv_id_ObjectIsUntouchable, o, by_player ? 0 : 1, var(proc, qv_var::actor)) != 0;
+    return qv_fn_ObjectIsUntouchable(proc, o, by_player ? 0 : 1, var(proc, qv_var::actor)) != 0;
 }
 
 // True when `o` must be carried and is still not held by the actor after the
@@ -62,7 +62,7 @@ bool not_carried(qv_process* proc, int32_t o, int32_t input) {
     if (o == 0 || input == 1) return false;
     const int32_t actor = var(proc, qv_var::actor);
     if (qv_in(proc, o, actor) != 0) return false;
-    qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::implicitly_taking, o);
+    qv_fn_CarryOutActivity(proc, qv_activity::implicitly_taking, o);
     return qv_in(proc, o, actor) == 0;
 }
 
@@ -70,15 +70,15 @@ bool not_carried(qv_process* proc, int32_t o, int32_t input) {
 
 int32_t qv_ifn_BASIC_VISIBILITY_R(qv_process* proc) {
     if (var(proc, qv_var::action_requester) != 0) return 0;
-    if (qv_call_1(proc, qv_id_TestActionMask, kNeedsLight) == 0) return 0;
+    if (qv_fn_TestActionMask(proc, kNeedsLight) == 0) return 0;
     if (var(proc, qv_var::actor) != var(proc, qv_var::player)) return 0;
     if (follow(proc, kRbVisibility) == 0 || outcome_word(proc) != kOutcomeSuccess) return 0;
-    qv_call_2(proc, qv_id_BeginActivity, qv_activity::printing_a_refusal_to_act_in_the_dark, 0);
-    if (qv_call_2(proc, qv_id_ForActivity, qv_activity::printing_a_refusal_to_act_in_the_dark, 0) == 0) {
+    qv_fn_BeginActivity(proc, qv_activity::printing_a_refusal_to_act_in_the_dark, 0);
+    if (qv_fn_ForActivity(proc, qv_activity::printing_a_refusal_to_act_in_the_dark, 0) == 0) {
         qv_fn_BASIC_VISIBILITY_RM(proc, 'A', 0, 0);
         new_line(proc);
     }
-    qv_call_2(proc, qv_id_EndActivity, qv_activity::printing_a_refusal_to_act_in_the_dark, 0);
+    qv_fn_EndActivity(proc, qv_activity::printing_a_refusal_to_act_in_the_dark, 0);
     set_var(proc, qv_var::deciding_rule, qv_id_BASIC_VISIBILITY_R);
     qv_fn_RulebookFails(proc, 0, 0);
     return 1;

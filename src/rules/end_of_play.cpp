@@ -40,7 +40,7 @@ bool available(qv_process* proc, int32_t row) {
         return false;
     if (has_entry(proc, kColRule, row)) return true;
     return has_entry(proc, kColActivity, row) &&
-           qv_call_1(proc, qv_id_ActivityEmpty, entry(proc, kColActivity, row)) == 0;
+           qv_fn_ActivityEmpty(proc, entry(proc, kColActivity, row)) == 0;
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ int32_t qv_ifn_RESURRECT_PLAYER_IF_ASKED_R(qv_process* proc) {
 // The print player's obituary rule.
 int32_t qv_ifn_call_U1004(qv_process* proc) {
     trace_rule(proc, qv_id_call_U1004);
-    qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::printing_the_players_obituary, 0);
+    qv_fn_CarryOutActivity(proc, qv_activity::printing_the_players_obituary, 0);
     return 0;
 }
 
@@ -86,7 +86,7 @@ int32_t qv_ifn_PRINT_OBITUARY_HEADLINE_RM(qv_process* proc, int32_t letter, int3
 
 int32_t qv_ifn_PRINT_FINAL_SCORE_R(qv_process* proc) {
     if (var(proc, qv_var::actor) != var(proc, qv_var::player)) return 0;
-    qv_call_2(proc, qv_id_ANNOUNCE_SCORE_RM, 'A', 0);
+    qv_fn_ANNOUNCE_SCORE_RM(proc, 'A', 0);
     qv_print_C_string(proc, ".");
     new_line(proc);
     return 0;
@@ -127,8 +127,8 @@ int32_t qv_ifn_call_U1039(qv_process* proc) {
 }
 
 int32_t qv_ifn_READ_FINAL_ANSWER_R(qv_process* proc) {
-    qv_call_0(proc, qv_id_DrawStatusLine);
-    qv_call_2(proc, qv_id_TestKeyboardPrimitive, qv_addr::command_line, qv_addr::command_words);
+    qv_fn_DrawStatusLine(proc);
+    qv_fn_TestKeyboardPrimitive(proc, qv_addr::command_line, qv_addr::command_words);
     const int32_t words = qv_read_word(proc, qv_addr::command_words, 0);
     set_var(proc, qv_var::command_snippet, 100 + words);
     set_var(proc, qv_var::word_count, words);
@@ -147,7 +147,7 @@ int32_t qv_ifn_call_U1047(qv_process* proc) {
         if (has_entry(proc, kColRule, r)) {
             if (follow(proc, entry(proc, kColRule, r)) != 0) return 1;
         } else if (has_entry(proc, kColActivity, r)) {
-            qv_call_2(proc, qv_id_CarryOutActivity, entry(proc, kColActivity, r), 0);
+            qv_fn_CarryOutActivity(proc, entry(proc, kColActivity, r), 0);
         }
         qv_fn_RulebookSucceeds(proc, 0, 0);
         return 1;

@@ -1,5 +1,5 @@
-// The story's main routine and the start-up rulebook with the start-up rules that
-// prepare memory, the screen, the random numbers, the scenes and the score.
+// The story's main routine and the start-up rules that prepare memory, the screen,
+// the random numbers, the scenes and the score.
 #include "qv_names.h"
 #include "io/glk_call.h"
 #include "io/print.h"
@@ -52,24 +52,6 @@ int32_t qv_ifn_Main(qv_process* proc) {
     }
 }
 
-// The start-up rulebook (0).
-int32_t qv_ifn_call_U118(qv_process* proc, int32_t no_break) {
-    static const qv_rule_step steps[] = {
-        {qv_id_INITIALISE_MEMORY_R, true, nullptr},
-        {qv_id_VIRTUAL_MACHINE_STARTUP_R, true, nullptr},
-        {qv_id_SEED_RANDOM_NUMBER_GENERATOR_R, true, nullptr},
-        {qv_id_UPDATE_CHRONOLOGICAL_RECORDS_R, true, nullptr},
-        {qv_id_call_U992, false, nullptr},
-        {qv_id_POSITION_PLAYER_IN_MODEL_R, true, nullptr},
-        {qv_id_call_U994, false, nullptr},
-        {qv_id_call_U995, false, nullptr},
-        {qv_id_call_U996, false, nullptr},
-        {qv_id_call_U997, false, nullptr},
-        {qv_id_call_U998, false, nullptr},
-    };
-    return qv_follow_rule_steps(proc, no_break, steps, false);
-}
-
 int32_t qv_ifn_INITIALISE_MEMORY_R(qv_process* proc) {
     set_var(proc, qv_var::unicode_available, 0);
     if (qv_call_glk(proc, kGlkGestalt, {kGestaltUnicode, 0}) != 0) set_var(proc, qv_var::unicode_available, 1);
@@ -90,11 +72,6 @@ int32_t qv_ifn_VIRTUAL_MACHINE_STARTUP_R(qv_process* proc) {
     clear_no_rulebook_breaks(proc);
     qv_print_C_string(proc, "\n\n\n");
     return 0;
-}
-
-// The for rulebook of starting the virtual machine (3).
-int32_t qv_ifn_call_U121(qv_process* proc, int32_t) {
-    return qv_follow_one_rule(proc, qv_id_FINAL_CODE_STARTUP_R, true);
 }
 
 int32_t qv_ifn_SEED_RANDOM_NUMBER_GENERATOR_R(qv_process* proc) {

@@ -28,7 +28,7 @@ int32_t refuse(qv_process* proc, int32_t letter) {
 void supply_missing(qv_process* proc, int32_t activity) {
     qv_push(proc, var(proc, qv_var::action_requester));
     set_var(proc, qv_var::action_requester, 0);
-    qv_call_2(proc, qv_id_CarryOutActivity, activity, 0);
+    qv_fn_CarryOutActivity(proc, activity, 0);
     set_var(proc, qv_var::action_requester, qv_pull(proc));
 }
 
@@ -39,7 +39,7 @@ int32_t topic_snippet(qv_process* proc) {
 }  // namespace
 
 int32_t qv_ifn_ActionVariablesNotTypeSafe(qv_process* proc) {
-    const int32_t row = qv_call_1(proc, qv_id_FindAction, -1);
+    const int32_t row = qv_fn_FindAction(proc, -1);
     if (row == 0) return 0;
     const int32_t bits = qv_read_word(proc, qv_addr::action_data, row + 1);
     const int32_t noun_kind = qv_read_word(proc, qv_addr::action_data, row + 2);

@@ -80,7 +80,7 @@ void restore_saved_game(qv_process* proc) {
 int32_t qv_ifn_QUIT_THE_GAME_R(qv_process* proc) {
     if (!actor_is_player(proc)) return 0;
     if (var(proc, qv_var::touch_silently) == 0) qv_fn_QUIT_THE_GAME_RM(proc, 'A', 0, 0);
-    if (qv_call_0(proc, qv_id_YesOrNo) != 0) qv_benign_exit(proc);
+    if (qv_fn_YesOrNo(proc) != 0) qv_benign_exit(proc);
     return 1;
 }
 
@@ -111,7 +111,7 @@ int32_t qv_ifn_RESTORE_THE_GAME_R(qv_process* proc) {
 int32_t qv_ifn_RESTART_THE_GAME_R(qv_process* proc) {
     if (!actor_is_player(proc)) return 0;
     qv_fn_RESTART_THE_GAME_RM(proc, 'A', 0, 0);
-    if (qv_call_0(proc, qv_id_YesOrNo) == 0) return 1;
+    if (qv_fn_YesOrNo(proc) == 0) return 1;
     write_notice(proc, "RESTART");
     qv_fn_RESTART_THE_GAME_RM(proc, 'B', 0, 0);
     new_line(proc);

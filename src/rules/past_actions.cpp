@@ -110,10 +110,10 @@ int32_t test_pattern(qv_process* proc, int32_t k) {
         case qv_further::noun_from_parser: return noun != 0 && noun == var(proc, qv_var::action_input_1) ? 1 : 0;
         case qv_further::owns:
             qv_write_variable(proc, qv_var::self, actor);
-            return qv_call_1(proc, qv_id_OwnerOf, p.object) == actor ? 1 : 0;
+            return qv_fn_OwnerOf(proc, p.object) == actor ? 1 : 0;
         case qv_further::holds:
             qv_write_variable(proc, qv_var::self, actor);
-            return qv_call_1(proc, qv_id_HolderOf, p.object) == actor ? 1 : 0;
+            return qv_fn_HolderOf(proc, p.object) == actor ? 1 : 0;
     }
     return 0;
 }

@@ -18,7 +18,7 @@ bool is_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0
 }  // namespace
 
 int32_t qv_issue_response(qv_process* proc, int32_t n) {
-    qv_call_1(proc, qv_id_ResponseViaActivity, n);
+    qv_fn_ResponseViaActivity(proc, n);
     return 1;
 }
 
@@ -46,13 +46,13 @@ void qv_say_plain_source(qv_process* proc, const char* source) {
 }
 
 void qv_say_verb(qv_process* proc, int32_t conjugation) {
-    const int32_t person = qv_call_0(proc, qv_id_PNToVP);
+    const int32_t person = qv_fn_PNToVP(proc);
     qv_call_3(proc, conjugation, -1, person, var(proc, qv_var::story_tense));
     qv_say_step(proc);
 }
 
 void qv_say_modal(qv_process* proc, int32_t conjugation, int32_t following) {
-    const int32_t person = qv_call_0(proc, qv_id_PNToVP);
+    const int32_t person = qv_fn_PNToVP(proc);
     qv_call_4(proc, conjugation, -1, person, var(proc, qv_var::story_tense), following);
     qv_say_step(proc);
 }
@@ -63,7 +63,7 @@ void qv_say_phrase(qv_process* proc, int32_t phrase) {
 }
 
 void qv_say_the(qv_process* proc, int32_t object, bool capitalised) {
-    qv_call_1(proc, capitalised ? qv_id_CDefArt : qv_id_DefArt, object);
+    capitalised ? qv_fn_CDefArt(proc, object) : qv_fn_DefArt(proc, object);
     qv_say_step(proc);
 }
 
@@ -75,7 +75,7 @@ void qv_say_number(qv_process* proc, int32_t n) {
 
 void qv_say_number_in_words(qv_process* proc, int32_t n) {
     qv_write_variable(proc, qv_var::last_number_said, n);
-    qv_call_1(proc, qv_id_LanguageNumber, n);
+    qv_fn_LanguageNumber(proc, n);
     qv_say_step(proc);
 }
 
@@ -83,6 +83,6 @@ void qv_say_plural_s(qv_process* proc) {
     if (var(proc, qv_var::last_number_said) != 1) qv_say_literal(proc, "s");
 }
 
-void qv_say_command_clarification_break(qv_process* proc) { qv_call_0(proc, qv_id_CommandClarificationBreak); }
+void qv_say_command_clarification_break(qv_process* proc) { qv_fn_CommandClarificationBreak(proc); }
 
-void qv_say_run_paragraph_on(qv_process* proc) { qv_call_0(proc, qv_id_RunParagraphOn); }
+void qv_say_run_paragraph_on(qv_process* proc) { qv_fn_RunParagraphOn(proc); }

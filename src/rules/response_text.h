@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "qv_routines.h"
 #include "runtime/process.h"
 
 // A response wrapper: issues response n through the issuing activity; 1.
@@ -39,14 +40,14 @@ void qv_say_run_paragraph_on(qv_process* proc);
 
 // Ids of the say phrases and conjugation routines the response texts use.
 namespace qv_say_id {
-constexpr int32_t we = 1694;          // [we]
-constexpr int32_t We = 1699;          // [We]
-constexpr int32_t Those = 1705;       // [Those]
-constexpr int32_t It = 1720;          // [It]
-constexpr int32_t There = 1721;       // [There]
-constexpr int32_t be = 4637;          // [are]
-constexpr int32_t cant = 1730;        // [can't]
-constexpr int32_t see = 3415;         // see, after [can't]
-constexpr int32_t have = 1615;        // [have]
-constexpr int32_t arent = 1731;       // [aren't]
+constexpr int32_t we = qv_id_call_U173;          // [we]
+constexpr int32_t We = qv_id_call_U178;          // [We]
+constexpr int32_t Those = qv_id_call_U184;       // [Those]
+constexpr int32_t It = qv_id_call_U199;          // [It]
+constexpr int32_t There = qv_id_call_U200;       // [There]
+constexpr int32_t be = qv_id_ConjugateVerb1;          // [are]
+constexpr int32_t cant = qv_id_ConjugateVerb2;        // [can't]
+constexpr int32_t see = qv_id_ConjugateVerb3;         // see, after [can't]
+constexpr int32_t have = qv_id_ConjugateVerb4;        // [have]
+constexpr int32_t arent = qv_id_ConjugateVerb5;       // [aren't]
 }  // namespace qv_say_id

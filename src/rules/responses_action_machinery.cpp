@@ -79,7 +79,7 @@ void print7(qv_process* proc) {
     qv_say_piece(proc, " unable to do that.");
 }
 void print8(qv_process* proc) {
-    qv_call_1(proc, qv_id_RegardingSingleObject, noun(proc));
+    qv_fn_RegardingSingleObject(proc, noun(proc));
     qv_say_phrase(proc, qv_say_id::Those);
     qv_say_piece(proc, " ");
     qv_say_verb(proc, qv_say_id::arent);
@@ -134,7 +134,7 @@ void print96(qv_process* proc) {
 void print135(qv_process* proc) {
     const int32_t saved_mode = qv_read_variable(proc, qv_var::indefinite_mode);
     qv_write_variable(proc, qv_var::indefinite_mode, -1);
-    qv_call_1(proc, qv_id_PSN__, qv_read_variable(proc, qv_var::multiple_object_item));
+    qv_fn_PSN__(proc, qv_read_variable(proc, qv_var::multiple_object_item));
     qv_write_variable(proc, qv_var::indefinite_mode, saved_mode);
     qv_say_step(proc);
     qv_say_piece(proc, ": ");

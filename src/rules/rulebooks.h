@@ -1,10 +1,10 @@
-// The shared machinery of rulebook routines: the paragraph break between rules, the
-// rule-tracing line, the call of one rule with its decision code, and a follower
-// that runs a fixed list of rules by the rulebook protocol.
+// The shared machinery of rulebook routines: the declared rulebooks, the one follow
+// loop that runs them, the paragraph break between rules and the rule-tracing line.
 #pragma once
 
 #include <cstdint>
 
+#include "qv_routines.h"
 #include "runtime/process.h"
 
 // Decision codes of rule routines.
@@ -12,21 +12,59 @@ constexpr int32_t QV_RULE_NO_DECISION = 0;
 constexpr int32_t QV_RULE_DECIDED_INSIDE = 2;
 
 constexpr int32_t QV_LAST_RULEBOOK = 550;
-constexpr int32_t QV_EMPTY_RULEBOOK_ID = 5173;
+constexpr int32_t QV_EMPTY_RULEBOOK_ID = qv_id_EMPTY_RULEBOOK;
 constexpr int32_t QV_PARA_NO_RULEBOOK_BREAKS = 8;
 
 // Rulebooks named by more than one file.
 constexpr int32_t QV_RULEBOOK_SCENE_CHANGING = 12;
 constexpr int32_t QV_RULEBOOK_SPECIFIC_ACTION = 20;
 
-// A rule of a rulebook routine: its function id, whether the routine prints its
-// tracing line (rules written as low-level routines), and an optional guard that
-// must hold for the rule to be called.
+// The action of a step that is tried for every action.
+constexpr int32_t QV_EVERY_ACTION = -1;
+
+// A member rule of a rulebook: its function id, the action whose group it belongs
+// to (QV_EVERY_ACTION for none), whether the routine prints its tracing line (rules
+// written as low-level routines), and whether it opens its group (where the action
+// is tested, once for the group).
 struct qv_rule_step {
     int32_t rule;
+    int32_t action;
     bool traced;
-    bool (*guard)(qv_process* proc);
+    bool group_start;
 };
+
+// How a rulebook's routine differs from the plain protocol.
+enum : int32_t {
+    // rulebook_parameter is put back before every rule but the first.
+    QV_RULEBOOK_RESTORES_PARAMETER = 1,
+    // A group whose action does not match makes the paragraph-break test even when
+    // it is the very first group.
+    QV_RULEBOOK_BREAKS_AT_FIRST_SKIP = 2,
+    // The paragraph-break test comes before every step but the first, ahead of the
+    // action test and of the ending check.
+    QV_RULEBOOK_BREAKS_BEFORE_ACTION_TEST = 4,
+};
+
+// A rulebook with rules, as declared in data/rules/rulebooks.list.
+struct qv_rulebook {
+    int32_t id;
+    int32_t routine;
+    const char* name;
+    int32_t flags;
+    const qv_rule_step* steps;
+    int32_t count;
+};
+
+// How a rule is called: by its function id with no arguments (tests may watch).
+using qv_rule_caller = int32_t (*)(qv_process* proc, int32_t rule);
+
+// The declared rulebook `id`, or nullptr for an empty or unknown one.
+const qv_rulebook* qv_rulebook_of(int32_t id);
+
+// The follow of every rulebook routine: the rules in order, with the ending-state
+// stop, the paragraph breaks between rules, the parameter put back, the tracing
+// lines and the action tests; 0, the deciding rule, or deciding_rule for code 2.
+int32_t qv_follow_rules(qv_process* proc, const qv_rulebook& book, int32_t no_break, qv_rule_caller call = nullptr);
 
 // The paragraph break due before a rule: made when text was printed since the last
 // break, unless the no-break flag or para_no_rulebook_breaks says otherwise.
@@ -38,16 +76,3 @@ void qv_trace_rule(qv_process* proc, int32_t rule);
 int32_t qv_follow_stage_rulebook(qv_process* proc, int32_t rule, int32_t rulebook);
 // Sets word 0 of latest_rule_result to 0.
 void qv_clear_rule_outcome(qv_process* proc);
-// The follow of a rulebook routine: the rules in order, with the ending-state stop,
-// the breaks between rules, the parameter put back (when `restore_parameter`), the
-// tracing lines and the guards; 0 or the deciding rule.
-int32_t qv_follow_rule_steps(qv_process* proc, int32_t no_break, const qv_rule_step* steps, int32_t count,
-                             bool restore_parameter);
-// The routine of a rulebook with exactly one rule.
-int32_t qv_follow_one_rule(qv_process* proc, int32_t rule, bool traced);
-
-template <int32_t N>
-int32_t qv_follow_rule_steps(qv_process* proc, int32_t no_break, const qv_rule_step (&steps)[N],
-                             bool restore_parameter) {
-    return qv_follow_rule_steps(proc, no_break, steps, N, restore_parameter);
-}

@@ -58,7 +58,7 @@ inline int32_t call(qv_process* proc, int32_t id, std::initializer_list<int32_t>
 inline int32_t outcome_word(qv_process* proc) { return qv_read_word(proc, qv_addr::latest_rule_result, 0); }
 
 inline int32_t follow(qv_process* proc, int32_t rulebook, int32_t parameter = 0, int32_t no_breaks = 0) {
-    return qv_call_3(proc, qv_id_FollowRulebook, rulebook, parameter, no_breaks);
+    return qv_fn_FollowRulebook(proc, rulebook, parameter, no_breaks);
 }
 
 inline void new_line(qv_process* proc) { qv_print_char(proc, 10); }
@@ -67,10 +67,10 @@ inline void set_style(qv_process* proc, int32_t style) { qv_call_glk_no_result(p
 
 // The rule-tracing line of rule `rule`, when rule tracing is on.
 inline void trace_rule(qv_process* proc, int32_t rule) {
-    if (var(proc, qv_var::rule_tracing_level) != 0) qv_call_3(proc, qv_id_DB_Rule, rule, 0, 0);
+    if (var(proc, qv_var::rule_tracing_level) != 0) qv_fn_DB_Rule(proc, rule, 0, 0);
 }
 
-inline void divide_paragraph(qv_process* proc) { qv_call_0(proc, qv_id_DivideParagraphPoint); }
+inline void divide_paragraph(qv_process* proc) { qv_fn_DivideParagraphPoint(proc); }
 
 // Says the constant text value at image address `value` (a response's value).
 inline void say_value(qv_process* proc, int32_t value) { qv_fn_TEXT_TY_Say(proc, value); }

@@ -11,9 +11,9 @@ void give_notice(qv_process* proc) {
     const int32_t d = static_cast<int32_t>(static_cast<uint32_t>(var(proc, qv_var::score)) -
                                            static_cast<uint32_t>(var(proc, qv_var::last_score)));
     if (d > 0)
-        qv_call_2(proc, qv_id_ANNOUNCE_SCORE_RM, 'D', d);
+        qv_fn_ANNOUNCE_SCORE_RM(proc, 'D', d);
     else if (d < 0)
-        qv_call_2(proc, qv_id_ANNOUNCE_SCORE_RM, 'E', static_cast<int32_t>(0u - static_cast<uint32_t>(d)));
+        qv_fn_ANNOUNCE_SCORE_RM(proc, 'E', static_cast<int32_t>(0u - static_cast<uint32_t>(d)));
     new_line(proc);
     set_style(proc, kStyleNormal);
 }

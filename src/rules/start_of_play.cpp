@@ -30,7 +30,7 @@ int32_t start_word(qv_process* proc, int32_t k) { return qv_read_word(proc, qv_a
 int32_t qv_ifn_POSITION_PLAYER_IN_MODEL_R(qv_process* proc) {
     set_var(proc, qv_var::player, qv_obj::yourself);
     const int32_t a = start_word(proc, kStartPlayer);
-    set_var(proc, qv_var::visible_location, qv_call_1(proc, qv_id_LocationOf, a));
+    set_var(proc, qv_var::visible_location, qv_fn_LocationOf(proc, a));
     if (var(proc, qv_var::visible_location) == 0) {
         set_var(proc, qv_var::visible_location, start_word(proc, kStartRoom));
         const int32_t holder = start_word(proc, kStartHolder);
@@ -38,13 +38,13 @@ int32_t qv_ifn_POSITION_PLAYER_IN_MODEL_R(qv_process* proc) {
     }
     if (a == var(proc, qv_var::player)) {
         set_var(proc, qv_var::location, var(proc, qv_var::visible_location));
-        qv_call_0(proc, qv_id_SilentlyConsiderLight);
+        qv_fn_SilentlyConsiderLight(proc);
     } else {
         qv_move(proc, qv_obj::yourself, 0);
-        qv_call_1(proc, qv_id_ChangePlayer, a);
+        qv_fn_ChangePlayer(proc, a);
     }
-    qv_call_0(proc, qv_id_NOTE_OBJECT_ACQUISITIONS_R);
-    qv_call_0(proc, qv_id_MoveFloatingObjects);
+    qv_fn_NOTE_OBJECT_ACQUISITIONS_R(proc);
+    qv_fn_MoveFloatingObjects(proc);
     set_var(proc, qv_var::action_requester, 0);
     set_var(proc, qv_var::current_action, qv_action::waiting);
     set_var(proc, qv_var::actor, var(proc, qv_var::player));
@@ -70,8 +70,8 @@ int32_t qv_ifn_call_U998(qv_process* proc) {
 }
 
 int32_t qv_ifn_Banner(qv_process* proc) {
-    qv_call_2(proc, qv_id_BeginActivity, qv_activity::printing_the_banner_text, 0);
-    if (qv_call_2(proc, qv_id_ForActivity, qv_activity::printing_the_banner_text, 0) == 0) {
+    qv_fn_BeginActivity(proc, qv_activity::printing_the_banner_text, 0);
+    if (qv_fn_ForActivity(proc, qv_activity::printing_the_banner_text, 0) == 0) {
         set_style(proc, kStyleHeader);
         say_value(proc, kStoryTitle);
         set_style(proc, kStyleNormal);
@@ -80,13 +80,13 @@ int32_t qv_ifn_Banner(qv_process* proc) {
         qv_print_C_string(proc, " by ");
         say_value(proc, kStoryAuthor);
         new_line(proc);
-        qv_call_0(proc, qv_id_VM_Describe_Release);
+        qv_fn_VM_Describe_Release(proc);
         qv_print_C_string(proc, " / Vorlen 7 v");
         qv_fn_PrintQWText(proc, kToolchainVersionText);
         qv_print_C_string(proc, " / D");
         new_line(proc);
     }
-    qv_call_2(proc, qv_id_EndActivity, qv_activity::printing_the_banner_text, 0);
+    qv_fn_EndActivity(proc, qv_activity::printing_the_banner_text, 0);
     return 1;
 }
 
@@ -103,7 +103,7 @@ int32_t qv_ifn_ANNOUNCE_STORY_FILE_VERSION_R(qv_process* proc) {
     new_line(proc);
     qv_print_C_string(proc, "Interpreter version 0.0.1 / VM 3.1.3");
     new_line(proc);
-    qv_call_0(proc, qv_id_ShowExtensionVersions);
+    qv_fn_ShowExtensionVersions(proc);
     set_var(proc, qv_var::paragraph_printed, 1);
     return 1;
 }

@@ -28,7 +28,7 @@ void print_text(qv_process* proc, int32_t id) {
     if (text != nullptr) qv_print_C_string(proc, text);
 }
 
-void print_in_words(qv_process* proc, int32_t n) { qv_call_1(proc, qv_id_LanguageNumber, n); }
+void print_in_words(qv_process* proc, int32_t n) { qv_fn_LanguageNumber(proc, n); }
 
 int32_t slot_count(qv_process* proc) { return qv_read_word(proc, qv_addr::timed_event_rules, 0); }
 

@@ -34,7 +34,7 @@ int32_t qv_ifn_TryAction(qv_process* proc, int32_t req, int32_t by, int32_t ac, 
 
     int32_t noun_kind = 0;
     int32_t second_kind = 0;
-    const int32_t row = qv_call_1(proc, qv_id_FindAction, ac);
+    const int32_t row = qv_fn_FindAction(proc, ac);
     if (row != 0) {
         noun_kind = qv_read_word(proc, qv_addr::action_data, row + 2);
         second_kind = qv_read_word(proc, qv_addr::action_data, row + 3);
@@ -58,7 +58,7 @@ int32_t qv_ifn_TryAction(qv_process* proc, int32_t req, int32_t by, int32_t ac, 
         qv_fn_BlkValueCast(proc, saved_command, qv_kind::snippet, var(proc, qv_var::command_snippet));
         const int32_t topic = qv_fn_BlkValueCreate(proc, qv_kind::text, 0);
         qv_fn_BlkValueCopy(proc, topic, var(proc, qv_var::number_understood));
-        qv_call_1(proc, qv_id_SetPlayersCommand, topic);
+        qv_fn_SetPlayersCommand(proc, topic);
         const int32_t snippet = var(proc, qv_var::command_snippet);
         if ((req & kTopicBits) == kTopicNoun) {
             n = snippet;
@@ -80,7 +80,7 @@ int32_t qv_ifn_TryAction(qv_process* proc, int32_t req, int32_t by, int32_t ac, 
     if (saved_command != 0) {
         set_var(proc, qv_var::topic_word_count, qv_pull(proc));
         set_var(proc, qv_var::topic_start_word, qv_pull(proc));
-        qv_call_1(proc, qv_id_SetPlayersCommand, saved_command);
+        qv_fn_SetPlayersCommand(proc, saved_command);
         qv_fn_BlkValueFree(proc, saved_command);
     }
 
@@ -90,12 +90,12 @@ int32_t qv_ifn_TryAction(qv_process* proc, int32_t req, int32_t by, int32_t ac, 
     set_var(proc, qv_var::action_input_1, qv_pull(proc));
     set_var(proc, qv_var::action_requester, qv_pull(proc));
     set_var(proc, qv_var::actor, qv_pull(proc));
-    qv_call_2(proc, qv_id_TrackActions, 1, saved_meta);
+    qv_fn_TrackActions(proc, 1, saved_meta);
     return 1;
 }
 
 int32_t qv_ifn_ConvertToRequest(qv_process* proc, int32_t x, int32_t an, int32_t y, int32_t z) {
-    qv_call_0(proc, qv_id_WORK_OUT_DETAILS_OF_SPECIFIC_R);
+    qv_fn_WORK_OUT_DETAILS_OF_SPECIFIC_R(proc);
     const int32_t req = x == var(proc, qv_var::player) ? 0 : kRequestByPlayer;
     qv_fn_TryAction(proc, req, x, an, y, z, 0);
     return 1;
@@ -103,18 +103,18 @@ int32_t qv_ifn_ConvertToRequest(qv_process* proc, int32_t x, int32_t an, int32_t
 
 int32_t qv_ifn_ConvertToGoingWithPush(qv_process* proc) {
     const int32_t thing = var(proc, qv_var::noun);
-    if (qv_call_2(proc, qv_id_IndirectlyContains, thing, var(proc, qv_var::actor)) == 0)
+    if (qv_fn_IndirectlyContains(proc, thing, var(proc, qv_var::actor)) == 0)
         qv_move(proc, thing, var(proc, qv_var::actor));
     set_var(proc, qv_var::pushed_thing, thing);
-    const int32_t old_room = qv_call_1(proc, qv_id_LocationOf, var(proc, qv_var::noun));
+    const int32_t old_room = qv_fn_LocationOf(proc, var(proc, qv_var::noun));
     qv_fn_BeginAction(proc, qv_action::going, var(proc, qv_var::second_noun), 0, 0, 0, 0);
-    const int32_t new_room = qv_call_1(proc, qv_id_LocationOf, var(proc, qv_var::actor));
+    const int32_t new_room = qv_fn_LocationOf(proc, var(proc, qv_var::actor));
     set_var(proc, qv_var::pushed_thing, 0);
     qv_move(proc, thing, new_room);
     if (new_room == old_room) {
         qv_fn_RulebookFails(proc, 0, 0);
     } else {
-        if (qv_call_2(proc, qv_id_IndirectlyContains, thing, var(proc, qv_var::player)) != 0)
+        if (qv_fn_IndirectlyContains(proc, thing, var(proc, qv_var::player)) != 0)
             qv_fn_TryAction(proc, 0, var(proc, qv_var::player), qv_action::looking, 0, 0, 0);
         qv_fn_RulebookSucceeds(proc, 0, 0);
     }

@@ -1,6 +1,6 @@
-// The turn sequence, action-processing, specific action-processing and the small
-// rulebooks they consult, with the stage rules that belong to them and the note
-// object acquisitions rule.
+// The stage rules of the turn sequence, action-processing and specific
+// action-processing rulebooks and the note object acquisitions rule (the rulebooks
+// themselves are declared in data/rules/rulebooks.list).
 #include "qv_names.h"
 #include "qv_routines.h"
 #include "rules/rulebooks.h"
@@ -33,123 +33,7 @@ void set_action_var(qv_process* proc, int32_t k, int32_t v) {
 
 bool outcome_is_success(qv_process* proc) { return qv_read_word(proc, qv_addr::latest_rule_result, 0) == 1; }
 
-bool action_is(qv_process* proc, int32_t a) { return var(proc, qv_var::current_action) == a; }
-bool going(qv_process* proc) { return action_is(proc, qv_action::going); }
-bool exiting(qv_process* proc) { return action_is(proc, qv_action::exiting); }
-bool looking(qv_process* proc) { return action_is(proc, qv_action::looking); }
-
 }  // namespace
-
-// --- Rulebook routines ----------------------------------------------------------
-
-// Turn sequence (11).
-int32_t qv_ifn_call_U362(qv_process* proc, int32_t no_break) {
-    static const qv_rule_step steps[] = {
-        {qv_id_PARSE_COMMAND_R, true, nullptr},
-        {qv_id_call_U992, false, nullptr},
-        {qv_id_GENERATE_ACTION_R, true, nullptr},
-        {qv_id_call_U1000, false, nullptr},
-        {qv_id_call_U999, false, nullptr},
-        {qv_id_TIMED_EVENTS_R, true, nullptr},
-        {qv_id_ADVANCE_TIME_R, true, nullptr},
-        {qv_id_UPDATE_CHRONOLOGICAL_RECORDS_R, true, nullptr},
-        {qv_id_call_U1001, false, nullptr},
-        {qv_id_ADJUST_LIGHT_R, true, nullptr},
-        {qv_id_NOTE_OBJECT_ACQUISITIONS_R, true, nullptr},
-        {qv_id_call_U1002, false, nullptr},
-    };
-    return qv_follow_rule_steps(proc, no_break, steps, false);
-}
-
-// Scene changing (12).
-int32_t qv_ifn_call_U363(qv_process* proc, int32_t) {
-    return qv_follow_one_rule(proc, qv_id_SCENE_CHANGE_MACHINERY_R, true);
-}
-
-// When scene begins (15).
-int32_t qv_ifn_call_U366(qv_process* proc, int32_t) { return qv_follow_one_rule(proc, qv_id_call_U1025, false); }
-
-// Action-processing (18).
-int32_t qv_ifn_call_U369(qv_process* proc, int32_t no_break) {
-    static const qv_rule_step steps[] = {
-        {qv_id_call_U1006, false, nullptr},
-        {qv_id_call_U1005, false, nullptr},
-        {qv_id_call_U1009, false, nullptr},
-        {qv_id_BASIC_VISIBILITY_R, true, nullptr},
-        {qv_id_BASIC_ACCESSIBILITY_R, true, nullptr},
-        {qv_id_CARRYING_REQUIREMENTS_R, true, nullptr},
-        {qv_id_call_U1010, false, nullptr},
-        {qv_id_REQUESTED_ACTIONS_REQUIRE_R, true, nullptr},
-        {qv_id_CARRY_OUT_REQUESTED_ACTIONS_R, true, nullptr},
-        {qv_id_DESCEND_TO_SPECIFIC_ACTION_R, true, nullptr},
-        {qv_id_call_U1011, false, nullptr},
-    };
-    return qv_follow_rule_steps(proc, no_break, steps, false);
-}
-
-// Setting action variables (19): one rule for each of going, exiting and looking.
-int32_t qv_ifn_call_U371(qv_process* proc, int32_t no_break) {
-    static const qv_rule_step steps[] = {
-        {qv_id_call_U1251, false, going},
-        {qv_id_call_U1367, false, exiting},
-        {qv_id_call_U1393, false, looking},
-    };
-    return qv_follow_rule_steps(proc, no_break, steps, false);
-}
-
-// Specific action-processing (20).
-int32_t qv_ifn_call_U372(qv_process* proc, int32_t no_break) {
-    static const qv_rule_step steps[] = {
-        {qv_id_WORK_OUT_DETAILS_OF_SPECIFIC_R, true, nullptr},
-        {qv_id_call_U1012, false, nullptr},
-        {qv_id_call_U1013, false, nullptr},
-        {qv_id_call_U1014, false, nullptr},
-        {qv_id_call_U1015, false, nullptr},
-        {qv_id_call_U1016, false, nullptr},
-        {qv_id_call_U1017, false, nullptr},
-        {qv_id_call_U1018, false, nullptr},
-    };
-    return qv_follow_rule_steps(proc, no_break, steps, false);
-}
-
-// Player's action awareness (21).
-int32_t qv_ifn_call_U374(qv_process* proc, int32_t no_break) {
-    static const qv_rule_step steps[] = {
-        {qv_id_call_U1019, false, nullptr},
-        {qv_id_call_U1020, false, nullptr},
-        {qv_id_call_U1021, false, nullptr},
-        {qv_id_call_U1022, false, nullptr},
-    };
-    return qv_follow_rule_steps(proc, no_break, steps, false);
-}
-
-// Accessibility (22).
-int32_t qv_ifn_call_U375(qv_process* proc, int32_t) {
-    return qv_follow_one_rule(proc, qv_id_ACCESS_THROUGH_BARRIERS_R, true);
-}
-
-// Reaching inside (23), followed for an object.
-int32_t qv_ifn_call_U376(qv_process* proc, int32_t no_break) {
-    static const qv_rule_step steps[] = {
-        {qv_id_CANT_REACH_INSIDE_ROOMS_R, true, nullptr},
-        {qv_id_CANT_REACH_INSIDE_CLOSED_R, true, nullptr},
-    };
-    return qv_follow_rule_steps(proc, no_break, steps, true);
-}
-
-// Reaching outside (24).
-int32_t qv_ifn_call_U377(qv_process* proc, int32_t) {
-    return qv_follow_one_rule(proc, qv_id_CANT_REACH_OUTSIDE_CLOSED_R, true);
-}
-
-// Visibility (25).
-int32_t qv_ifn_call_U378(qv_process* proc, int32_t no_break) {
-    static const qv_rule_step steps[] = {
-        {qv_id_call_U2722, false, nullptr},
-        {qv_id_call_U1023, false, nullptr},
-    };
-    return qv_follow_rule_steps(proc, no_break, steps, false);
-}
 
 // --- Stage rules of the turn sequence -------------------------------------------
 
@@ -179,7 +63,7 @@ int32_t qv_ifn_NOTE_OBJECT_ACQUISITIONS_R(qv_process* proc) {
     for (int32_t o = 2; o < QV_OBJECT_SLOTS; ++o) {
         if (qv_metaclass(proc, o) != qv_obj::metaclass_object) continue;
         if (qv_read_prop_value(proc, o, qv_prop::undescribed) == 0) continue;
-        if (qv_call_2(proc, qv_id_IndirectlyContains, player, o) != 0)
+        if (qv_fn_IndirectlyContains(proc, player, o) != 0)
             qv_write_prop_value(proc, o, qv_prop::undescribed, 0);
     }
     return 0;
@@ -191,7 +75,7 @@ int32_t qv_ifn_NOTE_OBJECT_ACQUISITIONS_R(qv_process* proc) {
 int32_t qv_ifn_call_U1005(qv_process* proc) {
     qv_trace_rule(proc, qv_id_call_U1005);
     const int32_t item = var(proc, qv_var::multiple_object_item);
-    if (item != 0 && item != var(proc, qv_var::player)) qv_call_1(proc, qv_id_PronounNotice, item);
+    if (item != 0 && item != var(proc, qv_var::player)) qv_fn_PronounNotice(proc, item);
     return 0;
 }
 

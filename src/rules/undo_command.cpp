@@ -41,9 +41,9 @@ int32_t qv_ifn_VM_Undo(qv_process* proc) {
 }
 
 int32_t qv_ifn_DealWithUndo(qv_process* proc) {
-    qv_call_0(proc, qv_id_VM_RestoreWindowColours);
+    qv_fn_VM_RestoreWindowColours(proc);
     set_style(proc, kStyleSubheader);
-    qv_call_0(proc, qv_id_SL_Location);
+    qv_fn_SL_Location(proc);
     new_line(proc);
     set_style(proc, kStyleNormal);
     qv_fn_IMMEDIATELY_UNDO_RM(proc, 'E', 0, 0);

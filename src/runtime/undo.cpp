@@ -117,7 +117,7 @@ void qv_opcode_restoreundo(qv_process* proc, int32_t* result) {
     qv_restore_snapshot(proc);
     if (result != nullptr) *result = 0;
     const int32_t stack_pointer = proc->state.stack_pointer;
-    qv_call_0(proc, qv_id_DealWithUndo);
+    qv_fn_DealWithUndo(proc);
     proc->state.stack_pointer = stack_pointer;
 }
 

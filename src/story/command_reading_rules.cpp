@@ -31,7 +31,7 @@ int32_t qv_ifn_call_U2476(qv_process* proc) {
     applies(proc, qv_id_call_U2476);
     set_var(proc, qv_var::word_cursor, 1);
     const int32_t snippet = var(proc, qv_var::command_snippet);
-    if (qv_call_2(proc, qv_id_Consult_Grammar9, snippet / 100, snippet % 100) == -1) return 0;
+    if (qv_fn_Consult_Grammar9(proc, snippet / 100, snippet % 100) == -1) return 0;
     if (qv_read_prop_value(proc, player(proc), qv_prop::posture) != kProne) return 0;
     qv_fn_SpliceSnippet(proc, snippet, kTextStand);
     return 0;

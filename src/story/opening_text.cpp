@@ -41,7 +41,7 @@ int32_t qv_ifn_call_U861(qv_process* proc) {
     return qv_response_text(proc, kSourceWhat, [](qv_process* p) {
         qv_say_literal(p, "What?");
         qv_say_step(p);
-        qv_call_0(p, qv_id_DivideParagraphPoint);
+        qv_fn_DivideParagraphPoint(p);
         qv_print_C_string(p, "\n");
     });
 }

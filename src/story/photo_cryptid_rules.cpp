@@ -58,7 +58,7 @@ int32_t speech(qv_process* proc, int32_t rule, int32_t action, const char* const
     applies_to_noun(proc, rule);
     mark_printed(proc);
     line_break(proc);
-    qv_call_0(proc, qv_id_call_U2989);
+    qv_fn_call_U2989(proc);
     if (beaver) say(proc, " ");
     line_break(proc);
     bold(proc);

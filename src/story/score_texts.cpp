@@ -40,7 +40,7 @@ int32_t qv_ifn_call_U2536(qv_process* proc) {
     }
     if (!applies) {
         if (var(proc, qv_var::rule_tracing_level) > 1)
-            qv_call_3(proc, qv_id_DB_Rule, qv_id_call_U2536, 0, kReasonWrongAction);
+            qv_fn_DB_Rule(proc, qv_id_call_U2536, 0, kReasonWrongAction);
         return 0;
     }
     qv_write_variable(proc, qv_var::self, var(proc, qv_var::noun));

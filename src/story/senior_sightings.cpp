@@ -117,7 +117,7 @@ int32_t qv_ifn_call_U2502(qv_process* proc) {
     if (chance_one_in(proc, 3)) {
         qv_fn_MoveObject(proc, qv_obj::woolgrim_senior, qv_fn_LocationOf(proc, var(proc, qv_var::player)), 0, 0);
         qv_styling(proc, 2, 2);
-        qv_call_0(proc, qv_id_call_U2987);
+        qv_fn_call_U2987(proc);
     } else {
         qv_fn_RemoveFromPlay(proc, qv_obj::woolgrim_senior);
         qv_styling(proc, 2, 2);

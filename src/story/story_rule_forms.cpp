@@ -17,12 +17,12 @@ constexpr int32_t kOutcomeFailure = 2;
 
 bool guard(qv_process* proc, int32_t rule, bool holds, int32_t reason) {
     if (holds) return true;
-    if (var(proc, qv_var::rule_tracing_level) > 1) qv_call_3(proc, qv_id_DB_Rule, rule, 0, reason);
+    if (var(proc, qv_var::rule_tracing_level) > 1) qv_fn_DB_Rule(proc, rule, 0, reason);
     return false;
 }
 
 void applies(qv_process* proc, int32_t rule) {
-    if (var(proc, qv_var::rule_tracing_level) != 0) qv_call_3(proc, qv_id_DB_Rule, rule, 0, 0);
+    if (var(proc, qv_var::rule_tracing_level) != 0) qv_fn_DB_Rule(proc, rule, 0, 0);
 }
 
 void applies_to_noun(qv_process* proc, int32_t rule) {

@@ -54,13 +54,13 @@ inline bool doing_something_to(qv_process* proc, int32_t o) {
 
 // A rule that does not apply: the does-not-apply line at tracing level 2; 0.
 inline int32_t not_applicable(qv_process* proc, int32_t rule, int32_t reason = kReasonAction) {
-    if (var(proc, qv_var::rule_tracing_level) > 1) qv_call_3(proc, qv_id_DB_Rule, rule, 0, reason);
+    if (var(proc, qv_var::rule_tracing_level) > 1) qv_fn_DB_Rule(proc, rule, 0, reason);
     return 0;
 }
 
 // The applies line, when tracing is on.
 inline void applies(qv_process* proc, int32_t rule) {
-    if (var(proc, qv_var::rule_tracing_level) != 0) qv_call_3(proc, qv_id_DB_Rule, rule, 0, kReasonApplies);
+    if (var(proc, qv_var::rule_tracing_level) != 0) qv_fn_DB_Rule(proc, rule, 0, kReasonApplies);
 }
 
 // An action rule that applies: self becomes the noun, then the applies line.
@@ -182,17 +182,17 @@ inline int32_t going_variable(qv_process* proc, int32_t index) {
 }
 
 // Adjective routines of the story properties, called by id.
-inline bool counted(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_call_U2299, o) != 0; }
-inline bool uncounted(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_call_U2302, o) != 0; }
-inline void make_counted(qv_process* proc, int32_t o) { qv_call_1(proc, qv_id_call_U2300, o); }
-inline bool shielded(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_call_U2183, o) != 0; }
-inline bool mobile(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_call_U2201, o) != 0; }
-inline bool blinded(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_call_U2353, o) != 0; }
-inline bool unblinded(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_call_U2356, o) != 0; }
-inline void make_blinded(qv_process* proc, int32_t o) { qv_call_1(proc, qv_id_call_U2354, o); }
-inline bool lake_empty(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_call_U48, o) != 0; }
-inline bool lake_full(qv_process* proc, int32_t o) { return qv_call_1(proc, qv_id_call_U69, o) != 0; }
-inline void make_sprayed(qv_process* proc, int32_t o) { qv_call_1(proc, qv_id_call_U2274, o); }
+inline bool counted(qv_process* proc, int32_t o) { return qv_fn_call_U2299(proc, o) != 0; }
+inline bool uncounted(qv_process* proc, int32_t o) { return qv_fn_call_U2302(proc, o) != 0; }
+inline void make_counted(qv_process* proc, int32_t o) { qv_fn_call_U2300(proc, o); }
+inline bool shielded(qv_process* proc, int32_t o) { return qv_fn_call_U2183(proc, o) != 0; }
+inline bool mobile(qv_process* proc, int32_t o) { return qv_fn_call_U2201(proc, o) != 0; }
+inline bool blinded(qv_process* proc, int32_t o) { return qv_fn_call_U2353(proc, o) != 0; }
+inline bool unblinded(qv_process* proc, int32_t o) { return qv_fn_call_U2356(proc, o) != 0; }
+inline void make_blinded(qv_process* proc, int32_t o) { qv_fn_call_U2354(proc, o); }
+inline bool lake_empty(qv_process* proc, int32_t o) { return qv_fn_call_U48(proc, o) != 0; }
+inline bool lake_full(qv_process* proc, int32_t o) { return qv_fn_call_U69(proc, o) != 0; }
+inline void make_sprayed(qv_process* proc, int32_t o) { qv_fn_call_U2274(proc, o); }
 
 // The shell of a rule with one text local: a text on the block-value stack for
 // the kernel's scratch use, around the call of the kernel.

@@ -49,7 +49,7 @@ int32_t qv_ifn_call_U2628(qv_process* proc) {
 int32_t qv_ifn_call_U2635(qv_process* proc) {
     if (!players_deed_to(proc, qv_obj::ants)) return not_applicable(proc, qv_id_call_U2635);
     applies(proc, qv_id_call_U2635);
-    if (qv_call_1(proc, qv_id_call_U2311, qv_obj::ants) != 0)
+    if (qv_fn_call_U2311(proc, qv_obj::ants) != 0)
         say_line(proc, "The ants are dead. There's no need to handle them; try taking the microphone instead.");
     else
         say_line(proc, "You stick in a finger, and the ants immediately bite you.");

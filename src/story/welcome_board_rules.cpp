@@ -89,7 +89,7 @@ int32_t qv_ifn_call_U2539(qv_process* proc) {
 
     const int32_t where = qv_fn_LocationOf(proc, player);
     const int32_t container = qv_fn_ContainerOf(proc, player);
-    qv_call_0(proc, qv_id_call_U2990);
+    qv_fn_call_U2990(proc);
     if (where == qv_obj::cave || where == qv_obj::darkroom || where == qv_obj::crawlspace) {
         say(proc, "up. ");
     } else if (container == qv_obj::summit || container == qv_obj::workstation) {
@@ -101,10 +101,10 @@ int32_t qv_ifn_call_U2539(qv_process* proc) {
         bare_name(proc, way_to_meadow(proc, var(proc, qv_var::location)));
         say(proc, ". ");
     }
-    qv_call_0(proc, qv_id_call_U2992);
+    qv_fn_call_U2992(proc);
     if (where != 0 && qv_read_prop_value(proc, where, qv_prop::deadend) != 0) return fail(proc);
 
-    qv_call_0(proc, qv_id_call_U2991);
+    qv_fn_call_U2991(proc);
     if (where == qv_obj::cave || where == qv_obj::darkroom) {
         say(proc, "down.");
     } else if (where == qv_obj::workstation) {

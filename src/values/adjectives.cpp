@@ -21,7 +21,7 @@ constexpr int32_t kPermissionsEntry = 1;
 int32_t truth(bool b) { return b ? 1 : 0; }
 
 int32_t real_compare(qv_process* proc, int32_t a, int32_t b) {
-    return qv_call_2(proc, qv_id_REAL_NUMBER_TY_Compare, a, b);
+    return qv_fn_REAL_NUMBER_TY_Compare(proc, a, b);
 }
 
 int32_t use_option_active(int32_t u) {
@@ -30,18 +30,18 @@ int32_t use_option_active(int32_t u) {
 
 int32_t text_empty(qv_process* proc, int32_t t) { return qv_fn_TEXT_TY_Empty(proc, t); }
 int32_t text_substituted(qv_process* proc, int32_t t) { return qv_fn_TEXT_TY_IsSubstituted(proc, t); }
-int32_t filled_rows(qv_process* proc, int32_t t) { return qv_call_1(proc, qv_id_TableFilledRows, t); }
-int32_t blank_rows(qv_process* proc, int32_t t) { return qv_call_1(proc, qv_id_TableBlankRows, t); }
-int32_t activity_empty(qv_process* proc, int32_t a) { return qv_call_1(proc, qv_id_ActivityEmpty, a); }
-int32_t verb_modal(qv_process* proc, int32_t v) { return qv_call_1(proc, qv_id_VerbIsModal, v); }
-int32_t verb_meaningful(qv_process* proc, int32_t v) { return qv_call_1(proc, qv_id_VerbIsMeaningful, v); }
+int32_t filled_rows(qv_process* proc, int32_t t) { return qv_fn_TableFilledRows(proc, t); }
+int32_t blank_rows(qv_process* proc, int32_t t) { return qv_fn_TableBlankRows(proc, t); }
+int32_t activity_empty(qv_process* proc, int32_t a) { return qv_fn_ActivityEmpty(proc, a); }
+int32_t verb_modal(qv_process* proc, int32_t v) { return qv_fn_VerbIsModal(proc, v); }
+int32_t verb_meaningful(qv_process* proc, int32_t v) { return qv_fn_VerbIsMeaningful(proc, v); }
 
 int32_t rulebook_routine(qv_process* proc, int32_t r) {
     return qv_read_word(proc, qv_addr::rulebook_routines, r);
 }
 
 int32_t relation_empty(qv_process* proc, int32_t r, int32_t x) {
-    return qv_call_2(proc, qv_id_RELATION_TY_Empty, r, x);
+    return qv_fn_RELATION_TY_Empty(proc, r, x);
 }
 int32_t permissions(qv_process* proc, int32_t r) { return qv_bvc::read(proc, r, kPermissionsEntry); }
 
@@ -93,7 +93,7 @@ int32_t qv_ifn_call_U51(qv_process* proc, int32_t r) { return truth(rulebook_rou
 int32_t qv_ifn_call_U61(qv_process* proc, int32_t r) { return truth(rulebook_routine(proc, r) != qv_id_EMPTY_RULEBOOK); }
 int32_t qv_ifn_call_U52(qv_process* proc, int32_t a) { return truth(activity_empty(proc, a) != 0); }
 int32_t qv_ifn_call_U62(qv_process* proc, int32_t a) { return truth(activity_empty(proc, a) == 0); }
-int32_t qv_ifn_call_U74(qv_process* proc, int32_t a) { return qv_call_1(proc, qv_id_TestActivity, a); }
+int32_t qv_ifn_call_U74(qv_process* proc, int32_t a) { return qv_fn_TestActivity(proc, a); }
 
 // --- Lists -----------------------------------------------------------------------
 int32_t qv_ifn_call_U53(qv_process* proc, int32_t v) { return qv_fn_LIST_OF_TY_Empty(proc, v); }
@@ -110,30 +110,30 @@ int32_t qv_ifn_call_U66(qv_process* proc, int32_t r) { return relation_empty(pro
 // --- Relations: nature -----------------------------------------------------------
 int32_t qv_ifn_call_U81(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kEquivalence) != 0); }
 int32_t qv_ifn_call_U82(qv_process* proc, int32_t r) {
-    return qv_call_2(proc, qv_id_RELATION_TY_EquivalenceAdjective, r, 1);
+    return qv_fn_RELATION_TY_EquivalenceAdjective(proc, r, 1);
 }
 int32_t qv_ifn_call_U83(qv_process* proc, int32_t r) {
-    return qv_call_2(proc, qv_id_RELATION_TY_EquivalenceAdjective, r, 0);
+    return qv_fn_RELATION_TY_EquivalenceAdjective(proc, r, 0);
 }
 int32_t qv_ifn_call_U84(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kSymmetric) != 0); }
 int32_t qv_ifn_call_U85(qv_process* proc, int32_t r) {
-    return qv_call_2(proc, qv_id_RELATION_TY_SymmetricAdjective, r, 1);
+    return qv_fn_RELATION_TY_SymmetricAdjective(proc, r, 1);
 }
 int32_t qv_ifn_call_U86(qv_process* proc, int32_t r) {
-    return qv_call_2(proc, qv_id_RELATION_TY_SymmetricAdjective, r, 0);
+    return qv_fn_RELATION_TY_SymmetricAdjective(proc, r, 0);
 }
 int32_t qv_ifn_call_U87(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kValency) == 0x3000); }
-int32_t qv_ifn_call_U88(qv_process* proc, int32_t r) { return qv_call_2(proc, qv_id_RELATION_TY_OToOAdjective, r, 1); }
-int32_t qv_ifn_call_U89(qv_process* proc, int32_t r) { return qv_call_2(proc, qv_id_RELATION_TY_OToOAdjective, r, 0); }
+int32_t qv_ifn_call_U88(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_OToOAdjective(proc, r, 1); }
+int32_t qv_ifn_call_U89(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_OToOAdjective(proc, r, 0); }
 int32_t qv_ifn_call_U90(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kValency) == 0x2000); }
-int32_t qv_ifn_call_U91(qv_process* proc, int32_t r) { return qv_call_2(proc, qv_id_RELATION_TY_OToVAdjective, r, 1); }
-int32_t qv_ifn_call_U92(qv_process* proc, int32_t r) { return qv_call_2(proc, qv_id_RELATION_TY_OToVAdjective, r, 0); }
+int32_t qv_ifn_call_U91(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_OToVAdjective(proc, r, 1); }
+int32_t qv_ifn_call_U92(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_OToVAdjective(proc, r, 0); }
 int32_t qv_ifn_call_U93(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kValency) == 0x1000); }
-int32_t qv_ifn_call_U94(qv_process* proc, int32_t r) { return qv_call_2(proc, qv_id_RELATION_TY_VToOAdjective, r, 1); }
-int32_t qv_ifn_call_U95(qv_process* proc, int32_t r) { return qv_call_2(proc, qv_id_RELATION_TY_VToOAdjective, r, 0); }
+int32_t qv_ifn_call_U94(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_VToOAdjective(proc, r, 1); }
+int32_t qv_ifn_call_U95(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_VToOAdjective(proc, r, 0); }
 int32_t qv_ifn_call_U96(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kValency) == 0); }
-int32_t qv_ifn_call_U97(qv_process* proc, int32_t r) { return qv_call_2(proc, qv_id_RELATION_TY_VToVAdjective, r, 1); }
-int32_t qv_ifn_call_U98(qv_process* proc, int32_t r) { return qv_call_2(proc, qv_id_RELATION_TY_VToVAdjective, r, 0); }
+int32_t qv_ifn_call_U97(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_VToVAdjective(proc, r, 1); }
+int32_t qv_ifn_call_U98(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_VToVAdjective(proc, r, 0); }
 
 // --- Verbs -----------------------------------------------------------------------
 int32_t qv_ifn_call_U77(qv_process* proc, int32_t v) { return truth(verb_modal(proc, v) != 0); }

@@ -25,7 +25,7 @@ constexpr int32_t kTextImpossibleComparison = 1009;
 constexpr int32_t kTextImpossibleHashing = 1010;
 
 int32_t qv_support_of(qv_process* proc, int32_t value, int32_t failure_text) {
-    return qv_call_2(proc, qv_id_KOVSupportFunction, qv_fn_BlkValueWeakKind(proc, value), failure_text);
+    return qv_fn_KOVSupportFunction(proc, qv_fn_BlkValueWeakKind(proc, value), failure_text);
 }
 
 // Lets go of the value's long block: when no holder is left, the kind releases what
@@ -138,7 +138,7 @@ int32_t qv_ifn_BlkMakeMutable(qv_process* proc, int32_t value) {
     if (lb != 0 && qv_flex_refcount(proc, lb) <= 1) return 1;
     qv_fn_BlkValueDecRefCountPrimitive(proc, value);
     const int32_t kind = qv_fn_BlkValueWeakKind(proc, value);
-    const int32_t support = qv_call_2(proc, qv_id_KOVSupportFunction, kind, kTextImpossibleMutability);
+    const int32_t support = qv_fn_KOVSupportFunction(proc, kind, kTextImpossibleMutability);
     const int32_t words = qv_call_2(proc, support, QV_SUPPORT_MAKE_MUTABLE, value);
     if (words <= 0) return 1;
 
@@ -167,7 +167,7 @@ int32_t qv_ifn_BlkValueCompare(qv_process* proc, int32_t left, int32_t right) {
     const int32_t left_kind = qv_fn_BlkValueWeakKind(proc, left);
     const int32_t right_kind = qv_fn_BlkValueWeakKind(proc, right);
     if (left_kind != right_kind) return left_kind - right_kind;
-    const int32_t support = qv_call_2(proc, qv_id_KOVSupportFunction, left_kind, kTextImpossibleComparison);
+    const int32_t support = qv_fn_KOVSupportFunction(proc, left_kind, kTextImpossibleComparison);
     return qv_call_3(proc, support, QV_SUPPORT_COMPARE, left, right);
 }
 
@@ -182,13 +182,13 @@ int32_t qv_ifn_BlkValueCast(qv_process* proc, int32_t to, int32_t kind, int32_t 
 }
 
 int32_t qv_ifn_BlkValueReadFromFile(qv_process* proc, int32_t value, int32_t stream, int32_t ch, int32_t kind) {
-    const int32_t support = qv_call_2(proc, qv_id_KOVSupportFunction, kind, 0);
+    const int32_t support = qv_fn_KOVSupportFunction(proc, kind, 0);
     if (support == 0) return 0;
     return qv_call_4(proc, support, QV_SUPPORT_READ_FILE, value, stream, ch);
 }
 
 int32_t qv_ifn_BlkValueWriteToFile(qv_process* proc, int32_t value, int32_t kind) {
-    const int32_t support = qv_call_2(proc, qv_id_KOVSupportFunction, kind, 0);
+    const int32_t support = qv_fn_KOVSupportFunction(proc, kind, 0);
     if (support == 0) return 0;
     return qv_call_2(proc, support, QV_SUPPORT_WRITE_FILE, value);
 }
@@ -222,7 +222,7 @@ int32_t qv_ifn_BlkValueDebug(qv_process* proc, int32_t value, int32_t hide) {
             }
         }
         const int32_t support =
-            qv_call_2(proc, qv_id_KOVSupportFunction, qv_fn_BlkValueWeakKind(proc, value), 0);
+            qv_fn_KOVSupportFunction(proc, qv_fn_BlkValueWeakKind(proc, value), 0);
         if (support != 0) qv_call_2(proc, support, QV_SUPPORT_DEBUG, value);
     }
     qv_print_C_string(proc, ")");

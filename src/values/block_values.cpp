@@ -98,7 +98,7 @@ int32_t qv_ifn_KOVIsBlockValue(qv_process* proc, int32_t kind) {
 }
 
 int32_t qv_ifn_BlkValueCreate(qv_process* proc, int32_t kind, int32_t short_block) {
-    const int32_t support = qv_call_2(proc, qv_id_KOVSupportFunction, kind, kTextImpossibleAllocation);
+    const int32_t support = qv_fn_KOVSupportFunction(proc, kind, kTextImpossibleAllocation);
     return qv_call_3(proc, support, QV_SUPPORT_CREATE, kind, short_block);
 }
 

@@ -45,8 +45,8 @@ int32_t real_square(int32_t x) {
     return qv_encode_float(float(d * d));
 }
 
-int32_t real_log(qv_process* proc, int32_t x) { return qv_call_1(proc, qv_id_REAL_NUMBER_TY_Log, x); }
-int32_t real_root(qv_process* proc, int32_t x) { return qv_call_1(proc, qv_id_REAL_NUMBER_TY_Root, x); }
+int32_t real_log(qv_process* proc, int32_t x) { return qv_fn_REAL_NUMBER_TY_Log(proc, x); }
+int32_t real_root(qv_process* proc, int32_t x) { return qv_fn_REAL_NUMBER_TY_Root(proc, x); }
 
 int32_t fadd(qv_process* proc, int32_t a, int32_t b) {
     int32_t r = 0;

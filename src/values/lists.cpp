@@ -175,9 +175,9 @@ int32_t qv_ifn_LIST_OF_TY_Say(qv_process* proc, int32_t list, int32_t mode) {
     for (int32_t i = 1; i <= n; ++i) {
         const int32_t v = qv_list_item(proc, list, i);
         if (mode == 2) {
-            qv_call_1(proc, qv_id_DefArt, v);
+            qv_fn_DefArt(proc, v);
         } else if (mode == 3) {
-            qv_call_1(proc, qv_id_IndefArt, v);
+            qv_fn_IndefArt(proc, v);
         } else if (k == qv_kind::list) {
             if (v != 0) qv_fn_LIST_OF_TY_Say(proc, v, 1);
         } else if (mode == 1 && k == qv_kind::text) {
@@ -190,7 +190,7 @@ int32_t qv_ifn_LIST_OF_TY_Say(qv_process* proc, int32_t list, int32_t mode) {
         if (i < n - 1 || (i == n - 1 && mode == 1))
             qv_print_C_string(proc, ", ");
         else if (i == n - 1)
-            qv_call_1(proc, qv_id_LIST_WRITER_INTERNAL_RM, 'C');
+            qv_fn_LIST_WRITER_INTERNAL_RM(proc, 'C');
     }
     if (mode == 1) qv_print_C_string(proc, "}");
     qv_write_variable(proc, qv_var::regarding_count, n);

@@ -46,7 +46,7 @@ int32_t qv_ifn_Glulx_PrintAnything(qv_process* proc, int32_t argc) {
             if (argc == 1) {
                 const int32_t saved = qv_read_variable(proc, qv_var::indefinite_mode);
                 qv_write_variable(proc, qv_var::indefinite_mode, -1);
-                qv_call_1(proc, qv_id_PSN__, v);
+                qv_fn_PSN__(proc, v);
                 qv_write_variable(proc, qv_var::indefinite_mode, saved);
             } else {
                 qv_push(proc, v);

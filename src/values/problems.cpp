@@ -146,7 +146,7 @@ void qv_print_relation_description(qv_process* proc, int32_t relation) {
 void qv_print_short_name(qv_process* proc, int32_t object) {
     const int32_t saved = qv_read_variable(proc, qv_var::indefinite_mode);
     qv_write_variable(proc, qv_var::indefinite_mode, -1);
-    qv_call_1(proc, qv_id_PSN__, object);
+    qv_fn_PSN__(proc, object);
     qv_write_variable(proc, qv_var::indefinite_mode, saved);
 }
 
@@ -165,13 +165,13 @@ void qv_print_message(qv_process* proc, const char* text, const int32_t p[3]) {
         const int32_t v = (last >= '1' && last <= '3') ? p[last - '1'] : 0;
         if (insert == "dq") qv_print_char(proc, '"');
         else if (insert == "name") qv_print_short_name(proc, p[0]);
-        else if (insert.rfind("the", 0) == 0) qv_call_1(proc, qv_id_DefArt, v);
+        else if (insert.rfind("the", 0) == 0) qv_fn_DefArt(proc, v);
         else if (insert[0] == 'n') qv_print_decimal(proc, v);
-        else if (insert.rfind("table", 0) == 0) qv_call_1(proc, qv_id_PrintTableName, v);
-        else if (insert.rfind("prop", 0) == 0) qv_call_1(proc, qv_id_PrintPropertyName, v);
+        else if (insert.rfind("table", 0) == 0) qv_fn_PrintTableName(proc, v);
+        else if (insert.rfind("prop", 0) == 0) qv_fn_PrintPropertyName(proc, v);
         else if (insert.rfind("rel", 0) == 0) qv_print_relation_description(proc, v);
         else if (insert.rfind("lit", 0) == 0) qv_print_text_literal(proc, v);
-        else if (insert.rfind("scene", 0) == 0) qv_call_1(proc, qv_id_PrintSceneName, v);
+        else if (insert.rfind("scene", 0) == 0) qv_fn_PrintSceneName(proc, v);
         else if (insert == "a") qv_print_decimal(proc, p[0]);
         else if (insert == "b") qv_print_decimal(proc, p[1]);
         else if (insert == "zero") qv_print_decimal(proc, 0);
@@ -207,7 +207,7 @@ int32_t qv_ifn_RunTimeProblemShow(qv_process* proc) {
         qv_print_decimal(proc, paragraph);
         qv_print_C_string(proc, " in ");
         if (extension == 0) qv_print_C_string(proc, "the source text");
-        else qv_call_1(proc, qv_id_ShowOneExtension, extension);
+        else qv_fn_ShowOneExtension(proc, extension);
         qv_print_C_string(proc, ")");
     }
     qv_print_C_string(proc, ": ");

@@ -61,10 +61,10 @@ inline void list_remove_value(qv_process* proc, int32_t list, int32_t v) {
 }
 
 // Printing.
-inline void def_art(qv_process* proc, int32_t o) { qv_call_1(proc, qv_id_DefArt, o); }
-inline void cdef_art(qv_process* proc, int32_t o) { qv_call_1(proc, qv_id_CDefArt, o); }
+inline void def_art(qv_process* proc, int32_t o) { qv_fn_DefArt(proc, o); }
+inline void cdef_art(qv_process* proc, int32_t o) { qv_fn_CDefArt(proc, o); }
 inline void write_marked_objects(qv_process* proc, int32_t style) {
-    qv_call_1(proc, qv_id_WriteListOfMarkedObjects, style);
+    qv_fn_WriteListOfMarkedObjects(proc, style);
 }
 
 // Properties of values of kinds.

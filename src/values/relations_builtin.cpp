@@ -64,7 +64,7 @@ struct Handler {
 };
 
 bool move_into(qv_process* proc, int32_t x, int32_t y) {
-    qv_call_3(proc, qv_id_MoveObject, y, x, 0);
+    qv_fn_MoveObject(proc, y, x, 0);
     return true;
 }
 
@@ -82,14 +82,14 @@ const Handler kIncorporation = {
     qv_id_call_U3007, Domain::things, Domain::things,
     [](qv_process* proc, int32_t x, int32_t y) { return world(proc, qv_id_PartOf, y) == x; },
     [](qv_process* proc, int32_t x, int32_t y) {
-        qv_call_2(proc, qv_id_MakePart, y, x);
+        qv_fn_MakePart(proc, y, x);
         return true;
     },
 };
 const Handler kEnclosure = {
     qv_id_call_U3008, Domain::every_object, Domain::every_object,
     [](qv_process* proc, int32_t x, int32_t y) {
-        return x != 0 && y != 0 && qv_call_2(proc, qv_id_IndirectlyContains, x, y) != 0;
+        return x != 0 && y != 0 && qv_fn_IndirectlyContains(proc, x, y) != 0;
     },
     nullptr,
 };
@@ -107,23 +107,23 @@ const Handler kWearing = {
     qv_id_call_U3011, Domain::persons, Domain::things,
     [](qv_process* proc, int32_t x, int32_t y) { return held_by(proc, qv_id_WearerOf, x, y); },
     [](qv_process* proc, int32_t x, int32_t y) {
-        if (y != 0) qv_call_3(proc, qv_id_WearObject, y, x, 0);
+        if (y != 0) qv_fn_WearObject(proc, y, x, 0);
         return true;
     },
 };
 const Handler kVisibility = {
     qv_id_call_U3012, Domain::things, Domain::things,
-    [](qv_process* proc, int32_t x, int32_t y) { return qv_call_2(proc, qv_id_TestVisibility, x, y) != 0; },
+    [](qv_process* proc, int32_t x, int32_t y) { return qv_fn_TestVisibility(proc, x, y) != 0; },
     nullptr,
 };
 const Handler kTouchability = {
     qv_id_call_U3013, Domain::things, Domain::things,
-    [](qv_process* proc, int32_t x, int32_t y) { return qv_call_2(proc, qv_id_TestTouchability, x, y) != 0; },
+    [](qv_process* proc, int32_t x, int32_t y) { return qv_fn_TestTouchability(proc, x, y) != 0; },
     nullptr,
 };
 const Handler kConcealment = {
     qv_id_call_U3014, Domain::things, Domain::things,
-    [](qv_process* proc, int32_t x, int32_t y) { return qv_call_2(proc, qv_id_TestConcealment, x, y) != 0; },
+    [](qv_process* proc, int32_t x, int32_t y) { return qv_fn_TestConcealment(proc, x, y) != 0; },
     nullptr,
 };
 

@@ -75,14 +75,14 @@ int32_t qv_ifn_SpliceSnippet(qv_process* proc, int32_t snippet, int32_t text) {
 
     qv_write_word(proc, kReply, 0, kLineLimit);
     const int32_t printed =
-        qv_call_5(proc, qv_id_VM_PrintToBuffer, kReply, kLineLimit, qv_id_SpliceSnippet__TextPrinter, text, rest);
+        qv_fn_VM_PrintToBuffer(proc, kReply, kLineLimit, qv_id_SpliceSnippet__TextPrinter, text, rest);
     for (int32_t i = 0; i < printed && at < kLineLimit; ++i, ++at)
         qv_write_byte(proc, kLine + at, qv_read_byte(proc, kReply + kFirstCharacter + i));
     if (at > kLineLimit) at = kLineLimit;
     qv_write_word(proc, kLine, 0, at - kFirstCharacter);
     for (int32_t fill = at; fill < kLineLimit; ++fill) qv_write_byte(proc, kLine + fill, ' ');
 
-    qv_call_2(proc, qv_id_VM_Tokenise, kLine, kWords);
+    qv_fn_VM_Tokenise(proc, kLine, kWords);
     qv_write_variable(proc, qv_var::command_snippet, 100 + qv_word_count(proc));
 
     qv_write_variable(proc, qv_var::paragraph_flags, qv_pull(proc));
@@ -151,7 +151,7 @@ int32_t qv_ifn_TEXT_TY_ROGPRI(qv_process* proc, int32_t text) {
         }
         if (at_boundary) {
             at_boundary = false;
-            if (qv_call_0(proc, qv_id_NextWordStopped) == -1) return -1;
+            if (qv_fn_NextWordStopped(proc) == -1) return -1;
             const int32_t w = qv_read_variable(proc, qv_var::word_cursor) - 1;
             address = kLine + qv_word_offset(proc, w);
             length = qv_word_length(proc, w);

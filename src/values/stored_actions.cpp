@@ -47,7 +47,7 @@ int32_t save_command(qv_process* proc) {
     return saved;
 }
 
-void set_command(qv_process* proc, int32_t text) { qv_call_1(proc, qv_id_SetPlayersCommand, text); }
+void set_command(qv_process* proc, int32_t text) { qv_fn_SetPlayersCommand(proc, text); }
 
 int32_t try_action(qv_process* proc, int32_t request, int32_t actor, int32_t action, int32_t noun, int32_t second) {
     return qv_bvc::call(proc, qv_id_TryAction, {request, actor, action, noun, second, 0});

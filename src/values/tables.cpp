@@ -168,7 +168,7 @@ int32_t qv_ifn_ForceTableEntryBlank(qv_process* proc, int32_t t, int32_t c, int3
     if (!qv_column_has_row(proc, column, r)) return 1;
     const int32_t entry = qv_column_entry(proc, column, r);
     if ((qv_column_flags(proc, column) & QV_COL_BLOCK_VALUES) != 0 && entry != 0 && entry != QV_BLANK_MARKER)
-        qv_call_1(proc, qv_id_BlkValueFree, entry);
+        qv_fn_BlkValueFree(proc, entry);
     qv_set_column_entry(proc, column, r, QV_BLANK_MARKER);
     qv_set_blank_bit(proc, column, r, true);
     return 1;
@@ -185,7 +185,7 @@ int32_t qv_ifn_ForceTableEntryNonBlank(qv_process* proc, int32_t t, int32_t c, i
     const int32_t entry = qv_column_entry(proc, column, r);
     if ((word & QV_COL_BLOCK_VALUES) != 0 && (entry == 0 || entry == QV_BLANK_MARKER)) {
         const int32_t kind = qv_table_column_kind(word & QV_COL_ID_MASK);
-        if (kind != 0) qv_set_column_entry(proc, column, r, qv_call_2(proc, qv_id_BlkValueCreate, kind, 0));
+        if (kind != 0) qv_set_column_entry(proc, column, r, qv_fn_BlkValueCreate(proc, kind, 0));
     }
     qv_set_blank_bit(proc, column, r, false);
     return 1;

@@ -27,7 +27,7 @@ qv_match qv_match_of(int32_t flags) {
 
 bool qv_block_values_equal(qv_process* proc, int32_t e, int32_t v) {
     if (e == 0 || v == 0) return e == v;
-    return qv_call_2(proc, qv_id_BlkValueCompare, e, v) == 0;
+    return qv_fn_BlkValueCompare(proc, e, v) == 0;
 }
 
 // Whether entry e matches v: a topic routine accepting the snippet v, equal block
@@ -66,7 +66,7 @@ int32_t qv_apply_write_mode(qv_process* proc, int32_t t, int32_t c, int32_t r, i
 int32_t qv_column_order(qv_process* proc, int32_t flags, int32_t a, int32_t b) {
     if ((flags & QV_COL_BLOCK_VALUES) != 0) {
         if (a == 0 || b == 0) return (a == 0 ? 1 : 0) - (b == 0 ? 1 : 0);
-        return qv_call_2(proc, qv_id_BlkValueCompare, a, b);
+        return qv_fn_BlkValueCompare(proc, a, b);
     }
     if ((flags & QV_COL_SIGNED) != 0) return a < b ? -1 : (a > b ? 1 : 0);
     const uint32_t ua = static_cast<uint32_t>(a), ub = static_cast<uint32_t>(b);

@@ -20,7 +20,7 @@ int32_t qv_entry_order(qv_process* proc, int32_t flags, int32_t x, int32_t y) {
     if ((flags & QV_COL_BLOCK_VALUES) != 0) {
         if (y == 0) return -1;
         if (x == 0) return 1;
-        return qv_call_2(proc, qv_id_BlkValueCompare, y, x) < 0 ? 1 : -1;
+        return qv_fn_BlkValueCompare(proc, y, x) < 0 ? 1 : -1;
     }
     if ((flags & QV_COL_REAL) != 0) {
         if (qv_opcode_jflt(proc, x, y) || qv_opcode_jfeq(proc, x, y, 0)) return -1;
@@ -164,6 +164,6 @@ int32_t qv_ifn_TableSort(qv_process* proc, int32_t t, int32_t c, int32_t dir, in
     qv_write_variable(proc, qv_var::sort_table, t);
     qv_write_variable(proc, qv_var::sort_column, c);
     qv_write_variable(proc, qv_var::sort_direction, dir);
-    qv_call_3(proc, qv_id_SortRange, 0, filled, algorithm);
+    qv_fn_SortRange(proc, 0, filled, algorithm);
     return 1;
 }

@@ -39,8 +39,7 @@ void qv_print_row_line(qv_process* proc, int32_t t, int32_t r) {
         if (qv_table_entry_blank(proc, t, c, r)) {
             qv_print_C_string(proc, "-- ");
         } else {
-            qv_call_2(proc, qv_id_PrintKindValuePair, qv_table_column_kind(qv_column_id(proc, t, c)),
-                      qv_column_entry(proc, qv_table_column(proc, t, c), r));
+            qv_fn_PrintKindValuePair(proc, qv_table_column_kind(qv_column_id(proc, t, c)), qv_column_entry(proc, qv_table_column(proc, t, c), r));
             qv_print_C_string(proc, " ");
         }
         qv_print_C_string(proc, "|");
@@ -150,7 +149,7 @@ int32_t qv_ifn_TablePrint(qv_process* proc, int32_t t) {
     const int32_t rows = qv_fn_TableRows(proc, t);
     const int32_t count = rows > 0 ? qv_fn_TableMoveBlanksToBack(proc, t, 1, rows) : 1;
     qv_print_C_string(proc, "! ");
-    qv_call_1(proc, qv_id_PrintTableName, t);
+    qv_fn_PrintTableName(proc, t);
     qv_print_C_string(proc, " (");
     qv_print_decimal(proc, count);
     qv_print_C_string(proc, ")\n");
@@ -162,7 +161,7 @@ int32_t qv_ifn_TablePrint(qv_process* proc, int32_t t) {
                 continue;
             }
             const int32_t v = qv_column_entry(proc, qv_table_column(proc, t, c), r);
-            if (qv_call_2(proc, qv_id_BlkValueWriteToFile, v, qv_file_kind(proc, t, c)) == 0) qv_print_decimal(proc, v);
+            if (qv_fn_BlkValueWriteToFile(proc, v, qv_file_kind(proc, t, c)) == 0) qv_print_decimal(proc, v);
             qv_print_C_string(proc, " ");
         }
         qv_print_C_string(proc, "\n");
@@ -181,7 +180,7 @@ int32_t qv_ifn_TableRead(qv_process* proc, int32_t t, int32_t file) {
 }
 
 int32_t qv_ifn_TableDebug(qv_process* proc, int32_t t) {
-    qv_call_1(proc, qv_id_PrintTableName, t);
+    qv_fn_PrintTableName(proc, t);
     qv_print_C_string(proc, "\n");
     const int32_t rows = qv_fn_TableRows(proc, t);
     for (int32_t r = 1; r <= rows; ++r) {
@@ -212,7 +211,7 @@ int32_t qv_ifn_TableColumnDebug(qv_process* proc, int32_t t, int32_t c) {
         if (qv_table_entry_blank(proc, t, c, r)) {
             qv_print_C_string(proc, "--");
         } else {
-            qv_call_2(proc, qv_id_PrintKindValuePair, kind, qv_column_entry(proc, column, r));
+            qv_fn_PrintKindValuePair(proc, kind, qv_column_entry(proc, column, r));
         }
     }
     qv_write_variable(proc, qv_var::paragraph_printed, 1);

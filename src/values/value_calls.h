@@ -70,7 +70,7 @@ inline int32_t problem(qv_process* proc, int32_t n, int32_t p1 = 0, int32_t p2 =
 
 // A value of kind k printed by the kind's printer.
 inline void print_kind_value(qv_process* proc, int32_t kind, int32_t v) {
-    qv_call_2(proc, qv_id_PrintKindValuePair, kind, v);
+    qv_fn_PrintKindValuePair(proc, kind, v);
 }
 
 }  // namespace qv_bvc

@@ -14,18 +14,8 @@ inline int32_t qv_adjective_write(qv_process* proc, int32_t o, int32_t p, int32_
     return qv_fn_WriteGProperty(proc, qv_kind::object, o, p, v);
 }
 
-// Adjective true when the property is set.
-#define QV_ADJECTIVE_SET(test, now, now_not, property)                                            \
-    int32_t qv_ifn_##test(qv_process* proc, int32_t o) {                                         \
-        return o != 0 && qv_has(proc, o, property) ? 1 : 0;                                      \
-    }                                                                                             \
-    int32_t qv_ifn_##now(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, property, 1); } \
-    int32_t qv_ifn_##now_not(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, property, 0); }
-
-// Adjective true when the property is clear (the named opposite).
-#define QV_ADJECTIVE_CLEAR(test, now, now_not, property)                                          \
-    int32_t qv_ifn_##test(qv_process* proc, int32_t o) {                                         \
-        return o != 0 && !qv_has(proc, o, property) ? 1 : 0;                                     \
-    }                                                                                             \
-    int32_t qv_ifn_##now(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, property, 0); } \
-    int32_t qv_ifn_##now_not(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, property, 1); }
+// An adjective's test: 1 when `o` is an object whose either/or property `p` is
+// `set` (1) or clear (0).
+inline int32_t qv_adjective_test(qv_process* proc, int32_t o, int32_t p, int32_t set) {
+    return o != 0 && qv_has(proc, o, p) == (set != 0) ? 1 : 0;
+}

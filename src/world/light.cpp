@@ -119,19 +119,19 @@ int32_t qv_ifn_ADJUST_LIGHT_R(qv_process* proc) {
             set_var(proc, qv_var::visible_location, qv_obj::darkness);
         } else {
             set_var(proc, qv_var::visible_location, var(proc, qv_var::location));
-            qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::printing_the_announcement_of_light, 0);
+            qv_fn_CarryOutActivity(proc, qv_activity::printing_the_announcement_of_light, 0);
         }
         return 0;
     }
     if (lit == 0) {
         set_var(proc, qv_var::visible_location, qv_obj::darkness);
-        qv_call_0(proc, qv_id_DivideParagraphPoint);
-        qv_call_2(proc, qv_id_BeginActivity, qv_activity::printing_the_announcement_of_darkness, 0);
-        if (qv_call_2(proc, qv_id_ForActivity, qv_activity::printing_the_announcement_of_darkness, 0) == 0) {
-            qv_call_3(proc, qv_id_ADJUST_LIGHT_RM, 'A', 0, 0);
+        qv_fn_DivideParagraphPoint(proc);
+        qv_fn_BeginActivity(proc, qv_activity::printing_the_announcement_of_darkness, 0);
+        if (qv_fn_ForActivity(proc, qv_activity::printing_the_announcement_of_darkness, 0) == 0) {
+            qv_fn_ADJUST_LIGHT_RM(proc, 'A', 0, 0);
             qv_print_char(proc, '\n');
         }
-        qv_call_2(proc, qv_id_EndActivity, qv_activity::printing_the_announcement_of_darkness, 0);
+        qv_fn_EndActivity(proc, qv_activity::printing_the_announcement_of_darkness, 0);
     } else {
         set_var(proc, qv_var::visible_location, var(proc, qv_var::location));
     }

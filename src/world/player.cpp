@@ -38,13 +38,13 @@ int32_t qv_ifn_PlayerTo(qv_process* proc, int32_t destination, int32_t style) {
     set_var(proc, qv_var::location, d);
     qv_fn_MoveFloatingObjects(proc, 0);
     qv_fn_SilentlyConsiderLight(proc);
-    qv_call_0(proc, qv_id_DivideParagraphPoint);
+    qv_fn_DivideParagraphPoint(proc);
     switch (style) {
-        case kStyleLook: qv_call_3(proc, qv_id_R_Process, qv_action::looking, 0, 0); break;
+        case kStyleLook: qv_fn_R_Process(proc, qv_action::looking, 0, 0); break;
         case kStyleMarkVisited:
             qv_write_prop_value(proc, var(proc, qv_var::visible_location), qv_prop::visited, 1);
             break;
-        case kStyleAbbreviated: qv_call_0(proc, qv_id_AbbreviatedRoomDescription); break;
+        case kStyleAbbreviated: qv_fn_AbbreviatedRoomDescription(proc); break;
         default: break;
     }
     set_var(proc, qv_var::actor, saved_actor);
@@ -75,7 +75,7 @@ int32_t qv_ifn_ChangePlayer(qv_process* proc, int32_t p) {
     if (old == qv_obj::yourself) {
         qv_write_prop_value(proc, old, qv_prop::saved_short_name,
                             qv_read_prop_value(proc, old, qv_prop::printed_name));
-        const int32_t former_self = qv_call_1(proc, qv_id_PRINT_PROTAGONIST_INTERNAL_RM, kFormerSelfLetter);
+        const int32_t former_self = qv_fn_PRINT_PROTAGONIST_INTERNAL_RM(proc, kFormerSelfLetter);
         qv_write_prop_value(proc, old, qv_prop::printed_name, former_self);
     }
 

@@ -98,13 +98,35 @@ int32_t qv_ifn_call_U233(qv_process* proc, int32_t o) {
 }
 
 // clang-format off
-QV_ADJECTIVE_SET(call_U2365, call_U2366, call_U2367, qv_prop::worn)
-QV_ADJECTIVE_SET(call_U2368, call_U2369, call_U2370, qv_prop::absent)
-QV_ADJECTIVE_SET(call_U2371, call_U2372, call_U2373, qv_prop::door)
-QV_ADJECTIVE_SET(call_U2374, call_U2375, call_U2376, qv_prop::mark_as_room)
-QV_ADJECTIVE_SET(call_U2377, call_U2378, call_U2379, qv_prop::mark_as_thing)
-QV_ADJECTIVE_SET(call_U2380, call_U2381, call_U2382, qv_prop::container)
-QV_ADJECTIVE_SET(call_U2383, call_U2384, call_U2385, qv_prop::supporter)
-QV_ADJECTIVE_SET(call_U2386, call_U2387, call_U2388, qv_prop::switchable)
-QV_ADJECTIVE_SET(call_U2389, call_U2390, call_U2391, qv_prop::animate)
+int32_t qv_ifn_call_U2365(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::worn, 1); }
+int32_t qv_ifn_call_U2366(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::worn, 1); }
+int32_t qv_ifn_call_U2367(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::worn, 0); }
+int32_t qv_ifn_call_U2368(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::absent, 1); }
+int32_t qv_ifn_call_U2369(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::absent, 1); }
+int32_t qv_ifn_call_U2370(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::absent, 0); }
+int32_t qv_ifn_call_U2371(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::door, 1); }
+int32_t qv_ifn_call_U2372(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::door, 1); }
+int32_t qv_ifn_call_U2373(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::door, 0); }
+int32_t qv_ifn_call_U2374(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::mark_as_room, 1); }
+int32_t qv_ifn_call_U2375(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::mark_as_room, 1); }
+int32_t qv_ifn_call_U2376(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::mark_as_room, 0); }
+int32_t qv_ifn_call_U2377(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::mark_as_thing, 1); }
+int32_t qv_ifn_call_U2378(qv_process* proc, int32_t o) {
+    return qv_adjective_write(proc, o, qv_prop::mark_as_thing, 1);
+}
+int32_t qv_ifn_call_U2379(qv_process* proc, int32_t o) {
+    return qv_adjective_write(proc, o, qv_prop::mark_as_thing, 0);
+}
+int32_t qv_ifn_call_U2380(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::container, 1); }
+int32_t qv_ifn_call_U2381(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::container, 1); }
+int32_t qv_ifn_call_U2382(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::container, 0); }
+int32_t qv_ifn_call_U2383(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::supporter, 1); }
+int32_t qv_ifn_call_U2384(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::supporter, 1); }
+int32_t qv_ifn_call_U2385(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::supporter, 0); }
+int32_t qv_ifn_call_U2386(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::switchable, 1); }
+int32_t qv_ifn_call_U2387(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::switchable, 1); }
+int32_t qv_ifn_call_U2388(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::switchable, 0); }
+int32_t qv_ifn_call_U2389(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::animate, 1); }
+int32_t qv_ifn_call_U2390(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::animate, 1); }
+int32_t qv_ifn_call_U2391(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::animate, 0); }
 // clang-format on

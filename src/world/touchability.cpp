@@ -18,7 +18,7 @@ int32_t outcome(qv_process* proc) { return qv_read_word(proc, qv_addr::latest_ru
 
 // Follows rulebook rb about parameter; true when a rule decided with failure.
 bool refused(qv_process* proc, int32_t rb, int32_t parameter, int32_t no_breaks) {
-    return qv_call_3(proc, qv_id_FollowRulebook, rb, parameter, no_breaks) != 0 &&
+    return qv_fn_FollowRulebook(proc, rb, parameter, no_breaks) != 0 &&
            outcome(proc) == qv_world::outcome_failure;
 }
 
@@ -35,7 +35,7 @@ int32_t refuse(qv_process* proc, int32_t response_routine, int32_t p1) {
         qv_call_3(proc, response_routine, 'A', p1, 0);
         qv_print_char(proc, '\n');
     }
-    qv_call_2(proc, qv_id_RulebookFails, 0, 0);
+    qv_fn_RulebookFails(proc, 0, 0);
     return 1;
 }
 
@@ -66,7 +66,7 @@ int32_t qv_ifn_ObjectIsUntouchable(qv_process* proc, int32_t o, int32_t silent, 
     qv_push(proc, actor);
     set_var(proc, qv_var::actor, person);
 
-    const int32_t decided = qv_call_3(proc, qv_id_FollowRulebook, qv_world::rb_accessibility, 0, 1);
+    const int32_t decided = qv_fn_FollowRulebook(proc, qv_world::rb_accessibility, 0, 1);
     const int32_t result = decided != 0 && outcome(proc) != qv_world::outcome_success ? 1 : 0;
 
     set_var(proc, qv_var::actor, qv_pull(proc));
@@ -98,7 +98,7 @@ int32_t qv_ifn_TestTouchability(qv_process* proc, int32_t a, int32_t b) {
         moved = true;
     }
     const int32_t result =
-        qv_call_2(proc, qv_id_TestScope, b, a) != 0 && qv_fn_ObjectIsUntouchable(proc, b, 1, a) == 0 ? 1 : 0;
+        qv_fn_TestScope(proc, b, a) != 0 && qv_fn_ObjectIsUntouchable(proc, b, 1, a) == 0 ? 1 : 0;
     if (moved) qv_fn_MoveFloatingObjects(proc, 0);
     return result;
 }
@@ -153,7 +153,7 @@ int32_t qv_ifn_ACCESS_THROUGH_BARRIERS_R(qv_process* proc) {
         }
     }
 
-    qv_call_2(proc, qv_id_RulebookSucceeds, 0, 0);
+    qv_fn_RulebookSucceeds(proc, 0, 0);
     return 1;
 }
 

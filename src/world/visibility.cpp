@@ -46,7 +46,7 @@ int32_t qv_ifn_TestVisibility(qv_process* proc, int32_t a, int32_t b) {
     const int32_t c = qv_fn_CoreOf(proc, a);
     const int32_t h = c == 0 ? 0 : qv_parent(proc, c);
     if (qv_fn_OffersLight(proc, h) == 0) return 0;
-    return qv_call_2(proc, qv_id_TestScope, b, a);
+    return qv_fn_TestScope(proc, b, a);
 }
 
 int32_t qv_ifn_TestConcealment(qv_process* proc, int32_t h, int32_t o) {
@@ -54,7 +54,7 @@ int32_t qv_ifn_TestConcealment(qv_process* proc, int32_t h, int32_t o) {
         return 0;
     if (qv_fn_IndirectlyContains(proc, h, o) == 0) return 0;
     set_var(proc, qv_var::concealment_candidate, o);
-    return qv_call_2(proc, qv_id_CarryOutActivity, qv_activity::deciding_the_concealed_possessions, h) != 0 ? 1 : 0;
+    return qv_fn_CarryOutActivity(proc, qv_activity::deciding_the_concealed_possessions, h) != 0 ? 1 : 0;
 }
 
 int32_t qv_ifn_ConcealedFromLists(qv_process* proc, int32_t o) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "qv_names.h"
 #include "qv_routines.h"
+#include "rules/rulebooks.h"
 #include "runtime/memory.h"
 #include "test_support.h"
 
@@ -180,4 +182,57 @@ TEST(RuleOutcomes, OutcomeNamesPrint) {
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(qv_take_story_text(), "(no outcome)there is sufficient light");
+}
+
+namespace {
+
+// Two rules of a made-up rulebook, 100 and 101, each tried only for its action; the
+// first prints, changes rulebook_parameter and ends the story when asked to.
+struct flag_run {
+    bool first_ends_story = false;
+    int32_t parameter_seen = 0;
+    std::vector<int32_t> called;
+};
+flag_run* g_run = nullptr;
+
+int32_t flag_rule(qv_process* proc, int32_t rule) {
+    g_run->called.push_back(rule);
+    if (rule == 100) {
+        qv_write_variable(proc, qv_var::paragraph_printed, 1);
+        qv_write_variable(proc, qv_var::rulebook_parameter, 77);
+        if (g_run->first_ends_story) qv_write_variable(proc, qv_var::ending_state, 1);
+    } else {
+        g_run->parameter_seen = qv_read_variable(proc, qv_var::rulebook_parameter);
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(FollowRules, TheFlagsPlaceTheParameterAndTheBreaksAsDeclared) {
+    struct flag_case {
+        int32_t flags;
+        bool ends;
+        int32_t parameter_seen;  // by rule 101; 0 when it is not called
+        bool divided;            // a paragraph break was printed
+    };
+    const qv_rule_step steps[] = {{100, qv_action::taking, false, true}, {101, qv_action::taking, false, true}};
+    for (const auto& c : {flag_case{0, false, 77, true}, flag_case{QV_RULEBOOK_RESTORES_PARAMETER, false, 5, true},
+                          flag_case{0, true, 0, false}, flag_case{QV_RULEBOOK_BREAKS_BEFORE_ACTION_TEST, true, 0, true}}) {
+        qv_test_process p;
+        qv_capture_story_text(p);
+        flag_run fake;
+        fake.first_ends_story = c.ends;
+        g_run = &fake;
+        qv_write_variable(p, qv_var::current_action, qv_action::taking);
+        qv_write_variable(p, qv_var::rulebook_parameter, 5);
+        const qv_rulebook book{0, 0, "test rulebook", c.flags, steps, 2};
+        int32_t result = -1;
+        auto run = qv_run_captured(p, [&] { result = qv_follow_rules(p, book, 0, flag_rule); });
+        EXPECT_EQ(run.exit_code, -1) << run.output;
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(fake.called.size(), c.ends ? 1u : 2u) << c.flags;
+        EXPECT_EQ(fake.parameter_seen, c.parameter_seen) << c.flags;
+        EXPECT_EQ(qv_take_story_text(), c.divided ? "\n" : "") << c.flags;
+    }
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "actions/rulebook_runners.h"
 #include "qv_names.h"
 #include "image/image.h"
 #include "qv_routines.h"
@@ -14,6 +13,7 @@
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
+#include "rules/rulebooks.h"
 #include "values_fixture.h"
 
 namespace {
@@ -112,29 +112,30 @@ TEST(ActionVariables, FramesStartWithTheDefaultsAndNest) {
 
 TEST(RulebookRunners, TheRuleThatDecidesEndsTheRulebook) {
     qv_world_process p;
-    using qv_actions::run_rulebook;
-    using qv_actions::runner_shape;
     auto outcome = [&] { return qv_read_word(p, qv_addr::latest_rule_result, 0); };
+    auto follow = [&](std::vector<int32_t> rules) {
+        std::vector<qv_rule_step> steps;
+        for (int32_t rule : rules) steps.push_back({rule, QV_EVERY_ACTION, false, steps.empty()});
+        const qv_rulebook book{0, 0, "test rulebook", 0, steps.data(), static_cast<int32_t>(steps.size())};
+        return qv_follow_rules(p, book, 0);
+    };
     set(p, qv_var::paragraph_printed, 0);
     // Several rules: the first that returns non-zero decides; after each rule that
     // made no decision the outcome word is cleared.
-    const int32_t several[] = {qv_id_call_U1, qv_id_call_U8, qv_id_call_U3, qv_id_call_U30};
     qv_write_word(p, qv_addr::latest_rule_result, 0, 1);
-    EXPECT_EQ(run_rulebook(p, 0, several, 4, runner_shape::several), qv_id_call_U3);
+    EXPECT_EQ(follow({qv_id_call_U1, qv_id_call_U8, qv_id_call_U3, qv_id_call_U30}), qv_id_call_U3);
     EXPECT_EQ(outcome(), 0);
     // Any non-zero result but 2 decides, negative ones too.
-    const int32_t negative[] = {qv_id_call_U1, qv_id_DECIMAL_TOKEN_INNER};
-    EXPECT_EQ(run_rulebook(p, 0, negative, 2, runner_shape::several), qv_id_DECIMAL_TOKEN_INNER);
+    EXPECT_EQ(follow({qv_id_call_U1, qv_id_DECIMAL_TOKEN_INNER}), qv_id_DECIMAL_TOKEN_INNER);
     // No decision at all: 0, and the outcome cleared after the last rule.
-    const int32_t none[] = {qv_id_call_U1, qv_id_call_U8};
     qv_write_word(p, qv_addr::latest_rule_result, 0, 2);
-    EXPECT_EQ(run_rulebook(p, 0, none, 2, runner_shape::several), 0);
+    EXPECT_EQ(follow({qv_id_call_U1, qv_id_call_U8}), 0);
     EXPECT_EQ(outcome(), 0);
     // One rule: its id when it decides, 0 with the outcome cleared when not.
     qv_write_word(p, qv_addr::latest_rule_result, 0, 1);
-    EXPECT_EQ(run_rulebook(p, 0, several + 2, 1, runner_shape::single), qv_id_call_U3);
+    EXPECT_EQ(follow({qv_id_call_U3}), qv_id_call_U3);
     EXPECT_EQ(outcome(), 1);
-    EXPECT_EQ(run_rulebook(p, 0, none, 1, runner_shape::traced), 0);
+    EXPECT_EQ(follow({qv_id_call_U1}), 0);
     EXPECT_EQ(outcome(), 0);
 }
 

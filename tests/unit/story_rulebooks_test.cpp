@@ -7,7 +7,7 @@
 #include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
-#include "story/story_rulebooks.h"
+#include "rules/rulebooks.h"
 #include "test_support.h"
 
 namespace {
@@ -45,26 +45,37 @@ std::vector<int32_t> concat(std::initializer_list<std::vector<int32_t>> parts) {
     return all;
 }
 
+constexpr int32_t kWhenPlayBegins = 13;
+constexpr int32_t kEveryTurn = 17;
+constexpr int32_t kBefore = 28;
+constexpr int32_t kInstead = 29;
+
+const qv_rulebook& rulebook(int32_t id) {
+    const qv_rulebook* book = qv_rulebook_of(id);
+    EXPECT_NE(book, nullptr) << id;
+    return *book;
+}
+
 int32_t follow_instead(qv_process* proc, fake_rules& fake, int32_t action, int32_t no_break = 0) {
     g_fake = &fake;
     qv_write_variable(proc, qv_var::current_action, action);
-    int32_t count = 0;
-    const qv_rule_group* groups = qv_instead_groups(&count);
-    return qv_follow_rule_groups(proc, no_break, groups, count, fake_call);
+    return qv_follow_rules(proc, rulebook(kInstead), no_break, fake_call);
 }
 
 }  // namespace
 
 TEST(StoryRulebooks, TheInsteadTableHoldsEveryRuleOnce) {
-    int32_t count = 0;
-    const qv_rule_group* groups = qv_instead_groups(&count);
-    EXPECT_EQ(count, 297);
+    const qv_rulebook& book = rulebook(kInstead);
+    EXPECT_EQ(book.routine, qv_id_call_U382);
     std::map<int32_t, int> seen;
+    int groups = 0;
     int general_rules = 0;
-    for (int32_t g = 0; g < count; ++g) {
-        if (groups[g].action == QV_EVERY_ACTION) ++general_rules;
-        for (int32_t i = 0; i < QV_GROUP_RULES && groups[g].rules[i] != 0; ++i) ++seen[groups[g].rules[i]];
+    for (int32_t i = 0; i < book.count; ++i) {
+        groups += book.steps[i].group_start;
+        if (book.steps[i].action == QV_EVERY_ACTION) ++general_rules;
+        ++seen[book.steps[i].rule];
     }
+    EXPECT_EQ(groups, 297);
     EXPECT_EQ(seen.size(), 409u);
     EXPECT_EQ(general_rules, 17);
     for (const auto& [rule, n] : seen) EXPECT_EQ(n, 1) << rule;
@@ -137,15 +148,13 @@ TEST(StoryRulebooks, APendingParagraphIsDividedAtTheFirstGroupUnlessBreaksAreFor
             fake.codes[4462] = 1;
             g_fake = &fake;
             qv_write_variable(p, qv_var::current_action, c.action);
-            int32_t count = 0;
-            const qv_rule_group* groups = qv_instead_groups(&count);
             static int32_t* seen;
             seen = &printed_at_first;
             auto watch = [](qv_process* proc, int32_t rule) {
                 if (rule == 4462) *seen = qv_read_variable(proc, qv_var::paragraph_printed);
                 return fake_call(proc, rule);
             };
-            EXPECT_EQ(qv_follow_rule_groups(p, c.no_break, groups, count, watch), 4462);
+            EXPECT_EQ(qv_follow_rules(p, rulebook(kInstead), c.no_break, watch), 4462);
             EXPECT_EQ(printed_at_first, c.divided ? 0 : 1);
         });
         EXPECT_EQ(run.exit_code, -1) << run.output;
@@ -157,13 +166,10 @@ TEST(StoryRulebooks, WhenPlayBeginsAndEveryTurnTryAllTheirRules) {
     qv_test_process p;
     fake_rules fake;
     g_fake = &fake;
-    int32_t count = 0;
-    const qv_rule_group* groups = qv_when_play_begins_groups(&count);
-    EXPECT_EQ(qv_follow_rule_groups(p, 0, groups, count, fake_call), 0);
+    EXPECT_EQ(qv_follow_rules(p, rulebook(kWhenPlayBegins), 0, fake_call), 0);
     EXPECT_EQ(fake.called, (std::vector<int32_t>{4053, 4111, 4121, 4136, 4137, 4159, 4171}));
     fake.called.clear();
-    groups = qv_every_turn_groups(&count);
-    EXPECT_EQ(qv_follow_rule_groups(p, 0, groups, count, fake_call), 0);
+    EXPECT_EQ(qv_follow_rules(p, rulebook(kEveryTurn), 0, fake_call), 0);
     EXPECT_EQ(fake.called, (std::vector<int32_t>{4143, 4140, 4141, 4142, 4551, 4408, 4119, 4133, 4144, 4162}));
 }
 
@@ -173,9 +179,7 @@ TEST(StoryRulebooks, BeforeCallsOnlyTheRuleOfTheCurrentAction) {
         fake_rules fake;
         g_fake = &fake;
         qv_write_variable(p, qv_var::current_action, action);
-        int32_t count = 0;
-        const qv_rule_group* groups = qv_before_groups(&count);
-        EXPECT_EQ(qv_follow_rule_groups(p, 0, groups, count, fake_call), 0);
+        EXPECT_EQ(qv_follow_rules(p, rulebook(kBefore), 0, fake_call), 0);
         const std::vector<int32_t> expected =
             action == 9 ? std::vector<int32_t>{4211}
                         : action == 23 ? std::vector<int32_t>{4329}

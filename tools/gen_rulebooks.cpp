@@ -1,0 +1,380 @@
+// Reads the rulebook list and writes the rulebook routines and the image's tables of
+// rulebook routines and rulebook names, after checking every name and every stated
+// count.
+//
+//   gen_rulebooks <rulebooks.list> <routines.list> <data dir> <out.cpp> <out.img>
+//
+// Every routine named as a rulebook's routine must be registered as `written` in
+// routines.list, with 0 or 1 parameters (the no-break flag); every member must be a
+// registered routine; every action an action of data/names/actions.names; every name
+// the rulebook's name text (358 + id) where a .texts file under the data dir gives it.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kRulebooks = 551;
+constexpr int kFirstNameText = 358;
+constexpr int kRulebookRoutinesAddress = 15291;
+constexpr int kRulebookNamesAddress = 10883;
+constexpr int kEmptyRulebookId = 5173;
+constexpr const char* kEmpty = "EMPTY_RULEBOOK";
+constexpr const char* kEveryAction = "*";
+
+struct Routine {
+    int id = 0;
+    std::string params;
+    std::string body;
+};
+
+struct Group {
+    std::string action;  // "*" for every action
+    std::vector<std::string> rules;
+};
+
+struct Rulebook {
+    int id = -1;
+    int line = 0;
+    std::string routine;  // "?" when not known
+    std::string name;
+    bool restore = false, skip_first = false, after = false;
+    std::vector<Group> groups;
+
+    int rule_count() const {
+        int n = 0;
+        for (const auto& g : groups) n += int(g.rules.size());
+        return n;
+    }
+};
+
+int g_errors = 0;
+
+void error(const std::string& where, const std::string& message) {
+    std::cerr << where << ": " << message << "\n";
+    ++g_errors;
+}
+
+[[noreturn]] void fail(const std::string& message) {
+    std::cerr << "gen_rulebooks: " << message << "\n";
+    std::exit(1);
+}
+
+std::string strip_comment(std::string line) {
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        if (line[i] == '#' && !quoted) return line.substr(0, i);
+    }
+    return line;
+}
+
+std::map<std::string, Routine> read_routines(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) fail("cannot read " + path);
+    std::map<std::string, Routine> routines;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(strip_comment(line));
+        Routine r;
+        std::string name;
+        if (fields >> r.id >> name >> r.params >> r.body) routines[name] = r;
+    }
+    return routines;
+}
+
+std::map<std::string, int> read_actions(const fs::path& path) {
+    std::ifstream in(path);
+    if (!in) fail("cannot read " + path.string());
+    std::map<std::string, int> actions;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(strip_comment(line));
+        std::string word, name;
+        int id = 0;
+        if (fields >> word >> id >> name && word == "action") actions[name] = id;
+    }
+    return actions;
+}
+
+// The rulebook names among the text literals of the data files.
+std::map<int, std::string> read_name_texts(const fs::path& data) {
+    std::map<int, std::string> texts;
+    for (const auto& entry : fs::recursive_directory_iterator(data)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".texts") continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        while (std::getline(in, line)) {
+            const size_t tab = line.find('\t');
+            if (tab == std::string::npos || tab == 0 || line.find_first_not_of("0123456789") != tab) continue;
+            const int id = std::atoi(line.substr(0, tab).c_str());
+            if (id >= kFirstNameText && id < kFirstNameText + kRulebooks) texts[id] = line.substr(tab + 1);
+        }
+    }
+    return texts;
+}
+
+struct Count {
+    int first = 0, last = 0;
+    std::string what;
+    int expected = 0;
+    std::string where;
+};
+
+void add_members(Rulebook& book, std::istringstream& fields, const std::string& where) {
+    std::string token;
+    while (fields >> token) {
+        if (token.back() == ':') {
+            book.groups.push_back({token.substr(0, token.size() - 1), {}});
+            continue;
+        }
+        if (book.groups.empty()) book.groups.push_back({kEveryAction, {}});
+        book.groups.back().rules.push_back(token);
+    }
+    for (const auto& g : book.groups)
+        if (g.rules.empty()) error(where, "a group without rules");
+}
+
+void read_list(const std::string& path, std::vector<Rulebook>& books, std::vector<Count>& counts) {
+    std::ifstream in(path);
+    if (!in) fail("cannot read " + path);
+    std::string raw;
+    int line_number = 0;
+    while (std::getline(in, raw)) {
+        ++line_number;
+        const std::string where = path + ":" + std::to_string(line_number);
+        const std::string line = strip_comment(raw);
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        if (line[0] == ' ' || line[0] == '\t') {
+            if (books.empty()) {
+                error(where, "a continuation line before any rulebook");
+                continue;
+            }
+            std::istringstream fields(line);
+            add_members(books.back(), fields, where);
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string first;
+        fields >> first;
+        if (first == "count") {
+            Count c;
+            std::string range;
+            c.where = where;
+            if (!(fields >> range >> c.what >> c.expected)) {
+                error(where, "expected: count RANGE WHAT N");
+                continue;
+            }
+            const size_t dash = range.find('-');
+            c.first = std::atoi(range.substr(0, dash).c_str());
+            c.last = dash == std::string::npos ? c.first : std::atoi(range.substr(dash + 1).c_str());
+            counts.push_back(c);
+            continue;
+        }
+        Rulebook book;
+        book.line = line_number;
+        book.id = std::atoi(first.c_str());
+        if (first.find_first_not_of("0123456789") != std::string::npos || book.id != int(books.size())) {
+            error(where, "rulebook ids must run from 0 in order; expected " + std::to_string(books.size()));
+            book.id = int(books.size());
+        }
+        fields >> book.routine;
+        std::string token;
+        while (fields >> token && token[0] != '"') {
+            if (token == "restore") book.restore = true;
+            else if (token == "skipfirst") book.skip_first = true;
+            else if (token == "after") book.after = true;
+            else error(where, "unknown flag " + token);
+        }
+        if (token.empty() || token[0] != '"') {
+            error(where, "expected the rulebook's name in double quotes");
+            books.push_back(book);
+            continue;
+        }
+        std::string name = token;
+        while (name.size() < 2 || name.back() != '"') {
+            if (!(fields >> token)) break;
+            name += " " + token;
+        }
+        if (name.size() < 2 || name.back() != '"') error(where, "unterminated name");
+        book.name = name.substr(1, name.size() - 2);
+        add_members(book, fields, where);
+        books.push_back(book);
+    }
+}
+
+bool traced(const std::string& rule) { return rule.size() > 2 && rule.compare(rule.size() - 2, 2, "_R") == 0; }
+
+void check(const std::string& list_path, const std::vector<Rulebook>& books, const std::vector<Count>& counts,
+           const std::map<std::string, Routine>& routines, const std::map<std::string, int>& actions,
+           const std::map<int, std::string>& name_texts) {
+    if (books.size() != size_t(kRulebooks)) error(list_path, "the list must hold rulebooks 0 to 550");
+    std::set<std::string> routines_used;
+    for (const auto& b : books) {
+        const std::string where = list_path + ":" + std::to_string(b.line);
+        auto text = name_texts.find(kFirstNameText + b.id);
+        if (text != name_texts.end() && text->second != b.name)
+            error(where, "the name differs from text " + std::to_string(text->first) + ", \"" + text->second + "\"");
+        if (b.routine == "?" || b.routine == kEmpty) {
+            if (!b.groups.empty()) error(where, "a rulebook without a routine of its own has no members");
+            continue;
+        }
+        if (b.groups.empty()) error(where, "a rulebook with a routine needs its member rules");
+        auto r = routines.find(b.routine);
+        if (r == routines.end()) {
+            error(where, "unknown routine " + b.routine);
+        } else {
+            if (r->second.body != "written") error(where, b.routine + " must be registered as written");
+            if (r->second.params != "0" && r->second.params != "1")
+                error(where, b.routine + " must take 0 or 1 parameters (the no-break flag)");
+        }
+        if (!routines_used.insert(b.routine).second) error(where, b.routine + " runs two rulebooks");
+        for (const auto& g : b.groups) {
+            if (g.action != kEveryAction && !actions.count(g.action)) error(where, "unknown action " + g.action);
+            for (const auto& rule : g.rules) {
+                auto m = routines.find(rule);
+                if (m == routines.end()) error(where, "unknown rule routine " + rule);
+                else if (m->second.params != "0" && m->second.params != "?")
+                    error(where, "a rule takes no parameters: " + rule);
+            }
+        }
+    }
+    if (g_errors) return;
+    for (const auto& c : counts) {
+        int n = 0;
+        for (int id = c.first; id <= c.last && id < kRulebooks; ++id) {
+            const Rulebook& b = books[id];
+            const bool empty = b.routine == kEmpty;
+            const int rules = b.rule_count();
+            if (c.what == "rules") {
+                n += rules;
+            } else if (c.what == "groups") {
+                n += int(b.groups.size());
+            } else if (c.what == "general") {
+                for (const auto& g : b.groups)
+                    if (g.action == kEveryAction) n += int(g.rules.size());
+            } else if (c.what == "actions") {
+                std::set<std::string> seen;
+                for (const auto& g : b.groups)
+                    if (g.action != kEveryAction) seen.insert(g.action);
+                n += int(seen.size());
+            } else if (c.what == "empty") {
+                n += empty;
+            } else if (c.what == "several") {
+                n += rules >= 2;
+            } else if (c.what == "one") {
+                n += rules == 1 && !traced(b.groups[0].rules[0]);
+            } else if (c.what == "traced-one") {
+                n += rules == 1 && traced(b.groups[0].rules[0]);
+            } else {
+                error(c.where, "unknown count " + c.what);
+                break;
+            }
+        }
+        if (n != c.expected)
+            error(c.where, "counted " + std::to_string(n) + " " + c.what + ", expected " + std::to_string(c.expected));
+    }
+}
+
+void write_source(const std::string& path, const std::string& list_path, const std::vector<Rulebook>& books,
+                  const std::map<std::string, Routine>& routines) {
+    std::ofstream c(path);
+    c << "// Generated from " << fs::path(list_path).filename().string() << " by tools/gen_rulebooks.cpp; do not edit.\n"
+         "#include \"qv_names.h\"\n#include \"qv_routines.h\"\n#include \"rules/rulebooks.h\"\n\nnamespace {\n\n";
+    std::vector<const Rulebook*> runners;
+    for (const auto& b : books) {
+        if (b.routine == "?" || b.routine == kEmpty) continue;
+        runners.push_back(&b);
+        c << "// " << b.id << " \"" << b.name << "\"\nconstexpr qv_rule_step kSteps" << b.id << "[] = {\n";
+        for (const auto& g : b.groups) {
+            bool start = true;
+            for (const auto& rule : g.rules) {
+                c << "    {qv_id_" << rule << ", "
+                  << (g.action == kEveryAction ? std::string("QV_EVERY_ACTION") : "qv_action::" + g.action) << ", "
+                  << (traced(rule) ? "true" : "false") << ", " << (start ? "true" : "false") << "},\n";
+                start = false;
+            }
+        }
+        c << "};\n";
+    }
+    c << "\nconstexpr qv_rulebook kRulebooks[] = {\n";
+    for (const Rulebook* b : runners) {
+        c << "    {" << b->id << ", qv_id_" << b->routine << ", \"" << b->name << "\", ";
+        const char* separator = "";
+        for (const auto& [on, flag] : {std::pair{b->restore, "QV_RULEBOOK_RESTORES_PARAMETER"},
+                                       std::pair{b->skip_first, "QV_RULEBOOK_BREAKS_AT_FIRST_SKIP"},
+                                       std::pair{b->after, "QV_RULEBOOK_BREAKS_BEFORE_ACTION_TEST"}}) {
+            if (!on) continue;
+            c << separator << flag;
+            separator = " | ";
+        }
+        if (*separator == '\0') c << "0";
+        c << ", kSteps" << b->id << ", " << b->rule_count() << "},\n";
+    }
+    c << "};\n\n}  // namespace\n\n";
+    c << "const qv_rulebook* qv_rulebook_of(int32_t id) {\n"
+         "    for (const qv_rulebook& book : kRulebooks)\n"
+         "        if (book.id == id) return &book;\n"
+         "    return nullptr;\n}\n\n";
+    for (size_t i = 0; i < runners.size(); ++i) {
+        const Rulebook* b = runners[i];
+        const bool takes_flag = routines.at(b->routine).params == "1";
+        c << "// The routine of the " << b->name << " (" << b->id << ").\n"
+          << "int32_t qv_ifn_" << b->routine << "(qv_process* proc" << (takes_flag ? ", int32_t no_break" : "")
+          << ") {\n    return qv_follow_rules(proc, kRulebooks[" << i << "], " << (takes_flag ? "no_break" : "0")
+          << ");\n}\n";
+    }
+}
+
+void write_image(const std::string& path, const std::string& list_path, const std::vector<Rulebook>& books,
+                 const std::map<std::string, Routine>& routines) {
+    std::ofstream out(path);
+    out << "# Generated from " << fs::path(list_path).filename().string() << " by tools/gen_rulebooks.cpp; do not edit.\n"
+        << "at rulebook_routines " << kRulebookRoutinesAddress << "\n";
+    for (const auto& b : books) {
+        out << "word ";
+        if (b.routine == "?") out << "?";
+        else if (b.routine == kEmpty) out << kEmptyRulebookId;
+        else out << routines.at(b.routine).id;
+        out << "    # " << b.id << " " << b.name << "\n";
+    }
+    // Rulebook r is named by text literal 358 + r.
+    out << "at rulebook_names " << kRulebookNamesAddress << "\n";
+    for (const auto& b : books) out << "word " << kFirstNameText + b.id << "    # " << b.id << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 6) {
+        std::cerr << "usage: gen_rulebooks <rulebooks.list> <routines.list> <data dir> <out.cpp> <out.img>\n";
+        return 2;
+    }
+    const std::string list_path = argv[1];
+    const fs::path data = argv[3];
+    const auto routines = read_routines(argv[2]);
+    const auto actions = read_actions(data / "names" / "actions.names");
+    const auto name_texts = read_name_texts(data);
+    std::vector<Rulebook> books;
+    std::vector<Count> counts;
+    read_list(list_path, books, counts);
+    if (g_errors == 0) check(list_path, books, counts, routines, actions, name_texts);
+    if (g_errors != 0) {
+        std::cerr << "gen_rulebooks: " << g_errors << " error(s)\n";
+        return 1;
+    }
+    auto e = routines.find(kEmpty);
+    if (e == routines.end() || e->second.id != kEmptyRulebookId) fail("EMPTY_RULEBOOK must have function id 5173");
+    write_source(argv[4], list_path, books, routines);
+    write_image(argv[5], list_path, books, routines);
+    return 0;
+}
