@@ -158,6 +158,8 @@ TEST_F(Names, StoryObjectsTakeTheirArticles) {
         const char* capitalised;
     } cases[] = {
         {qv_obj::unicorn, "a unicorn", "A unicorn"},
+        {qv_obj::uniform, "a uniform", "A uniform"},
+        {qv_obj::u_photo, "a U-photo", "A U-photo"},
         {qv_obj::oil_canister, "an oil canister", "An oil canister"},
         {qv_obj::water, "some water", "Some water"},
         {qv_obj::birdseed, "some birdseed", "Some birdseed"},
