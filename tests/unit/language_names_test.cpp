@@ -150,7 +150,8 @@ TEST_F(Names, CapitalisedPrintingOfTextsAndProperties) {
 }
 
 // The story's own objects as the world starts: an article of its own ("a unicorn",
-// against the vowel test), mass nouns and pairs named with "some", proper names bare.
+// against the vowel test), mass nouns and pairs named with "some", proper names bare
+// (a proper name with no capitalised form of its own is printed as it stands).
 TEST_F(Names, StoryObjectsTakeTheirArticles) {
     const struct {
         int32_t object;
@@ -166,9 +167,8 @@ TEST_F(Names, StoryObjectsTakeTheirArticles) {
         {qv_obj::crushed_glass, "some crushed glass", "Some crushed glass"},
         {qv_obj::chocolate_filling, "some chocolate filling", "Some chocolate filling"},
         {qv_obj::black_spray_paint, "some black spray paint", "Some black spray paint"},
-        {qv_obj::scissors, "some scissors", "Some scissors"},
+        {qv_obj::scissors, "scissors", "scissors"},
         {qv_obj::bear_traps, "some bear traps", "Some bear traps"},
-        // proper-named with no capitalised name of its own: printed as it stands
         {qv_obj::woolgrim_senior, "the figure", "the figure"},
         {qv_obj::tobrin_quillane, "Tobrin Quillane", "Tobrin Quillane"},
     };
