@@ -20,23 +20,6 @@ bool is_a(qv_process* proc, int32_t v, int32_t cls) { return qv_ofclass(proc, v,
 
 bool player_holds_key(qv_process* proc) { return holder_of(proc, qv_obj::key) == player(proc); }
 
-// Tries an action of the player with the action's own report kept quiet and
-// the paragraph state left as it was before.
-void silently_try(qv_process* proc, int32_t action, int32_t n) {
-    int32_t silent = var(proc, qv_var::keep_silent);
-    set_var(proc, qv_var::keep_silent, 1);
-    int32_t printed = var(proc, qv_var::paragraph_printed);
-    int32_t flags = var(proc, qv_var::paragraph_flags);
-    set_var(proc, qv_var::paragraph_printed, 0);
-    set_var(proc, qv_var::paragraph_flags, 0);
-    try_action(proc, action, n);
-    qv_fn_DivideParagraphPoint(proc);
-    set_var(proc, qv_var::paragraph_flags, flags);
-    set_var(proc, qv_var::paragraph_printed, printed);
-    if (var(proc, qv_var::paragraph_saved_completed) != 0)
-        set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) | 1);
-    set_var(proc, qv_var::keep_silent, silent);
-}
 
 // The same refusal for handing the pie or its filling to anyone.
 constexpr const char* kTooUnhealthy = "That's too unhealthy for this game.";
