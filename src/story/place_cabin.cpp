@@ -1,20 +1,16 @@
 // The cabin and the ending: Woolgrim Senior's confession, the broadcast button
 // and the reveal of Tobrin Quillane, blinding him, and the drive away.
+#include "story/story_rule_forms.h"
 #include "story/story_rule_shape.h"
 #include "qv_names.h"
 
 using namespace qv_story;
+using qv_story_rule::players_action_on;
 
 namespace {
 
 constexpr int32_t kEndingFinal = 3;
 
-bool players_action_on(qv_process* proc, int32_t action, int32_t n) {
-    return players_action(proc, action) && noun(proc) == n;
-}
-bool players_action_on(qv_process* proc, int32_t action, int32_t n, int32_t s) {
-    return players_action(proc, action) && noun(proc) == n && second_noun(proc) == s;
-}
 
 bool in_cabin(qv_process* proc, int32_t person) { return container_of(proc, person) == qv_obj::cabin; }
 bool player_in_car(qv_process* proc) { return container_of(proc, player(proc)) == qv_obj::car; }

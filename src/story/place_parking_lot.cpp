@@ -1,18 +1,11 @@
 // The parking lot: the car and its horn, the sleeping park ranger, his uniform,
 // the ID photo and the sandwich, and the refusals that come of the player's bulk.
+#include "story/story_rule_forms.h"
 #include "story/story_rule_shape.h"
 #include "qv_names.h"
 
 using namespace qv_story;
-
-namespace {
-
-// The player's action with noun o.
-bool players_action_on(qv_process* proc, int32_t action, int32_t o) {
-    return players_action(proc, action) && noun(proc) == o;
-}
-
-}  // namespace
+using qv_story_rule::players_action_on;
 
 // After opening the car for the first time.
 int32_t qv_ifn_call_U2542(qv_process* proc) {

@@ -1,19 +1,14 @@
 // The river, the lakeshore and the desert: the gnawed tree and the Brackwater
 // Beaver that fells it, the lake and the dam, the eagle and the hawk, the drone,
 // the crash test dummy, and the gentle refusals of touching animals and people.
+#include "story/story_rule_forms.h"
 #include "story/story_rule_shape.h"
 #include "qv_names.h"
 
 using namespace qv_story;
+using qv_story_rule::players_action_on;
 
 namespace {
-
-bool players_action_on(qv_process* proc, int32_t action, int32_t n) {
-    return players_action(proc, action) && noun(proc) == n;
-}
-bool players_action_on(qv_process* proc, int32_t action, int32_t n, int32_t s) {
-    return players_action(proc, action) && noun(proc) == n && second_noun(proc) == s;
-}
 
 bool wears_glove(qv_process* proc) { return wearer_of(proc, qv_obj::falconry_glove) == player(proc); }
 

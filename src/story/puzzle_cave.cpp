@@ -3,16 +3,14 @@
 // old bicycle whose gear can be taken.
 #include <cstring>
 
+#include "story/story_rule_forms.h"
 #include "story/story_rule_shape.h"
 #include "qv_names.h"
 
 using namespace qv_story;
+using qv_story_rule::players_action_on;
 
 namespace {
-
-bool players_action_on(qv_process* proc, int32_t action, int32_t n) {
-    return players_action(proc, action) && noun(proc) == n;
-}
 
 bool flowing_up(qv_process* proc) { return qv_read_prop_value(proc, qv_obj::pump, qv_prop::flowing_up) != 0; }
 bool flowing_down(qv_process* proc) { return qv_call_1(proc, qv_id_call_U2362, qv_obj::pump) != 0; }

@@ -2,19 +2,14 @@
 // and the chocolate filling that patches it, the freshly-baked pie on the
 // windowsill, the grate down into the cave with its one-use key, and the poison
 // dart frog of the marsh, which is neither food nor a gift.
+#include "story/story_rule_forms.h"
 #include "story/story_rule_shape.h"
 #include "qv_names.h"
 
 using namespace qv_story;
+using qv_story_rule::players_action_on;
 
 namespace {
-
-bool players_action_on(qv_process* proc, int32_t action, int32_t n) {
-    return players_action(proc, action) && noun(proc) == n;
-}
-bool players_action_on(qv_process* proc, int32_t action, int32_t n, int32_t s) {
-    return players_action(proc, action) && noun(proc) == n && second_noun(proc) == s;
-}
 
 bool is_a(qv_process* proc, int32_t v, int32_t cls) { return qv_ofclass(proc, v, cls) != 0; }
 

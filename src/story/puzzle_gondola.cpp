@@ -1,18 +1,13 @@
 // The ghillie suit (moss tied to the branch) and the gondola, which runs between
 // the trailhead and the summit once the gear is on its chain.
+#include "story/story_rule_forms.h"
 #include "story/story_rule_shape.h"
 #include "qv_names.h"
 
 using namespace qv_story;
+using qv_story_rule::players_action_on;
 
 namespace {
-
-bool players_action_on(qv_process* proc, int32_t action, int32_t n) {
-    return players_action(proc, action) && noun(proc) == n;
-}
-bool players_action_on(qv_process* proc, int32_t action, int32_t n, int32_t s) {
-    return players_action(proc, action) && noun(proc) == n && second_noun(proc) == s;
-}
 
 // Tying the moss and the branch together.
 int32_t make_suit(qv_process* proc) {

@@ -1,20 +1,14 @@
 // The mailslot in the cabin's front door, the drinking straw and the blowgun made
 // from the straw and the poison dart frog: rested in the mailslot, the blowgun
 // sedates Woolgrim Senior with one dart.
+#include "story/story_rule_forms.h"
 #include "story/story_rule_shape.h"
 #include "qv_names.h"
 
 using namespace qv_story;
+using qv_story_rule::players_action_on;
 
 namespace {
-
-// The player's action with this noun (and this second noun when given).
-bool players_action_on(qv_process* proc, int32_t action, int32_t n) {
-    return players_action(proc, action) && noun(proc) == n;
-}
-bool players_action_on(qv_process* proc, int32_t action, int32_t n, int32_t s) {
-    return players_action(proc, action) && noun(proc) == n && second_noun(proc) == s;
-}
 
 bool is_thing(qv_process* proc, int32_t v) { return qv_ofclass(proc, v, qv_class::thing) != 0; }
 

@@ -3,18 +3,13 @@
 // in a poor hiding place, the meadow's two trails that open only once the map
 // photos are combined, and a few one-line redirections.
 #include "qv_names.h"
+#include "story/story_rule_forms.h"
 #include "story/story_rule_shape.h"
 
 using namespace qv_story;
+using qv_story_rule::players_action_on;
 
 namespace {
-
-bool players_action_on(qv_process* proc, int32_t action, int32_t n) {
-    return players_action(proc, action) && noun(proc) == n;
-}
-bool players_action_on(qv_process* proc, int32_t action, int32_t n, int32_t s) {
-    return players_action(proc, action) && noun(proc) == n && second_noun(proc) == s;
-}
 
 bool is_a(qv_process* proc, int32_t v, int32_t cls) { return qv_ofclass(proc, v, cls) != 0; }
 
