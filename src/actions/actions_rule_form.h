@@ -100,14 +100,6 @@ int32_t implicitly_take_off(qv_process* proc, int32_t response);
 // anything else).
 int32_t count_carried(qv_process* proc, int32_t holder);
 
-// Response wrapper: issues response n through the response machinery.
-int32_t issue_response(qv_process* proc, int32_t n);
-// Response text routine: in source-text mode prints `source` in double quotes;
-// otherwise prints it with its substitutions worked out.
-int32_t print_response_text(qv_process* proc, const char* source);
-// Whether every bracketed substitution of `source` is one the printer knows.
-bool substitutions_known(const char* source);
-
 // World-model and adjective routines called by function id.
 int32_t holder_of(qv_process* proc, int32_t o);
 int32_t wearer_of(qv_process* proc, int32_t o);

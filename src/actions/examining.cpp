@@ -67,15 +67,6 @@ int32_t actor_verb_noun(qv_process* proc, const char* source, int32_t verb, cons
     return 1;
 }
 
-// "<opening>[the noun] "
-int32_t opening_noun(qv_process* proc, const char* source, const char* opening) {
-    if (source_mode(proc, source)) return 1;
-    lit(proc, opening);
-    say_the(proc, noun(proc));
-    lit(proc, " ");
-    return 1;
-}
-
 }  // namespace
 
 // ---- Examining ----
@@ -193,31 +184,10 @@ int32_t qv_ifn_call_U1424(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1413(qv_process* proc) { return wrapper(proc, 254); }
-int32_t qv_ifn_call_U1418(qv_process* proc) { return wrapper(proc, 255); }
-int32_t qv_ifn_call_U1420(qv_process* proc) { return wrapper(proc, 256); }
-int32_t qv_ifn_call_U1425(qv_process* proc) { return wrapper(proc, 257); }
-int32_t qv_ifn_call_U1428(qv_process* proc) { return wrapper(proc, 258); }
-int32_t qv_ifn_call_U1431(qv_process* proc) { return wrapper(proc, 259); }
-int32_t qv_ifn_call_U1434(qv_process* proc) { return wrapper(proc, 260); }
-
 int32_t qv_ifn_call_U1414(qv_process* proc) {
     return we_verb(proc, "[We] [see] nothing unexpected in that direction.", qv_id_ConjugateVerb3,
                    " nothing unexpected in that direction.");
 }
-
-int32_t qv_ifn_call_U1419(qv_process* proc) { return opening_noun(proc, "In [the noun] ", "In "); }
-
-int32_t qv_ifn_call_U1421(qv_process* proc) {
-    if (source_mode(proc, "[The noun] [are] empty.")) return 1;
-    say_The(proc, noun(proc));
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb1);
-    lit(proc, " empty.");
-    return 1;
-}
-
-int32_t qv_ifn_call_U1426(qv_process* proc) { return opening_noun(proc, "On [the noun] ", "On "); }
 
 int32_t qv_ifn_call_U1429(qv_process* proc) {
     if (source_mode(proc, "[The noun] [are] [if story tense is present tense]currently [end if]switched\n[if the "
@@ -328,18 +298,6 @@ int32_t qv_ifn_call_U1463(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1437(qv_process* proc) { return wrapper(proc, 261); }
-int32_t qv_ifn_call_U1440(qv_process* proc) { return wrapper(proc, 262); }
-int32_t qv_ifn_call_U1443(qv_process* proc) { return wrapper(proc, 263); }
-int32_t qv_ifn_call_U1446(qv_process* proc) { return wrapper(proc, 264); }
-int32_t qv_ifn_call_U1450(qv_process* proc) { return wrapper(proc, 265); }
-int32_t qv_ifn_call_U1452(qv_process* proc) { return wrapper(proc, 266); }
-int32_t qv_ifn_call_U1456(qv_process* proc) { return wrapper(proc, 267); }
-int32_t qv_ifn_call_U1458(qv_process* proc) { return wrapper(proc, 268); }
-int32_t qv_ifn_call_U1461(qv_process* proc) { return wrapper(proc, 269); }
-int32_t qv_ifn_call_U1464(qv_process* proc) { return wrapper(proc, 270); }
-int32_t qv_ifn_call_U1466(qv_process* proc) { return wrapper(proc, 271); }
-
 int32_t qv_ifn_call_U1438(qv_process* proc) {
     return we_verb(proc, "[We] [find] nothing of interest.", qv_id_ConjugateVerb26, " nothing of interest.");
 }
@@ -360,21 +318,6 @@ int32_t qv_ifn_call_U1447(qv_process* proc) {
     lit(proc, " ");
     say_verb(proc, qv_id_ConjugateVerb1);
     lit(proc, " closed.");
-    return 1;
-}
-
-int32_t qv_ifn_call_U1451(qv_process* proc) { return qv_fn_call_U1419(proc); }
-int32_t qv_ifn_call_U1453(qv_process* proc) { return qv_fn_call_U1421(proc); }
-int32_t qv_ifn_call_U1457(qv_process* proc) { return qv_fn_call_U1426(proc); }
-
-int32_t qv_ifn_call_U1459(qv_process* proc) {
-    if (source_mode(proc, "[There] [are] nothing on [the noun].")) return 1;
-    say_phrase(proc, qv_id_call_U200);
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb1);
-    lit(proc, " nothing on ");
-    say_the(proc, noun(proc));
-    lit(proc, ".");
     return 1;
 }
 

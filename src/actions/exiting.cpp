@@ -9,21 +9,6 @@ namespace {
 
 int32_t container_exited_from(qv_process* proc) { return action_var(proc, kExitingFrame, 0); }
 
-// "But [we] [aren't] <where> at the moment." (or "time" outside the present tense)
-void but_we_arent(qv_process* proc, const char* where, bool with_noun) {
-    lit(proc, "But ");
-    say_we_lower(proc);
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb5);
-    lit(proc, where);
-    if (with_noun) {
-        say_the(proc, noun(proc));
-        lit(proc, " at the ");
-    }
-    lit(proc, var(proc, qv_var::story_tense) == 1 ? "moment" : "time");
-    lit(proc, ".");
-}
-
 // "<subject> [get] <where>[the container exited from]."
 int32_t gets(qv_process* proc, const char* source, bool player_subject, const char* where) {
     if (source_mode(proc, source)) return 1;
@@ -121,20 +106,6 @@ int32_t qv_ifn_call_U1384(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1370(qv_process* proc) { return wrapper(proc, 242); }
-int32_t qv_ifn_call_U1373(qv_process* proc) { return wrapper(proc, 243); }
-int32_t qv_ifn_call_U1378(qv_process* proc) { return wrapper(proc, 244); }
-int32_t qv_ifn_call_U1380(qv_process* proc) { return wrapper(proc, 245); }
-int32_t qv_ifn_call_U1382(qv_process* proc) { return wrapper(proc, 246); }
-
-int32_t qv_ifn_call_U1371(qv_process* proc) {
-    if (source_mode(proc, "But [we] [aren't] in anything at the [if story tense is present\ntense]moment[otherwise]"
-                          "time[end if]."))
-        return 1;
-    but_we_arent(proc, " in anything at the ", false);
-    return 1;
-}
-
 int32_t qv_ifn_call_U1374(qv_process* proc) {
     if (source_mode(proc, "You can't get out of the closed [cage].")) return 1;
     lit(proc, "You can't get out of the closed ");
@@ -184,17 +155,6 @@ int32_t qv_ifn_call_U1392(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1392)) return 0;
     if (actor_is_player(proc)) qv_fn_LookAfterGoing(proc);
     return 0;
-}
-
-int32_t qv_ifn_call_U1386(qv_process* proc) { return wrapper(proc, 247); }
-int32_t qv_ifn_call_U1390(qv_process* proc) { return wrapper(proc, 248); }
-
-int32_t qv_ifn_call_U1387(qv_process* proc) {
-    if (source_mode(proc, "But [we] [aren't] on [the noun] at the [if story tense is present\ntense]moment[otherwise]"
-                          "time[end if]."))
-        return 1;
-    but_we_arent(proc, " on ", true);
-    return 1;
 }
 
 int32_t qv_ifn_call_U1391(qv_process* proc) {

@@ -152,14 +152,6 @@ int32_t qv_ifn_call_U1267(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_call_U1253(qv_process* proc) { return wrapper(proc, 197); }
-int32_t qv_ifn_call_U1256(qv_process* proc) { return wrapper(proc, 198); }
-int32_t qv_ifn_call_U1258(qv_process* proc) { return wrapper(proc, 199); }
-int32_t qv_ifn_call_U1261(qv_process* proc) { return wrapper(proc, 200); }
-int32_t qv_ifn_call_U1264(qv_process* proc) { return wrapper(proc, 201); }
-int32_t qv_ifn_call_U1268(qv_process* proc) { return wrapper(proc, 202); }
-int32_t qv_ifn_call_U1270(qv_process* proc) { return wrapper(proc, 203); }
-
 int32_t qv_ifn_call_U1254(qv_process* proc) {
     if (source_mode(proc, "(first getting off [the chaise])[command clarification break]")) return 1;
     return first_doing(proc, "(first getting off ", called(proc, 0));

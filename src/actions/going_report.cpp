@@ -168,26 +168,6 @@ int32_t qv_ifn_kernel1_U3(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1276(qv_process* proc) { return wrapper(proc, 204); }
-int32_t qv_ifn_call_U1278(qv_process* proc) { return wrapper(proc, 205); }
-int32_t qv_ifn_call_U1280(qv_process* proc) { return wrapper(proc, 206); }
-int32_t qv_ifn_call_U1282(qv_process* proc) { return wrapper(proc, 207); }
-int32_t qv_ifn_call_U1284(qv_process* proc) { return wrapper(proc, 208); }
-int32_t qv_ifn_call_U1286(qv_process* proc) { return wrapper(proc, 209); }
-int32_t qv_ifn_call_U1288(qv_process* proc) { return wrapper(proc, 210); }
-int32_t qv_ifn_call_U1290(qv_process* proc) { return wrapper(proc, 211); }
-int32_t qv_ifn_call_U1292(qv_process* proc) { return wrapper(proc, 212); }
-int32_t qv_ifn_call_U1294(qv_process* proc) { return wrapper(proc, 213); }
-int32_t qv_ifn_call_U1296(qv_process* proc) { return wrapper(proc, 214); }
-int32_t qv_ifn_call_U1298(qv_process* proc) { return wrapper(proc, 215); }
-int32_t qv_ifn_call_U1300(qv_process* proc) { return wrapper(proc, 216); }
-int32_t qv_ifn_call_U1302(qv_process* proc) { return wrapper(proc, 217); }
-int32_t qv_ifn_call_U1304(qv_process* proc) { return wrapper(proc, 218); }
-int32_t qv_ifn_call_U1306(qv_process* proc) { return wrapper(proc, 219); }
-int32_t qv_ifn_call_U1308(qv_process* proc) { return wrapper(proc, 220); }
-int32_t qv_ifn_call_U1310(qv_process* proc) { return wrapper(proc, 221); }
-int32_t qv_ifn_call_U1312(qv_process* proc) { return wrapper(proc, 222); }
-
 int32_t qv_ifn_call_U1277(qv_process* proc) {
     if (source_mode(proc, "[The actor] [go] up")) return 1;
     return actor_verb(proc, qv_id_ConjugateVerb22, " up");
@@ -285,10 +265,3 @@ int32_t qv_ifn_call_U1311(qv_process* proc) {
     return named_piece(proc, ", pushing ", going_var(proc, kThingGoneWith), " in");
 }
 
-int32_t qv_ifn_call_U1313(qv_process* proc) {
-    if (source_mode(proc, ", taking [us] along")) return 1;
-    lit(proc, ", taking ");
-    say_phrase(proc, qv_id_call_U174);
-    lit(proc, " along");
-    return 1;
-}

@@ -206,22 +206,6 @@ int32_t qv_ifn_call_U1058(qv_process* proc, int32_t reason, int32_t a, int32_t b
     }
 }
 
-// Responses 141 to 146.
-int32_t qv_ifn_call_U1059(qv_process* proc) { return issue_response(proc, 141); }
-int32_t qv_ifn_call_U1061(qv_process* proc) { return issue_response(proc, 142); }
-int32_t qv_ifn_call_U1063(qv_process* proc) { return issue_response(proc, 143); }
-int32_t qv_ifn_call_U1065(qv_process* proc) { return issue_response(proc, 144); }
-int32_t qv_ifn_call_U1067(qv_process* proc) { return issue_response(proc, 145); }
-int32_t qv_ifn_call_U1069(qv_process* proc) { return issue_response(proc, 146); }
-
-int32_t qv_ifn_call_U1060(qv_process* proc) {
-    return response_text(proc, "[We] ", [](qv_process* p) {
-        say_step(p);
-        qv_fn_call_U178(p);
-        say_text(p, " ");
-    });
-}
-
 int32_t qv_ifn_call_U1062(qv_process* proc) {
     return response_text(proc, "On [the domain] [we] ", [](qv_process* p) {
         say_text(p, "On ");
@@ -258,4 +242,3 @@ int32_t qv_ifn_call_U1068(qv_process* proc) {
     });
 }
 
-int32_t qv_ifn_call_U1070(qv_process* proc) { return literal_response(proc, " here"); }

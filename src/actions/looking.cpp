@@ -247,11 +247,6 @@ int32_t qv_ifn_AbbreviatedRoomDescription(qv_process* proc) {
 }
 
 // Responses: the wrappers issue them, the text routines print their default texts.
-int32_t qv_ifn_call_U1397(qv_process* proc) { return issue_response(proc, 249); }
-int32_t qv_ifn_call_U1399(qv_process* proc) { return issue_response(proc, 250); }
-int32_t qv_ifn_call_U1401(qv_process* proc) { return issue_response(proc, 251); }
-int32_t qv_ifn_call_U1404(qv_process* proc) { return issue_response(proc, 252); }
-int32_t qv_ifn_call_U1409(qv_process* proc) { return issue_response(proc, 253); }
 
 int32_t qv_ifn_call_U1400(qv_process* proc) {
     return response_text(proc, " (on [the intermediate level])", [](qv_process* p) {

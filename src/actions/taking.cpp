@@ -32,15 +32,6 @@ int32_t those_seem(qv_process* proc, const char* source, const char* middle, int
     return 1;
 }
 
-// "[regarding the noun][They're] <tail>"
-int32_t theyre(qv_process* proc, const char* source, const char* tail) {
-    if (source_mode(proc, source)) return 1;
-    regarding(proc, noun(proc));
-    say_phrase(proc, qv_id_call_U198);
-    lit(proc, tail);
-    return 1;
-}
-
 // "[We] [are] <tail>"
 int32_t we_are(qv_process* proc, const char* source, const char* tail) {
     if (source_mode(proc, source)) return 1;
@@ -76,14 +67,6 @@ int32_t qv_ifn_call_U1100(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1100)) return 0;
     if (!actor_is_player(proc) && var(proc, qv_var::keep_silent) == 0) say_line(proc, 152);
     return 0;
-}
-
-int32_t qv_ifn_call_U1095(qv_process* proc) { return wrapper(proc, 150); }
-int32_t qv_ifn_call_U1098(qv_process* proc) { return wrapper(proc, 151); }
-int32_t qv_ifn_call_U1101(qv_process* proc) { return wrapper(proc, 152); }
-
-int32_t qv_ifn_call_U1096(qv_process* proc) {
-    return we_are(proc, "[We] [are] carrying nothing.", " carrying nothing.");
 }
 
 int32_t qv_ifn_call_U1099(qv_process* proc) {
@@ -265,25 +248,6 @@ int32_t qv_ifn_call_U1144(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1104(qv_process* proc) { return wrapper(proc, 153); }
-int32_t qv_ifn_call_U1107(qv_process* proc) { return wrapper(proc, 154); }
-int32_t qv_ifn_call_U1110(qv_process* proc) { return wrapper(proc, 155); }
-int32_t qv_ifn_call_U1113(qv_process* proc) { return wrapper(proc, 156); }
-int32_t qv_ifn_call_U1116(qv_process* proc) { return wrapper(proc, 157); }
-int32_t qv_ifn_call_U1119(qv_process* proc) { return wrapper(proc, 158); }
-int32_t qv_ifn_call_U1122(qv_process* proc) { return wrapper(proc, 159); }
-int32_t qv_ifn_call_U1125(qv_process* proc) { return wrapper(proc, 160); }
-int32_t qv_ifn_call_U1128(qv_process* proc) { return wrapper(proc, 161); }
-int32_t qv_ifn_call_U1131(qv_process* proc) { return wrapper(proc, 162); }
-int32_t qv_ifn_call_U1137(qv_process* proc) { return wrapper(proc, 163); }
-int32_t qv_ifn_call_U1141(qv_process* proc) { return wrapper(proc, 164); }
-int32_t qv_ifn_call_U1145(qv_process* proc) { return wrapper(proc, 165); }
-int32_t qv_ifn_call_U1147(qv_process* proc) { return wrapper(proc, 166); }
-
-int32_t qv_ifn_call_U1105(qv_process* proc) {
-    return we_are(proc, "[We] [are] always self-possessed.", " always self-possessed.");
-}
-
 int32_t qv_ifn_call_U1108(qv_process* proc) {
     if (source_mode(proc, "I don't suppose [the noun] [would care] for that.")) return 1;
     lit(proc, "I don't suppose ");
@@ -302,16 +266,6 @@ int32_t qv_ifn_call_U1111(qv_process* proc) {
 int32_t qv_ifn_call_U1114(qv_process* proc) {
     return those_seem(proc, "[regarding the noun][Those] [seem] to belong to [the owner].", " to belong to ",
                       called(proc, 1));
-}
-
-int32_t qv_ifn_call_U1117(qv_process* proc) {
-    if (source_mode(proc, "[regarding the noun][Those] [aren't] available.")) return 1;
-    regarding(proc, noun(proc));
-    say_phrase(proc, qv_id_call_U184);
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb5);
-    lit(proc, " available.");
-    return 1;
 }
 
 int32_t qv_ifn_call_U1120(qv_process* proc) {
@@ -342,25 +296,6 @@ int32_t qv_ifn_call_U1123(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_call_U1126(qv_process* proc) {
-    return theyre(proc, "[regarding the noun][They're] hardly portable.", " hardly portable.");
-}
-
-int32_t qv_ifn_call_U1129(qv_process* proc) {
-    if (source_mode(proc, "[We] [cannot] carry [the noun].")) return 1;
-    say_we(proc);
-    lit(proc, " ");
-    say_modal(proc, qv_id_ConjugateVerb8, 0, -2);
-    lit(proc, " carry ");
-    say_the(proc, noun(proc));
-    lit(proc, ".");
-    return 1;
-}
-
-int32_t qv_ifn_call_U1132(qv_process* proc) {
-    return theyre(proc, "[regarding the noun][They're] fixed in place.", " fixed in place.");
-}
-
 int32_t qv_ifn_call_U1138(qv_process* proc) {
     if (source_mode(proc, "(putting [the transferred item] into [the current working sack]\nto make room)[command "
                           "clarification break]"))
@@ -371,20 +306,6 @@ int32_t qv_ifn_call_U1138(qv_process* proc) {
     say_the(proc, called(proc, 0));
     lit(proc, " to make room)");
     clarification_break(proc);
-    return 1;
-}
-
-int32_t qv_ifn_call_U1142(qv_process* proc) {
-    if (source_mode(proc, "[We]['re] carrying too many things already.")) return 1;
-    say_we(proc);
-    say_verb(proc, qv_id_ConjugateVerb7);
-    lit(proc, " carrying too many things already.");
-    return 1;
-}
-
-int32_t qv_ifn_call_U1146(qv_process* proc) {
-    if (source_mode(proc, "Taken.")) return 1;
-    lit(proc, "Taken.");
     return 1;
 }
 
@@ -425,9 +346,6 @@ int32_t qv_ifn_call_U1155(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1155, is(proc, noun(proc), qv_class::thing))) return 0;
     return qv_fn_GVS_Convert(proc, qv_action::taking, noun(proc), 0);
 }
-
-int32_t qv_ifn_call_U1150(qv_process* proc) { return wrapper(proc, 167); }
-int32_t qv_ifn_call_U1153(qv_process* proc) { return wrapper(proc, 168); }
 
 int32_t qv_ifn_call_U1151(qv_process* proc) {
     if (source_mode(proc, "But [regarding the noun][they] [aren't] there now.")) return 1;

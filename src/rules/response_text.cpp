@@ -17,11 +17,6 @@ bool is_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0
 
 }  // namespace
 
-int32_t qv_issue_response(qv_process* proc, int32_t n) {
-    qv_fn_ResponseViaActivity(proc, n);
-    return 1;
-}
-
 int32_t qv_response_text(qv_process* proc, const char* source, void (*print)(qv_process* proc)) {
     if (var(proc, qv_var::response_source_mode) != 0) {
         qv_print_C_string(proc, "\"");

@@ -8,9 +8,6 @@
 #include "qv_routines.h"
 #include "runtime/process.h"
 
-// A response wrapper: issues response n through the issuing activity; 1.
-int32_t qv_issue_response(qv_process* proc, int32_t n);
-
 // A response text routine: in source mode prints the source between double quotes,
 // else calls `print`; 1.
 int32_t qv_response_text(qv_process* proc, const char* source, void (*print)(qv_process* proc));
