@@ -60,16 +60,6 @@ int32_t no_more_room(qv_process* proc, const char* where, int32_t o) {
     return 1;
 }
 
-// "[We] [can't put] something <tail>"
-int32_t cant_put_something(qv_process* proc, const char* source, const char* tail) {
-    if (source_mode(proc, source)) return 1;
-    say_we(proc);
-    lit(proc, " ");
-    say_modal(proc, qv_id_ConjugateVerb2, qv_id_ConjugateVerb16);
-    lit(proc, tail);
-    return 1;
-}
-
 }  // namespace
 
 // ---- Dropping ----
@@ -148,17 +138,6 @@ int32_t qv_ifn_call_U1179(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1179)) return 0;
     if (var(proc, qv_var::keep_silent) == 0) say_line(proc, actor_is_player(proc) ? 176 : 177);
     return 0;
-}
-
-int32_t qv_ifn_call_U1161(qv_process* proc) {
-    if (source_mode(proc, "[We] [can't drop] part of [ourselves].")) return 1;
-    say_we(proc);
-    lit(proc, " ");
-    say_modal(proc, qv_id_ConjugateVerb2, qv_id_ConjugateVerb14);
-    lit(proc, " part of ");
-    say_phrase(proc, qv_id_call_U176);
-    lit(proc, ".");
-    return 1;
 }
 
 int32_t qv_ifn_call_U1167(qv_process* proc) {
@@ -254,10 +233,6 @@ int32_t qv_ifn_call_U1203(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1188(qv_process* proc) {
-    return cant_put_something(proc, "[We] [can't put] something on top of itself.", " something on top of itself.");
-}
-
 // Also the text of response 188.
 
 // ---- Inserting it into ----
@@ -343,19 +318,5 @@ int32_t qv_ifn_call_U1231(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1231, noun_is_thing(proc))) return 0;
     if (var(proc, qv_var::keep_silent) == 0) say_line(proc, 191);
     return 0;
-}
-
-int32_t qv_ifn_call_U1212(qv_process* proc) {
-    return cant_put_something(proc, "[We] [can't put] something inside itself.", " something inside itself.");
-}
-
-int32_t qv_ifn_call_U1219(qv_process* proc) {
-    if (source_mode(proc, "[regarding the second noun][Those] [can't contain] things.")) return 1;
-    regarding(proc, second_noun(proc));
-    say_phrase(proc, qv_id_call_U184);
-    lit(proc, " ");
-    say_modal(proc, qv_id_ConjugateVerb2, qv_id_ConjugateVerb18);
-    lit(proc, " things.");
-    return 1;
 }
 

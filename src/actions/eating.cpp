@@ -81,24 +81,3 @@ int32_t qv_ifn_call_U1243(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_call_U1248(qv_process* proc) {
-    if (source_mode(proc, "[We] [eat] [the noun]. Not bad.")) return 1;
-    say_we(proc);
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb21);
-    lit(proc, " ");
-    say_the(proc, noun(proc));
-    lit(proc, ". Not bad.");
-    return 1;
-}
-
-int32_t qv_ifn_call_U1250(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [eat] [the noun].")) return 1;
-    say_The(proc, actor(proc));
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb21);
-    lit(proc, " ");
-    say_the(proc, noun(proc));
-    lit(proc, ".");
-    return 1;
-}

@@ -31,19 +31,6 @@ int32_t parenthesis(qv_process* proc, const char* source, const char* opening) {
     return 1;
 }
 
-// "<subject> [get] <where>[the noun]."
-int32_t gets(qv_process* proc, const char* source, bool player_subject, const char* where) {
-    if (source_mode(proc, source)) return 1;
-    if (player_subject) say_we(proc);
-    else say_The(proc, actor(proc));
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb25);
-    lit(proc, where);
-    say_the(proc, noun(proc));
-    lit(proc, ".");
-    return 1;
-}
-
 }  // namespace
 
 // ---- Finding what to enter ----
@@ -249,12 +236,4 @@ int32_t qv_ifn_call_U1353(qv_process* proc) {
 }
 int32_t qv_ifn_call_U1355(qv_process* proc) {
     return parenthesis(proc, "(entering [the target])[command clarification break]", "(entering ");
-}
-int32_t qv_ifn_call_U1359(qv_process* proc) { return gets(proc, "[We] [get] onto [the noun].", true, " onto "); }
-int32_t qv_ifn_call_U1361(qv_process* proc) { return gets(proc, "[We] [get] into [the noun].", true, " into "); }
-int32_t qv_ifn_call_U1363(qv_process* proc) {
-    return gets(proc, "[The actor] [get] into [the noun].", false, " into ");
-}
-int32_t qv_ifn_call_U1365(qv_process* proc) {
-    return gets(proc, "[The actor] [get] onto [the noun].", false, " onto ");
 }

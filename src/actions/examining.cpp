@@ -41,32 +41,6 @@ void list_contents(qv_process* proc, int32_t style) {
     lit(proc, ".");
 }
 
-// "[We] [verb]<tail>"
-int32_t we_verb(qv_process* proc, const char* source, int32_t verb, const char* tail, bool with_noun = false) {
-    if (source_mode(proc, source)) return 1;
-    say_we(proc);
-    lit(proc, " ");
-    say_verb(proc, verb);
-    lit(proc, tail);
-    if (with_noun) {
-        say_the(proc, noun(proc));
-        lit(proc, ".");
-    }
-    return 1;
-}
-
-// "[The actor] [verb]<middle>[the noun]."
-int32_t actor_verb_noun(qv_process* proc, const char* source, int32_t verb, const char* middle) {
-    if (source_mode(proc, source)) return 1;
-    say_The(proc, actor(proc));
-    lit(proc, " ");
-    say_verb(proc, verb);
-    lit(proc, middle);
-    say_the(proc, noun(proc));
-    lit(proc, ".");
-    return 1;
-}
-
 }  // namespace
 
 // ---- Examining ----
@@ -184,11 +158,6 @@ int32_t qv_ifn_call_U1424(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1414(qv_process* proc) {
-    return we_verb(proc, "[We] [see] nothing unexpected in that direction.", qv_id_ConjugateVerb3,
-                   " nothing unexpected in that direction.");
-}
-
 int32_t qv_ifn_call_U1429(qv_process* proc) {
     if (source_mode(proc, "[The noun] [are] [if story tense is present tense]currently [end if]switched\n[if the "
                           "noun is switched on]on[otherwise]off[end if]."))
@@ -202,15 +171,6 @@ int32_t qv_ifn_call_U1429(qv_process* proc) {
     lit(proc, has(proc, noun(proc), qv_prop::switched_on) ? "on" : "off");
     lit(proc, ".");
     return 1;
-}
-
-int32_t qv_ifn_call_U1432(qv_process* proc) {
-    return we_verb(proc, "[We] [see] nothing special about [the noun].", qv_id_ConjugateVerb3,
-                   " nothing special about ", true);
-}
-
-int32_t qv_ifn_call_U1435(qv_process* proc) {
-    return actor_verb_noun(proc, "[The actor] [look] closely at [the noun].", qv_id_ConjugateVerb9, " closely at ");
 }
 
 // ---- Looking under ----
@@ -298,38 +258,3 @@ int32_t qv_ifn_call_U1463(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1438(qv_process* proc) {
-    return we_verb(proc, "[We] [find] nothing of interest.", qv_id_ConjugateVerb26, " nothing of interest.");
-}
-
-int32_t qv_ifn_call_U1441(qv_process* proc) {
-    return actor_verb_noun(proc, "[The actor] [look] under [the noun].", qv_id_ConjugateVerb9, " under ");
-}
-
-int32_t qv_ifn_call_U1444(qv_process* proc) { return qv_fn_call_U1438(proc); }
-
-int32_t qv_ifn_call_U1447(qv_process* proc) {
-    if (source_mode(proc, "[We] [can't see] inside, since [the noun] [are] closed.")) return 1;
-    say_we(proc);
-    lit(proc, " ");
-    say_modal(proc, qv_id_ConjugateVerb2, qv_id_ConjugateVerb3);
-    lit(proc, " inside, since ");
-    say_the(proc, noun(proc));
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb1);
-    lit(proc, " closed.");
-    return 1;
-}
-
-int32_t qv_ifn_call_U1462(qv_process* proc) {
-    return actor_verb_noun(proc, "[The actor] [search] [the noun].", qv_id_ConjugateVerb27, " ");
-}
-
-int32_t qv_ifn_call_U1465(qv_process* proc) {
-    return we_verb(proc, "[We] [discover] nothing of interest in [the noun].", qv_id_ConjugateVerb28,
-                   " nothing of interest in ", true);
-}
-
-int32_t qv_ifn_call_U1467(qv_process* proc) {
-    return actor_verb_noun(proc, "[The actor] [look] at [the noun].", qv_id_ConjugateVerb9, " at ");
-}

@@ -157,13 +157,3 @@ int32_t qv_ifn_call_U1392(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1391(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [get] off [the noun].")) return 1;
-    say_The(proc, actor(proc));
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb25);
-    lit(proc, " off ");
-    say_the(proc, noun(proc));
-    lit(proc, ".");
-    return 1;
-}

@@ -166,14 +166,6 @@ int32_t qv_ifn_call_U1259(qv_process* proc) {
 }
 
 // Shared with response 202.
-int32_t qv_ifn_call_U1262(qv_process* proc) {
-    if (source_mode(proc, "[We] [can't go] that way.")) return 1;
-    say_we(proc);
-    lit(proc, " ");
-    say_modal(proc, qv_id_ConjugateVerb2, qv_id_ConjugateVerb22);
-    lit(proc, " that way.");
-    return 1;
-}
 
 int32_t qv_ifn_call_U1265(qv_process* proc) {
     if (source_mode(proc, "(first opening [the door gone through])[command clarification break]")) return 1;

@@ -168,16 +168,6 @@ int32_t qv_ifn_kernel1_U3(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1277(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [go] up")) return 1;
-    return actor_verb(proc, qv_id_ConjugateVerb22, " up");
-}
-
-int32_t qv_ifn_call_U1279(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [go] down")) return 1;
-    return actor_verb(proc, qv_id_ConjugateVerb22, " down");
-}
-
 int32_t qv_ifn_call_U1281(qv_process* proc) {
     if (source_mode(proc, "[The actor] [go] [noun]")) return 1;
     actor_verb(proc, qv_id_ConjugateVerb22, " ");
@@ -185,24 +175,9 @@ int32_t qv_ifn_call_U1281(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_call_U1283(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [arrive] from above")) return 1;
-    return actor_verb(proc, qv_id_ConjugateVerb24, " from above");
-}
-
-int32_t qv_ifn_call_U1285(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [arrive] from below")) return 1;
-    return actor_verb(proc, qv_id_ConjugateVerb24, " from below");
-}
-
 int32_t qv_ifn_call_U1287(qv_process* proc) {
     if (source_mode(proc, "[The actor] [arrive] from [the back way]")) return 1;
     return actor_verb(proc, qv_id_ConjugateVerb24, " from ", called(proc, 0));
-}
-
-int32_t qv_ifn_call_U1289(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [arrive]")) return 1;
-    return actor_verb(proc, qv_id_ConjugateVerb24, nullptr);
 }
 
 int32_t qv_ifn_call_U1291(qv_process* proc) {
@@ -220,16 +195,6 @@ int32_t qv_ifn_call_U1295(qv_process* proc) {
     actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, kRoomGoneTo), " from ");
     say_the(proc, called(proc, 0));
     return 1;
-}
-
-int32_t qv_ifn_call_U1297(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [go] through [the noun]")) return 1;
-    return actor_verb(proc, qv_id_ConjugateVerb22, " through ", noun(proc));
-}
-
-int32_t qv_ifn_call_U1299(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [arrive] from [the noun]")) return 1;
-    return actor_verb(proc, qv_id_ConjugateVerb24, " from ", noun(proc));
 }
 
 int32_t qv_ifn_call_U1301(qv_process* proc) {

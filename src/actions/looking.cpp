@@ -264,14 +264,3 @@ int32_t qv_ifn_call_U1402(qv_process* proc) {
     });
 }
 
-int32_t qv_ifn_call_U1405(qv_process* proc) { return qv_fn_call_U728(proc); }
-
-int32_t qv_ifn_call_U1410(qv_process* proc) {
-    return response_text(proc, "[The actor] [look] around.", [](qv_process* p) {
-        say_step(p);
-        qv_fn_CDefArt(p, var(p, qv_var::actor));
-        say_text(p, " ");
-        conjugate(p, qv_id_ConjugateVerb9);
-        say_text(p, " around.");
-    });
-}

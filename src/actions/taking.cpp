@@ -248,16 +248,6 @@ int32_t qv_ifn_call_U1144(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1108(qv_process* proc) {
-    if (source_mode(proc, "I don't suppose [the noun] [would care] for that.")) return 1;
-    lit(proc, "I don't suppose ");
-    say_the(proc, noun(proc));
-    lit(proc, " ");
-    say_modal(proc, qv_id_ConjugateVerb10, qv_id_ConjugateVerb11);
-    lit(proc, " for that.");
-    return 1;
-}
-
 int32_t qv_ifn_call_U1111(qv_process* proc) {
     return those_seem(proc, "[regarding the noun][Those] [seem] to be a part of [the whole].", " to be a part of ",
                       called(proc, 0));
@@ -283,19 +273,6 @@ int32_t qv_ifn_call_U1120(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_call_U1123(qv_process* proc) {
-    if (source_mode(proc, "[We] already [have] [regarding the noun][those].")) return 1;
-    say_we(proc);
-    lit(proc, " already ");
-    say_verb(proc, qv_id_ConjugateVerb4);
-    lit(proc, " ");
-    regarding(proc, noun(proc));
-    say_step(proc);
-    qv_fn_call_U185(proc, 2);
-    lit(proc, ".");
-    return 1;
-}
-
 int32_t qv_ifn_call_U1138(qv_process* proc) {
     if (source_mode(proc, "(putting [the transferred item] into [the current working sack]\nto make room)[command "
                           "clarification break]"))
@@ -306,17 +283,6 @@ int32_t qv_ifn_call_U1138(qv_process* proc) {
     say_the(proc, called(proc, 0));
     lit(proc, " to make room)");
     clarification_break(proc);
-    return 1;
-}
-
-int32_t qv_ifn_call_U1148(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [pick] up [the noun].")) return 1;
-    say_The(proc, actor(proc));
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb12);
-    lit(proc, " up ");
-    say_the(proc, noun(proc));
-    lit(proc, ".");
     return 1;
 }
 

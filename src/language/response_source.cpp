@@ -18,8 +18,7 @@ namespace {
 constexpr int32_t kStoryTensePresent = 1;
 constexpr int32_t kStoryTensePast = 2;
 
-
-enum class piece_kind { pronoun, name, regarding, verb, modal, clarification_break, condition, otherwise, end_if };
+enum class piece_kind { pronoun, name, regarding, verb, modal, clarification_break, mark, condition, otherwise, end_if };
 
 // A condition of a response text.
 enum condition_kind : int32_t { kPresentTense, kPastTense, kAmericanDialect };
@@ -45,6 +44,7 @@ constexpr substitution kSubstitutions[] = {
     {"themselves", piece_kind::pronoun, qv_id_call_U195, 0, 0},
     {"There", piece_kind::pronoun, qv_id_call_U200, 0, 0},
     {"There's", piece_kind::pronoun, qv_id_call_U204, 0, 0},
+    {"It", piece_kind::pronoun, qv_id_call_U199, 0, 0},
     {"The actor", piece_kind::name, qv_var::actor, 1, 0},
     {"the noun", piece_kind::name, qv_var::noun, 0, 0},
     {"The noun", piece_kind::name, qv_var::noun, 1, 0},
@@ -53,6 +53,8 @@ constexpr substitution kSubstitutions[] = {
     {"regarding the noun", piece_kind::regarding, qv_var::noun, 0, 0},
     {"regarding the second noun", piece_kind::regarding, qv_var::second_noun, 0, 0},
     {"command clarification break", piece_kind::clarification_break, 0, 0, 0},
+    {"bracket", piece_kind::mark, '[', 0, 0},
+    {"close bracket", piece_kind::mark, ']', 0, 0},
     {"if story tense is present tense", piece_kind::condition, 0, kPresentTense, 0},
     {"if story tense is the past tense", piece_kind::condition, 0, kPastTense, 0},
     {"if American dialect option is active", piece_kind::condition, 0, kAmericanDialect, 0},
@@ -93,6 +95,18 @@ constexpr substitution kSubstitutions[] = {
     {"unlock", piece_kind::verb, qv_id_ConjugateVerb31, -1, 0},
     {"wait", piece_kind::verb, qv_id_ConjugateVerb41, -1, 0},
     {"wave", piece_kind::verb, qv_id_ConjugateVerb45, -1, 0},
+    {"have", piece_kind::verb, qv_id_ConjugateVerb4, -1, 0},
+    {"see", piece_kind::verb, qv_id_ConjugateVerb3, -1, 0},
+    {"look", piece_kind::verb, qv_id_ConjugateVerb9, -1, 0},
+    {"pick", piece_kind::verb, qv_id_ConjugateVerb12, -1, 0},
+    {"eat", piece_kind::verb, qv_id_ConjugateVerb21, -1, 0},
+    {"go", piece_kind::verb, qv_id_ConjugateVerb22, -1, 0},
+    {"lead", piece_kind::verb, qv_id_ConjugateVerb23, -1, 0},
+    {"arrive", piece_kind::verb, qv_id_ConjugateVerb24, -1, 0},
+    {"get", piece_kind::verb, qv_id_ConjugateVerb25, -1, 0},
+    {"find", piece_kind::verb, qv_id_ConjugateVerb26, -1, 0},
+    {"search", piece_kind::verb, qv_id_ConjugateVerb27, -1, 0},
+    {"discover", piece_kind::verb, qv_id_ConjugateVerb28, -1, 0},
     // Negative forms.
     {"are not", piece_kind::verb, qv_id_ConjugateVerb1, -2, 0},
     {"cannot", piece_kind::modal, qv_id_ConjugateVerb8, -2, 0},
@@ -105,6 +119,15 @@ constexpr substitution kSubstitutions[] = {
     {"can't wear", piece_kind::modal, qv_id_ConjugateVerb2, -1, qv_id_ConjugateVerb35},
     {"can't give", piece_kind::modal, qv_id_ConjugateVerb2, -1, qv_id_ConjugateVerb37},
     {"can't set", piece_kind::modal, qv_id_ConjugateVerb2, -1, qv_id_ConjugateVerb58},
+    {"can't", piece_kind::modal, qv_id_ConjugateVerb2, -1, 0},
+    {"can't see", piece_kind::modal, qv_id_ConjugateVerb2, -1, qv_id_ConjugateVerb3},
+    {"can't go", piece_kind::modal, qv_id_ConjugateVerb2, -1, qv_id_ConjugateVerb22},
+    {"can't put", piece_kind::modal, qv_id_ConjugateVerb2, -1, qv_id_ConjugateVerb16},
+    {"can't drop", piece_kind::modal, qv_id_ConjugateVerb2, -1, qv_id_ConjugateVerb14},
+    {"can't contain", piece_kind::modal, qv_id_ConjugateVerb2, -1, qv_id_ConjugateVerb18},
+    {"can't get", piece_kind::modal, qv_id_ConjugateVerb2, -1, qv_id_ConjugateVerb25},
+    {"might not appreciate", piece_kind::modal, qv_id_ConjugateVerb19, -2, qv_id_ConjugateVerb20},
+    {"would care", piece_kind::modal, qv_id_ConjugateVerb10, -1, qv_id_ConjugateVerb11},
 };
 
 const substitution* find_substitution(const std::string& token) {
@@ -170,6 +193,7 @@ void substitute(qv_process* proc, const substitution& s) {
             qv_call_4(proc, s.routine, s.form, persona, var(proc, qv_var::story_tense), s.follow);
             break;
         }
+        case piece_kind::mark: qv_print_char(proc, s.routine); break;
         case piece_kind::clarification_break:
             qv_print_C_string(proc, "\n");
             set_var(proc, qv_var::paragraph_printed, 0);

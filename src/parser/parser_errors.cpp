@@ -58,13 +58,6 @@ bool is_object_value(int32_t v) { return v >= 2 && v < kPrepositionValue; }
 #undef QV_RESPONSE_WRAPPER
 
 // Response texts of the parser error internal rule, letters A to X.
-int32_t qv_ifn_call_U822(qv_process* proc) {
-    if (source_mode(proc)) return literal_text(proc, "", "[We] [can't] see any such thing.");
-    we(proc);
-    cant(proc);
-    qv_say_literal(proc, " see any such thing.");
-    return 1;
-}
 int32_t qv_ifn_call_U832(qv_process* proc) {
     if (source_mode(proc))
         return literal_text(proc, "", "I'm not sure what ['][pronoun qw dictionary word]['] refers to.");

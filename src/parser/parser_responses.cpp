@@ -21,15 +21,6 @@ int32_t quoted(qv_process* proc, const char* source) {
 }
 
 int32_t tense(qv_process* proc) { return var(proc, qv_var::story_tense); }
-int32_t person(qv_process* proc) { return qv_fn_PNToVP(proc, 0); }
-
-// "[regarding the noun][Those] " and the rest after the pronoun.
-void regarding_noun_those(qv_process* proc) {
-    qv_say_step(proc);
-    qv_set_regarding(proc, var(proc, qv_var::noun), 1, -1);
-    qv_fn_call_U184(proc);
-    qv_say_literal(proc, " ");
-}
 
 // "Whom/What do you want [if the noun is not the player][the noun] [end if]to
 // [parser command so far]?"
@@ -63,13 +54,6 @@ int32_t qv_ifn_call_U865(qv_process* proc) {
     qv_say_literal(proc, " ");
     qv_fn_call_U2994(proc, -1, kThirdPersonPlural, tense(proc), 0);
     qv_say_literal(proc, " none at all available!");
-    return 1;
-}
-int32_t qv_ifn_call_U869(qv_process* proc) {
-    if (source_mode(proc)) return quoted(proc, "[regarding the noun][Those] [can't] contain things.");
-    regarding_noun_those(proc);
-    qv_fn_ConjugateVerb2(proc, -1, person(proc), tense(proc), 0);
-    qv_say_literal(proc, " contain things.");
     return 1;
 }
 

@@ -21,18 +21,12 @@ void score_change(qv_process* proc, const char* opening) {
 }
 
 // The source forms of the texts.
-constexpr const char* kSource104 = "[bracket]Previous turn undone.[close bracket]";
 constexpr const char* kSource119 = "[line break]End of transcript.";
 constexpr const char* kSource121 = "[if the story has ended]In that game you scored[otherwise]You have so far scored[end if]\n[score] out of a possible [maximum score], in [turn count] turn[s]";
 constexpr const char* kSource124 = "[bracket]Your score has just gone up by [number understood in words]\npoint[s].[close bracket]";
 constexpr const char* kSource125 = "[bracket]Your score has just gone down by [number understood in words]\npoint[s].[close bracket]";
 constexpr const char* kSource137 = "> [run paragraph on]";
 
-void print104(qv_process* proc) {
-    qv_say_piece(proc, "[");
-    qv_say_piece(proc, "Previous turn undone.");
-    qv_say_piece(proc, "]");
-}
 void print119(qv_process* proc) {
     qv_say_piece(proc, "\n");
     qv_say_piece(proc, "End of transcript.");
@@ -62,8 +56,6 @@ void print137(qv_process* proc) {
 
 }  // namespace
 
-// Response 104.
-int32_t qv_ifn_call_U927(qv_process* proc) { return qv_response_text(proc, kSource104, print104); }
 // Response 119.
 int32_t qv_ifn_call_U958(qv_process* proc) { return qv_response_text(proc, kSource119, print119); }
 // Response 121.
