@@ -235,7 +235,7 @@ void write_source(const std::string& path, const std::string& list_path, const s
     std::ofstream c(path);
     c << "// Generated from " << fs::path(list_path).filename().string()
       << " by tools/gen_responses.cpp; do not edit.\n"
-         "#include \"language/response_source.h\"\n#include \"language/responses.h\"\n"
+         "#include <iterator>\n\n#include \"language/response_source.h\"\n#include \"language/responses.h\"\n"
          "#include \"qv_routines.h\"\n\n";
     // The owners, one row per rule: its function id and its first and last response.
     c << "namespace {\n\nconstexpr qv_response_owner kOwners[] = {\n";
@@ -251,13 +251,21 @@ void write_source(const std::string& path, const std::string& list_path, const s
          "    for (const qv_response_owner& owner : kOwners)\n"
          "        if (r >= owner.first && r <= owner.last) return &owner;\n"
          "    return nullptr;\n}\n";
+    // The sources and bodies, for the checks of the texts written by hand.
+    c << "\nnamespace {\n\nconstexpr qv_response_declaration kDeclarations[] = {\n";
+    for (const Response& r : responses)
+        c << "    {" << literal(r.source) << ", " << (r.body == "by-hand" ? "true" : "false") << "},\n";
+    c << "};\n\n}  // namespace\n\n"
+         "const qv_response_declaration* qv_response_declaration_of(int32_t r) {\n"
+         "    if (r < 1 || r > int32_t(std::size(kDeclarations))) return nullptr;\n"
+         "    return &kDeclarations[r - 1];\n}\n";
     for (const Response& r : responses) {
         c << "\n// Response " << r.number << ", " << r.rule << " " << r.letter << ".\n"
           << "int32_t qv_ifn_" << r.wrapper << "(qv_process* proc) {\n"
           << "    qv_fn_ResponseViaActivity(proc, " << r.number << ");\n    return 1;\n}\n";
         if (r.body == "reads")
-            c << "int32_t qv_ifn_" << r.text << "(qv_process* proc) { return qv_say_response_source(proc, "
-              << literal(r.source) << "); }\n";
+            c << "int32_t qv_ifn_" << r.text << "(qv_process* proc) { return qv_say_response_source(proc, kDeclarations["
+              << r.number - 1 << "].source); }\n";
     }
 }
 

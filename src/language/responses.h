@@ -1,4 +1,5 @@
-// The owners of the responses: the rule that owns each response and its letters.
+// The responses as declared: the rule that owns each response and its letters, and
+// each response's source text.
 #pragma once
 
 #include <cstdint>
@@ -14,3 +15,13 @@ struct qv_response_owner {
 // The owner of response r, or nullptr outside 1 to 393 (generated from the list of
 // responses).
 const qv_response_owner* qv_response_owner_of(int32_t r);
+
+// A response as declared: its source text, and whether its text routine is written
+// by hand rather than reading the source.
+struct qv_response_declaration {
+    const char* source;
+    bool by_hand;
+};
+
+// The declaration of response r, or nullptr outside 1 to 393.
+const qv_response_declaration* qv_response_declaration_of(int32_t r);
