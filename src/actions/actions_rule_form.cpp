@@ -1,5 +1,5 @@
-// The common steps of the standard-action rules of locking to sleeping, their report
-// forms, and the printer of their response texts.
+// The common steps of the standard-action rules of locking to sleeping and their
+// report forms.
 #include "actions/actions_rule_form.h"
 
 #include "io/print.h"

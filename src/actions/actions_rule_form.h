@@ -1,8 +1,7 @@
 // The common form of the check, carry-out and report rules of the standard actions
 // from locking to sleeping, and of their responses: the applicability tests and
-// trace lines, the check body that refuses with a response, the report forms, the
-// silent taking off, and the one printer of response texts that works out their
-// bracketed substitutions.
+// trace lines, the check body that refuses with a response, the report forms and the
+// silent taking off.
 #pragma once
 
 #include <cstdint>

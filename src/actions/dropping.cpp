@@ -2,6 +2,7 @@
 // on or in a receptacle, and their responses.
 #include "actions/standard_rules_support.h"
 #include "qv_names.h"
+#include "language/responses.h"
 
 using namespace qv_act;
 
@@ -141,7 +142,7 @@ int32_t qv_ifn_call_U1179(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1167(qv_process* proc) {
-    if (source_mode(proc, "[We] [haven't] got [regarding the noun][those].")) return 1;
+    if (source_mode(proc, qv_response_source(172))) return 1;
     say_we(proc);
     lit(proc, " ");
     say_modal(proc, qv_id_ConjugateVerb15, 0);
@@ -157,12 +158,12 @@ int32_t qv_ifn_call_U1167(qv_process* proc) {
 // forward to it.
 
 int32_t qv_ifn_call_U1175(qv_process* proc) {
-    if (source_mode(proc, "[There] [are] no more room on [the receptacle].")) return 1;
+    if (source_mode(proc, qv_response_source(174))) return 1;
     return no_more_room(proc, " no more room on ", called(proc, 0));
 }
 
 int32_t qv_ifn_call_U1177(qv_process* proc) {
-    if (source_mode(proc, "[There] [are] no more room in [the receptacle].")) return 1;
+    if (source_mode(proc, qv_response_source(175))) return 1;
     return no_more_room(proc, " no more room in ", called(proc, 0));
 }
 

@@ -2,6 +2,7 @@
 // barriers between the actor and the thing entered, and their responses.
 #include "actions/standard_rules_support.h"
 #include "qv_names.h"
+#include "language/responses.h"
 
 using namespace qv_act;
 
@@ -213,7 +214,7 @@ int32_t qv_ifn_call_U1366(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1334(qv_process* proc) {
-    if (source_mode(proc, "[We] [can't get] into the closed [noun].")) return 1;
+    if (source_mode(proc, qv_response_source(229))) return 1;
     say_we(proc);
     lit(proc, " ");
     say_modal(proc, qv_id_ConjugateVerb2, qv_id_ConjugateVerb25);
@@ -223,17 +224,17 @@ int32_t qv_ifn_call_U1334(qv_process* proc) {
     return 1;
 }
 int32_t qv_ifn_call_U1347(qv_process* proc) {
-    return parenthesis(proc, "(getting off [the current home])[command clarification break]", "(getting off ");
+    return parenthesis(proc, qv_response_source(233), "(getting off ");
 }
 int32_t qv_ifn_call_U1349(qv_process* proc) {
-    return parenthesis(proc, "(getting out of [the current home])[command clarification break]", "(getting out of ");
+    return parenthesis(proc, qv_response_source(234), "(getting out of ");
 }
 int32_t qv_ifn_call_U1351(qv_process* proc) {
-    return parenthesis(proc, "(getting onto [the target])[command clarification break]", "(getting onto ");
+    return parenthesis(proc, qv_response_source(235), "(getting onto ");
 }
 int32_t qv_ifn_call_U1353(qv_process* proc) {
-    return parenthesis(proc, "(getting into [the target])[command clarification break]", "(getting into ");
+    return parenthesis(proc, qv_response_source(236), "(getting into ");
 }
 int32_t qv_ifn_call_U1355(qv_process* proc) {
-    return parenthesis(proc, "(entering [the target])[command clarification break]", "(entering ");
+    return parenthesis(proc, qv_response_source(237), "(entering ");
 }

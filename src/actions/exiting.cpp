@@ -2,6 +2,7 @@
 // responses.
 #include "actions/standard_rules_support.h"
 #include "qv_names.h"
+#include "language/responses.h"
 
 using namespace qv_act;
 
@@ -107,7 +108,7 @@ int32_t qv_ifn_call_U1384(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1374(qv_process* proc) {
-    if (source_mode(proc, "You can't get out of the closed [cage].")) return 1;
+    if (source_mode(proc, qv_response_source(243))) return 1;
     lit(proc, "You can't get out of the closed ");
     say_bare(proc, called(proc, 0));
     lit(proc, ".");
@@ -115,13 +116,13 @@ int32_t qv_ifn_call_U1374(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1379(qv_process* proc) {
-    return gets(proc, "[We] [get] off [the container exited from].", true, " off ");
+    return gets(proc, qv_response_source(244), true, " off ");
 }
 int32_t qv_ifn_call_U1381(qv_process* proc) {
-    return gets(proc, "[We] [get] out of [the container exited from].", true, " out of ");
+    return gets(proc, qv_response_source(245), true, " out of ");
 }
 int32_t qv_ifn_call_U1383(qv_process* proc) {
-    return gets(proc, "[The actor] [get] out of [the container exited from].", false, " out of ");
+    return gets(proc, qv_response_source(246), false, " out of ");
 }
 
 // ---- Getting off ----

@@ -2,6 +2,7 @@
 // the report of the new room or of another actor's departure and arrival.
 #include "actions/standard_rules_support.h"
 #include "qv_names.h"
+#include "language/responses.h"
 
 using namespace qv_act;
 
@@ -169,46 +170,46 @@ int32_t qv_ifn_kernel1_U3(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1281(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [go] [noun]")) return 1;
+    if (source_mode(proc, qv_response_source(206))) return 1;
     actor_verb(proc, qv_id_ConjugateVerb22, " ");
     say_bare(proc, noun(proc));
     return 1;
 }
 
 int32_t qv_ifn_call_U1287(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [arrive] from [the back way]")) return 1;
+    if (source_mode(proc, qv_response_source(209))) return 1;
     return actor_verb(proc, qv_id_ConjugateVerb24, " from ", called(proc, 0));
 }
 
 int32_t qv_ifn_call_U1291(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [arrive] at [the room gone to] from above")) return 1;
+    if (source_mode(proc, qv_response_source(211))) return 1;
     return actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, kRoomGoneTo), " from above");
 }
 
 int32_t qv_ifn_call_U1293(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [arrive] at [the room gone to] from below")) return 1;
+    if (source_mode(proc, qv_response_source(212))) return 1;
     return actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, kRoomGoneTo), " from below");
 }
 
 int32_t qv_ifn_call_U1295(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [arrive] at [the room gone to] from [the back way]")) return 1;
+    if (source_mode(proc, qv_response_source(213))) return 1;
     actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, kRoomGoneTo), " from ");
     say_the(proc, called(proc, 0));
     return 1;
 }
 
 int32_t qv_ifn_call_U1301(qv_process* proc) {
-    if (source_mode(proc, "on [the vehicle gone by]")) return 1;
+    if (source_mode(proc, qv_response_source(216))) return 1;
     return named_piece(proc, "on ", going_var(proc, kVehicleGoneBy), nullptr);
 }
 
 int32_t qv_ifn_call_U1303(qv_process* proc) {
-    if (source_mode(proc, "in [the vehicle gone by]")) return 1;
+    if (source_mode(proc, qv_response_source(217))) return 1;
     return named_piece(proc, "in ", going_var(proc, kVehicleGoneBy), nullptr);
 }
 
 int32_t qv_ifn_call_U1305(qv_process* proc) {
-    if (source_mode(proc, ", pushing [the thing gone with] in front, and [us] along too")) return 1;
+    if (source_mode(proc, qv_response_source(218))) return 1;
     named_piece(proc, ", pushing ", going_var(proc, kThingGoneWith), " in front, and ");
     say_phrase(proc, qv_id_call_U174);
     lit(proc, " along too");
@@ -216,17 +217,17 @@ int32_t qv_ifn_call_U1305(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1307(qv_process* proc) {
-    if (source_mode(proc, ", pushing [the thing gone with] in front")) return 1;
+    if (source_mode(proc, qv_response_source(219))) return 1;
     return named_piece(proc, ", pushing ", going_var(proc, kThingGoneWith), " in front");
 }
 
 int32_t qv_ifn_call_U1309(qv_process* proc) {
-    if (source_mode(proc, ", pushing [the thing gone with] away")) return 1;
+    if (source_mode(proc, qv_response_source(220))) return 1;
     return named_piece(proc, ", pushing ", going_var(proc, kThingGoneWith), " away");
 }
 
 int32_t qv_ifn_call_U1311(qv_process* proc) {
-    if (source_mode(proc, ", pushing [the thing gone with] in")) return 1;
+    if (source_mode(proc, qv_response_source(221))) return 1;
     return named_piece(proc, ", pushing ", going_var(proc, kThingGoneWith), " in");
 }
 

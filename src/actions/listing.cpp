@@ -4,6 +4,7 @@
 #include "actions/actions_support.h"
 #include "runtime/opcodes.h"
 #include "qv_names.h"
+#include "language/responses.h"
 
 using namespace qv_actions;
 
@@ -207,7 +208,7 @@ int32_t qv_ifn_call_U1058(qv_process* proc, int32_t reason, int32_t a, int32_t b
 }
 
 int32_t qv_ifn_call_U1062(qv_process* proc) {
-    return response_text(proc, "On [the domain] [we] ", [](qv_process* p) {
+    return response_text(proc, qv_response_source(142), [](qv_process* p) {
         say_text(p, "On ");
         qv_fn_DefArt(p, called(p, 0));
         say_text(p, " ");
@@ -217,7 +218,7 @@ int32_t qv_ifn_call_U1062(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1064(qv_process* proc) {
-    return response_text(proc, "In [the domain] [we] ", [](qv_process* p) {
+    return response_text(proc, qv_response_source(143), [](qv_process* p) {
         say_text(p, "In ");
         qv_fn_DefArt(p, called(p, 0));
         say_text(p, " ");
@@ -227,7 +228,7 @@ int32_t qv_ifn_call_U1064(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1066(qv_process* proc) {
-    return response_text(proc, "[regarding the player][can] also see ", [](qv_process* p) {
+    return response_text(proc, qv_response_source(144), [](qv_process* p) {
         qv_set_regarding(p, var(p, qv_var::player), 1, -1);
         conjugate_modal(p, qv_id_ConjugateVerb8);
         say_text(p, " also see ");
@@ -235,7 +236,7 @@ int32_t qv_ifn_call_U1066(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1068(qv_process* proc) {
-    return response_text(proc, "[regarding the player][can] see ", [](qv_process* p) {
+    return response_text(proc, qv_response_source(145), [](qv_process* p) {
         qv_set_regarding(p, var(p, qv_var::player), 1, -1);
         conjugate_modal(p, qv_id_ConjugateVerb8);
         say_text(p, " see ");

@@ -5,6 +5,7 @@
 #include "actions/actions_support.h"
 #include "io/print.h"
 #include "qv_names.h"
+#include "language/responses.h"
 
 using namespace qv_actions;
 
@@ -249,7 +250,7 @@ int32_t qv_ifn_AbbreviatedRoomDescription(qv_process* proc) {
 // Responses: the wrappers issue them, the text routines print their default texts.
 
 int32_t qv_ifn_call_U1400(qv_process* proc) {
-    return response_text(proc, " (on [the intermediate level])", [](qv_process* p) {
+    return response_text(proc, qv_response_source(250), [](qv_process* p) {
         say_text(p, " (on ");
         qv_fn_DefArt(p, called(p, 0));
         say_text(p, ")");
@@ -257,7 +258,7 @@ int32_t qv_ifn_call_U1400(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1402(qv_process* proc) {
-    return response_text(proc, " (in [the intermediate level])", [](qv_process* p) {
+    return response_text(proc, qv_response_source(251), [](qv_process* p) {
         say_text(p, " (in ");
         qv_fn_DefArt(p, called(p, 0));
         say_text(p, ")");

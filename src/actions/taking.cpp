@@ -2,6 +2,7 @@
 // an actor carries, and their responses.
 #include "actions/standard_rules_support.h"
 #include "qv_names.h"
+#include "language/responses.h"
 
 using namespace qv_act;
 
@@ -70,7 +71,7 @@ int32_t qv_ifn_call_U1100(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1099(qv_process* proc) {
-    we_are(proc, "[We] [are] carrying:[line break]", " carrying:");
+    we_are(proc, qv_response_source(151), " carrying:");
     if (var(proc, qv_var::response_source_mode) != 0) return 1;
     const int32_t flags = var(proc, qv_var::paragraph_flags);
     if ((flags & kParaContentExpected) != 0) {
@@ -82,7 +83,7 @@ int32_t qv_ifn_call_U1099(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1102(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [look] through [their] possessions.")) return 1;
+    if (source_mode(proc, qv_response_source(152))) return 1;
     say_The(proc, actor(proc));
     lit(proc, " ");
     say_verb(proc, qv_id_ConjugateVerb9);
@@ -249,12 +250,12 @@ int32_t qv_ifn_call_U1144(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1111(qv_process* proc) {
-    return those_seem(proc, "[regarding the noun][Those] [seem] to be a part of [the whole].", " to be a part of ",
+    return those_seem(proc, qv_response_source(155), " to be a part of ",
                       called(proc, 0));
 }
 
 int32_t qv_ifn_call_U1114(qv_process* proc) {
-    return those_seem(proc, "[regarding the noun][Those] [seem] to belong to [the owner].", " to belong to ",
+    return those_seem(proc, qv_response_source(156), " to belong to ",
                       called(proc, 1));
 }
 
@@ -314,7 +315,7 @@ int32_t qv_ifn_call_U1155(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1151(qv_process* proc) {
-    if (source_mode(proc, "But [regarding the noun][they] [aren't] there now.")) return 1;
+    if (source_mode(proc, qv_response_source(167))) return 1;
     lit(proc, "But ");
     regarding(proc, noun(proc));
     say_phrase(proc, qv_id_call_U187);
@@ -325,6 +326,6 @@ int32_t qv_ifn_call_U1151(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1154(qv_process* proc) {
-    return those_seem(proc, "[regarding the noun][Those] [seem] to belong to [the owner].", " to belong to ",
+    return those_seem(proc, qv_response_source(156), " to belong to ",
                       called(proc, 0));
 }

@@ -12,6 +12,7 @@
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
+#include "language/responses.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ int32_t relative_text(qv_process* proc, const char* before, const char* source) 
 // Responses V and W: "be" agreeing with the list-writer item.
 int32_t are_text(qv_process* proc, bool nothing) {
     if (source_mode(proc)) {
-        quoted_source(proc, nothing ? "[regarding list writer internals][are] nothing"
-                                    : "[regarding list writer internals][are]");
+        quoted_source(proc, nothing ? qv_response_source(34)
+                                    : qv_response_source(33));
         return 1;
     }
     qv_say_step(proc);
@@ -107,7 +108,7 @@ int32_t qv_ifn_LIST_WRITER_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t
 // Response texts.
 int32_t qv_ifn_call_U760(qv_process* proc) {
     if (source_mode(proc)) {
-        quoted_source(proc, "closed, empty[if serial comma option is active],[end if] and providing light");
+        quoted_source(proc, qv_response_source(21));
         return 1;
     }
     // The serial comma option is off: no comma before " and".
@@ -116,21 +117,21 @@ int32_t qv_ifn_call_U760(qv_process* proc) {
     return 1;
 }
 int32_t qv_ifn_call_U776(qv_process* proc) {
-    return relative_text(proc, "on ", "on [if the noun is a person]whom[otherwise]which[end if] ");
+    return relative_text(proc, "on ", qv_response_source(29));
 }
 int32_t qv_ifn_call_U778(qv_process* proc) {
-    return relative_text(proc, ", on top of ", ", on top of [if the noun is a person]whom[otherwise]which[end if] ");
+    return relative_text(proc, ", on top of ", qv_response_source(30));
 }
 int32_t qv_ifn_call_U780(qv_process* proc) {
-    return relative_text(proc, "in ", "in [if the noun is a person]whom[otherwise]which[end if] ");
+    return relative_text(proc, "in ", qv_response_source(31));
 }
 int32_t qv_ifn_call_U782(qv_process* proc) {
-    return relative_text(proc, ", inside ", ", inside [if the noun is a person]whom[otherwise]which[end if] ");
+    return relative_text(proc, ", inside ", qv_response_source(32));
 }
 int32_t qv_ifn_call_U784(qv_process* proc) { return are_text(proc, false); }
 int32_t qv_ifn_call_U786(qv_process* proc) { return are_text(proc, true); }
 int32_t qv_ifn_call_U907(qv_process* proc) {
-    return protagonist_text(proc, qv_xfn_call_U177, " former self", "[our] former self");
+    return protagonist_text(proc, qv_xfn_call_U177, " former self", qv_response_source(94));
 }
 
 // The make named things mentioned rule.

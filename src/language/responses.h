@@ -25,3 +25,7 @@ struct qv_response_declaration {
 
 // The declaration of response r, or nullptr outside 1 to 393.
 const qv_response_declaration* qv_response_declaration_of(int32_t r);
+
+// The declared source text of response r (1 to 393), as a text routine written by
+// hand prints it in source-text mode.
+inline const char* qv_response_source(int32_t r) { return qv_response_declaration_of(r)->source; }

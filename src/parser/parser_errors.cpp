@@ -6,6 +6,7 @@
 #include "language/adaptive_text.h"
 #include "parser/parser_support.h"
 #include "qv_names.h"
+#include "language/responses.h"
 
 using namespace qv_parse;
 
@@ -60,7 +61,7 @@ bool is_object_value(int32_t v) { return v >= 2 && v < kPrepositionValue; }
 // Response texts of the parser error internal rule, letters A to X.
 int32_t qv_ifn_call_U832(qv_process* proc) {
     if (source_mode(proc))
-        return literal_text(proc, "", "I'm not sure what ['][pronoun qw dictionary word]['] refers to.");
+        return literal_text(proc, "", qv_response_source(57));
     qv_say_literal(proc, "I'm not sure what '");
     pronoun_word(proc);
     qv_say_literal(proc, "' refers to.");
@@ -68,7 +69,7 @@ int32_t qv_ifn_call_U832(qv_process* proc) {
 }
 int32_t qv_ifn_call_U834(qv_process* proc) {
     if (source_mode(proc))
-        return literal_text(proc, "", "[We] [can't] see ['][pronoun qw dictionary word]['] ([the noun]) at the moment.");
+        return literal_text(proc, "", qv_response_source(58));
     we(proc);
     cant(proc);
     qv_say_literal(proc, " see '");

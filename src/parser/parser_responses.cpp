@@ -1,10 +1,10 @@
 // The response texts of the parser nothing error internal rule (72 to 77) and of
-// the parser clarification internal rule (83 to 90), with the wrappers that issue
-// them.
+// the parser clarification internal rule (83 to 90) that are written by hand.
 #include <string>
 
 #include "language/adaptive_text.h"
 #include "parser/parser_support.h"
+#include "language/responses.h"
 
 using namespace qv_parse;
 
@@ -48,7 +48,7 @@ int32_t want_text(qv_process* proc, const char* opening, const char* source) {
 // Parser nothing error internal rule.
 int32_t qv_ifn_call_U865(qv_process* proc) {
     if (source_mode(proc))
-        return quoted(proc, "[There] [adapt the verb are from the third person plural] none at all available!");
+        return quoted(proc, qv_response_source(73));
     qv_say_step(proc);
     qv_fn_call_U200(proc);
     qv_say_literal(proc, " ");

@@ -1,4 +1,4 @@
-// The shared pieces of response wrappers and response text routines.
+// The shared pieces of the response text routines written by hand.
 #include "rules/response_text.h"
 
 #include <cctype>

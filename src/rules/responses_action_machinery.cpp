@@ -1,6 +1,5 @@
-// The responses of the action machinery and of the touch and light rules: their
-// wrappers, which issue them, and their text routines, which print them or, in
-// source mode, their source.
+// The response texts of the action machinery and of the touch and light rules that
+// are written by hand (the rest read their declared source).
 #include "qv_names.h"
 #include "qv_routines.h"
 #include "language/adaptive_text.h"
@@ -8,13 +7,12 @@
 #include "rules/rulebooks.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "language/responses.h"
 
 namespace {
 
-// The source forms of the texts.
-constexpr const char* kSource1 = "[It] [are] [if story tense is present tense]now [end if]pitch dark in\n[if story tense is present tense]here[else]there[end if]!";
-constexpr const char* kSource135 = "[current item from the multiple object list]: [run paragraph on]";
-
+// The printed forms of the texts written by hand; their sources are declared with
+// the responses.
 void print1(qv_process* proc) {
     qv_say_phrase(proc, qv_say_id::It);
     qv_say_piece(proc, " ");
@@ -39,6 +37,6 @@ void print135(qv_process* proc) {
 }  // namespace
 
 // Response 1.
-int32_t qv_ifn_call_U720(qv_process* proc) { return qv_response_text(proc, kSource1, print1); }
+int32_t qv_ifn_call_U720(qv_process* proc) { return qv_response_text(proc, qv_response_source(1), print1); }
 // Response 135.
-int32_t qv_ifn_call_U1008(qv_process* proc) { return qv_response_text(proc, kSource135, print135); }
+int32_t qv_ifn_call_U1008(qv_process* proc) { return qv_response_text(proc, qv_response_source(135), print135); }

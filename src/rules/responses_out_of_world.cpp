@@ -1,12 +1,12 @@
-// The responses of the out-of-world actions and of the end of play: their wrappers,
-// which issue them, and their text routines, which print them or, in source mode,
-// their source.
+// The response texts of the out-of-world actions and of the end of play that are
+// written by hand (the rest read their declared source).
 #include "qv_names.h"
 #include "qv_routines.h"
 #include "rules/response_text.h"
 #include "rules/rulebooks.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "language/responses.h"
 
 namespace {
 void score_change(qv_process* proc, const char* opening) {
@@ -20,13 +20,8 @@ void score_change(qv_process* proc, const char* opening) {
     qv_say_piece(proc, "]");
 }
 
-// The source forms of the texts.
-constexpr const char* kSource119 = "[line break]End of transcript.";
-constexpr const char* kSource121 = "[if the story has ended]In that game you scored[otherwise]You have so far scored[end if]\n[score] out of a possible [maximum score], in [turn count] turn[s]";
-constexpr const char* kSource124 = "[bracket]Your score has just gone up by [number understood in words]\npoint[s].[close bracket]";
-constexpr const char* kSource125 = "[bracket]Your score has just gone down by [number understood in words]\npoint[s].[close bracket]";
-constexpr const char* kSource137 = "> [run paragraph on]";
-
+// The printed forms of the texts written by hand; their sources are declared with
+// the responses.
 void print119(qv_process* proc) {
     qv_say_piece(proc, "\n");
     qv_say_piece(proc, "End of transcript.");
@@ -57,12 +52,12 @@ void print137(qv_process* proc) {
 }  // namespace
 
 // Response 119.
-int32_t qv_ifn_call_U958(qv_process* proc) { return qv_response_text(proc, kSource119, print119); }
+int32_t qv_ifn_call_U958(qv_process* proc) { return qv_response_text(proc, qv_response_source(119), print119); }
 // Response 121.
-int32_t qv_ifn_call_U962(qv_process* proc) { return qv_response_text(proc, kSource121, print121); }
+int32_t qv_ifn_call_U962(qv_process* proc) { return qv_response_text(proc, qv_response_source(121), print121); }
 // Response 124.
-int32_t qv_ifn_call_U968(qv_process* proc) { return qv_response_text(proc, kSource124, print124); }
+int32_t qv_ifn_call_U968(qv_process* proc) { return qv_response_text(proc, qv_response_source(124), print124); }
 // Response 125.
-int32_t qv_ifn_call_U970(qv_process* proc) { return qv_response_text(proc, kSource125, print125); }
+int32_t qv_ifn_call_U970(qv_process* proc) { return qv_response_text(proc, qv_response_source(125), print125); }
 // Response 137.
-int32_t qv_ifn_call_U1041(qv_process* proc) { return qv_response_text(proc, kSource137, print137); }
+int32_t qv_ifn_call_U1041(qv_process* proc) { return qv_response_text(proc, qv_response_source(137), print137); }
