@@ -6,6 +6,7 @@
 #include "language/adaptive_text.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
+#include "rules/rules_support.h"
 #include "qv_names.h"
 
 namespace qv_rule_form {
@@ -15,8 +16,6 @@ namespace {
 // Reasons of the rule-tracing line.
 constexpr int32_t kTraceApplies = 0;
 constexpr int32_t kTraceWrongAction = 2;
-
-constexpr int32_t kParagraphCompleted = 1;
 
 void trace(qv_process* proc, int32_t rule, int32_t reason) { qv_fn_DB_Rule(proc, rule, 0, reason); }
 
@@ -105,19 +104,7 @@ int32_t run_blocked_report(qv_process* proc, int32_t fid, int32_t response) {
 int32_t implicitly_take_off(qv_process* proc, int32_t response) {
     if (wearer_of(proc, noun(proc)) != actor(proc)) return 0;
     say_response_value(proc, response);
-    qv_push(proc, var(proc, qv_var::keep_silent));
-    set_var(proc, qv_var::keep_silent, 1);
-    qv_push(proc, var(proc, qv_var::paragraph_printed));
-    qv_push(proc, var(proc, qv_var::paragraph_flags));
-    set_var(proc, qv_var::paragraph_printed, 0);
-    set_var(proc, qv_var::paragraph_flags, 0);
-    qv_fn_TryAction(proc, 0, actor(proc), qv_action::taking_off, noun(proc), 0, 0);
-    qv_fn_DivideParagraphPoint(proc);
-    set_var(proc, qv_var::paragraph_flags, qv_pull(proc));
-    set_var(proc, qv_var::paragraph_printed, qv_pull(proc));
-    if (var(proc, qv_var::paragraph_saved_completed) != 0)
-        set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) | kParagraphCompleted);
-    set_var(proc, qv_var::keep_silent, qv_pull(proc));
+    qv_rules::try_silently(proc, 0, actor(proc), qv_action::taking_off, noun(proc));
     return wearer_of(proc, noun(proc)) == actor(proc) ? 1 : 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include "qv_names.h"
+#include "rules/rules_support.h"
 
 namespace qv_act {
 
@@ -114,21 +115,7 @@ void clarification_break(qv_process* proc) {
     set_var(proc, qv_var::paragraph_flags, 0);
 }
 
-void silent_try(qv_process* proc, int32_t a, int32_t n) {
-    qv_push(proc, var(proc, qv_var::keep_silent));
-    set_var(proc, qv_var::keep_silent, 1);
-    qv_push(proc, var(proc, qv_var::paragraph_printed));
-    qv_push(proc, var(proc, qv_var::paragraph_flags));
-    set_var(proc, qv_var::paragraph_printed, 0);
-    set_var(proc, qv_var::paragraph_flags, 0);
-    qv_fn_TryAction(proc, 0, actor(proc), a, n, 0, 0);
-    qv_fn_DivideParagraphPoint(proc);
-    set_var(proc, qv_var::paragraph_flags, qv_pull(proc));
-    set_var(proc, qv_var::paragraph_printed, qv_pull(proc));
-    if (var(proc, qv_var::paragraph_saved_completed) != 0)
-        set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) | kParaCompleted);
-    set_var(proc, qv_var::keep_silent, qv_pull(proc));
-}
+void silent_try(qv_process* proc, int32_t a, int32_t n) { qv_rules::try_silently(proc, 0, actor(proc), a, n); }
 
 int32_t take_off_first(qv_process* proc, int32_t n) {
     if (actor_is_player(proc)) say(proc, n);

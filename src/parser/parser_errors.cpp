@@ -17,8 +17,9 @@ constexpr int32_t kParagraphNoBreaks = 8;
 bool source_mode(qv_process* proc) { return var(proc, qv_var::response_source_mode) != 0; }
 
 void quoted_source(qv_process* proc, const char* source) {
-    const std::string quoted = std::string("\"") + source + "\"";
-    qv_print_C_string(proc, quoted.c_str());
+    qv_print_C_string(proc, "\"");
+    qv_print_C_string(proc, source);
+    qv_print_C_string(proc, "\"");
 }
 
 int32_t literal_text(qv_process* proc, const char* text, const char* source = nullptr) {

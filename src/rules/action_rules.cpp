@@ -225,19 +225,22 @@ int32_t qv_ifn_ImplicitTake(qv_process* proc, int32_t obj) {
         qv_fn_STANDARD_IMPLICIT_TAKING_RM(proc, 'B', obj, actor);
     set_var(proc, qv_var::paragraph_printed, 0);
     set_var(proc, qv_var::paragraph_flags, 0);
-    qv_push(proc, var(proc, qv_var::keep_silent));
+    try_silently(proc, var(proc, qv_var::action_requester) != 0 ? 1 : 0, actor, qv_action::taking, obj);
+    return qv_parent(proc, obj) == actor ? 1 : 0;
+}
+
+void qv_rules::try_silently(qv_process* proc, int32_t requester, int32_t actor, int32_t action, int32_t noun,
+                            int32_t second) {
+    const int32_t silent = var(proc, qv_var::keep_silent);
+    const int32_t printed = var(proc, qv_var::paragraph_printed);
+    int32_t flags = var(proc, qv_var::paragraph_flags);
     set_var(proc, qv_var::keep_silent, 1);
-    qv_push(proc, var(proc, qv_var::paragraph_printed));
-    qv_push(proc, var(proc, qv_var::paragraph_flags));
     set_var(proc, qv_var::paragraph_printed, 0);
     set_var(proc, qv_var::paragraph_flags, 0);
-    const int32_t req = var(proc, qv_var::action_requester) != 0 ? 1 : 0;
-    qv_fn_TryAction(proc, req, actor, qv_action::taking, obj, 0, 0);
-    divide_paragraph(proc);
-    set_var(proc, qv_var::paragraph_flags, qv_pull(proc));
-    set_var(proc, qv_var::paragraph_printed, qv_pull(proc));
-    if (var(proc, qv_var::paragraph_saved_completed) != 0)
-        set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) | 1);
-    set_var(proc, qv_var::keep_silent, qv_pull(proc));
-    return qv_parent(proc, obj) == actor ? 1 : 0;
+    qv_fn_TryAction(proc, requester, actor, action, noun, second, 0);
+    qv_fn_DivideParagraphPoint(proc);
+    if (var(proc, qv_var::paragraph_saved_completed) != 0) flags |= 1;
+    set_var(proc, qv_var::paragraph_flags, flags);
+    set_var(proc, qv_var::paragraph_printed, printed);
+    set_var(proc, qv_var::keep_silent, silent);
 }

@@ -90,4 +90,9 @@ inline void say_response(qv_process* proc, int32_t value, int32_t p1 = 0, int32_
 // The unavailable-operation notice, written straight to standard output.
 void write_notice(qv_process* proc, const char* operation);
 
+// Tries an action silently: its report is kept quiet, and the paragraph state is left
+// as it was before, marked completed when the tried action completed a paragraph.
+void try_silently(qv_process* proc, int32_t requester, int32_t actor, int32_t action, int32_t noun,
+                  int32_t second = 0);
+
 }  // namespace qv_rules

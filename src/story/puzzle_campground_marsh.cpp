@@ -8,21 +8,6 @@ namespace {
 
 bool player_in(qv_process* proc, int32_t place) { return container_of(proc, player(proc)) == place; }
 
-// Tries an action with its report kept silent and the paragraph state kept as it was.
-void silently_try(qv_process* proc, int32_t action, int32_t n) {
-    int32_t silent = var(proc, qv_var::keep_silent);
-    set_var(proc, qv_var::keep_silent, 1);
-    int32_t printed = var(proc, qv_var::paragraph_printed);
-    int32_t flags = var(proc, qv_var::paragraph_flags);
-    set_var(proc, qv_var::paragraph_printed, 0);
-    set_var(proc, qv_var::paragraph_flags, 0);
-    try_action(proc, action, n);
-    qv_fn_DivideParagraphPoint(proc);
-    set_var(proc, qv_var::paragraph_printed, printed);
-    if (var(proc, qv_var::paragraph_saved_completed) != 0) flags |= 1;
-    set_var(proc, qv_var::paragraph_flags, flags);
-    set_var(proc, qv_var::keep_silent, silent);
-}
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
+#include "rules/rules_support.h"
 
 namespace qv_story {
 
@@ -141,6 +142,11 @@ inline int32_t report_with(qv_process* proc, int32_t rule, const char* text) {
 // Tries the player doing action with the nouns given, through all its stages.
 inline void try_action(qv_process* proc, int32_t action, int32_t n = 0, int32_t s = 0) {
     qv_fn_TryAction(proc, 0, player(proc), action, n, s, 0);
+}
+
+// The same with the action's own report kept quiet and the paragraph state as it was.
+inline void silently_try(qv_process* proc, int32_t action, int32_t n = 0, int32_t s = 0) {
+    qv_rules::try_silently(proc, 0, player(proc), action, n, s);
 }
 
 inline void add_score(qv_process* proc, int32_t points) {

@@ -10,10 +10,7 @@
 #include "world_fixture.h"
 
 struct DebugTest : WorldTest {
-    DebugTest() {
-        run([&] { qv_fn_HeapInitialise(p); });
-        set_var(qv_var::block_value_stack_pointer, qv_addr::block_value_stack_end);
-    }
+    DebugTest() { start_as_a_run(); }
 
     // The story text printed by body, which must end normally.
     std::string say(const std::function<void()>& body) {

@@ -22,7 +22,7 @@ TEST_F(DebugWorldTest, TreeOfAThingNamesItsHolder) {
     NEEDS_NAMES(kCamera, kCar, kMarsh, qv_obj::fireflies);
     EXPECT_EQ(command(qv_id_XTreeSub, kCamera), "a camera (49) (in car 46)\n");
     // A room has no holder: its bare name and no "(in" part; its contents follow.
-    EXPECT_EQ(command(qv_id_XTreeSub, kMarsh).substr(0, 12), "marsh (78) \n");
+    EXPECT_EQ(command(qv_id_XTreeSub, kMarsh).substr(0, 12), "Marsh (78) \n");   // the story names rooms in title case
     // Something out of play without contents: one line.
     EXPECT_EQ(command(qv_id_XTreeSub, qv_obj::fireflies), "fireflies (191) \n");
 }

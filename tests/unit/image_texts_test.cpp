@@ -108,10 +108,12 @@ TEST(ImageTexts, RoomsAndThingsHaveDescriptions) {
     qv_language_process p;
     // Objects that never come into play have none: the two score counters, the
     // stomach, which only holds what was eaten, and object 108, which no rule uses.
-    constexpr int32_t kNeverInPlay[] = {qv_obj::object_108, qv_obj::stomach, qv_obj::ant_alt, qv_obj::emetics_counter};
+    // The tunnel has none either: the cave shows it by its initial appearance.
+    constexpr int32_t kNoDescription[] = {qv_obj::object_108, qv_obj::stomach, qv_obj::ant_alt,
+                                          qv_obj::emetics_counter, qv_obj::tunnel};
     for (int32_t o = 29; o <= 206; ++o) {
         if (!of_class(o, qv_class::room) && !of_class(o, qv_class::thing)) continue;
-        if (std::find(std::begin(kNeverInPlay), std::end(kNeverInPlay), o) != std::end(kNeverInPlay)) continue;
+        if (std::find(std::begin(kNoDescription), std::end(kNoDescription), o) != std::end(kNoDescription)) continue;
         const int32_t value = qv_read_prop_value(p, o, qv_prop::description);
         ASSERT_NE(value, 0) << "object " << o;
         EXPECT_EQ(qv_read_word(p, value, 0), kTextMarker) << "object " << o;

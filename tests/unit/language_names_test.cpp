@@ -148,3 +148,37 @@ TEST_F(Names, CapitalisedPrintingOfTextsAndProperties) {
     QV_SKIP_IF_UNWRITTEN_ROUTINE(p);
     EXPECT_NE(out.find("** Library error 2"), std::string::npos) << out;
 }
+
+// The story's own objects as the world starts: an article of its own ("a unicorn",
+// against the vowel test), mass nouns and pairs named with "some", proper names bare
+// (a proper name with no capitalised form of its own is printed as it stands).
+TEST_F(Names, StoryObjectsTakeTheirArticles) {
+    const struct {
+        int32_t object;
+        const char* indefinite;
+        const char* capitalised;
+    } cases[] = {
+        {qv_obj::unicorn, "a unicorn", "A unicorn"},
+        {qv_obj::uniform, "a uniform", "A uniform"},
+        {qv_obj::u_photo, "a U-photo", "A U-photo"},
+        {qv_obj::oil_canister, "an oil canister", "An oil canister"},
+        {qv_obj::water, "some water", "Some water"},
+        {qv_obj::birdseed, "some birdseed", "Some birdseed"},
+        {qv_obj::crushed_glass, "some crushed glass", "Some crushed glass"},
+        {qv_obj::chocolate_filling, "some chocolate filling", "Some chocolate filling"},
+        {qv_obj::black_spray_paint, "some black spray paint", "Some black spray paint"},
+        {qv_obj::scissors, "scissors", "scissors"},
+        {qv_obj::bear_traps, "some bear traps", "Some bear traps"},
+        {qv_obj::woolgrim_senior, "the figure", "the figure"},
+        {qv_obj::tobrin_quillane, "Tobrin Quillane", "Tobrin Quillane"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = p.run([&] {
+            qv_fn_IndefArt(p, c.object);
+            qv_print_C_string(p, "|");
+            qv_fn_CIndefArt(p, c.object);
+        });
+        QV_SKIP_IF_UNWRITTEN_ROUTINE(p);
+        EXPECT_EQ(out, std::string(c.indefinite) + "|" + c.capitalised) << "object " << c.object;
+    }
+}

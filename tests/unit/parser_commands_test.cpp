@@ -17,14 +17,7 @@ constexpr int32_t kScriptRoom = 128 * 4 - kScriptOffset;   // the stack holds 12
 
 struct ParsedCommands : WorldTest {
     ParsedCommands() {
-        // What the start of a run sets up before the first command: the heap, the
-        // block-value stack and the Unicode flag; the windows, and no command yet
-        // for AGAIN to repeat.
-        const qv_captured_run start = run([&] {
-            qv_fn_INITIALISE_MEMORY_R(p);
-            qv_fn_VM_Initialise(p);
-        });
-        EXPECT_EQ(start.exit_code, -1) << start.output;
+        start_as_a_run();
         position(qv_obj::parking_lot);
         // A parse that wants a line the script does not hold ends the run.
         qv_set_process_sender(p, nullptr);

@@ -38,6 +38,17 @@ struct WorldTest : ::testing::Test {
         qv_write_word(p, qv_addr::run_time_problem_record, 6, 1);   // problems suspended
     }
 
+    // What the start of a run sets up before the first command: the heap, the
+    // block-value stack and the Unicode flag; the windows, and no command yet for
+    // AGAIN to repeat. Names and texts print through these.
+    void start_as_a_run() {
+        const qv_captured_run start = run([&] {
+            qv_fn_INITIALISE_MEMORY_R(p);
+            qv_fn_VM_Initialise(p);
+        });
+        EXPECT_EQ(start.exit_code, -1) << start.output;
+    }
+
     int32_t var(int32_t n) { return qv_read_variable(p, n); }
     void set_var(int32_t n, int32_t v) { qv_write_variable(p, n, v); }
     bool has(int32_t o, int32_t prop) { return qv_read_prop_value(p, o, prop) != 0; }

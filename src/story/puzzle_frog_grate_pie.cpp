@@ -1,0 +1,264 @@
+// The meadow's puzzles: the mud puddle whose footprint gives the player away
+// and the chocolate filling that patches it, the freshly-baked pie on the
+// windowsill, the grate down into the cave with its one-use key, and the poison
+// dart frog of the marsh, which is neither food nor a gift.
+#include "story/story_rule_shape.h"
+#include "qv_names.h"
+
+using namespace qv_story;
+
+namespace {
+
+bool players_action_on(qv_process* proc, int32_t action, int32_t n) {
+    return players_action(proc, action) && noun(proc) == n;
+}
+bool players_action_on(qv_process* proc, int32_t action, int32_t n, int32_t s) {
+    return players_action(proc, action) && noun(proc) == n && second_noun(proc) == s;
+}
+
+bool is_a(qv_process* proc, int32_t v, int32_t cls) { return qv_ofclass(proc, v, cls) != 0; }
+
+bool player_holds_key(qv_process* proc) { return holder_of(proc, qv_obj::key) == player(proc); }
+
+
+// The same refusal for handing the pie or its filling to anyone.
+constexpr const char* kTooUnhealthy = "That's too unhealthy for this game.";
+
+// Giving `what` to a member of `cls`: refused as too unhealthy.
+int32_t refuse_giving(qv_process* proc, int32_t rule, int32_t what, int32_t cls) {
+    if (!players_action_on(proc, qv_action::giving_to, what) || !is_a(proc, second_noun(proc), cls))
+        return not_applicable(proc, rule);
+    return refuse_with(proc, rule, kTooUnhealthy);
+}
+
+// Hands the chocolate filling over to putting it on the mud puddle.
+int32_t put_filling_on_puddle(qv_process* proc, int32_t rule) {
+    applies_to_noun(proc, rule);
+    try_action(proc, qv_action::putting_on, qv_obj::chocolate_filling, qv_obj::mud_puddle);
+    return fail(proc);
+}
+
+// Hands an action on the pie over to opening it.
+int32_t open_the_pie(qv_process* proc, int32_t rule) {
+    applies_to_noun(proc, rule);
+    try_action(proc, qv_action::opening, qv_obj::freshly_baked_pie);
+    return fail(proc);
+}
+
+// Hands an action on the grate over to unlocking it with the key.
+void unlock_with_key(qv_process* proc) {
+    try_action(proc, qv_action::unlocking_with, qv_obj::grate, qv_obj::key);
+}
+
+}  // namespace
+
+// Instead of eating the frog.
+int32_t qv_ifn_call_U2828(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::eating, qv_obj::poison_dart_frog)) return not_applicable(proc, qv_id_call_U2828);
+    return refuse_with(proc, qv_id_call_U2828,
+                       "That frog is loaded with a strong muscle relaxant. Far too dangerous to eat, but it goes "
+                       "straight in through the skin. Preferably someone else's.");
+}
+
+// Instead of giving the frog to something.
+int32_t qv_ifn_call_U2829(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::giving_to, qv_obj::poison_dart_frog) ||
+        !is_a(proc, second_noun(proc), qv_class::thing))
+        return not_applicable(proc, qv_id_call_U2829);
+    return refuse_with(proc, qv_id_call_U2829, "You can't just go around trying to poison things.");
+}
+
+// Instead of examining the uncounted mud puddle: the player slips and leaves a
+// footprint, which costs a point until it is patched.
+int32_t qv_ifn_call_U2830(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::examining, qv_obj::mud_puddle) || !uncounted(proc, qv_obj::mud_puddle))
+        return not_applicable(proc, qv_id_call_U2830);
+    applies_to_noun(proc, qv_id_call_U2830);
+    if (location_of(proc, qv_obj::gnawed_tree) == qv_obj::river) {
+        say_line(proc,
+                 "As you move toward the puddle, you slip and leave a giant footprint in the muddy river. Your "
+                 "tracks give away your presence. You'll need to fix that somehow.");
+        make_counted(proc, qv_obj::mud_puddle);
+        add_score(proc, -1);
+        write_property(proc, qv_obj::feet, qv_prop::muddy, 1);
+    }
+    return fail(proc);
+}
+
+// Instead of opening the grate when the grate is locked.
+int32_t qv_ifn_call_U2831(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::opening, qv_obj::grate)) return not_applicable(proc, qv_id_call_U2831);
+    set_var(proc, qv_var::self, var(proc, qv_var::actor));
+    if (qv_read_prop_value(proc, qv_obj::grate, qv_prop::locked) == 0) return not_applicable(proc, qv_id_call_U2831);
+    if (player_holds_key(proc)) return refuse_with(proc, qv_id_call_U2831, "You need to unlock the grate first.");
+    return refuse_with(proc, qv_id_call_U2831, "You need the key to the grate before you open it.");
+}
+
+// Instead of inserting the key into the grate.
+int32_t qv_ifn_call_U2832(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::key, qv_obj::grate))
+        return not_applicable(proc, qv_id_call_U2832);
+    applies_to_noun(proc, qv_id_call_U2832);
+    unlock_with_key(proc);
+    return fail(proc);
+}
+
+// After unlocking the grate with the key when the player has the key for the
+// first time: the key has done its work.
+int32_t qv_ifn_call_U2833(qv_process* proc) {
+    if (!past_action(proc, 29, 1, 1)) return not_applicable(proc, qv_id_call_U2833);
+    applies_to_noun(proc, qv_id_call_U2833);
+    say_line(proc, "The grate is now unlocked. You dispose of the key.");
+    remove_from_play(proc, qv_obj::key);
+    return succeed(proc);
+}
+
+// Instead of entering the windowsill.
+int32_t qv_ifn_call_U2834(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::entering, qv_obj::windowsill)) return not_applicable(proc, qv_id_call_U2834);
+    return refuse_with(proc, qv_id_call_U2834, "You can't get into the cabin that way.");
+}
+
+// Instead of closing the grate.
+int32_t qv_ifn_call_U2835(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::closing, qv_obj::grate)) return not_applicable(proc, qv_id_call_U2835);
+    return refuse_with(proc, qv_id_call_U2835, "You don't need to close it ever again.");
+}
+
+// Instead of locking the grate (the one-noun locking).
+int32_t qv_ifn_call_U2837(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::locking, qv_obj::grate)) return not_applicable(proc, qv_id_call_U2837);
+    return refuse_with(proc, qv_id_call_U2837, "You don't have to lock it ever again.");
+}
+
+// Instead of locking the grate with the key.
+int32_t qv_ifn_call_U2838(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::locking_with, qv_obj::grate, qv_obj::key))
+        return not_applicable(proc, qv_id_call_U2838);
+    return refuse_with(proc, qv_id_call_U2838, "You don't need to lock it ever again.");
+}
+
+// Instead of unlocking the grate (the one-noun unlocking): with the key in
+// hand it becomes unlocking the grate with the key.
+int32_t qv_ifn_call_U2840(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::unlocking, qv_obj::grate)) return not_applicable(proc, qv_id_call_U2840);
+    applies_to_noun(proc, qv_id_call_U2840);
+    if (player_holds_key(proc))
+        unlock_with_key(proc);
+    else
+        say_line(proc, "You don't have a key to unlock the grate with.");
+    return fail(proc);
+}
+
+// Instead of closing the pie.
+int32_t qv_ifn_call_U2841(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::closing, qv_obj::freshly_baked_pie)) return not_applicable(proc, qv_id_call_U2841);
+    return refuse_with(proc, qv_id_call_U2841, "You've broken the pie open; there's no way to close it again.");
+}
+
+// Instead of cutting the pie.
+int32_t qv_ifn_call_U2842(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::cutting, qv_obj::freshly_baked_pie)) return not_applicable(proc, qv_id_call_U2842);
+    return open_the_pie(proc, qv_id_call_U2842);
+}
+
+// Instead of attacking the pie.
+int32_t qv_ifn_call_U2843(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::attacking, qv_obj::freshly_baked_pie)) return not_applicable(proc, qv_id_call_U2843);
+    return open_the_pie(proc, qv_id_call_U2843);
+}
+
+// After opening the pie.
+int32_t qv_ifn_call_U2844(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::opening, qv_obj::freshly_baked_pie)) return not_applicable(proc, qv_id_call_U2844);
+    applies_to_noun(proc, qv_id_call_U2844);
+    say_line(proc, "You break the pie's crust and see what's inside.");
+    line_break(proc);
+    if (container_of(proc, qv_obj::chocolate_filling) == qv_obj::freshly_baked_pie)
+        say_line(proc, "It's filled with chocolate filling.");
+    return succeed(proc);
+}
+
+// Instead of eating the pie; the hint lasts while the mud puddle does.
+int32_t qv_ifn_call_U2845(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::eating, qv_obj::freshly_baked_pie)) return not_applicable(proc, qv_id_call_U2845);
+    applies_to_noun(proc, qv_id_call_U2845);
+    say(proc, "That would be too unhealthy for this game.");
+    if (container_of(proc, qv_obj::mud_puddle) == qv_obj::meadow) say(proc, " Maybe its contents will prove useful, though.");
+    new_line(proc);
+    return fail(proc);
+}
+
+// After taking the chocolate filling: the crust is gone.
+int32_t qv_ifn_call_U2846(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::taking, qv_obj::chocolate_filling)) return not_applicable(proc, qv_id_call_U2846);
+    applies_to_noun(proc, qv_id_call_U2846);
+    say_line(proc, "You scoop up a glob of chocolate filling; the crust itself crumbles into oblivion.");
+    remove_from_play(proc, qv_obj::freshly_baked_pie);
+    return succeed(proc);
+}
+
+// Instead of patching the mud puddle with the chocolate filling.
+int32_t qv_ifn_call_U2848(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::patching_with, qv_obj::mud_puddle, qv_obj::chocolate_filling))
+        return not_applicable(proc, qv_id_call_U2848);
+    return put_filling_on_puddle(proc, qv_id_call_U2848);
+}
+
+// Instead of inserting the chocolate filling into the mud puddle.
+int32_t qv_ifn_call_U2849(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::chocolate_filling, qv_obj::mud_puddle))
+        return not_applicable(proc, qv_id_call_U2849);
+    return put_filling_on_puddle(proc, qv_id_call_U2849);
+}
+
+// Instead of putting the chocolate filling on the mud puddle: the filling
+// patches the footprint, once, and wins the point back with interest.
+int32_t qv_ifn_call_U2850(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::chocolate_filling, qv_obj::mud_puddle))
+        return not_applicable(proc, qv_id_call_U2850);
+    applies_to_noun(proc, qv_id_call_U2850);
+    if (counted(proc, qv_obj::mud_puddle) && uncounted(proc, qv_obj::chocolate_filling)) {
+        silently_try(proc, qv_action::taking, qv_obj::chocolate_filling);
+        say_line(proc, "You patch up your footprint with the chocolate pie filling.");
+        add_score(proc, 2);
+        make_counted(proc, qv_obj::chocolate_filling);
+        remove_from_play(proc, qv_obj::chocolate_filling);
+    } else if (uncounted(proc, qv_obj::mud_puddle)) {
+        say_line(proc, "The surface of the mud puddle is unbroken; there's no reason to patch it right now.");
+    }
+    return fail(proc);
+}
+
+// Instead of giving the freshly-baked pie to an animal.
+int32_t qv_ifn_call_U2851(qv_process* proc) {
+    return refuse_giving(proc, qv_id_call_U2851, qv_obj::freshly_baked_pie, qv_class::animal);
+}
+
+// Instead of giving the freshly-baked pie to a person.
+int32_t qv_ifn_call_U2852(qv_process* proc) {
+    return refuse_giving(proc, qv_id_call_U2852, qv_obj::freshly_baked_pie, qv_class::person);
+}
+
+// Instead of giving the chocolate filling to an animal.
+int32_t qv_ifn_call_U2853(qv_process* proc) {
+    return refuse_giving(proc, qv_id_call_U2853, qv_obj::chocolate_filling, qv_class::animal);
+}
+
+// Instead of giving the chocolate filling to a person.
+int32_t qv_ifn_call_U2854(qv_process* proc) {
+    return refuse_giving(proc, qv_id_call_U2854, qv_obj::chocolate_filling, qv_class::person);
+}
+
+// Instead of eating the chocolate filling.
+int32_t qv_ifn_call_U2855(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::eating, qv_obj::chocolate_filling)) return not_applicable(proc, qv_id_call_U2855);
+    return refuse_with(proc, qv_id_call_U2855, kTooUnhealthy);
+}
+
+// Instead of eating the pie (the second such rule; the first always decides
+// before the runner reaches this one).
+int32_t qv_ifn_call_U2856(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::eating, qv_obj::freshly_baked_pie)) return not_applicable(proc, qv_id_call_U2856);
+    return refuse_with(proc, qv_id_call_U2856, kTooUnhealthy);
+}
