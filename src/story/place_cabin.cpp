@@ -99,7 +99,7 @@ int32_t reveal(qv_process* proc) {
     if (counted(proc, qv_obj::outhouse)) say(proc, "toilet cleaner-soaked ");
     say(proc, wearer_of(proc, qv_obj::uniform) == player(proc) ? "underclothes" : "uniform");
     say_line(proc,
-             ", and beneath them he is a sasquatch. Then he peels off the sasquatch suit, and beneath that he is a "
+             ", and beneath it all he is a sasquatch. Then he peels off the sasquatch suit, and beneath that he is a "
              "human after all.");
     line_break(proc);
     say(proc, "He holds up an ID card and says:");

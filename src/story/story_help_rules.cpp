@@ -72,7 +72,7 @@ int32_t qv_ifn_call_U2422(qv_process* proc) {
     qv_print_char(proc, '\n');
     title(proc);
     say(proc,
-        " was written by Perrin Ashcombe for the Hollowmere Interactive Fiction Festival of 2023. Comments, "
+        " was written by Quill & Wren for the Hollowmere Interactive Fiction Festival of 2023. Comments, "
         "bug reports and sightings of large hairy fathers are welcome at woolgrim.quarrow@example.org or in "
         "the festival's forum.");
     paragraph_break(proc);
