@@ -141,19 +141,6 @@ int32_t qv_ifn_call_U1179(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1167(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(172))) return 1;
-    say_we(proc);
-    lit(proc, " ");
-    say_modal(proc, qv_id_ConjugateVerb15, 0);
-    lit(proc, " got ");
-    regarding(proc, noun(proc));
-    say_step(proc);
-    qv_fn_call_U185(proc, 2);
-    lit(proc, ".");
-    return 1;
-}
-
 // Also the text of the other "first taking ... off" responses, whose routines
 // forward to it.
 

@@ -227,19 +227,3 @@ int32_t qv_ifn_call_U1064(qv_process* proc) {
     });
 }
 
-int32_t qv_ifn_call_U1066(qv_process* proc) {
-    return response_text(proc, qv_response_source(144), [](qv_process* p) {
-        qv_set_regarding(p, var(p, qv_var::player), 1, -1);
-        conjugate_modal(p, qv_id_ConjugateVerb8);
-        say_text(p, " also see ");
-    });
-}
-
-int32_t qv_ifn_call_U1068(qv_process* proc) {
-    return response_text(proc, qv_response_source(145), [](qv_process* p) {
-        qv_set_regarding(p, var(p, qv_var::player), 1, -1);
-        conjugate_modal(p, qv_id_ConjugateVerb8);
-        say_text(p, " see ");
-    });
-}
-

@@ -82,17 +82,6 @@ int32_t qv_ifn_call_U1099(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_call_U1102(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(152))) return 1;
-    say_The(proc, actor(proc));
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb9);
-    lit(proc, " through ");
-    say_phrase(proc, qv_id_call_U189);
-    lit(proc, " possessions.");
-    return 1;
-}
-
 // ---- Taking ----
 
 // The can't take yourself rule.
@@ -312,17 +301,6 @@ int32_t qv_ifn_call_U1152(qv_process* proc) {
 int32_t qv_ifn_call_U1155(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1155, is(proc, noun(proc), qv_class::thing))) return 0;
     return qv_fn_GVS_Convert(proc, qv_action::taking, noun(proc), 0);
-}
-
-int32_t qv_ifn_call_U1151(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(167))) return 1;
-    lit(proc, "But ");
-    regarding(proc, noun(proc));
-    say_phrase(proc, qv_id_call_U187);
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb5);
-    lit(proc, " there now.");
-    return 1;
 }
 
 int32_t qv_ifn_call_U1154(qv_process* proc) {

@@ -30,28 +30,6 @@ void quoted_source(qv_process* proc, const char* source) {
     qv_print_C_string(proc, quoted.c_str());
 }
 
-// After a substitution that printed: content that was expected again has come.
-void after_substitution(qv_process* proc) {
-    const int32_t flags = qv_read_variable(proc, qv_var::paragraph_flags);
-    if (flags & QV_PARA_CONTENT_EXPECTED) {
-        qv_write_variable(proc, qv_var::paragraph_flags, flags & ~QV_PARA_CONTENT_EXPECTED);
-        qv_write_variable(proc, qv_var::paragraph_printed, 1);
-    }
-}
-
-// Responses R to U: the words around "whom" for a person, else "which".
-int32_t relative_text(qv_process* proc, const char* before, const char* source) {
-    if (source_mode(proc)) {
-        quoted_source(proc, source);
-        return 1;
-    }
-    qv_say_literal(proc, before);
-    const bool person = qv_ofclass(proc, qv_read_variable(proc, qv_var::noun), qv_class::person) != 0;
-    qv_say_literal(proc, person ? "whom" : "which");
-    qv_say_literal(proc, " ");
-    return 1;
-}
-
 // Responses V and W: "be" agreeing with the list-writer item.
 int32_t are_text(qv_process* proc, bool nothing) {
     if (source_mode(proc)) {
@@ -64,19 +42,6 @@ int32_t are_text(qv_process* proc, bool nothing) {
     qv_fn_ConjugateVerb1(proc, -1, qv_fn_PNToVP(proc, 0), qv_read_variable(proc, qv_var::story_tense));
     qv_write_variable(proc, qv_var::paragraph_printed, 1);
     if (nothing) qv_say_literal(proc, " nothing");
-    return 1;
-}
-
-// Responses 92 to 94: the player's pronouns.
-int32_t protagonist_text(qv_process* proc, int32_t (*pronoun)(qv_process*), const char* tail, const char* source) {
-    if (source_mode(proc)) {
-        quoted_source(proc, source);
-        return 1;
-    }
-    qv_say_step(proc);
-    pronoun(proc);
-    after_substitution(proc);
-    if (tail != nullptr) qv_say_literal(proc, tail);
     return 1;
 }
 
@@ -116,23 +81,8 @@ int32_t qv_ifn_call_U760(qv_process* proc) {
     qv_say_literal(proc, " and providing light");
     return 1;
 }
-int32_t qv_ifn_call_U776(qv_process* proc) {
-    return relative_text(proc, "on ", qv_response_source(29));
-}
-int32_t qv_ifn_call_U778(qv_process* proc) {
-    return relative_text(proc, ", on top of ", qv_response_source(30));
-}
-int32_t qv_ifn_call_U780(qv_process* proc) {
-    return relative_text(proc, "in ", qv_response_source(31));
-}
-int32_t qv_ifn_call_U782(qv_process* proc) {
-    return relative_text(proc, ", inside ", qv_response_source(32));
-}
 int32_t qv_ifn_call_U784(qv_process* proc) { return are_text(proc, false); }
 int32_t qv_ifn_call_U786(qv_process* proc) { return are_text(proc, true); }
-int32_t qv_ifn_call_U907(qv_process* proc) {
-    return protagonist_text(proc, qv_xfn_call_U177, " former self", qv_response_source(94));
-}
 
 // The make named things mentioned rule.
 int32_t qv_ifn_call_U1026(qv_process* proc) {

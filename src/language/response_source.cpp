@@ -12,6 +12,7 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "runtime/objects.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr int32_t kStoryTensePast = 2;
 enum class piece_kind { pronoun, name, regarding, verb, modal, clarification_break, mark, condition, otherwise, end_if };
 
 // A condition of a response text.
-enum condition_kind : int32_t { kPresentTense, kPastTense, kAmericanDialect };
+enum condition_kind : int32_t { kPresentTense, kPastTense, kAmericanDialect, kNounIsPerson };
 
 struct substitution {
     const char* token;
@@ -45,6 +46,9 @@ constexpr substitution kSubstitutions[] = {
     {"There", piece_kind::pronoun, qv_id_call_U200, 0, 0},
     {"There's", piece_kind::pronoun, qv_id_call_U204, 0, 0},
     {"It", piece_kind::pronoun, qv_id_call_U199, 0, 0},
+    {"our", piece_kind::pronoun, qv_id_call_U177, 0, 0},
+    {"they", piece_kind::pronoun, qv_id_call_U187, 0, 0},
+    {"their", piece_kind::pronoun, qv_id_call_U189, 0, 0},
     {"The actor", piece_kind::name, qv_var::actor, 1, 0},
     {"the noun", piece_kind::name, qv_var::noun, 0, 0},
     {"The noun", piece_kind::name, qv_var::noun, 1, 0},
@@ -52,13 +56,16 @@ constexpr substitution kSubstitutions[] = {
     {"The second noun", piece_kind::name, qv_var::second_noun, 1, 0},
     {"regarding the noun", piece_kind::regarding, qv_var::noun, 0, 0},
     {"regarding the second noun", piece_kind::regarding, qv_var::second_noun, 0, 0},
+    {"regarding the player", piece_kind::regarding, qv_var::player, 0, 0},
     {"command clarification break", piece_kind::clarification_break, 0, 0, 0},
     {"bracket", piece_kind::mark, '[', 0, 0},
     {"close bracket", piece_kind::mark, ']', 0, 0},
     {"if story tense is present tense", piece_kind::condition, 0, kPresentTense, 0},
     {"if story tense is the past tense", piece_kind::condition, 0, kPastTense, 0},
     {"if American dialect option is active", piece_kind::condition, 0, kAmericanDialect, 0},
+    {"if the noun is a person", piece_kind::condition, 0, kNounIsPerson, 0},
     {"otherwise", piece_kind::otherwise, 0, 0, 0},
+    {"else", piece_kind::otherwise, 0, 0, 0},
     {"end if", piece_kind::end_if, 0, 0, 0},
     // Verbs, positive form.
     {"achieve", piece_kind::verb, qv_id_ConjugateVerb17, -1, 0},
@@ -120,6 +127,7 @@ constexpr substitution kSubstitutions[] = {
     {"can't give", piece_kind::modal, qv_id_ConjugateVerb2, -1, qv_id_ConjugateVerb37},
     {"can't set", piece_kind::modal, qv_id_ConjugateVerb2, -1, qv_id_ConjugateVerb58},
     {"can't", piece_kind::modal, qv_id_ConjugateVerb2, -1, 0},
+    {"haven't", piece_kind::modal, qv_id_ConjugateVerb15, -1, 0},
     {"can't see", piece_kind::modal, qv_id_ConjugateVerb2, -1, qv_id_ConjugateVerb3},
     {"can't go", piece_kind::modal, qv_id_ConjugateVerb2, -1, qv_id_ConjugateVerb22},
     {"can't put", piece_kind::modal, qv_id_ConjugateVerb2, -1, qv_id_ConjugateVerb16},
@@ -149,6 +157,7 @@ bool condition_holds(qv_process* proc, int32_t which) {
     switch (which) {
         case kPresentTense: return tense == kStoryTensePresent;
         case kPastTense: return tense == kStoryTensePast;
+        case kNounIsPerson: return qv_ofclass(proc, var(proc, qv_var::noun), qv_class::person) != 0;
         default: return false;  // the American dialect option is off
     }
 }

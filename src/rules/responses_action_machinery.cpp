@@ -11,19 +11,6 @@
 
 namespace {
 
-// The printed forms of the texts written by hand; their sources are declared with
-// the responses.
-void print1(qv_process* proc) {
-    qv_say_phrase(proc, qv_say_id::It);
-    qv_say_piece(proc, " ");
-    qv_say_verb(proc, qv_say_id::be);
-    qv_say_piece(proc, " ");
-    const bool present = qv_read_variable(proc, qv_var::story_tense) == 1;
-    if (present) qv_say_piece(proc, "now ");
-    qv_say_piece(proc, "pitch dark in ");
-    qv_say_piece(proc, present ? "here" : "there");
-    qv_say_piece(proc, "!");
-}
 void print135(qv_process* proc) {
     const int32_t saved_mode = qv_read_variable(proc, qv_var::indefinite_mode);
     qv_write_variable(proc, qv_var::indefinite_mode, -1);
@@ -36,7 +23,5 @@ void print135(qv_process* proc) {
 
 }  // namespace
 
-// Response 1.
-int32_t qv_ifn_call_U720(qv_process* proc) { return qv_response_text(proc, qv_response_source(1), print1); }
 // Response 135.
 int32_t qv_ifn_call_U1008(qv_process* proc) { return qv_response_text(proc, qv_response_source(135), print135); }
