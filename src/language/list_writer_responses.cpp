@@ -1,5 +1,6 @@
-// The responses of the list writer internal rule (the words the list writer prints
-// of its own), the darkness name and the protagonist's names, and the two small
+// The response texts of the list writer internal rule (the words the list writer
+// prints of its own) that are written by hand, its response routine and those of
+// the darkness name and the protagonist's names, and the two small
 // rules around printed names: printing a number of something and making named
 // things mentioned.
 #include <string>
