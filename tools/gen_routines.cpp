@@ -1,16 +1,24 @@
 // Reads the routine registry and writes the routine header, the call entries and
 // the dispatch table; or, with `census`, counts the written routines.
 //
-//   gen_routines generate <routines.list> <out.h> <out.cpp>
-//   gen_routines census <routines.list> [--missing]
+//   gen_routines generate <routines.list> <rule_names.tsv> <rulebooks.list> <out.h> <out.cpp>
+//   gen_routines census <routines.list> <rule_names.tsv> <rulebooks.list> [--missing]
+//
+// The header also names every numbered routine (call_U...) that has a declared rule or
+// rulebook name by what it is: qv_id_NAME and an inline qv_fn_NAME that calls its
+// qv_fn_call_U... entry (see routine_aliases.h). The census prints these names beside
+// the routines still to write.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "routine_aliases.h"
 
 namespace {
 
@@ -98,7 +106,38 @@ std::string arg_list(int n) {
 
 bool has_entries(const Routine& r) { return r.stack || r.params >= 0; }
 
-void generate(const std::vector<Routine>& routines, const char* header_path, const char* source_path) {
+// The descriptive names of the numbered routines; any clash stops the generator.
+routine_aliases::Aliases aliases_of(const std::vector<Routine>& routines, const char* rule_names,
+                                    const char* rulebooks) {
+    std::vector<routine_aliases::Registered> registry;
+    for (const auto& r : routines) registry.push_back({r.id, r.name});
+    auto aliases = routine_aliases::derive(registry, rule_names, rulebooks);
+    for (const auto& e : aliases.errors) std::cerr << "gen_routines: " << e << "\n";
+    if (!aliases.errors.empty()) std::exit(1);
+    return aliases;
+}
+
+// The alias entries: the id, and where the routine has call entries, an inline call
+// entry with the same parameters and defaults.
+void write_aliases(std::ostream& h, const std::vector<Routine>& routines, const routine_aliases::Aliases& aliases) {
+    h << "\n// Numbered routines by what they are: the snake case of their rule or rulebook name\n"
+         "// (data/debug/rule_names.tsv, data/rules/rulebooks.list), with the function id added\n"
+         "// where several routines share a name.\n";
+    for (const auto& a : aliases.list) {
+        const Routine& r = routines[size_t(a.id - kFirstId)];
+        h << "constexpr int32_t qv_id_" << a.name << " = qv_id_" << r.name << ";\n";
+        if (r.stack) {
+            h << "inline int32_t qv_fn_" << a.name << "(qv_process* proc, int32_t argc) { return qv_fn_" << r.name
+              << "(proc, argc); }\n";
+        } else if (r.params >= 0) {
+            h << "inline int32_t qv_fn_" << a.name << "(" << param_list(r.params, true, true) << ") { return qv_fn_"
+              << r.name << "(" << arg_list(r.params) << "); }\n";
+        }
+    }
+}
+
+void generate(const std::vector<Routine>& routines, const routine_aliases::Aliases& aliases, const char* header_path,
+              const char* source_path) {
     std::ofstream h(header_path);
     h << "// Generated from src/runtime/routines.list by tools/gen_routines.cpp; do not edit.\n"
          "#pragma once\n\n#include <cstdint>\n\n#include \"runtime/process.h\"\n\n";
@@ -116,6 +155,7 @@ void generate(const std::vector<Routine>& routines, const char* header_path, con
         }
         h << "int32_t qv_xfn_" << r.name << "(qv_process* proc);\n";
     }
+    write_aliases(h, routines, aliases);
 
     std::ofstream c(source_path);
     c << "// Generated from src/runtime/routines.list by tools/gen_routines.cpp; do not edit.\n"
@@ -183,13 +223,22 @@ void generate(const std::vector<Routine>& routines, const char* header_path, con
          "    return kNames[id - " << kFirstId << "];\n}\n";
 }
 
-int census(const std::vector<Routine>& routines, bool missing) {
-    int written = 0;
+int census(const std::vector<Routine>& routines, const routine_aliases::Aliases& aliases, bool missing) {
+    std::map<int, std::string> named;
+    for (const auto& a : aliases.list) named[a.id] = a.name;
+    int written = 0, numbered = 0;
     for (const auto& r : routines) {
-        if (r.body != "todo") ++written;
-        else if (missing) std::printf("%d %s\n", r.id, r.name.c_str());
+        if (routine_aliases::is_numbered(r.name)) ++numbered;
+        if (r.body != "todo") {
+            ++written;
+        } else if (missing) {
+            auto alias = named.find(r.id);
+            std::printf("%d %s%s%s\n", r.id, r.name.c_str(), alias == named.end() ? "" : " ",
+                        alias == named.end() ? "" : alias->second.c_str());
+        }
     }
     std::printf("written %d of %zu\n", written, routines.size());
+    std::printf("named by what they are: %zu of %d numbered routines\n", aliases.list.size(), numbered);
     return 0;
 }
 
@@ -197,14 +246,16 @@ int census(const std::vector<Routine>& routines, bool missing) {
 
 int main(int argc, char** argv) {
     std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "generate" && argc == 5) {
-        generate(read_registry(argv[2]), argv[3], argv[4]);
+    if (mode == "generate" && argc == 7) {
+        const auto routines = read_registry(argv[2]);
+        generate(routines, aliases_of(routines, argv[3], argv[4]), argv[5], argv[6]);
         return 0;
     }
-    if (mode == "census" && (argc == 3 || argc == 4)) {
-        return census(read_registry(argv[2]), argc == 4 && std::string(argv[3]) == "--missing");
+    if (mode == "census" && (argc == 5 || argc == 6)) {
+        const auto routines = read_registry(argv[2]);
+        return census(routines, aliases_of(routines, argv[3], argv[4]), argc == 6 && std::string(argv[5]) == "--missing");
     }
-    std::cerr << "usage: gen_routines generate <routines.list> <out.h> <out.cpp>\n"
-                 "       gen_routines census <routines.list> [--missing]\n";
+    std::cerr << "usage: gen_routines generate <routines.list> <rule_names.tsv> <rulebooks.list> <out.h> <out.cpp>\n"
+                 "       gen_routines census <routines.list> <rule_names.tsv> <rulebooks.list> [--missing]\n";
     return 2;
 }

@@ -3,8 +3,11 @@
 //   which NAME_OR_ID...
 //
 // For a routine (by name, by qv_ifn_/qv_fn_/qv_xfn_ name, or by function id): its
-// line of src/runtime/routines.list and the file and line of its body qv_ifn_NAME in
-// src/. For a declared name (car, qv_obj::car, obj:car; or an id, which matches every
+// line of src/runtime/routines.list, its descriptive name where it has one, and the
+// file and line of its body qv_ifn_NAME in src/. A numbered routine is also found by
+// its descriptive name (qv_fn_/qv_id_ too), by that name without the id that tells
+// apart routines sharing a name (which finds them all), or by its printed rule or
+// rulebook name as declared ("don't mention scenery in room descriptions rule"). For a declared name (car, qv_obj::car, obj:car; or an id, which matches every
 // kind of name with that id): its line in data/names/ and its constant in qv_names.h.
 // The source tree is the one the tool was built from.
 #include <algorithm>
@@ -17,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "routine_aliases.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -25,6 +30,7 @@ const fs::path kSource = QV_SOURCE_DIR;
 
 struct Routine {
     std::string id, name, line;
+    std::string alias, alias_base, declared;  // a numbered routine's descriptive name, if any
 };
 
 struct Declared {
@@ -52,7 +58,26 @@ std::vector<Routine> read_routines() {
     std::ifstream in(kSource / "src/runtime/routines.list");
     for (std::string line; std::getline(in, line);) {
         auto w = words_of(line);
-        if (w.size() >= 2 && std::isdigit(static_cast<unsigned char>(w[0][0]))) out.push_back({w[0], w[1], line});
+        if (w.size() >= 2 && std::isdigit(static_cast<unsigned char>(w[0][0]))) out.push_back({w[0], w[1], line, {}, {}, {}});
+    }
+    // The descriptive names, as the routine generator gives them; a clash that stops
+    // the generator is reported here too, but the names are shown all the same.
+    std::vector<routine_aliases::Registered> registry;
+    std::map<std::string, Routine*> by_name;
+    for (auto& r : out) {
+        registry.push_back({std::stoi(r.id), r.name});
+        by_name[r.name] = &r;
+    }
+    const std::string source = kSource.string() + "/";
+    auto relative = [&](std::string where) { return where.rfind(source, 0) == 0 ? where.substr(source.size()) : where; };
+    const auto aliases = routine_aliases::derive(registry, (kSource / "data/debug/rule_names.tsv").string(),
+                                                 (kSource / "data/rules/rulebooks.list").string());
+    for (const auto& e : aliases.errors) std::cerr << "which: " << relative(e) << "\n";
+    for (const auto& a : aliases.list) {
+        Routine& r = *by_name.at(a.routine);
+        r.alias = a.name;
+        r.alias_base = a.base;
+        r.declared = "\"" + a.declared.text + "\" at " + relative(a.declared.where);
     }
     return out;
 }
@@ -144,11 +169,15 @@ std::string strip(std::string q) {
 int look_up(const std::string& query, const std::vector<Routine>& routines, const std::vector<Declared>& names) {
     const bool by_id = !query.empty() && std::all_of(query.begin(), query.end(), ::isdigit);
     int found = 0;
-    const std::string routine_name = strip(query);
+    std::string routine_name = strip(query);
+    // A printed name as declared, given with its blanks and apostrophes.
+    if (routine_name.find_first_of(" '") != std::string::npos) routine_name = routine_aliases::snake_case(routine_name);
     for (const Routine& r : routines) {
-        if (by_id ? r.id != query : r.name != routine_name) continue;
+        const bool by_alias = !r.alias.empty() && (r.alias == routine_name || r.alias_base == routine_name);
+        if (by_id ? r.id != query : r.name != routine_name && !by_alias) continue;
         ++found;
         std::cout << "routine " << r.line << "\n";
+        if (!r.alias.empty()) std::cout << "  named " << r.alias << ", from " << r.declared << "\n";
         auto w = words_of(r.line);
         const std::string body = w.size() >= 4 ? w[3] : "";
         if (body == "todo" || body == "ret0" || body == "ret1" || body == "arg1" || body == "neg1") {

@@ -17,11 +17,11 @@ bool players_action_on(qv_process* proc, int32_t action, int32_t n, int32_t s) {
 
 bool wears_glove(qv_process* proc) { return wearer_of(proc, qv_obj::falconry_glove) == player(proc); }
 
-// Prints the description of o and ends the line.
+// Prints the description of o as it stands: a property text ends its own line
+// (the eagle's ends in a line break), so none is added here.
 void describe(qv_process* proc, int32_t o) {
     mark_printed(proc);
     say_property_text(proc, o, qv_prop::description);
-    new_line(proc);
 }
 
 // The player's first deed with bird b: it is gone, one way or another.

@@ -9,7 +9,7 @@ namespace {
 // Frying the ants with the aviator sunglasses, whichever way round it is asked.
 int32_t fry_with_sunglasses(qv_process* proc, int32_t rule) {
     applies_to_noun(proc, rule);
-    try_action(proc, kAFryingWith, kAnts, kAviatorSunglasses);
+    try_action(proc, qv_action::frying_with, qv_obj::ants, qv_obj::aviator_sunglasses);
     return fail(proc);
 }
 
@@ -17,7 +17,7 @@ int32_t fry_with_sunglasses(qv_process* proc, int32_t rule) {
 
 // After wearing the aviator sunglasses.
 int32_t qv_ifn_call_U2618(qv_process* proc) {
-    if (!act(proc, kAWearing, kAviatorSunglasses)) return not_applicable(proc, qv_id_call_U2618);
+    if (!act(proc, qv_action::wearing, qv_obj::aviator_sunglasses)) return not_applicable(proc, qv_id_call_U2618);
     applies_to_noun(proc, qv_id_call_U2618);
     say(proc, "The glare from the reflective coating gives your position away");
     add_score(proc, -2);
@@ -26,7 +26,7 @@ int32_t qv_ifn_call_U2618(qv_process* proc) {
 
 // After taking off the aviator sunglasses.
 int32_t qv_ifn_call_U2619(qv_process* proc) {
-    if (!act(proc, kATakingOff, kAviatorSunglasses)) return not_applicable(proc, qv_id_call_U2619);
+    if (!act(proc, qv_action::taking_off, qv_obj::aviator_sunglasses)) return not_applicable(proc, qv_id_call_U2619);
     applies_to_noun(proc, qv_id_call_U2619);
     say_line(proc, "Your location is no longer betrayed by the glare of the glasses.");
     add_score(proc, 2);
@@ -35,17 +35,17 @@ int32_t qv_ifn_call_U2619(qv_process* proc) {
 
 // After spraying the aviator sunglasses with paint when the player has the paint.
 int32_t qv_ifn_call_U2620(qv_process* proc) {
-    if (!act(proc, kASprayingWith, kAviatorSunglasses, kBlackSprayPaint)) return not_applicable(proc, qv_id_call_U2620);
+    if (!act(proc, qv_action::spraying_with, qv_obj::aviator_sunglasses, qv_obj::black_spray_paint)) return not_applicable(proc, qv_id_call_U2620);
     condition_self(proc);
-    if (!has(proc, kBlackSprayPaint)) return not_applicable(proc, qv_id_call_U2620, kReasonContext);
+    if (!has(proc, qv_obj::black_spray_paint)) return not_applicable(proc, qv_id_call_U2620, kReasonContext);
     applies_to_noun(proc, qv_id_call_U2620);
-    if (!counted(proc, kAviatorSunglasses)) {
+    if (!counted(proc, qv_obj::aviator_sunglasses)) {
         say_line(proc,
                  "You take off the sunglasses and give them a coat of black paint: darkened and unreflective, "
                  "they're now the perfect disguise.");
-        make_counted(proc, kAviatorSunglasses);
-        remove_from_play(proc, kAviatorSunglasses);
-        qv_fn_WearObject(proc, kDarkSunglasses, player(proc), 0);
+        make_counted(proc, qv_obj::aviator_sunglasses);
+        remove_from_play(proc, qv_obj::aviator_sunglasses);
+        qv_fn_WearObject(proc, qv_obj::dark_sunglasses, player(proc), 0);
         add_score(proc, 4);
     } else {
         say_line(proc, "You already did that.");
@@ -55,16 +55,16 @@ int32_t qv_ifn_call_U2620(qv_process* proc) {
 
 // Instead of frying the ants with the aviator sunglasses.
 int32_t qv_ifn_call_U2622(qv_process* proc) {
-    if (!act(proc, kAFryingWith, kAnts, kAviatorSunglasses)) return not_applicable(proc, qv_id_call_U2622);
+    if (!act(proc, qv_action::frying_with, qv_obj::ants, qv_obj::aviator_sunglasses)) return not_applicable(proc, qv_id_call_U2622);
     applies_to_noun(proc, qv_id_call_U2622);
-    if (!counted(proc, kAntAlt)) {
+    if (!counted(proc, qv_obj::ant_alt)) {
         say_line(proc, "You focus the sun with the curvature of the sunglasses and fry an ant or two.");
         empty_line(proc);
         say_line(proc,
                  "That's not nearly enough to put your hand safely into the container yet. There must be another "
                  "way to reflect light somewhere in the forest.");
         add_score(proc, 1);
-        make_counted(proc, kAntAlt);
+        make_counted(proc, qv_obj::ant_alt);
     } else {
         say_line(proc, "You've already done that.");
     }
@@ -73,25 +73,25 @@ int32_t qv_ifn_call_U2622(qv_process* proc) {
 
 // Instead of frying the aviator sunglasses with the ants.
 int32_t qv_ifn_call_U2623(qv_process* proc) {
-    if (!act(proc, kAFryingWith, kAviatorSunglasses, kAnts)) return not_applicable(proc, qv_id_call_U2623);
+    if (!act(proc, qv_action::frying_with, qv_obj::aviator_sunglasses, qv_obj::ants)) return not_applicable(proc, qv_id_call_U2623);
     return fry_with_sunglasses(proc, qv_id_call_U2623);
 }
 
 // Instead of frying the aviator sunglasses with the ant farm.
 int32_t qv_ifn_call_U2624(qv_process* proc) {
-    if (!act(proc, kAFryingWith, kAviatorSunglasses, kAntFarm)) return not_applicable(proc, qv_id_call_U2624);
+    if (!act(proc, qv_action::frying_with, qv_obj::aviator_sunglasses, qv_obj::ant_farm)) return not_applicable(proc, qv_id_call_U2624);
     return fry_with_sunglasses(proc, qv_id_call_U2624);
 }
 
 // Instead of frying the ant farm with the aviator sunglasses.
 int32_t qv_ifn_call_U2625(qv_process* proc) {
-    if (!act(proc, kAFryingWith, kAntFarm, kAviatorSunglasses)) return not_applicable(proc, qv_id_call_U2625);
+    if (!act(proc, qv_action::frying_with, qv_obj::ant_farm, qv_obj::aviator_sunglasses)) return not_applicable(proc, qv_id_call_U2625);
     return fry_with_sunglasses(proc, qv_id_call_U2625);
 }
 
 // Instead of frying the ants with the dark sunglasses.
 int32_t qv_ifn_call_U2626(qv_process* proc) {
-    if (!act(proc, kAFryingWith, kAnts, kDarkSunglasses)) return not_applicable(proc, qv_id_call_U2626);
+    if (!act(proc, qv_action::frying_with, qv_obj::ants, qv_obj::dark_sunglasses)) return not_applicable(proc, qv_id_call_U2626);
     return refuse(proc, qv_id_call_U2626,
                   "The sunglasses are too dark now to reflect any sunlight. You realize there's another way to "
                   "reflect light in the forest.");
@@ -99,37 +99,37 @@ int32_t qv_ifn_call_U2626(qv_process* proc) {
 
 // Instead of frying the ants with something that is not the aviator sunglasses.
 int32_t qv_ifn_call_U2627(qv_process* proc) {
-    if (!players_action(proc, kAFryingWith) || noun(proc) != kAnts || !is_a(proc, second_noun(proc), kClassThing) ||
-        second_noun(proc) == kAviatorSunglasses)
+    if (!players_action(proc, qv_action::frying_with) || noun(proc) != qv_obj::ants || !is_a(proc, second_noun(proc), qv_class::thing) ||
+        second_noun(proc) == qv_obj::aviator_sunglasses)
         return not_applicable(proc, qv_id_call_U2627);
     return refuse(proc, qv_id_call_U2627, "That has no effect.");
 }
 
 // Instead of inserting something into the ant farm.
 int32_t qv_ifn_call_U2629(qv_process* proc) {
-    if (!players_action(proc, kAInsertingInto) || !is_a(proc, noun(proc), kClassThing) ||
-        second_noun(proc) != kAntFarm)
+    if (!players_action(proc, qv_action::inserting_into) || !is_a(proc, noun(proc), qv_class::thing) ||
+        second_noun(proc) != qv_obj::ant_farm)
         return not_applicable(proc, qv_id_call_U2629);
     return refuse(proc, qv_id_call_U2629, "You don't need to put anything in the ant farm.");
 }
 
 // Instead of closing the ant farm.
 int32_t qv_ifn_call_U2630(qv_process* proc) {
-    if (!act(proc, kAClosing, kAntFarm)) return not_applicable(proc, qv_id_call_U2630);
+    if (!act(proc, qv_action::closing, qv_obj::ant_farm)) return not_applicable(proc, qv_id_call_U2630);
     return refuse(proc, qv_id_call_U2630, "There's no lid on the ant farm for you to close.");
 }
 
 // Instead of listening to the ant farm.
 int32_t qv_ifn_call_U2631(qv_process* proc) {
-    if (!act(proc, kAListeningTo, kAntFarm)) return not_applicable(proc, qv_id_call_U2631);
-    return redirect(proc, qv_id_call_U2631, kAListeningTo, kMicrophone);
+    if (!act(proc, qv_action::listening_to, qv_obj::ant_farm)) return not_applicable(proc, qv_id_call_U2631);
+    return redirect(proc, qv_id_call_U2631, qv_action::listening_to, qv_obj::microphone);
 }
 
 // Instead of listening to the microphone.
 int32_t qv_ifn_call_U2632(qv_process* proc) {
-    if (!act(proc, kAListeningTo, kMicrophone)) return not_applicable(proc, qv_id_call_U2632);
+    if (!act(proc, qv_action::listening_to, qv_obj::microphone)) return not_applicable(proc, qv_id_call_U2632);
     applies_to_noun(proc, qv_id_call_U2632);
-    if (container_of(proc, kMicrophone) == kAntFarm)
+    if (container_of(proc, qv_obj::microphone) == qv_obj::ant_farm)
         say_line(proc, "You hear the static of the microphone.");
     else
         say_line(proc, "You hear nothing unexpected.");
@@ -138,25 +138,25 @@ int32_t qv_ifn_call_U2632(qv_process* proc) {
 
 // Instead of taking ants with a stick.
 int32_t qv_ifn_call_U2633(qv_process* proc) {
-    if (!players_action(proc, kATakingWith) || noun(proc) != kAnts || !is_a(proc, second_noun(proc), kClassStick))
+    if (!players_action(proc, qv_action::taking_with) || noun(proc) != qv_obj::ants || !is_a(proc, second_noun(proc), qv_class::stick))
         return not_applicable(proc, qv_id_call_U2633);
     return refuse(proc, qv_id_call_U2633, "It won't fit in the ant farm.");
 }
 
 // Instead of attacking the ant farm.
 int32_t qv_ifn_call_U2634(qv_process* proc) {
-    if (!act(proc, kAAttacking, kAntFarm)) return not_applicable(proc, qv_id_call_U2634);
+    if (!act(proc, qv_action::attacking, qv_obj::ant_farm)) return not_applicable(proc, qv_id_call_U2634);
     return refuse(proc, qv_id_call_U2634, "It's made of very strong plexiglass.");
 }
 
 // Instead of taking the microphone.
 int32_t qv_ifn_call_U2636(qv_process* proc) {
-    if (!act(proc, kATaking, kMicrophone)) return not_applicable(proc, qv_id_call_U2636);
+    if (!act(proc, qv_action::taking, qv_obj::microphone)) return not_applicable(proc, qv_id_call_U2636);
     applies_to_noun(proc, qv_id_call_U2636);
-    if (is(proc, kAnts, kPropFried)) return 0;
+    if (is(proc, qv_obj::ants, qv_prop::fried)) return 0;
     say_line(proc,
              "You try to reach a hand in, but the ants bite you at once. You had best fry them first.");
-    if (counted(proc, kAntAlt)) {
+    if (counted(proc, qv_obj::ant_alt)) {
         empty_line(proc);
         say_line(proc, "You think of the reflector in the forest.");
     }
@@ -165,17 +165,17 @@ int32_t qv_ifn_call_U2636(qv_process* proc) {
 
 // Instead of attacking the microphone.
 int32_t qv_ifn_call_U2637(qv_process* proc) {
-    if (!act(proc, kAAttacking, kMicrophone)) return not_applicable(proc, qv_id_call_U2637);
+    if (!act(proc, qv_action::attacking, qv_obj::microphone)) return not_applicable(proc, qv_id_call_U2637);
     applies_to_noun(proc, qv_id_call_U2637);
-    bool fried = is(proc, kAnts, kPropFried);
-    if (!fried && !counted(proc, kMicrophone)) {
+    bool fried = is(proc, qv_obj::ants, qv_prop::fried);
+    if (!fried && !counted(proc, qv_obj::microphone)) {
         say_line(proc, "First you need to take the microphone.");
-        make_counted(proc, kMicrophone);
+        make_counted(proc, qv_obj::microphone);
     } else if (fried) {
-        try_action(proc, kATaking, kMicrophone);
+        try_action(proc, qv_action::taking, qv_obj::microphone);
         say_line(proc, "You snap it in two. That takes care of that.");
         add_score(proc, 5);
-        remove_from_play(proc, kMicrophone);
+        remove_from_play(proc, qv_obj::microphone);
     } else {
         say_line(proc, "You already did that.");
     }
@@ -184,15 +184,15 @@ int32_t qv_ifn_call_U2637(qv_process* proc) {
 
 // Instead of emptying the ant farm.
 int32_t qv_ifn_call_U2639(qv_process* proc) {
-    if (!act(proc, kAEmptying, kAntFarm)) return not_applicable(proc, qv_id_call_U2639);
+    if (!act(proc, qv_action::emptying, qv_obj::ant_farm)) return not_applicable(proc, qv_id_call_U2639);
     return refuse(proc, qv_id_call_U2639,
                   "The ants have built their home too robustly for you to empty the container.");
 }
 
 // Instead of throwing something that is not a person over the cliff.
 int32_t qv_ifn_call_U2640(qv_process* proc) {
-    if (!players_action(proc, kAThrowingOver) || !is_a(proc, noun(proc), kClassThing) ||
-        is_a(proc, noun(proc), kClassPerson) || second_noun(proc) != kCliff)
+    if (!players_action(proc, qv_action::throwing_over) || !is_a(proc, noun(proc), qv_class::thing) ||
+        is_a(proc, noun(proc), qv_class::person) || second_noun(proc) != qv_obj::cliff)
         return not_applicable(proc, qv_id_call_U2640);
     return refuse(proc, qv_id_call_U2640,
                   "You'd never get it back, and it would crumble to a million pieces when it hit the ground.");
@@ -200,8 +200,8 @@ int32_t qv_ifn_call_U2640(qv_process* proc) {
 
 // Instead of throwing an animal over the cliff.
 int32_t qv_ifn_call_U2642(qv_process* proc) {
-    if (!players_action(proc, kAThrowingOver) || !is_a(proc, noun(proc), kClassAnimal) ||
-        second_noun(proc) != kCliff)
+    if (!players_action(proc, qv_action::throwing_over) || !is_a(proc, noun(proc), qv_class::animal) ||
+        second_noun(proc) != qv_obj::cliff)
         return not_applicable(proc, qv_id_call_U2642);
     return refuse(proc, qv_id_call_U2642,
                   "You toss the animal over the cliff. It spins its legs in the air and darts right back to solid "

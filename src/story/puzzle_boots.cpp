@@ -17,7 +17,7 @@ int32_t traps_refusal(qv_process* proc, int32_t rule) {
 
 // Instead of taking the bear traps.
 int32_t qv_ifn_call_U2671(qv_process* proc) {
-    if (!act(proc, kATaking, kBearTraps)) return not_applicable(proc, qv_id_call_U2671);
+    if (!act(proc, qv_action::taking, qv_obj::bear_traps)) return not_applicable(proc, qv_id_call_U2671);
     return refuse(proc, qv_id_call_U2671,
                   "That would be dangerous. Besides, there's not much point in moving or disabling the traps; you "
                   "can safely avoid them where they are.");
@@ -25,28 +25,28 @@ int32_t qv_ifn_call_U2671(qv_process* proc) {
 
 // Instead of touching the bear traps.
 int32_t qv_ifn_call_U2672(qv_process* proc) {
-    if (!act(proc, kATouching, kBearTraps)) return not_applicable(proc, qv_id_call_U2672);
-    return redirect(proc, qv_id_call_U2672, kATaking, kBearTraps);
+    if (!act(proc, qv_action::touching, qv_obj::bear_traps)) return not_applicable(proc, qv_id_call_U2672);
+    return redirect(proc, qv_id_call_U2672, qv_action::taking, qv_obj::bear_traps);
 }
 
 // Instead of taking the bear traps with a thing that is a stick.
 int32_t qv_ifn_call_U2673(qv_process* proc) {
-    if (!players_action(proc, kATakingWith) || noun(proc) != kBearTraps || !is_a(proc, second_noun(proc), kClassStick))
+    if (!players_action(proc, qv_action::taking_with) || noun(proc) != qv_obj::bear_traps || !is_a(proc, second_noun(proc), qv_class::stick))
         return not_applicable(proc, qv_id_call_U2673);
     return traps_refusal(proc, qv_id_call_U2673);
 }
 
 // Instead of touching the bear traps with a thing that is a stick.
 int32_t qv_ifn_call_U2674(qv_process* proc) {
-    if (!players_action(proc, kATouchingWith) || noun(proc) != kBearTraps ||
-        !is_a(proc, second_noun(proc), kClassStick))
+    if (!players_action(proc, qv_action::touching_with) || noun(proc) != qv_obj::bear_traps ||
+        !is_a(proc, second_noun(proc), qv_class::stick))
         return not_applicable(proc, qv_id_call_U2674);
     return traps_refusal(proc, qv_id_call_U2674);
 }
 
 // Instead of closing the bear traps.
 int32_t qv_ifn_call_U2675(qv_process* proc) {
-    if (!act(proc, kAClosing, kBearTraps)) return not_applicable(proc, qv_id_call_U2675);
+    if (!act(proc, qv_action::closing, qv_obj::bear_traps)) return not_applicable(proc, qv_id_call_U2675);
     return refuse(proc, qv_id_call_U2675,
                   "That would be dangerous. Besides, there's no point in closing them; you can safely avoid them "
                   "where they are.");
@@ -54,9 +54,9 @@ int32_t qv_ifn_call_U2675(qv_process* proc) {
 
 // After wearing the spiked boots while the oil is uncounted.
 int32_t qv_ifn_call_U2676(qv_process* proc) {
-    if (!act(proc, kAWearing, kSpikedBoots)) return not_applicable(proc, qv_id_call_U2676);
+    if (!act(proc, qv_action::wearing, qv_obj::spiked_boots)) return not_applicable(proc, qv_id_call_U2676);
     condition_self(proc);
-    if (counted(proc, kOilCanister)) return not_applicable(proc, qv_id_call_U2676, kReasonContext);
+    if (counted(proc, qv_obj::oil_canister)) return not_applicable(proc, qv_id_call_U2676, kReasonContext);
     applies_to_noun(proc, qv_id_call_U2676);
     add_score(proc, -1);
     say_line(proc, "They creak and clatter. Best not to wear them for long.");
@@ -65,9 +65,9 @@ int32_t qv_ifn_call_U2676(qv_process* proc) {
 
 // After taking off the spiked boots while the oil is uncounted.
 int32_t qv_ifn_call_U2677(qv_process* proc) {
-    if (!act(proc, kATakingOff, kSpikedBoots)) return not_applicable(proc, qv_id_call_U2677);
+    if (!act(proc, qv_action::taking_off, qv_obj::spiked_boots)) return not_applicable(proc, qv_id_call_U2677);
     condition_self(proc);
-    if (counted(proc, kOilCanister)) return not_applicable(proc, qv_id_call_U2677, kReasonContext);
+    if (counted(proc, qv_obj::oil_canister)) return not_applicable(proc, qv_id_call_U2677, kReasonContext);
     applies_to_noun(proc, qv_id_call_U2677);
     add_score(proc, 1);
     say_line(proc, "The boots stop creaking.");
@@ -76,38 +76,38 @@ int32_t qv_ifn_call_U2677(qv_process* proc) {
 
 // Instead of inserting the slippers into the bear traps.
 int32_t qv_ifn_call_U2678(qv_process* proc) {
-    if (!act(proc, kAInsertingInto, kSlippers, kBearTraps)) return not_applicable(proc, qv_id_call_U2678);
+    if (!act(proc, qv_action::inserting_into, qv_obj::slippers, qv_obj::bear_traps)) return not_applicable(proc, qv_id_call_U2678);
     applies_to_noun(proc, qv_id_call_U2678);
-    if (wears(proc, kSlippers)) {
+    if (wears(proc, qv_obj::slippers)) {
         say_line(proc, "You need to take them off before you do that.");
         return fail(proc);
     }
     say_line(proc, "The bear traps secure themselves around the slippers; now they are spiked boots.");
-    remove_from_play(proc, kBearTraps);
-    remove_from_play(proc, kSlippers);
-    move_to(proc, kSpikedBoots, kPlateau);
+    remove_from_play(proc, qv_obj::bear_traps);
+    remove_from_play(proc, qv_obj::slippers);
+    move_to(proc, qv_obj::spiked_boots, qv_obj::plateau);
     return fail(proc);
 }
 
 // Instead of entering the traps.
 int32_t qv_ifn_call_U2680(qv_process* proc) {
-    if (!act(proc, kAEntering, kBearTraps)) return not_applicable(proc, qv_id_call_U2680);
-    return redirect(proc, qv_id_call_U2680, kASteppingInto, kBearTraps);
+    if (!act(proc, qv_action::entering, qv_obj::bear_traps)) return not_applicable(proc, qv_id_call_U2680);
+    return redirect(proc, qv_id_call_U2680, qv_action::stepping_into, qv_obj::bear_traps);
 }
 
 // Instead of stepping into the bear traps while the player is not wearing slippers.
 int32_t qv_ifn_call_U2681(qv_process* proc) {
-    if (!act(proc, kASteppingInto, kBearTraps)) return not_applicable(proc, qv_id_call_U2681);
+    if (!act(proc, qv_action::stepping_into, qv_obj::bear_traps)) return not_applicable(proc, qv_id_call_U2681);
     condition_self(proc);
-    if (wears(proc, kSlippers)) return not_applicable(proc, qv_id_call_U2681, kReasonContext);
+    if (wears(proc, qv_obj::slippers)) return not_applicable(proc, qv_id_call_U2681, kReasonContext);
     return refuse(proc, qv_id_call_U2681, "Stepping into the traps would be very dangerous.");
 }
 
 // Instead of stepping into the bear traps while the player is wearing slippers.
 int32_t qv_ifn_call_U2682(qv_process* proc) {
-    if (!act(proc, kASteppingInto, kBearTraps)) return not_applicable(proc, qv_id_call_U2682);
+    if (!act(proc, qv_action::stepping_into, qv_obj::bear_traps)) return not_applicable(proc, qv_id_call_U2682);
     condition_self(proc);
-    if (!wears(proc, kSlippers)) return not_applicable(proc, qv_id_call_U2682, kReasonContext);
+    if (!wears(proc, qv_obj::slippers)) return not_applicable(proc, qv_id_call_U2682, kReasonContext);
     return refuse(proc, qv_id_call_U2682,
                   "Stepping into the traps would be dangerous, even with slippers on. But you could try putting the "
                   "slippers in the trap when you aren't wearing them.");
@@ -115,10 +115,10 @@ int32_t qv_ifn_call_U2682(qv_process* proc) {
 
 // Instead of standing in the bear traps.
 int32_t qv_ifn_call_U2683(qv_process* proc) {
-    if (!act(proc, kAStandingIn, kBearTraps)) return not_applicable(proc, qv_id_call_U2683);
+    if (!act(proc, qv_action::standing_in, qv_obj::bear_traps)) return not_applicable(proc, qv_id_call_U2683);
     applies_to_noun(proc, qv_id_call_U2683);
     say(proc, "That would be very dangerous ");
-    if (wears(proc, kSlippers)) {
+    if (wears(proc, qv_obj::slippers)) {
         say(proc, " even though you have slippers on your feet.");
         line_break(proc);
     }
@@ -127,24 +127,24 @@ int32_t qv_ifn_call_U2683(qv_process* proc) {
 
 // Instead of taking the slippers with the grabber.
 int32_t qv_ifn_call_U2684(qv_process* proc) {
-    if (!act(proc, kATakingWith, kSlippers, kGrabber)) return not_applicable(proc, qv_id_call_U2684);
+    if (!act(proc, qv_action::taking_with, qv_obj::slippers, qv_obj::grabber)) return not_applicable(proc, qv_id_call_U2684);
     return refuse(proc, qv_id_call_U2684, "There's no need to do that; just take the slippers as usual.");
 }
 
 // Instead of putting the slippers on the grabber.
 int32_t qv_ifn_call_U2685(qv_process* proc) {
-    if (!act(proc, kAPuttingOn, kSlippers, kGrabber)) return not_applicable(proc, qv_id_call_U2685);
+    if (!act(proc, qv_action::putting_on, qv_obj::slippers, qv_obj::grabber)) return not_applicable(proc, qv_id_call_U2685);
     return refuse(proc, qv_id_call_U2685,
                   "There's no need to do that; just put the slippers where you want them to go.");
 }
 
 // Instead of going northeast while the player is in the plateau.
 int32_t qv_ifn_call_U2686(qv_process* proc) {
-    if (!act(proc, kAGoing, kNortheast)) return not_applicable(proc, qv_id_call_U2686);
+    if (!act(proc, qv_action::going, qv_obj::northeast)) return not_applicable(proc, qv_id_call_U2686);
     condition_self(proc);
-    if (container_of(proc, player(proc)) != kPlateau) return not_applicable(proc, qv_id_call_U2686, kReasonContext);
+    if (container_of(proc, player(proc)) != qv_obj::plateau) return not_applicable(proc, qv_id_call_U2686, kReasonContext);
     applies_to_noun(proc, qv_id_call_U2686);
-    if (wears(proc, kSpikedBoots)) return 0;
+    if (wears(proc, qv_obj::spiked_boots)) return 0;
     say_line(proc, "Despite being advertised as a detour, the path is too icy and slippery to climb.");
     return fail(proc);
 }

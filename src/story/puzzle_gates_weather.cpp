@@ -16,20 +16,20 @@ constexpr int32_t kClimateFog = 6;
 // Going by the player to the workstation from `room`, standing in it directly,
 // while `gate` is locked.
 bool blocked_towards_workstation(qv_process* proc, int32_t room, int32_t gate) {
-    return container_of(proc, player(proc)) == room && is(proc, gate, kPropLocked);
+    return container_of(proc, player(proc)) == room && is(proc, gate, qv_prop::locked);
 }
 
 bool going_to_workstation(qv_process* proc) {
-    return players_action(proc, kAGoing) && going_variable(proc, 1) == kWorkstation;
+    return players_action(proc, qv_action::going) && going_variable(proc, 1) == qv_obj::workstation;
 }
 
 }  // namespace
 
 // Instead of opening the upper gate while the upper gate is locked.
 int32_t qv_ifn_call_U2703(qv_process* proc) {
-    if (!act(proc, kAOpening, kUpperGate)) return not_applicable(proc, qv_id_call_U2703);
+    if (!act(proc, qv_action::opening, qv_obj::upper_gate)) return not_applicable(proc, qv_id_call_U2703);
     condition_self(proc);
-    if (!is(proc, kUpperGate, kPropLocked)) return not_applicable(proc, qv_id_call_U2703, kReasonContext);
+    if (!is(proc, qv_obj::upper_gate, qv_prop::locked)) return not_applicable(proc, qv_id_call_U2703, kReasonContext);
     return refuse(proc, qv_id_call_U2703, "It's locked, but there is a lever on it.");
 }
 
@@ -38,13 +38,13 @@ int32_t qv_ifn_call_U2703(qv_process* proc) {
 int32_t qv_ifn_call_U2704(qv_process* proc) {
     if (!going_to_workstation(proc)) return not_applicable(proc, qv_id_call_U2704);
     condition_self(proc);
-    if (!blocked_towards_workstation(proc, kPlateau, kLowerGate))
+    if (!blocked_towards_workstation(proc, qv_obj::plateau, qv_obj::lower_gate))
         return not_applicable(proc, qv_id_call_U2704, kReasonContext);
     applies_to_noun(proc, qv_id_call_U2704);
     mark_printed(proc);
     int32_t saved = var(proc, qv_var::self);
-    set_var(proc, qv_var::self, kLowerGate);
-    qv_fn_TEXT_TY_Say(proc, get(proc, kLowerGate, kPropDescription));
+    set_var(proc, qv_var::self, qv_obj::lower_gate);
+    qv_fn_TEXT_TY_Say(proc, get(proc, qv_obj::lower_gate, qv_prop::description));
     set_var(proc, qv_var::self, saved);
     return fail(proc);
 }
@@ -53,7 +53,7 @@ int32_t qv_ifn_call_U2704(qv_process* proc) {
 int32_t qv_ifn_call_U2705(qv_process* proc) {
     if (var(proc, qv_var::actor) != player(proc)) return not_applicable(proc, qv_id_call_U2705, kReasonActor);
     applies_to_noun(proc, qv_id_call_U2705);
-    if (noun(proc) == kWeatherMachine) return 0;
+    if (noun(proc) == qv_obj::weather_machine) return 0;
     mark_printed(proc);
     qv_fn_CDefArt(proc, noun(proc));
     qv_print_C_string(proc, " ");
@@ -64,7 +64,7 @@ int32_t qv_ifn_call_U2705(qv_process* proc) {
 
 // Check setting the weather machine to: a climate not yet used.
 int32_t qv_ifn_call_U2706(qv_process* proc) {
-    if (var(proc, qv_var::actor) != player(proc) || noun(proc) != kWeatherMachine)
+    if (var(proc, qv_var::actor) != player(proc) || noun(proc) != qv_obj::weather_machine)
         return not_applicable(proc, qv_id_call_U2706);
     applies_to_noun(proc, qv_id_call_U2706);
     if (qv_call_2(proc, qv_id_SnippetMatches, var(proc, qv_var::number_understood), qv_id_Consult_Grammar10) == 0) {
@@ -72,33 +72,33 @@ int32_t qv_ifn_call_U2706(qv_process* proc) {
         return 1;
     }
     int32_t climate = var(proc, qv_var::number_understood);
-    int32_t used = get(proc, kWeatherMachine, kPropCompletedClimates);
+    int32_t used = get(proc, qv_obj::weather_machine, qv_prop::completed_climates);
     if (used != 0 && qv_call_2(proc, qv_id_LIST_OF_TY_FindItem, used, climate) != 0) {
         say_line(proc, "You've already triggered that setting. What's done is done.");
         return 1;
     }
-    set(proc, kWeatherMachine, kPropClimate, climate);
+    set(proc, qv_obj::weather_machine, qv_prop::climate, climate);
     say(proc, "You set the weather machine to ");
     int32_t saved = var(proc, qv_var::self);
-    set_var(proc, qv_var::self, kWeatherMachine);
-    qv_call_1(proc, qv_id_E10, get(proc, kWeatherMachine, kPropClimate));
+    set_var(proc, qv_var::self, qv_obj::weather_machine);
+    qv_call_1(proc, qv_id_E10, get(proc, qv_obj::weather_machine, qv_prop::climate));
     set_var(proc, qv_var::self, saved);
     say_line(proc, ".");
-    qv_call_3(proc, qv_id_LIST_OF_TY_InsertItem, get(proc, kWeatherMachine, kPropCompletedClimates),
-              get(proc, kWeatherMachine, kPropClimate), 0);
+    qv_call_3(proc, qv_id_LIST_OF_TY_InsertItem, get(proc, qv_obj::weather_machine, qv_prop::completed_climates),
+              get(proc, qv_obj::weather_machine, qv_prop::climate), 0);
     return 0;
 }
 
 // Carry out setting the weather machine to.
 int32_t qv_ifn_call_U2707(qv_process* proc) {
-    if (var(proc, qv_var::actor) != player(proc) || noun(proc) != kWeatherMachine)
+    if (var(proc, qv_var::actor) != player(proc) || noun(proc) != qv_obj::weather_machine)
         return not_applicable(proc, qv_id_call_U2707);
     applies_to_noun(proc, qv_id_call_U2707);
-    switch (get(proc, kWeatherMachine, kPropClimate)) {
+    switch (get(proc, qv_obj::weather_machine, qv_prop::climate)) {
         case kClimateSun:
             say_line(proc, "That's not something the machine can control.");
             empty_line(proc);
-            if (!counted(proc, kTent))
+            if (!counted(proc, qv_obj::tent))
                 say_line(proc, "The sun is always going to be in the sky. Unless you take a nap until the evening.");
             else
                 say_line(proc, "Besides, you've already slept until evening and the sun is no longer in the sky.");
@@ -133,15 +133,15 @@ int32_t qv_ifn_call_U2707(qv_process* proc) {
 int32_t qv_ifn_call_U2708(qv_process* proc) {
     if (!going_to_workstation(proc)) return not_applicable(proc, qv_id_call_U2708);
     condition_self(proc);
-    if (!blocked_towards_workstation(proc, kSummit, kUpperGate))
+    if (!blocked_towards_workstation(proc, qv_obj::summit, qv_obj::upper_gate))
         return not_applicable(proc, qv_id_call_U2708, kReasonContext);
     return refuse(proc, qv_id_call_U2708, "There's a gate blocking the way.");
 }
 
 // Instead of pushing the lever.
 int32_t qv_ifn_call_U2709(qv_process* proc) {
-    if (!act(proc, kAPushing, kLever)) return not_applicable(proc, qv_id_call_U2709);
-    return redirect(proc, qv_id_call_U2709, kAPulling, kLever);
+    if (!act(proc, qv_action::pushing, qv_obj::lever)) return not_applicable(proc, qv_id_call_U2709);
+    return redirect(proc, qv_id_call_U2709, qv_action::pulling, qv_obj::lever);
 }
 
 // Instead of pulling the lever for the first time: both gates unlock.
@@ -150,30 +150,30 @@ int32_t qv_ifn_call_U2710(qv_process* proc) {
     applies_to_noun(proc, qv_id_call_U2710);
     say_line(proc,
              "With a clank, the gates around the workstation unlock. Now you can take the path that leads south.");
-    copy_text_property(proc, kLever, kPropDescription, qv_addr::text_lever_pulled);
-    qv_call_1(proc, qv_id_call_U326, kUpperGate);
-    qv_call_1(proc, qv_id_call_U326, kLowerGate);
-    set(proc, kUpperGate, kPropScenery, 1);
-    set(proc, kLowerGate, kPropScenery, 1);
+    copy_text_property(proc, qv_obj::lever, qv_prop::description, qv_addr::text_lever_pulled);
+    qv_call_1(proc, qv_id_call_U326, qv_obj::upper_gate);
+    qv_call_1(proc, qv_id_call_U326, qv_obj::lower_gate);
+    set(proc, qv_obj::upper_gate, qv_prop::scenery, 1);
+    set(proc, qv_obj::lower_gate, qv_prop::scenery, 1);
     return fail(proc);
 }
 
 // Instead of pulling the lever.
 int32_t qv_ifn_call_U2711(qv_process* proc) {
-    if (!act(proc, kAPulling, kLever)) return not_applicable(proc, qv_id_call_U2711);
+    if (!act(proc, qv_action::pulling, qv_obj::lever)) return not_applicable(proc, qv_id_call_U2711);
     return refuse(proc, qv_id_call_U2711, "The gate is already open.");
 }
 
 // Instead of going southwest from the summit.
 int32_t qv_ifn_call_U2712(qv_process* proc) {
-    if (!act(proc, kAGoing, kSouthwest)) return not_applicable(proc, qv_id_call_U2712);
+    if (!act(proc, qv_action::going, qv_obj::southwest)) return not_applicable(proc, qv_id_call_U2712);
     condition_self(proc);
     int32_t from = going_variable(proc, 0);
-    if (from != kSummit || !is_a(proc, from, kClassRoom) || going_variable(proc, 1) == 0)
+    if (from != qv_obj::summit || !is_a(proc, from, qv_class::room) || going_variable(proc, 1) == 0)
         return not_applicable(proc, qv_id_call_U2712, kReasonContext);
     applies_to_noun(proc, qv_id_call_U2712);
     say(proc, "You can't go that way. ");
-    if (is(proc, kUpperGate, kPropOpen))
+    if (is(proc, qv_obj::upper_gate, qv_prop::open))
         say_line(proc, "Just go south down the main trail.");
     else
         say_line(proc, "Instead, try to open the gate that leads south.");

@@ -17,7 +17,7 @@ int32_t scale_down_rock(qv_process* proc, int32_t rule) {
 
 // Putting the second map on the first map, however it is asked.
 int32_t combine_maps(qv_process* proc, int32_t rule) {
-    return redirect(proc, rule, kAPuttingOn, kSecondMap, kFirstMap);
+    return redirect(proc, rule, qv_action::putting_on, qv_obj::second_map, qv_obj::first_map);
 }
 
 }  // namespace
@@ -29,46 +29,46 @@ int32_t combine_the_maps(qv_process* proc, int32_t rule) { return combine_maps(p
 
 // Instead of putting the first map on the petroglyph.
 int32_t qv_ifn_call_U2661(qv_process* proc) {
-    if (!act(proc, kAPuttingOn, kFirstMap, kPetroglyph)) return not_applicable(proc, qv_id_call_U2661);
+    if (!act(proc, qv_action::putting_on, qv_obj::first_map, qv_obj::petroglyph)) return not_applicable(proc, qv_id_call_U2661);
     return scale_down_map(proc, qv_id_call_U2661);
 }
 
 // Instead of putting the petroglyph on the first map.
 int32_t qv_ifn_call_U2662(qv_process* proc) {
-    if (!act(proc, kAPuttingOn, kPetroglyph, kFirstMap)) return not_applicable(proc, qv_id_call_U2662);
+    if (!act(proc, qv_action::putting_on, qv_obj::petroglyph, qv_obj::first_map)) return not_applicable(proc, qv_id_call_U2662);
     return scale_down_rock(proc, qv_id_call_U2662);
 }
 
 // Instead of putting the second map on the petroglyph.
 int32_t qv_ifn_call_U2663(qv_process* proc) {
-    if (!act(proc, kAPuttingOn, kSecondMap, kPetroglyph)) return not_applicable(proc, qv_id_call_U2663);
+    if (!act(proc, qv_action::putting_on, qv_obj::second_map, qv_obj::petroglyph)) return not_applicable(proc, qv_id_call_U2663);
     return scale_down_map(proc, qv_id_call_U2663);
 }
 
 // Instead of putting the petroglyph on the second map.
 int32_t qv_ifn_call_U2664(qv_process* proc) {
-    if (!act(proc, kAPuttingOn, kPetroglyph, kSecondMap)) return not_applicable(proc, qv_id_call_U2664);
+    if (!act(proc, qv_action::putting_on, qv_obj::petroglyph, qv_obj::second_map)) return not_applicable(proc, qv_id_call_U2664);
     return scale_down_rock(proc, qv_id_call_U2664);
 }
 
 // Instead of taking the petroglyph.
 int32_t qv_ifn_call_U2665(qv_process* proc) {
-    if (!act(proc, kATaking, kPetroglyph)) return not_applicable(proc, qv_id_call_U2665);
+    if (!act(proc, qv_action::taking, qv_obj::petroglyph)) return not_applicable(proc, qv_id_call_U2665);
     return refuse(proc, qv_id_call_U2665,
                   "You can't take the entire rock with you. It's bigger than you are! Try scaling it down.");
 }
 
 // Instead of photographing the petroglyph.
 int32_t qv_ifn_call_U2666(qv_process* proc) {
-    if (!act(proc, kAPhotographing, kPetroglyph)) return not_applicable(proc, qv_id_call_U2666);
+    if (!act(proc, qv_action::photographing, qv_obj::petroglyph)) return not_applicable(proc, qv_id_call_U2666);
     applies_to_noun(proc, qv_id_call_U2666);
-    if (!counted(proc, kSecondMap)) {
+    if (!counted(proc, qv_obj::second_map)) {
         say_line(proc, "A photo of the petroglyph reels out of your camera. Now it's in your inventory.");
-        move_to(proc, kSecondMap, player(proc));
-        make_counted(proc, kSecondMap);
+        move_to(proc, qv_obj::second_map, player(proc));
+        make_counted(proc, qv_obj::second_map);
     } else {
         say(proc, "You already have the petroglyph photo. ");
-        if (supporter_of(proc, kSecondMap) == kFirstMap) {
+        if (supporter_of(proc, qv_obj::second_map) == qv_obj::first_map) {
             say(proc, " You've combined the two maps; look at them while you are in the meadow.");
             line_break(proc);
         }
@@ -78,26 +78,26 @@ int32_t qv_ifn_call_U2666(qv_process* proc) {
 
 // After putting the second map on the first map.
 int32_t qv_ifn_call_U2667(qv_process* proc) {
-    if (!act(proc, kAPuttingOn, kSecondMap, kFirstMap)) return not_applicable(proc, qv_id_call_U2667);
+    if (!act(proc, qv_action::putting_on, qv_obj::second_map, qv_obj::first_map)) return not_applicable(proc, qv_id_call_U2667);
     applies_to_noun(proc, qv_id_call_U2667);
     say_line(proc,
              "The maps are combined. Two more directions show on them now, but you'll have to start from the "
              "meadow.");
-    qv_call_1(proc, qv_id_call_U265, kSecondMap);
-    set(proc, kSecondMap, kPropScenery, 1);
+    qv_call_1(proc, qv_id_call_U265, qv_obj::second_map);
+    set(proc, qv_obj::second_map, qv_prop::scenery, 1);
     return succeed(proc);
 }
 
 // Instead of putting the first map on the second map.
 int32_t qv_ifn_call_U2668(qv_process* proc) {
-    if (!act(proc, kAPuttingOn, kFirstMap, kSecondMap)) return not_applicable(proc, qv_id_call_U2668);
+    if (!act(proc, qv_action::putting_on, qv_obj::first_map, qv_obj::second_map)) return not_applicable(proc, qv_id_call_U2668);
     return combine_maps(proc, qv_id_call_U2668);
 }
 
 // Instead of putting an object that is not the second map on the first map.
 int32_t qv_ifn_call_U2669(qv_process* proc) {
-    if (!players_action(proc, kAPuttingOn) || second_noun(proc) != kFirstMap || noun(proc) == 0 ||
-        noun(proc) == kSecondMap)
+    if (!players_action(proc, qv_action::putting_on) || second_noun(proc) != qv_obj::first_map || noun(proc) == 0 ||
+        noun(proc) == qv_obj::second_map)
         return not_applicable(proc, qv_id_call_U2669);
     return refuse(proc, qv_id_call_U2669, "You can't do that.");
 }

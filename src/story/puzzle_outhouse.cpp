@@ -11,24 +11,24 @@ int32_t oiled_enough(qv_process* proc, int32_t rule) {
 }
 
 bool spraying_with_oil(qv_process* proc, int32_t target) {
-    return act(proc, kASprayingWith, target, kOilCanister);
+    return act(proc, qv_action::spraying_with, target, qv_obj::oil_canister);
 }
 
-bool ranger_in_outhouse(qv_process* proc) { return container_of(proc, kParkRanger) == kOuthouse; }
+bool ranger_in_outhouse(qv_process* proc) { return container_of(proc, qv_obj::park_ranger) == qv_obj::outhouse; }
 
 }  // namespace
 
 // Instead of spraying the spiked boots with the oil.
 int32_t qv_ifn_call_U2713(qv_process* proc) {
-    if (!spraying_with_oil(proc, kSpikedBoots)) return not_applicable(proc, qv_id_call_U2713);
+    if (!spraying_with_oil(proc, qv_obj::spiked_boots)) return not_applicable(proc, qv_id_call_U2713);
     applies_to_noun(proc, qv_id_call_U2713);
-    if (!counted(proc, kOilCanister)) {
-        if (wearer_of(proc, kSpikedBoots) != player(proc)) {
+    if (!counted(proc, qv_obj::oil_canister)) {
+        if (wearer_of(proc, qv_obj::spiked_boots) != player(proc)) {
             add_score(proc, 3);
-            make_counted(proc, kOilCanister);
+            make_counted(proc, qv_obj::oil_canister);
             say_line(proc, "The boots are now silent.");
         }
-        if (wearer_of(proc, kSpikedBoots) == player(proc))
+        if (wearer_of(proc, qv_obj::spiked_boots) == player(proc))
             say_line(proc,
                      "Spraying them would indeed stop the creaking, but you'll have to take the boots off to oil "
                      "them.");
@@ -40,60 +40,60 @@ int32_t qv_ifn_call_U2713(qv_process* proc) {
 
 // Instead of spraying the gear with oil.
 int32_t qv_ifn_call_U2714(qv_process* proc) {
-    if (!spraying_with_oil(proc, kGear)) return not_applicable(proc, qv_id_call_U2714);
+    if (!spraying_with_oil(proc, qv_obj::gear)) return not_applicable(proc, qv_id_call_U2714);
     return oiled_enough(proc, qv_id_call_U2714);
 }
 
 // Instead of spraying the bicycle with oil.
 int32_t qv_ifn_call_U2715(qv_process* proc) {
-    if (!spraying_with_oil(proc, kBicycle)) return not_applicable(proc, qv_id_call_U2715);
+    if (!spraying_with_oil(proc, qv_obj::bicycle)) return not_applicable(proc, qv_id_call_U2715);
     return oiled_enough(proc, qv_id_call_U2715);
 }
 
 // Instead of spraying the chain with oil.
 int32_t qv_ifn_call_U2716(qv_process* proc) {
-    if (!spraying_with_oil(proc, kChain)) return not_applicable(proc, qv_id_call_U2716);
+    if (!spraying_with_oil(proc, qv_obj::chain)) return not_applicable(proc, qv_id_call_U2716);
     return oiled_enough(proc, qv_id_call_U2716);
 }
 
 // Instead of spraying the unicorn with oil.
 int32_t qv_ifn_call_U2717(qv_process* proc) {
-    if (!spraying_with_oil(proc, kUnicorn)) return not_applicable(proc, qv_id_call_U2717);
+    if (!spraying_with_oil(proc, qv_obj::unicorn)) return not_applicable(proc, qv_id_call_U2717);
     return refuse(proc, qv_id_call_U2717,
                   "That would accomplish nothing. Its pelt already looks old and greasy enough.");
 }
 
 // Instead of oiling something.
 int32_t qv_ifn_call_U2718(qv_process* proc) {
-    if (!players_action(proc, kAOiling) || !is_a(proc, noun(proc), kClassThing))
+    if (!players_action(proc, qv_action::oiling) || !is_a(proc, noun(proc), qv_class::thing))
         return not_applicable(proc, qv_id_call_U2718);
-    return redirect(proc, qv_id_call_U2718, kASprayingWith, noun(proc), kOilCanister);
+    return redirect(proc, qv_id_call_U2718, qv_action::spraying_with, noun(proc), qv_obj::oil_canister);
 }
 
 // Instead of smelling the outhouse.
 int32_t qv_ifn_call_U2721(qv_process* proc) {
-    if (!act(proc, kASmelling, kOuthouse)) return not_applicable(proc, qv_id_call_U2721);
-    return redirect(proc, qv_id_call_U2721, kAExamining, kOuthouse);
+    if (!act(proc, qv_action::smelling, qv_obj::outhouse)) return not_applicable(proc, qv_id_call_U2721);
+    return redirect(proc, qv_id_call_U2721, qv_action::examining, qv_obj::outhouse);
 }
 
 // Instead of opening the catalog.
 int32_t qv_ifn_call_U2723(qv_process* proc) {
-    if (!act(proc, kAOpening, kCatalog)) return not_applicable(proc, qv_id_call_U2723);
-    return redirect(proc, qv_id_call_U2723, kAExamining, kCatalog);
+    if (!act(proc, qv_action::opening, qv_obj::catalog)) return not_applicable(proc, qv_id_call_U2723);
+    return redirect(proc, qv_id_call_U2723, qv_action::examining, qv_obj::catalog);
 }
 
 // Instead of tearing the page.
 int32_t qv_ifn_call_U2725(qv_process* proc) {
-    if (!act(proc, kATearing, kPage)) return not_applicable(proc, qv_id_call_U2725);
-    return redirect(proc, qv_id_call_U2725, kATaking, kPage);
+    if (!act(proc, qv_action::tearing, qv_obj::page)) return not_applicable(proc, qv_id_call_U2725);
+    return redirect(proc, qv_id_call_U2725, qv_action::taking, qv_obj::page);
 }
 
 // Instead of taking the page.
 int32_t qv_ifn_call_U2726(qv_process* proc) {
-    if (!act(proc, kATaking, kPage)) return not_applicable(proc, qv_id_call_U2726);
+    if (!act(proc, qv_action::taking, qv_obj::page)) return not_applicable(proc, qv_id_call_U2726);
     applies_to_noun(proc, qv_id_call_U2726);
     say_line(proc, "Instead of tearing the page out, you examine it more closely.");
-    try_action(proc, kAExamining, kPage);
+    try_action(proc, qv_action::examining, qv_obj::page);
     return fail(proc);
 }
 
@@ -110,13 +110,13 @@ int32_t qv_ifn_call_U2729(qv_process* proc) {
     if (!past_action(proc, 21, 2, 2)) return not_applicable(proc, qv_id_call_U2729);
     applies_to_noun(proc, qv_id_call_U2729);
     say(proc, "A bell rings, and the park ranger ");
-    if (holder_of(proc, kParkRanger) == player(proc))
+    if (holder_of(proc, qv_obj::park_ranger) == player(proc))
         say(proc, "escapes your grasp");
     else
         say(proc, "comes onto the scene");
     say_line(proc, ". He's watching you closely; that isn't good. Best get rid of him somehow.");
-    move_to(proc, kParkRanger, kForest);
-    copy_text_property(proc, kParkRanger, kPropDescription, qv_addr::text_ranger_woken);
+    move_to(proc, qv_obj::park_ranger, qv_obj::forest);
+    copy_text_property(proc, qv_obj::park_ranger, qv_prop::description, qv_addr::text_ranger_woken);
     add_score(proc, -2);
     return succeed(proc);
 }
@@ -129,7 +129,7 @@ int32_t qv_ifn_call_U2730(qv_process* proc) {
 
 // Instead of inserting the ranger into the car.
 int32_t qv_ifn_call_U2731(qv_process* proc) {
-    if (!act(proc, kAInsertingInto, kParkRanger, kCar)) return not_applicable(proc, qv_id_call_U2731);
+    if (!act(proc, qv_action::inserting_into, qv_obj::park_ranger, qv_obj::car)) return not_applicable(proc, qv_id_call_U2731);
     return refuse(proc, qv_id_call_U2731,
                   "It's too late to put the genie back in the bottle, the toothpaste back into the tube, or the park "
                   "ranger back into his car.");
@@ -144,15 +144,15 @@ int32_t qv_ifn_call_U2732(qv_process* proc) {
 
 // After closing the outhouse while the ranger is in the outhouse.
 int32_t qv_ifn_call_U2733(qv_process* proc) {
-    if (!act(proc, kAClosing, kOuthouse)) return not_applicable(proc, qv_id_call_U2733);
+    if (!act(proc, qv_action::closing, qv_obj::outhouse)) return not_applicable(proc, qv_id_call_U2733);
     condition_self(proc);
     if (!ranger_in_outhouse(proc)) return not_applicable(proc, qv_id_call_U2733, kReasonContext);
     applies_to_noun(proc, qv_id_call_U2733);
-    if (!counted(proc, kParkRanger)) {
+    if (!counted(proc, qv_obj::park_ranger)) {
         say_line(proc, "You slam the door shut. The ranger passes out from the antiseptic smell.");
-        copy_text_property(proc, kParkRanger, kPropDescription, qv_addr::text_ranger_passed_out);
+        copy_text_property(proc, qv_obj::park_ranger, qv_prop::description, qv_addr::text_ranger_passed_out);
         add_score(proc, 4);
-        make_counted(proc, kParkRanger);
+        make_counted(proc, qv_obj::park_ranger);
     } else {
         say_line(proc, "You close the door.");
     }
@@ -161,22 +161,22 @@ int32_t qv_ifn_call_U2733(qv_process* proc) {
 
 // After pushing the outhouse while the ranger is in the outhouse: it topples.
 int32_t qv_ifn_call_U2734(qv_process* proc) {
-    if (!act(proc, kAPushing, kOuthouse)) return not_applicable(proc, qv_id_call_U2734);
+    if (!act(proc, qv_action::pushing, qv_obj::outhouse)) return not_applicable(proc, qv_id_call_U2734);
     condition_self(proc);
     if (!ranger_in_outhouse(proc)) return not_applicable(proc, qv_id_call_U2734, kReasonContext);
     applies_to_noun(proc, qv_id_call_U2734);
-    if (!counted(proc, kOuthouse)) {
-        try_action(proc, kAClosing, kOuthouse);
-        remove_from_play(proc, kOuthouse);
-        remove_from_play(proc, kParkRanger);
+    if (!counted(proc, qv_obj::outhouse)) {
+        try_action(proc, qv_action::closing, qv_obj::outhouse);
+        remove_from_play(proc, qv_obj::outhouse);
+        remove_from_play(proc, qv_obj::park_ranger);
         qv_fn_call_U2735(proc);
-        remove_from_play(proc, kEmergencyButton);
+        remove_from_play(proc, qv_obj::emergency_button);
         say_line(proc,
                  "The outhouse topples to the ground. The park ranger is definitely not getting out of there now. "
                  "The perfect crime.");
         add_score(proc, 5);
-        move_to(proc, kToppledOuthouse, kForest);
-        make_counted(proc, kOuthouse);
+        move_to(proc, qv_obj::toppled_outhouse, qv_obj::forest);
+        make_counted(proc, qv_obj::outhouse);
     } else {
         say_line(proc, "The outhouse has been knocked down permanently.");
     }
@@ -186,16 +186,16 @@ int32_t qv_ifn_call_U2734(qv_process* proc) {
 // Everything left inside the toppled outhouse comes out onto the forest floor.
 int32_t qv_ifn_call_U2735(qv_process* proc) {
     int32_t next = 0;
-    for (int32_t o = kPlayer; o != 0; o = next) {
-        next = qv_read_prop_value(proc, o, kPropThingChain);
-        if (container_of(proc, o) == kOuthouse) move_to(proc, o, kForest);
+    for (int32_t o = qv_obj::yourself; o != 0; o = next) {
+        next = qv_read_prop_value(proc, o, qv_prop::thing_chain);
+        if (container_of(proc, o) == qv_obj::outhouse) move_to(proc, o, qv_obj::forest);
     }
     return 0;
 }
 
 // After pushing the outhouse while the ranger is not in the outhouse.
 int32_t qv_ifn_call_U2736(qv_process* proc) {
-    if (!act(proc, kAPushing, kOuthouse)) return not_applicable(proc, qv_id_call_U2736);
+    if (!act(proc, qv_action::pushing, qv_obj::outhouse)) return not_applicable(proc, qv_id_call_U2736);
     condition_self(proc);
     if (ranger_in_outhouse(proc)) return not_applicable(proc, qv_id_call_U2736, kReasonContext);
     return report_with(proc, qv_id_call_U2736,
@@ -204,9 +204,9 @@ int32_t qv_ifn_call_U2736(qv_process* proc) {
 
 // Instead of pushing the outhouse while the player is inside the outhouse.
 int32_t qv_ifn_call_U2737(qv_process* proc) {
-    if (!act(proc, kAPushing, kOuthouse)) return not_applicable(proc, qv_id_call_U2737);
+    if (!act(proc, qv_action::pushing, qv_obj::outhouse)) return not_applicable(proc, qv_id_call_U2737);
     condition_self(proc);
-    if (container_of(proc, player(proc)) != kOuthouse) return not_applicable(proc, qv_id_call_U2737, kReasonContext);
+    if (container_of(proc, player(proc)) != qv_obj::outhouse) return not_applicable(proc, qv_id_call_U2737, kReasonContext);
     return refuse(proc, qv_id_call_U2737, "You can't push it down while you are inside it.");
 }
 

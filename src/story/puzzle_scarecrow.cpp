@@ -8,11 +8,11 @@ using namespace qv_puzzle;
 
 namespace {
 
-bool wears_hat(qv_process* proc) { return wearer_of(proc, kWovenHat) == player(proc); }
+bool wears_hat(qv_process* proc) { return wearer_of(proc, qv_obj::woven_hat) == player(proc); }
 
 // The scarecrow's guard: the dummy hangs on the pole and the birds are in the marsh.
 bool scarecrow_ready(qv_process* proc) {
-    return supporter_of(proc, kCrashTestDummy) == kPole && container_of(proc, kFlockOfBirds) == kMarsh;
+    return supporter_of(proc, qv_obj::crash_test_dummy) == qv_obj::pole && container_of(proc, qv_obj::flock_of_birds) == qv_obj::marsh;
 }
 
 constexpr const char* kScarecrowText =
@@ -25,7 +25,7 @@ constexpr const char* kTentSlice =
 int32_t hat_falls_off(qv_process* proc, int32_t rule) {
     applies_to_noun(proc, rule);
     say(proc, "It looks kind of like a scarecrow. But the hat immediately falls off because of ");
-    if (qv_fn_OwnerOf(proc, kCrashTestDummy) == player(proc))
+    if (qv_fn_OwnerOf(proc, qv_obj::crash_test_dummy) == player(proc))
         say_line(proc, "the way you're carrying the dummy.");
     else
         say_line(proc, "the way the dummy is sitting.");
@@ -33,16 +33,16 @@ int32_t hat_falls_off(qv_process* proc, int32_t rule) {
 }
 
 int32_t hang_dummy(qv_process* proc, int32_t rule) {
-    return redirect(proc, rule, kAPuttingOn, kCrashTestDummy, kPole);
+    return redirect(proc, rule, qv_action::putting_on, qv_obj::crash_test_dummy, qv_obj::pole);
 }
 
 int32_t dummy_hangs(qv_process* proc, int32_t rule) {
-    if (!act(proc, kAPuttingOn, kCrashTestDummy, kPole)) return not_applicable(proc, rule);
+    if (!act(proc, qv_action::putting_on, qv_obj::crash_test_dummy, qv_obj::pole)) return not_applicable(proc, rule);
     return report_with(proc, rule, "Now it's hanging from the pole.");
 }
 
 int32_t hat_worn(qv_process* proc, int32_t rule) {
-    if (!act(proc, kAWearing, kWovenHat)) return not_applicable(proc, rule);
+    if (!act(proc, qv_action::wearing, qv_obj::woven_hat)) return not_applicable(proc, rule);
     applies_to_noun(proc, rule);
     say_line(proc, "It only makes you more conspicuous.");
     add_score(proc, -1);
@@ -53,9 +53,9 @@ int32_t hat_worn(qv_process* proc, int32_t rule) {
 template <typename Test>
 void move_things_to_marsh(qv_process* proc, Test test) {
     int32_t next = 0;
-    for (int32_t o = kPlayer; o != 0; o = next) {
-        next = qv_read_prop_value(proc, o, kPropThingChain);
-        if (test(o)) move_to(proc, o, kMarsh);
+    for (int32_t o = qv_obj::yourself; o != 0; o = next) {
+        next = qv_read_prop_value(proc, o, qv_prop::thing_chain);
+        if (test(o)) move_to(proc, o, qv_obj::marsh);
     }
 }
 
@@ -66,25 +66,25 @@ int32_t qv_ifn_call_U2798(qv_process* proc) { return hat_worn(proc, qv_id_call_U
 
 // Instead taking off the woven hat while the player is wearing the hat.
 int32_t qv_ifn_call_U2799(qv_process* proc) {
-    if (!act(proc, kATakingOff, kWovenHat)) return not_applicable(proc, qv_id_call_U2799);
+    if (!act(proc, qv_action::taking_off, qv_obj::woven_hat)) return not_applicable(proc, qv_id_call_U2799);
     condition_self(proc);
     if (!wears_hat(proc)) return not_applicable(proc, qv_id_call_U2799, kReasonContext);
     applies_to_noun(proc, qv_id_call_U2799);
     say_line(proc, "You take off that hat. That's better.");
     add_score(proc, 1);
-    move_to(proc, kWovenHat, player(proc));
+    move_to(proc, qv_obj::woven_hat, player(proc));
     return fail(proc);
 }
 
 // Instead of putting the woven hat on the dummy.
 int32_t qv_ifn_call_U2800(qv_process* proc) {
-    if (!act(proc, kAPuttingOn, kWovenHat, kCrashTestDummy)) return not_applicable(proc, qv_id_call_U2800);
+    if (!act(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_call_U2800);
     return hat_falls_off(proc, qv_id_call_U2800);
 }
 
 // Instead of hanging the dummy on the pole.
 int32_t qv_ifn_call_U2801(qv_process* proc) {
-    if (!act(proc, kAHangingOn, kCrashTestDummy, kPole)) return not_applicable(proc, qv_id_call_U2801);
+    if (!act(proc, qv_action::hanging_on, qv_obj::crash_test_dummy, qv_obj::pole)) return not_applicable(proc, qv_id_call_U2801);
     return hang_dummy(proc, qv_id_call_U2801);
 }
 
@@ -94,77 +94,77 @@ int32_t qv_ifn_call_U2802(qv_process* proc) { return dummy_hangs(proc, qv_id_cal
 // Instead of putting the woven hat on the dummy while the dummy is on the pole and
 // the flock of birds is in the marsh: the scarecrow.
 int32_t qv_ifn_call_U2803(qv_process* proc) {
-    if (!act(proc, kAPuttingOn, kWovenHat, kCrashTestDummy)) return not_applicable(proc, qv_id_call_U2803);
+    if (!act(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_call_U2803);
     condition_self(proc);
     if (!scarecrow_ready(proc)) return not_applicable(proc, qv_id_call_U2803, kReasonContext);
     applies_to_noun(proc, qv_id_call_U2803);
-    if (!counted(proc, kCrashTestDummy)) {
+    if (!counted(proc, qv_obj::crash_test_dummy)) {
         say_line(proc, kScarecrowText);
         qv_fn_call_U2804(proc);
-        remove_from_play(proc, kCrashTestDummy);
-        remove_from_play(proc, kWovenHat);
-        remove_from_play(proc, kFlockOfBirds);
+        remove_from_play(proc, qv_obj::crash_test_dummy);
+        remove_from_play(proc, qv_obj::woven_hat);
+        remove_from_play(proc, qv_obj::flock_of_birds);
         add_score(proc, 6);
-        make_counted(proc, kCrashTestDummy);
+        make_counted(proc, qv_obj::crash_test_dummy);
     }
     return fail(proc);
 }
 
 // What the dummy wears falls into the marsh.
 int32_t qv_ifn_call_U2804(qv_process* proc) {
-    move_things_to_marsh(proc, [proc](int32_t o) { return wearer_of(proc, o) == kCrashTestDummy; });
+    move_things_to_marsh(proc, [proc](int32_t o) { return wearer_of(proc, o) == qv_obj::crash_test_dummy; });
     return 1;
 }
 
 // Instead of scaring the birds.
 int32_t qv_ifn_call_U2805(qv_process* proc) {
-    if (!act(proc, kAScaring, kFlockOfBirds)) return not_applicable(proc, qv_id_call_U2805);
+    if (!act(proc, qv_action::scaring, qv_obj::flock_of_birds)) return not_applicable(proc, qv_id_call_U2805);
     return refuse(proc, qv_id_call_U2805, "They aren't afraid of you, not on your own.");
 }
 
 // Instead of cutting the intact tent when the player has the scissors (second family).
 int32_t qv_ifn_call_U2807(qv_process* proc) {
-    if (!act(proc, kACutting, kTent)) return not_applicable(proc, qv_id_call_U2807);
+    if (!act(proc, qv_action::cutting, qv_obj::tent)) return not_applicable(proc, qv_id_call_U2807);
     condition_self(proc);
-    if (!is(proc, kTent, kPropIntact) || !has(proc, kScissors))
+    if (!is(proc, qv_obj::tent, qv_prop::intact) || !has(proc, qv_obj::scissors))
         return not_applicable(proc, qv_id_call_U2807, kReasonContext);
     applies_to_noun(proc, qv_id_call_U2807);
     say_line(proc, kTentSlice);
-    move_to(proc, kCamoflagedSheet, player(proc));
-    set(proc, kTent, kPropIntact, 0);
+    move_to(proc, qv_obj::camoflaged_sheet, player(proc));
+    set(proc, qv_obj::tent, qv_prop::intact, 0);
     return fail(proc);
 }
 
 // Instead of cutting the intact tent when the player does not have the scissors (second family).
 int32_t qv_ifn_call_U2808(qv_process* proc) {
-    if (!act(proc, kACutting, kTent)) return not_applicable(proc, qv_id_call_U2808);
+    if (!act(proc, qv_action::cutting, qv_obj::tent)) return not_applicable(proc, qv_id_call_U2808);
     condition_self(proc);
-    if (!is(proc, kTent, kPropIntact) || has(proc, kScissors))
+    if (!is(proc, qv_obj::tent, qv_prop::intact) || has(proc, qv_obj::scissors))
         return not_applicable(proc, qv_id_call_U2808, kReasonContext);
     return refuse(proc, qv_id_call_U2808, "You don't have anything to cut with.");
 }
 
 // Instead of cutting the ruined tent.
 int32_t qv_ifn_call_U2809(qv_process* proc) {
-    if (!act(proc, kACutting, kTent)) return not_applicable(proc, qv_id_call_U2809);
+    if (!act(proc, qv_action::cutting, qv_obj::tent)) return not_applicable(proc, qv_id_call_U2809);
     condition_self(proc);
-    if (is(proc, kTent, kPropIntact)) return not_applicable(proc, qv_id_call_U2809, kReasonContext);
+    if (is(proc, qv_obj::tent, qv_prop::intact)) return not_applicable(proc, qv_id_call_U2809, kReasonContext);
     return refuse(proc, qv_id_call_U2809, "You've already cut it.");
 }
 
 // Instead of cutting the ruined tent with the scissors.
 int32_t qv_ifn_call_U2810(qv_process* proc) {
-    if (!players_action(proc, kACuttingWith) || noun(proc) != kTent) return not_applicable(proc, qv_id_call_U2810);
+    if (!players_action(proc, qv_action::cutting_with) || noun(proc) != qv_obj::tent) return not_applicable(proc, qv_id_call_U2810);
     condition_self(proc);
-    if (is(proc, kTent, kPropIntact) || second_noun(proc) != kScissors)
+    if (is(proc, qv_obj::tent, qv_prop::intact) || second_noun(proc) != qv_obj::scissors)
         return not_applicable(proc, qv_id_call_U2810, kReasonContext);
     return refuse(proc, qv_id_call_U2810, "You've already cut it.");
 }
 
 // Instead of cutting the tent with the scissors (second family).
 int32_t qv_ifn_call_U2811(qv_process* proc) {
-    if (!act(proc, kACuttingWith, kTent, kScissors)) return not_applicable(proc, qv_id_call_U2811);
-    return redirect(proc, qv_id_call_U2811, kACutting, kTent);
+    if (!act(proc, qv_action::cutting_with, qv_obj::tent, qv_obj::scissors)) return not_applicable(proc, qv_id_call_U2811);
+    return redirect(proc, qv_id_call_U2811, qv_action::cutting, qv_obj::tent);
 }
 
 // Instead of wearing the camoflaged sheet for the first time.
@@ -175,7 +175,7 @@ int32_t qv_ifn_call_U2812(qv_process* proc) {
              "You wrap the sheet around yourself like a cape: another part of your disguise. You'll ignore it from "
              "now on.");
     add_score(proc, 3);
-    remove_from_play(proc, kCamoflagedSheet);
+    remove_from_play(proc, qv_obj::camoflaged_sheet);
     return fail(proc);
 }
 
@@ -184,25 +184,25 @@ int32_t qv_ifn_call_U2813(qv_process* proc) { return hat_worn(proc, qv_id_call_U
 
 // Instead taking off the woven hat while the player is wearing the hat (second family).
 int32_t qv_ifn_call_U2814(qv_process* proc) {
-    if (!act(proc, kATakingOff, kWovenHat)) return not_applicable(proc, qv_id_call_U2814);
+    if (!act(proc, qv_action::taking_off, qv_obj::woven_hat)) return not_applicable(proc, qv_id_call_U2814);
     condition_self(proc);
     if (!wears_hat(proc)) return not_applicable(proc, qv_id_call_U2814, kReasonContext);
     applies_to_noun(proc, qv_id_call_U2814);
     say_line(proc, "That's better.");
     add_score(proc, 1);
-    move_to(proc, kWovenHat, player(proc));
+    move_to(proc, qv_obj::woven_hat, player(proc));
     return fail(proc);
 }
 
 // Instead of putting the woven hat on the dummy (second family).
 int32_t qv_ifn_call_U2815(qv_process* proc) {
-    if (!act(proc, kAPuttingOn, kWovenHat, kCrashTestDummy)) return not_applicable(proc, qv_id_call_U2815);
+    if (!act(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_call_U2815);
     return hat_falls_off(proc, qv_id_call_U2815);
 }
 
 // Instead of hanging the dummy on the pole (second family).
 int32_t qv_ifn_call_U2816(qv_process* proc) {
-    if (!act(proc, kAHangingOn, kCrashTestDummy, kPole)) return not_applicable(proc, qv_id_call_U2816);
+    if (!act(proc, qv_action::hanging_on, qv_obj::crash_test_dummy, qv_obj::pole)) return not_applicable(proc, qv_id_call_U2816);
     return hang_dummy(proc, qv_id_call_U2816);
 }
 
@@ -212,28 +212,28 @@ int32_t qv_ifn_call_U2817(qv_process* proc) { return dummy_hangs(proc, qv_id_cal
 // Instead of putting the woven hat on the dummy while the dummy is on the pole and
 // the flock of birds is in the marsh (second family).
 int32_t qv_ifn_call_U2818(qv_process* proc) {
-    if (!act(proc, kAPuttingOn, kWovenHat, kCrashTestDummy)) return not_applicable(proc, qv_id_call_U2818);
+    if (!act(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_call_U2818);
     condition_self(proc);
     if (!scarecrow_ready(proc)) return not_applicable(proc, qv_id_call_U2818, kReasonContext);
     applies_to_noun(proc, qv_id_call_U2818);
     say_line(proc, kScarecrowText);
-    remove_from_play(proc, kCrashTestDummy);
-    remove_from_play(proc, kWovenHat);
+    remove_from_play(proc, qv_obj::crash_test_dummy);
+    remove_from_play(proc, qv_obj::woven_hat);
     add_score(proc, 6);
     return fail(proc);
 }
 
 // Instead of inserting something into the birdhouse.
 int32_t qv_ifn_call_U2819(qv_process* proc) {
-    if (!players_action(proc, kAInsertingInto) || !is_a(proc, noun(proc), kClassThing) ||
-        second_noun(proc) != kBirdhouse)
+    if (!players_action(proc, qv_action::inserting_into) || !is_a(proc, noun(proc), qv_class::thing) ||
+        second_noun(proc) != qv_obj::birdhouse)
         return not_applicable(proc, qv_id_call_U2819);
     return refuse(proc, qv_id_call_U2819, "You can't fit that inside the birdhouse.");
 }
 
 // Instead of pushing the birdhouse.
 int32_t qv_ifn_call_U2820(qv_process* proc) {
-    if (!act(proc, kAPushing, kBirdhouse)) return not_applicable(proc, qv_id_call_U2820);
+    if (!act(proc, qv_action::pushing, qv_obj::birdhouse)) return not_applicable(proc, qv_id_call_U2820);
     return refuse(proc, qv_id_call_U2820, "You aren't just going to knock it off of the pole.");
 }
 
@@ -253,9 +253,9 @@ int32_t qv_ifn_call_U2822(qv_process* proc) {
              "You fumble with the birdhouse. Birdseed spills everywhere, and birds sweep in from all corners of "
              "the earth.");
     add_score(proc, -2);
-    move_to(proc, kBirdhouse, kMarsh);
-    move_to(proc, kBirdseed, kMarsh);
-    move_to(proc, kFlockOfBirds, kMarsh);
+    move_to(proc, qv_obj::birdhouse, qv_obj::marsh);
+    move_to(proc, qv_obj::birdseed, qv_obj::marsh);
+    move_to(proc, qv_obj::flock_of_birds, qv_obj::marsh);
     return fail(proc);
 }
 
@@ -264,33 +264,33 @@ int32_t qv_ifn_call_U2823(qv_process* proc) {
     if (!past_action(proc, 28, 3, kNoLimit)) return not_applicable(proc, qv_id_call_U2823);
     applies_to_noun(proc, qv_id_call_U2823);
     say_line(proc, "The birdhouse splintered into pieces when it fell; you discard what is left.");
-    remove_from_play(proc, kBirdhouse);
+    remove_from_play(proc, qv_obj::birdhouse);
     qv_fn_call_U2824(proc);
     return fail(proc);
 }
 
 // What is left in the birdhouse falls into the marsh.
 int32_t qv_ifn_call_U2824(qv_process* proc) {
-    move_things_to_marsh(proc, [proc](int32_t o) { return container_of(proc, o) == kBirdhouse; });
+    move_things_to_marsh(proc, [proc](int32_t o) { return container_of(proc, o) == qv_obj::birdhouse; });
     return 1;
 }
 
 // Instead of taking the birdseed.
 int32_t qv_ifn_call_U2825(qv_process* proc) {
-    if (!act(proc, kATaking, kBirdseed)) return not_applicable(proc, qv_id_call_U2825);
+    if (!act(proc, qv_action::taking, qv_obj::birdseed)) return not_applicable(proc, qv_id_call_U2825);
     return refuse(proc, qv_id_call_U2825,
                   "Your sausage-fingered hands can't pick up something as fine-grained as birdseed.");
 }
 
 // Instead of eating the birdseed.
 int32_t qv_ifn_call_U2826(qv_process* proc) {
-    if (!act(proc, kAEating, kBirdseed)) return not_applicable(proc, qv_id_call_U2826);
+    if (!act(proc, qv_action::eating, qv_obj::birdseed)) return not_applicable(proc, qv_id_call_U2826);
     return refuse(proc, qv_id_call_U2826, "That's best left for the birds.");
 }
 
 // Instead of taking the flock of birds.
 int32_t qv_ifn_call_U2827(qv_process* proc) {
-    if (!act(proc, kATaking, kFlockOfBirds)) return not_applicable(proc, qv_id_call_U2827);
+    if (!act(proc, qv_action::taking, qv_obj::flock_of_birds)) return not_applicable(proc, qv_id_call_U2827);
     return refuse(proc, qv_id_call_U2827,
                   "You can't just grab an entire flock of birds. You couldn't even catch one of them.");
 }

@@ -5,34 +5,34 @@ using namespace qv_puzzle;
 
 namespace {
 
-bool wool_intact(qv_process* proc) { return is(proc, kWool, kPropIntact); }
+bool wool_intact(qv_process* proc) { return is(proc, qv_obj::wool, qv_prop::intact); }
 
 // Trying to cut the wool, however it is asked.
-int32_t cut_the_wool(qv_process* proc, int32_t rule) { return redirect(proc, rule, kACutting, kWool); }
+int32_t cut_the_wool(qv_process* proc, int32_t rule) { return redirect(proc, rule, qv_action::cutting, qv_obj::wool); }
 
 }  // namespace
 
 // After taking the sheep.
 int32_t qv_ifn_call_U2643(qv_process* proc) {
-    if (!act(proc, kATaking, kSheep)) return not_applicable(proc, qv_id_call_U2643);
+    if (!act(proc, qv_action::taking, qv_obj::sheep)) return not_applicable(proc, qv_id_call_U2643);
     return report_with(proc, qv_id_call_U2643, "You sling the sheep over your shoulder.");
 }
 
 // After wearing the wool.
 int32_t qv_ifn_call_U2644(qv_process* proc) {
-    if (!act(proc, kAWearing, kWool)) return not_applicable(proc, qv_id_call_U2644);
+    if (!act(proc, qv_action::wearing, qv_obj::wool)) return not_applicable(proc, qv_id_call_U2644);
     applies_to_noun(proc, qv_id_call_U2644);
     say_line(proc, "You're well disguised now: a creature in sheep's clothing.");
     empty_line(proc);
     say_line(proc, "You'll ignore the wool from now on.");
-    remove_from_play(proc, kWool);
+    remove_from_play(proc, qv_obj::wool);
     add_score(proc, 5);
     return succeed(proc);
 }
 
 // Instead of cutting the sheep.
 int32_t qv_ifn_call_U2645(qv_process* proc) {
-    if (!act(proc, kACutting, kSheep)) return not_applicable(proc, qv_id_call_U2645);
+    if (!act(proc, qv_action::cutting, qv_obj::sheep)) return not_applicable(proc, qv_id_call_U2645);
     return refuse(proc, qv_id_call_U2645,
                   "Unlike the Slurrowick, you don't want to butcher the animal. But there's something else on the "
                   "sheep that you could cut.");
@@ -40,7 +40,7 @@ int32_t qv_ifn_call_U2645(qv_process* proc) {
 
 // Instead of cutting the sheep with the scissors.
 int32_t qv_ifn_call_U2646(qv_process* proc) {
-    if (!act(proc, kACuttingWith, kSheep, kScissors)) return not_applicable(proc, qv_id_call_U2646);
+    if (!act(proc, qv_action::cutting_with, qv_obj::sheep, qv_obj::scissors)) return not_applicable(proc, qv_id_call_U2646);
     return refuse(proc, qv_id_call_U2646,
                   "Unlike the Slurrowick, you don't want to butcher and eat the animal. But there's something else "
                   "on the sheep that you could cut.");
@@ -48,46 +48,46 @@ int32_t qv_ifn_call_U2646(qv_process* proc) {
 
 // Instead of cutting the wool with the scissors.
 int32_t qv_ifn_call_U2647(qv_process* proc) {
-    if (!act(proc, kACuttingWith, kWool, kScissors)) return not_applicable(proc, qv_id_call_U2647);
+    if (!act(proc, qv_action::cutting_with, qv_obj::wool, qv_obj::scissors)) return not_applicable(proc, qv_id_call_U2647);
     return cut_the_wool(proc, qv_id_call_U2647);
 }
 
 // Instead of shearing the sheep.
 int32_t qv_ifn_call_U2648(qv_process* proc) {
-    if (!act(proc, kAShearing, kSheep)) return not_applicable(proc, qv_id_call_U2648);
+    if (!act(proc, qv_action::shearing, qv_obj::sheep)) return not_applicable(proc, qv_id_call_U2648);
     return cut_the_wool(proc, qv_id_call_U2648);
 }
 
 // Instead of shearing the wool.
 int32_t qv_ifn_call_U2649(qv_process* proc) {
-    if (!act(proc, kAShearing, kWool)) return not_applicable(proc, qv_id_call_U2649);
+    if (!act(proc, qv_action::shearing, qv_obj::wool)) return not_applicable(proc, qv_id_call_U2649);
     return cut_the_wool(proc, qv_id_call_U2649);
 }
 
 // Instead of cutting the intact wool when the player has the scissors.
 int32_t qv_ifn_call_U2650(qv_process* proc) {
-    if (!act(proc, kACutting, kWool)) return not_applicable(proc, qv_id_call_U2650);
+    if (!act(proc, qv_action::cutting, qv_obj::wool)) return not_applicable(proc, qv_id_call_U2650);
     condition_self(proc);
-    if (!wool_intact(proc) || !has(proc, kScissors)) return not_applicable(proc, qv_id_call_U2650, kReasonContext);
+    if (!wool_intact(proc) || !has(proc, qv_obj::scissors)) return not_applicable(proc, qv_id_call_U2650, kReasonContext);
     applies_to_noun(proc, qv_id_call_U2650);
     say_line(proc, "You have the coat of wool.");
-    copy_text_property(proc, kSheep, kPropDescription, qv_addr::text_plain_sheep);
-    move_to(proc, kWool, player(proc));
-    set(proc, kWool, kPropIntact, 0);
+    copy_text_property(proc, qv_obj::sheep, qv_prop::description, qv_addr::text_plain_sheep);
+    move_to(proc, qv_obj::wool, player(proc));
+    set(proc, qv_obj::wool, qv_prop::intact, 0);
     return fail(proc);
 }
 
 // Instead of cutting the intact wool when the player does not have the scissors.
 int32_t qv_ifn_call_U2651(qv_process* proc) {
-    if (!act(proc, kACutting, kWool)) return not_applicable(proc, qv_id_call_U2651);
+    if (!act(proc, qv_action::cutting, qv_obj::wool)) return not_applicable(proc, qv_id_call_U2651);
     condition_self(proc);
-    if (!wool_intact(proc) || has(proc, kScissors)) return not_applicable(proc, qv_id_call_U2651, kReasonContext);
+    if (!wool_intact(proc) || has(proc, qv_obj::scissors)) return not_applicable(proc, qv_id_call_U2651, kReasonContext);
     return refuse(proc, qv_id_call_U2651, "You don't have anything to cut with.");
 }
 
 // Instead of cutting the ruined wool.
 int32_t qv_ifn_call_U2652(qv_process* proc) {
-    if (!act(proc, kACutting, kWool)) return not_applicable(proc, qv_id_call_U2652);
+    if (!act(proc, qv_action::cutting, qv_obj::wool)) return not_applicable(proc, qv_id_call_U2652);
     condition_self(proc);
     if (wool_intact(proc)) return not_applicable(proc, qv_id_call_U2652, kReasonContext);
     return refuse(proc, qv_id_call_U2652, "You've already cut the wool.");
@@ -95,28 +95,28 @@ int32_t qv_ifn_call_U2652(qv_process* proc) {
 
 // Instead of cutting the ruined wool with the scissors.
 int32_t qv_ifn_call_U2653(qv_process* proc) {
-    if (!players_action(proc, kACuttingWith) || noun(proc) != kWool) return not_applicable(proc, qv_id_call_U2653);
+    if (!players_action(proc, qv_action::cutting_with) || noun(proc) != qv_obj::wool) return not_applicable(proc, qv_id_call_U2653);
     condition_self(proc);
-    if (wool_intact(proc) || second_noun(proc) != kScissors)
+    if (wool_intact(proc) || second_noun(proc) != qv_obj::scissors)
         return not_applicable(proc, qv_id_call_U2653, kReasonContext);
     return refuse(proc, qv_id_call_U2653, "You've already cut the wool.");
 }
 
 // Instead of closing the straw.
 int32_t qv_ifn_call_U2654(qv_process* proc) {
-    if (!act(proc, kAClosing, kDrinkingStraw)) return not_applicable(proc, qv_id_call_U2654);
+    if (!act(proc, qv_action::closing, qv_obj::drinking_straw)) return not_applicable(proc, qv_id_call_U2654);
     return refuse(proc, qv_id_call_U2654, "It's just an open tube.");
 }
 
 // Instead of opening the straw.
 int32_t qv_ifn_call_U2655(qv_process* proc) {
-    if (!act(proc, kAOpening, kDrinkingStraw)) return not_applicable(proc, qv_id_call_U2655);
+    if (!act(proc, qv_action::opening, qv_obj::drinking_straw)) return not_applicable(proc, qv_id_call_U2655);
     return refuse(proc, qv_id_call_U2655, "It's already an open tube.");
 }
 
 // Instead of giving the sheep to the Slurrowick.
 int32_t qv_ifn_call_U2656(qv_process* proc) {
-    if (!act(proc, kAGivingTo, kSheep, kSlurrowick)) return not_applicable(proc, qv_id_call_U2656);
+    if (!act(proc, qv_action::giving_to, qv_obj::sheep, qv_obj::slurrowick)) return not_applicable(proc, qv_id_call_U2656);
     return refuse(proc, qv_id_call_U2656,
                   "The Slurrowick salivates over the sheep, but it isn't desperate enough to eat one. It wants a "
                   "proper goat to bite into.");
@@ -124,38 +124,38 @@ int32_t qv_ifn_call_U2656(qv_process* proc) {
 
 // Instead of giving the goat to the Slurrowick.
 int32_t qv_ifn_call_U2657(qv_process* proc) {
-    if (!act(proc, kAGivingTo, kGoat, kSlurrowick)) return not_applicable(proc, qv_id_call_U2657);
+    if (!act(proc, qv_action::giving_to, qv_obj::goat, qv_obj::slurrowick)) return not_applicable(proc, qv_id_call_U2657);
     applies_to_noun(proc, qv_id_call_U2657);
-    if (!counted(proc, kSlurrowick)) {
+    if (!counted(proc, qv_obj::slurrowick)) {
         say_line(proc,
                  "The Slurrowick tries to bite into the goat with its straw, but the goat leaps over the cliff "
                  "and escapes.");
         empty_line(proc);
         say_line(proc, "The creature's drinking implement has broken off and fallen to the ground.");
-        remove_from_play(proc, kGoat);
-        move_to(proc, kDrinkingStraw, here(proc));
-        make_counted(proc, kSlurrowick);
+        remove_from_play(proc, qv_obj::goat);
+        move_to(proc, qv_obj::drinking_straw, here(proc));
+        make_counted(proc, qv_obj::slurrowick);
     } else {
         say_line(proc,
                  "The monster makes a good effort to bite into the goat, but you've already cut off the straw it "
                  "was using as a tooth.");
         empty_line(proc);
         say_line(proc, "The goat leaps over the cliff and escapes.");
-        remove_from_play(proc, kGoat);
+        remove_from_play(proc, qv_obj::goat);
     }
     return fail(proc);
 }
 
 // Instead of cutting the straw when the player has the scissors.
 int32_t qv_ifn_call_U2658(qv_process* proc) {
-    if (!act(proc, kACutting, kDrinkingStraw)) return not_applicable(proc, qv_id_call_U2658);
+    if (!act(proc, qv_action::cutting, qv_obj::drinking_straw)) return not_applicable(proc, qv_id_call_U2658);
     condition_self(proc);
-    if (!has(proc, kScissors)) return not_applicable(proc, qv_id_call_U2658, kReasonContext);
+    if (!has(proc, qv_obj::scissors)) return not_applicable(proc, qv_id_call_U2658, kReasonContext);
     applies_to_noun(proc, qv_id_call_U2658);
-    if (!counted(proc, kSlurrowick)) {
+    if (!counted(proc, qv_obj::slurrowick)) {
         say_line(proc, "The soft straw slices off easily. Now you have the straw.");
-        move_to(proc, kDrinkingStraw, player(proc));
-        make_counted(proc, kSlurrowick);
+        move_to(proc, qv_obj::drinking_straw, player(proc));
+        make_counted(proc, qv_obj::slurrowick);
     } else {
         say_line(proc, "You've already taken one of his straws; best to leave him with the other.");
     }
@@ -164,15 +164,15 @@ int32_t qv_ifn_call_U2658(qv_process* proc) {
 
 // Instead of cutting the straw when the player does not have the scissors.
 int32_t qv_ifn_call_U2659(qv_process* proc) {
-    if (!act(proc, kACutting, kDrinkingStraw)) return not_applicable(proc, qv_id_call_U2659);
+    if (!act(proc, qv_action::cutting, qv_obj::drinking_straw)) return not_applicable(proc, qv_id_call_U2659);
     condition_self(proc);
-    if (has(proc, kScissors)) return not_applicable(proc, qv_id_call_U2659, kReasonContext);
+    if (has(proc, qv_obj::scissors)) return not_applicable(proc, qv_id_call_U2659, kReasonContext);
     return refuse(proc, qv_id_call_U2659, "You don't have anything to cut it with.");
 }
 
 // Instead of cutting the straw with the scissors.
 int32_t qv_ifn_call_U2660(qv_process* proc) {
-    if (!act(proc, kACuttingWith, kDrinkingStraw, kScissors)) return not_applicable(proc, qv_id_call_U2660);
+    if (!act(proc, qv_action::cutting_with, qv_obj::drinking_straw, qv_obj::scissors)) return not_applicable(proc, qv_id_call_U2660);
     return refuse(proc, qv_id_call_U2660,
                   "You've already cut off one of his straws; best to leave him with the other.");
 }

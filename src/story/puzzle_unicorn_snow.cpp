@@ -6,7 +6,7 @@ using namespace qv_puzzle;
 namespace {
 
 bool throwing_snowball_at(qv_process* proc, int32_t target) {
-    return act(proc, kAThrowingAt, kSnowball, target);
+    return act(proc, qv_action::throwing_at, qv_obj::snowball, target);
 }
 
 // A throw that scores once per target, the mark kept on an off-stage object.
@@ -14,7 +14,7 @@ int32_t scoring_throw(qv_process* proc, int32_t rule, int32_t mark, const char* 
     applies_to_noun(proc, rule);
     if (!counted(proc, mark)) {
         say_line(proc, text);
-        remove_from_play(proc, kSnowball);
+        remove_from_play(proc, qv_obj::snowball);
         add_score(proc, 1);
         make_counted(proc, mark);
     } else {
@@ -27,16 +27,16 @@ int32_t scoring_throw(qv_process* proc, int32_t rule, int32_t mark, const char* 
 
 // Instead of pulling the unicorn.
 int32_t qv_ifn_call_U2687(qv_process* proc) {
-    if (!act(proc, kAPulling, kUnicorn)) return not_applicable(proc, qv_id_call_U2687);
-    return redirect(proc, qv_id_call_U2687, kAOpening, kUnicorn);
+    if (!act(proc, qv_action::pulling, qv_obj::unicorn)) return not_applicable(proc, qv_id_call_U2687);
+    return redirect(proc, qv_id_call_U2687, qv_action::opening, qv_obj::unicorn);
 }
 
 // Before wearing the unicorn: the Before rulebook stops, with no outcome recorded.
 int32_t qv_ifn_call_U2688(qv_process* proc) {
-    if (!act(proc, kAWearing, kUnicorn)) return not_applicable(proc, qv_id_call_U2688);
+    if (!act(proc, qv_action::wearing, qv_obj::unicorn)) return not_applicable(proc, qv_id_call_U2688);
     applies_to_noun(proc, qv_id_call_U2688);
     say(proc, "It's a mascot suit, but ");
-    if (is(proc, kUnicorn, kPropOpen))
+    if (is(proc, qv_obj::unicorn, qv_prop::open))
         say(proc, "you would rather not wear it, now that a goat has been in it.");
     else
         say(proc, "it's zipped shut.");
@@ -52,9 +52,9 @@ int32_t qv_ifn_call_U2689(qv_process* proc) {
 
 // After opening the unicorn while the goat is in the unicorn.
 int32_t qv_ifn_call_U2690(qv_process* proc) {
-    if (!act(proc, kAOpening, kUnicorn)) return not_applicable(proc, qv_id_call_U2690);
+    if (!act(proc, qv_action::opening, qv_obj::unicorn)) return not_applicable(proc, qv_id_call_U2690);
     condition_self(proc);
-    if (container_of(proc, kGoat) != kUnicorn) return not_applicable(proc, qv_id_call_U2690, kReasonContext);
+    if (container_of(proc, qv_obj::goat) != qv_obj::unicorn) return not_applicable(proc, qv_id_call_U2690, kReasonContext);
     return report_with(proc, qv_id_call_U2690,
                        "You open the unicorn costume and find a goat inside. It bleats wildly, having not seen the "
                        "light of day in years.");
@@ -62,10 +62,10 @@ int32_t qv_ifn_call_U2690(qv_process* proc) {
 
 // Instead of taking the unicorn.
 int32_t qv_ifn_call_U2691(qv_process* proc) {
-    if (!act(proc, kATaking, kUnicorn)) return not_applicable(proc, qv_id_call_U2691);
+    if (!act(proc, qv_action::taking, qv_obj::unicorn)) return not_applicable(proc, qv_id_call_U2691);
     applies_to_noun(proc, qv_id_call_U2691);
     say_line(proc, "You're probably strong enough to lift it, but you see no reason to take the entire costume.");
-    if (is(proc, kUnicorn, kPropOpen) && holder_of(proc, kGoat) != player(proc)) {
+    if (is(proc, qv_obj::unicorn, qv_prop::open) && holder_of(proc, qv_obj::goat) != player(proc)) {
         empty_line(proc);
         say_line(proc, "Perhaps you should just take the goat.");
     }
@@ -74,88 +74,88 @@ int32_t qv_ifn_call_U2691(qv_process* proc) {
 
 // After taking the goat.
 int32_t qv_ifn_call_U2692(qv_process* proc) {
-    if (!act(proc, kATaking, kGoat)) return not_applicable(proc, qv_id_call_U2692);
+    if (!act(proc, qv_action::taking, qv_obj::goat)) return not_applicable(proc, qv_id_call_U2692);
     return report_with(proc, qv_id_call_U2692, "You sling the goat over your shoulder.");
 }
 
 // Instead of taking the snowbank.
 int32_t qv_ifn_call_U2693(qv_process* proc) {
-    if (!act(proc, kATaking, kSnowbank)) return not_applicable(proc, qv_id_call_U2693);
+    if (!act(proc, qv_action::taking, qv_obj::snowbank)) return not_applicable(proc, qv_id_call_U2693);
     applies_to_noun(proc, qv_id_call_U2693);
-    move_to(proc, kSnowball, player(proc));
+    move_to(proc, qv_obj::snowball, player(proc));
     say_line(proc, "You take a clump of snow and pack it into a ball.");
     return fail(proc);
 }
 
 // Instead of taking the snowbank while the player has the snowball.
 int32_t qv_ifn_call_U2694(qv_process* proc) {
-    if (!act(proc, kATaking, kSnowbank)) return not_applicable(proc, qv_id_call_U2694);
+    if (!act(proc, qv_action::taking, qv_obj::snowbank)) return not_applicable(proc, qv_id_call_U2694);
     condition_self(proc);
-    if (!has(proc, kSnowball)) return not_applicable(proc, qv_id_call_U2694, kReasonContext);
+    if (!has(proc, qv_obj::snowball)) return not_applicable(proc, qv_id_call_U2694, kReasonContext);
     return refuse(proc, qv_id_call_U2694, "You already have a snowball.");
 }
 
 // Instead of dropping the snowball.
 int32_t qv_ifn_call_U2695(qv_process* proc) {
-    if (!act(proc, kADropping, kSnowball)) return not_applicable(proc, qv_id_call_U2695);
+    if (!act(proc, qv_action::dropping, qv_obj::snowball)) return not_applicable(proc, qv_id_call_U2695);
     applies_to_noun(proc, qv_id_call_U2695);
-    remove_from_play(proc, kSnowball);
+    remove_from_play(proc, qv_obj::snowball);
     say_line(proc, "You drop the snowball and it shatters into pieces.");
     return fail(proc);
 }
 
 // Instead of throwing the snowball at something.
 int32_t qv_ifn_call_U2696(qv_process* proc) {
-    if (!players_action(proc, kAThrowingAt) || noun(proc) != kSnowball || !is_a(proc, second_noun(proc), kClassThing))
+    if (!players_action(proc, qv_action::throwing_at) || noun(proc) != qv_obj::snowball || !is_a(proc, second_noun(proc), qv_class::thing))
         return not_applicable(proc, qv_id_call_U2696);
     applies_to_noun(proc, qv_id_call_U2696);
     say_line(proc, "The snowball hits its target, but with little effect. It shatters into pieces.");
-    remove_from_play(proc, kSnowball);
+    remove_from_play(proc, qv_obj::snowball);
     return fail(proc);
 }
 
 // Instead of throwing the snowball at the unicorn.
 int32_t qv_ifn_call_U2697(qv_process* proc) {
-    if (!throwing_snowball_at(proc, kUnicorn)) return not_applicable(proc, qv_id_call_U2697);
+    if (!throwing_snowball_at(proc, qv_obj::unicorn)) return not_applicable(proc, qv_id_call_U2697);
     applies_to_noun(proc, qv_id_call_U2697);
     say(proc, "The snowball hits ");
-    if (container_of(proc, kGoat) == kUnicorn)
+    if (container_of(proc, qv_obj::goat) == qv_obj::unicorn)
         say_line(proc, "the unicorn, which bleats wildly. An unusual sound for a unicorn.");
     else
         say_line(proc, "the unicorn.");
-    remove_from_play(proc, kSnowball);
+    remove_from_play(proc, qv_obj::snowball);
     return fail(proc);
 }
 
 // Instead of throwing the snowball at the drone.
 int32_t qv_ifn_call_U2699(qv_process* proc) {
-    if (!throwing_snowball_at(proc, kDrone)) return not_applicable(proc, qv_id_call_U2699);
-    return scoring_throw(proc, qv_id_call_U2699, kDrSnow,
+    if (!throwing_snowball_at(proc, qv_obj::drone)) return not_applicable(proc, qv_id_call_U2699);
+    return scoring_throw(proc, qv_id_call_U2699, qv_obj::dr_snow,
                          "The snowball seems to weaken it a little, but not to any great effect.");
 }
 
 // Instead of throwing the snowball at the flock of birds.
 int32_t qv_ifn_call_U2700(qv_process* proc) {
-    if (!throwing_snowball_at(proc, kFlockOfBirds)) return not_applicable(proc, qv_id_call_U2700);
-    return scoring_throw(proc, qv_id_call_U2700, kBrSnow,
+    if (!throwing_snowball_at(proc, qv_obj::flock_of_birds)) return not_applicable(proc, qv_id_call_U2700);
+    return scoring_throw(proc, qv_id_call_U2700, qv_obj::br_snow,
                          "The snowball seems to disperse the birds a little, but not to any great effect.");
 }
 
 // Instead of throwing the snowball at the squirrel.
 int32_t qv_ifn_call_U2701(qv_process* proc) {
-    if (!throwing_snowball_at(proc, kFlyingSquirrel)) return not_applicable(proc, qv_id_call_U2701);
-    return scoring_throw(proc, qv_id_call_U2701, kSqSnow,
+    if (!throwing_snowball_at(proc, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_call_U2701);
+    return scoring_throw(proc, qv_id_call_U2701, qv_obj::sq_snow,
                          "The snowball weakens the squirrel's resolve a little. Instead of angrily demanding food, "
                          "it now begs you for it. Peanut butter, by the look of it.");
 }
 
 // Instead of throwing the snowball at a webcam.
 int32_t qv_ifn_call_U2702(qv_process* proc) {
-    if (!players_action(proc, kAThrowingAt) || noun(proc) != kSnowball ||
-        !is_a(proc, second_noun(proc), kClassWebcam))
+    if (!players_action(proc, qv_action::throwing_at) || noun(proc) != qv_obj::snowball ||
+        !is_a(proc, second_noun(proc), qv_class::webcam))
         return not_applicable(proc, qv_id_call_U2702);
     applies_to_noun(proc, qv_id_call_U2702);
     say_line(proc, "The snowball shatters before it hits the camera's cage. It has no effect.");
-    remove_from_play(proc, kSnowball);
+    remove_from_play(proc, qv_obj::snowball);
     return fail(proc);
 }
