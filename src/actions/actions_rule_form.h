@@ -1,8 +1,7 @@
 // The common form of the check, carry-out and report rules of the standard actions
 // from locking to sleeping, and of their responses: the applicability tests and
-// trace lines, the check body that refuses with a response, the report forms, the
-// silent taking off, and the one printer of response texts that works out their
-// bracketed substitutions.
+// trace lines, the check body that refuses with a response, the report forms and the
+// silent taking off.
 #pragma once
 
 #include <cstdint>
@@ -99,14 +98,6 @@ int32_t implicitly_take_off(qv_process* proc, int32_t response);
 // The number of things directly held and not worn by `holder`, a person (0 for
 // anything else).
 int32_t count_carried(qv_process* proc, int32_t holder);
-
-// Response wrapper: issues response n through the response machinery.
-int32_t issue_response(qv_process* proc, int32_t n);
-// Response text routine: in source-text mode prints `source` in double quotes;
-// otherwise prints it with its substitutions worked out.
-int32_t print_response_text(qv_process* proc, const char* source);
-// Whether every bracketed substitution of `source` is one the printer knows.
-bool substitutions_known(const char* source);
 
 // World-model and adjective routines called by function id.
 int32_t holder_of(qv_process* proc, int32_t o);

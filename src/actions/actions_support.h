@@ -107,12 +107,6 @@ inline int32_t next_thing(qv_process* proc, int32_t t) {
     return t == 0 ? qv_obj::yourself : qv_read_prop_value(proc, t, qv_prop::thing_chain);
 }
 
-// A response wrapper's body: issues response n through the response activity.
-inline int32_t issue_response(qv_process* proc, int32_t n) {
-    qv_fn_ResponseViaActivity(proc, n);
-    return 1;
-}
-
 // A response text routine's body: the source text in double quotes while
 // response_source_mode is set, else what `print` prints. Returns 1.
 int32_t response_text(qv_process* proc, const char* source, void (*print)(qv_process*));

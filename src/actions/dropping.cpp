@@ -2,6 +2,7 @@
 // on or in a receptacle, and their responses.
 #include "actions/standard_rules_support.h"
 #include "qv_names.h"
+#include "language/responses.h"
 
 using namespace qv_act;
 
@@ -56,48 +57,6 @@ int32_t no_more_room(qv_process* proc, const char* where, int32_t o) {
     say_verb(proc, qv_id_ConjugateVerb1);
     lit(proc, where);
     say_the(proc, o);
-    lit(proc, ".");
-    return 1;
-}
-
-// "[We] [can't put] something <tail>"
-int32_t cant_put_something(qv_process* proc, const char* source, const char* tail) {
-    if (source_mode(proc, source)) return 1;
-    say_we(proc);
-    lit(proc, " ");
-    say_modal(proc, qv_id_ConjugateVerb2, qv_id_ConjugateVerb16);
-    lit(proc, tail);
-    return 1;
-}
-
-// "[The o] [are] <tail>"
-int32_t the_are(qv_process* proc, const char* source, int32_t o, const char* tail) {
-    if (source_mode(proc, source)) return 1;
-    say_The(proc, o);
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb1);
-    lit(proc, tail);
-    return 1;
-}
-
-int32_t literal(qv_process* proc, const char* text) {
-    if (source_mode(proc, text)) return 1;
-    lit(proc, text);
-    return 1;
-}
-
-// "[The actor] [put] <middle>[the noun]<tail>[the second noun]."
-int32_t actor_puts(qv_process* proc, const char* source, const char* middle, const char* tail, bool second) {
-    if (source_mode(proc, source)) return 1;
-    say_The(proc, actor(proc));
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb16);
-    lit(proc, middle);
-    say_the(proc, noun(proc));
-    if (second) {
-        lit(proc, tail);
-        say_the(proc, second_noun(proc));
-    }
     lit(proc, ".");
     return 1;
 }
@@ -182,78 +141,17 @@ int32_t qv_ifn_call_U1179(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1157(qv_process* proc) { return wrapper(proc, 169); }
-int32_t qv_ifn_call_U1160(qv_process* proc) { return wrapper(proc, 170); }
-int32_t qv_ifn_call_U1163(qv_process* proc) { return wrapper(proc, 171); }
-int32_t qv_ifn_call_U1166(qv_process* proc) { return wrapper(proc, 172); }
-int32_t qv_ifn_call_U1169(qv_process* proc) { return wrapper(proc, 173); }
-int32_t qv_ifn_call_U1174(qv_process* proc) { return wrapper(proc, 174); }
-int32_t qv_ifn_call_U1176(qv_process* proc) { return wrapper(proc, 175); }
-int32_t qv_ifn_call_U1180(qv_process* proc) { return wrapper(proc, 176); }
-int32_t qv_ifn_call_U1182(qv_process* proc) { return wrapper(proc, 177); }
-
-int32_t qv_ifn_call_U1158(qv_process* proc) {
-    if (source_mode(proc, "[We] [lack] the dexterity.")) return 1;
-    say_we(proc);
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb13);
-    lit(proc, " the dexterity.");
-    return 1;
-}
-
-int32_t qv_ifn_call_U1161(qv_process* proc) {
-    if (source_mode(proc, "[We] [can't drop] part of [ourselves].")) return 1;
-    say_we(proc);
-    lit(proc, " ");
-    say_modal(proc, qv_id_ConjugateVerb2, qv_id_ConjugateVerb14);
-    lit(proc, " part of ");
-    say_phrase(proc, qv_id_call_U176);
-    lit(proc, ".");
-    return 1;
-}
-
-int32_t qv_ifn_call_U1164(qv_process* proc) {
-    return the_are(proc, "[The noun] [are] already here.", noun(proc), " already here.");
-}
-
-int32_t qv_ifn_call_U1167(qv_process* proc) {
-    if (source_mode(proc, "[We] [haven't] got [regarding the noun][those].")) return 1;
-    say_we(proc);
-    lit(proc, " ");
-    say_modal(proc, qv_id_ConjugateVerb15, 0);
-    lit(proc, " got ");
-    regarding(proc, noun(proc));
-    say_step(proc);
-    qv_fn_call_U185(proc, 2);
-    lit(proc, ".");
-    return 1;
-}
-
 // Also the text of the other "first taking ... off" responses, whose routines
 // forward to it.
-int32_t qv_ifn_call_U1170(qv_process* proc) {
-    if (source_mode(proc, "(first taking [the noun] off)[command clarification break]")) return 1;
-    lit(proc, "(first taking ");
-    say_the(proc, noun(proc));
-    lit(proc, " off)");
-    clarification_break(proc);
-    return 1;
-}
 
 int32_t qv_ifn_call_U1175(qv_process* proc) {
-    if (source_mode(proc, "[There] [are] no more room on [the receptacle].")) return 1;
+    if (source_mode(proc, qv_response_source(174))) return 1;
     return no_more_room(proc, " no more room on ", called(proc, 0));
 }
 
 int32_t qv_ifn_call_U1177(qv_process* proc) {
-    if (source_mode(proc, "[There] [are] no more room in [the receptacle].")) return 1;
+    if (source_mode(proc, qv_response_source(175))) return 1;
     return no_more_room(proc, " no more room in ", called(proc, 0));
-}
-
-int32_t qv_ifn_call_U1181(qv_process* proc) { return literal(proc, "Dropped."); }
-
-int32_t qv_ifn_call_U1183(qv_process* proc) {
-    return actor_puts(proc, "[The actor] [put] down [the noun].", " down ", nullptr, false);
 }
 
 // ---- Putting it on ----
@@ -323,48 +221,7 @@ int32_t qv_ifn_call_U1203(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1187(qv_process* proc) { return wrapper(proc, 178); }
-int32_t qv_ifn_call_U1190(qv_process* proc) { return wrapper(proc, 179); }
-int32_t qv_ifn_call_U1193(qv_process* proc) { return wrapper(proc, 180); }
-int32_t qv_ifn_call_U1197(qv_process* proc) { return wrapper(proc, 181); }
-int32_t qv_ifn_call_U1201(qv_process* proc) { return wrapper(proc, 182); }
-int32_t qv_ifn_call_U1204(qv_process* proc) { return wrapper(proc, 183); }
-
-int32_t qv_ifn_call_U1188(qv_process* proc) {
-    return cant_put_something(proc, "[We] [can't put] something on top of itself.", " something on top of itself.");
-}
-
-int32_t qv_ifn_call_U1191(qv_process* proc) {
-    if (source_mode(proc, "Putting things on [the second noun] [would achieve] nothing.")) return 1;
-    lit(proc, "Putting things on ");
-    say_the(proc, second_noun(proc));
-    lit(proc, " ");
-    say_modal(proc, qv_id_ConjugateVerb10, qv_id_ConjugateVerb17);
-    lit(proc, " nothing.");
-    return 1;
-}
-
 // Also the text of response 188.
-int32_t qv_ifn_call_U1194(qv_process* proc) {
-    if (source_mode(proc, "(first taking [regarding the noun][them] off)[command clarification break]")) return 1;
-    lit(proc, "(first taking ");
-    regarding(proc, noun(proc));
-    say_phrase(proc, qv_id_call_U191);
-    lit(proc, " off)");
-    clarification_break(proc);
-    return 1;
-}
-
-int32_t qv_ifn_call_U1198(qv_process* proc) {
-    if (source_mode(proc, "[There] [are] no more room on [the second noun].")) return 1;
-    return no_more_room(proc, " no more room on ", second_noun(proc));
-}
-
-int32_t qv_ifn_call_U1202(qv_process* proc) { return literal(proc, "Done."); }
-
-int32_t qv_ifn_call_U1205(qv_process* proc) {
-    return actor_puts(proc, "[The actor] [put] [the noun] on [the second noun].", " ", " on ", true);
-}
 
 // ---- Inserting it into ----
 
@@ -451,46 +308,3 @@ int32_t qv_ifn_call_U1231(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1208(qv_process* proc) { return wrapper(proc, 184); }
-int32_t qv_ifn_call_U1211(qv_process* proc) { return wrapper(proc, 185); }
-int32_t qv_ifn_call_U1215(qv_process* proc) { return wrapper(proc, 186); }
-int32_t qv_ifn_call_U1218(qv_process* proc) { return wrapper(proc, 187); }
-int32_t qv_ifn_call_U1221(qv_process* proc) { return wrapper(proc, 188); }
-int32_t qv_ifn_call_U1225(qv_process* proc) { return wrapper(proc, 189); }
-int32_t qv_ifn_call_U1229(qv_process* proc) { return wrapper(proc, 190); }
-int32_t qv_ifn_call_U1232(qv_process* proc) { return wrapper(proc, 191); }
-
-int32_t qv_ifn_call_U1209(qv_process* proc) {
-    return the_are(proc, "[The second noun] [are] already there.", second_noun(proc), " already there.");
-}
-
-int32_t qv_ifn_call_U1212(qv_process* proc) {
-    return cant_put_something(proc, "[We] [can't put] something inside itself.", " something inside itself.");
-}
-
-int32_t qv_ifn_call_U1216(qv_process* proc) {
-    return the_are(proc, "[The second noun] [are] closed.", second_noun(proc), " closed.");
-}
-
-int32_t qv_ifn_call_U1219(qv_process* proc) {
-    if (source_mode(proc, "[regarding the second noun][Those] [can't contain] things.")) return 1;
-    regarding(proc, second_noun(proc));
-    say_phrase(proc, qv_id_call_U184);
-    lit(proc, " ");
-    say_modal(proc, qv_id_ConjugateVerb2, qv_id_ConjugateVerb18);
-    lit(proc, " things.");
-    return 1;
-}
-
-int32_t qv_ifn_call_U1222(qv_process* proc) { return qv_fn_call_U1194(proc); }
-
-int32_t qv_ifn_call_U1226(qv_process* proc) {
-    if (source_mode(proc, "[There] [are] no more room in [the second noun].")) return 1;
-    return no_more_room(proc, " no more room in ", second_noun(proc));
-}
-
-int32_t qv_ifn_call_U1230(qv_process* proc) { return literal(proc, "Done."); }
-
-int32_t qv_ifn_call_U1233(qv_process* proc) {
-    return actor_puts(proc, "[The actor] [put] [the noun] into [the second noun].", " ", " into ", true);
-}

@@ -2,6 +2,7 @@
 // responses.
 #include "actions/standard_rules_support.h"
 #include "qv_names.h"
+#include "language/responses.h"
 
 using namespace qv_act;
 
@@ -72,24 +73,8 @@ int32_t qv_ifn_call_U1246(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1235(qv_process* proc) { return wrapper(proc, 192); }
-int32_t qv_ifn_call_U1238(qv_process* proc) { return wrapper(proc, 193); }
-int32_t qv_ifn_call_U1242(qv_process* proc) { return wrapper(proc, 194); }
-int32_t qv_ifn_call_U1247(qv_process* proc) { return wrapper(proc, 195); }
-int32_t qv_ifn_call_U1249(qv_process* proc) { return wrapper(proc, 196); }
-
-int32_t qv_ifn_call_U1236(qv_process* proc) {
-    if (source_mode(proc, "[regarding the noun][They're] plainly inedible.")) return 1;
-    regarding(proc, noun(proc));
-    say_phrase(proc, qv_id_call_U198);
-    lit(proc, " plainly inedible.");
-    return 1;
-}
-
-int32_t qv_ifn_call_U1239(qv_process* proc) { return qv_fn_call_U1170(proc); }
-
 int32_t qv_ifn_call_U1243(qv_process* proc) {
-    if (source_mode(proc, "[The owner] [might not appreciate] that.")) return 1;
+    if (source_mode(proc, qv_response_source(194))) return 1;
     say_The(proc, called(proc, 0));
     lit(proc, " ");
     say_modal(proc, qv_id_ConjugateVerb19, qv_id_ConjugateVerb20, -2);
@@ -97,24 +82,3 @@ int32_t qv_ifn_call_U1243(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_call_U1248(qv_process* proc) {
-    if (source_mode(proc, "[We] [eat] [the noun]. Not bad.")) return 1;
-    say_we(proc);
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb21);
-    lit(proc, " ");
-    say_the(proc, noun(proc));
-    lit(proc, ". Not bad.");
-    return 1;
-}
-
-int32_t qv_ifn_call_U1250(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [eat] [the noun].")) return 1;
-    say_The(proc, actor(proc));
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb21);
-    lit(proc, " ");
-    say_the(proc, noun(proc));
-    lit(proc, ".");
-    return 1;
-}

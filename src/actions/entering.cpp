@@ -2,6 +2,7 @@
 // barriers between the actor and the thing entered, and their responses.
 #include "actions/standard_rules_support.h"
 #include "qv_names.h"
+#include "language/responses.h"
 
 using namespace qv_act;
 
@@ -28,55 +29,6 @@ int32_t parenthesis(qv_process* proc, const char* source, const char* opening) {
     say_the(proc, called(proc, 1));
     lit(proc, ")");
     clarification_break(proc);
-    return 1;
-}
-
-// "But [we]['re] already <where>[the noun]."
-int32_t already(qv_process* proc, const char* source, const char* where) {
-    if (source_mode(proc, source)) return 1;
-    lit(proc, "But ");
-    say_we_lower(proc);
-    say_verb(proc, qv_id_ConjugateVerb7);
-    lit(proc, where);
-    say_the(proc, noun(proc));
-    lit(proc, ".");
-    return 1;
-}
-
-// "[regarding the noun][They're] not something [we] [can] <tail>"
-int32_t not_something(qv_process* proc, const char* source, const char* tail) {
-    if (source_mode(proc, source)) return 1;
-    regarding(proc, noun(proc));
-    say_phrase(proc, qv_id_call_U198);
-    lit(proc, " not something ");
-    say_we_lower(proc);
-    lit(proc, " ");
-    say_modal(proc, qv_id_ConjugateVerb8, 0);
-    lit(proc, tail);
-    return 1;
-}
-
-int32_t no_more_room(qv_process* proc, const char* source, const char* where) {
-    if (source_mode(proc, source)) return 1;
-    say_phrase(proc, qv_id_call_U200);
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb1);
-    lit(proc, where);
-    say_the(proc, noun(proc));
-    lit(proc, ".");
-    return 1;
-}
-
-// "<subject> [get] <where>[the noun]."
-int32_t gets(qv_process* proc, const char* source, bool player_subject, const char* where) {
-    if (source_mode(proc, source)) return 1;
-    if (player_subject) say_we(proc);
-    else say_The(proc, actor(proc));
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb25);
-    lit(proc, where);
-    say_the(proc, noun(proc));
-    lit(proc, ".");
     return 1;
 }
 
@@ -261,44 +213,8 @@ int32_t qv_ifn_call_U1366(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1319(qv_process* proc) { return wrapper(proc, 223); }
-int32_t qv_ifn_call_U1321(qv_process* proc) { return wrapper(proc, 224); }
-int32_t qv_ifn_call_U1324(qv_process* proc) { return wrapper(proc, 225); }
-int32_t qv_ifn_call_U1326(qv_process* proc) { return wrapper(proc, 226); }
-int32_t qv_ifn_call_U1328(qv_process* proc) { return wrapper(proc, 227); }
-int32_t qv_ifn_call_U1330(qv_process* proc) { return wrapper(proc, 228); }
-int32_t qv_ifn_call_U1333(qv_process* proc) { return wrapper(proc, 229); }
-int32_t qv_ifn_call_U1338(qv_process* proc) { return wrapper(proc, 230); }
-int32_t qv_ifn_call_U1340(qv_process* proc) { return wrapper(proc, 231); }
-int32_t qv_ifn_call_U1343(qv_process* proc) { return wrapper(proc, 232); }
-int32_t qv_ifn_call_U1346(qv_process* proc) { return wrapper(proc, 233); }
-int32_t qv_ifn_call_U1348(qv_process* proc) { return wrapper(proc, 234); }
-int32_t qv_ifn_call_U1350(qv_process* proc) { return wrapper(proc, 235); }
-int32_t qv_ifn_call_U1352(qv_process* proc) { return wrapper(proc, 236); }
-int32_t qv_ifn_call_U1354(qv_process* proc) { return wrapper(proc, 237); }
-int32_t qv_ifn_call_U1358(qv_process* proc) { return wrapper(proc, 238); }
-int32_t qv_ifn_call_U1360(qv_process* proc) { return wrapper(proc, 239); }
-int32_t qv_ifn_call_U1362(qv_process* proc) { return wrapper(proc, 240); }
-int32_t qv_ifn_call_U1364(qv_process* proc) { return wrapper(proc, 241); }
-
-int32_t qv_ifn_call_U1320(qv_process* proc) { return already(proc, "But [we]['re] already on [the noun].", " already on "); }
-int32_t qv_ifn_call_U1322(qv_process* proc) { return already(proc, "But [we]['re] already in [the noun].", " already in "); }
-int32_t qv_ifn_call_U1325(qv_process* proc) {
-    return not_something(proc, "[regarding the noun][They're] not something [we] [can] stand on.", " stand on.");
-}
-int32_t qv_ifn_call_U1327(qv_process* proc) {
-    return not_something(proc, "[regarding the noun][They're] not something [we] [can] sit down on.",
-                         " sit down on.");
-}
-int32_t qv_ifn_call_U1329(qv_process* proc) {
-    return not_something(proc, "[regarding the noun][They're] not something [we] [can] lie down on.",
-                         " lie down on.");
-}
-int32_t qv_ifn_call_U1331(qv_process* proc) {
-    return not_something(proc, "[regarding the noun][They're] not something [we] [can] enter.", " enter.");
-}
 int32_t qv_ifn_call_U1334(qv_process* proc) {
-    if (source_mode(proc, "[We] [can't get] into the closed [noun].")) return 1;
+    if (source_mode(proc, qv_response_source(229))) return 1;
     say_we(proc);
     lit(proc, " ");
     say_modal(proc, qv_id_ConjugateVerb2, qv_id_ConjugateVerb25);
@@ -307,40 +223,18 @@ int32_t qv_ifn_call_U1334(qv_process* proc) {
     lit(proc, ".");
     return 1;
 }
-int32_t qv_ifn_call_U1339(qv_process* proc) {
-    return no_more_room(proc, "[There] [are] no more room on [the noun].", " no more room on ");
-}
-int32_t qv_ifn_call_U1341(qv_process* proc) {
-    return no_more_room(proc, "[There] [are] no more room in [the noun].", " no more room in ");
-}
-int32_t qv_ifn_call_U1344(qv_process* proc) {
-    if (source_mode(proc, "[We] [can] only get into something free-standing.")) return 1;
-    say_we(proc);
-    lit(proc, " ");
-    say_modal(proc, qv_id_ConjugateVerb8, 0);
-    lit(proc, " only get into something free-standing.");
-    return 1;
-}
 int32_t qv_ifn_call_U1347(qv_process* proc) {
-    return parenthesis(proc, "(getting off [the current home])[command clarification break]", "(getting off ");
+    return parenthesis(proc, qv_response_source(233), "(getting off ");
 }
 int32_t qv_ifn_call_U1349(qv_process* proc) {
-    return parenthesis(proc, "(getting out of [the current home])[command clarification break]", "(getting out of ");
+    return parenthesis(proc, qv_response_source(234), "(getting out of ");
 }
 int32_t qv_ifn_call_U1351(qv_process* proc) {
-    return parenthesis(proc, "(getting onto [the target])[command clarification break]", "(getting onto ");
+    return parenthesis(proc, qv_response_source(235), "(getting onto ");
 }
 int32_t qv_ifn_call_U1353(qv_process* proc) {
-    return parenthesis(proc, "(getting into [the target])[command clarification break]", "(getting into ");
+    return parenthesis(proc, qv_response_source(236), "(getting into ");
 }
 int32_t qv_ifn_call_U1355(qv_process* proc) {
-    return parenthesis(proc, "(entering [the target])[command clarification break]", "(entering ");
-}
-int32_t qv_ifn_call_U1359(qv_process* proc) { return gets(proc, "[We] [get] onto [the noun].", true, " onto "); }
-int32_t qv_ifn_call_U1361(qv_process* proc) { return gets(proc, "[We] [get] into [the noun].", true, " into "); }
-int32_t qv_ifn_call_U1363(qv_process* proc) {
-    return gets(proc, "[The actor] [get] into [the noun].", false, " into ");
-}
-int32_t qv_ifn_call_U1365(qv_process* proc) {
-    return gets(proc, "[The actor] [get] onto [the noun].", false, " onto ");
+    return parenthesis(proc, qv_response_source(237), "(entering ");
 }

@@ -41,41 +41,6 @@ void list_contents(qv_process* proc, int32_t style) {
     lit(proc, ".");
 }
 
-// "[We] [verb]<tail>"
-int32_t we_verb(qv_process* proc, const char* source, int32_t verb, const char* tail, bool with_noun = false) {
-    if (source_mode(proc, source)) return 1;
-    say_we(proc);
-    lit(proc, " ");
-    say_verb(proc, verb);
-    lit(proc, tail);
-    if (with_noun) {
-        say_the(proc, noun(proc));
-        lit(proc, ".");
-    }
-    return 1;
-}
-
-// "[The actor] [verb]<middle>[the noun]."
-int32_t actor_verb_noun(qv_process* proc, const char* source, int32_t verb, const char* middle) {
-    if (source_mode(proc, source)) return 1;
-    say_The(proc, actor(proc));
-    lit(proc, " ");
-    say_verb(proc, verb);
-    lit(proc, middle);
-    say_the(proc, noun(proc));
-    lit(proc, ".");
-    return 1;
-}
-
-// "<opening>[the noun] "
-int32_t opening_noun(qv_process* proc, const char* source, const char* opening) {
-    if (source_mode(proc, source)) return 1;
-    lit(proc, opening);
-    say_the(proc, noun(proc));
-    lit(proc, " ");
-    return 1;
-}
-
 }  // namespace
 
 // ---- Examining ----
@@ -193,32 +158,6 @@ int32_t qv_ifn_call_U1424(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1413(qv_process* proc) { return wrapper(proc, 254); }
-int32_t qv_ifn_call_U1418(qv_process* proc) { return wrapper(proc, 255); }
-int32_t qv_ifn_call_U1420(qv_process* proc) { return wrapper(proc, 256); }
-int32_t qv_ifn_call_U1425(qv_process* proc) { return wrapper(proc, 257); }
-int32_t qv_ifn_call_U1428(qv_process* proc) { return wrapper(proc, 258); }
-int32_t qv_ifn_call_U1431(qv_process* proc) { return wrapper(proc, 259); }
-int32_t qv_ifn_call_U1434(qv_process* proc) { return wrapper(proc, 260); }
-
-int32_t qv_ifn_call_U1414(qv_process* proc) {
-    return we_verb(proc, "[We] [see] nothing unexpected in that direction.", qv_id_ConjugateVerb3,
-                   " nothing unexpected in that direction.");
-}
-
-int32_t qv_ifn_call_U1419(qv_process* proc) { return opening_noun(proc, "In [the noun] ", "In "); }
-
-int32_t qv_ifn_call_U1421(qv_process* proc) {
-    if (source_mode(proc, "[The noun] [are] empty.")) return 1;
-    say_The(proc, noun(proc));
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb1);
-    lit(proc, " empty.");
-    return 1;
-}
-
-int32_t qv_ifn_call_U1426(qv_process* proc) { return opening_noun(proc, "On [the noun] ", "On "); }
-
 int32_t qv_ifn_call_U1429(qv_process* proc) {
     if (source_mode(proc, "[The noun] [are] [if story tense is present tense]currently [end if]switched\n[if the "
                           "noun is switched on]on[otherwise]off[end if]."))
@@ -232,15 +171,6 @@ int32_t qv_ifn_call_U1429(qv_process* proc) {
     lit(proc, has(proc, noun(proc), qv_prop::switched_on) ? "on" : "off");
     lit(proc, ".");
     return 1;
-}
-
-int32_t qv_ifn_call_U1432(qv_process* proc) {
-    return we_verb(proc, "[We] [see] nothing special about [the noun].", qv_id_ConjugateVerb3,
-                   " nothing special about ", true);
-}
-
-int32_t qv_ifn_call_U1435(qv_process* proc) {
-    return actor_verb_noun(proc, "[The actor] [look] closely at [the noun].", qv_id_ConjugateVerb9, " closely at ");
 }
 
 // ---- Looking under ----
@@ -328,65 +258,3 @@ int32_t qv_ifn_call_U1463(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1437(qv_process* proc) { return wrapper(proc, 261); }
-int32_t qv_ifn_call_U1440(qv_process* proc) { return wrapper(proc, 262); }
-int32_t qv_ifn_call_U1443(qv_process* proc) { return wrapper(proc, 263); }
-int32_t qv_ifn_call_U1446(qv_process* proc) { return wrapper(proc, 264); }
-int32_t qv_ifn_call_U1450(qv_process* proc) { return wrapper(proc, 265); }
-int32_t qv_ifn_call_U1452(qv_process* proc) { return wrapper(proc, 266); }
-int32_t qv_ifn_call_U1456(qv_process* proc) { return wrapper(proc, 267); }
-int32_t qv_ifn_call_U1458(qv_process* proc) { return wrapper(proc, 268); }
-int32_t qv_ifn_call_U1461(qv_process* proc) { return wrapper(proc, 269); }
-int32_t qv_ifn_call_U1464(qv_process* proc) { return wrapper(proc, 270); }
-int32_t qv_ifn_call_U1466(qv_process* proc) { return wrapper(proc, 271); }
-
-int32_t qv_ifn_call_U1438(qv_process* proc) {
-    return we_verb(proc, "[We] [find] nothing of interest.", qv_id_ConjugateVerb26, " nothing of interest.");
-}
-
-int32_t qv_ifn_call_U1441(qv_process* proc) {
-    return actor_verb_noun(proc, "[The actor] [look] under [the noun].", qv_id_ConjugateVerb9, " under ");
-}
-
-int32_t qv_ifn_call_U1444(qv_process* proc) { return qv_fn_call_U1438(proc); }
-
-int32_t qv_ifn_call_U1447(qv_process* proc) {
-    if (source_mode(proc, "[We] [can't see] inside, since [the noun] [are] closed.")) return 1;
-    say_we(proc);
-    lit(proc, " ");
-    say_modal(proc, qv_id_ConjugateVerb2, qv_id_ConjugateVerb3);
-    lit(proc, " inside, since ");
-    say_the(proc, noun(proc));
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb1);
-    lit(proc, " closed.");
-    return 1;
-}
-
-int32_t qv_ifn_call_U1451(qv_process* proc) { return qv_fn_call_U1419(proc); }
-int32_t qv_ifn_call_U1453(qv_process* proc) { return qv_fn_call_U1421(proc); }
-int32_t qv_ifn_call_U1457(qv_process* proc) { return qv_fn_call_U1426(proc); }
-
-int32_t qv_ifn_call_U1459(qv_process* proc) {
-    if (source_mode(proc, "[There] [are] nothing on [the noun].")) return 1;
-    say_phrase(proc, qv_id_call_U200);
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb1);
-    lit(proc, " nothing on ");
-    say_the(proc, noun(proc));
-    lit(proc, ".");
-    return 1;
-}
-
-int32_t qv_ifn_call_U1462(qv_process* proc) {
-    return actor_verb_noun(proc, "[The actor] [search] [the noun].", qv_id_ConjugateVerb27, " ");
-}
-
-int32_t qv_ifn_call_U1465(qv_process* proc) {
-    return we_verb(proc, "[We] [discover] nothing of interest in [the noun].", qv_id_ConjugateVerb28,
-                   " nothing of interest in ", true);
-}
-
-int32_t qv_ifn_call_U1467(qv_process* proc) {
-    return actor_verb_noun(proc, "[The actor] [look] at [the noun].", qv_id_ConjugateVerb9, " at ");
-}

@@ -2,27 +2,13 @@
 // responses.
 #include "actions/standard_rules_support.h"
 #include "qv_names.h"
+#include "language/responses.h"
 
 using namespace qv_act;
 
 namespace {
 
 int32_t container_exited_from(qv_process* proc) { return action_var(proc, kExitingFrame, 0); }
-
-// "But [we] [aren't] <where> at the moment." (or "time" outside the present tense)
-void but_we_arent(qv_process* proc, const char* where, bool with_noun) {
-    lit(proc, "But ");
-    say_we_lower(proc);
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb5);
-    lit(proc, where);
-    if (with_noun) {
-        say_the(proc, noun(proc));
-        lit(proc, " at the ");
-    }
-    lit(proc, var(proc, qv_var::story_tense) == 1 ? "moment" : "time");
-    lit(proc, ".");
-}
 
 // "<subject> [get] <where>[the container exited from]."
 int32_t gets(qv_process* proc, const char* source, bool player_subject, const char* where) {
@@ -121,22 +107,8 @@ int32_t qv_ifn_call_U1384(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1370(qv_process* proc) { return wrapper(proc, 242); }
-int32_t qv_ifn_call_U1373(qv_process* proc) { return wrapper(proc, 243); }
-int32_t qv_ifn_call_U1378(qv_process* proc) { return wrapper(proc, 244); }
-int32_t qv_ifn_call_U1380(qv_process* proc) { return wrapper(proc, 245); }
-int32_t qv_ifn_call_U1382(qv_process* proc) { return wrapper(proc, 246); }
-
-int32_t qv_ifn_call_U1371(qv_process* proc) {
-    if (source_mode(proc, "But [we] [aren't] in anything at the [if story tense is present\ntense]moment[otherwise]"
-                          "time[end if]."))
-        return 1;
-    but_we_arent(proc, " in anything at the ", false);
-    return 1;
-}
-
 int32_t qv_ifn_call_U1374(qv_process* proc) {
-    if (source_mode(proc, "You can't get out of the closed [cage].")) return 1;
+    if (source_mode(proc, qv_response_source(243))) return 1;
     lit(proc, "You can't get out of the closed ");
     say_bare(proc, called(proc, 0));
     lit(proc, ".");
@@ -144,13 +116,13 @@ int32_t qv_ifn_call_U1374(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1379(qv_process* proc) {
-    return gets(proc, "[We] [get] off [the container exited from].", true, " off ");
+    return gets(proc, qv_response_source(244), true, " off ");
 }
 int32_t qv_ifn_call_U1381(qv_process* proc) {
-    return gets(proc, "[We] [get] out of [the container exited from].", true, " out of ");
+    return gets(proc, qv_response_source(245), true, " out of ");
 }
 int32_t qv_ifn_call_U1383(qv_process* proc) {
-    return gets(proc, "[The actor] [get] out of [the container exited from].", false, " out of ");
+    return gets(proc, qv_response_source(246), false, " out of ");
 }
 
 // ---- Getting off ----
@@ -186,24 +158,3 @@ int32_t qv_ifn_call_U1392(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1386(qv_process* proc) { return wrapper(proc, 247); }
-int32_t qv_ifn_call_U1390(qv_process* proc) { return wrapper(proc, 248); }
-
-int32_t qv_ifn_call_U1387(qv_process* proc) {
-    if (source_mode(proc, "But [we] [aren't] on [the noun] at the [if story tense is present\ntense]moment[otherwise]"
-                          "time[end if]."))
-        return 1;
-    but_we_arent(proc, " on ", true);
-    return 1;
-}
-
-int32_t qv_ifn_call_U1391(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [get] off [the noun].")) return 1;
-    say_The(proc, actor(proc));
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb25);
-    lit(proc, " off ");
-    say_the(proc, noun(proc));
-    lit(proc, ".");
-    return 1;
-}

@@ -2,6 +2,7 @@
 // out its destination, and their responses.
 #include "actions/standard_rules_support.h"
 #include "qv_names.h"
+#include "language/responses.h"
 
 using namespace qv_act;
 
@@ -152,44 +153,28 @@ int32_t qv_ifn_call_U1267(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_call_U1253(qv_process* proc) { return wrapper(proc, 197); }
-int32_t qv_ifn_call_U1256(qv_process* proc) { return wrapper(proc, 198); }
-int32_t qv_ifn_call_U1258(qv_process* proc) { return wrapper(proc, 199); }
-int32_t qv_ifn_call_U1261(qv_process* proc) { return wrapper(proc, 200); }
-int32_t qv_ifn_call_U1264(qv_process* proc) { return wrapper(proc, 201); }
-int32_t qv_ifn_call_U1268(qv_process* proc) { return wrapper(proc, 202); }
-int32_t qv_ifn_call_U1270(qv_process* proc) { return wrapper(proc, 203); }
-
 int32_t qv_ifn_call_U1254(qv_process* proc) {
-    if (source_mode(proc, "(first getting off [the chaise])[command clarification break]")) return 1;
+    if (source_mode(proc, qv_response_source(197))) return 1;
     return first_doing(proc, "(first getting off ", called(proc, 0));
 }
 
 int32_t qv_ifn_call_U1257(qv_process* proc) {
-    return would_have_to_get(proc, "[We] [would have] to get off [the nonvehicle] first.", " to get off ");
+    return would_have_to_get(proc, qv_response_source(198), " to get off ");
 }
 
 int32_t qv_ifn_call_U1259(qv_process* proc) {
-    return would_have_to_get(proc, "[We] [would have] to get out of [the nonvehicle] first.", " to get out of ");
+    return would_have_to_get(proc, qv_response_source(199), " to get out of ");
 }
 
 // Shared with response 202.
-int32_t qv_ifn_call_U1262(qv_process* proc) {
-    if (source_mode(proc, "[We] [can't go] that way.")) return 1;
-    say_we(proc);
-    lit(proc, " ");
-    say_modal(proc, qv_id_ConjugateVerb2, qv_id_ConjugateVerb22);
-    lit(proc, " that way.");
-    return 1;
-}
 
 int32_t qv_ifn_call_U1265(qv_process* proc) {
-    if (source_mode(proc, "(first opening [the door gone through])[command clarification break]")) return 1;
+    if (source_mode(proc, qv_response_source(201))) return 1;
     return first_doing(proc, "(first opening ", going_var(proc, kDoorGoneThrough));
 }
 
 int32_t qv_ifn_call_U1271(qv_process* proc) {
-    if (source_mode(proc, "[We] [can't], since [the door gone through] [lead] nowhere.")) return 1;
+    if (source_mode(proc, qv_response_source(203))) return 1;
     say_we(proc);
     lit(proc, " ");
     say_modal(proc, qv_id_ConjugateVerb2, 0);

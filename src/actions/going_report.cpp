@@ -2,6 +2,7 @@
 // the report of the new room or of another actor's departure and arrival.
 #include "actions/standard_rules_support.h"
 #include "qv_names.h"
+#include "language/responses.h"
 
 using namespace qv_act;
 
@@ -168,102 +169,47 @@ int32_t qv_ifn_kernel1_U3(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1276(qv_process* proc) { return wrapper(proc, 204); }
-int32_t qv_ifn_call_U1278(qv_process* proc) { return wrapper(proc, 205); }
-int32_t qv_ifn_call_U1280(qv_process* proc) { return wrapper(proc, 206); }
-int32_t qv_ifn_call_U1282(qv_process* proc) { return wrapper(proc, 207); }
-int32_t qv_ifn_call_U1284(qv_process* proc) { return wrapper(proc, 208); }
-int32_t qv_ifn_call_U1286(qv_process* proc) { return wrapper(proc, 209); }
-int32_t qv_ifn_call_U1288(qv_process* proc) { return wrapper(proc, 210); }
-int32_t qv_ifn_call_U1290(qv_process* proc) { return wrapper(proc, 211); }
-int32_t qv_ifn_call_U1292(qv_process* proc) { return wrapper(proc, 212); }
-int32_t qv_ifn_call_U1294(qv_process* proc) { return wrapper(proc, 213); }
-int32_t qv_ifn_call_U1296(qv_process* proc) { return wrapper(proc, 214); }
-int32_t qv_ifn_call_U1298(qv_process* proc) { return wrapper(proc, 215); }
-int32_t qv_ifn_call_U1300(qv_process* proc) { return wrapper(proc, 216); }
-int32_t qv_ifn_call_U1302(qv_process* proc) { return wrapper(proc, 217); }
-int32_t qv_ifn_call_U1304(qv_process* proc) { return wrapper(proc, 218); }
-int32_t qv_ifn_call_U1306(qv_process* proc) { return wrapper(proc, 219); }
-int32_t qv_ifn_call_U1308(qv_process* proc) { return wrapper(proc, 220); }
-int32_t qv_ifn_call_U1310(qv_process* proc) { return wrapper(proc, 221); }
-int32_t qv_ifn_call_U1312(qv_process* proc) { return wrapper(proc, 222); }
-
-int32_t qv_ifn_call_U1277(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [go] up")) return 1;
-    return actor_verb(proc, qv_id_ConjugateVerb22, " up");
-}
-
-int32_t qv_ifn_call_U1279(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [go] down")) return 1;
-    return actor_verb(proc, qv_id_ConjugateVerb22, " down");
-}
-
 int32_t qv_ifn_call_U1281(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [go] [noun]")) return 1;
+    if (source_mode(proc, qv_response_source(206))) return 1;
     actor_verb(proc, qv_id_ConjugateVerb22, " ");
     say_bare(proc, noun(proc));
     return 1;
 }
 
-int32_t qv_ifn_call_U1283(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [arrive] from above")) return 1;
-    return actor_verb(proc, qv_id_ConjugateVerb24, " from above");
-}
-
-int32_t qv_ifn_call_U1285(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [arrive] from below")) return 1;
-    return actor_verb(proc, qv_id_ConjugateVerb24, " from below");
-}
-
 int32_t qv_ifn_call_U1287(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [arrive] from [the back way]")) return 1;
+    if (source_mode(proc, qv_response_source(209))) return 1;
     return actor_verb(proc, qv_id_ConjugateVerb24, " from ", called(proc, 0));
 }
 
-int32_t qv_ifn_call_U1289(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [arrive]")) return 1;
-    return actor_verb(proc, qv_id_ConjugateVerb24, nullptr);
-}
-
 int32_t qv_ifn_call_U1291(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [arrive] at [the room gone to] from above")) return 1;
+    if (source_mode(proc, qv_response_source(211))) return 1;
     return actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, kRoomGoneTo), " from above");
 }
 
 int32_t qv_ifn_call_U1293(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [arrive] at [the room gone to] from below")) return 1;
+    if (source_mode(proc, qv_response_source(212))) return 1;
     return actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, kRoomGoneTo), " from below");
 }
 
 int32_t qv_ifn_call_U1295(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [arrive] at [the room gone to] from [the back way]")) return 1;
+    if (source_mode(proc, qv_response_source(213))) return 1;
     actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, kRoomGoneTo), " from ");
     say_the(proc, called(proc, 0));
     return 1;
 }
 
-int32_t qv_ifn_call_U1297(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [go] through [the noun]")) return 1;
-    return actor_verb(proc, qv_id_ConjugateVerb22, " through ", noun(proc));
-}
-
-int32_t qv_ifn_call_U1299(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [arrive] from [the noun]")) return 1;
-    return actor_verb(proc, qv_id_ConjugateVerb24, " from ", noun(proc));
-}
-
 int32_t qv_ifn_call_U1301(qv_process* proc) {
-    if (source_mode(proc, "on [the vehicle gone by]")) return 1;
+    if (source_mode(proc, qv_response_source(216))) return 1;
     return named_piece(proc, "on ", going_var(proc, kVehicleGoneBy), nullptr);
 }
 
 int32_t qv_ifn_call_U1303(qv_process* proc) {
-    if (source_mode(proc, "in [the vehicle gone by]")) return 1;
+    if (source_mode(proc, qv_response_source(217))) return 1;
     return named_piece(proc, "in ", going_var(proc, kVehicleGoneBy), nullptr);
 }
 
 int32_t qv_ifn_call_U1305(qv_process* proc) {
-    if (source_mode(proc, ", pushing [the thing gone with] in front, and [us] along too")) return 1;
+    if (source_mode(proc, qv_response_source(218))) return 1;
     named_piece(proc, ", pushing ", going_var(proc, kThingGoneWith), " in front, and ");
     say_phrase(proc, qv_id_call_U174);
     lit(proc, " along too");
@@ -271,24 +217,17 @@ int32_t qv_ifn_call_U1305(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1307(qv_process* proc) {
-    if (source_mode(proc, ", pushing [the thing gone with] in front")) return 1;
+    if (source_mode(proc, qv_response_source(219))) return 1;
     return named_piece(proc, ", pushing ", going_var(proc, kThingGoneWith), " in front");
 }
 
 int32_t qv_ifn_call_U1309(qv_process* proc) {
-    if (source_mode(proc, ", pushing [the thing gone with] away")) return 1;
+    if (source_mode(proc, qv_response_source(220))) return 1;
     return named_piece(proc, ", pushing ", going_var(proc, kThingGoneWith), " away");
 }
 
 int32_t qv_ifn_call_U1311(qv_process* proc) {
-    if (source_mode(proc, ", pushing [the thing gone with] in")) return 1;
+    if (source_mode(proc, qv_response_source(221))) return 1;
     return named_piece(proc, ", pushing ", going_var(proc, kThingGoneWith), " in");
 }
 
-int32_t qv_ifn_call_U1313(qv_process* proc) {
-    if (source_mode(proc, ", taking [us] along")) return 1;
-    lit(proc, ", taking ");
-    say_phrase(proc, qv_id_call_U174);
-    lit(proc, " along");
-    return 1;
-}

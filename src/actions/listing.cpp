@@ -4,6 +4,7 @@
 #include "actions/actions_support.h"
 #include "runtime/opcodes.h"
 #include "qv_names.h"
+#include "language/responses.h"
 
 using namespace qv_actions;
 
@@ -206,24 +207,8 @@ int32_t qv_ifn_call_U1058(qv_process* proc, int32_t reason, int32_t a, int32_t b
     }
 }
 
-// Responses 141 to 146.
-int32_t qv_ifn_call_U1059(qv_process* proc) { return issue_response(proc, 141); }
-int32_t qv_ifn_call_U1061(qv_process* proc) { return issue_response(proc, 142); }
-int32_t qv_ifn_call_U1063(qv_process* proc) { return issue_response(proc, 143); }
-int32_t qv_ifn_call_U1065(qv_process* proc) { return issue_response(proc, 144); }
-int32_t qv_ifn_call_U1067(qv_process* proc) { return issue_response(proc, 145); }
-int32_t qv_ifn_call_U1069(qv_process* proc) { return issue_response(proc, 146); }
-
-int32_t qv_ifn_call_U1060(qv_process* proc) {
-    return response_text(proc, "[We] ", [](qv_process* p) {
-        say_step(p);
-        qv_fn_call_U178(p);
-        say_text(p, " ");
-    });
-}
-
 int32_t qv_ifn_call_U1062(qv_process* proc) {
-    return response_text(proc, "On [the domain] [we] ", [](qv_process* p) {
+    return response_text(proc, qv_response_source(142), [](qv_process* p) {
         say_text(p, "On ");
         qv_fn_DefArt(p, called(p, 0));
         say_text(p, " ");
@@ -233,7 +218,7 @@ int32_t qv_ifn_call_U1062(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1064(qv_process* proc) {
-    return response_text(proc, "In [the domain] [we] ", [](qv_process* p) {
+    return response_text(proc, qv_response_source(143), [](qv_process* p) {
         say_text(p, "In ");
         qv_fn_DefArt(p, called(p, 0));
         say_text(p, " ");
@@ -242,20 +227,3 @@ int32_t qv_ifn_call_U1064(qv_process* proc) {
     });
 }
 
-int32_t qv_ifn_call_U1066(qv_process* proc) {
-    return response_text(proc, "[regarding the player][can] also see ", [](qv_process* p) {
-        qv_set_regarding(p, var(p, qv_var::player), 1, -1);
-        conjugate_modal(p, qv_id_ConjugateVerb8);
-        say_text(p, " also see ");
-    });
-}
-
-int32_t qv_ifn_call_U1068(qv_process* proc) {
-    return response_text(proc, "[regarding the player][can] see ", [](qv_process* p) {
-        qv_set_regarding(p, var(p, qv_var::player), 1, -1);
-        conjugate_modal(p, qv_id_ConjugateVerb8);
-        say_text(p, " see ");
-    });
-}
-
-int32_t qv_ifn_call_U1070(qv_process* proc) { return literal_response(proc, " here"); }

@@ -4,6 +4,7 @@
 // (initial appearances, what stands on supporters, the things left unmentioned).
 #include "actions/actions_support.h"
 #include "qv_names.h"
+#include "language/responses.h"
 
 using namespace qv_actions;
 
@@ -312,12 +313,9 @@ int32_t qv_ifn_call_U1083(qv_process* proc, int32_t s, int32_t, int32_t, int32_t
 }
 
 // Responses 147 to 149: "On [the item] ".
-int32_t qv_ifn_call_U1080(qv_process* proc) { return issue_response(proc, 147); }
-int32_t qv_ifn_call_U1087(qv_process* proc) { return issue_response(proc, 148); }
-int32_t qv_ifn_call_U1092(qv_process* proc) { return issue_response(proc, 149); }
 
 int32_t qv_ifn_call_U1081(qv_process* proc) {
-    return response_text(proc, "On [the item] ", [](qv_process* p) {
+    return response_text(proc, qv_response_source(147), [](qv_process* p) {
         say_text(p, "On ");
         qv_fn_DefArt(p, called(p, 0));
         say_text(p, " ");

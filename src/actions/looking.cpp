@@ -5,6 +5,7 @@
 #include "actions/actions_support.h"
 #include "io/print.h"
 #include "qv_names.h"
+#include "language/responses.h"
 
 using namespace qv_actions;
 
@@ -247,14 +248,9 @@ int32_t qv_ifn_AbbreviatedRoomDescription(qv_process* proc) {
 }
 
 // Responses: the wrappers issue them, the text routines print their default texts.
-int32_t qv_ifn_call_U1397(qv_process* proc) { return issue_response(proc, 249); }
-int32_t qv_ifn_call_U1399(qv_process* proc) { return issue_response(proc, 250); }
-int32_t qv_ifn_call_U1401(qv_process* proc) { return issue_response(proc, 251); }
-int32_t qv_ifn_call_U1404(qv_process* proc) { return issue_response(proc, 252); }
-int32_t qv_ifn_call_U1409(qv_process* proc) { return issue_response(proc, 253); }
 
 int32_t qv_ifn_call_U1400(qv_process* proc) {
-    return response_text(proc, " (on [the intermediate level])", [](qv_process* p) {
+    return response_text(proc, qv_response_source(250), [](qv_process* p) {
         say_text(p, " (on ");
         qv_fn_DefArt(p, called(p, 0));
         say_text(p, ")");
@@ -262,21 +258,10 @@ int32_t qv_ifn_call_U1400(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1402(qv_process* proc) {
-    return response_text(proc, " (in [the intermediate level])", [](qv_process* p) {
+    return response_text(proc, qv_response_source(251), [](qv_process* p) {
         say_text(p, " (in ");
         qv_fn_DefArt(p, called(p, 0));
         say_text(p, ")");
     });
 }
 
-int32_t qv_ifn_call_U1405(qv_process* proc) { return qv_fn_call_U728(proc); }
-
-int32_t qv_ifn_call_U1410(qv_process* proc) {
-    return response_text(proc, "[The actor] [look] around.", [](qv_process* p) {
-        say_step(p);
-        qv_fn_CDefArt(p, var(p, qv_var::actor));
-        say_text(p, " ");
-        conjugate(p, qv_id_ConjugateVerb9);
-        say_text(p, " around.");
-    });
-}

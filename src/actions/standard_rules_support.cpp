@@ -115,11 +115,6 @@ void clarification_break(qv_process* proc) {
     set_var(proc, qv_var::paragraph_flags, 0);
 }
 
-int32_t wrapper(qv_process* proc, int32_t n) {
-    qv_fn_ResponseViaActivity(proc, n);
-    return 1;
-}
-
 void silent_try(qv_process* proc, int32_t a, int32_t n) { qv_rules::try_silently(proc, 0, actor(proc), a, n); }
 
 int32_t take_off_first(qv_process* proc, int32_t n) {

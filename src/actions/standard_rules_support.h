@@ -103,9 +103,6 @@ void clarification_break(qv_process* proc);       // [command clarification brea
 // Runs a say-phrase routine (no arguments) after the say step.
 void say_phrase(qv_process* proc, int32_t id);
 
-// The response wrapper of response n.
-int32_t wrapper(qv_process* proc, int32_t n);
-
 // Silently tries action a with noun n for the actor, keeping the paragraph state.
 void silent_try(qv_process* proc, int32_t a, int32_t n);
 // Takes worn clothing off first (response n): 1 while the actor still wears it.

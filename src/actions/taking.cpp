@@ -2,6 +2,7 @@
 // an actor carries, and their responses.
 #include "actions/standard_rules_support.h"
 #include "qv_names.h"
+#include "language/responses.h"
 
 using namespace qv_act;
 
@@ -29,15 +30,6 @@ int32_t those_seem(qv_process* proc, const char* source, const char* middle, int
     lit(proc, middle);
     say_the(proc, named);
     lit(proc, ".");
-    return 1;
-}
-
-// "[regarding the noun][They're] <tail>"
-int32_t theyre(qv_process* proc, const char* source, const char* tail) {
-    if (source_mode(proc, source)) return 1;
-    regarding(proc, noun(proc));
-    say_phrase(proc, qv_id_call_U198);
-    lit(proc, tail);
     return 1;
 }
 
@@ -78,16 +70,8 @@ int32_t qv_ifn_call_U1100(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1095(qv_process* proc) { return wrapper(proc, 150); }
-int32_t qv_ifn_call_U1098(qv_process* proc) { return wrapper(proc, 151); }
-int32_t qv_ifn_call_U1101(qv_process* proc) { return wrapper(proc, 152); }
-
-int32_t qv_ifn_call_U1096(qv_process* proc) {
-    return we_are(proc, "[We] [are] carrying nothing.", " carrying nothing.");
-}
-
 int32_t qv_ifn_call_U1099(qv_process* proc) {
-    we_are(proc, "[We] [are] carrying:[line break]", " carrying:");
+    we_are(proc, qv_response_source(151), " carrying:");
     if (var(proc, qv_var::response_source_mode) != 0) return 1;
     const int32_t flags = var(proc, qv_var::paragraph_flags);
     if ((flags & kParaContentExpected) != 0) {
@@ -95,17 +79,6 @@ int32_t qv_ifn_call_U1099(qv_process* proc) {
         set_var(proc, qv_var::paragraph_printed, 1);
     }
     new_line(proc);
-    return 1;
-}
-
-int32_t qv_ifn_call_U1102(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [look] through [their] possessions.")) return 1;
-    say_The(proc, actor(proc));
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb9);
-    lit(proc, " through ");
-    say_phrase(proc, qv_id_call_U189);
-    lit(proc, " possessions.");
     return 1;
 }
 
@@ -265,53 +238,14 @@ int32_t qv_ifn_call_U1144(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1104(qv_process* proc) { return wrapper(proc, 153); }
-int32_t qv_ifn_call_U1107(qv_process* proc) { return wrapper(proc, 154); }
-int32_t qv_ifn_call_U1110(qv_process* proc) { return wrapper(proc, 155); }
-int32_t qv_ifn_call_U1113(qv_process* proc) { return wrapper(proc, 156); }
-int32_t qv_ifn_call_U1116(qv_process* proc) { return wrapper(proc, 157); }
-int32_t qv_ifn_call_U1119(qv_process* proc) { return wrapper(proc, 158); }
-int32_t qv_ifn_call_U1122(qv_process* proc) { return wrapper(proc, 159); }
-int32_t qv_ifn_call_U1125(qv_process* proc) { return wrapper(proc, 160); }
-int32_t qv_ifn_call_U1128(qv_process* proc) { return wrapper(proc, 161); }
-int32_t qv_ifn_call_U1131(qv_process* proc) { return wrapper(proc, 162); }
-int32_t qv_ifn_call_U1137(qv_process* proc) { return wrapper(proc, 163); }
-int32_t qv_ifn_call_U1141(qv_process* proc) { return wrapper(proc, 164); }
-int32_t qv_ifn_call_U1145(qv_process* proc) { return wrapper(proc, 165); }
-int32_t qv_ifn_call_U1147(qv_process* proc) { return wrapper(proc, 166); }
-
-int32_t qv_ifn_call_U1105(qv_process* proc) {
-    return we_are(proc, "[We] [are] always self-possessed.", " always self-possessed.");
-}
-
-int32_t qv_ifn_call_U1108(qv_process* proc) {
-    if (source_mode(proc, "I don't suppose [the noun] [would care] for that.")) return 1;
-    lit(proc, "I don't suppose ");
-    say_the(proc, noun(proc));
-    lit(proc, " ");
-    say_modal(proc, qv_id_ConjugateVerb10, qv_id_ConjugateVerb11);
-    lit(proc, " for that.");
-    return 1;
-}
-
 int32_t qv_ifn_call_U1111(qv_process* proc) {
-    return those_seem(proc, "[regarding the noun][Those] [seem] to be a part of [the whole].", " to be a part of ",
+    return those_seem(proc, qv_response_source(155), " to be a part of ",
                       called(proc, 0));
 }
 
 int32_t qv_ifn_call_U1114(qv_process* proc) {
-    return those_seem(proc, "[regarding the noun][Those] [seem] to belong to [the owner].", " to belong to ",
+    return those_seem(proc, qv_response_source(156), " to belong to ",
                       called(proc, 1));
-}
-
-int32_t qv_ifn_call_U1117(qv_process* proc) {
-    if (source_mode(proc, "[regarding the noun][Those] [aren't] available.")) return 1;
-    regarding(proc, noun(proc));
-    say_phrase(proc, qv_id_call_U184);
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb5);
-    lit(proc, " available.");
-    return 1;
 }
 
 int32_t qv_ifn_call_U1120(qv_process* proc) {
@@ -329,38 +263,6 @@ int32_t qv_ifn_call_U1120(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_call_U1123(qv_process* proc) {
-    if (source_mode(proc, "[We] already [have] [regarding the noun][those].")) return 1;
-    say_we(proc);
-    lit(proc, " already ");
-    say_verb(proc, qv_id_ConjugateVerb4);
-    lit(proc, " ");
-    regarding(proc, noun(proc));
-    say_step(proc);
-    qv_fn_call_U185(proc, 2);
-    lit(proc, ".");
-    return 1;
-}
-
-int32_t qv_ifn_call_U1126(qv_process* proc) {
-    return theyre(proc, "[regarding the noun][They're] hardly portable.", " hardly portable.");
-}
-
-int32_t qv_ifn_call_U1129(qv_process* proc) {
-    if (source_mode(proc, "[We] [cannot] carry [the noun].")) return 1;
-    say_we(proc);
-    lit(proc, " ");
-    say_modal(proc, qv_id_ConjugateVerb8, 0, -2);
-    lit(proc, " carry ");
-    say_the(proc, noun(proc));
-    lit(proc, ".");
-    return 1;
-}
-
-int32_t qv_ifn_call_U1132(qv_process* proc) {
-    return theyre(proc, "[regarding the noun][They're] fixed in place.", " fixed in place.");
-}
-
 int32_t qv_ifn_call_U1138(qv_process* proc) {
     if (source_mode(proc, "(putting [the transferred item] into [the current working sack]\nto make room)[command "
                           "clarification break]"))
@@ -371,31 +273,6 @@ int32_t qv_ifn_call_U1138(qv_process* proc) {
     say_the(proc, called(proc, 0));
     lit(proc, " to make room)");
     clarification_break(proc);
-    return 1;
-}
-
-int32_t qv_ifn_call_U1142(qv_process* proc) {
-    if (source_mode(proc, "[We]['re] carrying too many things already.")) return 1;
-    say_we(proc);
-    say_verb(proc, qv_id_ConjugateVerb7);
-    lit(proc, " carrying too many things already.");
-    return 1;
-}
-
-int32_t qv_ifn_call_U1146(qv_process* proc) {
-    if (source_mode(proc, "Taken.")) return 1;
-    lit(proc, "Taken.");
-    return 1;
-}
-
-int32_t qv_ifn_call_U1148(qv_process* proc) {
-    if (source_mode(proc, "[The actor] [pick] up [the noun].")) return 1;
-    say_The(proc, actor(proc));
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb12);
-    lit(proc, " up ");
-    say_the(proc, noun(proc));
-    lit(proc, ".");
     return 1;
 }
 
@@ -426,21 +303,7 @@ int32_t qv_ifn_call_U1155(qv_process* proc) {
     return qv_fn_GVS_Convert(proc, qv_action::taking, noun(proc), 0);
 }
 
-int32_t qv_ifn_call_U1150(qv_process* proc) { return wrapper(proc, 167); }
-int32_t qv_ifn_call_U1153(qv_process* proc) { return wrapper(proc, 168); }
-
-int32_t qv_ifn_call_U1151(qv_process* proc) {
-    if (source_mode(proc, "But [regarding the noun][they] [aren't] there now.")) return 1;
-    lit(proc, "But ");
-    regarding(proc, noun(proc));
-    say_phrase(proc, qv_id_call_U187);
-    lit(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb5);
-    lit(proc, " there now.");
-    return 1;
-}
-
 int32_t qv_ifn_call_U1154(qv_process* proc) {
-    return those_seem(proc, "[regarding the noun][Those] [seem] to belong to [the owner].", " to belong to ",
+    return those_seem(proc, qv_response_source(156), " to belong to ",
                       called(proc, 0));
 }

@@ -41,10 +41,6 @@ int32_t qv_ifn_call_U1928(qv_process* proc) {
 }
 
 // The pause prompt: issues response A of the standard pausing rule.
-int32_t qv_ifn_call_U1929(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, kPausePromptResponse);
-    return 1;
-}
 
 // The text of that response.
 int32_t qv_ifn_call_U1930(qv_process* proc) {

@@ -1,5 +1,6 @@
-// The responses of the list writer internal rule (the words the list writer prints
-// of its own), the darkness name and the protagonist's names, and the two small
+// The response texts of the list writer internal rule (the words the list writer
+// prints of its own) that are written by hand, its response routine and those of
+// the darkness name and the protagonist's names, and the two small
 // rules around printed names: printing a number of something and making named
 // things mentioned.
 #include <string>
@@ -12,6 +13,7 @@
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
+#include "language/responses.h"
 
 namespace {
 
@@ -29,40 +31,11 @@ void quoted_source(qv_process* proc, const char* source) {
     qv_print_C_string(proc, quoted.c_str());
 }
 
-// After a substitution that printed: content that was expected again has come.
-void after_substitution(qv_process* proc) {
-    const int32_t flags = qv_read_variable(proc, qv_var::paragraph_flags);
-    if (flags & QV_PARA_CONTENT_EXPECTED) {
-        qv_write_variable(proc, qv_var::paragraph_flags, flags & ~QV_PARA_CONTENT_EXPECTED);
-        qv_write_variable(proc, qv_var::paragraph_printed, 1);
-    }
-}
-
-// A response text that is one literal.
-int32_t literal_text(qv_process* proc, const char* text) {
-    if (source_mode(proc)) quoted_source(proc, text);
-    else qv_say_literal(proc, text);
-    return 1;
-}
-
-// Responses R to U: the words around "whom" for a person, else "which".
-int32_t relative_text(qv_process* proc, const char* before, const char* source) {
-    if (source_mode(proc)) {
-        quoted_source(proc, source);
-        return 1;
-    }
-    qv_say_literal(proc, before);
-    const bool person = qv_ofclass(proc, qv_read_variable(proc, qv_var::noun), qv_class::person) != 0;
-    qv_say_literal(proc, person ? "whom" : "which");
-    qv_say_literal(proc, " ");
-    return 1;
-}
-
 // Responses V and W: "be" agreeing with the list-writer item.
 int32_t are_text(qv_process* proc, bool nothing) {
     if (source_mode(proc)) {
-        quoted_source(proc, nothing ? "[regarding list writer internals][are] nothing"
-                                    : "[regarding list writer internals][are]");
+        quoted_source(proc, nothing ? qv_response_source(34)
+                                    : qv_response_source(33));
         return 1;
     }
     qv_say_step(proc);
@@ -70,19 +43,6 @@ int32_t are_text(qv_process* proc, bool nothing) {
     qv_fn_ConjugateVerb1(proc, -1, qv_fn_PNToVP(proc, 0), qv_read_variable(proc, qv_var::story_tense));
     qv_write_variable(proc, qv_var::paragraph_printed, 1);
     if (nothing) qv_say_literal(proc, " nothing");
-    return 1;
-}
-
-// Responses 92 to 94: the player's pronouns.
-int32_t protagonist_text(qv_process* proc, int32_t (*pronoun)(qv_process*), const char* tail, const char* source) {
-    if (source_mode(proc)) {
-        quoted_source(proc, source);
-        return 1;
-    }
-    qv_say_step(proc);
-    pronoun(proc);
-    after_substitution(proc);
-    if (tail != nullptr) qv_say_literal(proc, tail);
     return 1;
 }
 
@@ -109,137 +69,12 @@ int32_t qv_ifn_LIST_WRITER_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t
 }
 
 // Response wrappers: each issues its response.
-int32_t qv_ifn_call_U741(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 12);
-    return 1;
-}
-int32_t qv_ifn_call_U743(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 13);
-    return 1;
-}
-int32_t qv_ifn_call_U745(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 14);
-    return 1;
-}
-int32_t qv_ifn_call_U747(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 15);
-    return 1;
-}
-int32_t qv_ifn_call_U749(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 16);
-    return 1;
-}
-int32_t qv_ifn_call_U751(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 17);
-    return 1;
-}
-int32_t qv_ifn_call_U753(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 18);
-    return 1;
-}
-int32_t qv_ifn_call_U755(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 19);
-    return 1;
-}
-int32_t qv_ifn_call_U757(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 20);
-    return 1;
-}
-int32_t qv_ifn_call_U759(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 21);
-    return 1;
-}
-int32_t qv_ifn_call_U761(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 22);
-    return 1;
-}
-int32_t qv_ifn_call_U763(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 23);
-    return 1;
-}
-int32_t qv_ifn_call_U765(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 24);
-    return 1;
-}
-int32_t qv_ifn_call_U767(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 25);
-    return 1;
-}
-int32_t qv_ifn_call_U769(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 26);
-    return 1;
-}
-int32_t qv_ifn_call_U771(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 27);
-    return 1;
-}
-int32_t qv_ifn_call_U773(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 28);
-    return 1;
-}
-int32_t qv_ifn_call_U775(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 29);
-    return 1;
-}
-int32_t qv_ifn_call_U777(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 30);
-    return 1;
-}
-int32_t qv_ifn_call_U779(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 31);
-    return 1;
-}
-int32_t qv_ifn_call_U781(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 32);
-    return 1;
-}
-int32_t qv_ifn_call_U783(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 33);
-    return 1;
-}
-int32_t qv_ifn_call_U785(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 34);
-    return 1;
-}
-int32_t qv_ifn_call_U787(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 35);
-    return 1;
-}
-int32_t qv_ifn_call_U789(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 36);
-    return 1;
-}
-int32_t qv_ifn_call_U874(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 78);
-    return 1;
-}
-int32_t qv_ifn_call_U902(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 92);
-    return 1;
-}
-int32_t qv_ifn_call_U904(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 93);
-    return 1;
-}
-int32_t qv_ifn_call_U906(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 94);
-    return 1;
-}
 #undef QV_RESPONSE_WRAPPER
 
 // Response texts.
-int32_t qv_ifn_call_U742(qv_process* proc) { return literal_text(proc, " ("); }
-int32_t qv_ifn_call_U744(qv_process* proc) { return literal_text(proc, ")"); }
-int32_t qv_ifn_call_U746(qv_process* proc) { return literal_text(proc, " and "); }
-int32_t qv_ifn_call_U748(qv_process* proc) { return literal_text(proc, "providing light"); }
-int32_t qv_ifn_call_U750(qv_process* proc) { return literal_text(proc, "closed"); }
-int32_t qv_ifn_call_U752(qv_process* proc) { return literal_text(proc, "empty"); }
-int32_t qv_ifn_call_U754(qv_process* proc) { return literal_text(proc, "closed and empty"); }
-int32_t qv_ifn_call_U756(qv_process* proc) { return literal_text(proc, "closed and providing light"); }
-int32_t qv_ifn_call_U758(qv_process* proc) { return literal_text(proc, "empty and providing light"); }
 int32_t qv_ifn_call_U760(qv_process* proc) {
     if (source_mode(proc)) {
-        quoted_source(proc, "closed, empty[if serial comma option is active],[end if] and providing light");
+        quoted_source(proc, qv_response_source(21));
         return 1;
     }
     // The serial comma option is off: no comma before " and".
@@ -247,36 +82,8 @@ int32_t qv_ifn_call_U760(qv_process* proc) {
     qv_say_literal(proc, " and providing light");
     return 1;
 }
-int32_t qv_ifn_call_U762(qv_process* proc) { return literal_text(proc, "providing light and being worn"); }
-int32_t qv_ifn_call_U764(qv_process* proc) { return literal_text(proc, "being worn"); }
-int32_t qv_ifn_call_U766(qv_process* proc) { return literal_text(proc, "open"); }
-int32_t qv_ifn_call_U768(qv_process* proc) { return literal_text(proc, "open but empty"); }
-int32_t qv_ifn_call_U772(qv_process* proc) { return literal_text(proc, "closed and locked"); }
-int32_t qv_ifn_call_U774(qv_process* proc) { return literal_text(proc, "containing"); }
-int32_t qv_ifn_call_U776(qv_process* proc) {
-    return relative_text(proc, "on ", "on [if the noun is a person]whom[otherwise]which[end if] ");
-}
-int32_t qv_ifn_call_U778(qv_process* proc) {
-    return relative_text(proc, ", on top of ", ", on top of [if the noun is a person]whom[otherwise]which[end if] ");
-}
-int32_t qv_ifn_call_U780(qv_process* proc) {
-    return relative_text(proc, "in ", "in [if the noun is a person]whom[otherwise]which[end if] ");
-}
-int32_t qv_ifn_call_U782(qv_process* proc) {
-    return relative_text(proc, ", inside ", ", inside [if the noun is a person]whom[otherwise]which[end if] ");
-}
 int32_t qv_ifn_call_U784(qv_process* proc) { return are_text(proc, false); }
 int32_t qv_ifn_call_U786(qv_process* proc) { return are_text(proc, true); }
-int32_t qv_ifn_call_U788(qv_process* proc) { return literal_text(proc, "Nothing"); }
-int32_t qv_ifn_call_U790(qv_process* proc) { return literal_text(proc, "nothing"); }
-int32_t qv_ifn_call_U875(qv_process* proc) { return literal_text(proc, "Darkness"); }
-int32_t qv_ifn_call_U903(qv_process* proc) { return protagonist_text(proc, qv_xfn_call_U178, nullptr, "[We]"); }
-int32_t qv_ifn_call_U905(qv_process* proc) {
-    return protagonist_text(proc, qv_xfn_call_U176, nullptr, "[ourselves]");
-}
-int32_t qv_ifn_call_U907(qv_process* proc) {
-    return protagonist_text(proc, qv_xfn_call_U177, " former self", "[our] former self");
-}
 
 // The make named things mentioned rule.
 int32_t qv_ifn_call_U1026(qv_process* proc) {

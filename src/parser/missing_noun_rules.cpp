@@ -56,19 +56,3 @@ int32_t qv_ifn_call_U1036(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_call_U1037(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 136);
-    return 1;
-}
-
-int32_t qv_ifn_call_U1038(qv_process* proc) {
-    constexpr const char* kText = "You'll have to say which compass direction to go in.";
-    if (var(proc, qv_var::response_source_mode) != 0) {
-        qv_print_char(proc, '"');
-        qv_print_C_string(proc, kText);
-        qv_print_char(proc, '"');
-    } else {
-        qv_say_literal(proc, kText);
-    }
-    return 1;
-}

@@ -6,6 +6,7 @@
 #include "language/adaptive_text.h"
 #include "parser/parser_support.h"
 #include "qv_names.h"
+#include "language/responses.h"
 
 using namespace qv_parse;
 
@@ -16,8 +17,9 @@ constexpr int32_t kParagraphNoBreaks = 8;
 bool source_mode(qv_process* proc) { return var(proc, qv_var::response_source_mode) != 0; }
 
 void quoted_source(qv_process* proc, const char* source) {
-    const std::string quoted = std::string("\"") + source + "\"";
-    qv_print_C_string(proc, quoted.c_str());
+    qv_print_C_string(proc, "\"");
+    qv_print_C_string(proc, source);
+    qv_print_C_string(proc, "\"");
 }
 
 int32_t literal_text(qv_process* proc, const char* text, const char* source = nullptr) {
@@ -55,158 +57,12 @@ bool is_object_value(int32_t v) { return v >= 2 && v < kPrepositionValue; }
 }  // namespace
 
 // Issuing routines: each issues its response through the activity.
-int32_t qv_ifn_call_U813(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 48);
-    return 1;
-}
-int32_t qv_ifn_call_U815(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 49);
-    return 1;
-}
-int32_t qv_ifn_call_U817(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 50);
-    return 1;
-}
-int32_t qv_ifn_call_U819(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 51);
-    return 1;
-}
-int32_t qv_ifn_call_U821(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 52);
-    return 1;
-}
-int32_t qv_ifn_call_U823(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 53);
-    return 1;
-}
-int32_t qv_ifn_call_U825(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 54);
-    return 1;
-}
-int32_t qv_ifn_call_U827(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 55);
-    return 1;
-}
-int32_t qv_ifn_call_U829(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 56);
-    return 1;
-}
-int32_t qv_ifn_call_U831(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 57);
-    return 1;
-}
-int32_t qv_ifn_call_U833(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 58);
-    return 1;
-}
-int32_t qv_ifn_call_U835(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 59);
-    return 1;
-}
-int32_t qv_ifn_call_U837(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 60);
-    return 1;
-}
-int32_t qv_ifn_call_U839(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 61);
-    return 1;
-}
-int32_t qv_ifn_call_U841(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 62);
-    return 1;
-}
-int32_t qv_ifn_call_U843(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 63);
-    return 1;
-}
-int32_t qv_ifn_call_U845(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 64);
-    return 1;
-}
-int32_t qv_ifn_call_U847(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 65);
-    return 1;
-}
-int32_t qv_ifn_call_U849(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 66);
-    return 1;
-}
-int32_t qv_ifn_call_U851(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 67);
-    return 1;
-}
-int32_t qv_ifn_call_U853(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 68);
-    return 1;
-}
-int32_t qv_ifn_call_U855(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 69);
-    return 1;
-}
-int32_t qv_ifn_call_U857(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 70);
-    return 1;
-}
-int32_t qv_ifn_call_U859(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 71);
-    return 1;
-}
-int32_t qv_ifn_call_U876(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 79);
-    return 1;
-}
-int32_t qv_ifn_call_U878(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 80);
-    return 1;
-}
-int32_t qv_ifn_call_U880(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 81);
-    return 1;
-}
-int32_t qv_ifn_call_U882(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 82);
-    return 1;
-}
-int32_t qv_ifn_call_U900(qv_process* proc) {
-    qv_fn_ResponseViaActivity(proc, 91);
-    return 1;
-}
 #undef QV_RESPONSE_WRAPPER
 
 // Response texts of the parser error internal rule, letters A to X.
-int32_t qv_ifn_call_U814(qv_process* proc) { return literal_text(proc, "I didn't understand that sentence."); }
-int32_t qv_ifn_call_U816(qv_process* proc) {
-    return literal_text(proc, "I only understood you as far as wanting to ");
-}
-int32_t qv_ifn_call_U818(qv_process* proc) {
-    return literal_text(proc, "I only understood you as far as wanting to (go) ");
-}
-int32_t qv_ifn_call_U820(qv_process* proc) { return literal_text(proc, "I didn't understand that number."); }
-int32_t qv_ifn_call_U822(qv_process* proc) {
-    if (source_mode(proc)) return literal_text(proc, "", "[We] [can't] see any such thing.");
-    we(proc);
-    cant(proc);
-    qv_say_literal(proc, " see any such thing.");
-    return 1;
-}
-int32_t qv_ifn_call_U824(qv_process* proc) { return literal_text(proc, "You seem to have said too little!"); }
-int32_t qv_ifn_call_U826(qv_process* proc) {
-    if (source_mode(proc)) return literal_text(proc, "", "[We] [aren't] holding that!");
-    we(proc);
-    qv_say_step(proc);
-    qv_fn_ConjugateVerb5(proc, -1, qv_fn_PNToVP(proc, 0), tense(proc));
-    qv_say_literal(proc, " holding that!");
-    return 1;
-}
-int32_t qv_ifn_call_U828(qv_process* proc) {
-    return literal_text(proc, "You can't use multiple objects with that verb.");
-}
-int32_t qv_ifn_call_U830(qv_process* proc) {
-    return literal_text(proc, "You can only use multiple objects once on a line.");
-}
 int32_t qv_ifn_call_U832(qv_process* proc) {
     if (source_mode(proc))
-        return literal_text(proc, "", "I'm not sure what ['][pronoun qw dictionary word]['] refers to.");
+        return literal_text(proc, "", qv_response_source(57));
     qv_say_literal(proc, "I'm not sure what '");
     pronoun_word(proc);
     qv_say_literal(proc, "' refers to.");
@@ -214,7 +70,7 @@ int32_t qv_ifn_call_U832(qv_process* proc) {
 }
 int32_t qv_ifn_call_U834(qv_process* proc) {
     if (source_mode(proc))
-        return literal_text(proc, "", "[We] [can't] see ['][pronoun qw dictionary word]['] ([the noun]) at the moment.");
+        return literal_text(proc, "", qv_response_source(58));
     we(proc);
     cant(proc);
     qv_say_literal(proc, " see '");
@@ -224,19 +80,6 @@ int32_t qv_ifn_call_U834(qv_process* proc) {
     qv_say_literal(proc, ") at the moment.");
     return 1;
 }
-int32_t qv_ifn_call_U836(qv_process* proc) {
-    return literal_text(proc, "You excepted something not included anyway!");
-}
-int32_t qv_ifn_call_U838(qv_process* proc) { return literal_text(proc, "You can only do that to something animate."); }
-int32_t qv_ifn_call_U840(qv_process* proc) {
-    // The American dialect option is off.
-    return literal_text(proc, "That's not a verb I recognise.",
-                        "That's not a verb I [if American dialect option is\nactive]recognize[otherwise]recognise[end if].");
-}
-int32_t qv_ifn_call_U842(qv_process* proc) {
-    return literal_text(proc, "That's not something you need to refer to in the course of this game.");
-}
-int32_t qv_ifn_call_U844(qv_process* proc) { return literal_text(proc, "I didn't understand the way that finished."); }
 int32_t qv_ifn_call_U846(qv_process* proc) {
     if (source_mode(proc))
         return literal_text(proc, "",
@@ -257,40 +100,10 @@ int32_t qv_ifn_call_U846(qv_process* proc) {
     qv_say_literal(proc, " available.");
     return 1;
 }
-int32_t qv_ifn_call_U848(qv_process* proc) {
-    return literal_text(proc, "That noun did not make sense in this context.");
-}
-int32_t qv_ifn_call_U850(qv_process* proc) {
-    return literal_text(proc, "To repeat a command like \"frog, jump\", just say \"again\", not \"frog, again\".",
-                        "To repeat a command like 'frog, jump', just say 'again', not 'frog, again'.");
-}
-int32_t qv_ifn_call_U852(qv_process* proc) { return literal_text(proc, "You can't begin with a comma."); }
-int32_t qv_ifn_call_U854(qv_process* proc) {
-    return literal_text(proc, "You seem to want to talk to someone, but I can't see whom.");
-}
-int32_t qv_ifn_call_U856(qv_process* proc) {
-    if (source_mode(proc)) return literal_text(proc, "", "You can't talk to [the noun].");
-    qv_say_literal(proc, "You can't talk to ");
-    the_noun(proc);
-    qv_say_literal(proc, ".");
-    return 1;
-}
-int32_t qv_ifn_call_U858(qv_process* proc) {
-    return literal_text(proc, "To talk to someone, try \"someone, hello\" or some such.",
-                        "To talk to someone, try 'someone, hello' or some such.");
-}
-int32_t qv_ifn_call_U860(qv_process* proc) { return literal_text(proc, "I beg your pardon?"); }
 
 // Response texts of the parser command internal rule, letters A to D.
-int32_t qv_ifn_call_U877(qv_process* proc) { return literal_text(proc, "Sorry, that can't be corrected."); }
-int32_t qv_ifn_call_U879(qv_process* proc) { return literal_text(proc, "Think nothing of it."); }
-int32_t qv_ifn_call_U881(qv_process* proc) {
-    return literal_text(proc, "\"Oops\" can only correct a single word.", "'Oops' can only correct a single word.");
-}
-int32_t qv_ifn_call_U883(qv_process* proc) { return literal_text(proc, "You can hardly repeat that."); }
 
 // Response text of the yes or no question internal rule.
-int32_t qv_ifn_call_U901(qv_process* proc) { return literal_text(proc, "Please answer yes or no."); }
 
 // The command as understood, from token `from` (0: the verb first).
 int32_t qv_ifn_PrintCommand(qv_process* proc, int32_t from) {

@@ -1,4 +1,4 @@
-// The shared pieces of response wrappers and response text routines.
+// The shared pieces of the response text routines written by hand.
 #include "rules/response_text.h"
 
 #include <cctype>
@@ -16,11 +16,6 @@ namespace {
 bool is_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
 }  // namespace
-
-int32_t qv_issue_response(qv_process* proc, int32_t n) {
-    qv_fn_ResponseViaActivity(proc, n);
-    return 1;
-}
 
 int32_t qv_response_text(qv_process* proc, const char* source, void (*print)(qv_process* proc)) {
     if (var(proc, qv_var::response_source_mode) != 0) {

@@ -1,5 +1,4 @@
-// Helpers of the response wrappers and response text routines: issuing a response,
-// the source-text branch, and the pieces that texts are printed from (literals with
+// Helpers of the response text routines written by hand: the source-text branch, and the pieces that texts are printed from (literals with
 // the say step, adaptive verbs and pronouns, nouns with articles, numbers).
 #pragma once
 
@@ -7,9 +6,6 @@
 
 #include "qv_routines.h"
 #include "runtime/process.h"
-
-// A response wrapper: issues response n through the issuing activity; 1.
-int32_t qv_issue_response(qv_process* proc, int32_t n);
 
 // A response text routine: in source mode prints the source between double quotes,
 // else calls `print`; 1.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actions/actions_rule_form.h"
+#include "language/response_source.h"
 #include "language_fixture.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
@@ -64,7 +65,7 @@ TEST(StandardActionResponses, SourceTextModePrintsTheQuotedSource) {
         ASSERT_GE(s.size(), 2u) << n;
         EXPECT_EQ(s.front(), '"') << n;
         EXPECT_EQ(s.back(), '"') << n;
-        EXPECT_TRUE(qv_rule_form::substitutions_known(s.substr(1, s.size() - 2).c_str())) << n << ": " << s;
+        EXPECT_TRUE(qv_response_source_known(s.substr(1, s.size() - 2).c_str())) << n << ": " << s;
         sources[n] = s;
     }
     EXPECT_EQ(p.var(qv_var::paragraph_printed), 0) << "source-text mode marks no paragraph";
@@ -82,7 +83,7 @@ TEST(StandardActionResponses, SourceTextModePrintsTheQuotedSource) {
     EXPECT_EQ(sources[313], "\"(first taking [the noun] off)[command clarification break]\"");
     EXPECT_NE(sources[324].find("[if story tense is the past\ntense]came"), std::string::npos);
     EXPECT_NE(sources[382].find("is\nactive]"), std::string::npos);
-    EXPECT_FALSE(qv_rule_form::substitutions_known("[frobnicate]"));
+    EXPECT_FALSE(qv_response_source_known("[frobnicate]"));
 }
 
 TEST(StandardActionResponses, TextsWithoutANamedObject) {

@@ -1,0 +1,266 @@
+// The reader of response source texts. Literal pieces print as they stand, but for
+// two marks of the source: a line break reads as a space, and a single quote that
+// is not an apostrophe inside a word reads as a double quote.
+#include "language/response_source.h"
+
+#include <cstring>
+#include <string>
+
+#include "io/print.h"
+#include "language/adaptive_text.h"
+#include "qv_names.h"
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "runtime/memory.h"
+#include "runtime/objects.h"
+
+namespace {
+
+constexpr int32_t kStoryTensePresent = 1;
+constexpr int32_t kStoryTensePast = 2;
+
+enum class piece_kind { pronoun, name, regarding, verb, modal, clarification_break, mark, condition, otherwise, end_if };
+
+// A condition of a response text.
+enum condition_kind : int32_t { kPresentTense, kPastTense, kAmericanDialect, kNounIsPerson };
+
+struct substitution {
+    const char* token;
+    piece_kind kind;
+    int32_t routine;  // pronoun or verb routine; the variable for names and regarding
+    int32_t form;     // verb form; for names 1 when capitalised; condition kind
+    int32_t follow;   // the verb a modal is followed by, 0 for none
+};
+
+constexpr substitution kSubstitutions[] = {
+    {"We", piece_kind::pronoun, qv_id_call_U178, 0, 0},
+    {"we", piece_kind::pronoun, qv_id_call_U173, 0, 0},
+    {"us", piece_kind::pronoun, qv_id_call_U174, 0, 0},
+    {"ourselves", piece_kind::pronoun, qv_id_call_U176, 0, 0},
+    {"They", piece_kind::pronoun, qv_id_call_U188, 0, 0},
+    {"They're", piece_kind::pronoun, qv_id_call_U198, 0, 0},
+    {"Those", piece_kind::pronoun, qv_id_call_U184, 0, 0},
+    {"those", piece_kind::pronoun, qv_id_call_U183, 0, 0},
+    {"them", piece_kind::pronoun, qv_id_call_U191, 0, 0},
+    {"themselves", piece_kind::pronoun, qv_id_call_U195, 0, 0},
+    {"There", piece_kind::pronoun, qv_id_call_U200, 0, 0},
+    {"There's", piece_kind::pronoun, qv_id_call_U204, 0, 0},
+    {"It", piece_kind::pronoun, qv_id_call_U199, 0, 0},
+    {"our", piece_kind::pronoun, qv_id_call_U177, 0, 0},
+    {"they", piece_kind::pronoun, qv_id_call_U187, 0, 0},
+    {"their", piece_kind::pronoun, qv_id_call_U189, 0, 0},
+    {"The actor", piece_kind::name, qv_var::actor, 1, 0},
+    {"the noun", piece_kind::name, qv_var::noun, 0, 0},
+    {"The noun", piece_kind::name, qv_var::noun, 1, 0},
+    {"the second noun", piece_kind::name, qv_var::second_noun, 0, 0},
+    {"The second noun", piece_kind::name, qv_var::second_noun, 1, 0},
+    {"regarding the noun", piece_kind::regarding, qv_var::noun, 0, 0},
+    {"regarding the second noun", piece_kind::regarding, qv_var::second_noun, 0, 0},
+    {"regarding the player", piece_kind::regarding, qv_var::player, 0, 0},
+    {"command clarification break", piece_kind::clarification_break, 0, 0, 0},
+    {"bracket", piece_kind::mark, '[', 0, 0},
+    {"close bracket", piece_kind::mark, ']', 0, 0},
+    {"if story tense is present tense", piece_kind::condition, 0, kPresentTense, 0},
+    {"if story tense is the past tense", piece_kind::condition, 0, kPastTense, 0},
+    {"if American dialect option is active", piece_kind::condition, 0, kAmericanDialect, 0},
+    {"if the noun is a person", piece_kind::condition, 0, kNounIsPerson, 0},
+    {"otherwise", piece_kind::otherwise, 0, 0, 0},
+    {"else", piece_kind::otherwise, 0, 0, 0},
+    {"end if", piece_kind::end_if, 0, 0, 0},
+    // Verbs, positive form.
+    {"achieve", piece_kind::verb, qv_id_ConjugateVerb17, -1, 0},
+    {"are", piece_kind::verb, qv_id_ConjugateVerb1, -1, 0},
+    {"aren't", piece_kind::verb, qv_id_ConjugateVerb5, -1, 0},
+    {"close", piece_kind::verb, qv_id_ConjugateVerb34, -1, 0},
+    {"don't", piece_kind::modal, qv_id_ConjugateVerb29, -1, 0},
+    {"feel", piece_kind::verb, qv_id_ConjugateVerb44, -1, 0},
+    {"give", piece_kind::verb, qv_id_ConjugateVerb37, -1, 0},
+    {"happen", piece_kind::verb, qv_id_ConjugateVerb46, -1, 0},
+    {"hear", piece_kind::verb, qv_id_ConjugateVerb53, -1, 0},
+    {"jump", piece_kind::verb, qv_id_ConjugateVerb56, -1, 0},
+    {"lack", piece_kind::verb, qv_id_ConjugateVerb13, -1, 0},
+    {"listen", piece_kind::verb, qv_id_ConjugateVerb54, -1, 0},
+    {"lock", piece_kind::verb, qv_id_ConjugateVerb30, -1, 0},
+    {"open", piece_kind::verb, qv_id_ConjugateVerb33, -1, 0},
+    {"pass", piece_kind::verb, qv_id_ConjugateVerb40, -1, 0},
+    {"provoke", piece_kind::verb, qv_id_ConjugateVerb39, -1, 0},
+    {"pull", piece_kind::verb, qv_id_ConjugateVerb47, -1, 0},
+    {"push", piece_kind::verb, qv_id_ConjugateVerb48, -1, 0},
+    {"put", piece_kind::verb, qv_id_ConjugateVerb16, -1, 0},
+    {"'re", piece_kind::verb, qv_id_ConjugateVerb7, -1, 0},
+    {"rub", piece_kind::verb, qv_id_ConjugateVerb57, -1, 0},
+    {"seem", piece_kind::verb, qv_id_ConjugateVerb6, -1, 0},
+    {"smell", piece_kind::verb, qv_id_ConjugateVerb51, -1, 0},
+    {"sniff", piece_kind::verb, qv_id_ConjugateVerb52, -1, 0},
+    {"squeeze", piece_kind::verb, qv_id_ConjugateVerb50, -1, 0},
+    {"switch", piece_kind::verb, qv_id_ConjugateVerb32, -1, 0},
+    {"take", piece_kind::verb, qv_id_ConjugateVerb36, -1, 0},
+    {"talk", piece_kind::verb, qv_id_ConjugateVerb38, -1, 0},
+    {"taste", piece_kind::verb, qv_id_ConjugateVerb55, -1, 0},
+    {"touch", piece_kind::verb, qv_id_ConjugateVerb42, -1, 0},
+    {"turn", piece_kind::verb, qv_id_ConjugateVerb49, -1, 0},
+    {"unlock", piece_kind::verb, qv_id_ConjugateVerb31, -1, 0},
+    {"wait", piece_kind::verb, qv_id_ConjugateVerb41, -1, 0},
+    {"wave", piece_kind::verb, qv_id_ConjugateVerb45, -1, 0},
+    {"have", piece_kind::verb, qv_id_ConjugateVerb4, -1, 0},
+    {"see", piece_kind::verb, qv_id_ConjugateVerb3, -1, 0},
+    {"look", piece_kind::verb, qv_id_ConjugateVerb9, -1, 0},
+    {"pick", piece_kind::verb, qv_id_ConjugateVerb12, -1, 0},
+    {"eat", piece_kind::verb, qv_id_ConjugateVerb21, -1, 0},
+    {"go", piece_kind::verb, qv_id_ConjugateVerb22, -1, 0},
+    {"lead", piece_kind::verb, qv_id_ConjugateVerb23, -1, 0},
+    {"arrive", piece_kind::verb, qv_id_ConjugateVerb24, -1, 0},
+    {"get", piece_kind::verb, qv_id_ConjugateVerb25, -1, 0},
+    {"find", piece_kind::verb, qv_id_ConjugateVerb26, -1, 0},
+    {"search", piece_kind::verb, qv_id_ConjugateVerb27, -1, 0},
+    {"discover", piece_kind::verb, qv_id_ConjugateVerb28, -1, 0},
+    // Negative forms.
+    {"are not", piece_kind::verb, qv_id_ConjugateVerb1, -2, 0},
+    {"cannot", piece_kind::modal, qv_id_ConjugateVerb8, -2, 0},
+    {"might not", piece_kind::modal, qv_id_ConjugateVerb19, -2, 0},
+    {"might not like", piece_kind::modal, qv_id_ConjugateVerb19, -2, qv_id_ConjugateVerb43},
+    // Modal verbs, positive form.
+    {"can", piece_kind::modal, qv_id_ConjugateVerb8, -1, 0},
+    {"would have", piece_kind::modal, qv_id_ConjugateVerb10, -1, qv_id_ConjugateVerb4},
+    {"would achieve", piece_kind::modal, qv_id_ConjugateVerb10, -1, qv_id_ConjugateVerb17},
+    {"can't wear", piece_kind::modal, qv_id_ConjugateVerb2, -1, qv_id_ConjugateVerb35},
+    {"can't give", piece_kind::modal, qv_id_ConjugateVerb2, -1, qv_id_ConjugateVerb37},
+    {"can't set", piece_kind::modal, qv_id_ConjugateVerb2, -1, qv_id_ConjugateVerb58},
+    {"can't", piece_kind::modal, qv_id_ConjugateVerb2, -1, 0},
+    {"haven't", piece_kind::modal, qv_id_ConjugateVerb15, -1, 0},
+    {"can't see", piece_kind::modal, qv_id_ConjugateVerb2, -1, qv_id_ConjugateVerb3},
+    {"can't go", piece_kind::modal, qv_id_ConjugateVerb2, -1, qv_id_ConjugateVerb22},
+    {"can't put", piece_kind::modal, qv_id_ConjugateVerb2, -1, qv_id_ConjugateVerb16},
+    {"can't drop", piece_kind::modal, qv_id_ConjugateVerb2, -1, qv_id_ConjugateVerb14},
+    {"can't contain", piece_kind::modal, qv_id_ConjugateVerb2, -1, qv_id_ConjugateVerb18},
+    {"can't get", piece_kind::modal, qv_id_ConjugateVerb2, -1, qv_id_ConjugateVerb25},
+    {"might not appreciate", piece_kind::modal, qv_id_ConjugateVerb19, -2, qv_id_ConjugateVerb20},
+    {"would care", piece_kind::modal, qv_id_ConjugateVerb10, -1, qv_id_ConjugateVerb11},
+};
+
+const substitution* find_substitution(const std::string& token) {
+    for (const auto& s : kSubstitutions)
+        if (token == s.token) return &s;
+    return nullptr;
+}
+
+// The token between brackets, with the line breaks of the source read as spaces.
+std::string token_at(const char* start, const char* end) {
+    std::string token(start, end);
+    for (char& c : token)
+        if (c == '\n') c = ' ';
+    return token;
+}
+
+bool condition_holds(qv_process* proc, int32_t which) {
+    const int32_t tense = var(proc, qv_var::story_tense);
+    switch (which) {
+        case kPresentTense: return tense == kStoryTensePresent;
+        case kPastTense: return tense == kStoryTensePast;
+        case kNounIsPerson: return qv_ofclass(proc, var(proc, qv_var::noun), qv_class::person) != 0;
+        default: return false;  // the American dialect option is off
+    }
+}
+
+// After a substitution: content that was still expected has come.
+void after_substitution(qv_process* proc) {
+    const int32_t flags = var(proc, qv_var::paragraph_flags);
+    if (flags & QV_PARA_CONTENT_EXPECTED) {
+        set_var(proc, qv_var::paragraph_flags, flags & ~QV_PARA_CONTENT_EXPECTED);
+        set_var(proc, qv_var::paragraph_printed, 1);
+    }
+}
+
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// A literal piece [from, to) of `source`, with its line breaks read as spaces and
+// its quotation marks as double quotes.
+void print_literal(qv_process* proc, const char* source, const char* from, const char* to) {
+    std::string text(from, to);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char* at = from + i;
+        if (text[i] == '\n') text[i] = ' ';
+        else if (text[i] == '\'' && !(at > source && is_letter(at[-1]) && is_letter(at[1]))) text[i] = '"';
+    }
+    qv_print_C_string(proc, text.c_str());
+}
+
+void substitute(qv_process* proc, const substitution& s) {
+    switch (s.kind) {
+        case piece_kind::pronoun: qv_call_0(proc, s.routine); break;
+        case piece_kind::name:
+            s.form != 0 ? qv_fn_CDefArt(proc, var(proc, s.routine)) : qv_fn_DefArt(proc, var(proc, s.routine));
+            break;
+        case piece_kind::regarding: qv_set_regarding(proc, var(proc, s.routine), 1, -1); break;
+        case piece_kind::verb: {
+            const int32_t persona = qv_fn_PNToVP(proc, 0);
+            qv_call_3(proc, s.routine, s.form, persona, var(proc, qv_var::story_tense));
+            break;
+        }
+        case piece_kind::modal: {
+            const int32_t persona = qv_fn_PNToVP(proc, 0);
+            qv_call_4(proc, s.routine, s.form, persona, var(proc, qv_var::story_tense), s.follow);
+            break;
+        }
+        case piece_kind::mark: qv_print_char(proc, s.routine); break;
+        case piece_kind::clarification_break:
+            qv_print_C_string(proc, "\n");
+            set_var(proc, qv_var::paragraph_printed, 0);
+            set_var(proc, qv_var::paragraph_flags, 0);
+            break;
+        default: break;
+    }
+    after_substitution(proc);
+}
+
+}  // namespace
+
+bool qv_response_source_known(const char* source) {
+    for (const char* p = source; *p != 0; ++p) {
+        if (*p != '[') continue;
+        const char* close = std::strchr(p, ']');
+        if (close == nullptr || find_substitution(token_at(p + 1, close)) == nullptr) return false;
+        p = close;
+    }
+    return true;
+}
+
+int32_t qv_say_response_source(qv_process* proc, const char* source) {
+    if (var(proc, qv_var::response_source_mode) != 0) {
+        const std::string quoted = std::string("\"") + source + "\"";
+        qv_print_C_string(proc, quoted.c_str());
+        return 1;
+    }
+    qv_say_step(proc);
+    // Whether the text is printed at this point; one level of [if] is enough here.
+    bool printing = true;
+    bool in_condition = false;
+    const char* p = source;
+    while (*p != 0) {
+        const char* open = std::strchr(p, '[');
+        const char* literal_end = open != nullptr ? open : p + std::strlen(p);
+        if (printing && literal_end > p) print_literal(proc, source, p, literal_end);
+        if (open == nullptr) break;
+        const char* close = std::strchr(open, ']');
+        if (close == nullptr) qv_fatal_message(proc, "unterminated substitution in a response text\n");
+        const std::string token = token_at(open + 1, close);
+        const substitution* s = find_substitution(token);
+        if (s == nullptr) qv_fatal_message(proc, "unknown substitution [%s] in a response text\n", token.c_str());
+        switch (s->kind) {
+            case piece_kind::condition:
+                in_condition = true;
+                printing = condition_holds(proc, s->form);
+                break;
+            case piece_kind::otherwise: printing = in_condition ? !printing : printing; break;
+            case piece_kind::end_if:
+                in_condition = false;
+                printing = true;
+                break;
+            default:
+                if (printing) substitute(proc, *s);
+                break;
+        }
+        p = close + 1;
+    }
+    return 1;
+}

@@ -1,0 +1,31 @@
+// The responses as declared: the rule that owns each response and its letters, and
+// each response's source text.
+#pragma once
+
+#include <cstdint>
+
+// A rule that owns responses: its function id and its first and last response,
+// lettered A onwards.
+struct qv_response_owner {
+    int32_t rule;
+    int32_t first;
+    int32_t last;
+};
+
+// The owner of response r, or nullptr outside 1 to 393 (generated from the list of
+// responses).
+const qv_response_owner* qv_response_owner_of(int32_t r);
+
+// A response as declared: its source text, and whether its text routine is written
+// by hand rather than reading the source.
+struct qv_response_declaration {
+    const char* source;
+    bool by_hand;
+};
+
+// The declaration of response r, or nullptr outside 1 to 393.
+const qv_response_declaration* qv_response_declaration_of(int32_t r);
+
+// The declared source text of response r (1 to 393), as a text routine written by
+// hand prints it in source-text mode.
+inline const char* qv_response_source(int32_t r) { return qv_response_declaration_of(r)->source; }

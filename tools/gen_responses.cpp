@@ -1,0 +1,312 @@
+// Reads the response list and writes the response wrappers, the text routines that
+// hand their source to the reader of response texts, the owner table by which
+// responses are named, and the image's response values, initial texts,
+// `response_texts` and `response_divisions`, after checking every name and every
+// stated count.
+//
+//   gen_responses <responses.list> <routines.list> <out.cpp> <out.img>
+//
+// Every wrapper must be registered `written` without parameters; every text routine
+// must be registered with function id wrapper + 1, `written` for the reading and
+// by-hand bodies, and `as:` the text routine of an earlier response with the same
+// source for a shared one; every owning rule must be registered.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kResponses = 393;
+constexpr int kResponseTexts = 17499;       // word R - 1: the address of R's current text
+constexpr int kResponseTextsWords = 395;    // words 393 and 394 are 0
+constexpr int kResponseDivisions = 19079;
+constexpr int kResponseBytes = 16;           // the value [97, W], then the initial text
+
+struct Routine {
+    int id = 0;
+    std::string params;
+    std::string body;
+};
+
+struct Response {
+    int number = 0;
+    int line = 0;
+    int address = 0;
+    std::string rule, letter, wrapper, text, form, body, source;
+};
+
+struct Division {
+    int text = 0, first = 0, last = 0;
+};
+
+struct Count {
+    std::string what;
+    int expected = 0;
+    std::string where;
+};
+
+int g_errors = 0;
+
+void error(const std::string& where, const std::string& message) {
+    std::cerr << where << ": " << message << "\n";
+    ++g_errors;
+}
+
+[[noreturn]] void fail(const std::string& message) {
+    std::cerr << "gen_responses: " << message << "\n";
+    std::exit(1);
+}
+
+std::string strip_comment(const std::string& line) {
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        if (line[i] == '#' && !quoted) return line.substr(0, i);
+    }
+    return line;
+}
+
+std::map<std::string, Routine> read_routines(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) fail("cannot read " + path);
+    std::map<std::string, Routine> routines;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(strip_comment(line));
+        Routine r;
+        std::string name;
+        if (fields >> r.id >> name >> r.params >> r.body) routines[name] = r;
+    }
+    return routines;
+}
+
+void read_list(const std::string& path, std::vector<Response>& responses, std::vector<Division>& divisions,
+               std::vector<Count>& counts) {
+    std::ifstream in(path);
+    if (!in) fail("cannot read " + path);
+    std::string raw;
+    int line_number = 0;
+    int address = 0;
+    while (std::getline(in, raw)) {
+        ++line_number;
+        const std::string where = path + ":" + std::to_string(line_number);
+        const std::string line = strip_comment(raw);
+        std::istringstream fields(line);
+        std::string first;
+        if (!(fields >> first)) continue;
+        if (first == "at") {
+            if (!(fields >> address)) error(where, "expected: at ADDRESS");
+            continue;
+        }
+        if (first == "division") {
+            Division d;
+            if (!(fields >> d.text >> d.first >> d.last)) error(where, "expected: division TEXT FIRST LAST");
+            divisions.push_back(d);
+            continue;
+        }
+        if (first == "count") {
+            Count c;
+            c.where = where;
+            if (!(fields >> c.what >> c.expected)) error(where, "expected: count WHAT N");
+            counts.push_back(c);
+            continue;
+        }
+        Response r;
+        r.line = line_number;
+        r.number = std::atoi(first.c_str());
+        if (first.find_first_not_of("0123456789") != std::string::npos || r.number != int(responses.size()) + 1)
+            error(where, "responses must run from 1 in order; expected " + std::to_string(responses.size() + 1));
+        if (!(fields >> r.rule >> r.letter >> r.wrapper >> r.text >> r.form >> r.body)) {
+            error(where, "expected: N RULE LETTER WRAPPER TEXT FORM BODY \"SOURCE\"");
+            continue;
+        }
+        const size_t open = line.find('"');
+        const size_t close = line.rfind('"');
+        if (open == std::string::npos || close == open || line.find_first_not_of(" \t", close + 1) != std::string::npos)
+            error(where, "expected the source in double quotes at the end of the line");
+        else r.source = line.substr(open + 1, close - open - 1);
+        if (address == 0) error(where, "no `at` line places the first response");
+        r.address = address;
+        address += kResponseBytes;
+        responses.push_back(r);
+    }
+}
+
+void check(const std::string& list_path, const std::vector<Response>& responses,
+           const std::vector<Division>& divisions, const std::vector<Count>& counts,
+           const std::map<std::string, Routine>& routines) {
+    if (responses.size() != size_t(kResponses)) error(list_path, "the list must hold responses 1 to 393");
+    std::map<std::string, int> text_owner;  // text routine -> first response it prints
+    std::set<std::string> owners;
+    std::map<std::string, int> tally;
+    for (size_t i = 0; i < responses.size(); ++i) {
+        const Response& r = responses[i];
+        const std::string where = list_path + ":" + std::to_string(r.line);
+        if (i > 0 && r.address < responses[i - 1].address + kResponseBytes)
+            error(where, "the response overlaps the one before it in the image");
+        // Letters: A for a rule's first response, then the next letter.
+        const bool same_rule = i > 0 && responses[i - 1].rule == r.rule;
+        const char expected = same_rule ? char(responses[i - 1].letter[0] + 1) : 'A';
+        if (r.letter.size() != 1 || r.letter[0] != expected)
+            error(where, std::string("expected the letter ") + expected);
+        if (!same_rule && !owners.insert(r.rule).second)
+            error(where, "the responses of " + r.rule + " are not consecutive");
+        if (!routines.count(r.rule)) error(where, "unknown rule " + r.rule);
+        auto w = routines.find(r.wrapper);
+        auto t = routines.find(r.text);
+        if (w == routines.end()) {
+            error(where, "unknown wrapper " + r.wrapper);
+        } else {
+            if (w->second.body != "written" || w->second.params != "0")
+                error(where, r.wrapper + " must be registered as written, without parameters");
+        }
+        if (t == routines.end()) {
+            error(where, "unknown text routine " + r.text);
+        } else {
+            if (w != routines.end() && t->second.id != w->second.id + 1)
+                error(where, "the text routine's function id must follow the wrapper's");
+            if (t->second.params != "0") error(where, r.text + " takes no parameters");
+            if (r.body == "shared") {
+                const std::string target = t->second.body.rfind("as:", 0) == 0 ? t->second.body.substr(3) : "";
+                auto earlier = text_owner.find(target);
+                if (earlier == text_owner.end())
+                    error(where, r.text + " must be registered as: the text routine of an earlier response");
+                else if (responses[earlier->second - 1].source != r.source)
+                    error(where, "a shared text routine needs the same source as response " +
+                                     std::to_string(earlier->second));
+            } else if (r.body == "reads" || r.body == "by-hand") {
+                if (t->second.body != "written") error(where, r.text + " must be registered as written");
+                if (!text_owner.emplace(r.text, r.number).second)
+                    error(where, r.text + " is the text routine of an earlier response");
+            } else {
+                error(where, "unknown body " + r.body);
+            }
+        }
+        if (r.form != "constant" && r.form != "perishable") error(where, "unknown form " + r.form);
+        if (r.source.find('"') != std::string::npos) error(where, "a source holds no double quote");
+        ++tally["responses"];
+        ++tally[r.body];
+        if (r.form == "perishable") ++tally["perishable"];
+    }
+    tally["owners"] = int(owners.size());
+    int next = 1;
+    for (const Division& d : divisions) {
+        if (d.first != next || d.last < d.first) error(list_path, "the divisions must cover the responses in order");
+        next = d.last + 1;
+    }
+    if (next != kResponses + 1) error(list_path, "the divisions must cover responses 1 to 393");
+    for (const Count& c : counts) {
+        if (c.what != "responses" && c.what != "owners" && c.what != "perishable" && c.what != "reads" &&
+            c.what != "by-hand" && c.what != "shared") {
+            error(c.where, "unknown count " + c.what);
+            continue;
+        }
+        if (tally[c.what] != c.expected)
+            error(c.where, "counted " + std::to_string(tally[c.what]) + " " + c.what + ", expected " +
+                               std::to_string(c.expected));
+    }
+}
+
+// The source as a C++ string literal: a line break of the source is written \n.
+std::string literal(const std::string& source) {
+    std::string out = "\"";
+    for (size_t i = 0; i < source.size(); ++i) {
+        if (source[i] == '\\' && i + 1 < source.size() && source[i + 1] == 'n') {
+            out += "\\n";
+            ++i;
+        } else if (source[i] == '\\') {
+            out += "\\\\";
+        } else {
+            out += source[i];
+        }
+    }
+    return out + "\"";
+}
+
+void write_source(const std::string& path, const std::string& list_path, const std::vector<Response>& responses) {
+    std::ofstream c(path);
+    c << "// Generated from " << fs::path(list_path).filename().string()
+      << " by tools/gen_responses.cpp; do not edit.\n"
+         "#include <iterator>\n\n#include \"language/response_source.h\"\n#include \"language/responses.h\"\n"
+         "#include \"qv_routines.h\"\n\n";
+    // The owners, one row per rule: its function id and its first and last response.
+    c << "namespace {\n\nconstexpr qv_response_owner kOwners[] = {\n";
+    for (size_t i = 0; i < responses.size(); ++i) {
+        const Response& r = responses[i];
+        if (i > 0 && responses[i - 1].rule == r.rule) continue;
+        size_t last = i;
+        while (last + 1 < responses.size() && responses[last + 1].rule == r.rule) ++last;
+        c << "    {qv_id_" << r.rule << ", " << r.number << ", " << responses[last].number << "},\n";
+    }
+    c << "};\n\n}  // namespace\n\n"
+         "const qv_response_owner* qv_response_owner_of(int32_t r) {\n"
+         "    for (const qv_response_owner& owner : kOwners)\n"
+         "        if (r >= owner.first && r <= owner.last) return &owner;\n"
+         "    return nullptr;\n}\n";
+    // The sources and bodies, for the checks of the texts written by hand.
+    c << "\nnamespace {\n\nconstexpr qv_response_declaration kDeclarations[] = {\n";
+    for (const Response& r : responses)
+        c << "    {" << literal(r.source) << ", " << (r.body == "by-hand" ? "true" : "false") << "},\n";
+    c << "};\n\n}  // namespace\n\n"
+         "const qv_response_declaration* qv_response_declaration_of(int32_t r) {\n"
+         "    if (r < 1 || r > int32_t(std::size(kDeclarations))) return nullptr;\n"
+         "    return &kDeclarations[r - 1];\n}\n";
+    for (const Response& r : responses) {
+        c << "\n// Response " << r.number << ", " << r.rule << " " << r.letter << ".\n"
+          << "int32_t qv_ifn_" << r.wrapper << "(qv_process* proc) {\n"
+          << "    qv_fn_ResponseViaActivity(proc, " << r.number << ");\n    return 1;\n}\n";
+        if (r.body == "reads")
+            c << "int32_t qv_ifn_" << r.text << "(qv_process* proc) { return qv_say_response_source(proc, kDeclarations["
+              << r.number - 1 << "].source); }\n";
+    }
+}
+
+void write_image(const std::string& path, const std::string& list_path, const std::vector<Response>& responses,
+                 const std::vector<Division>& divisions, const std::map<std::string, Routine>& routines) {
+    std::ofstream out(path);
+    out << "# Generated from " << fs::path(list_path).filename().string()
+        << " by tools/gen_responses.cpp; do not edit.\n";
+    for (const Response& r : responses) {
+        out << "at object_data_pool " << r.address << "\nword 97 " << routines.at(r.wrapper).id << " "
+            << (r.form == "perishable" ? 98 : 97) << " " << routines.at(r.text).id << "    # response " << r.number
+            << "\n";
+    }
+    out << "at response_texts " << kResponseTexts << "\n";
+    for (const Response& r : responses)
+        out << "word " << r.address + 8 << "    # response " << r.number << "\n";
+    for (int w = kResponses; w < kResponseTextsWords; ++w) out << "word 0\n";
+    out << "at response_divisions " << kResponseDivisions << "\n";
+    for (const Division& d : divisions) out << "word " << d.text << " " << d.first << " " << d.last << "\n";
+    out << "word 0 0 0\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5) {
+        std::cerr << "usage: gen_responses <responses.list> <routines.list> <out.cpp> <out.img>\n";
+        return 2;
+    }
+    const std::string list_path = argv[1];
+    const auto routines = read_routines(argv[2]);
+    std::vector<Response> responses;
+    std::vector<Division> divisions;
+    std::vector<Count> counts;
+    read_list(list_path, responses, divisions, counts);
+    if (g_errors == 0) check(list_path, responses, divisions, counts, routines);
+    if (g_errors != 0) {
+        std::cerr << "gen_responses: " << g_errors << " error(s)\n";
+        return 1;
+    }
+    write_source(argv[3], list_path, responses);
+    write_image(argv[4], list_path, responses, divisions, routines);
+    return 0;
+}
