@@ -127,8 +127,14 @@ int32_t qv_ifn_Keyboard(qv_process* proc, int32_t buffer, int32_t table) {
             qv_fn_Perform_Undo(proc);
             continue;
         }
-        qv_save_snapshot(proc);
-        set_var(proc, qv_var::undo_state, 2);
+        // Only a fresh command is preceded by an undo snapshot: a reply to one of the
+        // parser's questions is read in the middle of parsing (an activity going on,
+        // the parser's own records half-filled), and undoing back into that state
+        // from the top of a later turn leaves them inconsistent.
+        if (buffer == qv_addr::command_line) {
+            qv_save_snapshot(proc);
+            set_var(proc, qv_var::undo_state, 2);
+        }
         return n;
     }
 }

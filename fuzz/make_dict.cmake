@@ -1,0 +1,17 @@
+# Writes a libFuzzer dictionary from the story's dictionary (WORDS): each word
+# followed by a blank, and the line feed that ends a command.
+file(STRINGS ${WORDS} lines)
+set(out "\"\\x0a\"\n")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^#" OR line STREQUAL "")
+    continue()
+  endif()
+  string(REGEX MATCH "^[^ \t]+" word "${line}")
+  if(word STREQUAL "")
+    continue()
+  endif()
+  string(REPLACE "\\" "\\\\" word "${word}")
+  string(REPLACE "\"" "\\\"" word "${word}")
+  string(APPEND out "\"${word} \"\n")
+endforeach()
+file(WRITE ${OUTPUT} "${out}")
