@@ -9,7 +9,6 @@ using namespace qv_debug;
 namespace {
 
 constexpr int32_t kEndOfLine = 15;
-constexpr int32_t kTokenBytes = 5;
 constexpr int32_t kTokenTypeMask = 0x0F;
 constexpr int32_t kAlternativeBit = 0x10;
 constexpr int32_t kVerbFieldByte = 12;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int32_t kPausePromptResponse = 393;
 constexpr int32_t kContentExpected = 16;
 // The pause prompt text, then the current text of its response.
 constexpr int32_t kPausePromptText = qv_addr::pause_prompt_text;

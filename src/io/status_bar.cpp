@@ -12,7 +12,6 @@ constexpr int32_t kColumnRight = 109;
 constexpr int32_t kContentExpected = 16;
 constexpr int32_t kProblemMemory = 49;
 constexpr int32_t kShortBlockBytes = 8;  // one text's short block
-constexpr int32_t kClearStatus = 1;
 
 void say_entry(qv_process* proc, int32_t table, int32_t column, int32_t row) {
     set_var(proc, qv_var::paragraph_printed, 1);

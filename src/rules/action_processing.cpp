@@ -7,7 +7,6 @@ using namespace qv_rules;
 
 namespace {
 
-constexpr int32_t kRowRequirements = 1;
 constexpr int32_t kRowCreator = 4;
 constexpr int32_t kRowFrameId = 5;
 
