@@ -1,5 +1,5 @@
-// Other inspection commands: SCENES and SCENES OFF, RELATIONS, SHOWHEAP, GLKLIST and
-// RANDOM.
+// The testing commands that list the state of the run: SCENES and SCENES OFF,
+// RELATIONS, SHOWHEAP, GLKLIST and RANDOM.
 #include "debug/debug_support.h"
 #include "io/glk_call.h"
 #include "values/relations.h"
