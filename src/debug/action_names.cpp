@@ -6,12 +6,12 @@
 #include "debug/action_names.h"
 #include "debug/debug_support.h"
 #include "debug/debug_tables.h"
+#include "rules/rules_support.h"
 
 using namespace qv_debug;
 
 namespace {
 
-constexpr int32_t kFirstFakeAction = 4096;
 constexpr int32_t kLastNamedAction = 139;
 constexpr int32_t kSnippetScale = 100;
 
@@ -83,9 +83,9 @@ int32_t qv_ifn_DebugAction(qv_process* proc, int32_t action) {
         // The identifier bypasses the story's output streams; on the console it falls
         // in its place among the story text, which goes to the same standard output.
         std::printf("%s", qv_action_names[action].identifier);
-    } else if (action >= kFirstFakeAction) {
+    } else if (action >= qv_rules::kFirstFakeAction) {
         say(proc, "<fake action ");
-        say_number(proc, action - kFirstFakeAction);
+        say_number(proc, action - qv_rules::kFirstFakeAction);
         say(proc, ">");
     } else {
         say(proc, "<action ");

@@ -17,7 +17,6 @@ constexpr int32_t kSetSentences = 2;
 constexpr int32_t kRowBytes = 12;
 constexpr int32_t kEmptyText = 1069;  // the name of a division without a name
 
-constexpr int32_t kIssuingTheResponseText = 3;  // activity id
 
 // Reads the next command word; when it is not `word`, steps back over it. A word
 // the dictionary lacks (0) matches nothing.
@@ -97,7 +96,7 @@ int32_t qv_ifn_ShowResponsesRange(qv_process* proc, int32_t first, int32_t last,
         say(proc, mode == kPlain ? ": " : " is ");
         // The response's text says its source while the mode is set.
         set_var(proc, qv_var::response_source_mode, 1);
-        qv_fn_CarryOutActivity(proc, kIssuingTheResponseText, n);
+        qv_fn_CarryOutActivity(proc, qv_activity::issuing_the_response_text, n);
         set_var(proc, qv_var::response_source_mode, 0);
         if (mode == kNowStatements) say(proc, ";");
         if (mode == kSetSentences) say(proc, ".");

@@ -5,6 +5,7 @@
 #include "io/print.h"
 #include "qv_routines.h"
 #include "rules/rulebooks.h"
+#include "rules/rules_support.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "runtime/opcodes.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int32_t kStartupRulebook = 0;
 constexpr int32_t kShutdownRulebook = 1;
 constexpr int32_t kTurnSequenceRulebook = 11;
-constexpr int32_t kWhenPlayBeginsRulebook = 13;
 constexpr int32_t kStartingTheVirtualMachine = 0;
 
 constexpr int32_t kGlkGestalt = 0x04;
@@ -101,7 +101,7 @@ int32_t qv_ifn_call_U994(qv_process* proc) {
 
 // The when play begins stage rule.
 int32_t qv_ifn_call_U995(qv_process* proc) {
-    return qv_follow_stage_rulebook(proc, qv_id_call_U995, kWhenPlayBeginsRulebook);
+    return qv_follow_stage_rulebook(proc, qv_id_call_U995, qv_rules::kRbWhenPlayBegins);
 }
 
 // The fix baseline scoring rule.

@@ -16,6 +16,8 @@
 namespace qv_rules {
 
 // Rulebook ids.
+constexpr int32_t kRbWhenPlayBegins = 13;
+constexpr int32_t kRbEveryTurn = 17;
 constexpr int32_t kRbActionProcessing = 18;
 constexpr int32_t kRbSettingActionVariables = 19;
 constexpr int32_t kRbSpecificActionProcessing = 20;

@@ -4,6 +4,7 @@
 #include "qv_names.h"
 #include "qv_routines.h"
 #include "rules/rulebooks.h"
+#include "rules/rules_support.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int32_t kEveryTurnRulebook = 17;
 constexpr int32_t kAwarenessRulebook = 21;
 constexpr int32_t kBeforeRulebook = 28;
 constexpr int32_t kInsteadRulebook = 29;
@@ -39,7 +39,7 @@ bool outcome_is_success(qv_process* proc) { return qv_read_word(proc, qv_addr::l
 
 // The every turn stage rule.
 int32_t qv_ifn_call_U999(qv_process* proc) {
-    return qv_follow_stage_rulebook(proc, qv_id_call_U999, kEveryTurnRulebook);
+    return qv_follow_stage_rulebook(proc, qv_id_call_U999, qv_rules::kRbEveryTurn);
 }
 
 // A first turn sequence rule.

@@ -6,12 +6,10 @@ using namespace qv_puzzle;
 
 namespace {
 
-constexpr int32_t kDarknessObject = 6;
 constexpr int32_t kAngleLeft = 1;
 constexpr int32_t kAngleRight = 2;
 constexpr int32_t kAngleNone = 3;
 
-constexpr int32_t kKindRulebookOutcome = 45;
 constexpr int32_t kTextSufficientLight = 1388;
 
 bool photographing_reflector_at(qv_process* proc, int32_t angle) {
@@ -28,12 +26,12 @@ bool wears_glove(qv_process* proc) { return wearer_of(proc, qv_obj::falconry_glo
 
 // Visibility rule when in darkness: the first map can be read in any darkness.
 int32_t qv_ifn_call_U2722(qv_process* proc) {
-    if (var(proc, qv_var::visible_location) != kDarknessObject)
+    if (var(proc, qv_var::visible_location) != qv_obj::darkness)
         return not_applicable(proc, qv_id_call_U2722, kReasonContext);
     applies(proc, qv_id_call_U2722);
     if (!act(proc, qv_action::examining, qv_obj::first_map)) return 0;
     say_line(proc, "You have to squint in the darkness, but you manage to read the map.");
-    qv_fn_RecordRuleOutcome(proc, 2, kKindRulebookOutcome, kTextSufficientLight);
+    qv_fn_RecordRuleOutcome(proc, 2, qv_kind::rulebook_outcome, kTextSufficientLight);
     return 1;
 }
 

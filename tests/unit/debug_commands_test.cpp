@@ -2,14 +2,13 @@
 #include <string>
 
 #include "debug_fixture.h"
+#include "rules/rules_support.h"
 
 namespace {
 
 // Objects and routines of the story that the tests name.
 constexpr int32_t kCar = qv_obj::car, kRanger = qv_obj::park_ranger, kCamera = qv_obj::camera;
-constexpr int32_t kInsteadOfTakingSomethingHighup = 4064;
 
-constexpr int32_t kFirstFakeAction = 4096;
 
 TEST_F(DebugTest, RuleValuesPrintTheirNames) {
     struct Case {
@@ -34,9 +33,9 @@ TEST_F(DebugTest, RuleValuesPrintTheirNames) {
 }
 
 TEST_F(DebugTest, RuleTraceLines) {
-    EXPECT_EQ(say_call(qv_id_DB_Rule, {kInsteadOfTakingSomethingHighup, 0, 0}),
+    EXPECT_EQ(say_call(qv_id_DB_Rule, {qv_id_call_U2429, 0, 0}),
               "[Rule \"Instead of taking something highup\" applies.]\n");
-    EXPECT_EQ(say_call(qv_id_DB_Rule, {kInsteadOfTakingSomethingHighup, 0, 2}),
+    EXPECT_EQ(say_call(qv_id_DB_Rule, {qv_id_call_U2429, 0, 2}),
               "[Rule \"Instead of taking something highup\" does not apply (wrong action).]\n");
     EXPECT_EQ(say_call(qv_id_DB_Rule, {2552, 0, 4}),
               "[Rule \"fix baseline scoring rule\" does not apply (wrong context).]\n");
@@ -101,8 +100,8 @@ TEST_F(DebugTest, ActionNamesAndIdentifiers) {
         {qv_action::glk_list, "", "<action 140>"},
         {qv_action::x_tree, "", "<action 162>"},
         {4095, "", "<action 4095>"},
-        {kFirstFakeAction, "", "<fake action 0>"},
-        {kFirstFakeAction + 2, "", "<fake action 2>"},
+        {qv_rules::kFirstFakeAction, "", "<fake action 0>"},
+        {qv_rules::kFirstFakeAction + 2, "", "<fake action 2>"},
         {-1, "", "<action -1>"},
     };
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/rules_support.h"
 #include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
@@ -45,10 +46,6 @@ std::vector<int32_t> concat(std::initializer_list<std::vector<int32_t>> parts) {
     return all;
 }
 
-constexpr int32_t kWhenPlayBegins = 13;
-constexpr int32_t kEveryTurn = 17;
-constexpr int32_t kBefore = 28;
-constexpr int32_t kInstead = 29;
 
 const qv_rulebook& rulebook(int32_t id) {
     const qv_rulebook* book = qv_rulebook_of(id);
@@ -59,13 +56,13 @@ const qv_rulebook& rulebook(int32_t id) {
 int32_t follow_instead(qv_process* proc, fake_rules& fake, int32_t action, int32_t no_break = 0) {
     g_fake = &fake;
     qv_write_variable(proc, qv_var::current_action, action);
-    return qv_follow_rules(proc, rulebook(kInstead), no_break, fake_call);
+    return qv_follow_rules(proc, rulebook(qv_rules::kRbInstead), no_break, fake_call);
 }
 
 }  // namespace
 
 TEST(StoryRulebooks, TheInsteadTableHoldsEveryRuleOnce) {
-    const qv_rulebook& book = rulebook(kInstead);
+    const qv_rulebook& book = rulebook(qv_rules::kRbInstead);
     EXPECT_EQ(book.routine, qv_id_call_U382);
     std::map<int32_t, int> seen;
     int groups = 0;
@@ -154,7 +151,7 @@ TEST(StoryRulebooks, APendingParagraphIsDividedAtTheFirstGroupUnlessBreaksAreFor
                 if (rule == 4462) *seen = qv_read_variable(proc, qv_var::paragraph_printed);
                 return fake_call(proc, rule);
             };
-            EXPECT_EQ(qv_follow_rules(p, rulebook(kInstead), c.no_break, watch), 4462);
+            EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rules::kRbInstead), c.no_break, watch), 4462);
             EXPECT_EQ(printed_at_first, c.divided ? 0 : 1);
         });
         EXPECT_EQ(run.exit_code, -1) << run.output;
@@ -166,10 +163,10 @@ TEST(StoryRulebooks, WhenPlayBeginsAndEveryTurnTryAllTheirRules) {
     qv_test_process p;
     fake_rules fake;
     g_fake = &fake;
-    EXPECT_EQ(qv_follow_rules(p, rulebook(kWhenPlayBegins), 0, fake_call), 0);
+    EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rules::kRbWhenPlayBegins), 0, fake_call), 0);
     EXPECT_EQ(fake.called, (std::vector<int32_t>{4053, 4111, 4121, 4136, 4137, 4159, 4171}));
     fake.called.clear();
-    EXPECT_EQ(qv_follow_rules(p, rulebook(kEveryTurn), 0, fake_call), 0);
+    EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rules::kRbEveryTurn), 0, fake_call), 0);
     EXPECT_EQ(fake.called, (std::vector<int32_t>{4143, 4140, 4141, 4142, 4551, 4408, 4119, 4133, 4144, 4162}));
 }
 
@@ -179,7 +176,7 @@ TEST(StoryRulebooks, BeforeCallsOnlyTheRuleOfTheCurrentAction) {
         fake_rules fake;
         g_fake = &fake;
         qv_write_variable(p, qv_var::current_action, action);
-        EXPECT_EQ(qv_follow_rules(p, rulebook(kBefore), 0, fake_call), 0);
+        EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rules::kRbBefore), 0, fake_call), 0);
         const std::vector<int32_t> expected =
             action == 9 ? std::vector<int32_t>{4211}
                         : action == 23 ? std::vector<int32_t>{4329}

@@ -12,12 +12,14 @@
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"
+#include "story/story_rule_shape.h"
 #include "test_support.h"
 
-inline constexpr int32_t kGoingFrameOwner = 20007;
 
 // A process with the initial object tree, story text captured, and the player
 // as the actor.
+using qv_story::kGoingFrameOwner;
+
 struct StoryWorld {
     qv_test_process p;
     explicit StoryWorld(int32_t room = qv_obj::parking_lot) {
@@ -55,8 +57,8 @@ struct StoryWorld {
         for (int32_t w = 1; w + 5 < qv_read_word(p, qv_addr::action_data, 0); w += 6)
             if (qv_read_word(p, qv_addr::action_data, w) == 8) creator = qv_read_word(p, qv_addr::action_data, w + 4);
         ASSERT_NE(creator, 0);
-        qv_fn_Mstack_Create_Frame(p, creator, kGoingFrameOwner);
-        qv_write_word(p, qv_addr::memory_stack, qv_fn_MstVON(p, kGoingFrameOwner, 1), room);
+        qv_fn_Mstack_Create_Frame(p, creator, qv_story::kGoingFrameOwner);
+        qv_write_word(p, qv_addr::memory_stack, qv_fn_MstVON(p, qv_story::kGoingFrameOwner, 1), room);
     }
 };
 
