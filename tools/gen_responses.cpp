@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "routine_list.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -29,12 +31,6 @@ constexpr int kResponseTexts = 17499;       // word R - 1: the address of R's cu
 constexpr int kResponseTextsWords = 395;    // words 393 and 394 are 0
 constexpr int kResponseDivisions = 19079;
 constexpr int kResponseBytes = 16;           // the value [97, W], then the initial text
-
-struct Routine {
-    int id = 0;
-    std::string params;
-    std::string body;
-};
 
 struct Response {
     int number = 0;
@@ -65,26 +61,9 @@ void error(const std::string& where, const std::string& message) {
     std::exit(1);
 }
 
-std::string strip_comment(const std::string& line) {
-    bool quoted = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '"') quoted = !quoted;
-        if (line[i] == '#' && !quoted) return line.substr(0, i);
-    }
-    return line;
-}
-
 std::map<std::string, Routine> read_routines(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) fail("cannot read " + path);
     std::map<std::string, Routine> routines;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(strip_comment(line));
-        Routine r;
-        std::string name;
-        if (fields >> r.id >> name >> r.params >> r.body) routines[name] = r;
-    }
+    if (!read_routine_list(path, routines)) fail("cannot read " + path);
     return routines;
 }
 

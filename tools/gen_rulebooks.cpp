@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "routine_list.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -30,12 +32,6 @@ constexpr int kRulebookNamesAddress = 10883;
 constexpr int kEmptyRulebookId = 5173;
 constexpr const char* kEmpty = "EMPTY_RULEBOOK";
 constexpr const char* kEveryAction = "*";
-
-struct Routine {
-    int id = 0;
-    std::string params;
-    std::string body;
-};
 
 struct Group {
     std::string action;  // "*" for every action
@@ -69,26 +65,9 @@ void error(const std::string& where, const std::string& message) {
     std::exit(1);
 }
 
-std::string strip_comment(std::string line) {
-    bool quoted = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '"') quoted = !quoted;
-        if (line[i] == '#' && !quoted) return line.substr(0, i);
-    }
-    return line;
-}
-
 std::map<std::string, Routine> read_routines(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) fail("cannot read " + path);
     std::map<std::string, Routine> routines;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(strip_comment(line));
-        Routine r;
-        std::string name;
-        if (fields >> r.id >> name >> r.params >> r.body) routines[name] = r;
-    }
+    if (!read_routine_list(path, routines)) fail("cannot read " + path);
     return routines;
 }
 
