@@ -3,8 +3,9 @@
 // once and their ratio, the start-up of a run to its first prompt against starting a
 // trivial process, and the peak resident memory of a whole run of the program.
 //
-// bench [COMMAND_FILE] [ROUNDS]: the commands (default: a short tour of the park)
-// are played ROUNDS times (default 20), each round a fresh run ended by QUIT.
+// bench [COMMAND_FILE] [ROUNDS]: the command lines (default: the walkthrough, which
+// plays the story to its ending) are played ROUNDS times (default 20), each round a
+// fresh run ended by QUIT, or by the final question's QUIT where the story ends.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -86,17 +87,13 @@ double spawn_and_wait(const char* path, char* const argv[], const char* input) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1) {
-        std::ifstream in(argv[1]);
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line == "quit" || line == "q") break;
-            commands.push_back(line);
-        }
-    } else {
-        commands = {"look", "x figure", "inventory", "gonear summit", "look", "gonear lakeshore", "take all",
-                    "drop all", "gonear cabin", "look", "score", "wait", "n", "s", "gonear meadow", "x pie",
-                    "undo", "look", "gonear cave", "x bicycle"};
+    const char* path = argc > 1 ? argv[1] : QV_BENCH_COMMANDS;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line == "quit" || line == "q") break;
+        commands.push_back(line);
     }
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 20;
     if (commands.empty() || rounds < 1) {

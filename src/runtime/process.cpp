@@ -31,6 +31,9 @@ qv_snapshot qv_new_snapshot() {
     qv_snapshot snap;
     snap.valid = 0;
     snap.saved_state = qv_new_state();
+    snap.delta = nullptr;
+    snap.delta_size = 0;
+    snap.delta_capacity = 0;
     return snap;
 }
 
@@ -61,7 +64,7 @@ qv_process* qv_new_process() {
 
 void qv_free_process(qv_process* proc) {
     if (proc == nullptr) return;
-    qv_discard_all_snapshots(proc);
+    qv_release_snapshots(proc);
     qv_destroy_state(&proc->state);
     qv_parts.release_glk_data(proc);
     std::free(proc);
@@ -69,6 +72,12 @@ void qv_free_process(qv_process* proc) {
 
 void* qv_calloc(qv_process* proc, size_t count, size_t size) {
     void* block = std::calloc(count == 0 ? 1 : count, size == 0 ? 1 : size);
+    if (block == nullptr) qv_fatal_message(proc, "Memory allocation failed\n");
+    return block;
+}
+
+void* qv_malloc(qv_process* proc, size_t size) {
+    void* block = std::malloc(size == 0 ? 1 : size);
     if (block == nullptr) qv_fatal_message(proc, "Memory allocation failed\n");
     return block;
 }

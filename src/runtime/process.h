@@ -22,7 +22,8 @@ using qv_sender = const char* (*)(int32_t request_number);
 using qv_stylist = void (*)(qv_process* proc, int32_t which, int32_t what);
 using qv_glk_dispatcher = void (*)(qv_process* proc, int32_t selector, int32_t argc, int32_t* result);
 
-// The story's live state; a snapshot holds a deep copy of one.
+// The story's live state; a snapshot holds a copy of one (its memory image kept as
+// described in runtime/undo.h).
 struct qv_state {
     uint8_t* memory;
     int32_t himem;
@@ -41,13 +42,20 @@ struct qv_state {
 
 struct qv_snapshot {
     int32_t valid;
-    qv_state saved_state;
+    qv_state saved_state;     // every saved part but the memory image (memory stays null)
+    // The memory of this snapshot as changes to the next newer one's: records of a
+    // 4-byte chunk number and the chunk's bytes (see runtime/undo.h).
+    uint8_t* delta;
+    int32_t delta_size;
+    int32_t delta_capacity;
 };
 
 struct qv_process {
     qv_state state;
     qv_snapshot snapshots[QV_SNAPSHOT_COUNT];
     int32_t snapshot_position;
+    uint8_t* undo_memory;   // the memory image of the newest snapshot
+    int32_t undo_memory_current;   // 1 while undo_memory is that of a valid snapshot
     int32_t exit_jump;      // non-zero while qv_run_process is active and can be returned to
     int32_t exit_code;
     qv_receiver receiver;
@@ -77,6 +85,8 @@ int qv_default_main(int argc, char** argv);
 void qv_initialise_memory_and_stack(qv_process* proc);
 void qv_initialise_variables(qv_process* proc);
 void* qv_calloc(qv_process* proc, size_t count, size_t size);
+// An uninitialised block for a buffer about to be filled; stops the run when none is left.
+void* qv_malloc(qv_process* proc, size_t size);
 
 // Prints a message as a line on standard output and takes the fatal exit.
 [[noreturn]] void qv_fatal_message(qv_process* proc, const char* format, ...)

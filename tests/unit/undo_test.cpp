@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "runtime/memory.h"
 #include "runtime/undo.h"
 #include "test_support.h"
@@ -49,16 +51,13 @@ TEST(Undo, RestoreBringsBackTheCopiedPartsOnly) {
     EXPECT_EQ(qv_save_snapshot(p), 1);
     EXPECT_EQ(p->snapshots[0].saved_state.rng_seed, 1u);   // a snapshot holds no generator state
     mark(p, 20);
-    const uint8_t* old_image = p->state.memory;
     EXPECT_EQ(qv_restore_snapshot(p), 0);
     EXPECT_EQ(copied_mark(p), 10);
-    EXPECT_NE(p->state.memory, old_image);   // fresh buffers
     EXPECT_EQ(p->state.rng_seed, 20u);
     EXPECT_EQ(p->state.rng_sequence_length, 20);
     EXPECT_EQ(p->state.rng_sequence_position, 20);
     EXPECT_EQ(p->snapshot_position, 0);
     EXPECT_EQ(p->snapshots[0].valid, 0);
-    EXPECT_EQ(p->snapshots[0].saved_state.memory, nullptr);
 
     // The snapshot owns its copy: changing the live state after a save leaves it alone.
     mark(p, 30);
@@ -142,5 +141,42 @@ TEST(Undo, Instructions) {
     EXPECT_EQ(run.output.find("routine DealWithUndo "), std::string::npos) << run.output;
     EXPECT_EQ(result, 0);
     EXPECT_EQ(copied_mark(p), 5);
+    EXPECT_EQ(qv_has_snapshot(p), 0);
+}
+
+// The ring keeps the newest image whole and the older ones as changed chunks: every
+// image must come back byte for byte, through a wrap of the ring, a discard, a save
+// after a restore, and changes in the last (short) chunk of the image.
+TEST(Undo, EveryImageOfTheRingComesBackByteForByte) {
+    qv_test_process p;
+    uint32_t seed = 12345;
+    auto next = [&seed] { seed = seed * 1103515245u + 12345u; return seed >> 8; };
+    auto scribble = [&](int32_t writes) {
+        for (int32_t i = 0; i < writes; ++i)
+            qv_write_byte(p, int32_t(next() % uint32_t(QV_MEMORY_SIZE)), int32_t(next() & 0xFF));
+        qv_write_byte(p, QV_MEMORY_SIZE - 1, int32_t(next() & 0xFF));
+    };
+    auto image = [&] { return std::vector<uint8_t>(p->state.memory, p->state.memory + QV_MEMORY_SIZE); };
+
+    std::vector<std::vector<uint8_t>> saved;
+    for (int32_t round = 0; round < 14; ++round) {   // four more saves than the ring holds
+        scribble(round * 37);
+        saved.push_back(image());
+        qv_save_snapshot(p);
+    }
+    scribble(500);
+    for (int32_t k = 13; k >= 11; --k) {
+        qv_restore_snapshot(p);
+        ASSERT_EQ(image(), saved[size_t(k)]) << "snapshot " << k;
+    }
+    qv_destroy_latest_snapshot(p);   // forgets snapshot 10
+    scribble(50);
+    saved[10] = image();             // a save after the discard takes its place
+    qv_save_snapshot(p);
+    scribble(50);
+    for (int32_t k = 10; k >= 4; --k) {
+        qv_restore_snapshot(p);
+        ASSERT_EQ(image(), saved[size_t(k)]) << "snapshot " << k;
+    }
     EXPECT_EQ(qv_has_snapshot(p), 0);
 }
