@@ -101,6 +101,30 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The whole program on the commands, as a child, for its peak resident memory.
+    // Measured first, while this process is still small: a spawned child's peak
+    // counts the parent's memory it ran in before its exec.
+    std::string program = argv[0];
+    program = program.substr(0, program.find_last_of('/') + 1) + "woolgrim";
+    char script[] = "/tmp/qv_bench_XXXXXX";
+    const int fd = mkstemp(script);
+    long peak_kb = -1;
+    if (fd >= 0) {
+        std::string text;
+        for (const auto& c : commands) text += c + "\n";
+        text += "quit\ny\n";
+        if (write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size())) {
+            char* child_argv[] = {program.data(), nullptr};
+            if (spawn_and_wait(program.c_str(), child_argv, script) >= 0) {
+                rusage usage{};
+                getrusage(RUSAGE_CHILDREN, &usage);
+                peak_kb = usage.ru_maxrss;
+            }
+        }
+        close(fd);
+        unlink(script);
+    }
+
     // A run that only quits, and one that plays the commands first: the difference
     // is the cost of the commands.
     double empty_total = 0, full_total = 0, startup_total = 0;
@@ -133,26 +157,23 @@ int main(int argc, char** argv) {
         if (t >= 0) { trivial_total += t; ++trivial_runs; }
     }
 
-    // The whole program on the commands, as a child, for its peak resident memory.
-    std::string program = argv[0];
-    program = program.substr(0, program.find_last_of('/') + 1) + "woolgrim";
-    char script[] = "/tmp/qv_bench_XXXXXX";
-    const int fd = mkstemp(script);
-    long peak_kb = -1;
-    if (fd >= 0) {
-        std::string text;
-        for (const auto& c : commands) text += c + "\n";
-        text += "quit\ny\n";
-        if (write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size())) {
+    // The whole program as a process that quits at its first prompt, against the
+    // trivial process: start-up as a player meets it.
+    double program_total = 0;
+    int program_runs = 0;
+    char quit_script[] = "/tmp/qv_bench_quit_XXXXXX";
+    const int quit_fd = mkstemp(quit_script);
+    if (quit_fd >= 0) {
+        const char quit_text[] = "quit\ny\n";
+        if (write(quit_fd, quit_text, sizeof quit_text - 1) == static_cast<ssize_t>(sizeof quit_text - 1)) {
             char* child_argv[] = {program.data(), nullptr};
-            if (spawn_and_wait(program.c_str(), child_argv, script) >= 0) {
-                rusage usage{};
-                getrusage(RUSAGE_CHILDREN, &usage);
-                peak_kb = usage.ru_maxrss;
+            for (int r = 0; r < 50; ++r) {
+                const double t = spawn_and_wait(program.c_str(), child_argv, quit_script);
+                if (t >= 0) { program_total += t; ++program_runs; }
             }
         }
-        close(fd);
-        unlink(script);
+        close(quit_fd);
+        unlink(quit_script);
     }
 
     std::printf("commands played: %zu, %d rounds\n", commands.size(), rounds);
@@ -163,6 +184,10 @@ int main(int argc, char** argv) {
     if (trivial_runs > 0)
         std::printf("starting a trivial process (/bin/true): %.1f us (start-up is %.2f of it)\n",
                     trivial_total / trivial_runs * 1e6, (startup_total / rounds) / (trivial_total / trivial_runs));
+    if (program_runs > 0 && trivial_runs > 0)
+        std::printf("the program started as a process and quit at its first prompt: %.1f us (%.2f of a trivial process)\n",
+                    program_total / program_runs * 1e6,
+                    (program_total / program_runs) / (trivial_total / trivial_runs));
     if (peak_kb >= 0) std::printf("peak resident memory of a whole run: %ld KiB\n", peak_kb);
     return 0;
 }

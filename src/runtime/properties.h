@@ -6,8 +6,10 @@
 
 #include "runtime/process.h"
 
-constexpr int32_t QV_PROPERTY_NUMBERS = 1000;   // of which 0 to 150 are used
 constexpr int32_t QV_LAST_PROPERTY_NUMBER = 150;
+// One entry per property number in use: a table with room for numbers no property has
+// would only add resident memory (207 objects times 8 bytes per number).
+constexpr int32_t QV_PROPERTY_NUMBERS = QV_LAST_PROPERTY_NUMBER + 1;
 
 // Where each object's own value of each property lives: a byte address in the memory
 // image (0: no value of its own) and a length in words. Filled at the start of each

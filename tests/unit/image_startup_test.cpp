@@ -165,7 +165,6 @@ TEST(ImageStartup, TreeChainsOfThePlaces) {
 
 TEST(ImageStartup, PropertyTableIsClearedAndFilled) {
     qv_test_process p;
-    qv_properties[3].address[500] = 7;   // entries above 150 are never touched
     qv_properties[0].address[3] = 9;
     qv_properties[0].length[150] = 9;
     qv_initialiser(p);
@@ -173,8 +172,6 @@ TEST(ImageStartup, PropertyTableIsClearedAndFilled) {
         EXPECT_EQ(qv_properties[0].address[p], 0) << p;
         EXPECT_EQ(qv_properties[0].length[p], 0) << p;
     }
-    EXPECT_EQ(qv_properties[3].address[500], 7);
-    qv_properties[3].address[500] = 0;
     // Objects 1 to 6 have only the 65 either/or properties: 260 bytes each.
     for (int32_t o = 1; o <= 7; ++o) {
         EXPECT_EQ(qv_properties[o].address[0], qv_addr::property_values + 260 * (o - 1)) << o;
