@@ -1,21 +1,27 @@
-# Runs gen_routines on copies of the rule names and the rulebook list, with the line
-# FROM of one of them (EDIT: rule_names.tsv or rulebooks.list) changed to TO, and
-# checks that it fails with a message matching EXPECTED.
-#   cmake -DGEN=... -DREGISTRY=... -DRULE_NAMES=... -DRULEBOOKS=... -DWORK=... -DEDIT=...
-#         -DFROM=... -DTO=... -DEXPECTED=... -P this
+# Runs gen_routines on a copy of the data files that name the numbered routines, with
+# the line FROM of one of them (EDIT, a path under data/) changed to TO, or with TO
+# added at its end when FROM is empty, and checks that it fails with a message
+# matching EXPECTED.
+#   cmake -DGEN=... -DREGISTRY=... -DDATA=... -DWORK=... -DEDIT=... -DFROM=... -DTO=...
+#         -DEXPECTED=... -P this
+set(files debug/rule_names.tsv debug/routine_names.tsv rules/rulebooks.list language/responses.list
+    world/objects.objects names/objects.names names/properties.names)
 file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-file(COPY ${RULE_NAMES} ${RULEBOOKS} DESTINATION ${WORK})
-file(READ ${WORK}/${EDIT} text)
-string(FIND "${text}" "${FROM}\n" at)
-if(at EQUAL -1)
-  message(FATAL_ERROR "no line '${FROM}' in ${EDIT}")
+foreach(f ${files})
+  configure_file(${DATA}/${f} ${WORK}/data/${f} COPYONLY)
+endforeach()
+file(READ ${WORK}/data/${EDIT} text)
+if("${FROM}" STREQUAL "")
+  string(APPEND text "${TO}\n")
+else()
+  string(FIND "${text}" "${FROM}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "no line '${FROM}' in ${EDIT}")
+  endif()
+  string(REPLACE "${FROM}\n" "${TO}\n" text "${text}")
 endif()
-string(REPLACE "${FROM}\n" "${TO}\n" text "${text}")
-file(WRITE ${WORK}/${EDIT} "${text}")
-get_filename_component(rule_names ${RULE_NAMES} NAME)
-get_filename_component(rulebooks ${RULEBOOKS} NAME)
-execute_process(COMMAND ${GEN} generate ${REGISTRY} ${WORK}/${rule_names} ${WORK}/${rulebooks} ${WORK}/out.h ${WORK}/out.cpp
+file(WRITE ${WORK}/data/${EDIT} "${text}")
+execute_process(COMMAND ${GEN} generate ${REGISTRY} ${WORK}/data ${WORK}/out.h ${WORK}/out.cpp
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(REMOVE_RECURSE ${WORK})
 if(result EQUAL 0)

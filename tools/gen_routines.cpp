@@ -1,11 +1,12 @@
 // Reads the routine registry and writes the routine header, the call entries and
 // the dispatch table; or, with `census`, counts the written routines.
 //
-//   gen_routines generate <routines.list> <rule_names.tsv> <rulebooks.list> <out.h> <out.cpp>
-//   gen_routines census <routines.list> <rule_names.tsv> <rulebooks.list> [--missing]
+//   gen_routines generate <routines.list> <data directory> <out.h> <out.cpp>
+//   gen_routines census <routines.list> <data directory> [--missing]
 //
-// The header also names every numbered routine (call_U...) that has a declared rule or
-// rulebook name by what it is: qv_id_NAME and an inline qv_fn_NAME that calls its
+// The header also names every numbered routine (call_U...) that the data names by
+// what it is (its rule, rulebook, response or property value, or its line of
+// data/debug/routine_names.tsv): qv_id_NAME and an inline qv_fn_NAME that calls its
 // qv_fn_call_U... entry (see routine_aliases.h). The census prints these names beside
 // the routines still to write.
 #include <cstdio>
@@ -107,11 +108,10 @@ std::string arg_list(int n) {
 bool has_entries(const Routine& r) { return r.stack || r.params >= 0; }
 
 // The descriptive names of the numbered routines; any clash stops the generator.
-routine_aliases::Aliases aliases_of(const std::vector<Routine>& routines, const char* rule_names,
-                                    const char* rulebooks) {
+routine_aliases::Aliases aliases_of(const std::vector<Routine>& routines, const char* data) {
     std::vector<routine_aliases::Registered> registry;
     for (const auto& r : routines) registry.push_back({r.id, r.name});
-    auto aliases = routine_aliases::derive(registry, rule_names, rulebooks);
+    auto aliases = routine_aliases::derive(registry, routine_aliases::sources_in(data));
     for (const auto& e : aliases.errors) std::cerr << "gen_routines: " << e << "\n";
     if (!aliases.errors.empty()) std::exit(1);
     return aliases;
@@ -120,9 +120,10 @@ routine_aliases::Aliases aliases_of(const std::vector<Routine>& routines, const 
 // The alias entries: the id, and where the routine has call entries, an inline call
 // entry with the same parameters and defaults.
 void write_aliases(std::ostream& h, const std::vector<Routine>& routines, const routine_aliases::Aliases& aliases) {
-    h << "\n// Numbered routines by what they are: the snake case of their rule or rulebook name\n"
-         "// (data/debug/rule_names.tsv, data/rules/rulebooks.list), with the function id added\n"
-         "// where several routines share a name.\n";
+    h << "\n// Numbered routines by what they are: the snake case of the name the data gives\n"
+         "// them (their rule, rulebook, response or property value, or their line of\n"
+         "// data/debug/routine_names.tsv), with the function id added where several\n"
+         "// routines share a name.\n";
     for (const auto& a : aliases.list) {
         const Routine& r = routines[size_t(a.id - kFirstId)];
         h << "constexpr int32_t qv_id_" << a.name << " = qv_id_" << r.name << ";\n";
@@ -239,6 +240,9 @@ int census(const std::vector<Routine>& routines, const routine_aliases::Aliases&
     }
     std::printf("written %d of %zu\n", written, routines.size());
     std::printf("named by what they are: %zu of %d numbered routines\n", aliases.list.size(), numbered);
+    std::map<std::string, int> by_kind;
+    for (const auto& a : aliases.list) ++by_kind[a.declared.kind];
+    for (const auto& [kind, count] : by_kind) std::printf("  by %s name: %d\n", kind.c_str(), count);
     return 0;
 }
 
@@ -246,16 +250,16 @@ int census(const std::vector<Routine>& routines, const routine_aliases::Aliases&
 
 int main(int argc, char** argv) {
     std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "generate" && argc == 7) {
+    if (mode == "generate" && argc == 6) {
         const auto routines = read_registry(argv[2]);
-        generate(routines, aliases_of(routines, argv[3], argv[4]), argv[5], argv[6]);
+        generate(routines, aliases_of(routines, argv[3]), argv[4], argv[5]);
         return 0;
     }
-    if (mode == "census" && (argc == 5 || argc == 6)) {
+    if (mode == "census" && (argc == 4 || argc == 5)) {
         const auto routines = read_registry(argv[2]);
-        return census(routines, aliases_of(routines, argv[3], argv[4]), argc == 6 && std::string(argv[5]) == "--missing");
+        return census(routines, aliases_of(routines, argv[3]), argc == 5 && std::string(argv[4]) == "--missing");
     }
-    std::cerr << "usage: gen_routines generate <routines.list> <rule_names.tsv> <rulebooks.list> <out.h> <out.cpp>\n"
-                 "       gen_routines census <routines.list> <rule_names.tsv> <rulebooks.list> [--missing]\n";
+    std::cerr << "usage: gen_routines generate <routines.list> <data directory> <out.h> <out.cpp>\n"
+                 "       gen_routines census <routines.list> <data directory> [--missing]\n";
     return 2;
 }

@@ -1,16 +1,27 @@
 // Descriptive names for the numbered routines (call_U...), shared by the routine
 // generator and the `which` lookup.
 //
-// A numbered routine is known by what it is where a data file declares its printed
-// name: data/debug/rule_names.tsv (a rule's name, by function id) or
-// data/rules/rulebooks.list (a rulebook's name, by routine). Its descriptive name is
-// that text in snake case: letters lowered, apostrophes dropped, every other run of
-// characters that are not letters or digits one underscore ("don't mention scenery in
-// room descriptions rule" -> dont_mention_scenery_in_room_descriptions_rule). When
-// several routines' texts give one name, each of them takes its function id as well
-// (when_play_begins_4053). A routine with no declared name has no descriptive name.
+// A numbered routine is known by what it is, where the data declares it (the first
+// of these that names it):
+//   data/debug/rule_names.tsv      a rule's printed name, by function id
+//   data/rules/rulebooks.list      a rulebook's name, by its routine
+//   data/language/responses.list   a response's wrapper and text routine, named after
+//                                  the owning rule's printed name and the letter:
+//                                  "adjust light rule response (A)" and "... text"
+//   data/world/objects.objects     a text property value made by a routine, named
+//                                  after the object and the property (data/names/):
+//                                  "meadow description"
+//   data/debug/routine_names.tsv   every other numbered routine: its function id, a
+//                                  tab and its name, written as it is used in code
+// Its descriptive name is that text in snake case: letters lowered, apostrophes
+// dropped, every other run of characters that are not letters or digits one
+// underscore ("don't mention scenery in room descriptions rule" ->
+// dont_mention_scenery_in_room_descriptions_rule). When several routines' texts give
+// one name, each of them takes its function id as well (when_play_begins_4053). A
+// routine that none of them names has no descriptive name.
 #pragma once
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <map>
@@ -27,8 +38,9 @@ struct Registered {
     std::string name;
 };
 
-// A declared printed name and where it is declared (file:line).
+// A declared name: what declares it, its text and where it is declared (file:line).
 struct Declared {
+    std::string kind;  // rule, rulebook, response, response text, property value, routine
     std::string text;
     std::string where;
 };
@@ -46,6 +58,18 @@ struct Aliases {
     std::vector<std::string> errors;  // names that cannot be generated; empty when all is well
     bool readable = true;             // false when a names file could not be read
 };
+
+// The files the names are read from.
+struct Sources {
+    std::string rule_names, rulebooks, responses, objects, object_names, property_names, routine_names;
+};
+
+// The files under the data directory.
+inline Sources sources_in(const std::string& data) {
+    return {data + "/debug/rule_names.tsv",    data + "/rules/rulebooks.list",   data + "/language/responses.list",
+            data + "/world/objects.objects",   data + "/names/objects.names",    data + "/names/properties.names",
+            data + "/debug/routine_names.tsv"};
+}
 
 inline bool is_numbered(const std::string& routine) { return routine.rfind("call_U", 0) == 0; }
 
@@ -65,15 +89,41 @@ inline std::string snake_case(const std::string& text) {
     return out;
 }
 
+inline bool is_number(const std::string& s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The line without its comment; a '#' inside double quotes is kept.
+inline std::string without_comment(const std::string& line) {
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') quoted = !quoted;
+        if (line[i] == '#' && !quoted) return line.substr(0, i);
+    }
+    return line;
+}
+
+inline std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(without_comment(line));
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+// Opens a names file; an unreadable one is an error.
+inline bool open_names(std::ifstream& in, const std::string& path, Aliases& result) {
+    in.open(path);
+    if (in) return true;
+    result.readable = false;
+    result.errors.push_back("cannot read " + path);
+    return false;
+}
+
 // The rule names by function id. A repeated id is an error.
 inline std::map<int, Declared> read_rule_names(const std::string& path, Aliases& result) {
     std::map<int, Declared> names;
-    std::ifstream in(path);
-    if (!in) {
-        result.readable = false;
-        result.errors.push_back("cannot read " + path);
-        return names;
-    }
+    std::ifstream in;
+    if (!open_names(in, path, result)) return names;
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
@@ -83,7 +133,7 @@ inline std::map<int, Declared> read_rule_names(const std::string& path, Aliases&
         if (line.find_first_not_of("0123456789") != tab) continue;
         const int id = std::stoi(line.substr(0, tab));
         const std::string where = path + ":" + std::to_string(number);
-        if (!names.emplace(id, Declared{line.substr(tab + 1), where}).second)
+        if (!names.emplace(id, Declared{"rule", line.substr(tab + 1), where}).second)
             result.errors.push_back(where + ": a second name for function id " + std::to_string(id));
     }
     return names;
@@ -93,12 +143,8 @@ inline std::map<int, Declared> read_rule_names(const std::string& path, Aliases&
 // indented continuation lines, `count` lines and comments are passed over.
 inline std::map<std::string, Declared> read_rulebook_names(const std::string& path, Aliases& result) {
     std::map<std::string, Declared> names;
-    std::ifstream in(path);
-    if (!in) {
-        result.readable = false;
-        result.errors.push_back("cannot read " + path);
-        return names;
-    }
+    std::ifstream in;
+    if (!open_names(in, path, result)) return names;
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
@@ -110,32 +156,169 @@ inline std::map<std::string, Declared> read_rulebook_names(const std::string& pa
         std::istringstream words(line.substr(0, open));
         std::string id, routine;
         if (!(words >> id >> routine)) continue;
-        names.emplace(routine, Declared{line.substr(open + 1, close - open - 1), path + ":" + std::to_string(number)});
+        names.emplace(routine,
+                      Declared{"rulebook", line.substr(open + 1, close - open - 1), path + ":" + std::to_string(number)});
     }
     return names;
 }
 
-// The descriptive names of the numbered routines of the registry. A rule name is taken
-// before a rulebook name. Errors: a text with no letter or digit, and two routines left
-// with one name even after the ids are added, or a name that some routine already
-// has in the registry (both would define one identifier twice).
-inline Aliases derive(const std::vector<Registered>& registry, const std::string& rule_names_path,
-                      const std::string& rulebooks_path) {
+// The response routines by name: each response line `N RULE LETTER WRAPPER TEXT ...`
+// names its wrapper "RULE's printed name response (LETTER)" and its text routine the
+// same with " text". An owning rule without a printed name is an error.
+inline std::map<std::string, Declared> read_response_names(const std::string& path,
+                                                           const std::map<int, Declared>& rules,
+                                                           const std::map<std::string, int>& ids, Aliases& result) {
+    std::map<std::string, Declared> names;
+    std::ifstream in;
+    if (!open_names(in, path, result)) return names;
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        const auto w = words(line);
+        if (w.size() < 5 || !is_number(w[0])) continue;
+        const std::string where = path + ":" + std::to_string(number);
+        const auto owner = ids.find(w[1]);
+        const auto rule = owner == ids.end() ? rules.end() : rules.find(owner->second);
+        if (rule == rules.end()) {
+            result.errors.push_back(where + ": the owning rule " + w[1] + " of response " + w[0] +
+                                    " has no printed name to name its routines by");
+            continue;
+        }
+        const std::string response = rule->second.text + " response (" + w[2] + ")";
+        names.emplace(w[3], Declared{"response", response, where});
+        names.emplace(w[4], Declared{"response text", response + " text", where});
+    }
+    return names;
+}
+
+// The names of data/names/ by number, for one keyword or two (object and class).
+inline std::map<int, std::string> read_declared(const std::string& path, const std::set<std::string>& keywords,
+                                                Aliases& result) {
+    std::map<int, std::string> names;
+    std::ifstream in;
+    if (!open_names(in, path, result)) return names;
+    for (std::string line; std::getline(in, line);) {
+        const auto w = words(line);
+        if (w.size() >= 3 && keywords.count(w[0]) && is_number(w[1])) names.emplace(std::stoi(w[1]), w[2]);
+    }
+    return names;
+}
+
+// The routines that make text property values, by function id: an object's
+// `value P text ADDRESS ID` whose ID is a routine's (a text literal's is below the
+// first function id), named "OBJECT PROPERTY" after data/names/. A routine that is
+// the value of several properties takes the first.
+inline std::map<int, Declared> read_property_value_names(const Sources& sources, const std::map<int, std::string>& routines,
+                                                         Aliases& result) {
+    std::map<int, Declared> names;
+    const auto objects = read_declared(sources.object_names, {"object", "class"}, result);
+    const auto properties = read_declared(sources.property_names, {"property"}, result);
+    std::ifstream in;
+    if (!open_names(in, sources.objects, result)) return names;
+    std::string object;
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        const auto w = words(line);
+        if (w.size() >= 2 && w[0] == "object") {
+            const auto named = is_number(w[1]) ? objects.find(std::stoi(w[1])) : objects.end();
+            object = named == objects.end() ? "" : named->second;
+            continue;
+        }
+        if (w.size() != 5 || w[0] != "value" || w[2] != "text" || !is_number(w[1]) || !is_number(w[4])) continue;
+        const int id = std::stoi(w[4]);
+        if (!routines.count(id)) continue;
+        const std::string where = sources.objects + ":" + std::to_string(number);
+        const auto property = properties.find(std::stoi(w[1]));
+        if (object.empty() || property == properties.end()) {
+            result.errors.push_back(where + ": the object or property of routine " + w[4] +
+                                    " has no name in data/names to name it by");
+            continue;
+        }
+        names.emplace(id, Declared{"property value", object + " " + property->second, where});
+    }
+    return names;
+}
+
+// The names given one by one: `ID<TAB>NAME` lines, NAME in snake case as it is used
+// in code. Errors: a line of another form, an id given twice, a name that is not
+// lower snake case beginning with a letter.
+inline std::map<int, Declared> read_routine_names(const std::string& path, Aliases& result) {
+    std::map<int, Declared> names;
+    std::ifstream in;
+    if (!open_names(in, path, result)) return names;
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') continue;
+        const std::string where = path + ":" + std::to_string(number);
+        const size_t tab = line.find('\t');
+        if (tab == std::string::npos || !is_number(line.substr(0, tab))) {
+            result.errors.push_back(where + ": expected a function id, a tab and a name");
+            continue;
+        }
+        const std::string name = line.substr(tab + 1);
+        if (name.empty() || snake_case(name) != name || !std::islower(static_cast<unsigned char>(name[0]))) {
+            result.errors.push_back(where + ": " + name + " is not a name in snake case beginning with a letter");
+            continue;
+        }
+        const int id = std::stoi(line.substr(0, tab));
+        if (!names.emplace(id, Declared{"routine", name, where}).second)
+            result.errors.push_back(where + ": a second name for function id " + std::to_string(id));
+    }
+    return names;
+}
+
+// The descriptive names of the numbered routines of the registry, each from the first
+// source that names it (in the order above). Errors: a text with no letter or digit,
+// or whose snake case begins with a digit; a name given in routine_names.tsv to an id
+// that is not a numbered routine or to a routine another source names already, or
+// that another routine's name shares (one written by hand takes no id); and
+// two routines left with one name even after the ids are added, or a name that some
+// routine already has in the registry (both would define one identifier twice).
+inline Aliases derive(const std::vector<Registered>& registry, const Sources& sources) {
     Aliases result;
-    const auto rules = read_rule_names(rule_names_path, result);
-    const auto rulebooks = read_rulebook_names(rulebooks_path, result);
+    std::map<std::string, int> ids;
+    std::map<int, std::string> numbered;
+    for (const auto& r : registry) {
+        ids[r.name] = r.id;
+        if (is_numbered(r.name)) numbered[r.id] = r.name;
+    }
+    const auto rules = read_rule_names(sources.rule_names, result);
+    const auto rulebooks = read_rulebook_names(sources.rulebooks, result);
+    const auto responses = read_response_names(sources.responses, rules, ids, result);
+    const auto values = read_property_value_names(sources, numbered, result);
+    const auto given = read_routine_names(sources.routine_names, result);
+    for (const auto& [id, d] : given)
+        if (!numbered.count(id))
+            result.errors.push_back(d.where + ": " + std::to_string(id) + " is not the function id of a numbered routine");
     std::map<std::string, int> uses;
     for (const auto& r : registry) {
         if (!is_numbered(r.name)) continue;
         Alias a;
         a.id = r.id;
         a.routine = r.name;
-        if (auto rule = rules.find(r.id); rule != rules.end()) a.declared = rule->second;
-        else if (auto book = rulebooks.find(r.name); book != rulebooks.end()) a.declared = book->second;
-        else continue;
+        const Declared* declared = nullptr;
+        if (auto rule = rules.find(r.id); rule != rules.end()) declared = &rule->second;
+        else if (auto book = rulebooks.find(r.name); book != rulebooks.end()) declared = &book->second;
+        else if (auto response = responses.find(r.name); response != responses.end()) declared = &response->second;
+        else if (auto value = values.find(r.id); value != values.end()) declared = &value->second;
+        if (auto own = given.find(r.id); own != given.end()) {
+            if (declared) {
+                result.errors.push_back(own->second.where + ": " + r.name + " is already named by its " + declared->kind +
+                                        " name \"" + declared->text + "\" at " + declared->where);
+                continue;
+            }
+            declared = &own->second;
+        }
+        if (!declared) continue;
+        a.declared = *declared;
         a.base = snake_case(a.declared.text);
-        if (a.base.empty()) {
-            result.errors.push_back(a.declared.where + ": no letter or digit in the name of " + r.name + " to name it by");
+        if (a.base.empty() || std::isdigit(static_cast<unsigned char>(a.base[0]))) {
+            result.errors.push_back(a.declared.where + ": " +
+                                    (a.base.empty() ? "no letter or digit" : "a digit first") + " in the name of " +
+                                    r.name + " to name it by");
             continue;
         }
         ++uses[a.base];
@@ -143,13 +326,21 @@ inline Aliases derive(const std::vector<Registered>& registry, const std::string
     }
     std::map<std::string, std::string> registered;
     for (const auto& r : registry) registered[r.name] = std::to_string(r.id);
-    std::map<std::string, const Alias*> given;
+    std::map<std::string, const Alias*> taken;
     for (auto& a : result.list) {
+        // A name written by hand is used as written: it may not be shared.
+        if (a.declared.kind == "routine" && uses[a.base] > 1) {
+            const auto other = std::find_if(result.list.begin(), result.list.end(),
+                                            [&](const Alias& b) { return b.base == a.base && b.id != a.id; });
+            result.errors.push_back(a.declared.where + ": " + a.routine + " is named " + a.base + ", as " +
+                                    other->routine + " is by its " + other->declared.kind + " name at " +
+                                    other->declared.where);
+        }
         a.name = uses[a.base] > 1 ? a.base + "_" + std::to_string(a.id) : a.base;
         if (auto same = registered.find(a.name); same != registered.end())
             result.errors.push_back(a.declared.where + ": " + a.routine + " would be named " + a.name +
                                     ", the name of the routine " + same->second);
-        auto [at, fresh] = given.emplace(a.name, &a);
+        auto [at, fresh] = taken.emplace(a.name, &a);
         if (!fresh)
             result.errors.push_back(a.declared.where + ": two routines given one descriptive name " + a.name + ": " +
                                     at->second->routine + " (" + at->second->declared.where + ") and " + a.routine);

@@ -6,9 +6,11 @@
 // line of src/runtime/routines.list, its descriptive name where it has one, and the
 // file and line of its body qv_ifn_NAME in src/. A numbered routine is also found by
 // its descriptive name (qv_fn_/qv_id_ too), by that name without the id that tells
-// apart routines sharing a name (which finds them all), or by its printed rule or
-// rulebook name as declared ("don't mention scenery in room descriptions rule"). For a declared name (car, qv_obj::car, obj:car; or an id, which matches every
-// kind of name with that id): its line in data/names/ and its constant in qv_names.h.
+// apart routines sharing a name (which finds them all), or by its printed name as
+// declared ("don't mention scenery in room descriptions rule", "adjust light rule
+// response (A)"). For a declared name (car, qv_obj::car, obj:car; or an id, which
+// matches every kind of name with that id): its line in data/names/ and its constant
+// in qv_names.h.
 // The source tree is the one the tool was built from.
 #include <algorithm>
 #include <filesystem>
@@ -31,6 +33,7 @@ const fs::path kSource = QV_SOURCE_DIR;
 struct Routine {
     std::string id, name, line;
     std::string alias, alias_base, declared;  // a numbered routine's descriptive name, if any
+    std::string response;                     // where a response routine is declared, if it is one
 };
 
 struct Declared {
@@ -58,7 +61,7 @@ std::vector<Routine> read_routines() {
     std::ifstream in(kSource / "src/runtime/routines.list");
     for (std::string line; std::getline(in, line);) {
         auto w = words_of(line);
-        if (w.size() >= 2 && std::isdigit(static_cast<unsigned char>(w[0][0]))) out.push_back({w[0], w[1], line, {}, {}, {}});
+        if (w.size() >= 2 && std::isdigit(static_cast<unsigned char>(w[0][0]))) out.push_back({w[0], w[1], line, {}, {}, {}, {}});
     }
     // The descriptive names, as the routine generator gives them; a clash that stops
     // the generator is reported here too, but the names are shown all the same.
@@ -70,14 +73,16 @@ std::vector<Routine> read_routines() {
     }
     const std::string source = kSource.string() + "/";
     auto relative = [&](std::string where) { return where.rfind(source, 0) == 0 ? where.substr(source.size()) : where; };
-    const auto aliases = routine_aliases::derive(registry, (kSource / "data/debug/rule_names.tsv").string(),
-                                                 (kSource / "data/rules/rulebooks.list").string());
+    const auto aliases = routine_aliases::derive(registry, routine_aliases::sources_in((kSource / "data").string()));
     for (const auto& e : aliases.errors) std::cerr << "which: " << relative(e) << "\n";
     for (const auto& a : aliases.list) {
         Routine& r = *by_name.at(a.routine);
         r.alias = a.name;
         r.alias_base = a.base;
-        r.declared = "\"" + a.declared.text + "\" at " + relative(a.declared.where);
+        r.declared = a.declared.kind == "routine"
+                         ? "its line at " + relative(a.declared.where)
+                         : a.declared.kind + " name \"" + a.declared.text + "\" at " + relative(a.declared.where);
+        if (a.declared.kind.rfind("response", 0) == 0) r.response = relative(a.declared.where);
     }
     return out;
 }
@@ -190,6 +195,8 @@ int look_up(const std::string& query, const std::vector<Routine>& routines, cons
         auto places = bodies_of(body_of);
         if (places.empty())
             for (auto& p : bodies_of(body_of, true)) std::cout << "  made by a macro at " << p << "\n";
+        if (places.empty() && !r.response.empty())
+            std::cout << "  made by the response generator from " << r.response << "\n";
         for (auto& p : places) std::cout << "  qv_ifn_" << body_of << " at " << p << "\n";
         rulebook_places(r.name);
     }
