@@ -151,9 +151,15 @@ int32_t qv_run_process(qv_process* proc) {
     proc->exit_jump = 1;
     try {
         // A second run starts from scratch: snapshots of an earlier run must not be
-        // restored into this one, and the line limit counts this run's requests.
+        // restored into this one, the line limit counts this run's requests, and
+        // the random numbers start again from the initial seed, so that the same
+        // commands play the same story in every run.
         qv_discard_all_snapshots(proc);
         proc->send_count = 0;
+        const qv_state fresh = qv_new_state();
+        proc->state.rng_seed = fresh.rng_seed;
+        proc->state.rng_sequence_length = fresh.rng_sequence_length;
+        proc->state.rng_sequence_position = fresh.rng_sequence_position;
         qv_initialise_memory_and_stack(proc);
         qv_initialise_variables(proc);
         qv_initialise_tree_arrays(proc);

@@ -48,13 +48,18 @@ TEST(Embedding, AHostInstallsItsCallbacksAndDrivesARun) {
     EXPECT_EQ(p->stylist, host::style);
     EXPECT_EQ(p->glk, host::glk);
 
-    // Left over from an earlier run: an undo snapshot and a line count.
+    // Left over from an earlier run: an undo snapshot, a line count and random
+    // numbers drawn in predictable-sequence mode.
     qv_save_snapshot(p);
     p->send_count = 5;
+    p->state.rng_seed = 12345;
+    p->state.rng_sequence_length = 7;
+    p->state.rng_sequence_position = 3;
 
-    // What the first run leaves (the commands it read and their undo snapshots); the
-    // second run, started afresh, must leave the same.
+    // What the first run leaves (the commands it read, their undo snapshots and the
+    // random numbers drawn); the second run, started afresh, must leave the same.
     int32_t snapshots = -1, sends = -1, lines = -1;
+    uint32_t seed = 0;
     for (int run_number = 1; run_number <= 2; ++run_number) {
         int32_t status = -1;
         const int lines_before = host::lines_sent;
@@ -78,7 +83,12 @@ TEST(Embedding, AHostInstallsItsCallbacksAndDrivesARun) {
             // Nothing of the earlier snapshot and line count is carried over.
             EXPECT_EQ(sends, lines);
             EXPECT_LT(sends, 5);
+            // The generator ran from its initial seed, not from the sequence.
+            seed = p->state.rng_seed;
+            EXPECT_NE(seed, 12345u);
+            EXPECT_EQ(p->state.rng_sequence_length, 0);
         }
+        EXPECT_EQ(p->state.rng_seed, seed);
         EXPECT_EQ(p->snapshot_position, snapshots);
         EXPECT_EQ(p->send_count, sends);
         EXPECT_EQ(host::lines_sent - lines_before, lines);
