@@ -1119,6 +1119,7 @@ void check_texts() {
     // The story's own literals are in ascending byte order, but for the pair 1179, 1180.
     std::optional<std::string> previous;
     int previous_id = 0, out_of_order = 0;
+    std::string pairs;
     for (int id = 1076; id <= kLastText; ++id) {
         auto& t = g_texts[id - kFirstText];
         if (!t) continue;
@@ -1128,13 +1129,17 @@ void check_texts() {
                                                         [](char a, char b) { return uint8_t(a) < uint8_t(b); });
             if ((exception ? ordered : !ordered) && !g_order_exceptions.count({previous_id, id}))
                 error("texts " + std::to_string(previous_id) + " and " + std::to_string(id) + " are out of byte order");
-            if (!exception && !ordered && g_order_exceptions.count({previous_id, id})) ++out_of_order;
+            if (!exception && !ordered && g_order_exceptions.count({previous_id, id})) {
+                ++out_of_order;
+                pairs += " " + std::to_string(previous_id) + "/" + std::to_string(id);
+            }
         }
         previous = t;
         previous_id = id;
     }
     if (out_of_order)
-        std::cout << "gen_image: conflict: " << out_of_order << " declared pairs of story texts out of byte order\n";
+        std::cout << "gen_image: conflict: " << out_of_order << " declared pairs of story texts out of byte order:" << pairs
+                  << "\n";
     for (int e = 0; e < kTextEntries; ++e)
         if (g_texts[e])
             for (unsigned char c : *g_texts[e])
