@@ -19,7 +19,7 @@
 // Any error in the data or any failed check prints its reason and makes the
 // generator exit with status 1, which fails the build. At the end it prints, for
 // every area that the stored image gives contents for, how many of its bytes no
-// data file fills yet.
+// data file fills yet, and every stretch given as zero by nature with its reason.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
