@@ -19,7 +19,7 @@
 // Any error in the data or any failed check prints its reason and makes the
 // generator exit with status 1, which fails the build. At the end it prints, for
 // every area that the stored image gives contents for, how many of its bytes no
-// data file fills yet.
+// data file fills yet, and every stretch given as zero by nature with its reason.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -348,6 +348,19 @@ int32_t word_at(int32_t address) {
                    (uint32_t(g_image[address + 2]) << 8) | uint32_t(g_image[address + 3]));
 }
 
+// Bytes given as zero by nature, with the reason the report names them by.
+struct ZeroByNature {
+    int32_t start, end;
+    std::string reason, where;
+};
+std::vector<ZeroByNature> g_zero_by_nature;
+
+const ZeroByNature* zero_by_nature_at(int32_t address) {
+    for (const ZeroByNature& z : g_zero_by_nature)
+        if (address >= z.start && address < z.end) return &z;
+    return nullptr;
+}
+
 struct Expectation {
     std::string where;
     int width;   // 1 or 4
@@ -406,6 +419,15 @@ void read_img(const fs::path& path) {
                 if (!is_string(t[i])) { error("chars takes quoted strings"); continue; }
                 for (size_t k = 1; k < t[i].size(); ++k) put_byte(cursor++, uint8_t(t[i][k]), *area, w);
             }
+        } else if (op == "zero" && t.size() == 3) {
+            // zero COUNT "reason": bytes that are zero by nature (an area's padding,
+            // a table's unused tail), named in the report by their reason.
+            int32_t count = need_number(t[1]);
+            if (!is_string(t[2]) || t[2].size() < 2) { error("expected: zero COUNT \"reason\""); return; }
+            if (count <= 0) { error("zero by nature needs a count above 0"); return; }
+            for (int32_t i = 0; i < count; ++i) put_byte(cursor + i, 0, *area, w);
+            g_zero_by_nature.push_back({cursor, cursor + count, t[2].substr(1), g_where});
+            cursor += count;
         } else if (op == "zero" || op == "skip") {
             if (t.size() != 2) { error("expected: " + op + " COUNT"); return; }
             int32_t count = need_number(t[1]);
@@ -1097,6 +1119,7 @@ void check_texts() {
     // The story's own literals are in ascending byte order, but for the pair 1179, 1180.
     std::optional<std::string> previous;
     int previous_id = 0, out_of_order = 0;
+    std::string pairs;
     for (int id = 1076; id <= kLastText; ++id) {
         auto& t = g_texts[id - kFirstText];
         if (!t) continue;
@@ -1106,13 +1129,17 @@ void check_texts() {
                                                         [](char a, char b) { return uint8_t(a) < uint8_t(b); });
             if ((exception ? ordered : !ordered) && !g_order_exceptions.count({previous_id, id}))
                 error("texts " + std::to_string(previous_id) + " and " + std::to_string(id) + " are out of byte order");
-            if (!exception && !ordered && g_order_exceptions.count({previous_id, id})) ++out_of_order;
+            if (!exception && !ordered && g_order_exceptions.count({previous_id, id})) {
+                ++out_of_order;
+                pairs += " " + std::to_string(previous_id) + "/" + std::to_string(id);
+            }
         }
         previous = t;
         previous_id = id;
     }
     if (out_of_order)
-        std::cout << "gen_image: conflict: " << out_of_order << " declared pairs of story texts out of byte order\n";
+        std::cout << "gen_image: conflict: " << out_of_order << " declared pairs of story texts out of byte order:" << pairs
+                  << "\n";
     for (int e = 0; e < kTextEntries; ++e)
         if (g_texts[e])
             for (unsigned char c : *g_texts[e])
@@ -1206,6 +1233,35 @@ void check_dictionary() {
     }
 }
 
+// Bytes zero by nature are data that nothing reads: no declared address, no long
+// value and no text value of an object may lie in them, and no byte is given that
+// reason twice.
+void check_zero_by_nature() {
+    for (size_t i = 0; i < g_zero_by_nature.size(); ++i)
+        for (size_t j = i + 1; j < g_zero_by_nature.size(); ++j) {
+            const ZeroByNature &a = g_zero_by_nature[i], &b = g_zero_by_nature[j];
+            if (a.start < b.end && b.start < a.end) {
+                g_where = b.where;
+                error("bytes " + std::to_string(std::max(a.start, b.start)) + " on are zero by nature twice (also " +
+                      a.where + ")");
+            }
+        }
+    g_where.clear();
+    auto check = [](int32_t address, const std::string& what) {
+        if (const ZeroByNature* z = zero_by_nature_at(address))
+            error(what + " lies in bytes zero by nature (" + z->reason + ")");
+    };
+    for (const Name& n : g_names["qv_addr"]) check(n.value, "address " + n.name);
+    for (int id = 1; id <= kObjects; ++id)
+        for (auto& [p, v] : g_objects[id].values) {
+            std::string what = "object " + std::to_string(id) + " property " + std::to_string(p);
+            if (v.has_text) check(v.text_address, "the text value of " + what);
+            if (v.is_long && v.long_value.address)
+                for (int32_t k = 0; k < v.long_value.length; ++k)
+                    check(v.long_value.address + 4 * k, "the long value of " + what);
+        }
+}
+
 void report_unfilled() {
     long total = 0;
     std::cout << "gen_image: unfilled bytes of data areas:\n";
@@ -1229,6 +1285,15 @@ void report_unfilled() {
             }
     }
     std::cout << "gen_image: " << total << " bytes of data areas unfilled\n";
+    // Bytes zero by nature are given, and named here by their reason.
+    std::vector<ZeroByNature> zeros = g_zero_by_nature;
+    std::sort(zeros.begin(), zeros.end(), [](const ZeroByNature& a, const ZeroByNature& b) { return a.start < b.start; });
+    for (const ZeroByNature& z : zeros) {
+        std::string in;
+        for (const Area& a : g_areas)
+            if (z.start >= a.start && z.end <= a.end) in = in.empty() ? a.name : in + ", " + a.name;
+        std::cout << "  " << in << " [" << z.start << ", " << z.end << "): zero by nature: " << z.reason << "\n";
+    }
 }
 
 // ---------------------------------------------------------------- output
@@ -1454,6 +1519,7 @@ int main(int argc, char** argv) {
     check_tree();
     check_texts();
     check_expectations();
+    check_zero_by_nature();
     check_dictionary();
     check_names();
     for (int v = 0; v < kVariables; ++v)

@@ -120,3 +120,28 @@ TEST(ImageTexts, RoomsAndThingsHaveDescriptions) {
         EXPECT_NE(qv_read_word(p, value, 1), kEmptyText) << "object " << o << " has an empty description";
     }
 }
+
+// The text constants that the story's rules copy into descriptions and names hold
+// the words the story gives them, through the text ids their places in the image name.
+TEST(ImageTexts, CopiedTextConstantsHoldTheirWords) {
+    qv_language_process p;
+    const struct {
+        int32_t address;
+        const char* text;
+    } cases[] = {
+        {qv_addr::text_plain_sheep, "It's a sheep."},
+        {qv_addr::text_lever_pulled, "You pulled it earlier to open the gate."},
+        {qv_addr::text_ranger_passed_out, "He's passed out."},
+        {qv_addr::text_binnokite_eating, "It's eating from the trash can."},
+        {qv_addr::text_lavender_water, "lavender water"},
+        {qv_addr::text_senior_cabin, "It's Woolgrim Senior's cabin. He has been planning to broadcast himself on TV all along."},
+        {qv_addr::text_bicycle_geared, "It's a bicycle. You've already taken the gear off."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(qv_read_word(p, c.address, 0), kTextMarker) << c.text;
+        const int32_t id = qv_read_word(p, c.address, 1);
+        ASSERT_GE(id, 1076) << c.text;
+        ASSERT_LE(id, kLastText) << c.text;
+        EXPECT_STREQ(qv_text_to_C_string(id), c.text);
+    }
+}
