@@ -119,23 +119,31 @@ inline bool open_names(std::ifstream& in, const std::string& path, Aliases& resu
     return false;
 }
 
-// The rule names by function id. A repeated id is an error.
-inline std::map<int, Declared> read_rule_names(const std::string& path, Aliases& result) {
-    std::map<int, Declared> names;
+// Calls use(line, where) for each line of a names file, without its carriage return,
+// `where` being "PATH:LINE"; an unreadable file is an error.
+template <typename Use>
+inline void for_each_line(const std::string& path, Aliases& result, Use&& use) {
     std::ifstream in;
-    if (!open_names(in, path, result)) return names;
+    if (!open_names(in, path, result)) return;
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        use(line, path + ":" + std::to_string(number));
+    }
+}
+
+// The rule names by function id. A repeated id is an error.
+inline std::map<int, Declared> read_rule_names(const std::string& path, Aliases& result) {
+    std::map<int, Declared> names;
+    for_each_line(path, result, [&](const std::string& line, const std::string& where) {
         const size_t tab = line.find('\t');
-        if (line.empty() || line[0] == '#' || tab == std::string::npos || tab == 0) continue;
-        if (line.find_first_not_of("0123456789") != tab) continue;
+        if (line.empty() || line[0] == '#' || tab == std::string::npos || tab == 0) return;
+        if (line.find_first_not_of("0123456789") != tab) return;
         const int id = std::stoi(line.substr(0, tab));
-        const std::string where = path + ":" + std::to_string(number);
         if (!names.emplace(id, Declared{"rule", line.substr(tab + 1), where}).second)
             result.errors.push_back(where + ": a second name for function id " + std::to_string(id));
-    }
+    });
     return names;
 }
 
@@ -143,22 +151,16 @@ inline std::map<int, Declared> read_rule_names(const std::string& path, Aliases&
 // indented continuation lines, `count` lines and comments are passed over.
 inline std::map<std::string, Declared> read_rulebook_names(const std::string& path, Aliases& result) {
     std::map<std::string, Declared> names;
-    std::ifstream in;
-    if (!open_names(in, path, result)) return names;
-    int number = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++number;
-        if (line.empty() || line[0] == ' ' || line[0] == '\t' || !std::isdigit(static_cast<unsigned char>(line[0])))
-            continue;
+    for_each_line(path, result, [&](const std::string& line, const std::string& where) {
+        if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0]))) return;
         const size_t open = line.find('"');
         const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
-        if (close == std::string::npos) continue;
+        if (close == std::string::npos) return;
         std::istringstream words(line.substr(0, open));
         std::string id, routine;
-        if (!(words >> id >> routine)) continue;
-        names.emplace(routine,
-                      Declared{"rulebook", line.substr(open + 1, close - open - 1), path + ":" + std::to_string(number)});
-    }
+        if (!(words >> id >> routine)) return;
+        names.emplace(routine, Declared{"rulebook", line.substr(open + 1, close - open - 1), where});
+    });
     return names;
 }
 
@@ -169,25 +171,20 @@ inline std::map<std::string, Declared> read_response_names(const std::string& pa
                                                            const std::map<int, Declared>& rules,
                                                            const std::map<std::string, int>& ids, Aliases& result) {
     std::map<std::string, Declared> names;
-    std::ifstream in;
-    if (!open_names(in, path, result)) return names;
-    int number = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++number;
+    for_each_line(path, result, [&](const std::string& line, const std::string& where) {
         const auto w = words(line);
-        if (w.size() < 5 || !is_number(w[0])) continue;
-        const std::string where = path + ":" + std::to_string(number);
+        if (w.size() < 5 || !is_number(w[0])) return;
         const auto owner = ids.find(w[1]);
         const auto rule = owner == ids.end() ? rules.end() : rules.find(owner->second);
         if (rule == rules.end()) {
             result.errors.push_back(where + ": the owning rule " + w[1] + " of response " + w[0] +
                                     " has no printed name to name its routines by");
-            continue;
+            return;
         }
         const std::string response = rule->second.text + " response (" + w[2] + ")";
         names.emplace(w[3], Declared{"response", response, where});
         names.emplace(w[4], Declared{"response text", response + " text", where});
-    }
+    });
     return names;
 }
 
@@ -195,12 +192,10 @@ inline std::map<std::string, Declared> read_response_names(const std::string& pa
 inline std::map<int, std::string> read_declared(const std::string& path, const std::set<std::string>& keywords,
                                                 Aliases& result) {
     std::map<int, std::string> names;
-    std::ifstream in;
-    if (!open_names(in, path, result)) return names;
-    for (std::string line; std::getline(in, line);) {
+    for_each_line(path, result, [&](const std::string& line, const std::string&) {
         const auto w = words(line);
         if (w.size() >= 3 && keywords.count(w[0]) && is_number(w[1])) names.emplace(std::stoi(w[1]), w[2]);
-    }
+    });
     return names;
 }
 
@@ -213,30 +208,25 @@ inline std::map<int, Declared> read_property_value_names(const Sources& sources,
     std::map<int, Declared> names;
     const auto objects = read_declared(sources.object_names, {"object", "class"}, result);
     const auto properties = read_declared(sources.property_names, {"property"}, result);
-    std::ifstream in;
-    if (!open_names(in, sources.objects, result)) return names;
     std::string object;
-    int number = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++number;
+    for_each_line(sources.objects, result, [&](const std::string& line, const std::string& where) {
         const auto w = words(line);
         if (w.size() >= 2 && w[0] == "object") {
             const auto named = is_number(w[1]) ? objects.find(std::stoi(w[1])) : objects.end();
             object = named == objects.end() ? "" : named->second;
-            continue;
+            return;
         }
-        if (w.size() != 5 || w[0] != "value" || w[2] != "text" || !is_number(w[1]) || !is_number(w[4])) continue;
+        if (w.size() != 5 || w[0] != "value" || w[2] != "text" || !is_number(w[1]) || !is_number(w[4])) return;
         const int id = std::stoi(w[4]);
-        if (!routines.count(id)) continue;
-        const std::string where = sources.objects + ":" + std::to_string(number);
+        if (!routines.count(id)) return;
         const auto property = properties.find(std::stoi(w[1]));
         if (object.empty() || property == properties.end()) {
             result.errors.push_back(where + ": the object or property of routine " + w[4] +
                                     " has no name in data/names to name it by");
-            continue;
+            return;
         }
         names.emplace(id, Declared{"property value", object + " " + property->second, where});
-    }
+    });
     return names;
 }
 
@@ -245,28 +235,22 @@ inline std::map<int, Declared> read_property_value_names(const Sources& sources,
 // lower snake case beginning with a letter.
 inline std::map<int, Declared> read_routine_names(const std::string& path, Aliases& result) {
     std::map<int, Declared> names;
-    std::ifstream in;
-    if (!open_names(in, path, result)) return names;
-    int number = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        const std::string where = path + ":" + std::to_string(number);
+    for_each_line(path, result, [&](const std::string& line, const std::string& where) {
+        if (line.empty() || line[0] == '#') return;
         const size_t tab = line.find('\t');
         if (tab == std::string::npos || !is_number(line.substr(0, tab))) {
             result.errors.push_back(where + ": expected a function id, a tab and a name");
-            continue;
+            return;
         }
         const std::string name = line.substr(tab + 1);
         if (name.empty() || snake_case(name) != name || !std::islower(static_cast<unsigned char>(name[0]))) {
             result.errors.push_back(where + ": " + name + " is not a name in snake case beginning with a letter");
-            continue;
+            return;
         }
         const int id = std::stoi(line.substr(0, tab));
         if (!names.emplace(id, Declared{"routine", name, where}).second)
             result.errors.push_back(where + ": a second name for function id " + std::to_string(id));
-    }
+    });
     return names;
 }
 
