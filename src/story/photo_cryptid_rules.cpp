@@ -75,19 +75,21 @@ int32_t speech(qv_process* proc, int32_t rule, int32_t action, const char* const
     return 0;
 }
 
+// The father's speeches, a paragraph an element. A paragraph split over two lines is
+// bracketed, so that it reads as one element and not as a missing comma.
 constexpr const char* kBeaverSpeech[4] = {
-    "\"That's the Brackwater Beaver, son. A long-necked, buck-toothed species out of Scotland. Nature's "
-    "chainsaw, they called it.\"",
-    "\"It was nearly extinct when I found it. I saved the species. Bred them right here in this park, pair by "
-    "pair.\"",
-    "\"I bred you too, you know. Raised you to protect our secluded cryptid culture. I even sent you to "
-    "photography school, so you could fight the tabloids from the inside.\"",
+    ("\"That's the Brackwater Beaver, son. A long-necked, buck-toothed species out of Scotland. Nature's "
+     "chainsaw, they called it.\""),
+    ("\"It was nearly extinct when I found it. I saved the species. Bred them right here in this park, pair by "
+     "pair.\""),
+    ("\"I bred you too, you know. Raised you to protect our secluded cryptid culture. I even sent you to "
+     "photography school, so you could fight the tabloids from the inside.\""),
     "\"And what do you do with it? You come here wanting to expose me, just like the rest of them.\"",
 };
 
 constexpr const char* kSlurrowickSpeech[4] = {
-    "\"The Slurrowick. Little-known cryptid, that one. A relative of that famous goat-blood drinker everyone "
-    "goes on about.\"",
+    ("\"The Slurrowick. Little-known cryptid, that one. A relative of that famous goat-blood drinker everyone "
+     "goes on about.\""),
     "\"This one's a fangless subspecies. I nursed it back to health myself, with plastic straws for teeth.\"",
     "\"Reminds me of you. A failed paparazzo, living on scraps, same as that poor creature did.\"",
     "\"Take it from your old man: photography is best left a hobby.\"",
@@ -97,13 +99,13 @@ constexpr const char* kUnicornSpeech[4] = {
     "\"Ah, the unicorn. The mascot of your old university. I brought it here to the park myself.\"",
     "\"How was I to know that mascots are costumes? Nobody told me.\"",
     "\"For the life of me, I can't remember which hooved animal I put inside that costume.\"",
-    "\"Doesn't matter now. It's a genuine cryptid these days. And you should leave this park while you "
-    "can.\"",
+    ("\"Doesn't matter now. It's a genuine cryptid these days. And you should leave this park while you "
+     "can.\""),
 };
 
 constexpr const char* kBinnokiteSpeech[4] = {
-    "\"The Binnokite. Head of a bear, tail of a raccoon, wings of a crow, and the stomach of a garbage "
-    "disposer.\"",
+    ("\"The Binnokite. Head of a bear, tail of a raccoon, wings of a crow, and the stomach of a garbage "
+     "disposer.\""),
     "\"There's more interspecies breeding in this park than even the cryptids thought.\"",
     "\"I raised that creature as my own while you were off studying photography.\"",
     "\"And I blame you for this, trying to expose your own father. Stay away from me.\"",

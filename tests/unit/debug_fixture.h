@@ -48,7 +48,7 @@ struct DebugTest : WorldTest {
         std::string missing;
         for (int32_t o : objects) {
             const std::string name = say([&] { qv_call_1(p, qv_id_PSN__, o); });
-            if (name.empty() || name == std::to_string(o)) missing += " " + std::to_string(o);
+            if (name.empty() || name == std::to_string(o)) missing += ' ' + std::to_string(o);
         }
         return missing;
     }

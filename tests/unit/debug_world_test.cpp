@@ -250,8 +250,8 @@ TEST_F(ResponsesTest, NowAndSetLayouts) {
     NEEDS_WORDS("now", "set");
     for (const char* typed : {"responses now", "responses set", "responses now set"})
         EXPECT_EQ(listing(typed), set_list()) << typed;
-    EXPECT_EQ(listing("responses set 2"), "[" + text(910) + "]\n" + name + " is " + source + ".\n");
-    EXPECT_EQ(listing("responses now 2"), "[" + text(910) + "]\nnow " + name + " is " + source + ";\n");
+    EXPECT_EQ(listing("responses set 2"), '[' + text(910) + "]\n" + name + " is " + source + ".\n");
+    EXPECT_EQ(listing("responses now 2"), '[' + text(910) + "]\nnow " + name + " is " + source + ";\n");
 }
 
 }  // namespace

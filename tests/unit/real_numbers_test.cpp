@@ -273,7 +273,7 @@ TEST(RealNumbers, PrintedValuesParseBackToThemselves) {
     for (float f : {1.5f, -2.25f, 3.0f, 0.5f, 100.0f, 0.25f, 123.456f, 42.125f, -7.75f, 15000000.0f, 2500000.0f}) {
         std::string printed = p.say(W(f));
         const size_t times = printed.find(kTimes);
-        if (times != std::string::npos) printed.replace(times, kTimes.size(), "\xD7");
+        if (times != std::string::npos) printed.replace(times, kTimes.size(), 1, '\xD7');
         EXPECT_EQ(p.parse(printed, 1), W(f)) << printed;
     }
 }

@@ -55,7 +55,7 @@ std::string node_shape(qv_process* proc, int32_t pattern, int32_t n) {
     std::string s;
     switch (qv_re_get(proc, n, QV_RE_TYPE)) {
         case QV_RE_SUBEXP: s = "SUB<" + number(p1) + "," + number(p2) + "," + number(p3) + ">"; break;
-        case QV_RE_LITERAL: s = "'" + characters(proc, pattern, p1, p2) + "'"; break;
+        case QV_RE_LITERAL: s = '\'' + characters(proc, pattern, p1, p2) + '\''; break;
         case QV_RE_RANGE: s = std::string(p3 ? "[^" : "[") + characters(proc, pattern, p1, p2) + "]"; break;
         case QV_RE_QUANTIFIER: s = "Q<" + number(p1) + "," + number(p2) + ">" + (p3 ? "?" : ""); break;
         case QV_RE_DISJUNCTION: s = "OR<" + number(p1) + ">"; break;
@@ -64,7 +64,7 @@ std::string node_shape(qv_process* proc, int32_t pattern, int32_t n) {
         case QV_RE_CONDITION: s = "COND<" + number(p1) + ">"; break;
         case QV_RE_THEN: s = "THEN"; break;
         case QV_RE_ELSE: s = "ELSE"; break;
-        case QV_RE_VARIABLE: s = "\\" + number(p1); break;
+        case QV_RE_VARIABLE: s = '\\' + number(p1); break;
         case QV_RE_SENSITIVITY: s = "SENS<" + number(p1) + ">"; break;
         case QV_RE_START: s = "START"; break;
         case QV_RE_END: s = "END"; break;
@@ -77,10 +77,10 @@ std::string node_shape(qv_process* proc, int32_t pattern, int32_t n) {
         case QV_RE_WHITESPACE: s = "\\s"; break;
         case QV_RE_WORD: s = "\\w"; break;
         case QV_RE_UCASE: s = "\\u"; break;
-        default: s = "T" + number(qv_re_get(proc, n, QV_RE_TYPE)); break;
+        default: s = 'T' + number(qv_re_get(proc, n, QV_RE_TYPE)); break;
     }
     const int32_t down = qv_re_get(proc, n, QV_RE_DOWN);
-    if (down != QV_RE_NONE) s += "(" + list_shape(proc, pattern, down) + ")";
+    if (down != QV_RE_NONE) s += '(' + list_shape(proc, pattern, down) + ')';
     return s;
 }
 

@@ -103,8 +103,8 @@ TEST(TimeOfDay, TimesPrintInDigits) {
                                                      {725, "12:05 pm"}, {720, "12:00 pm"}, {1439, "11:59 pm"}};
     qv_test_process p;
     qv_capture_story_text(p);
-    for (const auto& [t, text] : cases) {
-        auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_PrintTimeOfDay(p, t), 1); });
+    for (const auto& [time, text] : cases) {
+        auto run = qv_run_captured(p, [&, t = time] { EXPECT_EQ(qv_fn_PrintTimeOfDay(p, t), 1); });
         EXPECT_EQ(run.exit_code, -1) << run.output;
         EXPECT_EQ(qv_take_story_text(), text);
     }

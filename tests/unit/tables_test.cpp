@@ -13,8 +13,6 @@ namespace {
 
 using P = std::vector<int32_t>;
 
-const int32_t kText = QV_COL_BLOCK_VALUES | QV_COL_EXCHANGEABLE;
-
 }  // namespace
 
 // --- Layout, columns and blank entries --------------------------------------------
