@@ -350,8 +350,6 @@ struct soak_record {
     long cycles = 0;
     long undo_checks = 0;
     long undo_refusals = 0;
-    long unchecked_endings = 0;
-    long early_endings = 0;
     long slipped_in = 0;
     long heap_checks = 0;
     long failures = 0;
@@ -374,7 +372,6 @@ struct soak_record {
     int32_t heap_now = -1;
     bool first_prompt = true;
     bool reached_end = false;
-    bool ended_early = false;  // a slipped-in command ended the story
     std::string score_line;
     std::string output;        // the main window's text since the last line sent
     std::string tail;          // the end of the main window's text
@@ -538,26 +535,8 @@ const char* answer_before_undo(prompt_kind kind) {
         }
         return send_line("", false);
     }
-    if (kind == prompt_kind::final_question) {
-        // The command ended the story, and UNDO at the final question does not take
-        // play back to the turn loop (the question is asked again after a run-time
-        // problem, the final question's activity being ended on a restored activity
-        // stack that no longer holds it). So the ending command goes unchecked.
-        ++soak.unchecked_endings;
-        soak.now = mode::walkthrough;
-        if (!soak.replay) {
-            soak.ended_early = true;
-            ++soak.early_endings;
-            return send_line("quit", true);
-        }
-        // The empty answers given above stand for the walkthrough's own.
-        for (int32_t i = 0; i < soak.side_answers && soak.step < soak.walkthrough.size() &&
-                            soak.walkthrough[soak.step].empty();
-             ++i)
-            ++soak.step;
-        check_end();
-        return nullptr;
-    }
+    // A main prompt, or the final question when the command ended the story: UNDO
+    // takes play back to the turn before it either way.
     soak.now = mode::awaiting_check;
     return send_line("undo", true);
 }
@@ -632,7 +611,7 @@ void play_cycle() {
     soak.now = mode::walkthrough;
     soak.replay = soak.plain_next = false;
     soak.first_prompt = true;
-    soak.reached_end = soak.ended_early = false;
+    soak.reached_end = false;
     soak.score_line.clear();
     soak.output.clear();
     soak.line.clear();
@@ -643,7 +622,6 @@ void play_cycle() {
     soak.quitting = false;
     const int32_t status = qv_run_process(soak.proc);
     if (status != 0) failure("the run ended with a fatal stop (status " + std::to_string(status) + ")");
-    if (soak.ended_early) return;
     if (!soak.reached_end) failure("the run did not reach the final question at the walkthrough's end");
     if (soak.end_score.empty()) soak.end_score = soak.score_line;
     else if (soak.score_line != soak.end_score) failure("the run ended with another score", {soak.end_score, soak.score_line});
@@ -703,10 +681,10 @@ int main(int argc, char** argv) {
     finished = true;
 
     std::printf("soak: %ld commands played (%ld lines) in %ld cycles, %ld undo checks (%ld commands slipped in), "
-                "%ld refused, %ld endings unchecked (%ld runs ended early), %ld heap checks, heap free %d at start, %d at end, lowest %d "
+                "%ld refused, %ld heap checks, heap free %d at start, %d at end, lowest %d "
                 "(seed %llu): %s\n",
                 soak.commands, soak.lines_sent, soak.cycles, soak.undo_checks, soak.slipped_in, soak.undo_refusals,
-                soak.unchecked_endings, soak.early_endings, soak.heap_checks, soak.start_heap, soak.end_heap, soak.heap_lowest,
+                soak.heap_checks, soak.start_heap, soak.end_heap, soak.heap_lowest,
                 static_cast<unsigned long long>(seed),
                 soak.failures == 0 ? "passed" : (std::to_string(soak.failures) + " failures").c_str());
     return soak.failures == 0 ? 0 : 1;

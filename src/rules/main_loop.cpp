@@ -4,6 +4,7 @@
 #include "io/glk_call.h"
 #include "io/print.h"
 #include "qv_routines.h"
+#include "rules/resume_play.h"
 #include "rules/rulebooks.h"
 #include "rules/rules_support.h"
 #include "runtime/dispatch.h"
@@ -29,7 +30,35 @@ void clear_no_rulebook_breaks(qv_process* proc) {
     set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~QV_PARA_NO_RULEBOOK_BREAKS);
 }
 
-// Traces a rule compiled from a rule definition, which prints its own line.
+// The depths of the stacks that the rules in progress build in memory (block values,
+// rulebook variables, activities, actions, text casts, lists, parse tokens, right
+// alignment) and the value stack's, as they are between turns.
+constexpr int32_t kNestingVariables[] = {
+    qv_var::block_value_stack_pointer, qv_var::memory_stack_pointer, qv_var::memory_stack_frame,
+    qv_var::activity_depth,            qv_var::action_depth,          qv_var::text_cast_depth,
+    qv_var::list_depth,                qv_var::list_stack_used,       qv_var::parse_token_depth,
+    qv_var::right_alignment_depth};
+constexpr size_t kNestingCount = sizeof kNestingVariables / sizeof kNestingVariables[0];
+
+struct between_turns {
+    int32_t stack_pointer = 0;
+    int32_t depth[kNestingCount] = {};
+};
+
+between_turns nesting_now(qv_process* proc) {
+    between_turns b;
+    b.stack_pointer = proc->state.stack_pointer;
+    for (size_t i = 0; i < kNestingCount; ++i) b.depth[i] = var(proc, kNestingVariables[i]);
+    return b;
+}
+
+// A state restored by the final question's UNDO was saved while its turn was reading
+// the command: its stacks hold the frames of that turn's rules, which will not return.
+// They are taken back to their depths between turns before the next turn starts.
+void unwind_to(qv_process* proc, const between_turns& b) {
+    proc->state.stack_pointer = b.stack_pointer;
+    for (size_t i = 0; i < kNestingCount; ++i) set_var(proc, kNestingVariables[i], b.depth[i]);
+}
 
 }  // namespace
 
@@ -37,10 +66,16 @@ int32_t qv_ifn_Main(qv_process* proc) {
     set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) | QV_PARA_NO_RULEBOOK_BREAKS);
     qv_fn_FollowRulebook(proc, kStartupRulebook, 0, 0);
     clear_no_rulebook_breaks(proc);
+    between_turns turn_top = nesting_now(proc);
     for (;;) {
         while (var(proc, qv_var::ending_state) != 0) {
-            if (qv_fn_FollowRulebook(proc, kShutdownRulebook, 0, 0) == 0) return 1;
+            try {
+                if (qv_fn_FollowRulebook(proc, kShutdownRulebook, 0, 0) == 0) return 1;
+            } catch (const qv_resume_play&) {
+                unwind_to(proc, turn_top);
+            }
         }
+        turn_top = nesting_now(proc);
         set_var(proc, qv_var::action_pending, 1);
         set_var(proc, qv_var::current_action, qv_action::waiting);
         set_var(proc, qv_var::meta_command, 0);

@@ -1,5 +1,6 @@
 // UNDO: restoring the newest snapshot of the undo ring and reporting it, with the
 // refusals when there is nothing to undo.
+#include "rules/resume_play.h"
 #include "rules/rules_support.h"
 #include "runtime/undo.h"
 
@@ -51,8 +52,12 @@ int32_t qv_ifn_DealWithUndo(qv_process* proc) {
     return 1;
 }
 
+// The final question's UNDO answer. Once a snapshot is restored the story is back in
+// the turn that read the last command, before the story ended: play goes on from
+// there, as a player who asks to undo the last command expects.
 int32_t qv_ifn_IMMEDIATELY_UNDO_R(qv_process* proc) {
     qv_fn_Perform_Undo(proc);
+    if (var(proc, qv_var::ending_state) == 0) throw qv_resume_play{};
     return 1;
 }
 
