@@ -1,7 +1,6 @@
 // The cave below the grate: the pump whose wheel drains the lake into the cave or
 // pumps it back, the tunnel down to the darkroom that the floodwater shuts, and the
 // old bicycle whose gear can be taken.
-#include <cstring>
 
 #include "story/story_rule_forms.h"
 #include "story/story_rule_shape.h"
@@ -20,21 +19,6 @@ bool turning_wheel_while(qv_process* proc, bool up) {
     if (!players_action_on(proc, qv_action::turning, qv_obj::wheel)) return false;
     set_var(proc, qv_var::self, var(proc, qv_var::actor));
     return flowing_up(proc) == up;
-}
-
-// Replaces text property p of o by the characters of s: the old text is dropped, and
-// a fresh unpacked text, sized for s and its closing zero, takes the characters. The
-// bicycle's later description has no entry of its own in the text table, so the rule
-// writes its words into the description rather than copying a constant text.
-void set_text_property(qv_process* proc, int32_t o, int32_t p, const char* s) {
-    const int32_t text = qv_read_prop_value(proc, o, p);
-    if (text == 0) return;
-    qv_fn_BlkValueCopy(proc, text, qv_addr::empty_text_value);
-    qv_fn_TEXT_TY_Temporarily_Transmute(proc, text);
-    const int32_t length = int32_t(std::strlen(s));
-    qv_fn_BlkValueSetLBCapacity(proc, text, length + 1);
-    for (int32_t i = 0; i < length; ++i) qv_fn_BlkValueWrite(proc, text, i, uint8_t(s[i]), 0);
-    qv_fn_BlkValueWrite(proc, text, length, 0, 0);
 }
 
 }  // namespace
@@ -103,8 +87,7 @@ int32_t qv_ifn_call_U2927(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::gear)) return not_applicable(proc, qv_id_call_U2927);
     applies_to_noun(proc, qv_id_call_U2927);
     say_line(proc, "You take the gear off of the bicycle.");
-    set_text_property(proc, qv_obj::bicycle, qv_prop::description,
-                      "It's a bicycle. You've already taken the gear off.");
+    copy_text_property(proc, qv_obj::bicycle, qv_prop::description, qv_addr::text_bicycle_geared);
     return succeed(proc);
 }
 
