@@ -107,7 +107,9 @@ bool qv_table_entry_blank(qv_process* proc, int32_t t, int32_t c, int32_t r) {
     const int32_t column = qv_table_column(proc, t, c);
     if (!qv_column_has_row(proc, column, r)) return true;
     if (qv_column_entry(proc, column, r) != QV_BLANK_MARKER) return false;
-    return qv_fn_CheckTableEntryIsBlank(proc, t, c, r) != 0;
+    // The marker: blank unless the column's blank bits say the row holds that value
+    // (what CheckTableEntryIsBlank decides for a column found by its number).
+    return !qv_column_has_blank_bits(proc, column) || qv_blank_bit(proc, column, r);
 }
 
 int32_t qv_table_column_kind(int32_t column_id) {
