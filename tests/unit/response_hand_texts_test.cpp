@@ -1,0 +1,234 @@
+// The response texts written by hand whose source the reader cannot read: each one,
+// given the values its rule binds just before issuing it, prints what its declared
+// source says, worked out here by hand for that binding.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "actions/standard_rules_support.h"
+#include "language/response_source.h"
+#include "language/responses.h"
+#include "language_fixture.h"
+#include "parser/parser_support.h"
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+
+namespace {
+
+constexpr int32_t kResponses = 393;
+constexpr int32_t kPresent = 1;
+constexpr int32_t kPast = 2;
+constexpr int32_t kSecondPersonSingular = 2;
+
+// The text routine of response r: word 1 of its initial text.
+int32_t text_routine(qv_process* proc, int32_t r) {
+    return qv_read_word(proc, qv_read_word(proc, qv_addr::response_texts, r - 1), 1);
+}
+
+// The values a rule binds before it issues a response, set on a fresh process.
+struct binding {
+    language_process& p;
+    void noun(int32_t o) { p.set_var(qv_var::noun, o); }
+    void actor(int32_t o) { p.set_var(qv_var::actor, o); }
+    void past() { p.set_var(qv_var::story_tense, kPast); }
+    void called(int32_t word, int32_t o) { qv_write_word(p, qv_addr::called_variables, word, o); }
+    // Variable `offset` of the action variables of action a, whose frame is owned by `owner`.
+    void action_variable(int32_t a, int32_t owner, int32_t offset, int32_t value) {
+        if (qv_fn_MstVO(p, owner, offset) == 0) {
+            int32_t creator = 0;
+            for (int32_t w = 1; w + 5 < qv_read_word(p, qv_addr::action_data, 0); w += 6)
+                if (qv_read_word(p, qv_addr::action_data, w) == a) creator = qv_read_word(p, qv_addr::action_data, w + 4);
+            ASSERT_NE(creator, 0) << "no action variables for action " << a;
+            qv_fn_Mstack_Create_Frame(p, creator, owner);
+        }
+        qv_act::set_action_var(p, owner, offset, value);
+        ASSERT_EQ(qv_act::action_var(p, owner, offset), value);
+    }
+    void going(int32_t offset, int32_t value) {
+        action_variable(qv_action::going, qv_act::kGoingFrame, offset, value);
+    }
+    void exited_from(int32_t o) { action_variable(qv_action::exiting, qv_act::kExitingFrame, 0, o); }
+    // The command so far: its verb word and the values of the tokens after it.
+    void command(const char* verb, int32_t token = 0) {
+        p.set_var(qv_var::verb_entry, qv_parse::dict_word(p, verb));
+        qv_write_word(p, qv_addr::token_values, 1, token);
+        p.set_var(qv_var::token_index, token != 0 ? 2 : 1);
+    }
+    void list_item(int32_t count, int32_t o) {
+        qv_write_word(p, qv_addr::list_writer_item, 0, count);
+        qv_write_word(p, qv_addr::list_writer_item, 1, -1);
+        qv_write_word(p, qv_addr::list_writer_item, 2, o);
+    }
+};
+
+struct hand_case {
+    int32_t response;
+    void (*bind)(binding&);
+    const char* printed;
+};
+
+using namespace qv_obj;
+using qv_act::kDoorGoneThrough;
+using qv_act::kRoomGoneTo;
+using qv_act::kThingGoneWith;
+using qv_act::kVehicleGoneBy;
+
+// Unless a case binds otherwise: the player acts, the story is told in the second
+// person and present tense, the noun is the camera and the subject is one thing.
+// A count of 0 is regarded as one thing; rooms print their names in title case by
+// the story's rule for printing the name of a room.
+const hand_case kCases[] = {
+    {21, [](binding&) {}, "closed, empty and providing light"},
+    {33, [](binding& b) { b.list_item(1, camera); }, "is"},
+    {33, [](binding& b) { b.list_item(2, camera); b.past(); }, "were"},
+    {34, [](binding& b) { b.list_item(1, camera); }, "is nothing"},
+    {34, [](binding& b) { b.list_item(3, camera); }, "are nothing"},
+    {57, [](binding& b) { b.p.set_var(qv_var::error_pronoun_word, qv_parse::dict_word(b.p, "it")); },
+     "I'm not sure what 'it' refers to."},
+    {58, [](binding& b) { b.p.set_var(qv_var::error_pronoun_word, qv_parse::dict_word(b.p, "them")); b.noun(bear_traps); },
+     "You can't see 'them' (the bear traps) at the moment."},
+    {58, [](binding& b) { b.p.set_var(qv_var::error_pronoun_word, qv_parse::dict_word(b.p, "it")); b.past(); },
+     "You couldn't see 'it' (the camera) at the moment."},
+    {64, [](binding& b) { b.p.set_var(qv_var::number_understood, 0); }, "None of those is available."},
+    {64, [](binding& b) { b.p.set_var(qv_var::number_understood, 1); }, "Only one of those is available."},
+    {64, [](binding& b) { b.p.set_var(qv_var::number_understood, 3); b.past(); }, "Only three of those were available."},
+    {73, [](binding& b) { qv_set_regarding(b.p, camera, 1, -1); }, "There are none at all available!"},
+    {73, [](binding& b) { b.past(); }, "There were none at all available!"},
+    {86, [](binding& b) { b.noun(yourself); b.command("take"); }, "Whom do you want to take?"},
+    {86, [](binding& b) { b.noun(park_ranger); b.command("give", camera); },
+     "Whom do you want the park ranger to give the camera?"},
+    {87, [](binding& b) { b.noun(yourself); b.command("take"); }, "What do you want to take?"},
+    {87, [](binding& b) { b.noun(park_ranger); b.command("take"); }, "What do you want the park ranger to take?"},
+    {119, [](binding&) {}, "\nEnd of transcript."},
+    {121, [](binding& b) { b.p.set_var(qv_var::score, 5); b.p.set_var(qv_var::maximum_score, 40); b.p.set_var(qv_var::turn_count, 1); },
+     "You have so far scored 5 out of a possible 40, in 1 turn"},
+    {121, [](binding& b) { b.p.set_var(qv_var::score, 12); b.p.set_var(qv_var::maximum_score, 40);
+                           b.p.set_var(qv_var::turn_count, 30); b.p.set_var(qv_var::ending_state, 1); },
+     "In that game you scored 12 out of a possible 40, in 30 turns"},
+    {124, [](binding& b) { b.p.set_var(qv_var::number_understood, 1); }, "[Your score has just gone up by one point.]"},
+    {124, [](binding& b) { b.p.set_var(qv_var::number_understood, 4); }, "[Your score has just gone up by four points.]"},
+    {125, [](binding& b) { b.p.set_var(qv_var::number_understood, 1); }, "[Your score has just gone down by one point.]"},
+    {125, [](binding& b) { b.p.set_var(qv_var::number_understood, 2); }, "[Your score has just gone down by two points.]"},
+    {135, [](binding& b) { b.p.set_var(qv_var::multiple_object_item, camera); }, "camera: "},
+    {135, [](binding& b) { b.p.set_var(qv_var::multiple_object_item, bear_traps); }, "bear traps: "},
+    {137, [](binding&) {}, "> "},
+    {142, [](binding& b) { b.called(0, windowsill); }, "On the windowsill you "},
+    {143, [](binding& b) { b.called(0, photo_box); }, "In the photo box you "},
+    {147, [](binding& b) { b.called(0, windowsill); }, "On the windowsill "},
+    {148, [](binding& b) { b.called(0, windowsill); }, "On the windowsill "},
+    {149, [](binding& b) { b.called(0, welcome_mat); }, "On the welcome mat "},
+    {151, [](binding&) {}, "You are carrying:\n"},
+    {151, [](binding& b) { b.past(); }, "You were carrying:\n"},
+    {155, [](binding& b) { b.called(0, old_time_camera); }, "That seems to be a part of the old-time camera."},
+    {155, [](binding& b) { b.noun(bear_traps); b.called(0, old_time_camera); b.past(); },
+     "Those seemed to be a part of the old-time camera."},
+    {156, [](binding& b) { b.called(1, park_ranger); }, "That seems to belong to the park ranger."},
+    {156, [](binding& b) { b.noun(bear_traps); b.called(1, park_ranger); }, "Those seem to belong to the park ranger."},
+    {158, [](binding& b) { b.noun(windowsill); }, "You would have to get off the windowsill first."},
+    {158, [](binding& b) { b.noun(photo_box); }, "You would have to get out of the photo box first."},
+    {163, [](binding& b) { b.called(0, photo_box); b.called(1, camera); },
+     "(putting the camera into the photo box to make room)\n"},
+    {168, [](binding& b) { b.called(0, park_ranger); }, "That seems to belong to the park ranger."},
+    {168, [](binding& b) { b.noun(bear_traps); b.called(0, park_ranger); }, "Those seem to belong to the park ranger."},
+    {174, [](binding& b) { b.called(0, windowsill); }, "There is no more room on the windowsill."},
+    {174, [](binding& b) { qv_set_regarding(b.p, ants, 2, -1); b.called(0, windowsill); b.past(); },
+     "There was no more room on the windowsill."},
+    {175, [](binding& b) { b.called(0, photo_box); }, "There is no more room in the photo box."},
+    {194, [](binding& b) { b.called(0, park_ranger); }, "The park ranger might not appreciate that."},
+    {194, [](binding& b) { b.called(0, ants); }, "The ants might not appreciate that."},
+    {197, [](binding& b) { b.called(0, windowsill); }, "(first getting off the windowsill)\n"},
+    {198, [](binding& b) { b.called(0, windowsill); }, "You would have to get off the windowsill first."},
+    {199, [](binding& b) { b.called(0, photo_box); }, "You would have to get out of the photo box first."},
+    {201, [](binding& b) { b.going(kDoorGoneThrough, front_door); }, "(first opening the front door)\n"},
+    {203, [](binding& b) { b.going(kDoorGoneThrough, front_door); }, "You can't, since the front door leads nowhere."},
+    {203, [](binding& b) { b.going(kDoorGoneThrough, front_door); b.past(); },
+     "You couldn't, since the front door led nowhere."},
+    {206, [](binding& b) { b.actor(park_ranger); b.noun(north); }, "The park ranger goes north"},
+    {206, [](binding& b) { b.actor(park_ranger); b.noun(up); b.past(); }, "The park ranger went up"},
+    {206, [](binding& b) { b.noun(south); }, "You go south"},
+    {209, [](binding& b) { b.actor(park_ranger); b.called(0, south); }, "The park ranger arrives from the south"},
+    {209, [](binding& b) { b.actor(ants); b.called(0, south); }, "The ants arrive from the south"},
+    {211, [](binding& b) { b.actor(park_ranger); b.going(kRoomGoneTo, parking_lot); },
+     "The park ranger arrives at the Parking Lot from above"},
+    {212, [](binding& b) { b.actor(park_ranger); b.going(kRoomGoneTo, parking_lot); b.past(); },
+     "The park ranger arrived at the Parking Lot from below"},
+    {213, [](binding& b) { b.actor(park_ranger); b.going(kRoomGoneTo, parking_lot); b.called(0, west); },
+     "The park ranger arrives at the Parking Lot from the west"},
+    {216, [](binding& b) { b.going(kVehicleGoneBy, bicycle); }, "on the bicycle"},
+    {217, [](binding& b) { b.going(kVehicleGoneBy, gondola); }, "in the gondola"},
+    {218, [](binding& b) { b.going(kThingGoneWith, barrel); }, ", pushing the barrel in front, and you along too"},
+    {219, [](binding& b) { b.going(kThingGoneWith, barrel); }, ", pushing the barrel in front"},
+    {220, [](binding& b) { b.going(kThingGoneWith, barrel); }, ", pushing the barrel away"},
+    {221, [](binding& b) { b.going(kThingGoneWith, barrel); }, ", pushing the barrel in"},
+    {229, [](binding& b) { b.noun(photo_box); }, "You can't get into the closed photo box."},
+    {229, [](binding& b) { b.noun(photo_box); b.past(); }, "You couldn't get into the closed photo box."},
+    {233, [](binding& b) { b.called(0, cabin); b.called(1, windowsill); }, "(getting off the windowsill)\n"},
+    {234, [](binding& b) { b.called(0, cabin); b.called(1, photo_box); }, "(getting out of the photo box)\n"},
+    {235, [](binding& b) { b.called(0, cabin); b.called(1, windowsill); }, "(getting onto the windowsill)\n"},
+    {236, [](binding& b) { b.called(0, cabin); b.called(1, photo_box); }, "(getting into the photo box)\n"},
+    {237, [](binding& b) { b.called(0, cabin); b.called(1, bicycle); }, "(entering the bicycle)\n"},
+    {243, [](binding& b) { b.called(0, photo_box); }, "You can't get out of the closed photo box."},
+    {243, [](binding& b) { b.called(0, photo_box); b.past(); }, "You can't get out of the closed photo box."},
+    {244, [](binding& b) { b.exited_from(windowsill); }, "You get off the windowsill."},
+    {244, [](binding& b) { b.exited_from(windowsill); b.past(); }, "You got off the windowsill."},
+    {245, [](binding& b) { b.exited_from(photo_box); }, "You get out of the photo box."},
+    {246, [](binding& b) { b.actor(park_ranger); b.exited_from(photo_box); }, "The park ranger gets out of the photo box."},
+    {246, [](binding& b) { b.actor(ants); b.exited_from(photo_box); }, "The ants get out of the photo box."},
+    {250, [](binding& b) { b.called(0, windowsill); }, " (on the windowsill)"},
+    {251, [](binding& b) { b.called(0, photo_box); }, " (in the photo box)"},
+    {258, [](binding& b) { b.noun(lightbulb); b.p.give(lightbulb, qv_prop::switched_on); },
+     "The lightbulb is currently switched on."},
+    {258, [](binding& b) { b.noun(lightbulb); b.p.give(lightbulb, qv_prop::switched_on, false); b.past(); },
+     "The lightbulb was switched off."},
+    {393, [](binding&) {}, "\n\nPlease press SPACE to continue."},
+};
+
+bool unreadable_hand_text(int32_t r) {
+    const qv_response_declaration* d = qv_response_declaration_of(r);
+    return d != nullptr && d->by_hand && !qv_response_source_known(d->source);
+}
+
+}  // namespace
+
+TEST(ResponseHandTexts, PrintWhatTheirSourceSaysForTheirBinding) {
+    for (const hand_case& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "response " << c.response << ": "
+                                        << qv_response_declaration_of(c.response)->source);
+        ASSERT_TRUE(qv_response_declaration_of(c.response)->by_hand);
+        language_process p;
+        // A room's name is printed through a text in the heap, in the character set found at start-up.
+        qv_fn_HeapInitialise(p);
+        p.set_var(qv_var::unicode_available, 1);
+        p.set_var(qv_var::actor, qv_obj::yourself);
+        p.set_var(qv_var::noun, qv_obj::camera);
+        p.set_var(qv_var::story_tense, kPresent);
+        p.set_var(qv_var::story_viewpoint, kSecondPersonSingular);
+        qv_set_regarding(p, 0, 1, -1);
+        binding b{p};
+        c.bind(b);
+        if (testing::Test::HasFatalFailure()) return;
+        bool skipped = false;
+        const std::string printed = p.run([&] { qv_call_0(p, text_routine(p, c.response)); }, &skipped);
+        if (skipped) {
+            ADD_FAILURE() << "stopped: " << p.skip_reason;
+            continue;
+        }
+        EXPECT_EQ(printed, c.printed);
+    }
+}
+
+// A text written by hand that the reader cannot read has at least one case above, so
+// no such text goes unchecked.
+TEST(ResponseHandTexts, EveryUnreadableHandTextHasACase) {
+    std::set<int32_t> covered;
+    for (const hand_case& c : kCases) covered.insert(c.response);
+    int32_t unreadable = 0;
+    for (int32_t r = 1; r <= kResponses; ++r) {
+        if (!unreadable_hand_text(r)) continue;
+        ++unreadable;
+        EXPECT_TRUE(covered.count(r)) << "response " << r << " is written by hand and has no case: "
+                                      << qv_response_declaration_of(r)->source;
+    }
+    EXPECT_GT(unreadable, 0);
+}
