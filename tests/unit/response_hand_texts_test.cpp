@@ -19,6 +19,7 @@ namespace {
 constexpr int32_t kResponses = 393;
 constexpr int32_t kPresent = 1;
 constexpr int32_t kPast = 2;
+constexpr int32_t kFirstPersonSingular = 1;
 constexpr int32_t kSecondPersonSingular = 2;
 
 // The text routine of response r: word 1 of its initial text.
@@ -32,6 +33,7 @@ struct binding {
     void noun(int32_t o) { p.set_var(qv_var::noun, o); }
     void actor(int32_t o) { p.set_var(qv_var::actor, o); }
     void past() { p.set_var(qv_var::story_tense, kPast); }
+    void first_person() { p.set_var(qv_var::story_viewpoint, kFirstPersonSingular); }
     void called(int32_t word, int32_t o) { qv_write_word(p, qv_addr::called_variables, word, o); }
     // Variable `offset` of the action variables of action a, whose frame is owned by `owner`.
     void action_variable(int32_t a, int32_t owner, int32_t offset, int32_t value) {
@@ -114,12 +116,14 @@ const hand_case kCases[] = {
     {135, [](binding& b) { b.p.set_var(qv_var::multiple_object_item, bear_traps); }, "bear traps: "},
     {137, [](binding&) {}, "> "},
     {142, [](binding& b) { b.called(0, windowsill); }, "On the windowsill you "},
+    {142, [](binding& b) { b.called(0, windowsill); b.first_person(); }, "On the windowsill I "},
     {143, [](binding& b) { b.called(0, photo_box); }, "In the photo box you "},
     {147, [](binding& b) { b.called(0, windowsill); }, "On the windowsill "},
     {148, [](binding& b) { b.called(0, windowsill); }, "On the windowsill "},
     {149, [](binding& b) { b.called(0, welcome_mat); }, "On the welcome mat "},
     {151, [](binding&) {}, "You are carrying:\n"},
     {151, [](binding& b) { b.past(); }, "You were carrying:\n"},
+    {151, [](binding& b) { b.first_person(); }, "I am carrying:\n"},
     {155, [](binding& b) { b.called(0, old_time_camera); }, "That seems to be a part of the old-time camera."},
     {155, [](binding& b) { b.noun(bear_traps); b.called(0, old_time_camera); b.past(); },
      "Those seemed to be a part of the old-time camera."},
@@ -158,6 +162,7 @@ const hand_case kCases[] = {
     {216, [](binding& b) { b.going(kVehicleGoneBy, bicycle); }, "on the bicycle"},
     {217, [](binding& b) { b.going(kVehicleGoneBy, gondola); }, "in the gondola"},
     {218, [](binding& b) { b.going(kThingGoneWith, barrel); }, ", pushing the barrel in front, and you along too"},
+    {218, [](binding& b) { b.going(kThingGoneWith, barrel); b.first_person(); }, ", pushing the barrel in front, and me along too"},
     {219, [](binding& b) { b.going(kThingGoneWith, barrel); }, ", pushing the barrel in front"},
     {220, [](binding& b) { b.going(kThingGoneWith, barrel); }, ", pushing the barrel away"},
     {221, [](binding& b) { b.going(kThingGoneWith, barrel); }, ", pushing the barrel in"},
@@ -172,6 +177,7 @@ const hand_case kCases[] = {
     {243, [](binding& b) { b.called(0, photo_box); b.past(); }, "You can't get out of the closed photo box."},
     {244, [](binding& b) { b.exited_from(windowsill); }, "You get off the windowsill."},
     {244, [](binding& b) { b.exited_from(windowsill); b.past(); }, "You got off the windowsill."},
+    {244, [](binding& b) { b.exited_from(windowsill); b.first_person(); }, "I get off the windowsill."},
     {245, [](binding& b) { b.exited_from(photo_box); }, "You get out of the photo box."},
     {246, [](binding& b) { b.actor(park_ranger); b.exited_from(photo_box); }, "The park ranger gets out of the photo box."},
     {246, [](binding& b) { b.actor(ants); b.exited_from(photo_box); }, "The ants get out of the photo box."},
