@@ -17,10 +17,6 @@ constexpr int32_t kAbbreviationAllowed = 1;
 constexpr int32_t kVisibilityLevels = 2;
 constexpr int32_t kVisibilityCeiling = 3;
 
-constexpr int32_t kCheckLooking = 164;
-constexpr int32_t kCarryOutLooking = 165;
-constexpr int32_t kReportLooking = 166;
-
 // Look modes.
 constexpr int32_t kSometimesAbbreviated = 1;
 constexpr int32_t kAbbreviated = 3;
@@ -234,14 +230,14 @@ int32_t qv_ifn_AbbreviatedRoomDescription(qv_process* proc) {
     bool made = false;
     if (creator != 0) {
         made = qv_fn_Mstack_Create_Frame(proc, creator, frame) != 0;
-        qv_rules::follow(proc, qv_rules::kRbSettingActionVariables);
+        qv_rules::follow(proc, qv_rulebook::setting_action_variables);
         // Without a frame of its own, an outer looking's variables stay as they are.
         if (made) {
             set_looking_variable(proc, kDescribingAction, previous);
             set_looking_variable(proc, kAbbreviationAllowed, 1);
         }
     }
-    qv_fn_GenericVerbSub(proc, kCheckLooking, kCarryOutLooking, kReportLooking);
+    qv_fn_GenericVerbSub(proc, qv_rulebook::check_looking, qv_rulebook::carry_out_looking, qv_rulebook::report_looking);
     if (made) qv_fn_Mstack_Destroy_Frame(proc, creator, frame);
     set_var(proc, qv_var::current_action, previous);
     return 1;

@@ -5,6 +5,7 @@
 #include "parser/parser_support.h"
 #include "values/block_values.h"
 #include "qv_names.h"
+#include "qv_rulebooks.h"
 
 using namespace qv_parse;
 
@@ -40,7 +41,6 @@ constexpr int32_t kTypePreposition = 2;
 constexpr int32_t kTypeElementary = 1;
 constexpr int32_t kDataTopic = 9;
 
-constexpr int32_t kRbDoesThePlayerMean = 34;
 constexpr int32_t kOutcomeLikely = 1310;
 constexpr int32_t kOutcomeUnlikely = 1312;
 constexpr int32_t kOutcomeVeryLikely = 1313;
@@ -515,7 +515,7 @@ int32_t qv_ifn_CheckDPMR(qv_process* proc) {
     const int32_t saved_2 = var(proc, qv_var::action_input_2);
     set_var(proc, qv_var::action_input_1, var(proc, qv_var::noun));
     set_var(proc, qv_var::action_input_2, var(proc, qv_var::second_noun));
-    const int32_t rule = qv_fn_FollowRulebook(proc, kRbDoesThePlayerMean, 0, 0);
+    const int32_t rule = qv_fn_FollowRulebook(proc, qv_rulebook::does_the_player_mean, 0, 0);
     set_var(proc, qv_var::action_input_1, saved_1);
     set_var(proc, qv_var::action_input_2, saved_2);
     if (rule == 0 || outcome_word(proc) != kOutcomeSuccess) return 2;

@@ -43,7 +43,7 @@ int32_t qv_ifn_BeginAction(qv_process* proc, int32_t a, int32_t n, int32_t s, in
 }
 
 int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
-    qv_fn_MStack_CreateRBVars(proc, kRbActionProcessing);
+    qv_fn_MStack_CreateRBVars(proc, qv_rulebook::action_processing);
     if (var(proc, qv_var::keep_silent) == 0 && var(proc, qv_var::multiple_object_action) == 0)
         divide_paragraph(proc);
 
@@ -59,7 +59,7 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
             const int32_t r = current_row(proc);
             qv_fn_Mstack_Destroy_Frame(proc, r != 0 ? row_word(proc, r, kRowCreator) : 0, frame_id);
         }
-        qv_fn_MStack_DestroyRBVars(proc, kRbActionProcessing);
+        qv_fn_MStack_DestroyRBVars(proc, qv_rulebook::action_processing);
     };
 
     if (qv_fn_ActionVariablesNotTypeSafe(proc) != 0) {
@@ -71,7 +71,7 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
         return 1;
     }
 
-    follow(proc, kRbSettingActionVariables);
+    follow(proc, qv_rulebook::setting_action_variables);
 
     const bool tracing = var(proc, qv_var::action_tracing) != 0 && current_row(proc) != 0;
     const int32_t captured[5] = {var(proc, qv_var::actor), var(proc, qv_var::action_requester),
@@ -118,7 +118,7 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
         if (meta)
             qv_fn_DESCEND_TO_SPECIFIC_ACTION_R(proc);
         else
-            follow(proc, kRbActionProcessing);
+            follow(proc, qv_rulebook::action_processing);
         int32_t o = outcome_word(proc);
         if (o != kOutcomeSuccess && o != kOutcomeFailure) o = kOutcomeNone;
         result = o == kOutcomeSuccess ? 1 : 0;
@@ -155,7 +155,7 @@ int32_t qv_ifn_GenericVerbSub(qv_process* proc, int32_t check, int32_t carry_out
     qv_write_word(proc, sar, 2, check);
     qv_write_word(proc, sar, 3, carry_out);
     qv_write_word(proc, sar, 4, report);
-    follow(proc, kRbSpecificActionProcessing, 0, 1);
+    follow(proc, qv_rulebook::specific_action_processing, 0, 1);
     if (outcome_word(proc) == kOutcomeFailure && var(proc, qv_var::action_converted) == 1)
         qv_fn_RulebookSucceeds(proc, 0, 0);
     set_var(proc, qv_var::action_converted, qv_pull(proc));
@@ -165,7 +165,7 @@ int32_t qv_ifn_GenericVerbSub(qv_process* proc, int32_t check, int32_t carry_out
 int32_t qv_ifn_GVS_Convert(qv_process* proc, int32_t a, int32_t n, int32_t s) {
     const int32_t succeeded = qv_fn_BeginAction(proc, a, n, s, 0, 0, 0);
     set_var(proc, qv_var::action_converted, succeeded);
-    if (succeeded == 1) follow(proc, kRbAfter, 0, 1);
+    if (succeeded == 1) follow(proc, qv_rulebook::after, 0, 1);
     return 1;
 }
 

@@ -58,7 +58,7 @@ int32_t qv_ifn_TestActionMask(qv_process* proc, int32_t mask) { return current_r
 
 int32_t qv_ifn_WORK_OUT_DETAILS_OF_SPECIFIC_R(qv_process* proc) {
     for (int32_t k = 0; k < kSpecificActionWords; ++k) {
-        const int32_t index = qv_fn_MstVO(proc, QV_RULEBOOK_SPECIFIC_ACTION, k);
+        const int32_t index = qv_fn_MstVO(proc, qv_rulebook::specific_action_processing, k);
         qv_write_word(proc, qv_addr::memory_stack, index, qv_read_word(proc, qv_addr::specific_action_rulebooks, k));
     }
     return 0;

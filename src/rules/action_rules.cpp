@@ -72,7 +72,7 @@ int32_t qv_ifn_BASIC_VISIBILITY_R(qv_process* proc) {
     if (var(proc, qv_var::action_requester) != 0) return 0;
     if (qv_fn_TestActionMask(proc, kNeedsLight) == 0) return 0;
     if (var(proc, qv_var::actor) != var(proc, qv_var::player)) return 0;
-    if (follow(proc, kRbVisibility) == 0 || outcome_word(proc) != kOutcomeSuccess) return 0;
+    if (follow(proc, qv_rulebook::visibility) == 0 || outcome_word(proc) != kOutcomeSuccess) return 0;
     qv_fn_BeginActivity(proc, qv_activity::printing_a_refusal_to_act_in_the_dark, 0);
     if (qv_fn_ForActivity(proc, qv_activity::printing_a_refusal_to_act_in_the_dark, 0) == 0) {
         qv_fn_BASIC_VISIBILITY_RM(proc, 'A', 0, 0);
@@ -114,7 +114,7 @@ int32_t qv_ifn_REQUESTED_ACTIONS_REQUIRE_R(qv_process* proc) {
     if (actor == var(proc, qv_var::player) || var(proc, qv_var::action_requester) == 0) return 0;
     qv_push(proc, var(proc, qv_var::paragraph_printed));
     set_var(proc, qv_var::paragraph_printed, 0);
-    const int32_t rule = follow(proc, kRbPersuasion);
+    const int32_t rule = follow(proc, qv_rulebook::persuasion);
     if (outcome_word(proc) == kOutcomeSuccess) {
         set_var(proc, qv_var::paragraph_printed, qv_pull(proc));
         return 0;
@@ -136,13 +136,13 @@ int32_t qv_ifn_CARRY_OUT_REQUESTED_ACTIONS_R(qv_process* proc) {
     const int32_t succeeded = qv_fn_BeginAction(proc, var(proc, qv_var::current_action), var(proc, qv_var::noun),
                                                 var(proc, qv_var::second_noun), 0, 0, 0);
     if ((var(proc, qv_var::meta_command) != 0 || succeeded == 0) && var(proc, qv_var::ending_state) == 0) {
-        if (follow(proc, kRbUnsuccessfulAttemptBy) == 0) {
+        if (follow(proc, qv_rulebook::unsuccessful_attempt_by) == 0) {
             qv_fn_CARRY_OUT_REQUESTED_ACTIONS_RM(proc, 'A', actor, 0);
             new_line(proc);
         }
     }
     set_var(proc, qv_var::action_requester, qv_pull(proc));
-    follow(proc, kRbAfter);
+    follow(proc, qv_rulebook::after);
     return succeed(proc);
 }
 
@@ -155,7 +155,7 @@ int32_t qv_ifn_call_U1011(qv_process* proc) {
 // The check stage rule.
 int32_t qv_ifn_call_U1013(qv_process* proc) {
     trace_rule(proc, qv_id_call_U1013);
-    const int32_t k = qv_fn_MstVO(proc, kRbSpecificActionProcessing, kSpecificCheckRulebook);
+    const int32_t k = qv_fn_MstVO(proc, qv_rulebook::specific_action_processing, kSpecificCheckRulebook);
     const int32_t rule = follow(proc, qv_read_word(proc, qv_addr::memory_stack, k));
     if (rule == 0) return 0;
     set_var(proc, qv_var::deciding_rule, rule);

@@ -61,7 +61,7 @@ int32_t qv_ifn_GENERATE_ACTION_R(qv_process* proc) {
             if (by_player) qv_fn_GENERATE_ACTION_RM(proc, 'A', 0, 0);
         }
         const int32_t before = list_word(proc, 0);
-        follow(proc, kRbMultipleActionProcessing);
+        follow(proc, qv_rulebook::multiple_action_processing);
         const int32_t after = list_word(proc, 0);
         if (before > 1 && after == 1) {
             set_var(proc, qv_var::multiple_object_action, 0);

@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int32_t kStartupRulebook = 0;
-constexpr int32_t kShutdownRulebook = 1;
-constexpr int32_t kTurnSequenceRulebook = 11;
 constexpr int32_t kStartingTheVirtualMachine = 0;
 
 constexpr int32_t kGlkGestalt = 0x04;
@@ -35,11 +32,11 @@ void clear_no_rulebook_breaks(qv_process* proc) {
 
 int32_t qv_ifn_Main(qv_process* proc) {
     set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) | QV_PARA_NO_RULEBOOK_BREAKS);
-    qv_fn_FollowRulebook(proc, kStartupRulebook, 0, 0);
+    qv_fn_FollowRulebook(proc, qv_rulebook::startup, 0, 0);
     clear_no_rulebook_breaks(proc);
     for (;;) {
         while (var(proc, qv_var::ending_state) != 0) {
-            if (qv_fn_FollowRulebook(proc, kShutdownRulebook, 0, 0) == 0) return 1;
+            if (qv_fn_FollowRulebook(proc, qv_rulebook::shutdown, 0, 0) == 0) return 1;
         }
         set_var(proc, qv_var::action_pending, 1);
         set_var(proc, qv_var::current_action, qv_action::waiting);
@@ -47,7 +44,7 @@ int32_t qv_ifn_Main(qv_process* proc) {
         set_var(proc, qv_var::noun, 0);
         set_var(proc, qv_var::second_noun, 0);
         set_var(proc, qv_var::actor, var(proc, qv_var::player));
-        qv_fn_FollowRulebook(proc, kTurnSequenceRulebook, 0, 0);
+        qv_fn_FollowRulebook(proc, qv_rulebook::turn_sequence, 0, 0);
         set_var(proc, qv_var::turn_sequence_count, var(proc, qv_var::turn_sequence_count) + 1);
     }
 }
@@ -96,12 +93,12 @@ int32_t qv_ifn_call_U993(qv_process* proc, int32_t previous, int32_t) {
 
 // The start in the correct scenes rule.
 int32_t qv_ifn_call_U994(qv_process* proc) {
-    return qv_follow_stage_rulebook(proc, qv_id_call_U994, QV_RULEBOOK_SCENE_CHANGING);
+    return qv_follow_stage_rulebook(proc, qv_id_call_U994, qv_rulebook::scene_changing);
 }
 
 // The when play begins stage rule.
 int32_t qv_ifn_call_U995(qv_process* proc) {
-    return qv_follow_stage_rulebook(proc, qv_id_call_U995, qv_rules::kRbWhenPlayBegins);
+    return qv_follow_stage_rulebook(proc, qv_id_call_U995, qv_rulebook::when_play_begins);
 }
 
 // The fix baseline scoring rule.

@@ -25,11 +25,6 @@ constexpr int32_t kRockSaveStream = 301;
 constexpr int32_t kRockTranscriptStream = 302;
 constexpr int32_t kRockTranscriptFileref = 401;
 
-// The version action's rulebooks, run at the start of a transcript.
-constexpr int32_t kVersionCheck = 338;
-constexpr int32_t kVersionCarryOut = 339;
-constexpr int32_t kVersionReport = 340;
-
 // Response values (responses 106 to 120).
 constexpr int32_t kQuitA = 22124;
 constexpr int32_t kSaveA = 22140;
@@ -153,7 +148,10 @@ int32_t qv_ifn_SWITCH_TRANSCRIPT_ON_R(qv_process* proc) {
                           {var(proc, qv_var::main_window), var(proc, qv_var::transcript_stream)});
     qv_fn_SWITCH_TRANSCRIPT_ON_RM(proc, 'B', 0, 0);
     new_line(proc);
-    qv_fn_GenericVerbSub(proc, kVersionCheck, kVersionCarryOut, kVersionReport);
+    // A transcript starts with what the version action prints.
+    qv_fn_GenericVerbSub(proc, qv_rulebook::check_requesting_the_story_file_version,
+                         qv_rulebook::carry_out_requesting_the_story_file_version,
+                         qv_rulebook::report_requesting_the_story_file_version);
     return 1;
 }
 

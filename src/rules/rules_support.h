@@ -10,25 +10,11 @@
 #include "io/glk_call.h"
 #include "io/print.h"
 #include "qv_routines.h"
+#include "qv_rulebooks.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 
 namespace qv_rules {
-
-// Rulebook ids.
-constexpr int32_t kRbWhenPlayBegins = 13;
-constexpr int32_t kRbEveryTurn = 17;
-constexpr int32_t kRbActionProcessing = 18;
-constexpr int32_t kRbSettingActionVariables = 19;
-constexpr int32_t kRbSpecificActionProcessing = 20;
-constexpr int32_t kRbPlayersActionAwareness = 21;
-constexpr int32_t kRbVisibility = 25;
-constexpr int32_t kRbPersuasion = 26;
-constexpr int32_t kRbUnsuccessfulAttemptBy = 27;
-constexpr int32_t kRbBefore = 28;
-constexpr int32_t kRbInstead = 29;
-constexpr int32_t kRbAfter = 32;
-constexpr int32_t kRbMultipleActionProcessing = 35;
 
 // Action ids.
 constexpr int32_t kFirstFakeAction = 4096;

@@ -14,10 +14,6 @@
 
 namespace {
 
-constexpr int32_t kWhenSceneBeginsRulebook = 15;
-constexpr int32_t kWhenSceneEndsRulebook = 16;
-constexpr int32_t kWhenEntireGameBeginsRulebook = 36;
-constexpr int32_t kWhenEntireGameEndsRulebook = 37;
 constexpr int32_t kEntireGame = 1;
 constexpr int32_t kMaximumChangeCalls = 22;
 constexpr int32_t kMinutesPerDay = 1440;
@@ -64,8 +60,8 @@ int32_t qv_ifn_call_U352(qv_process* proc) {
         trace_scene(proc, "[Scene 'Entire Game' ends]\n");
         const int32_t recurring = qv_fn_GProperty(proc, qv_kind::scene, kEntireGame, qv_prop::recurring, 0);
         set_scene_word(proc, qv_addr::scene_status, kEntireGame, recurring != 0 ? kStatusNotYet : kStatusEnded);
-        qv_fn_FollowRulebook(proc, kWhenEntireGameEndsRulebook, 0, 0);
-        qv_fn_FollowRulebook(proc, kWhenSceneEndsRulebook, kEntireGame, 0);
+        qv_fn_FollowRulebook(proc, qv_rulebook::when_entire_game_ends, 0, 0);
+        qv_fn_FollowRulebook(proc, qv_rulebook::when_scene_ends, kEntireGame, 0);
         set_scene_word(proc, qv_addr::scene_ended_at, kEntireGame, var(proc, qv_var::time_of_day));
         set_scene_word(proc, qv_addr::scene_history, kEntireGame,
                        scene_word(proc, qv_addr::scene_history, kEntireGame) | kHistoryEnded);
@@ -75,8 +71,8 @@ int32_t qv_ifn_call_U352(qv_process* proc) {
     if (status == kStatusNotYet && ending == 0) {
         trace_scene(proc, "[Scene 'Entire Game' begins]\n");
         set_scene_word(proc, qv_addr::scene_status, kEntireGame, kStatusHappening);
-        qv_fn_FollowRulebook(proc, kWhenSceneBeginsRulebook, kEntireGame, 0);
-        qv_fn_FollowRulebook(proc, kWhenEntireGameBeginsRulebook, 0, 0);
+        qv_fn_FollowRulebook(proc, qv_rulebook::when_scene_begins, kEntireGame, 0);
+        qv_fn_FollowRulebook(proc, qv_rulebook::when_entire_game_begins, 0, 0);
         set_scene_word(proc, qv_addr::scene_started_at, kEntireGame, var(proc, qv_var::time_of_day));
         set_scene_word(proc, qv_addr::scene_history, kEntireGame,
                        scene_word(proc, qv_addr::scene_history, kEntireGame) | kHistoryBegun);

@@ -4,7 +4,6 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
-#include "story/story_actions.h"
 #include "story/story_objects.h"
 #include "story/story_rule_forms.h"
 

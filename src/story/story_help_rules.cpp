@@ -4,7 +4,6 @@
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
-#include "story/story_actions.h"
 #include "story/story_objects.h"
 #include "story/story_rule_forms.h"
 

@@ -6,7 +6,6 @@
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "runtime/properties.h"
-#include "story/story_actions.h"
 #include "story/story_objects.h"
 #include "story/story_rule_forms.h"
 

@@ -8,6 +8,7 @@
 #include "runtime/process.h"
 #include "runtime/properties.h"
 #include "qv_names.h"
+#include "qv_rulebooks.h"
 
 namespace qv_world {
 
@@ -17,11 +18,6 @@ constexpr int32_t direction_count = 12;
 
 // Word 4 of the start-of-play record: set once the player has been positioned.
 constexpr int32_t positioned_word = 4;
-
-// Rulebooks and activities the world routines follow.
-constexpr int32_t rb_accessibility = 22;
-constexpr int32_t rb_reaching_inside = 23;
-constexpr int32_t rb_reaching_outside = 24;
 
 // Outcome words of latest_rule_result.
 constexpr int32_t outcome_success = 1;

@@ -5,6 +5,7 @@
 #include "qv_names.h"
 #include "image/image.h"
 #include "qv_routines.h"
+#include "qv_rulebooks.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "test_support.h"
@@ -81,7 +82,7 @@ TEST(ActionRequirements, DescendCallsTheActionsOwnRoutine) {
     // The action's routine ran (it hands taking's rulebooks on before any rule runs),
     // or, not being written yet, stopped the run.
     if (run.output.find(std::string("routine ") + qv_routine_name(routine) + " ") == std::string::npos) {
-        EXPECT_EQ(qv_read_word(p, qv_addr::specific_action_rulebooks, 2), 134) << run.output;
+        EXPECT_EQ(qv_read_word(p, qv_addr::specific_action_rulebooks, 2), qv_rulebook::check_taking) << run.output;
     }
 }
 

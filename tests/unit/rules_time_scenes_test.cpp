@@ -5,6 +5,7 @@
 #include "qv_names.h"
 #include "image/image.h"
 #include "qv_routines.h"
+#include "qv_rulebooks.h"
 #include "runtime/memory.h"
 #include "test_support.h"
 
@@ -128,7 +129,7 @@ TEST(Scenes, EntireGameBeginsAtTheFirstChangeAndEndsWithTheStory) {
     qv_test_process p;
     qv_capture_story_text(p);
     // The when scene begins rulebook's rule is not the subject here.
-    qv_write_word(p, qv_addr::rulebook_routines, 15, 5173);
+    qv_write_word(p, qv_addr::rulebook_routines, qv_rulebook::when_scene_begins, qv_id_EMPTY_RULEBOOK);
     qv_write_variable(p, qv_var::scene_tracing, 1);
     qv_write_variable(p, qv_var::time_of_day, 540);
     auto run = qv_run_captured(p, [&] {

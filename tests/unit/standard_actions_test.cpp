@@ -59,8 +59,8 @@ TEST(ActionBodies, EachBodyHandsItsOwnThreeRulebooks) {
     qv_world_process p;
     // With the specific action-processing rulebook emptied, a body only hands its
     // rulebooks over and returns 1 with the value stack as it was.
-    qv_write_word(p, qv_addr::rulebook_routines, 20, qv_id_EMPTY_RULEBOOK);
-    for (int32_t a = 1; a <= 77; ++a) {
+    qv_write_word(p, qv_addr::rulebook_routines, qv_rulebook::specific_action_processing, qv_id_EMPTY_RULEBOOK);
+    for (int32_t a = qv_action::taking_inventory; a <= qv_action::requesting_the_pronoun_meanings; ++a) {
         const int32_t body = qv_read_word(p, qv_addr::action_routines, a + 1);
         const int32_t sp = p->state.stack_pointer;
         int32_t result = 0;
@@ -69,9 +69,11 @@ TEST(ActionBodies, EachBodyHandsItsOwnThreeRulebooks) {
         EXPECT_EQ(run.exit_code, -1) << run.output;
         EXPECT_EQ(result, 1);
         EXPECT_EQ(p->state.stack_pointer, sp);
-        EXPECT_EQ(qv_read_word(p, qv_addr::specific_action_rulebooks, 2), 128 + 3 * a) << a;
-        EXPECT_EQ(qv_read_word(p, qv_addr::specific_action_rulebooks, 3), 129 + 3 * a) << a;
-        EXPECT_EQ(qv_read_word(p, qv_addr::specific_action_rulebooks, 4), 130 + 3 * a) << a;
+        // Each action's three rulebooks follow those of the action before it.
+        const int32_t check = qv_rulebook::check_taking_inventory + 3 * (a - qv_action::taking_inventory);
+        EXPECT_EQ(qv_read_word(p, qv_addr::specific_action_rulebooks, 2), check) << a;
+        EXPECT_EQ(qv_read_word(p, qv_addr::specific_action_rulebooks, 3), check + 1) << a;
+        EXPECT_EQ(qv_read_word(p, qv_addr::specific_action_rulebooks, 4), check + 2) << a;
     }
 }
 
@@ -116,7 +118,8 @@ TEST(RulebookRunners, TheRuleThatDecidesEndsTheRulebook) {
     auto follow = [&](std::vector<int32_t> rules) {
         std::vector<qv_rule_step> steps;
         for (int32_t rule : rules) steps.push_back({rule, QV_EVERY_ACTION, false, steps.empty()});
-        const qv_rulebook book{0, 0, "test rulebook", 0, steps.data(), static_cast<int32_t>(steps.size())};
+        const qv_declared_rulebook book{0, 0, "test rulebook", 0, steps.data(),
+                                        static_cast<int32_t>(steps.size())};
         return qv_follow_rules(p, book, 0);
     };
     set(p, qv_var::paragraph_printed, 0);
@@ -359,7 +362,7 @@ TEST(Looking, AnAbbreviatedDescriptionRestoresTheActionAndTheMemoryStack) {
     qv_world_process p;
     // With the specific action-processing rulebook emptied, only the frame's life
     // and the setting of the looking variables remain.
-    qv_write_word(p, qv_addr::rulebook_routines, 20, qv_id_EMPTY_RULEBOOK);
+    qv_write_word(p, qv_addr::rulebook_routines, qv_rulebook::specific_action_processing, qv_id_EMPTY_RULEBOOK);
     set(p, qv_var::player, 41);
     set(p, qv_var::actor, 41);
     set(p, qv_var::visible_location, 6);

@@ -47,8 +47,8 @@ std::vector<int32_t> concat(std::initializer_list<std::vector<int32_t>> parts) {
 }
 
 
-const qv_rulebook& rulebook(int32_t id) {
-    const qv_rulebook* book = qv_rulebook_of(id);
+const qv_declared_rulebook& rulebook(int32_t id) {
+    const qv_declared_rulebook* book = qv_rulebook_of(id);
     EXPECT_NE(book, nullptr) << id;
     return *book;
 }
@@ -56,13 +56,13 @@ const qv_rulebook& rulebook(int32_t id) {
 int32_t follow_instead(qv_process* proc, fake_rules& fake, int32_t action, int32_t no_break = 0) {
     g_fake = &fake;
     qv_write_variable(proc, qv_var::current_action, action);
-    return qv_follow_rules(proc, rulebook(qv_rules::kRbInstead), no_break, fake_call);
+    return qv_follow_rules(proc, rulebook(qv_rulebook::instead), no_break, fake_call);
 }
 
 }  // namespace
 
 TEST(StoryRulebooks, TheInsteadTableHoldsEveryRuleOnce) {
-    const qv_rulebook& book = rulebook(qv_rules::kRbInstead);
+    const qv_declared_rulebook& book = rulebook(qv_rulebook::instead);
     EXPECT_EQ(book.routine, qv_id_call_U382);
     std::map<int32_t, int> seen;
     int groups = 0;
@@ -151,7 +151,7 @@ TEST(StoryRulebooks, APendingParagraphIsDividedAtTheFirstGroupUnlessBreaksAreFor
                 if (rule == 4462) *seen = qv_read_variable(proc, qv_var::paragraph_printed);
                 return fake_call(proc, rule);
             };
-            EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rules::kRbInstead), c.no_break, watch), 4462);
+            EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rulebook::instead), c.no_break, watch), 4462);
             EXPECT_EQ(printed_at_first, c.divided ? 0 : 1);
         });
         EXPECT_EQ(run.exit_code, -1) << run.output;
@@ -163,10 +163,10 @@ TEST(StoryRulebooks, WhenPlayBeginsAndEveryTurnTryAllTheirRules) {
     qv_test_process p;
     fake_rules fake;
     g_fake = &fake;
-    EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rules::kRbWhenPlayBegins), 0, fake_call), 0);
+    EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rulebook::when_play_begins), 0, fake_call), 0);
     EXPECT_EQ(fake.called, (std::vector<int32_t>{4053, 4111, 4121, 4136, 4137, 4159, 4171}));
     fake.called.clear();
-    EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rules::kRbEveryTurn), 0, fake_call), 0);
+    EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rulebook::every_turn), 0, fake_call), 0);
     EXPECT_EQ(fake.called, (std::vector<int32_t>{4143, 4140, 4141, 4142, 4551, 4408, 4119, 4133, 4144, 4162}));
 }
 
@@ -176,7 +176,7 @@ TEST(StoryRulebooks, BeforeCallsOnlyTheRuleOfTheCurrentAction) {
         fake_rules fake;
         g_fake = &fake;
         qv_write_variable(p, qv_var::current_action, action);
-        EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rules::kRbBefore), 0, fake_call), 0);
+        EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rulebook::before), 0, fake_call), 0);
         const std::vector<int32_t> expected =
             action == 9 ? std::vector<int32_t>{4211}
                         : action == 23 ? std::vector<int32_t>{4329}

@@ -6,7 +6,6 @@
 #include "image/image.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
-#include "story/story_actions.h"
 #include "story/story_objects.h"
 #include "test_support.h"
 
