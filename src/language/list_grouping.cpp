@@ -12,8 +12,8 @@ namespace {
 
 // The inside and outside directions, which hold nothing and serve as temporary
 // holders while children are regrouped.
-constexpr int32_t kFirstTemporaryHolder = 39;
-constexpr int32_t kSecondTemporaryHolder = 40;
+constexpr int32_t kFirstTemporaryHolder = qv_obj::inside;
+constexpr int32_t kSecondTemporaryHolder = qv_obj::outside;
 
 constexpr int32_t kTaskFirstAtOrAfter = 0;
 constexpr int32_t kTaskNext = 1;

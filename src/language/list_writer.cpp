@@ -28,10 +28,6 @@ constexpr int32_t kTaskNext = 1;
 constexpr int32_t kTaskCoalesce = 2;
 constexpr int32_t kTaskStart = 3;
 
-// Activities.
-constexpr int32_t kRoomDescriptionDetails = 5;
-constexpr int32_t kInventoryDetails = 6;
-
 bool style_has(qv_process* proc, int32_t bit) { return (var(proc, qv_var::list_style) & bit) != 0; }
 int32_t prop(qv_process* proc, int32_t o, int32_t p) { return qv_read_prop_value(proc, o, p); }
 bool is_object(qv_process* proc, int32_t o) { return qv_metaclass(proc, o) == qv_obj::metaclass_object; }
@@ -364,8 +360,8 @@ int32_t qv_ifn_WriteAfterEntry(qv_process* proc, int32_t o, int32_t depth) {
     const bool has_child = o > 0 && qv_child(proc, o) != 0;
 
     if (style_has(proc, qv_ls::room_details)) {
-        qv_fn_BeginActivity(proc, kRoomDescriptionDetails, o);
-        if (qv_fn_ForActivity(proc, kRoomDescriptionDetails, o) == 0) {
+        qv_fn_BeginActivity(proc, qv_activity::printing_room_description_details, o);
+        if (qv_fn_ForActivity(proc, qv_activity::printing_room_description_details, o) == 0) {
             int32_t c = 0;
             if (lighted && !qv_has(proc, var(proc, qv_var::visible_location), qv_prop::lighted)) c += 1;
             if (container) {
@@ -379,12 +375,12 @@ int32_t qv_ifn_WriteAfterEntry(qv_process* proc, int32_t o, int32_t depth) {
                 response(proc, 'B');
             }
         }
-        qv_fn_EndActivity(proc, kRoomDescriptionDetails, o);
+        qv_fn_EndActivity(proc, qv_activity::printing_room_description_details, o);
     }
 
     if (style_has(proc, qv_ls::inventory_details)) {
-        qv_fn_BeginActivity(proc, kInventoryDetails, o);
-        if (qv_fn_ForActivity(proc, kInventoryDetails, o) == 0) {
+        qv_fn_BeginActivity(proc, qv_activity::printing_inventory_details, o);
+        if (qv_fn_ForActivity(proc, qv_activity::printing_inventory_details, o) == 0) {
             bool bracket = false;
             const bool worn = qv_has(proc, o, qv_prop::worn);
             if (lighted && worn) {
@@ -417,7 +413,7 @@ int32_t qv_ifn_WriteAfterEntry(qv_process* proc, int32_t o, int32_t depth) {
             }
             if (bracket) response(proc, 'B');
         }
-        qv_fn_EndActivity(proc, kInventoryDetails, o);
+        qv_fn_EndActivity(proc, qv_activity::printing_inventory_details, o);
     }
 
     int32_t count = 0, eldest = 0;

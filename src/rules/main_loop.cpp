@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int32_t kStartingTheVirtualMachine = 0;
-
 constexpr int32_t kGlkGestalt = 0x04;
 constexpr int32_t kGestaltUnicode = 15;
 constexpr int32_t kLookModeUnabbreviated = 2;
@@ -64,7 +62,7 @@ int32_t qv_ifn_INITIALISE_MEMORY_R(qv_process* proc) {
 }
 
 int32_t qv_ifn_VIRTUAL_MACHINE_STARTUP_R(qv_process* proc) {
-    qv_fn_CarryOutActivity(proc, kStartingTheVirtualMachine, 0);
+    qv_fn_CarryOutActivity(proc, qv_activity::starting_the_virtual_machine, 0);
     qv_fn_VM_Initialise(proc);
     clear_no_rulebook_breaks(proc);
     qv_print_C_string(proc, "\n\n\n");

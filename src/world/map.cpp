@@ -14,9 +14,6 @@ constexpr int32_t kProblemExitIsDoor = 2;
 constexpr int32_t kProblemNoSuchExit = 3;
 constexpr int32_t kProblemAdjacentRegion = 69;
 
-// Direction objects, by kind index.
-constexpr int32_t kNorth = 29, kSouth = 32, kUp = 37, kDown = 38;
-
 bool is_room(qv_process* proc, int32_t o) { return qv_is_kind(proc, o, qv_class::room); }
 bool is_door(qv_process* proc, int32_t o) { return qv_is_kind(proc, o, qv_class::door); }
 
@@ -48,10 +45,6 @@ int32_t door_side_answer(qv_process* proc, int32_t front, int32_t from_front, in
     if (loc == qv_obj::darkness) loc = qv_read_variable(proc, qv_var::location);
     return loc == front ? from_front : otherwise;
 }
-
-// The story's rooms that are the front sides of its doors, and the rooms beyond.
-constexpr int32_t kPlateau = 135, kWorkstation = 116, kSummit = 56, kStaircase = 97, kCabin = 86,
-                  kMeadow = 129, kCave = 104;
 
 }  // namespace
 
@@ -155,13 +148,27 @@ int32_t qv_ifn_SignalMapChange(qv_process* proc) {
 
 // The story's four doors. Lower gate: plateau to workstation; upper gate: workstation
 // to summit; front door: staircase to cabin; grate: meadow to cave.
-int32_t qv_ifn_TSD_door_dir_value1(qv_process* proc) { return door_side_answer(proc, kPlateau, kNorth, kSouth); }
-int32_t qv_ifn_TSD_door_to_value1(qv_process* proc) { return door_side_answer(proc, kPlateau, kWorkstation, kPlateau); }
-int32_t qv_ifn_TSD_door_dir_value2(qv_process* proc) { return door_side_answer(proc, kWorkstation, kNorth, kSouth); }
-int32_t qv_ifn_TSD_door_to_value2(qv_process* proc) {
-    return door_side_answer(proc, kWorkstation, kSummit, kWorkstation);
+int32_t qv_ifn_TSD_door_dir_value1(qv_process* proc) {
+    return door_side_answer(proc, qv_obj::plateau, qv_obj::north, qv_obj::south);
 }
-int32_t qv_ifn_TSD_door_dir_value3(qv_process* proc) { return door_side_answer(proc, kStaircase, kUp, kDown); }
-int32_t qv_ifn_TSD_door_to_value3(qv_process* proc) { return door_side_answer(proc, kStaircase, kCabin, kStaircase); }
-int32_t qv_ifn_TSD_door_dir_value4(qv_process* proc) { return door_side_answer(proc, kMeadow, kDown, kUp); }
-int32_t qv_ifn_TSD_door_to_value4(qv_process* proc) { return door_side_answer(proc, kMeadow, kCave, kMeadow); }
+int32_t qv_ifn_TSD_door_to_value1(qv_process* proc) {
+    return door_side_answer(proc, qv_obj::plateau, qv_obj::workstation, qv_obj::plateau);
+}
+int32_t qv_ifn_TSD_door_dir_value2(qv_process* proc) {
+    return door_side_answer(proc, qv_obj::workstation, qv_obj::north, qv_obj::south);
+}
+int32_t qv_ifn_TSD_door_to_value2(qv_process* proc) {
+    return door_side_answer(proc, qv_obj::workstation, qv_obj::summit, qv_obj::workstation);
+}
+int32_t qv_ifn_TSD_door_dir_value3(qv_process* proc) {
+    return door_side_answer(proc, qv_obj::staircase, qv_obj::up, qv_obj::down);
+}
+int32_t qv_ifn_TSD_door_to_value3(qv_process* proc) {
+    return door_side_answer(proc, qv_obj::staircase, qv_obj::cabin, qv_obj::staircase);
+}
+int32_t qv_ifn_TSD_door_dir_value4(qv_process* proc) {
+    return door_side_answer(proc, qv_obj::meadow, qv_obj::down, qv_obj::up);
+}
+int32_t qv_ifn_TSD_door_to_value4(qv_process* proc) {
+    return door_side_answer(proc, qv_obj::meadow, qv_obj::cave, qv_obj::meadow);
+}

@@ -13,7 +13,7 @@
 namespace qv_world {
 
 // Fixed objects.
-constexpr int32_t first_direction = 29;   // north; the twelve directions follow in kind-index order
+constexpr int32_t first_direction = qv_obj::north;   // the twelve directions follow in kind-index order
 constexpr int32_t direction_count = 12;
 
 // Word 4 of the start-of-play record: set once the player has been positioned.

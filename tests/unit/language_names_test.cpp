@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int32_t kAerosol = 317, kWebcam = 319;
-constexpr int32_t kThing = 44, kOtherThing = 45, kRoom = 61;
+constexpr int32_t kThing = qv_obj::landscape, kOtherThing = qv_obj::trail, kRoom = qv_obj::den;
 
 struct Names : ::testing::Test {
     qv_language_process p;

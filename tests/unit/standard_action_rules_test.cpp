@@ -33,8 +33,6 @@ struct rules_process : language_process {
     }
 };
 
-constexpr int32_t kWornNumber = 22;
-
 }  // namespace
 
 TEST(StandardActionRules, RefusalsForAnotherActorAreSilentAndRequestsDecideNothing) {
@@ -126,7 +124,7 @@ TEST(StandardActionRules, CarriedThingsCountOnlyWhenHeldDirectlyAndNotWorn) {
     EXPECT_EQ(qv_fn_call_U1134(p), 2);
     EXPECT_EQ(qv_fn_call_U1140(p), 2);
     const int32_t wearable = p.find(qv_class::thing, [&](int32_t o) {
-        return o != a && o != b && o != box && qv_properties[o].address[kWornNumber] != 0;
+        return o != a && o != b && o != box && qv_properties[o].address[qv_prop_number::worn] != 0;
     });
     if (wearable != 0) {
         qv_move(p, wearable, player);
