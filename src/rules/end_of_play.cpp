@@ -8,7 +8,6 @@ using namespace qv_rules;
 
 namespace {
 
-constexpr int32_t kFinalQuestionTable = 27744;
 constexpr int32_t kColWording = 100;
 constexpr int32_t kColVictoryOnly = 101;
 constexpr int32_t kColTopic = 102;
@@ -23,14 +22,14 @@ constexpr int32_t kFinalQuestionB = 22684;     // 139
 constexpr int32_t kRespondToFinalA = 22700;    // 140
 
 bool has_entry(qv_process* proc, int32_t column, int32_t row) {
-    return qv_fn_ExistsTableLookUpEntry(proc, kFinalQuestionTable, column, row) != 0;
+    return qv_fn_ExistsTableLookUpEntry(proc, qv_addr::table_final_question_options, column, row) != 0;
 }
 
 int32_t entry(qv_process* proc, int32_t column, int32_t row) {
-    return qv_fn_TableLookUpEntry(proc, kFinalQuestionTable, column, row, 0, 0);
+    return qv_fn_TableLookUpEntry(proc, qv_addr::table_final_question_options, column, row, 0, 0);
 }
 
-int32_t row_count(qv_process* proc) { return qv_fn_TableRows(proc, kFinalQuestionTable); }
+int32_t row_count(qv_process* proc) { return qv_fn_TableRows(proc, qv_addr::table_final_question_options); }
 
 // A row is offered when it is not for victories only (or the story was won) and it
 // has an answer rule or a non-empty answer activity.

@@ -12,8 +12,6 @@
 namespace {
 
 constexpr int32_t kProblemWrongKinds = 62;
-constexpr int32_t kLeadingThrough = 20332;
-constexpr int32_t kLockFitting = 20380;
 constexpr int32_t kStorageField = 7;
 
 
@@ -140,12 +138,12 @@ int32_t qv_ifn_call_U354(qv_process* proc, int32_t d) {
 
 int32_t qv_ifn_call_U355(qv_process* proc, int32_t room, int32_t d) {
     return change(proc, room, d, qv_class::room, qv_class::door, qv_prop::leading_through_destination,
-                  kLeadingThrough, true);
+                  qv_addr::relation_leading_through, true);
 }
 
 int32_t qv_ifn_call_U356(qv_process* proc, int32_t room, int32_t d) {
     return change(proc, room, d, qv_class::room, qv_class::door, qv_prop::leading_through_destination,
-                  kLeadingThrough, false);
+                  qv_addr::relation_leading_through, false);
 }
 
 int32_t qv_ifn_call_U357(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
@@ -159,12 +157,12 @@ int32_t qv_ifn_call_U358(qv_process* proc, int32_t t) {
 }
 
 int32_t qv_ifn_call_U359(qv_process* proc, int32_t key, int32_t t) {
-    return change(proc, key, t, qv_class::thing, qv_class::thing, qv_prop::matching_key, kLockFitting,
+    return change(proc, key, t, qv_class::thing, qv_class::thing, qv_prop::matching_key, qv_addr::relation_lock_fitting,
                   true);
 }
 
 int32_t qv_ifn_call_U360(qv_process* proc, int32_t key, int32_t t) {
-    return change(proc, key, t, qv_class::thing, qv_class::thing, qv_prop::matching_key, kLockFitting,
+    return change(proc, key, t, qv_class::thing, qv_class::thing, qv_prop::matching_key, qv_addr::relation_lock_fitting,
                   false);
 }
 
