@@ -16,8 +16,6 @@ constexpr int32_t kSometimesAbbreviated = 1;
 constexpr int32_t kUnabbreviated = 2;
 constexpr int32_t kAbbreviated = 3;
 
-// The dictionary entry of "me".
-constexpr int32_t kDictionaryMe = 118344;
 constexpr int32_t kPronounRowWords = 3;
 
 bool actor_is_player(qv_process* proc) { return var(proc, qv_var::actor) == var(proc, qv_var::player); }
@@ -111,7 +109,7 @@ int32_t qv_ifn_ANNOUNCE_PRONOUN_MEANINGS_R(qv_process* proc) {
     }
     if (other_player) {
         say_text(proc, "\"");
-        qv_print_dword(proc, kDictionaryMe);
+        qv_print_dword(proc, qv_word::me);
         say_text(proc, "\" ");
         qv_fn_ANNOUNCE_PRONOUN_MEANINGS_RM(proc, 'B', 0, 0);
         const int32_t player = var(proc, qv_var::player);

@@ -41,11 +41,6 @@ constexpr int32_t kTypePreposition = 2;
 constexpr int32_t kTypeElementary = 1;
 constexpr int32_t kDataTopic = 9;
 
-constexpr int32_t kOutcomeLikely = 1310;
-constexpr int32_t kOutcomeUnlikely = 1312;
-constexpr int32_t kOutcomeVeryLikely = 1313;
-constexpr int32_t kOutcomeVeryUnlikely = 1314;
-
 int32_t count(qv_process* proc) { return var(proc, qv_var::match_count); }
 void set_points(qv_process* proc, int32_t i, int32_t v) { qv_write_word(proc, qv_addr::match_points, i, v); }
 void set_object(qv_process* proc, int32_t i, int32_t v) { qv_write_word(proc, qv_addr::match_objects, i, v); }
@@ -436,7 +431,7 @@ int32_t qv_ifn_ChooseObjects(qv_process* proc, int32_t o, int32_t code) {
             while (var(proc, qv_var::word_cursor) <= var(proc, qv_var::word_count)) {
                 const int32_t w = next_word_stopped(proc);
                 set_var(proc, qv_var::word_cursor, var(proc, qv_var::word_cursor) - 1);
-                if (w == kWordThen) break;
+                if (w == qv_word::then) break;
                 if ((w > 0 && (word_flags(proc, w) & kFlagPreposition)) || is_all_word(proc, w)) {
                     set_var(proc, qv_var::word_cursor, var(proc, qv_var::word_cursor) + 1);
                     continue;
@@ -520,10 +515,10 @@ int32_t qv_ifn_CheckDPMR(qv_process* proc) {
     set_var(proc, qv_var::action_input_2, saved_2);
     if (rule == 0 || outcome_word(proc) != kOutcomeSuccess) return 2;
     switch (qv_read_word(proc, qv_addr::latest_rule_result, 2)) {
-    case kOutcomeVeryLikely: return 4;
-    case kOutcomeLikely: return 3;
-    case kOutcomeUnlikely: return 1;
-    case kOutcomeVeryUnlikely: return 0;
+    case qv_text::it_is_very_likely: return 4;
+    case qv_text::it_is_likely: return 3;
+    case qv_text::it_is_unlikely: return 1;
+    case qv_text::it_is_very_unlikely: return 0;
     default: return 2;
     }
 }
@@ -545,6 +540,6 @@ int32_t qv_ifn_call_U1024(qv_process* proc) {
     }
     if (tracing_level != 0) qv_fn_DB_Rule(proc, qv_id_call_U1024, 0, 0);
     set_var(proc, qv_var::self, noun);
-    qv_fn_RulebookSucceeds(proc, qv_kind::rulebook_outcome, kOutcomeVeryUnlikely);
+    qv_fn_RulebookSucceeds(proc, qv_kind::rulebook_outcome, qv_text::it_is_very_unlikely);
     return 1;
 }

@@ -118,12 +118,12 @@ int32_t qv_ifn_Keyboard(qv_process* proc, int32_t buffer, int32_t table) {
             continue;
         }
         const int32_t w = table_word(proc, table, 1);
-        if (w == word::oops || w == word::o) {
+        if (w == qv_word::oops || w == qv_word::o) {
             const int32_t corrected = oops_correction(proc, buffer, table, n);
             if (corrected < 0) continue;
             return corrected;
         }
-        if (n == 1 && w == word::undo) {
+        if (n == 1 && w == qv_word::undo) {
             qv_fn_Perform_Undo(proc);
             continue;
         }

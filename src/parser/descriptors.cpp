@@ -121,7 +121,7 @@ int32_t qv_ifn_Descriptors(qv_process* proc) {
             const int32_t following = next_word_stopped(proc);
             set_var(proc, qv_var::word_cursor, var(proc, qv_var::word_cursor) - 1);
             int32_t n = 0;
-            if (following != -1 && following != kWordThen)
+            if (following != -1 && following != qv_word::then)
                 n = qv_fn_TryNumber(proc, var(proc, qv_var::word_cursor) - 1);
             if (n == 1) {
                 set_var(proc, qv_var::indefinite_mode, 1);
@@ -281,7 +281,6 @@ int32_t qv_ifn_CantSee(qv_process* proc) {
 // Deciding whether all includes: the five exclusion rules.
 namespace {
 
-constexpr int32_t kOutcomeItDoesNot = 1309;
 constexpr int32_t kReasonAction = 2;
 constexpr int32_t kReasonContext = 4;
 
@@ -307,7 +306,7 @@ int32_t exclusion_rule(qv_process* proc, int32_t rule, std::initializer_list<int
         return 0;
     }
     if (tracing_level != 0) qv_fn_DB_Rule(proc, rule, 0, 0);
-    qv_fn_RulebookFails(proc, qv_kind::rulebook_outcome, kOutcomeItDoesNot);
+    qv_fn_RulebookFails(proc, qv_kind::rulebook_outcome, qv_text::it_does_not);
     return 1;
 }
 

@@ -72,7 +72,7 @@ bool is_descriptor_word(qv_process* proc, int32_t w) {
 
 bool is_connective(qv_process* proc, int32_t w, bool* flips) {
     *flips = w > 0 && (w == dict_word(proc, "but") || w == dict_word(proc, "except"));
-    return *flips || w == kWordComma || (w > 0 && w == dict_word(proc, "and"));
+    return *flips || w == qv_word::comma || (w > 0 && w == dict_word(proc, "and"));
 }
 
 int32_t preposition_token(qv_process* proc, int32_t data, int32_t index, int32_t token_address) {

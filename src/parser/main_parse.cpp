@@ -45,8 +45,8 @@ bool is_verb_word(qv_process* proc, int32_t w) { return w != 0 && (dict_flags(pr
 bool is_preposition(qv_process* proc, int32_t w) {
     return w > 0 && (dict_flags(proc, w) & kFlagPreposition) != 0;
 }
-bool is_again(int32_t w) { return w == word::again || w == word::g; }
-bool is_separator(int32_t w) { return w == word::then || w == word::comma; }
+bool is_again(int32_t w) { return w == qv_word::again || w == qv_word::g; }
+bool is_separator(int32_t w) { return w == qv_word::then || w == qv_word::comma; }
 
 Step error(qv_process* proc, int32_t kind) {
     set_var(proc, qv_var::error_kind_best, kind);
@@ -142,7 +142,7 @@ Step begin_command(qv_process* proc) {
     const int32_t verb = qv_fn_NextWordStopped(proc);
     set_var(proc, qv_var::verb_entry, verb);
     if (verb == -1) return error(proc, 1);
-    if (verb == word::comma) return error(proc, 22);
+    if (verb == qv_word::comma) return error(proc, 22);
     if (is_again(verb)) {
         if (var(proc, qv_var::actor) != var(proc, qv_var::player)) return error(proc, 21);
         if (qv_read_word(proc, qv_addr::previous_command_line, 0) == 0) {
@@ -230,7 +230,7 @@ Step addressee_test(qv_process* proc) {
     const int32_t count = var(proc, qv_var::word_count);
     if (var(proc, qv_var::actor) != player || count <= 1) return Step::VerbAccepted;
     bool comma = false;
-    for (int32_t i = 1; i < count && !comma; ++i) comma = qv_fn_NextWord(proc) == word::comma;
+    for (int32_t i = 1; i < count && !comma; ++i) comma = qv_fn_NextWord(proc) == qv_word::comma;
     if (!comma) return Step::VerbAccepted;
     const int32_t j = var(proc, qv_var::word_cursor);
     set_var(proc, qv_var::lookahead_token, kTokenHeld);
@@ -743,7 +743,7 @@ Step give_error(qv_process* proc, const parse_call& call) {
             }
             set_var(proc, qv_var::word_cursor, 1);
             while (var(proc, qv_var::word_cursor) <= var(proc, qv_var::word_count))
-                if (qv_fn_NextWord(proc) == word::comma) break;
+                if (qv_fn_NextWord(proc) == qv_word::comma) break;
             set_result(proc, 0, qv_action::answering_that);
             set_result(proc, 1, 2);
             set_result(proc, 2, var(proc, qv_var::actor));

@@ -28,7 +28,7 @@ bool plural_wanted(qv_process* proc) {
 bool multi_context(int32_t context) { return context >= 2 && context <= 5; }
 
 bool is_connective_or_then(qv_process* proc, int32_t w) {
-    if (w == kWordComma || w == kWordThen) return true;
+    if (w == qv_word::comma || w == qv_word::then) return true;
     if (w <= 0) return false;
     for (const char* t : {"and", "but", "except"})
         if (w == dict_word(proc, t)) return true;
@@ -62,7 +62,7 @@ int32_t reply_word(qv_process* proc, int32_t n) { return qv_fn_WordFrom(proc, n,
 // name: the answer is a new command.
 bool answer_is_new_command(qv_process* proc, int32_t words) {
     for (int32_t j = 1; j <= words; ++j)
-        if (reply_word(proc, j) == kWordComma) return true;
+        if (reply_word(proc, j) == qv_word::comma) return true;
     const int32_t first = reply_word(proc, 1);
     return first > 0 && (word_flags(proc, first) & kFlagVerb) != 0 &&
            qv_fn_LanguageVerbMayBeName(proc, first) == 0;

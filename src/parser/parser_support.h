@@ -16,42 +16,6 @@
 
 namespace qv_parse {
 
-// Dictionary words named by the address of their entry.
-namespace word {
-constexpr int32_t comma_typed = 112456;   // ","
-constexpr int32_t stop_typed = 112472;    // "."
-constexpr int32_t a = 112488;
-constexpr int32_t again = 112616;
-constexpr int32_t am = 112696;
-constexpr int32_t an = 112728;
-constexpr int32_t comma = 114312;         // "comma,": what the word reader gives for ","
-constexpr int32_t false_word = 115624;
-constexpr int32_t g = 116312;
-constexpr int32_t half = 116856;
-constexpr int32_t hour = 117288;
-constexpr int32_t hours = 117304;
-constexpr int32_t midday = 118408;
-constexpr int32_t midnight = 118424;
-constexpr int32_t minute = 118456;
-constexpr int32_t minutes = 118472;
-constexpr int32_t n = 118648;
-constexpr int32_t no = 118808;
-constexpr int32_t noon = 118840;
-constexpr int32_t o = 118984;
-constexpr int32_t oclock = 119000;        // "o^clock"
-constexpr int32_t of = 119016;
-constexpr int32_t oops = 119144;
-constexpr int32_t past = 119320;
-constexpr int32_t pm = 119656;
-constexpr int32_t quarter = 119992;
-constexpr int32_t then = 122424;          // also what the word reader gives for "."
-constexpr int32_t to = 122664;
-constexpr int32_t true_word = 122984;
-constexpr int32_t undo = 123368;
-constexpr int32_t y = 124152;
-constexpr int32_t yes = 124168;
-}  // namespace word
-
 // Dictionary entries: 16 bytes from the first entry, 9 key bytes from byte 1,
 // the flags in byte 11 and the verb field in bytes 12 and 13.
 constexpr int32_t kDictionaryEntries = qv_addr::dictionary + 4;
@@ -91,8 +55,8 @@ inline int32_t table_start(qv_process* proc, int32_t table, int32_t k) { return 
 // The word reader's substitutions: a typed comma reads as "comma,", a typed full
 // stop as "then".
 inline int32_t reader_word(int32_t w) {
-    if (w == word::comma_typed) return word::comma;
-    if (w == word::stop_typed) return word::then;
+    if (w == qv_word::comma_typed) return qv_word::comma;
+    if (w == qv_word::stop_typed) return qv_word::then;
     return w;
 }
 
@@ -114,9 +78,8 @@ namespace qv_parse {
 // Token result codes.
 constexpr int32_t kEndOfLine = 15;
 
-// Dictionary words with fixed addresses; every other word is found by its text.
-constexpr int32_t kWordComma = 114312;   // "comma,"
-constexpr int32_t kWordThen = 122424;    // "then"
+// Dictionary words named in data/names/words.names are qv_word::; every other
+// word is found by its text.
 constexpr int32_t kDictionaryFlagsByte = 11;
 
 // The address of the first dictionary entry whose nine-byte key is `text`, or -2

@@ -90,7 +90,7 @@ int32_t qv_ifn_DetectPluralWord(qv_process* proc, int32_t at, int32_t n) {
     int32_t result = 0;
     for (int32_t i = 0; i < n; ++i) {
         const int32_t w = qv_fn_NextWordStopped(proc);
-        if (w == -1 || w == 0 || w == word::then || w == word::comma) break;
+        if (w == -1 || w == 0 || w == qv_word::then || w == qv_word::comma) break;
         if ((dict_flags(proc, w) & kFlagPlural) != 0) {
             set_var(proc, qv_var::name_parse_mode, 4098);
             result = 1;

@@ -17,8 +17,6 @@ constexpr int32_t kNeedsLight = 4;
 constexpr int32_t kCarryNoun = 64;
 constexpr int32_t kCarrySecond = 128;
 
-constexpr int32_t kInsufficientLight = 1387;
-
 constexpr int32_t kSpecificCheckRulebook = 2;
 
 int32_t requirement_bits(qv_process* proc) {
@@ -208,7 +206,7 @@ int32_t qv_ifn_call_U1022(qv_process* proc) {
 int32_t qv_ifn_call_U1023(qv_process* proc) {
     trace_rule(proc, qv_id_call_U1023);
     if (var(proc, qv_var::visible_location) != qv_obj::darkness) return 0;
-    qv_fn_RulebookSucceeds(proc, qv_kind::rulebook_outcome, kInsufficientLight);
+    qv_fn_RulebookSucceeds(proc, qv_kind::rulebook_outcome, qv_text::insufficient_light);
     return 1;
 }
 

@@ -19,7 +19,6 @@ constexpr int32_t kStartPlaced = 4;
 constexpr int32_t kStoryTitle = qv_addr::banner_text_values;
 constexpr int32_t kStoryHeadline = qv_addr::banner_text_values + 8;
 constexpr int32_t kStoryAuthor = qv_addr::banner_text_values + 16;
-constexpr int32_t kToolchainVersionText = 1070;
 
 constexpr int32_t kParagraphContentExpected = 16;
 
@@ -82,7 +81,7 @@ int32_t qv_ifn_Banner(qv_process* proc) {
         new_line(proc);
         qv_fn_VM_Describe_Release(proc);
         qv_print_C_string(proc, " / Vorlen 7 v");
-        qv_fn_PrintQWText(proc, kToolchainVersionText);
+        qv_fn_PrintQWText(proc, qv_text::toolchain_version);
         qv_print_C_string(proc, " / D");
         new_line(proc);
     }
@@ -94,7 +93,7 @@ int32_t qv_ifn_ANNOUNCE_STORY_FILE_VERSION_R(qv_process* proc) {
     if (var(proc, qv_var::actor) != var(proc, qv_var::player)) return 0;
     qv_fn_Banner(proc);
     qv_print_C_string(proc, "Vorlen 7 v");
-    qv_fn_PrintQWText(proc, kToolchainVersionText);
+    qv_fn_PrintQWText(proc, qv_text::toolchain_version);
     new_line(proc);
     qv_print_C_string(proc, "Identification number: ");
     const int32_t id = qv_addr::story_identifier;

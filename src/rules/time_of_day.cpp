@@ -16,13 +16,6 @@ constexpr int32_t kNoClock = -1;
 constexpr int32_t kDueWindow = 29;
 constexpr int32_t kProblemTooManyTimedEvents = 8;
 
-constexpr int32_t kTextPm = 1065;
-constexpr int32_t kTextAm = 1066;
-constexpr int32_t kTextPast = 1067;
-constexpr int32_t kTextTo = 1068;
-constexpr int32_t kDictionaryPm = 119656;  // the dictionary word "pm"
-constexpr int32_t kDictionaryAm = 112696;  // the dictionary word "am"
-
 void print_text(qv_process* proc, int32_t id) {
     const char* text = qv_texts[id - QV_FIRST_TEXT_ID];
     if (text != nullptr) qv_print_C_string(proc, text);
@@ -101,10 +94,10 @@ int32_t qv_ifn_PrintTimeOfDay(qv_process* proc, int32_t t) {
         qv_print_C_string(proc, "<no time>");
         return 1;
     }
-    int32_t half = kTextAm;
+    int32_t half = qv_text::time_am;
     if (t > kMinutesPerHalfDay - 1) {
         t -= kMinutesPerHalfDay;
-        half = kTextPm;
+        half = qv_text::time_pm;
     }
     const int32_t hour = t / 60;
     const int32_t minute = t % 60;
@@ -126,12 +119,12 @@ int32_t qv_ifn_PrintTimeOfDayEnglish(qv_process* proc, int32_t t) {
         qv_print_C_string(proc, " o'clock");
         return 1;
     }
-    int32_t direction = kTextPast;
+    int32_t direction = qv_text::time_past;
     if (m > 30) {
         m = 60 - m;
         h = qv_mod(proc, h + 1, 12);
         if (h == 0) h = 12;
-        direction = kTextTo;
+        direction = qv_text::time_to;
     }
     if (m == 15) {
         qv_print_C_string(proc, "quarter");
@@ -153,7 +146,7 @@ int32_t qv_ifn_HoursMinsWordToTime(qv_process* proc, int32_t hour, int32_t minut
     int32_t x = 60 * hour + minute;
     if (hour >= 13) return x;
     x = qv_mod(proc, x, kMinutesPerHalfDay);
-    if (word == kDictionaryPm) return x + kMinutesPerHalfDay;
-    if (hour == 12 && word != kDictionaryAm) return x + kMinutesPerHalfDay;
+    if (word == qv_word::pm) return x + kMinutesPerHalfDay;
+    if (hour == 12 && word != qv_word::am) return x + kMinutesPerHalfDay;
     return x;
 }

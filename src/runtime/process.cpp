@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int32_t kReleaseNumber = 1;
-constexpr int32_t kSerialTextId = 1072;       // "220505"
 
 }  // namespace
 
@@ -110,7 +109,7 @@ void qv_initialise_memory_and_stack(qv_process* proc) {
     std::memcpy(image, qv_parts.initial_memory, QV_MEMORY_SIZE);
     image[qv_addr::release_number] = uint8_t(kReleaseNumber >> 8);
     image[qv_addr::release_number + 1] = uint8_t(kReleaseNumber & 0xFF);
-    const char* serial = qv_parts.texts[kSerialTextId - QV_FIRST_TEXT_ID];
+    const char* serial = qv_parts.texts[qv_text::serial_code - QV_FIRST_TEXT_ID];
     for (int i = 0; i < 6; ++i) {
         image[qv_addr::serial_code + i] = serial != nullptr ? uint8_t(serial[i]) : 0;
         if (serial != nullptr && serial[i] == 0) serial = nullptr;

@@ -10,8 +10,6 @@ constexpr int32_t kAngleLeft = 1;
 constexpr int32_t kAngleRight = 2;
 constexpr int32_t kAngleNone = 3;
 
-constexpr int32_t kTextSufficientLight = 1388;
-
 bool photographing_reflector_at(qv_process* proc, int32_t angle) {
     return act(proc, qv_action::photographing, qv_obj::reflector) && get(proc, qv_obj::reflector, qv_prop::angle) == angle;
 }
@@ -31,7 +29,7 @@ int32_t qv_ifn_call_U2722(qv_process* proc) {
     applies(proc, qv_id_call_U2722);
     if (!act(proc, qv_action::examining, qv_obj::first_map)) return 0;
     say_line(proc, "You have to squint in the darkness, but you manage to read the map.");
-    qv_fn_RecordRuleOutcome(proc, 2, qv_kind::rulebook_outcome, kTextSufficientLight);
+    qv_fn_RecordRuleOutcome(proc, 2, qv_kind::rulebook_outcome, qv_text::sufficient_light);
     return 1;
 }
 

@@ -109,11 +109,11 @@ int32_t qv_ifn_RELATION_TY_Create(qv_process* proc, int32_t kind, int32_t from, 
             qv_rc::write_direct(proc, rel, i, qv_rc::read(proc, from, i));
         if (qv_rc::read_direct(proc, rel, QV_RR_HANDLER) == qv_id_EmptyRelationHandler) {
             const int32_t handler = qv_fn_ChooseRelationHandler(proc, qv_rc::read_direct(proc, rel, QV_RR_KIND), 0);
-            make_anonymous(proc, rel, QV_TEXT_ANONYMOUS_RELATION, QV_TEXT_AN_ANONYMOUS_RELATION, handler);
+            make_anonymous(proc, rel, qv_text::anonymous_relation, qv_text::an_anonymous_relation, handler);
         }
     } else {
         const bool block_terms = qv_rc::is_block_kind(proc, qv_relation_term_kind(proc, kind, 0));
-        make_anonymous(proc, rel, QV_TEXT_ANONYMOUS_RELATION_2, QV_TEXT_AN_ANONYMOUS_RELATION_2,
+        make_anonymous(proc, rel, qv_text::anonymous_relation_2, qv_text::an_anonymous_relation_2,
                        block_terms ? qv_id_HashListRelationHandler : qv_id_DoubleHashSetRelationHandler);
         qv_rc::write_direct(proc, rel, QV_RR_KIND, kind);
     }

@@ -84,12 +84,6 @@ constexpr int32_t QV_RELATION_RECORD_BYTES = 128;
 constexpr int32_t QV_RELATION_FLEX_FLAGS = 5;   // chained, 32-bit entries
 constexpr int32_t QV_INITIAL_HASH_MASK = 7;
 
-// Text literals of the anonymous relations.
-constexpr int32_t QV_TEXT_ANONYMOUS_RELATION = 1049;
-constexpr int32_t QV_TEXT_AN_ANONYMOUS_RELATION = 1050;
-constexpr int32_t QV_TEXT_ANONYMOUS_RELATION_2 = 1051;
-constexpr int32_t QV_TEXT_AN_ANONYMOUS_RELATION_2 = 1052;
-
 // The static relation records of the image: two in property_relation_records and
 // fifteen in relation_records, each 48 bytes.
 constexpr int32_t QV_STATIC_RELATION_BYTES = 48;

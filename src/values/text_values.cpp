@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int32_t kTextImpossibleCastToText = 1011;
-constexpr int32_t kTextNoDestination = 1012;
-constexpr int32_t kTextTooManyConversions = 1013;
 constexpr int32_t kProblemNoUnicode = 52;
 
 constexpr int32_t kCastCapacity = 1027;
@@ -53,7 +50,7 @@ int32_t qv_ifn_TEXT_TY_Support(qv_process* proc, int32_t task, int32_t a, int32_
 }
 
 int32_t qv_ifn_TEXT_TY_Create(qv_process* proc, int32_t short_block) {
-    return qv_fn_BlkValueCreateSB2(proc, short_block, QV_TEXT_PACKED, QV_EMPTY_TEXT_LITERAL);
+    return qv_fn_BlkValueCreateSB2(proc, short_block, QV_TEXT_PACKED, qv_text::empty_text);
 }
 
 int32_t qv_ifn_TEXT_TY_CopySB(qv_process* proc, int32_t to, int32_t from) {
@@ -68,7 +65,7 @@ int32_t qv_ifn_TEXT_TY_Temporarily_Transmute(qv_process* proc, int32_t text) {
     qv_write_word(proc, text, 0, QV_TEXT_UNPACKED);
     qv_write_word(proc, text, 1,
                   qv_fn_FlexAllocate(proc, QV_TEXT_LONG_BLOCK_BYTES, qv_kind::text, QV_TEXT_LONG_BLOCK_FLAGS));
-    if (old != QV_EMPTY_TEXT_LITERAL) qv_fn_TEXT_TY_CastPrimitive(proc, text, 0, old);
+    if (old != qv_text::empty_text) qv_fn_TEXT_TY_CastPrimitive(proc, text, 0, old);
     return old;
 }
 
@@ -88,11 +85,11 @@ int32_t qv_ifn_TEXT_TY_Transmute(qv_process* proc, int32_t text) {
 }
 
 int32_t qv_ifn_TEXT_TY_CastPrimitive(qv_process* proc, int32_t to, int32_t from_snippet, int32_t v) {
-    if (to == 0) qv_fn_BlkValueError(proc, kTextNoDestination);
+    if (to == 0) qv_fn_BlkValueError(proc, qv_text::text_no_cast_destination);
     qv_write_variable(proc, qv_var::text_cast_capacity, kCastCapacity);
     const int32_t depth = qv_read_variable(proc, qv_var::text_cast_depth);
     qv_write_variable(proc, qv_var::text_cast_depth, depth + 1);
-    if (depth + 1 > kCastDepthLimit) qv_fn_FlexError(proc, kTextTooManyConversions);
+    if (depth + 1 > kCastDepthLimit) qv_fn_FlexError(proc, qv_text::text_too_many_conversions);
     if (qv_read_variable(proc, qv_var::unicode_available) == 0) {
         qv_fn_RunTimeProblem(proc, kProblemNoUnicode);
         qv_write_variable(proc, qv_var::text_cast_depth, depth);
@@ -140,7 +137,7 @@ int32_t qv_ifn_TEXT_TY_Cast(qv_process* proc, int32_t to, int32_t kind, int32_t 
         qv_fn_TEXT_TY_Temporarily_Transmute(proc, to);
         qv_fn_TEXT_TY_CastPrimitive(proc, to, 1, v);
     } else {
-        qv_fn_BlkValueError(proc, kTextImpossibleCastToText);
+        qv_fn_BlkValueError(proc, qv_text::text_impossible_cast);
     }
     return 1;
 }
@@ -173,7 +170,7 @@ int32_t qv_ifn_TEXT_TY_CharacterLength(qv_process* proc, int32_t text) {
 
 int32_t qv_ifn_TEXT_TY_Empty(qv_process* proc, int32_t text) {
     if (text == 0) return 1;
-    if (qv_text_is_packed(proc, text)) return qv_read_word(proc, text, 1) == QV_EMPTY_TEXT_LITERAL ? 1 : 0;
+    if (qv_text_is_packed(proc, text)) return qv_read_word(proc, text, 1) == qv_text::empty_text ? 1 : 0;
     return qv_fn_TEXT_TY_CharacterLength(proc, text) == 0 ? 1 : 0;
 }
 

@@ -9,7 +9,6 @@ constexpr int32_t QV_TEXT_PACKED = 35;       // word 1: text literal or text rou
 constexpr int32_t QV_TEXT_UNPACKED = 52;     // word 1: long block of 16-bit characters
 constexpr int32_t QV_TEXT_CONSTANT = 97;     // as packed, held in the image
 constexpr int32_t QV_TEXT_PERISHABLE = 98;   // as packed, routine valid only now
-constexpr int32_t QV_EMPTY_TEXT_LITERAL = 1069;
 
 constexpr int32_t QV_TEXT_LONG_BLOCK_BYTES = 32;
 constexpr int32_t QV_TEXT_LONG_BLOCK_FLAGS = 3;  // chained, 16-bit entries

@@ -26,10 +26,10 @@ TEST(OutcomeRecording, WritersSetTheThreeWords) {
     qv_values_process p;
     qv_fn_RulebookSucceeds(p, 0, 0);
     EXPECT_EQ(qv_read_word(p, kResult, 0), 1);
-    qv_fn_RulebookFails(p, qv_kind::rulebook_outcome, 1388);
+    qv_fn_RulebookFails(p, qv_kind::rulebook_outcome, qv_text::sufficient_light);
     EXPECT_EQ(qv_read_word(p, kResult, 0), 2);
     EXPECT_EQ(qv_read_word(p, kResult, 1), qv_kind::rulebook_outcome);
-    EXPECT_EQ(qv_read_word(p, kResult, 2), 1388);
+    EXPECT_EQ(qv_read_word(p, kResult, 2), qv_text::sufficient_light);
     qv_fn_RuleHasNoOutcome(p);
     EXPECT_EQ(qv_read_word(p, kResult, 0), 0);
     EXPECT_EQ(qv_read_word(p, kResult, 1), 0);
@@ -142,7 +142,7 @@ TEST(ActionMachinery, TheDarkAndTheAwarenessRules) {
     set(p, qv_var::visible_location, 6);
     EXPECT_EQ(qv_fn_call_U1023(p), 1);
     EXPECT_EQ(qv_read_word(p, kResult, 0), 1);
-    EXPECT_EQ(qv_read_word(p, kResult, 2), 1387);
+    EXPECT_EQ(qv_read_word(p, kResult, 2), qv_text::insufficient_light);
 
     set(p, qv_var::actor, var(p, qv_var::player));
     qv_fn_RuleHasNoOutcome(p);

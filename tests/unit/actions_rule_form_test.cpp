@@ -391,7 +391,7 @@ TEST(StandardActionRules, DoesThePlayerMeanOnlyJudgesTakingOff) {
     EXPECT_EQ(p.var(qv_var::self), hat);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 1);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 1), 45);
-    EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 2), 1313);
+    EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 2), qv_text::it_is_very_likely);
     p.give(hat, qv_prop::worn, false);
     EXPECT_EQ(p.rule(3129), 0) << "carried, not worn";
 }

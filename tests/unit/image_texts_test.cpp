@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int32_t kFirstText = 207, kLastText = 1415, kEmptyText = 1069;
+constexpr int32_t kFirstText = 207, kLastText = 1415;
 constexpr int32_t kTextMarker = 97;
 
 bool of_class(int32_t o, int32_t k) {
@@ -29,7 +29,7 @@ TEST(ImageTexts, EveryTextIdPrintsItsText) {
         const char* text = qv_texts[id - kFirstText];
         ASSERT_NE(text, nullptr) << "text " << id;
         const std::string printed = p.run([&] { qv_fn_PrintQWText(p, id); });
-        if (id == kEmptyText) {
+        if (id == qv_text::empty_text) {
             EXPECT_EQ(printed, "");
             continue;
         }
@@ -117,6 +117,6 @@ TEST(ImageTexts, RoomsAndThingsHaveDescriptions) {
         const int32_t value = qv_read_prop_value(p, o, qv_prop::description);
         ASSERT_NE(value, 0) << "object " << o;
         EXPECT_EQ(qv_read_word(p, value, 0), kTextMarker) << "object " << o;
-        EXPECT_NE(qv_read_word(p, value, 1), kEmptyText) << "object " << o << " has an empty description";
+        EXPECT_NE(qv_read_word(p, value, 1), qv_text::empty_text) << "object " << o << " has an empty description";
     }
 }

@@ -136,7 +136,7 @@ TEST_F(Names, CapitalisedPrintingOfTextsAndProperties) {
     EXPECT_EQ(p.run([&] { qv_fn_Cap(p, kAerosol, 0); }), "Aerosol");
 
     p.set_var(qv_var::paragraph_printed, 0);
-    EXPECT_EQ(p.run([&] { qv_fn_CPrintOrRun(p, 1069, 0); }), "");
+    EXPECT_EQ(p.run([&] { qv_fn_CPrintOrRun(p, qv_text::empty_text, 0); }), "");
     EXPECT_EQ(p.var(qv_var::paragraph_printed), 0);
 
     qv_write_prop_value(p, kThing, qv_prop::printed_name, -1);

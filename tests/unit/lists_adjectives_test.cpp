@@ -87,7 +87,7 @@ TEST(Adjectives, RulebooksAndNullLists) {
 
 TEST(Adjectives, Texts) {
     qv_lists_process p;
-    p.words(150000, {35, 1069});   // the empty text
+    p.words(150000, {35, qv_text::empty_text});
     p.words(150008, {35, qv_id_call_U1});   // a text printed by a routine: not substituted, not empty
     struct Case {
         int32_t text, empty, substituted;

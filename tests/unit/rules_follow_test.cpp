@@ -187,7 +187,7 @@ TEST(RuleOutcomes, OutcomeNamesPrint) {
     qv_capture_story_text(p);
     auto run = qv_run_captured(p, [&] {
         EXPECT_EQ(qv_fn_RulebookOutcomePrintingRule(p, 0), 1);
-        EXPECT_EQ(qv_fn_RulebookOutcomePrintingRule(p, 1388), 0);
+        EXPECT_EQ(qv_fn_RulebookOutcomePrintingRule(p, qv_text::sufficient_light), 0);
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(qv_take_story_text(), "(no outcome)there is sufficient light");

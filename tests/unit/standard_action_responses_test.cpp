@@ -77,7 +77,7 @@ TEST(StandardActionResponses, ValuesDefaultTextsAndCurrentTextsStandWhereTheRule
         EXPECT_EQ(qv_read_word(p, qv_addr::response_texts, r.n - 1), value + 8) << r.n;
     }
     EXPECT_EQ(qv_read_word(p, qv_act::kEmptyTextValue, 0), 97);
-    EXPECT_EQ(qv_read_word(p, qv_act::kEmptyTextValue, 1), 1069);
+    EXPECT_EQ(qv_read_word(p, qv_act::kEmptyTextValue, 1), qv_text::empty_text);
 }
 
 TEST(StandardActionResponses, TextsAboutThePlayerFollowViewpointAndTense) {
