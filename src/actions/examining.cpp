@@ -51,7 +51,7 @@ int32_t qv_ifn_call_U1411(qv_process* proc) {
     const int32_t n = noun(proc);
     if (!provides(proc, n, qv_prop::description)) return 0;
     const int32_t description = gproperty(proc, n, qv_prop::description);
-    if (qv_fn_BlkValueCompare(proc, description, kEmptyTextValue) == 0) return 0;
+    if (qv_fn_BlkValueCompare(proc, description, qv_addr::text_empty_examining) == 0) return 0;
     say_step(proc);
     qv_push(proc, var(proc, qv_var::self));
     set_var(proc, qv_var::self, n);

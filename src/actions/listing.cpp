@@ -19,14 +19,6 @@ constexpr int32_t kLocalePriority = 106;
 // concealed things left out; 2264 the same without "marked only".
 constexpr int32_t kHolderListStyle = 2776;
 
-// Response values.
-constexpr int32_t kYouCanAlsoSeeA = 22716;  // "[We] "
-constexpr int32_t kYouCanAlsoSeeB = 22732;  // "On [the domain] [we] "
-constexpr int32_t kYouCanAlsoSeeC = 22748;  // "In [the domain] [we] "
-constexpr int32_t kYouCanAlsoSeeD = 22764;  // "[regarding the player][can] also see "
-constexpr int32_t kYouCanAlsoSeeE = 22780;  // "[regarding the player][can] see "
-constexpr int32_t kYouCanAlsoSeeF = 22796;  // " here"
-
 // Reasons of a description routine.
 constexpr int32_t kTest = -1;
 constexpr int32_t kNext = -2;
@@ -68,12 +60,12 @@ void write_sentence(qv_process* proc, int32_t domain, int32_t filled) {
     set_called(proc, 1, filled);
     const int32_t location = var(proc, qv_var::location);
     if (domain == location)
-        say_response(proc, kYouCanAlsoSeeA);
+        say_response(proc, qv_response::call_U1053_A);
     else if (of_kind(proc, domain, qv_class::supporter) || of_kind(proc, domain, qv_class::animal))
-        say_response(proc, kYouCanAlsoSeeB);
+        say_response(proc, qv_response::call_U1053_B);
     else
-        say_response(proc, kYouCanAlsoSeeC);
-    say_response(proc, var(proc, qv_var::locale_paragraph_count) >= 1 ? kYouCanAlsoSeeD : kYouCanAlsoSeeE);
+        say_response(proc, qv_response::call_U1053_C);
+    say_response(proc, var(proc, qv_var::locale_paragraph_count) >= 1 ? qv_response::call_U1053_D : qv_response::call_U1053_E);
 
     int32_t holder = 0;
     bool one_holder = true;
@@ -101,7 +93,7 @@ void write_sentence(qv_process* proc, int32_t domain, int32_t filled) {
         }
         qv_fn_WriteListOfMarkedObjects(proc, qv_prop::marked_list_style);
     }
-    if (domain == location) say_response(proc, kYouCanAlsoSeeF);
+    if (domain == location) say_response(proc, qv_response::call_U1053_F);
     say_text(proc, ".");
     paragraph_break(proc);
     set_var(proc, qv_var::list_filter, 0);

@@ -18,18 +18,9 @@ constexpr int32_t kNotablePriority = 5;
 constexpr int32_t kWriteMode = 1;
 constexpr int32_t kAscending = 1;
 
-// The empty text values the initial appearances are compared with.
-constexpr int32_t kEmptyTextForSupporters = 22836;
-constexpr int32_t kEmptyTextForItems = 22812;
-
 // List style: sentence, recursion, terse, brief details, marked only, "is/are",
 // concealed things left out.
 constexpr int32_t kSupporterListStyle = 3800;
-
-// Response values: "On [the item] " of rules 7, 8 and 9.
-constexpr int32_t kInitialAppearanceA = 22820;
-constexpr int32_t kScenerySupportersA = 22844;
-constexpr int32_t kMentionedSupportersA = 22860;
 
 int32_t item(qv_process* proc) { return var(proc, qv_var::rulebook_parameter); }
 
@@ -201,7 +192,7 @@ int32_t qv_ifn_call_U1082(qv_process* proc) {
         const int32_t next = next_on_supporter(proc, s, t, true);
         if (!of_kind(proc, t, qv_class::person)) {
             const int32_t text = initial_appearance(proc, t);
-            if (!empty_text(proc, text, kEmptyTextForSupporters) && !has(proc, t, qv_prop::undescribed)) {
+            if (!empty_text(proc, text, qv_addr::text_empty_supporter_appearance) && !has(proc, t, qv_prop::undescribed)) {
                 mention(proc, t);
                 say_property_text(proc, t, text);
                 paragraph_break(proc);
@@ -266,13 +257,13 @@ int32_t qv_ifn_call_U1077(qv_process* proc) {
     if (qv_fn_ProvidesProperty(proc, qv_kind::object, o, qv_prop::initial_appearance, 0) == 0) return 0;
     if (has(proc, o, qv_prop::handled)) return 0;
     const int32_t text = initial_appearance(proc, o);
-    if (empty_text(proc, text, kEmptyTextForItems)) return 0;
+    if (empty_text(proc, text, qv_addr::text_empty_initial_appearance)) return 0;
     set_var(proc, qv_var::locale_paragraph_count, var(proc, qv_var::locale_paragraph_count) + 1);
     say_property_text(proc, o, text);
     paragraph_break(proc);
     if (bears_describable_things(proc, o)) {
         mark_things_on(proc, o);
-        list_things_on(proc, o, kInitialAppearanceA);
+        list_things_on(proc, o, qv_response::call_U1077_A);
     }
     mention(proc, o);
     return 0;
@@ -284,7 +275,7 @@ int32_t qv_ifn_call_U1084(qv_process* proc) {
     const int32_t o = item(proc);
     if (o == 0 || !has(proc, o, qv_prop::scenery) || contains_player(proc, o) || !bears_describable_things(proc, o))
         return 0;
-    describe_what_is_on(proc, o, kScenerySupportersA);
+    describe_what_is_on(proc, o, qv_response::call_U1084_A);
     return 0;
 }
 
@@ -295,7 +286,7 @@ int32_t qv_ifn_call_U1089(qv_process* proc) {
     if (o == 0 || !has_mentioned(proc, o) || has(proc, o, qv_prop::undescribed) || has(proc, o, qv_prop::scenery) ||
         contains_player(proc, o) || !bears_describable_things(proc, o))
         return 0;
-    describe_what_is_on(proc, o, kMentionedSupportersA);
+    describe_what_is_on(proc, o, qv_response::call_U1089_A);
     return 0;
 }
 

@@ -21,13 +21,6 @@ constexpr int32_t kVisibilityCeiling = 3;
 constexpr int32_t kSometimesAbbreviated = 1;
 constexpr int32_t kAbbreviated = 3;
 
-// Response values.
-constexpr int32_t kHeadingA = 24460;   // "Darkness"
-constexpr int32_t kHeadingB = 24476;   // " (on [the intermediate level])"
-constexpr int32_t kHeadingC = 24492;   // " (in [the intermediate level])"
-constexpr int32_t kBodyTextA = 24508;  // "[It] [are] pitch dark, and [we] [can't see] a thing."
-constexpr int32_t kOtherPeopleLookingA = 24524;
-
 // The styles of the stylist.
 constexpr int32_t kStyleWhich = 2;
 constexpr int32_t kBold = 1;
@@ -129,7 +122,7 @@ int32_t qv_ifn_call_U1396(qv_process* proc) {
     say_step(proc);
     qv_styling(proc, kStyleWhich, kBold);
     if (levels == 0) {
-        dark_room_activity(proc, qv_activity::printing_the_name_of_a_dark_room, kHeadingA, false);
+        dark_room_activity(proc, qv_activity::printing_the_name_of_a_dark_room, qv_response::call_U1396_A, false);
     } else if (ceiling == var(proc, qv_var::location)) {
         const int32_t mode = var(proc, qv_var::indefinite_mode);
         set_var(proc, qv_var::indefinite_mode, -1);
@@ -145,7 +138,7 @@ int32_t qv_ifn_call_U1396(qv_process* proc) {
         set_called(proc, 0, p);
         set_called(proc, 1, level);
         const bool on = of_kind(proc, p, qv_class::supporter) || of_kind(proc, p, qv_class::animal);
-        say_response(proc, on ? kHeadingB : kHeadingC);
+        say_response(proc, on ? qv_response::call_U1396_B : qv_response::call_U1396_C);
         p = visibility_parent(proc, p);
     }
     say_step(proc);
@@ -169,7 +162,7 @@ int32_t qv_ifn_call_U1403(qv_process* proc) {
     }
     if (mode == kAbbreviated) return 0;
     if (abbreviated_here && var(proc, qv_var::darkness_noted) == 1) return 0;
-    dark_room_activity(proc, qv_activity::printing_the_description_of_a_dark_room, kBodyTextA, true);
+    dark_room_activity(proc, qv_activity::printing_the_description_of_a_dark_room, qv_response::call_U1403_A, true);
     return 0;
 }
 
@@ -208,7 +201,7 @@ int32_t qv_ifn_call_U1407(qv_process* proc) {
 int32_t qv_ifn_call_U1408(qv_process* proc) {
     if (!for_any_actor(proc, qv_id_call_U1408)) return 0;
     if (var(proc, qv_var::actor) != var(proc, qv_var::player)) {
-        say_response(proc, kOtherPeopleLookingA);
+        say_response(proc, qv_response::call_U1408_A);
         new_line(proc);
     }
     return 0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "qv_names.h"
+#include "qv_responses.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
@@ -39,19 +40,6 @@ constexpr int32_t kParaContentExpected = 16;
 
 // Text formats of constant texts.
 constexpr int32_t kConstantText = 97;
-
-// The response values: response N's value is a constant text [97, wrapper id]; its
-// default text follows 8 bytes on. Responses 150 to 253 lie every 16 bytes from
-// the value of response 150, responses 254 on every 16 bytes from that of 254 (the
-// empty text constant stands between the two runs).
-constexpr int32_t kResponse150Value = qv_addr::response_text_values + 2440;
-constexpr int32_t kEmptyTextValue = qv_addr::response_text_values + 4104;
-constexpr int32_t kResponse254Value = kEmptyTextValue + 8;
-constexpr int32_t response_value(int32_t n) {
-    return n >= 254 ? kResponse254Value + 16 * (n - 254) : kResponse150Value + 16 * (n - 150);
-}
-static_assert(response_value(204) == 23740 && response_value(222) == 24028 && response_value(223) == 24044);
-static_assert(kEmptyTextValue == 24540 && response_value(254) == 24548 && response_value(271) == 24820);
 
 inline int32_t noun(qv_process* proc) { return var(proc, qv_var::noun); }
 inline int32_t second_noun(qv_process* proc) { return var(proc, qv_var::second_noun); }

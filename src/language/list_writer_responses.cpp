@@ -14,13 +14,13 @@
 #include "runtime/objects.h"
 #include "runtime/properties.h"
 #include "language/responses.h"
+#include "qv_responses.h"
 
 namespace {
 
-// The response value of letter A of the list writer internal rule; the others
-// follow every 16 bytes.
-constexpr int32_t kListWriterResponseValues = 20604;
-constexpr int32_t kResponseValueBytes = 16;
+// The value of the list writer internal rule's response A; B to Y follow every
+// 16 bytes.
+constexpr int32_t value_of(int32_t k) { return qv_response::LIST_WRITER_INTERNAL_R_A + 16 * k; }
 // The reason given in the trace line of a rule whose object test fails.
 constexpr int32_t QV_RULE_WRONG_ACTION = 2;
 
@@ -57,10 +57,10 @@ int32_t qv_ifn_LIST_WRITER_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t
     qv_write_variable(proc, qv_var::number_understood, first);
     int32_t value = 0;
     if (letter >= 'A' && letter <= 'Y') {
-        value = kListWriterResponseValues + kResponseValueBytes * (letter - 'A');
+        value = value_of(letter - 'A');
         qv_fn_TEXT_TY_Say(proc, value);
     } else if (letter >= 'a' && letter <= 'y') {
-        value = kListWriterResponseValues + kResponseValueBytes * (letter - 'a');
+        value = value_of(letter - 'a');
     }
     qv_write_variable(proc, qv_var::noun, noun);
     qv_write_variable(proc, qv_var::second_noun, second_noun);

@@ -14,13 +14,6 @@ constexpr int32_t kColTopic = 102;
 constexpr int32_t kColRule = 103;
 constexpr int32_t kColActivity = 104;
 
-// Response values.
-constexpr int32_t kObituaryHeadlineA = 21972;  // responses 97 to 99, every 16 bytes
-constexpr int32_t kFinalPromptA = 22652;       // 137
-constexpr int32_t kFinalQuestionA = 22668;     // 138
-constexpr int32_t kFinalQuestionB = 22684;     // 139
-constexpr int32_t kRespondToFinalA = 22700;    // 140
-
 bool has_entry(qv_process* proc, int32_t column, int32_t row) {
     return qv_fn_ExistsTableLookUpEntry(proc, qv_addr::table_final_question_options, column, row) != 0;
 }
@@ -80,7 +73,8 @@ int32_t qv_ifn_PRINT_OBITUARY_HEADLINE_R(qv_process* proc) {
 
 int32_t qv_ifn_PRINT_OBITUARY_HEADLINE_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
     return response_routine(proc, letter, v1, v2,
-                            {kObituaryHeadlineA, kObituaryHeadlineA + 16, kObituaryHeadlineA + 32});
+                            {qv_response::PRINT_OBITUARY_HEADLINE_R_A, qv_response::PRINT_OBITUARY_HEADLINE_R_B,
+                             qv_response::PRINT_OBITUARY_HEADLINE_R_C});
 }
 
 int32_t qv_ifn_PRINT_FINAL_SCORE_R(qv_process* proc) {
@@ -100,13 +94,13 @@ int32_t qv_ifn_call_U1042(qv_process* proc) {
         if (available(proc, r) && has_entry(proc, kColWording, r)) ++count;
     if (count == 0 && follow(proc, qv_id_IMMEDIATELY_QUIT_R) != 0) return 1;
     set_var(proc, qv_var::paragraph_printed, 1);
-    say_value(proc, kFinalQuestionA);
+    say_value(proc, qv_response::call_U1042_A);
     for (int32_t r = 1; r <= rows; ++r) {
         if (!available(proc, r) || !has_entry(proc, kColWording, r)) continue;
         say_value(proc, entry(proc, kColWording, r));
         --count;
         if (count == 1) {
-            say_value(proc, kFinalQuestionB);
+            say_value(proc, qv_response::call_U1042_B);
         } else if (count != 0) {
             qv_print_C_string(proc, ", ");
         } else {
@@ -121,7 +115,7 @@ int32_t qv_ifn_call_U1042(qv_process* proc) {
 int32_t qv_ifn_call_U1039(qv_process* proc) {
     trace_rule(proc, qv_id_call_U1039);
     set_var(proc, qv_var::paragraph_printed, 1);
-    say_value(proc, kFinalPromptA);
+    say_value(proc, qv_response::call_U1039_A);
     return 0;
 }
 
@@ -152,7 +146,7 @@ int32_t qv_ifn_call_U1047(qv_process* proc) {
         return 1;
     }
     set_var(proc, qv_var::paragraph_printed, 1);
-    say_value(proc, kRespondToFinalA);
+    say_value(proc, qv_response::call_U1047_A);
     new_line(proc);
     return 0;
 }

@@ -9,7 +9,6 @@ namespace {
 
 constexpr int32_t kParagraphPromptSkip = 2;
 constexpr int32_t kParagraphSuppressPromptSkip = 4;
-constexpr int32_t kAnnounceItemsA = 22612;  // response 135
 
 int32_t parse_result(qv_process* proc, int32_t k) { return qv_read_word(proc, qv_addr::parse_results, k); }
 int32_t list_word(qv_process* proc, int32_t k) { return qv_read_word(proc, qv_addr::multiple_object_list, k); }
@@ -122,6 +121,6 @@ int32_t qv_ifn_GenerateMultipleActions(qv_process* proc) {
 // The announce items from multiple object lists rule.
 int32_t qv_ifn_call_U1006(qv_process* proc) {
     trace_rule(proc, qv_id_call_U1006);
-    if (var(proc, qv_var::multiple_object_item) != 0) say_value(proc, kAnnounceItemsA);
+    if (var(proc, qv_var::multiple_object_item) != 0) say_value(proc, qv_response::call_U1006_A);
     return 0;
 }

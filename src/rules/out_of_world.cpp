@@ -25,23 +25,6 @@ constexpr int32_t kRockSaveStream = 301;
 constexpr int32_t kRockTranscriptStream = 302;
 constexpr int32_t kRockTranscriptFileref = 401;
 
-// Response values (responses 106 to 120).
-constexpr int32_t kQuitA = 22124;
-constexpr int32_t kSaveA = 22140;
-constexpr int32_t kSaveB = 22156;
-constexpr int32_t kRestoreA = 22172;
-constexpr int32_t kRestoreB = 22188;
-constexpr int32_t kRestartA = 22204;
-constexpr int32_t kRestartB = 22220;
-constexpr int32_t kVerifyA = 22236;
-constexpr int32_t kVerifyB = 22252;
-constexpr int32_t kTranscriptOnA = 22268;
-constexpr int32_t kTranscriptOnB = 22284;
-constexpr int32_t kTranscriptOnC = 22300;
-constexpr int32_t kTranscriptOffA = 22316;
-constexpr int32_t kTranscriptOffB = 22332;
-constexpr int32_t kTranscriptOffC = 22348;
-
 bool actor_is_player(qv_process* proc) { return var(proc, qv_var::actor) == var(proc, qv_var::player); }
 
 int32_t glk(qv_process* proc, int32_t selector, std::initializer_list<int32_t> args) {
@@ -171,29 +154,29 @@ int32_t qv_ifn_SWITCH_TRANSCRIPT_OFF_R(qv_process* proc) {
 }
 
 int32_t qv_ifn_QUIT_THE_GAME_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
-    return response_routine(proc, letter, v1, v2, {kQuitA});
+    return response_routine(proc, letter, v1, v2, {qv_response::QUIT_THE_GAME_R_A});
 }
 
 int32_t qv_ifn_SAVE_THE_GAME_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
-    return response_routine(proc, letter, v1, v2, {kSaveA, kSaveB});
+    return response_routine(proc, letter, v1, v2, {qv_response::SAVE_THE_GAME_R_A, qv_response::SAVE_THE_GAME_R_B});
 }
 
 int32_t qv_ifn_RESTORE_THE_GAME_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
-    return response_routine(proc, letter, v1, v2, {kRestoreA, kRestoreB});
+    return response_routine(proc, letter, v1, v2, {qv_response::RESTORE_THE_GAME_R_A, qv_response::RESTORE_THE_GAME_R_B});
 }
 
 int32_t qv_ifn_RESTART_THE_GAME_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
-    return response_routine(proc, letter, v1, v2, {kRestartA, kRestartB});
+    return response_routine(proc, letter, v1, v2, {qv_response::RESTART_THE_GAME_R_A, qv_response::RESTART_THE_GAME_R_B});
 }
 
 int32_t qv_ifn_VERIFY_THE_STORY_FILE_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
-    return response_routine(proc, letter, v1, v2, {kVerifyA, kVerifyB});
+    return response_routine(proc, letter, v1, v2, {qv_response::VERIFY_THE_STORY_FILE_R_A, qv_response::VERIFY_THE_STORY_FILE_R_B});
 }
 
 int32_t qv_ifn_SWITCH_TRANSCRIPT_ON_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
-    return response_routine(proc, letter, v1, v2, {kTranscriptOnA, kTranscriptOnB, kTranscriptOnC});
+    return response_routine(proc, letter, v1, v2, {qv_response::SWITCH_TRANSCRIPT_ON_R_A, qv_response::SWITCH_TRANSCRIPT_ON_R_B, qv_response::SWITCH_TRANSCRIPT_ON_R_C});
 }
 
 int32_t qv_ifn_SWITCH_TRANSCRIPT_OFF_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
-    return response_routine(proc, letter, v1, v2, {kTranscriptOffA, kTranscriptOffB, kTranscriptOffC});
+    return response_routine(proc, letter, v1, v2, {qv_response::SWITCH_TRANSCRIPT_OFF_R_A, qv_response::SWITCH_TRANSCRIPT_OFF_R_B, qv_response::SWITCH_TRANSCRIPT_OFF_R_C});
 }

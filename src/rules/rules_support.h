@@ -10,6 +10,7 @@
 #include "io/glk_call.h"
 #include "io/print.h"
 #include "qv_routines.h"
+#include "qv_responses.h"
 #include "qv_rulebooks.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"

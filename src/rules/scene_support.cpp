@@ -9,7 +9,6 @@ using namespace qv_rules;
 
 namespace {
 
-constexpr int32_t kEmptyTextValue = 22628;
 constexpr int32_t kRtpPropertyWithoutValue = 11;
 constexpr int32_t kParagraphContentExpected = 16;
 
@@ -37,7 +36,7 @@ int32_t qv_ifn_call_U1025(qv_process* proc) {
     const int32_t s = var(proc, qv_var::rulebook_parameter);
     trace_rule(proc, qv_id_call_U1025);
     const int32_t description = qv_fn_GProperty(proc, qv_kind::scene, s, qv_prop::description, 0);
-    if (qv_fn_BlkValueCompare(proc, description, kEmptyTextValue) == 0) return 0;
+    if (qv_fn_BlkValueCompare(proc, description, qv_addr::text_empty_scene_description) == 0) return 0;
     set_var(proc, qv_var::paragraph_printed, 1);
     set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~kParagraphContentExpected);
     const int32_t saved_self = var(proc, qv_var::self);

@@ -7,11 +7,8 @@ using namespace qv_rules;
 
 namespace {
 
-// The value of response 100 (letter A of the immediately undo rule); B to F follow
-// every 16 bytes.
-constexpr int32_t kImmediatelyUndoA = 22020;
-
-constexpr int32_t at(int32_t k) { return kImmediatelyUndoA + 16 * k; }
+// The value of the immediately undo rule's response A; B to F follow every 16 bytes.
+constexpr int32_t at(int32_t k) { return qv_response::IMMEDIATELY_UNDO_R_A + 16 * k; }
 
 void refuse(qv_process* proc, int32_t letter) {
     qv_fn_IMMEDIATELY_UNDO_RM(proc, letter, 0, 0);
