@@ -21,11 +21,6 @@ constexpr int32_t kVisibilityCeiling = 3;
 constexpr int32_t kSometimesAbbreviated = 1;
 constexpr int32_t kAbbreviated = 3;
 
-// The styles of the stylist.
-constexpr int32_t kStyleWhich = 2;
-constexpr int32_t kBold = 1;
-constexpr int32_t kRoman = 0;
-
 // Rows of action_data: word 0 is the table's length in words, rows of six words
 // follow from word 1.
 constexpr int32_t kActionRowWords = 6;
@@ -120,7 +115,7 @@ int32_t qv_ifn_call_U1396(qv_process* proc) {
     const int32_t levels = looking_variable(proc, kVisibilityLevels);
     const int32_t ceiling = looking_variable(proc, kVisibilityCeiling);
     say_step(proc);
-    qv_styling(proc, kStyleWhich, kBold);
+    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_BOLD);
     if (levels == 0) {
         dark_room_activity(proc, qv_activity::printing_the_name_of_a_dark_room, qv_response::call_U1396_A, false);
     } else if (ceiling == var(proc, qv_var::location)) {
@@ -132,7 +127,7 @@ int32_t qv_ifn_call_U1396(qv_process* proc) {
         qv_fn_CDefArt(proc, ceiling);
     }
     say_step(proc);
-    qv_styling(proc, kStyleWhich, kRoman);
+    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ROMAN);
     int32_t p = visibility_parent(proc, var(proc, qv_var::actor));
     for (int32_t level = 2; level <= levels; ++level) {
         set_called(proc, 0, p);

@@ -24,7 +24,6 @@ constexpr int32_t kRockQuoteWindow = 203;
 constexpr int32_t kStyleNormal = 0;
 constexpr int32_t kStyleBlockQuote = 7;
 
-constexpr int32_t kFixedPitch = 1;
 constexpr int32_t kLongestCentredText = 63;
 
 // The characters of a text counted for centring, at most 63.
@@ -98,25 +97,25 @@ int32_t qv_ifn_Box__Routine(qv_process* proc, int32_t, int32_t array) {
 // cleared on the stream current on entry and set on the status window's stream,
 // which stays current.
 int32_t qv_ifn_CenterPrint(qv_process* proc, int32_t text, int32_t line) {
-    qv_styling(proc, kFixedPitch, 0);
+    qv_styling(proc, QV_STYLE_FIXED_PITCH, 0);
     const int32_t width = qv_fn_VM_ScreenWidth(proc);
     const int32_t length = centred_length(proc, text);
     qv_fn_VM_MoveCursorInStatusLine(proc, line, (width - length) / 2 - 1);
     qv_fn_TEXT_TY_Say(proc, text);
-    qv_styling(proc, kFixedPitch, 1);
+    qv_styling(proc, QV_STYLE_FIXED_PITCH, 1);
     return 1;
 }
 
 // Prints a text centred on a new line of the main text.
 int32_t qv_ifn_CenterPrintComplex(qv_process* proc, int32_t text) {
-    qv_styling(proc, kFixedPitch, 0);
+    qv_styling(proc, QV_STYLE_FIXED_PITCH, 0);
     qv_print_char(proc, '\n');
     const int32_t width = qv_fn_VM_ScreenWidth(proc);
     const int32_t length = centred_length(proc, text);
     const int32_t spaces = (width - length) / 2 - 1;
     for (int32_t i = 0; i < spaces; ++i) qv_print_char(proc, ' ');
     qv_fn_TEXT_TY_Say(proc, text);
-    qv_styling(proc, kFixedPitch, 1);
+    qv_styling(proc, QV_STYLE_FIXED_PITCH, 1);
     return 1;
 }
 

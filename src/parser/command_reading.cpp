@@ -160,7 +160,7 @@ int32_t qv_ifn_TestKeyboardPrimitive(qv_process* proc, int32_t buffer, int32_t t
     qv_print_decimal(proc, qv_read_word(proc, tests, kTestCommandNumber));
     qv_print_C_string(proc, "] ");
     qv_change_word(proc, tests, kTestCommandNumber, 0, 4);
-    qv_styling(proc, 2, 1);
+    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_BOLD);
     int32_t j = 0;
     bool spaced = false;
     while (i < length && qv_read_byte(proc, script + i) != '/') {
@@ -183,7 +183,7 @@ int32_t qv_ifn_TestKeyboardPrimitive(qv_process* proc, int32_t buffer, int32_t t
         }
         spaced = true;
     }
-    qv_styling(proc, 2, 0);
+    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ROMAN);
     new_line(proc);
     qv_write_word(proc, buffer, 0, j);
     qv_fn_VM_Tokenise(proc, buffer, table);
@@ -247,7 +247,7 @@ int32_t qv_ifn_PrintPrompt(qv_process* proc) {
     if (problem != -1 && problem != -2 && qv_read_word(proc, record, 6) == 0) qv_fn_RunTimeProblemShow(proc);
     qv_write_word(proc, record, 0, -1);
     qv_write_word(proc, record, 6, 0);
-    qv_styling(proc, 2, 0);
+    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ROMAN);
     const int32_t flags = var(proc, qv_var::paragraph_flags);
     if (var(proc, qv_var::paragraph_printed) != 0 ||
         ((flags & kParagraphPromptSkip) != 0 && (flags & kParagraphSuppressPromptSkip) == 0))

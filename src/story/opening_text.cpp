@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int32_t kStyleSelector = 2;
-constexpr int32_t kBold = 1;
-
 // The story's line break: the say step and a new line.
 void say_line_break(qv_process* proc) { qv_say_literal(proc, "\n"); }
 
@@ -97,7 +94,7 @@ int32_t qv_ifn_call_U2419(qv_process* proc) {
     qv_trace_rule(proc, qv_id_call_U2419);
     qv_say_step(proc);
     qv_say_step(proc);
-    qv_styling(proc, kStyleSelector, kBold);
+    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_BOLD);
     qv_say_step(proc);
     qv_print_C_string(proc, kOpening);
     qv_print_C_string(proc, "\n");

@@ -13,9 +13,6 @@
 namespace {
 
 constexpr int32_t kReasonWrongAction = 2;
-constexpr int32_t kStyleSelector = 2;
-constexpr int32_t kRoman = 0;
-constexpr int32_t kBold = 1;
 constexpr int32_t kFirstObject = 2;
 constexpr int32_t kLastObject = 206;
 
@@ -110,20 +107,20 @@ int32_t qv_ifn_call_U1949(qv_process* proc) {
 // Route advice: the way toward the meadow.
 int32_t qv_ifn_call_U2990(qv_process* proc) {
     say(proc, "You can go toward the meadow by heading ");
-    qv_styling(proc, kStyleSelector, kBold);
+    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_BOLD);
     return 0;
 }
 
 // Route advice: the way further out.
 int32_t qv_ifn_call_U2991(qv_process* proc) {
     say(proc, "You can also keep heading further from the center by going ");
-    qv_styling(proc, kStyleSelector, kBold);
+    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_BOLD);
     return 0;
 }
 
 // Route advice: the close.
 int32_t qv_ifn_call_U2992(qv_process* proc) {
-    qv_styling(proc, kStyleSelector, kRoman);
+    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ROMAN);
     say(proc, "From there, you can see every possible route.");
     say(proc, "\n");
     say(proc, "\n");

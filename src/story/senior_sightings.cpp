@@ -44,7 +44,7 @@ int32_t band_sighting(qv_process* proc, int32_t rule, bool in_band, int32_t chan
     const bool holds = in_band && chance_one_in(proc, chance) && senior_unflagged(proc) && player_outdoors(proc);
     if (!guard(proc, rule, holds, wrong_context)) return 0;
     applies(proc, rule);
-    qv_styling(proc, 2, 2);
+    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ITALIC);
     qv_call_0(proc, text);
     roman(proc);
     return 0;
@@ -116,11 +116,11 @@ int32_t qv_ifn_call_U2502(qv_process* proc) {
     applies(proc, rule);
     if (chance_one_in(proc, 3)) {
         qv_fn_MoveObject(proc, qv_obj::woolgrim_senior, qv_fn_LocationOf(proc, var(proc, qv_var::player)), 0, 0);
-        qv_styling(proc, 2, 2);
+        qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ITALIC);
         qv_fn_call_U2987(proc);
     } else {
         qv_fn_RemoveFromPlay(proc, qv_obj::woolgrim_senior);
-        qv_styling(proc, 2, 2);
+        qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ITALIC);
         qv_fn_call_U2988(proc);
     }
     roman(proc);

@@ -50,8 +50,8 @@ void say_line(qv_process* proc, const char* text) {
     qv_print_char(proc, '\n');
 }
 
-void bold(qv_process* proc) { qv_styling(proc, 2, 1); }
-void roman(qv_process* proc) { qv_styling(proc, 2, 0); }
+void bold(qv_process* proc) { qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_BOLD); }
+void roman(qv_process* proc) { qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ROMAN); }
 
 void line_break(qv_process* proc) { qv_fn_call_U2978(proc); }
 

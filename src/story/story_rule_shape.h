@@ -33,11 +33,6 @@ constexpr int32_t kUnseen = 2;
 // from, variable 1 the room gone to.
 constexpr int32_t kGoingFrameOwner = 20007;
 
-// Text styles passed to the stylist.
-constexpr int32_t kRoman = 0;
-constexpr int32_t kBold = 1;
-constexpr int32_t kItalic = 2;
-
 inline int32_t player(qv_process* proc) { return var(proc, qv_var::player); }
 inline int32_t noun(qv_process* proc) { return var(proc, qv_var::noun); }
 inline int32_t second_noun(qv_process* proc) { return var(proc, qv_var::second_noun); }
@@ -94,15 +89,15 @@ inline void new_line(qv_process* proc) { qv_print_char(proc, 10); }
 // The line-break text.
 inline void line_break(qv_process* proc) { qv_fn_call_U2978(proc); }
 
-inline void style(qv_process* proc, int32_t what) { qv_styling(proc, 2, what); }
+inline void style(qv_process* proc, int32_t what) { qv_styling(proc, QV_STYLE_TYPE, what); }
 
 // A word in bold type, with the paragraph flags kept around each style change.
 inline void say_bold(qv_process* proc, const char* s) {
     mark_printed(proc);
-    style(proc, kBold);
+    style(proc, QV_TYPE_BOLD);
     say(proc, s);
     mark_printed(proc);
-    style(proc, kRoman);
+    style(proc, QV_TYPE_ROMAN);
 }
 
 inline void key_wait(qv_process* proc) { qv_fn_KeyPause(proc); }
