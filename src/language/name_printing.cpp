@@ -3,6 +3,7 @@
 #include "qv_names.h"
 #include "image/image.h"
 #include "io/glk_call.h"
+#include "io/glk_codes.h"
 #include "io/print.h"
 #include "language/language.h"
 #include "qv_routines.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int32_t kGlkCharToUpper = 0xA1;
 constexpr int32_t kNameScratchLength = 160;
 constexpr int32_t kNameScratchText = qv_addr::name_scratch + 4;   // after the length word
 constexpr int32_t kPropertyNotRoutineOrString = 2;                // library error number
@@ -90,7 +90,7 @@ int32_t qv_ifn_CPrintOrRun(qv_process* proc, int32_t o, int32_t p) {
     }
     int32_t n = qv_read_word(proc, qv_addr::name_scratch, 0);
     if (n > kNameScratchLength) n = kNameScratchLength;
-    qv_write_byte(proc, kNameScratchText, qv_call_glk(proc, kGlkCharToUpper, {qv_read_byte(proc, kNameScratchText)}));
+    qv_write_byte(proc, kNameScratchText, qv_call_glk(proc, qv_glk::char_to_upper, {qv_read_byte(proc, kNameScratchText)}));
     for (int32_t i = 0; i < n; ++i) qv_print_char(proc, qv_read_byte(proc, kNameScratchText + i));
     if (n > 0) qv_write_variable(proc, qv_var::paragraph_printed, 1);
     return 1;

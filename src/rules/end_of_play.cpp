@@ -3,6 +3,7 @@
 #include "rules/out_of_world.h"
 #include "rules/rules_support.h"
 #include "qv_names.h"
+#include "io/glk_codes.h"
 
 using namespace qv_rules;
 
@@ -55,7 +56,7 @@ int32_t qv_ifn_call_U1004(qv_process* proc) {
 
 int32_t qv_ifn_PRINT_OBITUARY_HEADLINE_R(qv_process* proc) {
     qv_print_C_string(proc, "\n\n    ");
-    set_style(proc, kStyleAlert);
+    set_style(proc, qv_glk::style_alert);
     qv_print_C_string(proc, "***");
     const int32_t ending = var(proc, qv_var::ending_state);
     if (ending >= 1 && ending <= 3) {
@@ -66,7 +67,7 @@ int32_t qv_ifn_PRINT_OBITUARY_HEADLINE_R(qv_process* proc) {
         qv_print_C_string(proc, " ");
     }
     qv_print_C_string(proc, "***");
-    set_style(proc, kStyleNormal);
+    set_style(proc, qv_glk::style_normal);
     qv_print_C_string(proc, "\n\n\n");
     return 0;
 }

@@ -2,6 +2,7 @@
 // the random numbers, the scenes and the score.
 #include "qv_names.h"
 #include "io/glk_call.h"
+#include "io/glk_codes.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "rules/rulebooks.h"
@@ -14,17 +15,12 @@
 
 namespace {
 
-constexpr int32_t kGlkGestalt = 0x04;
-constexpr int32_t kGestaltUnicode = 15;
 constexpr int32_t kLookModeUnabbreviated = 2;
 constexpr int32_t kRandomDrawsAtStart = 100;
-
 
 void clear_no_rulebook_breaks(qv_process* proc) {
     set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~QV_PARA_NO_RULEBOOK_BREAKS);
 }
-
-// Traces a rule compiled from a rule definition, which prints its own line.
 
 }  // namespace
 
@@ -49,7 +45,7 @@ int32_t qv_ifn_Main(qv_process* proc) {
 
 int32_t qv_ifn_INITIALISE_MEMORY_R(qv_process* proc) {
     set_var(proc, qv_var::unicode_available, 0);
-    if (qv_call_glk(proc, kGlkGestalt, {kGestaltUnicode, 0}) != 0) set_var(proc, qv_var::unicode_available, 1);
+    if (qv_call_glk(proc, qv_glk::gestalt, {qv_glk::gestalt_unicode, 0}) != 0) set_var(proc, qv_var::unicode_available, 1);
     set_var(proc, qv_var::before_first_command, 1);
     set_var(proc, qv_var::look_mode, kLookModeUnabbreviated);
     set_var(proc, qv_var::player, qv_read_word(proc, qv_addr::start_of_play_record, 0));

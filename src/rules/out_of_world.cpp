@@ -5,25 +5,11 @@
 #include "rules/out_of_world.h"
 
 #include "rules/rules_support.h"
+#include "io/glk_codes.h"
 
 using namespace qv_rules;
 
 namespace {
-
-constexpr int32_t kGlkStreamOpenFile = 0x42;
-constexpr int32_t kGlkStreamClose = 0x44;
-constexpr int32_t kGlkWindowSetEchoStream = 0x2D;
-constexpr int32_t kGlkFilerefCreateByPrompt = 0x62;
-constexpr int32_t kGlkFilerefDestroy = 0x63;
-
-constexpr int32_t kUsageSavedGame = 1;
-constexpr int32_t kUsageTranscript = 0x102;
-constexpr int32_t kModeWrite = 1;
-constexpr int32_t kModeRead = 2;
-constexpr int32_t kModeWriteAppend = 5;
-constexpr int32_t kRockSaveStream = 301;
-constexpr int32_t kRockTranscriptStream = 302;
-constexpr int32_t kRockTranscriptFileref = 401;
 
 bool actor_is_player(qv_process* proc) { return var(proc, qv_var::actor) == var(proc, qv_var::player); }
 
@@ -31,17 +17,17 @@ int32_t glk(qv_process* proc, int32_t selector, std::initializer_list<int32_t> a
     return qv_call_glk(proc, selector, args);
 }
 
-void close_stream(qv_process* proc, int32_t stream) { qv_call_glk_no_result(proc, kGlkStreamClose, {stream, 0}); }
+void close_stream(qv_process* proc, int32_t stream) { qv_call_glk_no_result(proc, qv_glk::stream_close, {stream, 0}); }
 
 }  // namespace
 
 namespace qv_rules {
 
 void restore_saved_game(qv_process* proc) {
-    const int32_t fileref = glk(proc, kGlkFilerefCreateByPrompt, {kUsageSavedGame, kModeRead, 0});
+    const int32_t fileref = glk(proc, qv_glk::fileref_create_by_prompt, {qv_glk::fileusage_saved_game, qv_glk::filemode_read, 0});
     if (fileref != 0) {
-        set_var(proc, qv_var::save_stream, glk(proc, kGlkStreamOpenFile, {fileref, kModeRead, kRockSaveStream}));
-        qv_call_glk_no_result(proc, kGlkFilerefDestroy, {fileref});
+        set_var(proc, qv_var::save_stream, glk(proc, qv_glk::stream_open_file, {fileref, qv_glk::filemode_read, qv_glk::rock_save_stream}));
+        qv_call_glk_no_result(proc, qv_glk::fileref_destroy, {fileref});
         const int32_t stream = var(proc, qv_var::save_stream);
         if (stream != 0) {
             write_notice(proc, "RESTORE");
@@ -64,10 +50,10 @@ int32_t qv_ifn_QUIT_THE_GAME_R(qv_process* proc) {
 
 int32_t qv_ifn_SAVE_THE_GAME_R(qv_process* proc) {
     if (!actor_is_player(proc)) return 0;
-    const int32_t fileref = glk(proc, kGlkFilerefCreateByPrompt, {kUsageSavedGame, kModeWrite, 0});
+    const int32_t fileref = glk(proc, qv_glk::fileref_create_by_prompt, {qv_glk::fileusage_saved_game, qv_glk::filemode_write, 0});
     if (fileref != 0) {
-        set_var(proc, qv_var::save_stream, glk(proc, kGlkStreamOpenFile, {fileref, kModeWrite, kRockSaveStream}));
-        qv_call_glk_no_result(proc, kGlkFilerefDestroy, {fileref});
+        set_var(proc, qv_var::save_stream, glk(proc, qv_glk::stream_open_file, {fileref, qv_glk::filemode_write, qv_glk::rock_save_stream}));
+        qv_call_glk_no_result(proc, qv_glk::fileref_destroy, {fileref});
         const int32_t stream = var(proc, qv_var::save_stream);
         if (stream != 0) {
             write_notice(proc, "SAVE");
@@ -113,7 +99,7 @@ int32_t qv_ifn_SWITCH_TRANSCRIPT_ON_R(qv_process* proc) {
     for (;;) {
         if (var(proc, qv_var::transcript_fileref) == 0) {
             set_var(proc, qv_var::transcript_fileref,
-                    glk(proc, kGlkFilerefCreateByPrompt, {kUsageTranscript, kModeWriteAppend, kRockTranscriptFileref}));
+                    glk(proc, qv_glk::fileref_create_by_prompt, {qv_glk::fileusage_transcript, qv_glk::filemode_write_append, qv_glk::rock_transcript_fileref}));
             if (var(proc, qv_var::transcript_fileref) == 0) {
                 qv_fn_SWITCH_TRANSCRIPT_ON_RM(proc, 'C', 0, 0);
                 new_line(proc);
@@ -121,13 +107,13 @@ int32_t qv_ifn_SWITCH_TRANSCRIPT_ON_R(qv_process* proc) {
             }
         }
         set_var(proc, qv_var::transcript_stream,
-                glk(proc, kGlkStreamOpenFile,
-                    {var(proc, qv_var::transcript_fileref), kModeWriteAppend, kRockTranscriptStream}));
+                glk(proc, qv_glk::stream_open_file,
+                    {var(proc, qv_var::transcript_fileref), qv_glk::filemode_write_append, qv_glk::rock_transcript_stream}));
         if (var(proc, qv_var::transcript_stream) != 0) break;
-        qv_call_glk_no_result(proc, kGlkFilerefDestroy, {var(proc, qv_var::transcript_fileref)});
+        qv_call_glk_no_result(proc, qv_glk::fileref_destroy, {var(proc, qv_var::transcript_fileref)});
         set_var(proc, qv_var::transcript_fileref, 0);
     }
-    qv_call_glk_no_result(proc, kGlkWindowSetEchoStream,
+    qv_call_glk_no_result(proc, qv_glk::window_set_echo_stream,
                           {var(proc, qv_var::main_window), var(proc, qv_var::transcript_stream)});
     qv_fn_SWITCH_TRANSCRIPT_ON_RM(proc, 'B', 0, 0);
     new_line(proc);

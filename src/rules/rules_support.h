@@ -8,6 +8,7 @@
 
 #include "qv_names.h"
 #include "io/glk_call.h"
+#include "io/glk_codes.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "qv_responses.h"
@@ -24,14 +25,6 @@ constexpr int32_t kFirstFakeAction = 4096;
 constexpr int32_t kOutcomeNone = 0;
 constexpr int32_t kOutcomeSuccess = 1;
 constexpr int32_t kOutcomeFailure = 2;
-
-// Glk.
-constexpr int32_t kGlkSetStyle = 0x86;
-constexpr int32_t kStyleNormal = 0;
-constexpr int32_t kStyleHeader = 3;
-constexpr int32_t kStyleSubheader = 4;
-constexpr int32_t kStyleAlert = 5;
-constexpr int32_t kStyleNote = 6;
 
 // Calls routine `id` with any number of arguments up to the dispatcher's ten.
 inline int32_t call(qv_process* proc, int32_t id, std::initializer_list<int32_t> args) {
@@ -52,7 +45,7 @@ inline int32_t follow(qv_process* proc, int32_t rulebook, int32_t parameter = 0,
 
 inline void new_line(qv_process* proc) { qv_print_char(proc, 10); }
 
-inline void set_style(qv_process* proc, int32_t style) { qv_call_glk_no_result(proc, kGlkSetStyle, {style}); }
+inline void set_style(qv_process* proc, int32_t style) { qv_call_glk_no_result(proc, qv_glk::set_style, {style}); }
 
 // The rule-tracing line of rule `rule`, when rule tracing is on.
 inline void trace_rule(qv_process* proc, int32_t rule) {

@@ -3,6 +3,7 @@
 #include "rules/rules_support.h"
 #include "runtime/objects.h"
 #include "qv_names.h"
+#include "io/glk_codes.h"
 
 using namespace qv_rules;
 
@@ -71,9 +72,9 @@ int32_t qv_ifn_call_U998(qv_process* proc) {
 int32_t qv_ifn_Banner(qv_process* proc) {
     qv_fn_BeginActivity(proc, qv_activity::printing_the_banner_text, 0);
     if (qv_fn_ForActivity(proc, qv_activity::printing_the_banner_text, 0) == 0) {
-        set_style(proc, kStyleHeader);
+        set_style(proc, qv_glk::style_header);
         say_value(proc, kStoryTitle);
-        set_style(proc, kStyleNormal);
+        set_style(proc, qv_glk::style_normal);
         new_line(proc);
         say_value(proc, kStoryHeadline);
         qv_print_C_string(proc, " by ");

@@ -2,6 +2,7 @@
 // refusals when there is nothing to undo.
 #include "rules/rules_support.h"
 #include "runtime/undo.h"
+#include "io/glk_codes.h"
 
 using namespace qv_rules;
 
@@ -39,10 +40,10 @@ int32_t qv_ifn_VM_Undo(qv_process* proc) {
 
 int32_t qv_ifn_DealWithUndo(qv_process* proc) {
     qv_fn_VM_RestoreWindowColours(proc);
-    set_style(proc, kStyleSubheader);
+    set_style(proc, qv_glk::style_subheader);
     qv_fn_SL_Location(proc);
     new_line(proc);
-    set_style(proc, kStyleNormal);
+    set_style(proc, qv_glk::style_normal);
     qv_fn_IMMEDIATELY_UNDO_RM(proc, 'E', 0, 0);
     new_line(proc);
     return 1;

@@ -4,6 +4,7 @@
 #include "qv_names.h"
 #include "image/image.h"
 #include "io/glk_call.h"
+#include "io/glk_codes.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -20,11 +21,6 @@ constexpr int32_t kCastLongest = 1026;
 constexpr int32_t kCastBufferBytes = 4116;
 constexpr int32_t kCastResultOffset = 4108;
 constexpr int32_t kCastDepthLimit = 2;
-
-constexpr int32_t kGlkStreamSetCurrent = 0x47;
-constexpr int32_t kGlkStreamGetCurrent = 0x48;
-constexpr int32_t kGlkStreamClose = 0x44;
-constexpr int32_t kGlkStreamOpenMemoryUni = 0x139;
 
 constexpr int32_t kProblemSuspendedWord = 6;
 
@@ -103,10 +99,10 @@ int32_t qv_ifn_TEXT_TY_CastPrimitive(qv_process* proc, int32_t to, int32_t from_
     // as having received nothing rather than what an earlier cast left there.
     qv_write_word(proc, buffer + kCastResultOffset, 0, 0);
     qv_write_word(proc, buffer + kCastResultOffset, 1, 0);
-    const int32_t old = qv_call_glk(proc, kGlkStreamGetCurrent, {});
+    const int32_t old = qv_call_glk(proc, qv_glk::stream_get_current, {});
     const int32_t stream = qv_call_glk(
-        proc, kGlkStreamOpenMemoryUni, {buffer, qv_read_variable(proc, qv_var::text_cast_capacity), 1, 0});
-    qv_call_glk_no_result(proc, kGlkStreamSetCurrent, {stream});
+        proc, qv_glk::stream_open_memory_uni, {buffer, qv_read_variable(proc, qv_var::text_cast_capacity), 1, 0});
+    qv_call_glk_no_result(proc, qv_glk::stream_set_current, {stream});
 
     qv_push(proc, qv_read_variable(proc, qv_var::paragraph_printed));
     qv_push(proc, qv_read_variable(proc, qv_var::paragraph_flags));
@@ -117,8 +113,8 @@ int32_t qv_ifn_TEXT_TY_CastPrimitive(qv_process* proc, int32_t to, int32_t from_
     qv_write_variable(proc, qv_var::paragraph_flags, qv_pull(proc));
     qv_write_variable(proc, qv_var::paragraph_printed, qv_pull(proc));
 
-    qv_call_glk_no_result(proc, kGlkStreamClose, {stream, buffer + kCastResultOffset});
-    if (old != 0) qv_call_glk_no_result(proc, kGlkStreamSetCurrent, {old});
+    qv_call_glk_no_result(proc, qv_glk::stream_close, {stream, buffer + kCastResultOffset});
+    if (old != 0) qv_call_glk_no_result(proc, qv_glk::stream_set_current, {old});
     qv_write_word(proc, record, kProblemSuspendedWord, 0);
 
     int32_t length = qv_read_word(proc, buffer + kCastResultOffset, 1);
