@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "language/adaptive_text.h"
+#include "rules/action_data.h"
 #include "rules/rules_support.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
@@ -118,12 +119,6 @@ int32_t literal_response(qv_process* proc, const char* text);
 void conjugate(qv_process* proc, int32_t verb);
 // Prints the modal verb of routine `verb` alone (no verb after it), conjugated alike.
 void conjugate_modal(qv_process* proc, int32_t verb);
-
-// Action variables: frame ids and offsets.
-constexpr int32_t kGoingFrame = 20007;
-constexpr int32_t kExitingFrame = 20009;
-constexpr int32_t kLookingFrame = 20011;
-constexpr int32_t kExaminingFrame = 20012;
 
 // The memory-stack word index of variable `offset` of the newest frame `frame`.
 inline int32_t action_variable_index(qv_process* proc, int32_t frame, int32_t offset) {

@@ -12,8 +12,8 @@ namespace {
 constexpr int32_t kContentsStyle = 3144;
 constexpr int32_t kSupporterContentsStyle = 3288;
 
-int32_t examine_output_printed(qv_process* proc) { return action_var(proc, kExaminingFrame, 0); }
-void note_examine_output(qv_process* proc) { set_action_var(proc, kExaminingFrame, 0, 1); }
+int32_t examine_output_printed(qv_process* proc) { return action_var(proc, qv_action_data::examining_frame, 0); }
+void note_examine_output(qv_process* proc) { set_action_var(proc, qv_action_data::examining_frame, 0, 1); }
 
 // Whether x lies directly on the noun, as the support tests see it.
 bool on_noun(qv_process* proc, int32_t x, int32_t n) {

@@ -3,6 +3,7 @@
 // the look after light comes, the abbreviated room description run on behalf of
 // another action, and the responses of these rules.
 #include "actions/actions_support.h"
+#include "rules/action_data.h"
 #include "io/print.h"
 #include "qv_names.h"
 #include "language/responses.h"
@@ -23,18 +24,15 @@ constexpr int32_t kAbbreviated = 3;
 
 // Rows of action_data: word 0 is the table's length in words, rows of six words
 // follow from word 1.
-constexpr int32_t kActionRowWords = 6;
-constexpr int32_t kRowCreator = 4;
-constexpr int32_t kRowFrame = 5;
 
 int32_t visibility_parent(qv_process* proc, int32_t o) { return qv_fn_VisibilityParent(proc, o); }
 
 int32_t looking_variable(qv_process* proc, int32_t offset) {
-    return action_variable(proc, kLookingFrame, offset);
+    return action_variable(proc, qv_action_data::looking_frame, offset);
 }
 
 void set_looking_variable(qv_process* proc, int32_t offset, int32_t x) {
-    const int32_t index = action_variable_index(proc, kLookingFrame, offset);
+    const int32_t index = action_variable_index(proc, qv_action_data::looking_frame, offset);
     // Without a frame the index is 0, the memory stack's end marker, left alone.
     if (index != 0) qv_write_word(proc, qv_addr::memory_stack, index, x);
 }
@@ -54,7 +52,7 @@ void dark_room_activity(qv_process* proc, int32_t activity, int32_t response, bo
 // The first row of action_data for action `a`, as a word index, or 0.
 int32_t action_row(qv_process* proc, int32_t a) {
     const int32_t length = qv_read_word(proc, qv_addr::action_data, 0);
-    for (int32_t row = 1; row + kActionRowWords - 1 <= length; row += kActionRowWords)
+    for (int32_t row = 1; row + qv_action_data::row_words - 1 <= length; row += qv_action_data::row_words)
         if (qv_read_word(proc, qv_addr::action_data, row) == a) return row;
     return 0;
 }
@@ -213,8 +211,8 @@ int32_t qv_ifn_AbbreviatedRoomDescription(qv_process* proc) {
     const int32_t previous = var(proc, qv_var::current_action);
     set_var(proc, qv_var::current_action, qv_action::looking);
     const int32_t row = action_row(proc, qv_action::looking);
-    const int32_t creator = row == 0 ? 0 : qv_read_word(proc, qv_addr::action_data, row + kRowCreator);
-    const int32_t frame = row == 0 ? 0 : qv_read_word(proc, qv_addr::action_data, row + kRowFrame);
+    const int32_t creator = row == 0 ? 0 : qv_read_word(proc, qv_addr::action_data, row + qv_action_data::row_creator);
+    const int32_t frame = row == 0 ? 0 : qv_read_word(proc, qv_addr::action_data, row + qv_action_data::row_frame);
     bool made = false;
     if (creator != 0) {
         made = qv_fn_Mstack_Create_Frame(proc, creator, frame) != 0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "qv_names.h"
+#include "rules/action_data.h"
 #include "qv_responses.h"
 #include "io/print.h"
 #include "qv_routines.h"
@@ -17,16 +18,6 @@
 #include "runtime/properties.h"
 
 namespace qv_act {
-
-// Action-variable frames and their variables.
-constexpr int32_t kGoingFrame = 20007;
-constexpr int32_t kRoomGoneFrom = 0;
-constexpr int32_t kRoomGoneTo = 1;
-constexpr int32_t kDoorGoneThrough = 2;
-constexpr int32_t kVehicleGoneBy = 3;
-constexpr int32_t kThingGoneWith = 4;
-constexpr int32_t kExitingFrame = 20009;
-constexpr int32_t kExaminingFrame = 20012;
 
 // Reasons of the rule-tracing line.
 constexpr int32_t kApplies = 0;
@@ -103,7 +94,7 @@ int32_t with_body_frame(qv_process* proc, int32_t body_id);
 // Action variables.
 int32_t action_var(qv_process* proc, int32_t frame, int32_t offset);
 void set_action_var(qv_process* proc, int32_t frame, int32_t offset, int32_t value);
-inline int32_t going_var(qv_process* proc, int32_t offset) { return action_var(proc, kGoingFrame, offset); }
+inline int32_t going_var(qv_process* proc, int32_t offset) { return action_var(proc, qv_action_data::going_frame, offset); }
 
 // World-model questions and moves, by routine id.
 inline int32_t holder_of(qv_process* proc, int32_t o) { return qv_fn_HolderOf(proc, o); }

@@ -2,13 +2,12 @@
 // nouns, the action-processing rulebook (or, out of world, the action's routine
 // directly), the outcome, tracing, and the body shared by every action routine.
 #include "rules/rules_support.h"
+#include "rules/action_data.h"
 
 using namespace qv_rules;
 
 namespace {
 
-constexpr int32_t kRowCreator = 4;
-constexpr int32_t kRowFrameId = 5;
 
 int32_t row_word(qv_process* proc, int32_t row, int32_t k) { return qv_read_word(proc, qv_addr::action_data, row + k); }
 
@@ -50,14 +49,14 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
     set_var(proc, qv_var::deciding_rule, 0);
     int32_t frame_id = 0;
     int32_t row = current_row(proc);
-    if (row != 0 && row_word(proc, row, kRowCreator) != 0) {
-        frame_id = row_word(proc, row, kRowFrameId);
-        qv_fn_Mstack_Create_Frame(proc, row_word(proc, row, kRowCreator), frame_id);
+    if (row != 0 && row_word(proc, row, qv_action_data::row_creator) != 0) {
+        frame_id = row_word(proc, row, qv_action_data::row_frame);
+        qv_fn_Mstack_Create_Frame(proc, row_word(proc, row, qv_action_data::row_creator), frame_id);
     }
     auto destroy_frames = [&] {
         if (frame_id != 0) {
             const int32_t r = current_row(proc);
-            qv_fn_Mstack_Destroy_Frame(proc, r != 0 ? row_word(proc, r, kRowCreator) : 0, frame_id);
+            qv_fn_Mstack_Destroy_Frame(proc, r != 0 ? row_word(proc, r, qv_action_data::row_creator) : 0, frame_id);
         }
         qv_fn_MStack_DestroyRBVars(proc, qv_rulebook::action_processing);
     };

@@ -3,6 +3,7 @@
 // action: light, touch, carrying, persuasion, requests, the check stage and the
 // awareness tests.
 #include "rules/rules_support.h"
+#include "rules/action_data.h"
 #include "runtime/objects.h"
 #include "values/block_values.h"
 #include "qv_names.h"
@@ -11,13 +12,7 @@ using namespace qv_rules;
 
 namespace {
 
-constexpr int32_t kNeedsTouchNoun = 1;
-constexpr int32_t kNeedsTouchSecond = 2;
-constexpr int32_t kNeedsLight = 4;
-constexpr int32_t kCarryNoun = 64;
-constexpr int32_t kCarrySecond = 128;
 
-constexpr int32_t kSpecificCheckRulebook = 2;
 
 int32_t requirement_bits(qv_process* proc) {
     const int32_t row = qv_fn_FindAction(proc, -1);
@@ -68,7 +63,7 @@ bool not_carried(qv_process* proc, int32_t o, int32_t input) {
 
 int32_t qv_ifn_BASIC_VISIBILITY_R(qv_process* proc) {
     if (var(proc, qv_var::action_requester) != 0) return 0;
-    if (qv_fn_TestActionMask(proc, kNeedsLight) == 0) return 0;
+    if (qv_fn_TestActionMask(proc, qv_action_data::needs_light) == 0) return 0;
     if (var(proc, qv_var::actor) != var(proc, qv_var::player)) return 0;
     if (follow(proc, qv_rulebook::visibility) == 0 || outcome_word(proc) != kOutcomeSuccess) return 0;
     qv_fn_BeginActivity(proc, qv_activity::printing_a_refusal_to_act_in_the_dark, 0);
@@ -86,10 +81,10 @@ int32_t qv_ifn_BASIC_ACCESSIBILITY_R(qv_process* proc) {
     if (var(proc, qv_var::action_requester) != 0) return 0;
     const int32_t bits = requirement_bits(proc);
     if (bits < 0) return 0;
-    if ((bits & kNeedsTouchNoun) != 0 &&
+    if ((bits & qv_action_data::touch_noun) != 0 &&
         untouchable(proc, var(proc, qv_var::noun), var(proc, qv_var::action_input_1)))
         return fail_with(proc, qv_id_BASIC_ACCESSIBILITY_R);
-    if ((bits & kNeedsTouchSecond) != 0 &&
+    if ((bits & qv_action_data::touch_second) != 0 &&
         untouchable(proc, var(proc, qv_var::second_noun), var(proc, qv_var::action_input_2)))
         return fail_with(proc, qv_id_BASIC_ACCESSIBILITY_R);
     return 0;
@@ -98,10 +93,10 @@ int32_t qv_ifn_BASIC_ACCESSIBILITY_R(qv_process* proc) {
 int32_t qv_ifn_CARRYING_REQUIREMENTS_R(qv_process* proc) {
     const int32_t bits = requirement_bits(proc);
     if (bits < 0) return 0;
-    if ((bits & kNeedsTouchNoun) != 0 && (bits & kCarryNoun) != 0 &&
+    if ((bits & qv_action_data::touch_noun) != 0 && (bits & qv_action_data::carry_noun) != 0 &&
         not_carried(proc, var(proc, qv_var::noun), var(proc, qv_var::action_input_1)))
         return fail_with(proc, qv_id_CARRYING_REQUIREMENTS_R);
-    if ((bits & kNeedsTouchSecond) != 0 && (bits & kCarrySecond) != 0 &&
+    if ((bits & qv_action_data::touch_second) != 0 && (bits & qv_action_data::carry_second) != 0 &&
         not_carried(proc, var(proc, qv_var::second_noun), var(proc, qv_var::action_input_2)))
         return fail_with(proc, qv_id_CARRYING_REQUIREMENTS_R);
     return 0;
@@ -153,7 +148,7 @@ int32_t qv_ifn_call_U1011(qv_process* proc) {
 // The check stage rule.
 int32_t qv_ifn_call_U1013(qv_process* proc) {
     trace_rule(proc, qv_id_call_U1013);
-    const int32_t k = qv_fn_MstVO(proc, qv_rulebook::specific_action_processing, kSpecificCheckRulebook);
+    const int32_t k = qv_fn_MstVO(proc, qv_rulebook::specific_action_processing, qv_specific_action::check_rulebook);
     const int32_t rule = follow(proc, qv_read_word(proc, qv_addr::memory_stack, k));
     if (rule == 0) return 0;
     set_var(proc, qv_var::deciding_rule, rule);

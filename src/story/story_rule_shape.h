@@ -13,6 +13,7 @@
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
+#include "rules/action_data.h"
 #include "rules/rules_support.h"
 
 namespace qv_story {
@@ -28,10 +29,6 @@ constexpr int32_t kUpright = 1;
 constexpr int32_t kProne = 2;
 constexpr int32_t kSeen = 1;
 constexpr int32_t kUnseen = 2;
-
-// Owner of the going action's variables frame: variable 0 is the room gone
-// from, variable 1 the room gone to.
-constexpr int32_t kGoingFrameOwner = 20007;
 
 inline int32_t player(qv_process* proc) { return var(proc, qv_var::player); }
 inline int32_t noun(qv_process* proc) { return var(proc, qv_var::noun); }
@@ -177,7 +174,7 @@ inline void write_property(qv_process* proc, int32_t o, int32_t p, int32_t v) {
 
 // The room gone from (variable 0) or to (variable 1) of the going action.
 inline int32_t going_variable(qv_process* proc, int32_t index) {
-    int32_t at = qv_fn_MstVON(proc, kGoingFrameOwner, index);
+    int32_t at = qv_fn_MstVON(proc, qv_action_data::going_frame, index);
     if (at == 0) return 0;
     return qv_read_word(proc, qv_addr::memory_stack, at);
 }

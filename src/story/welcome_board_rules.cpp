@@ -6,6 +6,7 @@
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "runtime/properties.h"
+#include "rules/action_data.h"
 #include "story/story_objects.h"
 #include "story/story_rule_forms.h"
 
@@ -16,7 +17,7 @@ namespace {
 bool player_is_actor(qv_process* proc) { return var(proc, qv_var::actor) == var(proc, qv_var::player); }
 
 int32_t room_gone_to(qv_process* proc) {
-    const int32_t at = qv_fn_MstVON(proc, QV_GOING_FRAME_OWNER, QV_GOING_ROOM_GONE_TO);
+    const int32_t at = qv_fn_MstVON(proc, qv_action_data::going_frame, qv_action_data::room_gone_to);
     return at == 0 ? 0 : qv_read_word(proc, qv_addr::memory_stack, at);
 }
 

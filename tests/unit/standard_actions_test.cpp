@@ -13,13 +13,13 @@
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
+#include "rules/action_data.h"
 #include "rules/rulebooks.h"
 #include "values_fixture.h"
 
 namespace {
 
 constexpr int32_t kTable = qv_addr::table_locale_priorities;
-constexpr int32_t kLookingFrame = 20011;
 
 // The parking lot and three of its things; the clothesline and its three photos.
 constexpr int32_t kPhotos[] = {93, 94, 95};
@@ -40,7 +40,7 @@ bool unwritten(const qv_captured_run& run) { return run.output.find("is not writ
     if (unwritten(run)) GTEST_SKIP() << (run).output
 
 int32_t looking_variable(qv_process* p, int32_t offset) {
-    return qv_read_word(p, qv_addr::memory_stack, qv_fn_MstVO(p, kLookingFrame, offset));
+    return qv_read_word(p, qv_addr::memory_stack, qv_fn_MstVO(p, qv_action_data::looking_frame, offset));
 }
 
 // Rows of the Table of Locale Priorities in use, as (thing, priority).
@@ -89,10 +89,11 @@ TEST(ActionVariables, FramesStartWithTheDefaultsAndNest) {
         int32_t creator, frame;
         std::vector<int32_t> defaults;
     };
-    const frame_case cases[] = {{qv_id_call_U508, 20007, {42, 0, 0, 0, 0}},
-                                {qv_id_call_U515, 20009, {0}},
-                                {qv_id_call_U522, 20011, {35, 0, 0, 0}},
-                                {qv_id_call_U526, 20012, {0}}};
+    using namespace qv_action_data;
+    const frame_case cases[] = {{qv_id_call_U508, going_frame, {42, 0, 0, 0, 0}},
+                                {qv_id_call_U515, exiting_frame, {0}},
+                                {qv_id_call_U522, looking_frame, {35, 0, 0, 0}},
+                                {qv_id_call_U526, examining_frame, {0}}};
     for (const auto& c : cases) {
         ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, c.creator, c.frame), 1);
         for (size_t k = 0; k < c.defaults.size(); ++k)
@@ -100,14 +101,14 @@ TEST(ActionVariables, FramesStartWithTheDefaultsAndNest) {
     }
     // A second looking frame above the first: the newest is found, and dropping it
     // uncovers the older one unchanged.
-    const int32_t outer = qv_fn_MstVO(p, kLookingFrame, 2);
+    const int32_t outer = qv_fn_MstVO(p, qv_action_data::looking_frame, 2);
     qv_write_word(p, qv_addr::memory_stack, outer, 7);
-    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, kLookingFrame), 1);
+    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, qv_action_data::looking_frame), 1);
     EXPECT_EQ(looking_variable(p, 2), 0);
-    qv_fn_Mstack_Destroy_Frame(p, qv_id_call_U522, kLookingFrame);
+    qv_fn_Mstack_Destroy_Frame(p, qv_id_call_U522, qv_action_data::looking_frame);
     EXPECT_EQ(looking_variable(p, 2), 7);
     // The destroying task writes nothing.
-    const int32_t index = qv_fn_MstVO(p, kLookingFrame, 0);
+    const int32_t index = qv_fn_MstVO(p, qv_action_data::looking_frame, 0);
     EXPECT_EQ(qv_fn_call_U522(p, index, -1), 4);
     EXPECT_EQ(looking_variable(p, 0), 35);
 }
@@ -156,7 +157,7 @@ TEST(RulebookRunners, CarryOutLookingDoesNothingForAnotherActor) {
 
 TEST(Looking, TheCeilingInTheDarkIsTheDarkness) {
     qv_world_process p;
-    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, kLookingFrame), 1);
+    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, qv_action_data::looking_frame), 1);
     set(p, qv_var::actor, var(p, qv_var::player));
     set(p, qv_var::visible_location, 6);
     // Not looking: nothing changes.
@@ -213,11 +214,11 @@ TEST(Looking, EverythingIsUnmentionedForThePlayerOnly) {
 
 TEST(Looking, AbbreviatedModeAndNotedDarknessLeaveTheBodyTextOut) {
     qv_world_process p;
-    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, kLookingFrame), 1);
+    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, qv_action_data::looking_frame), 1);
     set(p, qv_var::actor, var(p, qv_var::player));
     set(p, qv_var::look_mode, 3);
     qv_fn_call_U1403(p);
-    qv_write_word(p, qv_addr::memory_stack, qv_fn_MstVO(p, kLookingFrame, 1), 1);
+    qv_write_word(p, qv_addr::memory_stack, qv_fn_MstVO(p, qv_action_data::looking_frame, 1), 1);
     set(p, qv_var::look_mode, 1);
     set(p, qv_var::darkness_noted, 1);
     qv_fn_call_U1403(p);
@@ -337,7 +338,7 @@ TEST(Looking, ALitRoomGetsItsHeadingAndDescription) {
     set(p, qv_var::look_mode, 2);
     set(p, qv_var::paragraph_printed, 0);
     set(p, qv_var::paragraph_flags, 0);
-    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, kLookingFrame), 1);
+    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, qv_action_data::looking_frame), 1);
     auto run = qv_run_captured(p, [&] {
         qv_fn_call_U1393(p);
         qv_fn_call_U1396(p);
@@ -376,5 +377,5 @@ TEST(Looking, AnAbbreviatedDescriptionRestoresTheActionAndTheMemoryStack) {
     EXPECT_EQ(var(p, qv_var::current_action), 8);
     EXPECT_EQ(var(p, qv_var::memory_stack_pointer), pointer);
     EXPECT_EQ(var(p, qv_var::visibility_ceiling), 6);
-    EXPECT_EQ(qv_fn_MstVON(p, kLookingFrame, 0), 0);
+    EXPECT_EQ(qv_fn_MstVON(p, qv_action_data::looking_frame, 0), 0);
 }

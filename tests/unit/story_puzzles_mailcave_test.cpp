@@ -214,7 +214,7 @@ TEST(StoryMailcave, FloodShutsTheWayToTheDarkroom) {
         EXPECT_EQ(w.outcome(), qv_rules::kOutcomeFailure);
 
         // Any other room gone to is not deeper.
-        qv_write_word(w, qv_addr::memory_stack, qv_fn_MstVON(w, kGoingFrameOwner, 1), qv_obj::marsh);
+        qv_write_word(w, qv_addr::memory_stack, qv_fn_MstVON(w, qv_action_data::going_frame, 1), qv_obj::marsh);
         EXPECT_EQ(qv_fn_call_U2920(w), 0);
     });
     expect_clean(run);
