@@ -8,7 +8,7 @@
 //
 // The header names the value of the response of RULE with LETTER as
 // `qv_response::RULE_LETTER` (QUIT_THE_GAME_R_A), and gives every value by number
-// (qv_response_value).
+// (qv_response_address).
 // Every wrapper must be registered `written` without parameters; every text routine
 // must be registered with function id wrapper + 1, `written` for the reading and
 // by-hand bodies, and `as:` the text routine of an earlier response with the same
@@ -285,7 +285,7 @@ void write_header(const std::string& path, const std::string& list_path, const s
          "inline constexpr int32_t QV_RESPONSE_VALUES[QV_RESPONSE_COUNT + 1] = {\n    0,";
     for (size_t i = 0; i < responses.size(); ++i) h << (i % 10 == 9 ? "\n    " : " ") << responses[i].address << ",";
     h << "\n};\n\n// The value of response n, or 0 for a number that is no response.\n"
-         "constexpr int32_t qv_response_value(int32_t n) {\n"
+         "constexpr int32_t qv_response_address(int32_t n) {\n"
          "    return n >= 1 && n <= QV_RESPONSE_COUNT ? QV_RESPONSE_VALUES[n] : 0;\n}\n";
 }
 

@@ -57,7 +57,7 @@ void mark_paragraph(qv_process* proc) { qv_say_step(proc); }
 
 void say_response_value(qv_process* proc, int32_t n) {
     mark_paragraph(proc);
-    qv_fn_TEXT_TY_Say(proc, qv_response_value(n));
+    qv_fn_TEXT_TY_Say(proc, qv_response_address(n));
 }
 
 void say_response(qv_process* proc, int32_t n) {

@@ -15,7 +15,7 @@
 
 namespace qv_rule_form {
 
-// The responses of these rules (their values are qv_response_value(n)).
+// The responses of these rules (their values are qv_response_address(n)).
 constexpr int32_t kFirstResponseNumber = 272;
 constexpr int32_t kLastResponseNumber = 392;
 

@@ -19,7 +19,7 @@ void announce(qv_process* proc, int32_t n, int32_t common, int32_t named) {
     say_step(proc);
     set_called(proc, 0, common);
     set_called(proc, 1, named);
-    qv_fn_TEXT_TY_Say(proc, qv_response_value(n));
+    qv_fn_TEXT_TY_Say(proc, qv_response_address(n));
 }
 
 // "(<opening>[the named])[command clarification break]"

@@ -37,7 +37,7 @@ void say_step(qv_process* proc) {
 
 void say(qv_process* proc, int32_t n) {
     say_step(proc);
-    qv_fn_TEXT_TY_Say(proc, qv_response_value(n));
+    qv_fn_TEXT_TY_Say(proc, qv_response_address(n));
 }
 
 void new_line(qv_process* proc) { qv_print_char(proc, 10); }

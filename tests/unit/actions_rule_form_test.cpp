@@ -19,9 +19,9 @@ namespace {
 
 struct actions_process : language_process {
     int32_t player() { return var(qv_var::player); }
-    int32_t text_fid(int32_t n) { return qv_read_word(proc, qv_response_value(n) + 8, 1); }
+    int32_t text_fid(int32_t n) { return qv_read_word(proc, qv_response_address(n) + 8, 1); }
     // Response n's value says its text routine at once.
-    void say_directly(int32_t n) { qv_write_word(proc, qv_response_value(n), 1, text_fid(n)); }
+    void say_directly(int32_t n) { qv_write_word(proc, qv_response_address(n), 1, text_fid(n)); }
     void say_all_directly() {
         for (int32_t n = qv_rule_form::kFirstResponseNumber; n <= qv_rule_form::kLastResponseNumber; ++n)
             say_directly(n);
@@ -468,7 +468,7 @@ TEST(StandardActionRules, ResponsesGoThroughTheirCurrentTexts) {
     }
     // A replaced text is what the rule prints from then on.
     const int32_t sorry_text_word = 382 - 1;
-    qv_write_word(p, qv_addr::response_texts, sorry_text_word, qv_response_value(370) + 8);
+    qv_write_word(p, qv_addr::response_texts, sorry_text_word, qv_response_address(370) + 8);
     RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3350), 1));
     EXPECT_EQ(text, "What a good idea.\n");
 }

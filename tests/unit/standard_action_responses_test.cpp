@@ -69,7 +69,7 @@ struct responses_process : language_process {
 TEST(StandardActionResponses, ValuesDefaultTextsAndCurrentTextsStandWhereTheRulesLookForThem) {
     qv_test_process p;
     for (const response_row& r : responses()) {
-        const int32_t value = qv_response_value(r.n);
+        const int32_t value = qv_response_address(r.n);
         EXPECT_EQ(qv_read_word(p, value, 0), 97) << r.n;
         EXPECT_EQ(qv_read_word(p, value, 1), r.wrapper) << r.n;
         EXPECT_EQ(qv_read_word(p, value + 8, 0), r.marker) << r.n;
