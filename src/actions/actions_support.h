@@ -24,10 +24,6 @@ constexpr int32_t kWrongAction = 2;
 constexpr int32_t kWrongActor = 3;
 constexpr int32_t kWrongContext = 4;
 
-// Bits of paragraph_flags.
-constexpr int32_t kParaCompleted = 1;
-constexpr int32_t kParaLookSpacing = 2;
-
 // Writes 0 into the outcome word of the latest rule result.
 inline void clear_outcome(qv_process* proc) { qv_write_word(proc, qv_addr::latest_rule_result, 0, 0); }
 

@@ -58,7 +58,7 @@ int32_t qv_ifn_call_U1411(qv_process* proc) {
     qv_fn_TEXT_TY_Say(proc, description);
     set_var(proc, qv_var::self, qv_pull(proc));
     const int32_t flags = var(proc, qv_var::paragraph_flags);
-    if ((flags & kParaContentExpected) != 0) set_var(proc, qv_var::paragraph_flags, flags & ~kParaContentExpected);
+    if ((flags & qv_para::content_expected) != 0) set_var(proc, qv_var::paragraph_flags, flags & ~qv_para::content_expected);
     new_line(proc);
     note_examine_output(proc);
     return 0;

@@ -66,7 +66,7 @@ int32_t qv_ifn_MoveDuringGoing(qv_process* proc, int32_t o, int32_t d) {
 }
 
 int32_t qv_ifn_LookAfterGoing(qv_process* proc) {
-    if ((var(proc, qv_var::paragraph_flags) & kParaCompleted) == 0) new_line(proc);
+    if ((var(proc, qv_var::paragraph_flags) & qv_para::completed) == 0) new_line(proc);
     set_var(proc, qv_var::paragraph_printed, 0);
     set_var(proc, qv_var::paragraph_flags, 0);
     qv_fn_AbbreviatedRoomDescription(proc);

@@ -136,7 +136,7 @@ int32_t qv_ifn_call_U1396(qv_process* proc) {
     }
     say_step(proc);
     new_line(proc);
-    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) | kParaLookSpacing);
+    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) | qv_para::prompt_skip);
     set_var(proc, qv_var::paragraph_printed, 0);
     return 0;
 }

@@ -32,7 +32,7 @@ bool applies_for_player(qv_process* proc, int32_t rule, int32_t reason, bool ext
 void say_step(qv_process* proc) {
     set_var(proc, qv_var::paragraph_printed, 1);
     const int32_t flags = var(proc, qv_var::paragraph_flags);
-    if ((flags & kParaContentExpected) != 0) set_var(proc, qv_var::paragraph_flags, flags & ~kParaContentExpected);
+    if ((flags & qv_para::content_expected) != 0) set_var(proc, qv_var::paragraph_flags, flags & ~qv_para::content_expected);
 }
 
 void say(qv_process* proc, int32_t n) {

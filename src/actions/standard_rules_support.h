@@ -25,10 +25,6 @@ constexpr int32_t kWrongAction = 2;
 constexpr int32_t kWrongActor = 3;
 constexpr int32_t kWrongContext = 4;
 
-// Bits of paragraph_flags.
-constexpr int32_t kParaCompleted = 1;
-constexpr int32_t kParaContentExpected = 16;
-
 // Text formats of constant texts.
 constexpr int32_t kConstantText = 97;
 

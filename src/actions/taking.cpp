@@ -74,8 +74,8 @@ int32_t qv_ifn_call_U1099(qv_process* proc) {
     we_are(proc, qv_response_source(151), " carrying:");
     if (var(proc, qv_var::response_source_mode) != 0) return 1;
     const int32_t flags = var(proc, qv_var::paragraph_flags);
-    if ((flags & kParaContentExpected) != 0) {
-        set_var(proc, qv_var::paragraph_flags, flags & ~kParaContentExpected);
+    if ((flags & qv_para::content_expected) != 0) {
+        set_var(proc, qv_var::paragraph_flags, flags & ~qv_para::content_expected);
         set_var(proc, qv_var::paragraph_printed, 1);
     }
     new_line(proc);

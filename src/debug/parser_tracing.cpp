@@ -12,7 +12,6 @@ constexpr int32_t kEndOfLine = 15;
 constexpr int32_t kTokenTypeMask = 0x0F;
 constexpr int32_t kAlternativeBit = 0x10;
 constexpr int32_t kVerbFieldByte = 12;
-constexpr int32_t kParagraphContentExpected = 16;
 
 // Token types.
 constexpr int32_t kIllegalToken = 0;
@@ -119,8 +118,8 @@ int32_t qv_ifn_ShowVerbSub(qv_process* proc) {
         new_line(proc);
     }
     const int32_t paragraph_flags = var(proc, qv_var::paragraph_flags);
-    if (paragraph_flags & kParagraphContentExpected) {
-        set_var(proc, qv_var::paragraph_flags, paragraph_flags & ~kParagraphContentExpected);
+    if (paragraph_flags & qv_para::content_expected) {
+        set_var(proc, qv_var::paragraph_flags, paragraph_flags & ~qv_para::content_expected);
         mark_printed(proc);
     }
     return 1;

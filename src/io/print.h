@@ -23,6 +23,15 @@ void qv_opcode_streamnum(qv_process* proc, int32_t n);
 // `what` 1 (on) or 0 (off), or QV_STYLE_TYPE with `what` a type style or a text
 // value naming a style.
 void qv_styling(qv_process* proc, int32_t which, int32_t what);
+
+// The bits of paragraph_flags, the state of the paragraph breaks.
+namespace qv_para {
+constexpr int32_t completed = 1;
+constexpr int32_t prompt_skip = 2;
+constexpr int32_t suppress_prompt_skip = 4;
+constexpr int32_t no_rulebook_breaks = 8;
+constexpr int32_t content_expected = 16;
+}  // namespace qv_para
 constexpr int32_t QV_STYLE_FIXED_PITCH = 1;
 constexpr int32_t QV_STYLE_TYPE = 2;
 // The type styles.

@@ -1,6 +1,7 @@
 // The status window drawn from a table: one line per row, with the texts of three
 // columns at the left edge, in the centre and near the right edge.
 #include "qv_names.h"
+#include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 
@@ -9,13 +10,12 @@ namespace {
 constexpr int32_t kColumnLeft = 107;
 constexpr int32_t kColumnCentre = 108;
 constexpr int32_t kColumnRight = 109;
-constexpr int32_t kContentExpected = 16;
 constexpr int32_t kProblemMemory = 49;
 constexpr int32_t kShortBlockBytes = 8;  // one text's short block
 
 void say_entry(qv_process* proc, int32_t table, int32_t column, int32_t row) {
     set_var(proc, qv_var::paragraph_printed, 1);
-    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~kContentExpected);
+    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~qv_para::content_expected);
     qv_fn_TEXT_TY_Say(proc, qv_fn_TableLookUpEntry(proc, table, column, row));
 }
 

@@ -11,15 +11,6 @@
 #include "runtime/memory.h"
 #include "values/relations.h"   // qv_is_instance
 
-// Paragraph flag bits.
-namespace qv_para {
-constexpr int32_t completed = 1;
-constexpr int32_t prompt_skip = 2;
-constexpr int32_t suppress_prompt_skip = 4;
-constexpr int32_t no_rulebook_breaks = 8;
-constexpr int32_t content_expected = 16;
-}  // namespace qv_para
-
 // List style bits read by the name printers and the grouping helpers.
 namespace qv_ls {
 constexpr int32_t indent = 0x0002;

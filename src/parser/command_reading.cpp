@@ -18,9 +18,6 @@ constexpr int32_t kSetCommandPadEnd = 119;
 
 constexpr int32_t kBlankLineError = 20;
 
-constexpr int32_t kParagraphPromptSkip = 2;
-constexpr int32_t kParagraphSuppressPromptSkip = 4;
-
 constexpr int32_t kTestFrameWords = 4;
 constexpr int32_t kTestCommandNumber = 2;
 
@@ -238,7 +235,7 @@ int32_t qv_ifn_PrintPrompt(qv_process* proc) {
     qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ROMAN);
     const int32_t flags = var(proc, qv_var::paragraph_flags);
     if (var(proc, qv_var::paragraph_printed) != 0 ||
-        ((flags & kParagraphPromptSkip) != 0 && (flags & kParagraphSuppressPromptSkip) == 0))
+        ((flags & qv_para::prompt_skip) != 0 && (flags & qv_para::suppress_prompt_skip) == 0))
         new_line(proc);
     set_var(proc, qv_var::paragraph_printed, 0);
     set_var(proc, qv_var::paragraph_flags, 0);

@@ -7,9 +7,6 @@ using namespace qv_rules;
 
 namespace {
 
-constexpr int32_t kParagraphPromptSkip = 2;
-constexpr int32_t kParagraphSuppressPromptSkip = 4;
-
 int32_t parse_result(qv_process* proc, int32_t k) { return qv_read_word(proc, qv_addr::parse_results, k); }
 int32_t list_word(qv_process* proc, int32_t k) { return qv_read_word(proc, qv_addr::multiple_object_list, k); }
 
@@ -93,7 +90,7 @@ int32_t qv_ifn_GenerateMultipleActions(qv_process* proc) {
     const int32_t original_location = var(proc, qv_var::visible_location);
     for (int32_t k = 1; k <= list_word(proc, 0); ++k) {
         set_var(proc, qv_var::paragraph_flags,
-                var(proc, qv_var::paragraph_flags) | kParagraphPromptSkip | kParagraphSuppressPromptSkip);
+                var(proc, qv_var::paragraph_flags) | qv_para::prompt_skip | qv_para::suppress_prompt_skip);
         set_var(proc, qv_var::paragraph_printed, 0);
         const int32_t item = list_word(proc, k);
         const int32_t action = var(proc, qv_var::current_action);

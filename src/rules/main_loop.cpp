@@ -19,13 +19,13 @@ constexpr int32_t kLookModeUnabbreviated = 2;
 constexpr int32_t kRandomDrawsAtStart = 100;
 
 void clear_no_rulebook_breaks(qv_process* proc) {
-    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~QV_PARA_NO_RULEBOOK_BREAKS);
+    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~qv_para::no_rulebook_breaks);
 }
 
 }  // namespace
 
 int32_t qv_ifn_Main(qv_process* proc) {
-    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) | QV_PARA_NO_RULEBOOK_BREAKS);
+    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) | qv_para::no_rulebook_breaks);
     qv_fn_FollowRulebook(proc, qv_rulebook::startup, 0, 0);
     clear_no_rulebook_breaks(proc);
     for (;;) {

@@ -14,7 +14,6 @@ constexpr int32_t QV_RULE_NO_DECISION = 0;
 constexpr int32_t QV_RULE_DECIDED_INSIDE = 2;
 
 constexpr int32_t QV_EMPTY_RULEBOOK_ID = qv_id_EMPTY_RULEBOOK;
-constexpr int32_t QV_PARA_NO_RULEBOOK_BREAKS = 8;
 
 // The action of a step that is tried for every action.
 constexpr int32_t QV_EVERY_ACTION = -1;

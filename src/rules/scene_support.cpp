@@ -10,7 +10,6 @@ using namespace qv_rules;
 namespace {
 
 constexpr int32_t kRtpPropertyWithoutValue = 11;
-constexpr int32_t kParagraphContentExpected = 16;
 
 int32_t set_recurring(qv_process* proc, int32_t s, int32_t value) {
     const int32_t holder = qv_read_word(proc, qv_addr::kind_property_holders, qv_kind::scene);
@@ -38,7 +37,7 @@ int32_t qv_ifn_call_U1025(qv_process* proc) {
     const int32_t description = qv_fn_GProperty(proc, qv_kind::scene, s, qv_prop::description, 0);
     if (qv_fn_BlkValueCompare(proc, description, qv_addr::text_empty_scene_description) == 0) return 0;
     set_var(proc, qv_var::paragraph_printed, 1);
-    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~kParagraphContentExpected);
+    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~qv_para::content_expected);
     const int32_t saved_self = var(proc, qv_var::self);
     set_var(proc, qv_var::self, s);
     say_value(proc, description);

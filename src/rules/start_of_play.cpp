@@ -21,8 +21,6 @@ constexpr int32_t kStoryTitle = qv_addr::banner_text_values;
 constexpr int32_t kStoryHeadline = qv_addr::banner_text_values + 8;
 constexpr int32_t kStoryAuthor = qv_addr::banner_text_values + 16;
 
-constexpr int32_t kParagraphContentExpected = 16;
-
 int32_t start_word(qv_process* proc, int32_t k) { return qv_read_word(proc, qv_addr::start_of_play_record, k); }
 
 }  // namespace
@@ -57,7 +55,7 @@ int32_t qv_ifn_POSITION_PLAYER_IN_MODEL_R(qv_process* proc) {
 int32_t qv_ifn_call_U997(qv_process* proc) {
     trace_rule(proc, qv_id_call_U997);
     set_var(proc, qv_var::paragraph_printed, 1);
-    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~kParagraphContentExpected);
+    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~qv_para::content_expected);
     qv_fn_Banner(proc);
     return 0;
 }

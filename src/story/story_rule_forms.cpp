@@ -10,7 +10,6 @@
 namespace qv_story_rule {
 
 namespace {
-constexpr int32_t kContentExpected = 16;
 constexpr int32_t kOutcomeSuccess = 1;
 constexpr int32_t kOutcomeFailure = 2;
 }  // namespace
@@ -37,7 +36,7 @@ bool players_action(qv_process* proc, int32_t action) {
 void mark_printed(qv_process* proc) {
     set_var(proc, qv_var::paragraph_printed, 1);
     const int32_t flags = var(proc, qv_var::paragraph_flags);
-    if ((flags & kContentExpected) != 0) set_var(proc, qv_var::paragraph_flags, flags & ~kContentExpected);
+    if ((flags & qv_para::content_expected) != 0) set_var(proc, qv_var::paragraph_flags, flags & ~qv_para::content_expected);
 }
 
 void say(qv_process* proc, const char* text) {

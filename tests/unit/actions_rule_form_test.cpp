@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actions/actions_rule_form.h"
+#include "io/print.h"
 #include "language/response_source.h"
 #include "language_fixture.h"
 #include "qv_routines.h"
@@ -121,11 +122,11 @@ TEST(StandardActionResponses, TextsWithoutANamedObject) {
         p.set_var(qv_var::story_tense, c.tense);
         p.subject_reset_by_machinery();
         p.set_var(qv_var::paragraph_printed, 0);
-        p.set_var(qv_var::paragraph_flags, QV_PARA_CONTENT_EXPECTED);
+        p.set_var(qv_var::paragraph_flags, qv_para::content_expected);
         RUN_OR_SKIP(p, text, EXPECT_EQ(qv_call_0(p, p.text_fid(c.response)), 1));
         EXPECT_EQ(text, c.text) << c.response << " tense " << c.tense;
         EXPECT_EQ(p.var(qv_var::paragraph_printed), 1) << c.response;
-        EXPECT_EQ(p.var(qv_var::paragraph_flags) & QV_PARA_CONTENT_EXPECTED, 0) << c.response;
+        EXPECT_EQ(p.var(qv_var::paragraph_flags) & qv_para::content_expected, 0) << c.response;
     }
     // "comes" in every tense but the past.
     for (int32_t tense : {3, 4, 5}) {

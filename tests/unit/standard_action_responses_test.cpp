@@ -136,11 +136,11 @@ TEST(StandardActionResponses, TextsAboutTheNounAgreeWithIt) {
 
 TEST(StandardActionResponses, InventoryHeadingEndsItsOwnLine) {
     responses_process p;
-    p.set_var(qv_var::paragraph_flags, qv_act::kParaContentExpected);
+    p.set_var(qv_var::paragraph_flags, qv_para::content_expected);
     p.set_var(qv_var::paragraph_printed, 0);
     EXPECT_EQ(p.text(qv_xfn_call_U1099), "You are carrying:\n");
     EXPECT_EQ(p.var(qv_var::paragraph_printed), 1);
-    EXPECT_EQ(p.var(qv_var::paragraph_flags) & qv_act::kParaContentExpected, 0);
+    EXPECT_EQ(p.var(qv_var::paragraph_flags) & qv_para::content_expected, 0);
 }
 
 TEST(StandardActionResponses, SourceModePrintsTheQuotedSourceOnly) {
