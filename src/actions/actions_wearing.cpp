@@ -1,14 +1,13 @@
 // Wearing and taking off clothing, and the parser's preference for worn things as
 // what TAKE OFF means.
 #include "actions/actions_rule_form.h"
+#include "rules/rulebooks.h"
 #include "values/block_values.h"
 #include "qv_names.h"
 
 using namespace qv_rule_form;
 
 namespace {
-
-constexpr int32_t kOutcomeSuccess = 1;
 
 bool not_clothing(qv_process* proc) {
     const int32_t n = noun(proc);
@@ -80,6 +79,6 @@ int32_t qv_ifn_call_U1570(qv_process* proc) {
     }
     set_var(proc, qv_var::self, n);
     trace_applies(proc, qv_id_call_U1570);
-    qv_fn_RecordRuleOutcome(proc, kOutcomeSuccess, qv_kind::rulebook_outcome, qv_text::it_is_very_likely);
+    qv_fn_RecordRuleOutcome(proc, QV_OUTCOME_SUCCESS, qv_kind::rulebook_outcome, qv_text::it_is_very_likely);
     return 1;
 }

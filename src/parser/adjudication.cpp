@@ -126,7 +126,7 @@ int32_t decide_all_includes(qv_process* proc, int32_t o) {
     qv_fn_BeginActivity(proc, qv_activity::deciding_whether_all_includes, o);
     int32_t verdict = 0;
     if (qv_fn_ForActivity(proc, qv_activity::deciding_whether_all_includes, o) != 0)
-        verdict = outcome_word(proc) == kOutcomeSuccess ? 1 : 2;
+        verdict = outcome_word(proc) == QV_OUTCOME_SUCCESS ? 1 : 2;
     qv_fn_EndActivity(proc, qv_activity::deciding_whether_all_includes, o);
     return verdict;
 }
@@ -513,7 +513,7 @@ int32_t qv_ifn_CheckDPMR(qv_process* proc) {
     const int32_t rule = qv_fn_FollowRulebook(proc, qv_rulebook::does_the_player_mean, 0, 0);
     set_var(proc, qv_var::action_input_1, saved_1);
     set_var(proc, qv_var::action_input_2, saved_2);
-    if (rule == 0 || outcome_word(proc) != kOutcomeSuccess) return 2;
+    if (rule == 0 || outcome_word(proc) != QV_OUTCOME_SUCCESS) return 2;
     switch (qv_read_word(proc, qv_addr::latest_rule_result, 2)) {
     case qv_text::it_is_very_likely: return 4;
     case qv_text::it_is_likely: return 3;

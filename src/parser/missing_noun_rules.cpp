@@ -27,7 +27,7 @@ bool rule_applies(qv_process* proc, int32_t rule, int32_t action) {
 
 int32_t take_surroundings(qv_process* proc) {
     set_var(proc, qv_var::noun, qv_fn_TouchabilityCeiling(proc, var(proc, qv_var::player)));
-    qv_fn_RecordRuleOutcome(proc, kOutcomeSuccess, 0, 0);
+    qv_fn_RecordRuleOutcome(proc, QV_OUTCOME_SUCCESS, 0, 0);
     return 1;
 }
 
@@ -51,7 +51,7 @@ int32_t qv_ifn_call_U1036(qv_process* proc) {
     qv_say_step(proc);
     qv_fn_TEXT_TY_Say(proc, qv_response::call_U1036_A);
     new_line(proc);
-    qv_fn_RecordRuleOutcome(proc, kOutcomeSuccess, 0, 0);
+    qv_fn_RecordRuleOutcome(proc, QV_OUTCOME_SUCCESS, 0, 0);
     return 1;
 }
 

@@ -289,7 +289,7 @@ int32_t qv_ifn_NounDomain(qv_process* proc, int32_t domain1, int32_t domain2, in
         if (plural_wanted(proc) && context >= 0 && context <= 6) {
             qv_fn_BeginActivity(proc, qv_activity::deciding_whether_all_includes, chosen);
             const bool excluded = qv_fn_ForActivity(proc, qv_activity::deciding_whether_all_includes, chosen) != 0 &&
-                                  outcome_word(proc) == kOutcomeFailure;
+                                  outcome_word(proc) == QV_OUTCOME_FAILURE;
             qv_fn_EndActivity(proc, qv_activity::deciding_whether_all_includes, chosen);
             if (excluded) return 0;
         }

@@ -13,6 +13,7 @@
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
+#include "rules/rulebooks.h"
 
 namespace qv_parse {
 
@@ -71,10 +72,6 @@ int32_t dictionary_lookup(qv_process* proc, const char* key);
 // Helpers of the token parser, the noun domain, adjudication, word matching,
 // descriptors and the object-name parsers.
 namespace qv_parse {
-// Property records.
-
-// Classes and fixed objects.
-
 // Token result codes.
 constexpr int32_t kEndOfLine = 15;
 
@@ -118,8 +115,6 @@ inline int32_t match_class(qv_process* proc, int32_t i) { return qv_read_word(pr
 inline int32_t multi_count(qv_process* proc) { return qv_read_word(proc, qv_addr::multiple_object_list, 0); }
 
 // Outcomes.
-constexpr int32_t kOutcomeSuccess = 1;
-constexpr int32_t kOutcomeFailure = 2;
 inline int32_t outcome_word(qv_process* proc) { return qv_read_word(proc, qv_addr::latest_rule_result, 0); }
 
 // The all-words, the connectives and the player's own words.

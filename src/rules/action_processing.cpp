@@ -8,7 +8,6 @@ using namespace qv_rules;
 
 namespace {
 
-
 int32_t row_word(qv_process* proc, int32_t row, int32_t k) { return qv_read_word(proc, qv_addr::action_data, row + k); }
 
 int32_t current_row(qv_process* proc) { return qv_fn_FindAction(proc, -1); }
@@ -111,7 +110,7 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
             qv_print_C_string(proc, "]");
             new_line(proc);
             set_var(proc, qv_var::paragraph_printed, 1);
-            qv_write_word(proc, qv_addr::latest_rule_result, 0, kOutcomeFailure);
+            qv_write_word(proc, qv_addr::latest_rule_result, 0, QV_OUTCOME_FAILURE);
         }
     } else {
         if (meta)
@@ -119,16 +118,16 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
         else
             follow(proc, qv_rulebook::action_processing);
         int32_t o = outcome_word(proc);
-        if (o != kOutcomeSuccess && o != kOutcomeFailure) o = kOutcomeNone;
-        result = o == kOutcomeSuccess ? 1 : 0;
+        if (o != QV_OUTCOME_SUCCESS && o != QV_OUTCOME_FAILURE) o = QV_OUTCOME_NONE;
+        result = o == QV_OUTCOME_SUCCESS ? 1 : 0;
         set_var(proc, qv_var::action_depth, var(proc, qv_var::action_depth) - 1);
         if (tracing) {
             qv_print_C_string(proc, "[");
             print_action_line(proc, captured, 1);
             qv_print_C_string(proc, " - ");
-            if (o == kOutcomeSuccess)
+            if (o == QV_OUTCOME_SUCCESS)
                 qv_print_C_string(proc, "succeeded");
-            else if (o == kOutcomeFailure)
+            else if (o == QV_OUTCOME_FAILURE)
                 print_failed_by();
             else
                 qv_print_C_string(proc, "ended without result");
@@ -137,7 +136,7 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
             set_var(proc, qv_var::paragraph_printed, 1);
             qv_write_word(proc, qv_addr::latest_rule_result, 0, o);
         }
-        if (o == kOutcomeSuccess) qv_fn_UpdateActionBitmap(proc);
+        if (o == QV_OUTCOME_SUCCESS) qv_fn_UpdateActionBitmap(proc);
     }
 
     destroy_frames();
@@ -155,7 +154,7 @@ int32_t qv_ifn_GenericVerbSub(qv_process* proc, int32_t check, int32_t carry_out
     qv_write_word(proc, sar, 3, carry_out);
     qv_write_word(proc, sar, 4, report);
     follow(proc, qv_rulebook::specific_action_processing, 0, 1);
-    if (outcome_word(proc) == kOutcomeFailure && var(proc, qv_var::action_converted) == 1)
+    if (outcome_word(proc) == QV_OUTCOME_FAILURE && var(proc, qv_var::action_converted) == 1)
         qv_fn_RulebookSucceeds(proc, 0, 0);
     set_var(proc, qv_var::action_converted, qv_pull(proc));
     return 1;

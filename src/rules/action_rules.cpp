@@ -12,8 +12,6 @@ using namespace qv_rules;
 
 namespace {
 
-
-
 int32_t requirement_bits(qv_process* proc) {
     const int32_t row = qv_fn_FindAction(proc, -1);
     return row == 0 ? -1 : qv_read_word(proc, qv_addr::action_data, row + 1);
@@ -65,7 +63,7 @@ int32_t qv_ifn_BASIC_VISIBILITY_R(qv_process* proc) {
     if (var(proc, qv_var::action_requester) != 0) return 0;
     if (qv_fn_TestActionMask(proc, qv_action_data::needs_light) == 0) return 0;
     if (var(proc, qv_var::actor) != var(proc, qv_var::player)) return 0;
-    if (follow(proc, qv_rulebook::visibility) == 0 || outcome_word(proc) != kOutcomeSuccess) return 0;
+    if (follow(proc, qv_rulebook::visibility) == 0 || outcome_word(proc) != QV_OUTCOME_SUCCESS) return 0;
     qv_fn_BeginActivity(proc, qv_activity::printing_a_refusal_to_act_in_the_dark, 0);
     if (qv_fn_ForActivity(proc, qv_activity::printing_a_refusal_to_act_in_the_dark, 0) == 0) {
         qv_fn_BASIC_VISIBILITY_RM(proc, 'A', 0, 0);
@@ -108,7 +106,7 @@ int32_t qv_ifn_REQUESTED_ACTIONS_REQUIRE_R(qv_process* proc) {
     qv_push(proc, var(proc, qv_var::paragraph_printed));
     set_var(proc, qv_var::paragraph_printed, 0);
     const int32_t rule = follow(proc, qv_rulebook::persuasion);
-    if (outcome_word(proc) == kOutcomeSuccess) {
+    if (outcome_word(proc) == QV_OUTCOME_SUCCESS) {
         set_var(proc, qv_var::paragraph_printed, qv_pull(proc));
         return 0;
     }
@@ -152,7 +150,7 @@ int32_t qv_ifn_call_U1013(qv_process* proc) {
     const int32_t rule = follow(proc, qv_read_word(proc, qv_addr::memory_stack, k));
     if (rule == 0) return 0;
     set_var(proc, qv_var::deciding_rule, rule);
-    if (outcome_word(proc) == kOutcomeSuccess)
+    if (outcome_word(proc) == QV_OUTCOME_SUCCESS)
         qv_fn_RulebookSucceeds(proc, 0, 0);
     else
         qv_fn_RulebookFails(proc, 0, 0);

@@ -9,6 +9,11 @@
 #include "qv_rulebooks.h"
 #include "runtime/process.h"
 
+// Outcomes in word 0 of latest_rule_result.
+constexpr int32_t QV_OUTCOME_NONE = 0;
+constexpr int32_t QV_OUTCOME_SUCCESS = 1;
+constexpr int32_t QV_OUTCOME_FAILURE = 2;
+
 // Decision codes of rule routines.
 constexpr int32_t QV_RULE_NO_DECISION = 0;
 constexpr int32_t QV_RULE_DECIDED_INSIDE = 2;

@@ -13,6 +13,7 @@
 #include "qv_routines.h"
 #include "qv_responses.h"
 #include "qv_rulebooks.h"
+#include "rules/rulebooks.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 
@@ -20,11 +21,6 @@ namespace qv_rules {
 
 // Action ids.
 constexpr int32_t kFirstFakeAction = 4096;
-
-// Outcomes in word 0 of the latest rule result.
-constexpr int32_t kOutcomeNone = 0;
-constexpr int32_t kOutcomeSuccess = 1;
-constexpr int32_t kOutcomeFailure = 2;
 
 // Calls routine `id` with any number of arguments up to the dispatcher's ten.
 inline int32_t call(qv_process* proc, int32_t id, std::initializer_list<int32_t> args) {

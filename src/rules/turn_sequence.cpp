@@ -20,7 +20,7 @@ void set_action_var(qv_process* proc, int32_t k, int32_t v) {
     qv_write_word(proc, qv_addr::memory_stack, qv_fn_MstVO(proc, qv_rulebook::specific_action_processing, k), v);
 }
 
-bool outcome_is_success(qv_process* proc) { return qv_read_word(proc, qv_addr::latest_rule_result, 0) == 1; }
+bool outcome_is_success(qv_process* proc) { return qv_read_word(proc, qv_addr::latest_rule_result, 0) == QV_OUTCOME_SUCCESS; }
 
 }  // namespace
 

@@ -6,13 +6,9 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "rules/rulebooks.h"
 
 namespace qv_story_rule {
-
-namespace {
-constexpr int32_t kOutcomeSuccess = 1;
-constexpr int32_t kOutcomeFailure = 2;
-}  // namespace
 
 bool guard(qv_process* proc, int32_t rule, bool holds, int32_t reason) {
     if (holds) return true;
@@ -71,12 +67,12 @@ void try_action(qv_process* proc, int32_t action, int32_t noun, int32_t second) 
 }
 
 int32_t fail(qv_process* proc) {
-    qv_fn_RecordRuleOutcome(proc, kOutcomeFailure, 0, 0);
+    qv_fn_RecordRuleOutcome(proc, QV_OUTCOME_FAILURE, 0, 0);
     return 1;
 }
 
 int32_t succeed(qv_process* proc) {
-    qv_fn_RecordRuleOutcome(proc, kOutcomeSuccess, 0, 0);
+    qv_fn_RecordRuleOutcome(proc, QV_OUTCOME_SUCCESS, 0, 0);
     return 1;
 }
 

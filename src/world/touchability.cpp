@@ -19,7 +19,7 @@ int32_t outcome(qv_process* proc) { return qv_read_word(proc, qv_addr::latest_ru
 // Follows rulebook rb about parameter; true when a rule decided with failure.
 bool refused(qv_process* proc, int32_t rb, int32_t parameter, int32_t no_breaks) {
     return qv_fn_FollowRulebook(proc, rb, parameter, no_breaks) != 0 &&
-           outcome(proc) == qv_world::outcome_failure;
+           outcome(proc) == QV_OUTCOME_FAILURE;
 }
 
 // Whether a refusal may be printed: the player reaches, as the actor, and the test
@@ -67,7 +67,7 @@ int32_t qv_ifn_ObjectIsUntouchable(qv_process* proc, int32_t o, int32_t silent, 
     set_var(proc, qv_var::actor, person);
 
     const int32_t decided = qv_fn_FollowRulebook(proc, qv_rulebook::accessibility, 0, 1);
-    const int32_t result = decided != 0 && outcome(proc) != qv_world::outcome_success ? 1 : 0;
+    const int32_t result = decided != 0 && outcome(proc) != QV_OUTCOME_SUCCESS ? 1 : 0;
 
     set_var(proc, qv_var::actor, qv_pull(proc));
     if (var(proc, qv_var::paragraph_printed) == 0) set_var(proc, qv_var::paragraph_printed, saved_printed);

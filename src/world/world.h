@@ -9,6 +9,7 @@
 #include "runtime/properties.h"
 #include "qv_names.h"
 #include "qv_rulebooks.h"
+#include "rules/rulebooks.h"
 
 namespace qv_world {
 
@@ -18,10 +19,6 @@ constexpr int32_t direction_count = 12;
 
 // Word 4 of the start-of-play record: set once the player has been positioned.
 constexpr int32_t positioned_word = 4;
-
-// Outcome words of latest_rule_result.
-constexpr int32_t outcome_success = 1;
-constexpr int32_t outcome_failure = 2;
 
 }  // namespace qv_world
 
