@@ -11,6 +11,7 @@
 #include "runtime/objects.h"
 #include "runtime/properties.h"
 #include "qv_names.h"
+#include "language/trace_reasons.h"
 
 namespace qv_actions {
 
@@ -18,11 +19,6 @@ using qv_rules::call;
 using qv_rules::new_line;
 
 constexpr int32_t kLastObject = 206;
-
-// Reasons of a "does not apply" rule-tracing line.
-constexpr int32_t kWrongAction = 2;
-constexpr int32_t kWrongActor = 3;
-constexpr int32_t kWrongContext = 4;
 
 // Writes 0 into the outcome word of the latest rule result.
 inline void clear_outcome(qv_process* proc) { qv_write_word(proc, qv_addr::latest_rule_result, 0, 0); }
@@ -42,7 +38,7 @@ inline void trace_not(qv_process* proc, int32_t rule, int32_t reason) {
 // The opening of a rule written for the player: true when it applies.
 inline bool for_player(qv_process* proc, int32_t rule) {
     if (var(proc, qv_var::actor) != var(proc, qv_var::player)) {
-        trace_not(proc, rule, kWrongActor);
+        trace_not(proc, rule, qv_trace::wrong_actor);
         return false;
     }
     trace_applies(proc, rule);
@@ -53,7 +49,7 @@ inline bool for_player(qv_process* proc, int32_t rule) {
 // to the noun.
 inline bool for_any_actor(qv_process* proc, int32_t rule) {
     if (var(proc, qv_var::action_requester) != 0) {
-        trace_not(proc, rule, kWrongAction);
+        trace_not(proc, rule, qv_trace::wrong_action);
         return false;
     }
     set_var(proc, qv_var::self, var(proc, qv_var::noun));

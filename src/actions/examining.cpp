@@ -27,11 +27,11 @@ bool described(qv_process* proc, int32_t x) { return !has(proc, x, qv_prop::unde
 bool applies_for_player_with(qv_process* proc, int32_t rule, bool extra) {
     const int32_t level = var(proc, qv_var::rule_tracing_level);
     if (!actor_is_player(proc) || !extra) {
-        if (level >= 2) trace(proc, rule, kWrongAction);
+        if (level >= 2) trace(proc, rule, qv_trace::wrong_action);
         return false;
     }
     set_var(proc, qv_var::self, noun(proc));
-    if (level >= 1) trace(proc, rule, kApplies);
+    if (level >= 1) trace(proc, rule, qv_trace::applies);
     return true;
 }
 

@@ -66,11 +66,11 @@ int32_t qv_ifn_kernel1_U1(qv_process* proc) {
     const int32_t rule = qv_id_call_U1251;
     const int32_t level = var(proc, qv_var::rule_tracing_level);
     if (var(proc, qv_var::current_action) != qv_action::going) {
-        if (level >= 2) trace(proc, rule, kWrongAction);
+        if (level >= 2) trace(proc, rule, qv_trace::wrong_action);
         return 0;
     }
     set_var(proc, qv_var::self, noun(proc));
-    if (level >= 1) trace(proc, rule, kApplies);
+    if (level >= 1) trace(proc, rule, qv_trace::applies);
     set_going_var(proc, qv_action_data::thing_gone_with, var(proc, qv_var::pushed_thing));
     set_going_var(proc, qv_action_data::room_gone_from, location_of(proc, actor(proc)));
     const int32_t c = container_of(proc, actor(proc));
@@ -91,11 +91,11 @@ int32_t qv_ifn_call_U1252(qv_process* proc) {
         holds = is(proc, chaise, qv_class::supporter);
     }
     if (!holds) {
-        if (level >= 2) trace(proc, rule, kWrongAction);
+        if (level >= 2) trace(proc, rule, qv_trace::wrong_action);
         return 0;
     }
     set_var(proc, qv_var::self, noun(proc));
-    if (level >= 1) trace(proc, rule, kApplies);
+    if (level >= 1) trace(proc, rule, qv_trace::applies);
     if (actor_is_player(proc)) {
         set_called(proc, 0, chaise);
         say(proc, 197);

@@ -33,7 +33,7 @@ void mention(qv_process* proc, int32_t o) { write_gprop(proc, o, qv_prop::mentio
 // The opening of a paragraph rule whose item must be of kind `k`.
 bool item_of_kind(qv_process* proc, int32_t rule, int32_t k) {
     if (!of_kind(proc, item(proc), k)) {
-        trace_not(proc, rule, kWrongAction);
+        trace_not(proc, rule, qv_trace::wrong_action);
         return false;
     }
     trace_applies(proc, rule);

@@ -63,7 +63,7 @@ int32_t action_row(qv_process* proc, int32_t a) {
 int32_t qv_ifn_call_U1393(qv_process* proc) {
     const int32_t rule = qv_id_call_U1393;
     if (var(proc, qv_var::current_action) != qv_action::looking) {
-        trace_not(proc, rule, kWrongAction);
+        trace_not(proc, rule, qv_trace::wrong_action);
         return 0;
     }
     set_var(proc, qv_var::self, var(proc, qv_var::noun));

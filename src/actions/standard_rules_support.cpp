@@ -11,11 +11,11 @@ void trace(qv_process* proc, int32_t rule, int32_t reason) { qv_fn_DB_Rule(proc,
 bool applies_for_any_actor(qv_process* proc, int32_t rule, bool extra) {
     const int32_t level = var(proc, qv_var::rule_tracing_level);
     if (var(proc, qv_var::action_requester) != 0 || !extra) {
-        if (level >= 2) trace(proc, rule, kWrongAction);
+        if (level >= 2) trace(proc, rule, qv_trace::wrong_action);
         return false;
     }
     set_var(proc, qv_var::self, noun(proc));
-    if (level >= 1) trace(proc, rule, kApplies);
+    if (level >= 1) trace(proc, rule, qv_trace::applies);
     return true;
 }
 
@@ -25,7 +25,7 @@ bool applies_for_player(qv_process* proc, int32_t rule, int32_t reason, bool ext
         if (level >= 2) trace(proc, rule, reason);
         return false;
     }
-    if (level >= 1) trace(proc, rule, kApplies);
+    if (level >= 1) trace(proc, rule, qv_trace::applies);
     return true;
 }
 

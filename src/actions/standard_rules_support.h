@@ -16,14 +16,9 @@
 #include "runtime/objects.h"
 #include "runtime/process.h"
 #include "runtime/properties.h"
+#include "language/trace_reasons.h"
 
 namespace qv_act {
-
-// Reasons of the rule-tracing line.
-constexpr int32_t kApplies = 0;
-constexpr int32_t kWrongAction = 2;
-constexpr int32_t kWrongActor = 3;
-constexpr int32_t kWrongContext = 4;
 
 // Text formats of constant texts.
 constexpr int32_t kConstantText = 97;
@@ -48,7 +43,7 @@ void trace(qv_process* proc, int32_t rule, int32_t reason);
 // setting self to the noun. `extra` is a further condition of applying.
 bool applies_for_any_actor(qv_process* proc, int32_t rule, bool extra = true);
 // The prologue of a rule for the player only (self is left alone).
-bool applies_for_player(qv_process* proc, int32_t rule, int32_t reason = kWrongActor, bool extra = true);
+bool applies_for_player(qv_process* proc, int32_t rule, int32_t reason = qv_trace::wrong_actor, bool extra = true);
 
 // The say step: paragraph_printed := 1, content-expected bit cleared.
 void say_step(qv_process* proc);

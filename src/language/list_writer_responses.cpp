@@ -15,15 +15,13 @@
 #include "runtime/properties.h"
 #include "language/responses.h"
 #include "qv_responses.h"
+#include "language/trace_reasons.h"
 
 namespace {
 
 // The value of the list writer internal rule's response A; B to Y follow every
 // 16 bytes.
 constexpr int32_t value_of(int32_t k) { return qv_response::LIST_WRITER_INTERNAL_R_A + 16 * k; }
-// The reason given in the trace line of a rule whose object test fails.
-constexpr int32_t QV_RULE_WRONG_ACTION = 2;
-
 bool source_mode(qv_process* proc) { return qv_read_variable(proc, qv_var::response_source_mode) != 0; }
 
 void quoted_source(qv_process* proc, const char* source) {
@@ -96,7 +94,7 @@ int32_t qv_ifn_call_U1026(qv_process* proc) {
             qv_write_prop_value(proc, item, qv_prop::mentioned, 1);
         return 0;
     }
-    if (tracing > 1) qv_fn_DB_Rule(proc, rule, 0, QV_RULE_WRONG_ACTION);
+    if (tracing > 1) qv_fn_DB_Rule(proc, rule, 0, qv_trace::wrong_action);
     return 0;
 }
 
@@ -106,7 +104,7 @@ int32_t qv_ifn_call_U1027(qv_process* proc) {
     const int32_t item = qv_read_variable(proc, qv_var::rulebook_parameter);
     const int32_t tracing = qv_read_variable(proc, qv_var::rule_tracing_level);
     if (!qv_ofclass(proc, item, qv_class::thing)) {
-        if (tracing > 1) qv_fn_DB_Rule(proc, rule, 0, QV_RULE_WRONG_ACTION);
+        if (tracing > 1) qv_fn_DB_Rule(proc, rule, 0, qv_trace::wrong_action);
         return 0;
     }
     if (tracing != 0) qv_fn_DB_Rule(proc, rule, 0, 0);

@@ -6,6 +6,7 @@
 #include "values/block_values.h"
 #include "qv_names.h"
 #include "qv_rulebooks.h"
+#include "language/trace_reasons.h"
 
 using namespace qv_parse;
 
@@ -526,16 +527,14 @@ int32_t qv_ifn_CheckDPMR(qv_process* proc) {
 // Very unlikely to mean taking what's already carried.
 int32_t qv_ifn_call_U1024(qv_process* proc) {
     const int32_t tracing_level = var(proc, qv_var::rule_tracing_level);
-    constexpr int32_t kReasonActor = 3;
-    constexpr int32_t kReasonContext = 4;
     if (var(proc, qv_var::actor) != var(proc, qv_var::player)) {
-        if (tracing_level > 1) qv_fn_DB_Rule(proc, qv_id_call_U1024, 0, kReasonActor);
+        if (tracing_level > 1) qv_fn_DB_Rule(proc, qv_id_call_U1024, 0, qv_trace::wrong_actor);
         return 0;
     }
     const int32_t noun = var(proc, qv_var::noun);
     if (qv_ofclass(proc, noun, qv_class::thing) == 0 ||
         qv_fn_CarrierOf(proc, noun) != var(proc, qv_var::actor)) {
-        if (tracing_level > 1) qv_fn_DB_Rule(proc, qv_id_call_U1024, 0, kReasonContext);
+        if (tracing_level > 1) qv_fn_DB_Rule(proc, qv_id_call_U1024, 0, qv_trace::wrong_context);
         return 0;
     }
     if (tracing_level != 0) qv_fn_DB_Rule(proc, qv_id_call_U1024, 0, 0);

@@ -7,6 +7,7 @@
 #include "parser/parser_support.h"
 #include "values/block_values.h"
 #include "qv_names.h"
+#include "language/trace_reasons.h"
 
 using namespace qv_parse;
 
@@ -281,9 +282,6 @@ int32_t qv_ifn_CantSee(qv_process* proc) {
 // Deciding whether all includes: the five exclusion rules.
 namespace {
 
-constexpr int32_t kReasonAction = 2;
-constexpr int32_t kReasonContext = 4;
-
 bool action_in(qv_process* proc, std::initializer_list<int32_t> actions) {
     const int32_t a = var(proc, qv_var::current_action);
     for (int32_t x : actions)
@@ -298,11 +296,11 @@ int32_t exclusion_rule(qv_process* proc, int32_t rule, std::initializer_list<int
     const int32_t tracing_level = var(proc, qv_var::rule_tracing_level);
     const int32_t o = var(proc, qv_var::rulebook_parameter);
     if (var(proc, qv_var::actor) != var(proc, qv_var::player) || !action_in(proc, actions)) {
-        if (tracing_level > 1) qv_fn_DB_Rule(proc, rule, 0, kReasonContext);
+        if (tracing_level > 1) qv_fn_DB_Rule(proc, rule, 0, qv_trace::wrong_context);
         return 0;
     }
     if (!test(o)) {
-        if (tracing_level > 1) qv_fn_DB_Rule(proc, rule, 0, kReasonAction);
+        if (tracing_level > 1) qv_fn_DB_Rule(proc, rule, 0, qv_trace::wrong_action);
         return 0;
     }
     if (tracing_level != 0) qv_fn_DB_Rule(proc, rule, 0, 0);

@@ -295,7 +295,7 @@ int32_t qv_ifn_call_U2908(qv_process* proc) {
 
 // Every turn while Tobrin is blinded and the player is not in the car.
 int32_t qv_ifn_call_U2909(qv_process* proc) {
-    if (!blinded(proc, qv_obj::tobrin_quillane) || player_in_car(proc)) return not_applicable(proc, qv_id_call_U2909, kReasonContext);
+    if (!blinded(proc, qv_obj::tobrin_quillane) || player_in_car(proc)) return not_applicable(proc, qv_id_call_U2909, qv_trace::wrong_context);
     applies(proc, qv_id_call_U2909);
     mark_printed(proc);
     style(proc, QV_TYPE_ITALIC);

@@ -9,10 +9,10 @@
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"
+#include "language/trace_reasons.h"
 
 namespace {
 
-constexpr int32_t kReasonWrongAction = 2;
 constexpr int32_t kFirstObject = 2;
 constexpr int32_t kLastObject = 206;
 
@@ -37,7 +37,7 @@ int32_t qv_ifn_call_U2536(qv_process* proc) {
     }
     if (!applies) {
         if (var(proc, qv_var::rule_tracing_level) > 1)
-            qv_fn_DB_Rule(proc, qv_id_call_U2536, 0, kReasonWrongAction);
+            qv_fn_DB_Rule(proc, qv_id_call_U2536, 0, qv_trace::wrong_action);
         return 0;
     }
     qv_write_variable(proc, qv_var::self, var(proc, qv_var::noun));

@@ -42,7 +42,7 @@ bool chance_one_in(qv_process* proc, int32_t n) {
 // A sighting of one of the three bands below the threshold.
 int32_t band_sighting(qv_process* proc, int32_t rule, bool in_band, int32_t chance, int32_t text) {
     const bool holds = in_band && chance_one_in(proc, chance) && senior_unflagged(proc) && player_outdoors(proc);
-    if (!guard(proc, rule, holds, wrong_context)) return 0;
+    if (!guard(proc, rule, holds, qv_trace::wrong_context)) return 0;
     applies(proc, rule);
     qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ITALIC);
     qv_call_0(proc, text);
@@ -112,7 +112,7 @@ int32_t qv_ifn_call_U2502(qv_process* proc) {
     const int32_t rule = qv_id_call_U2502;
     const bool holds = var(proc, qv_var::score) >= var(proc, qv_var::threshold) && player_outdoors(proc) &&
                        senior_unflagged(proc) && player_outdoors(proc);
-    if (!guard(proc, rule, holds, wrong_context)) return 0;
+    if (!guard(proc, rule, holds, qv_trace::wrong_context)) return 0;
     applies(proc, rule);
     if (chance_one_in(proc, 3)) {
         qv_fn_MoveObject(proc, qv_obj::woolgrim_senior, qv_fn_LocationOf(proc, var(proc, qv_var::player)), 0, 0);

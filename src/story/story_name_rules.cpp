@@ -25,7 +25,7 @@ int32_t printed_name(qv_process* proc, int32_t object) {
 
 // Says the printed name of self, then omits contents in listing.
 int32_t bare_name_rule(qv_process* proc, int32_t rule, bool holds) {
-    if (!guard(proc, rule, holds, wrong_action)) return 0;
+    if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
     applies(proc, rule);
     mark_printed(proc);
     const int32_t self = var(proc, qv_var::self);
@@ -75,7 +75,7 @@ int32_t qv_ifn_call_U2420(qv_process* proc) {
 int32_t qv_ifn_kernel1_U5(qv_process* proc) {
     const int32_t rule = qv_id_call_U2420;
     const int32_t room = parameter(proc);
-    if (!guard(proc, rule, qv_ofclass(proc, room, qv_class::room) != 0, wrong_action)) return 0;
+    if (!guard(proc, rule, qv_ofclass(proc, room, qv_class::room) != 0, qv_trace::wrong_action)) return 0;
     applies(proc, rule);
     mark_printed(proc);
     int32_t name = printed_name(proc, room);

@@ -15,14 +15,9 @@
 #include "runtime/properties.h"
 #include "rules/action_data.h"
 #include "rules/rules_support.h"
+#include "language/trace_reasons.h"
 
 namespace qv_story {
-
-// Trace reasons of a rule that does not apply.
-constexpr int32_t kReasonApplies = 0;
-constexpr int32_t kReasonAction = 2;
-constexpr int32_t kReasonActor = 3;
-constexpr int32_t kReasonContext = 4;
 
 // Values of the story kinds posture and concealment.
 constexpr int32_t kUpright = 1;
@@ -46,14 +41,14 @@ inline bool doing_something_to(qv_process* proc, int32_t o) {
 }
 
 // A rule that does not apply: the does-not-apply line at tracing level 2; 0.
-inline int32_t not_applicable(qv_process* proc, int32_t rule, int32_t reason = kReasonAction) {
+inline int32_t not_applicable(qv_process* proc, int32_t rule, int32_t reason = qv_trace::wrong_action) {
     if (var(proc, qv_var::rule_tracing_level) > 1) qv_fn_DB_Rule(proc, rule, 0, reason);
     return 0;
 }
 
 // The applies line, when tracing is on.
 inline void applies(qv_process* proc, int32_t rule) {
-    if (var(proc, qv_var::rule_tracing_level) != 0) qv_fn_DB_Rule(proc, rule, 0, kReasonApplies);
+    if (var(proc, qv_var::rule_tracing_level) != 0) qv_fn_DB_Rule(proc, rule, 0, qv_trace::applies);
 }
 
 // An action rule that applies: self becomes the noun, then the applies line.
