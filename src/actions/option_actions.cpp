@@ -2,6 +2,7 @@
 // score and the pronoun meanings: their rules.
 #include "actions/actions_support.h"
 #include "io/print.h"
+#include "parser/parser_support.h"
 #include "qv_names.h"
 
 using namespace qv_actions;
@@ -15,8 +16,6 @@ constexpr int32_t kStoryTitleText = qv_addr::banner_text_values;
 constexpr int32_t kSometimesAbbreviated = 1;
 constexpr int32_t kUnabbreviated = 2;
 constexpr int32_t kAbbreviated = 3;
-
-constexpr int32_t kPronounRowWords = 3;
 
 bool actor_is_player(qv_process* proc) { return var(proc, qv_var::actor) == var(proc, qv_var::player); }
 
@@ -86,13 +85,13 @@ int32_t qv_ifn_ANNOUNCE_PRONOUN_MEANINGS_R(qv_process* proc) {
     const int32_t table = qv_addr::pronoun_table;
     const int32_t words = qv_read_word(proc, table, 0);
     const bool other_player = var(proc, qv_var::player) != qv_obj::yourself;
-    const int32_t count = words / kPronounRowWords + (other_player ? 1 : 0);
+    const int32_t count = words / qv_parse::kPronounRowWords + (other_player ? 1 : 0);
     if (count == 0) {
         qv_fn_ANNOUNCE_PRONOUN_MEANINGS_RM(proc, 'D', 0, 0);
         return 1;
     }
     int32_t done = 0;
-    for (int32_t k = 1; k <= words; k += kPronounRowWords) {
+    for (int32_t k = 1; k <= words; k += qv_parse::kPronounRowWords) {
         say_text(proc, "\"");
         qv_print_dword(proc, qv_read_word(proc, table, k));
         say_text(proc, "\" ");

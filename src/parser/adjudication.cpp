@@ -12,21 +12,6 @@ using namespace qv_parse;
 
 namespace {
 
-constexpr int32_t kContextHeld = 1;
-constexpr int32_t kContextMulti = 2;
-constexpr int32_t kContextMultiheld = 3;
-constexpr int32_t kContextMultiexcept = 4;
-constexpr int32_t kContextMultiinside = 5;
-constexpr int32_t kContextCreature = 6;
-
-constexpr int32_t kMyBit = 2;
-constexpr int32_t kThatBit = 4;
-constexpr int32_t kPluralBit = 8;
-constexpr int32_t kLitBit = 16;
-constexpr int32_t kUnlitBit = 32;
-constexpr int32_t kAllWanted = 32767;
-constexpr int32_t kMultiListCapacity = 99;
-
 constexpr int32_t kScoreGood = 1000;
 constexpr int32_t kScoreChooseObjects = 1000;
 constexpr int32_t kScoreDescribed = 100;
@@ -35,13 +20,6 @@ constexpr int32_t kScoreNotScenery = 10;
 constexpr int32_t kScoreNotActor = 5;
 constexpr int32_t kScoreGna = 1;
 
-constexpr int32_t kErrorMultiple = 8;
-constexpr int32_t kErrorTooFew = 16;
-
-constexpr int32_t kTypePreposition = 2;
-constexpr int32_t kTypeElementary = 1;
-constexpr int32_t kDataTopic = 9;
-
 int32_t count(qv_process* proc) { return var(proc, qv_var::match_count); }
 void set_points(qv_process* proc, int32_t i, int32_t v) { qv_write_word(proc, qv_addr::match_points, i, v); }
 void set_object(qv_process* proc, int32_t i, int32_t v) { qv_write_word(proc, qv_addr::match_objects, i, v); }
@@ -49,7 +27,7 @@ void set_object(qv_process* proc, int32_t i, int32_t v) { qv_write_word(proc, qv
 bool plural_wanted(qv_process* proc) {
     return var(proc, qv_var::indefinite_mode) == 1 && (var(proc, qv_var::descriptor_bits) & kPluralBit) != 0;
 }
-bool multi_context(int32_t context) { return context >= kContextMulti && context <= kContextMultiinside; }
+bool multi_context(int32_t context) { return context >= kTokenMulti && context <= kTokenMultiinside; }
 bool taking_line(qv_process* proc) {
     const int32_t a = var(proc, qv_var::line_action);
     return a == qv_action::taking || a == qv_action::removing_from;
@@ -72,17 +50,17 @@ bool good_for(qv_process* proc, int32_t n, int32_t context) {
     const int32_t actor = var(proc, qv_var::actor);
     const int32_t lookahead = var(proc, qv_var::lookahead_object);
     switch (context) {
-    case kContextHeld:
-    case kContextMultiheld:
+    case kTokenHeld:
+    case kTokenMultiheld:
         return parent_of(proc, n) == actor;
-    case kContextMulti:
+    case kTokenMulti:
         return qv_fn_ScopeCeiling(proc, actor) == ceiling_of(proc, n) && n != actor &&
                !has(proc, n, qv_prop::undescribed) && !has(proc, n, qv_prop::scenery);
-    case kContextMultiexcept:
+    case kTokenMultiexcept:
         return lookahead == -1 || n != lookahead;
-    case kContextMultiinside:
+    case kTokenMultiinside:
         return (lookahead == -1 && parent_of(proc, n) != actor) || parent_of(proc, n) == lookahead;
-    case kContextCreature:
+    case kTokenCreature:
         return qv_fn_CreatureTest(proc, n) != 0;
     default:
         return false;
@@ -157,7 +135,7 @@ int32_t qv_ifn_Adjudicate(qv_process* proc, int32_t context) {
             return last_good;
         }
     }
-    if (context == kContextCreature && good == 0) return match_object(proc, 0);
+    if (context == kTokenCreature && good == 0) return match_object(proc, 0);
     if (var(proc, qv_var::indefinite_mode) == 0) set_var(proc, qv_var::descriptor_bits, 0);
     qv_fn_ScoreMatchL(proc, context);
     if (count(proc) == 0) return -1;
@@ -186,7 +164,7 @@ int32_t qv_ifn_Adjudicate(qv_process* proc, int32_t context) {
             const int32_t verdict = decide_all_includes(proc, j);
             if (verdict == 0) {
                 accept = !has(proc, j, qv_prop::undescribed) && !has(proc, j, qv_prop::worn);
-                if ((context == kContextMultiheld || context == kContextMultiexcept) && parent_of(proc, j) != actor)
+                if ((context == kTokenMultiheld || context == kTokenMultiexcept) && parent_of(proc, j) != actor)
                     accept = false;
                 if (taking_line(proc) && parent_of(proc, j) == actor) accept = false;
             } else {
@@ -426,7 +404,7 @@ int32_t qv_ifn_ChooseObjects(qv_process* proc, int32_t o, int32_t code) {
         const int32_t later_data = qv_read_word(proc, qv_addr::line_token_data, index);
         const bool elementary = later_type == kTypeElementary &&
                                 qv_read_word(proc, qv_addr::line_token_addresses, index) != kEndOfLine;
-        topic_later = elementary && later_data == kDataTopic;
+        topic_later = elementary && later_data == kTokenTopic;
         bool found = false;
         if (elementary && !topic_later) {
             while (var(proc, qv_var::word_cursor) <= var(proc, qv_var::word_count)) {

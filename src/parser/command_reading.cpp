@@ -16,8 +16,6 @@ constexpr int32_t kLastLineOffset = kLineBytes - 1;  // 259
 constexpr int32_t kSetCommandLimit = 118;
 constexpr int32_t kSetCommandPadEnd = 119;
 
-constexpr int32_t kBlankLineError = 20;
-
 constexpr int32_t kTestFrameWords = 4;
 constexpr int32_t kTestCommandNumber = 2;
 
@@ -35,7 +33,7 @@ void command_response(qv_process* proc, int32_t letter) {
 // The blank-line error, through the printing a parser error activity.
 void beg_pardon(qv_process* proc) {
     const int32_t saved = var(proc, qv_var::error_kind_current);
-    set_var(proc, qv_var::error_kind_current, kBlankLineError);
+    set_var(proc, qv_var::error_kind_current, kErrorBlankLine);
     set_var(proc, qv_var::command_snippet, 100);
     qv_fn_BeginActivity(proc, qv_activity::printing_a_parser_error, 0);
     if (qv_fn_ForActivity(proc, qv_activity::printing_a_parser_error, 0) == 0) {

@@ -13,13 +13,6 @@ using namespace qv_parse;
 
 namespace {
 
-constexpr int32_t kOtherBit = 1;
-constexpr int32_t kMyBit = 2;
-constexpr int32_t kThatBit = 4;
-constexpr int32_t kPluralBit = 8;
-constexpr int32_t kLitBit = 16;
-constexpr int32_t kUnlitBit = 32;
-constexpr int32_t kAllWanted = 32767;
 constexpr int32_t kAllGnaMask = 0xFFF;
 
 constexpr int32_t kTypePossessive = 256;
@@ -27,19 +20,6 @@ constexpr int32_t kTypeDefinite = 257;
 constexpr int32_t kTypeIndefinite = 258;
 constexpr int32_t kTypeLit = 259;
 constexpr int32_t kTypeUnlit = 260;
-
-constexpr int32_t kMultiListCapacity = 99;
-constexpr int32_t kMultiexcept = 4;
-constexpr int32_t kMultiinside = 5;
-constexpr int32_t kMulti = 2;
-
-constexpr int32_t kErrorCantSee = 5;
-constexpr int32_t kErrorItGone = 14;
-constexpr int32_t kErrorNothingToDo = 17;
-constexpr int32_t kErrorAskScope = 18;
-constexpr int32_t kErrorNotInContext = 19;
-constexpr int32_t kTokenRoutineFilter = 3;
-constexpr int32_t kTokenAttributeFilter = 4;
 
 constexpr int32_t kDescriptorWordsPerEntry = 4;
 
@@ -206,9 +186,9 @@ int32_t qv_ifn_ReviseMulti(qv_process* proc, int32_t second) {
         nl(proc);
     }
     const int32_t kind = var(proc, qv_var::multiple_token_kind);
-    if (kind == kMultiexcept) filter_multi(proc, [&](int32_t o) { return o != second; });
-    if (kind == kMultiinside) filter_multi(proc, [&](int32_t o) { return parent_of(proc, o) == second; });
-    if (kind == kMulti && var(proc, qv_var::line_action) == qv_action::taking) {
+    if (kind == kTokenMultiexcept) filter_multi(proc, [&](int32_t o) { return o != second; });
+    if (kind == kTokenMultiinside) filter_multi(proc, [&](int32_t o) { return parent_of(proc, o) == second; });
+    if (kind == kTokenMulti && var(proc, qv_var::line_action) == qv_action::taking) {
         if (tracing(proc, 4)) {
             say(proc, "   Token 2 plural case: number with actor 0");
             nl(proc);
@@ -264,7 +244,7 @@ int32_t qv_ifn_CantSee(qv_process* proc) {
             if (index > 0) {
                 qv_fn_AnalyseToken(proc, qv_read_word(proc, qv_addr::line_token_addresses, index - 1));
                 const int32_t type = var(proc, qv_var::token_type);
-                filter = type == kTokenRoutineFilter || type == kTokenAttributeFilter;
+                filter = type == kTypeRoutineFilter || type == kTypeAttributeFilter;
             }
             if (filter) {
                 e = kErrorNotInContext;

@@ -13,17 +13,6 @@ namespace {
 // of the story holds one, so every actor has no grammar of its own.
 constexpr int32_t kActorGrammarProperty = 0;
 
-constexpr int32_t kTypeElementary = 1;
-constexpr int32_t kTypePreposition = 2;
-constexpr int32_t kTokenNoun = 0;
-constexpr int32_t kTokenHeld = 1;
-constexpr int32_t kTokenMulti = 2;
-constexpr int32_t kTokenMultiexcept = 4;
-constexpr int32_t kTokenMultiinside = 5;
-constexpr int32_t kTokenCreature = 6;
-constexpr int32_t kTokenTopic = 9;
-constexpr int32_t kGroupFollows = 0x20;
-constexpr int32_t kGroupMember = 0x10;
 constexpr int32_t kTokenValueWords = 32;
 
 constexpr int32_t kMostObjects = 100;  // objects_wanted when ALL was asked for
@@ -332,9 +321,9 @@ LineOutcome look_ahead(qv_process* proc, bool* multi) {
                         return LineOutcome::Failed;
                     }
                 }
-                if ((token_flags(proc, k) & kGroupFollows) != 0) {
+                if ((token_flags(proc, k) & kAlternativesFollow) != 0) {
                     ++k;
-                    while (line_token(proc, k) != kEndOfLine && (token_flags(proc, k) & kGroupMember) != 0) ++k;
+                    while (line_token(proc, k) != kEndOfLine && (token_flags(proc, k) & kAlternativeMember) != 0) ++k;
                 } else {
                     ++k;
                 }
@@ -383,7 +372,7 @@ bool final_preposition_fits(qv_process* proc) {
     if (line_token(proc, 0) == kEndOfLine) return true;
     int32_t t = 0;
     while (line_token(proc, t + 1) != kEndOfLine) ++t;
-    while (t > 0 && (token_flags(proc, t) & kGroupMember) != 0) --t;
+    while (t > 0 && (token_flags(proc, t) & kAlternativeMember) != 0) --t;
     if (line_type(proc, t) != kTypePreposition) return true;
     int32_t w = -1;
     while (var(proc, qv_var::word_cursor) <= var(proc, qv_var::word_count)) w = qv_fn_NextWord(proc);

@@ -10,14 +10,8 @@ using namespace qv_parse;
 
 namespace {
 
-constexpr int32_t kLineCharacters = 256;
 constexpr int32_t kLineCopyBytes = 260;
-constexpr int32_t kMultiListCapacity = 99;
-constexpr int32_t kPluralBit = 8;
-constexpr int32_t kAllWanted = 32767;
-constexpr int32_t kContextCreature = 6;
 constexpr int32_t kPatternNull = 0xFFFF;
-constexpr int32_t kPronounRows = 4;
 
 const char* const kDescriptorBitNames[6] = {"other ", "my ", "that ", "plural ", "lit ", "unlit "};
 
@@ -180,7 +174,7 @@ int32_t which_do_you_mean(qv_process* proc, int32_t context) {
 
 // What do you want: nothing was typed for this noun.
 int32_t what_do_you_want(qv_process* proc, int32_t context) {
-    qv_fn_PARSER_CLARIF_INTERNAL_RM(proc, context == kContextCreature ? 'D' : 'E', var(proc, qv_var::actor), 0);
+    qv_fn_PARSER_CLARIF_INTERNAL_RM(proc, context == kTokenCreature ? 'D' : 'E', var(proc, qv_var::actor), 0);
     nl(proc);
     const int32_t words = read_reply(proc);
     if (answer_is_new_command(proc, words)) return new_command(proc);

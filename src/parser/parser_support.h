@@ -14,6 +14,7 @@
 #include "runtime/objects.h"
 #include "runtime/properties.h"
 #include "rules/rulebooks.h"
+#include "world/world.h"
 
 namespace qv_parse {
 
@@ -74,6 +75,64 @@ int32_t dictionary_lookup(qv_process* proc, const char* key);
 namespace qv_parse {
 // Token result codes.
 constexpr int32_t kEndOfLine = 15;
+
+// A grammar token's type byte: its type in the low four bits, and the bits of a
+// group of alternative prepositions (the first of a group, with more to follow;
+// a later member of the group).
+constexpr int32_t kTokenTypeMask = 0x0F;
+constexpr int32_t kAlternativesFollow = 0x20;
+constexpr int32_t kAlternativeMember = 0x10;
+// Token types.
+constexpr int32_t kTypeIllegal = 0;
+constexpr int32_t kTypeElementary = 1;
+constexpr int32_t kTypePreposition = 2;
+constexpr int32_t kTypeRoutineFilter = 3;
+constexpr int32_t kTypeAttributeFilter = 4;
+constexpr int32_t kTypeScopeRoutine = 5;
+constexpr int32_t kTypeGeneralRoutine = 6;
+// Elementary tokens: the data of an elementary token, and the context the parser
+// is in while it parses one.
+constexpr int32_t kTokenNoun = 0;
+constexpr int32_t kTokenHeld = 1;
+constexpr int32_t kTokenMulti = 2;
+constexpr int32_t kTokenMultiheld = 3;
+constexpr int32_t kTokenMultiexcept = 4;
+constexpr int32_t kTokenMultiinside = 5;
+constexpr int32_t kTokenCreature = 6;
+constexpr int32_t kTokenSpecial = 7;
+constexpr int32_t kTokenNumber = 8;
+constexpr int32_t kTokenTopic = 9;
+
+// Parser errors (error_kind_current and its kin), as far as the parser sets them.
+constexpr int32_t kErrorStuck = 1;
+constexpr int32_t kErrorNumber = 3;
+constexpr int32_t kErrorCreature = 4;
+constexpr int32_t kErrorCantSee = 5;
+constexpr int32_t kErrorMultiple = 8;
+constexpr int32_t kErrorUnsetPronoun = 10;
+constexpr int32_t kErrorItGone = 14;
+constexpr int32_t kErrorTooFew = 16;
+constexpr int32_t kErrorNothingToDo = 17;
+constexpr int32_t kErrorAskScope = 18;
+constexpr int32_t kErrorNotInContext = 19;
+constexpr int32_t kErrorBlankLine = 20;
+
+// Bits of the descriptors a noun phrase has (indefinite_type).
+constexpr int32_t kOtherBit = 1;
+constexpr int32_t kMyBit = 2;
+constexpr int32_t kThatBit = 4;
+constexpr int32_t kPluralBit = 8;
+constexpr int32_t kLitBit = 16;
+constexpr int32_t kUnlitBit = 32;
+// What objects_wanted holds when ALL was asked for.
+constexpr int32_t kAllWanted = 32767;
+// The entries of the multiple-object list after its count.
+constexpr int32_t kMultiListCapacity = 99;
+// What a number token gives for a word that is no number.
+constexpr int32_t kNotANumber = -1000;
+// The pronoun table: four rows of three words.
+constexpr int32_t kPronounRows = 4;
+constexpr int32_t kPronounRowWords = 3;
 
 // Dictionary words named in data/names/words.names are qv_word::; every other
 // word is found by its text.

@@ -7,11 +7,9 @@ using namespace qv_parse;
 
 namespace {
 
-constexpr int32_t kRowWords = 3;
-
-int32_t pronoun_rows(qv_process* proc) { return qv_read_word(proc, qv_addr::pronoun_table, 0) / kRowWords; }
+int32_t pronoun_rows(qv_process* proc) { return qv_read_word(proc, qv_addr::pronoun_table, 0) / kPronounRowWords; }
 // Word w (0 word, 1 mask, 2 value) of row r (from 0).
-int32_t row_address(int32_t r) { return qv_addr::pronoun_table + 4 + 4 * kRowWords * r; }
+int32_t row_address(int32_t r) { return qv_addr::pronoun_table + 4 + 4 * kPronounRowWords * r; }
 
 void notice_index(qv_process* proc, int32_t object, int32_t gna) {
     const int32_t bit = qv_read_word(proc, qv_addr::descending_powers_of_two, gna);

@@ -6,7 +6,6 @@ using namespace qv_parse;
 
 namespace {
 
-constexpr int32_t kNotANumber = -1000;
 constexpr int32_t kTooLong = 10000;
 constexpr int32_t kFloatNaN = 0x7FC00000;
 constexpr int32_t kTimesSign = 0xD7;

@@ -11,10 +11,6 @@ constexpr int32_t kMatchListSize = 100;
 constexpr int32_t kPluralFound = 4098;
 constexpr int32_t kNounFlagMask = 0x74;
 constexpr int32_t kIndefiniteNothingTyped = 0x70;
-constexpr int32_t kPluralBit = 8;
-constexpr int32_t kAllWanted = 32767;
-constexpr int32_t kPronounRows = 4;
-constexpr int32_t kPronounRowWords = 3;
 
 int32_t command_word(qv_process* proc, int32_t n) {
     const int32_t count = qv_read_word(proc, qv_addr::command_words, 0);

@@ -17,6 +17,13 @@ namespace qv_world {
 constexpr int32_t first_direction = qv_obj::north;   // the twelve directions follow in kind-index order
 constexpr int32_t direction_count = 12;
 
+// The reasons for working out what is in scope (scope_reason): parsing a command,
+// parsing a creature to talk to, looping over the scope, testing it.
+constexpr int32_t scope_parsing = 0;
+constexpr int32_t scope_talking = 1;
+constexpr int32_t scope_looping = 5;
+constexpr int32_t scope_testing = 6;
+
 // Word 4 of the start-of-play record: set once the player has been positioned.
 constexpr int32_t positioned_word = 4;
 
