@@ -8,6 +8,7 @@
 #include "qv_names.h"
 #include "io/print.h"
 #include "language/adaptive_text.h"
+#include "language/language.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -17,16 +18,9 @@
 namespace {
 
 constexpr int32_t kProblemListWriterMemory = 42;
-constexpr int32_t kNameParseCompare = 4099;
 constexpr int32_t kParseNameSame = -1;
 constexpr int32_t kParseNameDifferent = -2;
 constexpr int32_t kMaxClass = 255;
-
-// Tasks of the iterators.
-constexpr int32_t kTaskFirst = 0;
-constexpr int32_t kTaskNext = 1;
-constexpr int32_t kTaskCoalesce = 2;
-constexpr int32_t kTaskStart = 3;
 
 bool style_has(qv_process* proc, int32_t bit) { return (var(proc, qv_var::list_style) & bit) != 0; }
 int32_t prop(qv_process* proc, int32_t o, int32_t p) { return qv_read_prop_value(proc, o, p); }
@@ -91,7 +85,7 @@ int32_t qv_ifn_WriteListFrom(qv_process* proc, int32_t first, int32_t style, int
             qv_write_prop_value(proc, o, qv_prop::privately_named, 0);
     }
 
-    const int32_t e = iterate(proc, first, depth, 0, kTaskStart);
+    const int32_t e = iterate(proc, first, depth, 0, qv_lw_task::start);
     if (e == 0) {
         response(proc, (style & qv_ls::is_are) ? 'W' : 'Y');
         if (style & qv_ls::new_line) new_line(proc);
@@ -116,12 +110,12 @@ int32_t qv_ifn_WriteListFrom(qv_process* proc, int32_t first, int32_t style, int
 
 int32_t qv_ifn_WriteListR(qv_process* proc, int32_t o, int32_t depth, int32_t from_start) {
     if (o == 0) return 1;
-    if (from_start != 0) o = iterate(proc, o, depth, 0, kTaskCoalesce);
-    o = iterate(proc, o, depth, 0, kTaskFirst);
+    if (from_start != 0) o = iterate(proc, o, depth, 0, qv_lw_task::coalesce);
+    o = iterate(proc, o, depth, 0, qv_lw_task::first);
     if (o == 0) return 1;
 
     int32_t n = 1;
-    for (int32_t x = o; (x = iterate(proc, x, depth, var(proc, qv_var::list_grouping_key), kTaskNext)) != 0;) ++n;
+    for (int32_t x = o; (x = iterate(proc, x, depth, var(proc, qv_var::list_grouping_key), qv_lw_task::next)) != 0;) ++n;
 
     if (style_has(proc, qv_ls::is_are)) {
         qv_fn_SetLWI(proc, n, -1, o);
@@ -152,7 +146,7 @@ int32_t qv_ifn_WriteListR(qv_process* proc, int32_t o, int32_t depth, int32_t fr
         const int32_t key = var(proc, qv_var::list_grouping_key);
         while (byte_at(proc, classes_at, p) != cl) {
             ++p;
-            memb = iterate(proc, memb, depth, key, kTaskNext);
+            memb = iterate(proc, memb, depth, key, qv_lw_task::next);
             if (memb == 0) {
                 qv_print_C_string(proc, "*** Error in list-writer ***\n");
                 release();
@@ -175,7 +169,7 @@ int32_t qv_ifn_WriteListR(qv_process* proc, int32_t o, int32_t depth, int32_t fr
                 ++m;
                 do {
                     ++lp;
-                    l = iterate(proc, l, depth, key, kTaskNext);
+                    l = iterate(proc, l, depth, key, qv_lw_task::next);
                 } while (l != 0 && byte_at(proc, classes_at, lp) != m);
                 if (l == 0) break;
                 if (same_key(proc, key_of(proc, l), k))
@@ -217,8 +211,8 @@ int32_t qv_ifn_PartitionList(qv_process* proc, int32_t first, int32_t n, int32_t
             qv_write_byte(proc, classes_at + i, c);
             qv_write_byte(proc, sizes_at + c, 1);
             int32_t j = i + 1;
-            for (int32_t l2 = iterate(proc, l1, depth, key, kTaskNext); l2 != 0 && j < n;
-                 l2 = iterate(proc, l2, depth, key, kTaskNext), ++j) {
+            for (int32_t l2 = iterate(proc, l1, depth, key, qv_lw_task::next); l2 != 0 && j < n;
+                 l2 = iterate(proc, l2, depth, key, qv_lw_task::next), ++j) {
                 if (byte_at(proc, classes_at, j) == 0 && qv_fn_ListEqual(proc, l1, l2)) {
                     const int32_t size = byte_at(proc, sizes_at, c);
                     if (size != kMaxClass) qv_write_byte(proc, sizes_at + c, size + 1);
@@ -227,7 +221,7 @@ int32_t qv_ifn_PartitionList(qv_process* proc, int32_t first, int32_t n, int32_t
             }
             if (c != kMaxClass) ++c;
         }
-        l1 = iterate(proc, l1, depth, key, kTaskNext);
+        l1 = iterate(proc, l1, depth, key, qv_lw_task::next);
     }
     return c - 1;
 }
@@ -282,7 +276,7 @@ int32_t qv_ifn_Identical(qv_process* proc, int32_t o1, int32_t o2) {
     const int32_t p1 = prop(proc, o1, qv_prop::parse_name), p2 = prop(proc, o2, qv_prop::parse_name);
     if (p1 != 0 || p2 != 0) {
         if (p1 != p2) return 0;
-        set_var(proc, qv_var::name_parse_mode, kNameParseCompare);
+        set_var(proc, qv_var::name_parse_mode, QV_NAME_PARSE_SAME_TEST);
         set_var(proc, qv_var::scope_parameter, o1);
         set_var(proc, qv_var::scope_found, o2);
         const int32_t cursor = var(proc, qv_var::word_cursor);
