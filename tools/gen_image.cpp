@@ -1362,7 +1362,17 @@ std::string names_header() {
     for (const WordName& n : g_word_names)
         s << "constexpr int32_t " << n.name << " = " << n.address << ";  // \"" << n.key << "\"\n";
     s << "}  // namespace qv_word\n";
-    s << "\nconstexpr int32_t QV_VARIABLE_NAMES = " << g_names["qv_var"].size() << ";\n";
+    s << "\n// The ranges of ids: objects 1 to QV_LAST_OBJECT_ID (slot 0 is nothing), property\n"
+         "// numbers 0 to QV_LAST_PROPERTY_NUMBER, variables 0 to QV_VARIABLE_COUNT - 1, text\n"
+         "// literals QV_FIRST_TEXT_ID to QV_LAST_TEXT_ID (QV_TEXT_COUNT entries with the\n"
+         "// trailing empty one).\n"
+      << "constexpr int32_t QV_LAST_OBJECT_ID = " << kObjects << ";\n"
+      << "constexpr int32_t QV_OBJECT_SLOTS = " << kObjects + 1 << ";\n"
+      << "constexpr int32_t QV_LAST_PROPERTY_NUMBER = " << kProperties - 1 << ";\n"
+      << "constexpr int32_t QV_VARIABLE_COUNT = " << kVariables << ";\n"
+      << "constexpr int32_t QV_FIRST_TEXT_ID = " << kFirstText << ";\n"
+      << "constexpr int32_t QV_LAST_TEXT_ID = " << kLastText << ";\n"
+      << "constexpr int32_t QV_TEXT_COUNT = " << kTextEntries << ";\n";
     s << "// Kind ids run from 1 to this; a larger kind argument is the address of a kind\n"
          "// descriptor.\nconstexpr int32_t QV_LAST_KIND_ID = " << kNameKinds[6].last << ";\n";
     space("qv_addr", "Addresses of the memory image: areas and records (NAME to NAME_end), then the others.",

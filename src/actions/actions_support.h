@@ -17,8 +17,16 @@ namespace qv_actions {
 
 using qv_rules::call;
 using qv_rules::new_line;
+using qv_rules::kLookAbbreviated;
+using qv_rules::kLookSometimesAbbreviated;
+using qv_rules::kLookUnabbreviated;
 
-constexpr int32_t kLastObject = 206;
+// The Table of Locale Priorities: its rows, and its columns of things and of their
+// priorities.
+constexpr int32_t kLocaleTable = qv_addr::table_locale_priorities;
+constexpr int32_t kLocaleTableRows = 148;
+constexpr int32_t kLocaleThing = 105;
+constexpr int32_t kLocalePriority = 106;
 
 // Writes 0 into the outcome word of the latest rule result.
 inline void clear_outcome(qv_process* proc) { qv_write_word(proc, qv_addr::latest_rule_result, 0, 0); }

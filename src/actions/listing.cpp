@@ -10,11 +10,6 @@ using namespace qv_actions;
 
 namespace {
 
-constexpr int32_t kTable = qv_addr::table_locale_priorities;
-constexpr int32_t kTableRows = 148;
-constexpr int32_t kLocaleThing = 105;
-constexpr int32_t kLocalePriority = 106;
-
 // List styles: 2776 sentence, recursion, terse, brief details, marked only and
 // concealed things left out; 2264 the same without "marked only".
 constexpr int32_t kHolderListStyle = 2776;
@@ -86,7 +81,7 @@ void write_sentence(qv_process* proc, int32_t domain, int32_t filled) {
     if (one_holder && holder != 0) {
         qv_fn_WriteListFrom(proc, qv_child(proc, holder), kHolderListStyle, 0, 0, 0);
     } else {
-        for (int32_t j = 1; j <= kLastObject; ++j) {
+        for (int32_t j = 1; j <= QV_LAST_OBJECT_ID; ++j) {
             if (!is_instance(proc, j)) continue;
             const bool listed = of_kind(proc, j, qv_class::thing) && marked(proc, j);
             qv_write_prop_value(proc, j, qv_prop::workflag, listed ? 1 : 0);
@@ -111,10 +106,10 @@ int32_t qv_ifn_call_U1053(qv_process* proc) {
         t = next;
     }
     int32_t filled = 0;
-    for (int32_t r = 1; r <= kTableRows; ++r) {
-        if (qv_fn_TableRowIsBlank(proc, kTable, r) != 0) continue;
-        const int32_t priority = qv_fn_TableLookUpEntry(proc, kTable, kLocalePriority, r, 0, 0);
-        const int32_t t = qv_fn_TableLookUpEntry(proc, kTable, kLocaleThing, r, 0, 0);
+    for (int32_t r = 1; r <= kLocaleTableRows; ++r) {
+        if (qv_fn_TableRowIsBlank(proc, kLocaleTable, r) != 0) continue;
+        const int32_t priority = qv_fn_TableLookUpEntry(proc, kLocaleTable, kLocalePriority, r, 0, 0);
+        const int32_t t = qv_fn_TableLookUpEntry(proc, kLocaleTable, kLocaleThing, r, 0, 0);
         if (priority > 0 && t != 0) mark(proc, t, 1);
         ++filled;
     }

@@ -10,10 +10,6 @@ using namespace qv_actions;
 
 namespace {
 
-constexpr int32_t kTable = qv_addr::table_locale_priorities;
-constexpr int32_t kTableRows = 148;
-constexpr int32_t kLocaleThing = 105;
-constexpr int32_t kLocalePriority = 106;
 constexpr int32_t kNotablePriority = 5;
 constexpr int32_t kWriteMode = 1;
 constexpr int32_t kAscending = 1;
@@ -49,7 +45,7 @@ bool describable(qv_process* proc, int32_t x) {
 // undescribed.
 bool bears_describable_things(qv_process* proc, int32_t s) {
     if (!of_kind(proc, s, qv_class::supporter)) return false;
-    for (int32_t x = 2; x <= kLastObject; ++x)
+    for (int32_t x = 2; x <= QV_LAST_OBJECT_ID; ++x)
         if (is_instance(proc, x) && qv_parent(proc, x) == s && describable(proc, x)) return true;
     return false;
 }
@@ -57,7 +53,7 @@ bool bears_describable_things(qv_process* proc, int32_t s) {
 // The next thing on supporter s after `previous` in ascending object id, 0 after
 // the last; unhandled ones only when `unhandled_only`.
 int32_t next_on_supporter(qv_process* proc, int32_t s, int32_t previous, bool unhandled_only) {
-    for (int32_t x = previous < 1 ? 1 : previous + 1; x <= kLastObject; ++x) {
+    for (int32_t x = previous < 1 ? 1 : previous + 1; x <= QV_LAST_OBJECT_ID; ++x) {
         if (!is_instance(proc, x) || qv_parent(proc, x) != s) continue;
         if (qv_fn_SupporterOf(proc, x) != s || !is_thing(proc, x)) continue;
         if (unhandled_only && has(proc, x, qv_prop::handled)) continue;
@@ -114,21 +110,21 @@ void describe_what_is_on(qv_process* proc, int32_t s, int32_t response) {
 }
 
 void set_locale_priority(qv_process* proc, int32_t t, int32_t priority) {
-    if (t < 2 || t > kLastObject || !is_thing(proc, t)) return;
-    const bool listed = qv_fn_ExistsTableLookUpCorr(proc, kTable, kLocaleThing, kLocaleThing, t) != 0;
+    if (t < 2 || t > QV_LAST_OBJECT_ID || !is_thing(proc, t)) return;
+    const bool listed = qv_fn_ExistsTableLookUpCorr(proc, kLocaleTable, kLocaleThing, kLocaleThing, t) != 0;
     if (priority < 1) {
         mention(proc, t);
-        if (listed) qv_fn_TableBlankOutRow(proc, kTable, qv_fn_TableRowCorr(proc, kTable, kLocaleThing, t));
+        if (listed) qv_fn_TableBlankOutRow(proc, kLocaleTable, qv_fn_TableRowCorr(proc, kLocaleTable, kLocaleThing, t));
         return;
     }
     int32_t row;
     if (listed) {
-        row = qv_fn_TableRowCorr(proc, kTable, kLocaleThing, t);
+        row = qv_fn_TableRowCorr(proc, kLocaleTable, kLocaleThing, t);
     } else {
-        row = qv_fn_TableBlankRow(proc, kTable);
-        qv_fn_TableLookUpEntry(proc, kTable, kLocaleThing, row, kWriteMode, t);
+        row = qv_fn_TableBlankRow(proc, kLocaleTable);
+        qv_fn_TableLookUpEntry(proc, kLocaleTable, kLocaleThing, row, kWriteMode, t);
     }
-    qv_fn_TableLookUpEntry(proc, kTable, kLocalePriority, row, kWriteMode, priority);
+    qv_fn_TableLookUpEntry(proc, kLocaleTable, kLocalePriority, row, kWriteMode, priority);
 }
 
 }  // namespace
@@ -150,8 +146,8 @@ int32_t qv_ifn_call_U1849(qv_process* proc, int32_t domain) {
 int32_t qv_ifn_call_U1050(qv_process* proc) {
     trace_applies(proc, qv_id_call_U1050);
     set_var(proc, qv_var::locale_paragraph_count, 0);
-    for (int32_t r = 1; r <= kTableRows; ++r)
-        for (int32_t c = 1; c <= 2; ++c) qv_fn_ForceTableEntryBlank(proc, kTable, c, r);
+    for (int32_t r = 1; r <= kLocaleTableRows; ++r)
+        for (int32_t c = 1; c <= 2; ++c) qv_fn_ForceTableEntryBlank(proc, kLocaleTable, c, r);
     return 0;
 }
 
@@ -167,7 +163,7 @@ int32_t qv_ifn_call_U1071(qv_process* proc) {
     trace_applies(proc, qv_id_call_U1071);
     const int32_t domain = var(proc, qv_var::rulebook_parameter);
     if (!is_instance(proc, domain)) return 0;
-    for (int32_t c = qv_child(proc, domain); c >= 2 && c <= kLastObject; c = qv_sibling(proc, c))
+    for (int32_t c = qv_child(proc, domain); c >= 2 && c <= QV_LAST_OBJECT_ID; c = qv_sibling(proc, c))
         if (is_thing(proc, c)) set_locale_priority(proc, c, kNotablePriority);
     return 0;
 }
@@ -175,10 +171,10 @@ int32_t qv_ifn_call_U1071(qv_process* proc) {
 // The interesting locale paragraphs rule.
 int32_t qv_ifn_call_U1052(qv_process* proc) {
     trace_applies(proc, qv_id_call_U1052);
-    qv_fn_TableSort(proc, kTable, kLocalePriority, kAscending, 0);
-    for (int32_t r = 1; r <= kTableRows; ++r) {
-        if (qv_fn_TableRowIsBlank(proc, kTable, r) != 0) continue;
-        const int32_t t = qv_fn_TableLookUpEntry(proc, kTable, kLocaleThing, r, 0, 0);
+    qv_fn_TableSort(proc, kLocaleTable, kLocalePriority, kAscending, 0);
+    for (int32_t r = 1; r <= kLocaleTableRows; ++r) {
+        if (qv_fn_TableRowIsBlank(proc, kLocaleTable, r) != 0) continue;
+        const int32_t t = qv_fn_TableLookUpEntry(proc, kLocaleTable, kLocaleThing, r, 0, 0);
         qv_fn_CarryOutActivity(proc, qv_activity::printing_a_locale_paragraph_about, t);
     }
     return 0;

@@ -18,10 +18,6 @@ constexpr int32_t kAbbreviationAllowed = 1;
 constexpr int32_t kVisibilityLevels = 2;
 constexpr int32_t kVisibilityCeiling = 3;
 
-// Look modes.
-constexpr int32_t kSometimesAbbreviated = 1;
-constexpr int32_t kAbbreviated = 3;
-
 // Rows of action_data: word 0 is the table's length in words, rows of six words
 // follow from word 1.
 
@@ -145,15 +141,15 @@ int32_t qv_ifn_call_U1396(qv_process* proc) {
 int32_t qv_ifn_call_U1403(qv_process* proc) {
     if (!for_player(proc, qv_id_call_U1403)) return 0;
     const int32_t mode = var(proc, qv_var::look_mode);
-    const bool abbreviated_here = mode == kSometimesAbbreviated && looking_variable(proc, kAbbreviationAllowed) == 1;
+    const bool abbreviated_here = mode == kLookSometimesAbbreviated && looking_variable(proc, kAbbreviationAllowed) == 1;
     if (looking_variable(proc, kVisibilityLevels) != 0) {
         const int32_t location = var(proc, qv_var::location);
-        if (looking_variable(proc, kVisibilityCeiling) != location || mode == kAbbreviated) return 0;
+        if (looking_variable(proc, kVisibilityCeiling) != location || mode == kLookAbbreviated) return 0;
         if (abbreviated_here && location != 0 && has(proc, location, qv_prop::visited)) return 0;
         qv_fn_PrintOrRun(proc, var(proc, qv_var::visible_location), qv_prop::description, 0);
         return 0;
     }
-    if (mode == kAbbreviated) return 0;
+    if (mode == kLookAbbreviated) return 0;
     if (abbreviated_here && var(proc, qv_var::darkness_noted) == 1) return 0;
     dark_room_activity(proc, qv_activity::printing_the_description_of_a_dark_room, qv_response::call_U1403_A, true);
     return 0;

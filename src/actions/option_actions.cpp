@@ -12,11 +12,6 @@ namespace {
 // The story title, "WOOLGRIM QUARROW", said before the room-description reports.
 constexpr int32_t kStoryTitleText = qv_addr::banner_text_values;
 
-// Look modes.
-constexpr int32_t kSometimesAbbreviated = 1;
-constexpr int32_t kUnabbreviated = 2;
-constexpr int32_t kAbbreviated = 3;
-
 bool actor_is_player(qv_process* proc) { return var(proc, qv_var::actor) == var(proc, qv_var::player); }
 
 int32_t set_look_mode(qv_process* proc, int32_t mode) {
@@ -48,9 +43,9 @@ int32_t report_notification(qv_process* proc, int32_t (*rm)(qv_process*, int32_t
 
 }  // namespace
 
-int32_t qv_ifn_PREFER_ABBREVIATED_R(qv_process* proc) { return set_look_mode(proc, kAbbreviated); }
-int32_t qv_ifn_PREFER_UNABBREVIATED_R(qv_process* proc) { return set_look_mode(proc, kUnabbreviated); }
-int32_t qv_ifn_PREFER_SOMETIMES_ABBREVIATED_R(qv_process* proc) { return set_look_mode(proc, kSometimesAbbreviated); }
+int32_t qv_ifn_PREFER_ABBREVIATED_R(qv_process* proc) { return set_look_mode(proc, kLookAbbreviated); }
+int32_t qv_ifn_PREFER_UNABBREVIATED_R(qv_process* proc) { return set_look_mode(proc, kLookUnabbreviated); }
+int32_t qv_ifn_PREFER_SOMETIMES_ABBREVIATED_R(qv_process* proc) { return set_look_mode(proc, kLookSometimesAbbreviated); }
 
 int32_t qv_ifn_REP_PREFER_ABBREVIATED_R(qv_process* proc) {
     return report_look_mode(proc, qv_fn_REP_PREFER_ABBREVIATED_RM);

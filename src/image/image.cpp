@@ -8,12 +8,11 @@
 #include "runtime/properties.h"
 
 namespace {
-constexpr int32_t kLastPropertyNumber = 150;   // property numbers run 0 to 150
 }
 
 void qv_initialiser(qv_process* proc) {
     for (int32_t o = 0; o < QV_OBJECT_SLOTS; ++o) {
-        for (int32_t p = 0; p <= kLastPropertyNumber; ++p) {
+        for (int32_t p = 0; p <= QV_LAST_PROPERTY_NUMBER; ++p) {
             qv_properties[o].address[p] = 0;
             qv_properties[o].length[p] = 0;
         }
@@ -22,7 +21,7 @@ void qv_initialiser(qv_process* proc) {
         // A setting whose record or value has no place in the data yet is left out.
         if (s.record == 0 || s.address == 0) continue;
         int32_t p = qv_read_word(proc, s.record, 1);
-        if (p < 0 || p > kLastPropertyNumber) continue;
+        if (p < 0 || p > QV_LAST_PROPERTY_NUMBER) continue;
         qv_properties[s.object].address[p] = s.address;
         qv_properties[s.object].length[p] = s.length;
     }

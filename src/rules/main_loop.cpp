@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int32_t kLookModeUnabbreviated = 2;
 constexpr int32_t kRandomDrawsAtStart = 100;
 
 void clear_no_rulebook_breaks(qv_process* proc) {
@@ -47,7 +46,7 @@ int32_t qv_ifn_INITIALISE_MEMORY_R(qv_process* proc) {
     set_var(proc, qv_var::unicode_available, 0);
     if (qv_call_glk(proc, qv_glk::gestalt, {qv_glk::gestalt_unicode, 0}) != 0) set_var(proc, qv_var::unicode_available, 1);
     set_var(proc, qv_var::before_first_command, 1);
-    set_var(proc, qv_var::look_mode, kLookModeUnabbreviated);
+    set_var(proc, qv_var::look_mode, qv_rules::kLookUnabbreviated);
     set_var(proc, qv_var::player, qv_read_word(proc, qv_addr::start_of_play_record, 0));
     set_var(proc, qv_var::time_of_day, qv_read_word(proc, qv_addr::start_of_play_record, 3));
     set_var(proc, qv_var::location, 0);

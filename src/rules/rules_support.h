@@ -22,6 +22,12 @@ namespace qv_rules {
 // Action ids.
 constexpr int32_t kFirstFakeAction = 4096;
 
+// Look modes (look_mode): room descriptions abbreviated on later visits, never, or
+// always.
+constexpr int32_t kLookSometimesAbbreviated = 1;
+constexpr int32_t kLookUnabbreviated = 2;
+constexpr int32_t kLookAbbreviated = 3;
+
 // Calls routine `id` with any number of arguments up to the dispatcher's ten.
 inline int32_t call(qv_process* proc, int32_t id, std::initializer_list<int32_t> args) {
     int32_t words[QV_ARGUMENT_WORDS] = {};

@@ -6,8 +6,7 @@
 
 #include "runtime/process.h"
 
-constexpr int32_t QV_PROPERTY_NUMBERS = 1000;   // of which 0 to 150 are used
-constexpr int32_t QV_LAST_PROPERTY_NUMBER = 150;
+constexpr int32_t QV_PROPERTY_NUMBERS = 1000;   // of which 0 to QV_LAST_PROPERTY_NUMBER are used
 
 // Where each object's own value of each property lives: a byte address in the memory
 // image (0: no value of its own) and a length in words. Filled at the start of each

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int32_t kFirstObject = 2;
-constexpr int32_t kLastObject = 206;
 
 void say(qv_process* proc, const char* text) { qv_say_literal(proc, text); }
 
@@ -99,7 +98,7 @@ int32_t qv_ifn_call_U1949(qv_process* proc) {
     int32_t count = 0;
     for (int32_t o = qv_fn_TestContainmentRange(proc, qv_obj::photo_box, 0); o != 0;
          o = qv_fn_TestContainmentRange(proc, qv_obj::photo_box, o)) {
-        if (o >= kFirstObject && o <= kLastObject && qv_ofclass(proc, o, qv_class::score_photos)) ++count;
+        if (o >= kFirstObject && o <= QV_LAST_OBJECT_ID && qv_ofclass(proc, o, qv_class::score_photos)) ++count;
     }
     return count;
 }

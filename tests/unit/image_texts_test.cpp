@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int32_t kFirstText = 207, kLastText = 1415;
 constexpr int32_t kTextMarker = 97;
 
 bool of_class(int32_t o, int32_t k) {
@@ -25,8 +24,8 @@ bool of_class(int32_t o, int32_t k) {
 
 TEST(ImageTexts, EveryTextIdPrintsItsText) {
     qv_language_process p;
-    for (int32_t id = kFirstText; id <= kLastText; ++id) {
-        const char* text = qv_texts[id - kFirstText];
+    for (int32_t id = QV_FIRST_TEXT_ID; id <= QV_LAST_TEXT_ID; ++id) {
+        const char* text = qv_texts[id - QV_FIRST_TEXT_ID];
         ASSERT_NE(text, nullptr) << "text " << id;
         const std::string printed = p.run([&] { qv_fn_PrintQWText(p, id); });
         if (id == qv_text::empty_text) {
