@@ -5,18 +5,13 @@
 #include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
-
-namespace {
-
-constexpr int32_t kProblemExternalFile = 48;
-
-}  // namespace
+#include "runtime/problems.h"
 
 int32_t qv_ifn_FileIO_Error(qv_process* proc, int32_t, int32_t message) {
     qv_print_C_string(proc, " *** Error on unknown file: ");
     qv_print_text_literal(proc, message);
     qv_print_C_string(proc, " ***\n");
-    qv_fn_RunTimeProblem(proc, kProblemExternalFile, 0, 0, 0, 0, 0);
+    qv_fn_RunTimeProblem(proc, qv_problem::external_file, 0, 0, 0, 0, 0);
     return 0;
 }
 

@@ -14,10 +14,10 @@
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
+#include "runtime/problems.h"
 
 namespace {
 
-constexpr int32_t kProblemListWriterMemory = 42;
 constexpr int32_t kParseNameSame = -1;
 constexpr int32_t kParseNameDifferent = -2;
 constexpr int32_t kMaxClass = 255;
@@ -129,7 +129,7 @@ int32_t qv_ifn_WriteListR(qv_process* proc, int32_t o, int32_t depth, int32_t fr
     const int32_t sizes_at = classes_at != 0 ? qv_fn_RequisitionStack(proc, words) : 0;
     if (sizes_at == 0) {
         qv_fn_FreeStack(proc, classes_at);
-        qv_fn_RunTimeProblem(proc, kProblemListWriterMemory);
+        qv_fn_RunTimeProblem(proc, qv_problem::list_writer_memory);
         return 1;
     }
     auto release = [&] {
@@ -511,7 +511,7 @@ int32_t qv_ifn_WriteListOfMarkedObjects(qv_process* proc, int32_t style) {
     if (count + used > QV_LIST_WRITER_STACK_WORDS) {
         set_var(proc, qv_var::marked_list_count, qv_pull(proc));
         set_var(proc, qv_var::marked_list, qv_pull(proc));
-        qv_fn_RunTimeProblem(proc, kProblemListWriterMemory);
+        qv_fn_RunTimeProblem(proc, qv_problem::list_writer_memory);
         return 1;
     }
     const int32_t list = qv_addr::list_writer_stack + 4 * used;

@@ -5,12 +5,11 @@
 
 #include "parser/parser_support.h"
 #include "qv_names.h"
+#include "runtime/problems.h"
 
 using namespace qv_parse;
 
 namespace {
-
-constexpr int32_t kProblemTopicToken = 64;
 
 int32_t line_type(qv_process* proc, int32_t i) { return qv_read_word(proc, qv_addr::line_token_types, i); }
 int32_t line_data(qv_process* proc, int32_t i) { return qv_read_word(proc, qv_addr::line_token_data, i); }
@@ -70,7 +69,7 @@ int32_t topic_token(qv_process* proc) {
     set_var(proc, qv_var::topic_start_word, cursor(proc));
     const int32_t next = var(proc, qv_var::token_index);
     if (line_type(proc, next) != kTypePreposition && line_address(proc, next) != kEndOfLine) {
-        qv_fn_RunTimeProblem(proc, kProblemTopicToken, 0, 0, 0, 0, 0);
+        qv_fn_RunTimeProblem(proc, qv_problem::topic_token, 0, 0, 0, 0, 0);
         return 0;
     }
     int32_t o;

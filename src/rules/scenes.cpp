@@ -9,6 +9,7 @@
 #include "runtime/memory.h"
 #include "runtime/opcodes.h"
 #include "runtime/properties.h"
+#include "runtime/problems.h"
 #include "values/kinds.h"
 #include "values/property_values.h"
 
@@ -17,8 +18,6 @@ namespace {
 constexpr int32_t kEntireGame = 1;
 constexpr int32_t kMaximumChangeCalls = 22;
 constexpr int32_t kMinutesPerDay = 1440;
-constexpr int32_t kProblemNotStarted = 55;
-constexpr int32_t kProblemNotEnded = 56;
 
 constexpr int32_t kStatusNotYet = 0;
 constexpr int32_t kStatusHappening = 1;
@@ -129,9 +128,9 @@ int32_t qv_ifn_SceneUtility(qv_process* proc, int32_t s, int32_t task) {
     if (s < 1) return 0;
     const int32_t history = scene_word(proc, qv_addr::scene_history, s);
     if (task == 1 || task == 2) {
-        if (history == 0) return qv_fn_RunTimeProblem(proc, kProblemNotStarted, s, 0, 0, 0, 0);
+        if (history == 0) return qv_fn_RunTimeProblem(proc, qv_problem::scene_not_started, s, 0, 0, 0, 0);
     } else if (history < kHistoryEnded) {
-        return qv_fn_RunTimeProblem(proc, kProblemNotEnded, s, 0, 0, 0, 0);
+        return qv_fn_RunTimeProblem(proc, qv_problem::scene_not_ended, s, 0, 0, 0, 0);
     }
     const int32_t now = var(proc, qv_var::time_of_day);
     switch (task) {

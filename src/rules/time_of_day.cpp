@@ -7,6 +7,7 @@
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "runtime/opcodes.h"
+#include "runtime/problems.h"
 
 namespace {
 
@@ -14,7 +15,6 @@ constexpr int32_t kMinutesPerDay = 1440;
 constexpr int32_t kMinutesPerHalfDay = 720;
 constexpr int32_t kNoClock = -1;
 constexpr int32_t kDueWindow = 29;
-constexpr int32_t kProblemTooManyTimedEvents = 8;
 
 void print_text(qv_process* proc, int32_t id) {
     const char* text = qv_texts[id - QV_FIRST_TEXT_ID];
@@ -83,7 +83,7 @@ int32_t qv_ifn_SetTimedEvent(qv_process* proc, int32_t rule, int32_t n, int32_t 
         if (held == 0 && first_free == 0) first_free = i;
     }
     if (chosen == 0) chosen = first_free;
-    if (chosen == 0) return qv_fn_RunTimeProblem(proc, kProblemTooManyTimedEvents, 0, 0, 0, 0, 0);
+    if (chosen == 0) return qv_fn_RunTimeProblem(proc, qv_problem::too_many_timed_events, 0, 0, 0, 0, 0);
     qv_write_word(proc, qv_addr::timed_event_rules, chosen, rule);
     qv_write_word(proc, qv_addr::timed_event_times, chosen, absolute != 0 ? n : -n);
     return 1;

@@ -10,13 +10,13 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "runtime/problems.h"
 
 namespace {
 
 constexpr int32_t kStack = qv_addr::memory_stack;
 constexpr int32_t kStackWords = (qv_addr::memory_stack_end - qv_addr::memory_stack) / 4;  // 160
 constexpr int32_t kHighestFramePointer = 153;
-constexpr int32_t kProblemStackExhausted = 46;
 constexpr int32_t kActivityOwnerBase = 10000;
 
 constexpr int32_t kListStack = qv_addr::list_writer_stack;
@@ -61,7 +61,7 @@ int32_t qv_variable_index(qv_process* proc, int32_t owner, int32_t k, bool repor
 }
 
 void qv_refuse_frame(qv_process* proc) {
-    qv_fn_RunTimeProblem(proc, kProblemStackExhausted, kStackWords);
+    qv_fn_RunTimeProblem(proc, qv_problem::stack_exhausted, kStackWords);
     qv_fn_Mstack_Backtrace(proc);
 }
 

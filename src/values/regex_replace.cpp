@@ -5,6 +5,7 @@
 #include "io/print.h"
 #include "values/regex_nodes.h"
 #include "values/regex_text.h"
+#include "runtime/problems.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void qv_rx_report_error(qv_process* proc, int32_t error) {
     qv_print_C_string(proc, "*** Regular expression error: ");
     qv_print_text_literal(proc, error);
     qv_print_C_string(proc, " ***\n");
-    qv_rx_problem(proc, QV_PROBLEM_REGEX_SYNTAX);
+    qv_rx_problem(proc, qv_problem::regex_syntax);
 }
 
 int32_t qv_ifn_TEXT_TY_Replace_RE(qv_process* proc, int32_t type, int32_t text, int32_t pattern, int32_t replacement,

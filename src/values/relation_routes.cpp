@@ -8,12 +8,12 @@
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
+#include "runtime/problems.h"
 #include "values/relation_calls.h"
 #include "values/relations.h"
 
 namespace {
 
-constexpr int32_t kProblemImplicitRelation = 30;
 constexpr int32_t kStorageWord = QV_RR_STORAGE + QV_RR_LONG_BLOCK_WORD;
 constexpr int32_t kReachedThisPass = int32_t(0x80000000u);
 constexpr int32_t kMaxSteps = 210;
@@ -63,7 +63,7 @@ int32_t qv_ifn_RelationRouteTo(qv_process* proc, int32_t rel, int32_t from, int3
     if (rel == 0 || from == 0 || to == 0) return count != 0 ? -1 : 0;
     if (from == to) return 0;
     if ((qv_rel_get(proc, rel, QV_RR_PERMISSIONS) & QV_RELF_ROUTE_FIND) == 0) {
-        qv_rc::problem(proc, kProblemImplicitRelation);
+        qv_rc::problem(proc, qv_problem::implicit_relation);
         return 0;
     }
     if (qv_rel_get(proc, rel, QV_RR_STORAGE) == 0) return 0;

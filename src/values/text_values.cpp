@@ -8,21 +8,18 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "runtime/problems.h"
 #include "values/block_values.h"
 #include "values/flex.h"
 #include "values/text_values.h"
 
 namespace {
 
-constexpr int32_t kProblemNoUnicode = 52;
-
 constexpr int32_t kCastCapacity = 1027;
 constexpr int32_t kCastLongest = 1026;
 constexpr int32_t kCastBufferBytes = 4116;
 constexpr int32_t kCastResultOffset = 4108;
 constexpr int32_t kCastDepthLimit = 2;
-
-constexpr int32_t kProblemSuspendedWord = 6;
 
 bool qv_is_literal_id(int32_t v) { return v >= QV_FIRST_TEXT_ID && v <= QV_LAST_TEXT_ID; }
 
@@ -87,13 +84,13 @@ int32_t qv_ifn_TEXT_TY_CastPrimitive(qv_process* proc, int32_t to, int32_t from_
     qv_write_variable(proc, qv_var::text_cast_depth, depth + 1);
     if (depth + 1 > kCastDepthLimit) qv_fn_FlexError(proc, qv_text::text_too_many_conversions);
     if (qv_read_variable(proc, qv_var::unicode_available) == 0) {
-        qv_fn_RunTimeProblem(proc, kProblemNoUnicode);
+        qv_fn_RunTimeProblem(proc, qv_problem::no_unicode);
         qv_write_variable(proc, qv_var::text_cast_depth, depth);
         return 1;
     }
     const int32_t buffer = qv_read_variable(proc, qv_var::text_cast_buffer) + kCastBufferBytes * depth;
     const int32_t record = qv_addr::run_time_problem_record;
-    qv_write_word(proc, record, kProblemSuspendedWord, 1);
+    qv_write_word(proc, record, qv_problem::suspended_word, 1);
 
     // The counts are cleared first, so that a stream that could not be opened reads
     // as having received nothing rather than what an earlier cast left there.
@@ -115,7 +112,7 @@ int32_t qv_ifn_TEXT_TY_CastPrimitive(qv_process* proc, int32_t to, int32_t from_
 
     qv_call_glk_no_result(proc, qv_glk::stream_close, {stream, buffer + kCastResultOffset});
     if (old != 0) qv_call_glk_no_result(proc, qv_glk::stream_set_current, {old});
-    qv_write_word(proc, record, kProblemSuspendedWord, 0);
+    qv_write_word(proc, record, qv_problem::suspended_word, 0);
 
     int32_t length = qv_read_word(proc, buffer + kCastResultOffset, 1);
     if (length >= kCastCapacity) length = kCastLongest;

@@ -6,13 +6,10 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "runtime/problems.h"
 #include "world/world.h"
 
 namespace {
-
-constexpr int32_t kProblemExitIsDoor = 2;
-constexpr int32_t kProblemNoSuchExit = 3;
-constexpr int32_t kProblemAdjacentRegion = 69;
 
 bool is_room(qv_process* proc, int32_t o) { return qv_is_kind(proc, o, qv_class::room); }
 bool is_door(qv_process* proc, int32_t o) { return qv_is_kind(proc, o, qv_class::door); }
@@ -34,7 +31,7 @@ int32_t connection(qv_process* proc, int32_t room, int32_t dir) {
 bool exit_for_change(qv_process* proc, int32_t room, int32_t dir, int32_t* index) {
     *index = map_word_index(proc, room, dir);
     if (*index >= 0) return true;
-    qv_fn_RunTimeProblem(proc, kProblemNoSuchExit, room, dir);
+    qv_fn_RunTimeProblem(proc, qv_problem::no_such_exit, room, dir);
     return false;
 }
 
@@ -114,7 +111,7 @@ int32_t qv_ifn_AssertMapConnection(qv_process* proc, int32_t room, int32_t dir, 
     if (e == 0 || is_room(proc, e))
         qv_write_word(proc, qv_addr::map_storage, k, dest);
     else
-        qv_fn_RunTimeProblem(proc, is_door(proc, e) ? kProblemExitIsDoor : kProblemNoSuchExit, room, dir);
+        qv_fn_RunTimeProblem(proc, is_door(proc, e) ? qv_problem::exit_is_door : qv_problem::no_such_exit, room, dir);
     return 1;
 }
 
@@ -124,7 +121,7 @@ int32_t qv_ifn_AssertMapUnconnection(qv_process* proc, int32_t room, int32_t dir
     if (!exit_for_change(proc, room, dir, &k)) return 1;
     const int32_t e = qv_read_word(proc, qv_addr::map_storage, k);
     if (is_door(proc, e))
-        qv_fn_RunTimeProblem(proc, kProblemExitIsDoor, room, dir);
+        qv_fn_RunTimeProblem(proc, qv_problem::exit_is_door, room, dir);
     else if (e == dest)
         qv_write_word(proc, qv_addr::map_storage, k, 0);
     return 1;
@@ -133,9 +130,9 @@ int32_t qv_ifn_AssertMapUnconnection(qv_process* proc, int32_t room, int32_t dir
 int32_t qv_ifn_TestAdjacency(qv_process* proc, int32_t a, int32_t b) {
     if (a == 0 || b == 0) return 0;
     if (qv_is_kind(proc, a, qv_class::region))
-        qv_fn_RunTimeProblem(proc, kProblemAdjacentRegion, a);
+        qv_fn_RunTimeProblem(proc, qv_problem::adjacent_region, a);
     else if (qv_is_kind(proc, b, qv_class::region))
-        qv_fn_RunTimeProblem(proc, kProblemAdjacentRegion, b);
+        qv_fn_RunTimeProblem(proc, qv_problem::adjacent_region, b);
     for (int32_t d = 0; d < qv_world::direction_count; ++d)
         if (qv_read_word(proc, qv_addr::map_storage, qv_map_index(proc, a, d)) == b) return 1;
     return 0;

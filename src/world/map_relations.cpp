@@ -4,6 +4,7 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "runtime/problems.h"
 #include "values/relation_calls.h"
 #include "values/relations.h"
 #include "world/world.h"
@@ -11,9 +12,7 @@
 
 namespace {
 
-constexpr int32_t kProblemWrongKinds = 62;
 constexpr int32_t kStorageField = 7;
-
 
 struct Chain {
     int32_t first;
@@ -118,7 +117,7 @@ bool is_instance_of(qv_process* proc, int32_t o, int32_t kind) { return o >= 2 &
 int32_t change(qv_process* proc, int32_t x, int32_t y, int32_t x_kind, int32_t y_kind, int32_t property,
                int32_t rel, bool make_true) {
     if (!qv_is_kind(proc, x, x_kind) || !qv_is_kind(proc, y, y_kind)) {
-        qv_fn_RunTimeProblem(proc, kProblemWrongKinds, x, y, rel);
+        qv_fn_RunTimeProblem(proc, qv_problem::relation_wrong_kinds, x, y, rel);
         return 1;
     }
     if (make_true)
