@@ -12,6 +12,9 @@
 #include "runtime/memory.h"
 #include "values/relations.h"   // qv_is_instance
 
+// How many characters of a printed name name_scratch takes.
+constexpr int32_t QV_NAME_SCRATCH_LENGTH = 160;
+
 // Modes of name_parse_mode besides -1: a plural word was matched; the list
 // writer's test of whether two objects are the same.
 constexpr int32_t QV_NAME_PARSE_PLURAL_FOUND = 4098;

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int32_t kEntireGame = 1;
 constexpr int32_t kMaximumChangeCalls = 22;
-constexpr int32_t kMinutesPerDay = 1440;
 
 constexpr int32_t kStatusNotYet = 0;
 constexpr int32_t kStatusHappening = 1;
@@ -134,9 +133,9 @@ int32_t qv_ifn_SceneUtility(qv_process* proc, int32_t s, int32_t task) {
     }
     const int32_t now = var(proc, qv_var::time_of_day);
     switch (task) {
-        case 1: return qv_mod(proc, now - scene_word(proc, qv_addr::scene_started_at, s), kMinutesPerDay);
+        case 1: return qv_mod(proc, now - scene_word(proc, qv_addr::scene_started_at, s), QV_MINUTES_PER_DAY);
         case 2: return scene_word(proc, qv_addr::scene_started_at, s);
-        case 3: return qv_mod(proc, now - scene_word(proc, qv_addr::scene_ended_at, s), kMinutesPerDay);
+        case 3: return qv_mod(proc, now - scene_word(proc, qv_addr::scene_ended_at, s), QV_MINUTES_PER_DAY);
         case 4: return scene_word(proc, qv_addr::scene_ended_at, s);
         default: return 1;
     }

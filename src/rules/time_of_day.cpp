@@ -8,11 +8,11 @@
 #include "runtime/memory.h"
 #include "runtime/opcodes.h"
 #include "runtime/problems.h"
+#include "values/kinds.h"
 
 namespace {
 
-constexpr int32_t kMinutesPerDay = 1440;
-constexpr int32_t kMinutesPerHalfDay = 720;
+constexpr int32_t kMinutesPerHalfDay = QV_MINUTES_PER_DAY / 2;
 constexpr int32_t kNoClock = -1;
 constexpr int32_t kDueWindow = 29;
 
@@ -49,7 +49,7 @@ int32_t qv_ifn_ADVANCE_TIME_R(qv_process* proc) {
             now += 1;
         }
     }
-    set_var(proc, qv_var::time_of_day, qv_mod(proc, now, kMinutesPerDay));
+    set_var(proc, qv_var::time_of_day, qv_mod(proc, now, QV_MINUTES_PER_DAY));
     return 0;
 }
 
@@ -63,7 +63,7 @@ int32_t qv_ifn_TIMED_EVENTS_R(qv_process* proc) {
             qv_write_word(proc, qv_addr::timed_event_times, i, ++t);
             due = t == 0;
         } else {
-            const int32_t d = qv_mod(proc, var(proc, qv_var::time_of_day) - t + kMinutesPerDay, kMinutesPerDay);
+            const int32_t d = qv_mod(proc, var(proc, qv_var::time_of_day) - t + QV_MINUTES_PER_DAY, QV_MINUTES_PER_DAY);
             due = d >= 0 && d <= kDueWindow;
         }
         if (due) {

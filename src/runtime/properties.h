@@ -6,6 +6,9 @@
 
 #include "runtime/process.h"
 
+// Word 0 of a property record that every instance of its owners provides.
+constexpr int32_t QV_PROVIDED_BY_EVERY_INSTANCE = 2;
+
 constexpr int32_t QV_PROPERTY_NUMBERS = 1000;   // of which 0 to QV_LAST_PROPERTY_NUMBER are used
 
 // Where each object's own value of each property lives: a byte address in the memory

@@ -12,6 +12,7 @@
 #include "story/story_objects.h"
 #include "story/story_rule_forms.h"
 #include "values/block_values.h"
+#include "values/text_values.h"
 #include "world/world.h"
 
 using namespace qv_story_rule;
@@ -19,7 +20,6 @@ using namespace qv_story_rule;
 namespace {
 
 constexpr int32_t kPerishableText = 98;
-constexpr int32_t kTextWords = 2;
 // Words of the absence text's variation state.
 constexpr int32_t kChoiceWord = 0;
 constexpr int32_t kLatchWord = 2;
@@ -55,7 +55,7 @@ int32_t band_sighting(qv_process* proc, int32_t rule, bool in_band, int32_t chan
 // When play begins: the status line's right part shows the score.
 int32_t qv_ifn_call_U2497(qv_process* proc) {
     qv_push(proc, var(proc, qv_var::block_value_stack_pointer));
-    qv_fn_StackFrameCreate(proc, kTextWords);
+    qv_fn_StackFrameCreate(proc, QV_TEXT_SHORT_BLOCK_WORDS);
     const int32_t local = var(proc, qv_var::block_value_stack_pointer);
     qv_fn_BlkValueCreate(proc, qv_kind::text, local);
     const int32_t result = qv_fn_kernel1_U11(proc);

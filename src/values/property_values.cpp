@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int32_t kOwnersStart = 4;             // first owner word of a property record
-constexpr int32_t kProvidedByEveryInstance = 2; // word 0 of a record marking such a property
 
 bool is_owner(qv_process* proc, int32_t x, int32_t p) {
     return qv_fn_ScanPropertyMetadata(proc, x, p, kOwnersStart) != 0;
@@ -68,7 +67,7 @@ int32_t qv_ifn_ProvidesProperty(qv_process* proc, int32_t k, int32_t v, int32_t 
             return 0;
         }
         if (qv_metaclass(proc, v) == qv_obj::metaclass_object &&
-            (qv_read_word(proc, p, 0) == kProvidedByEveryInstance || qv_provides(proc, v, p) != 0))
+            (qv_read_word(proc, p, 0) == QV_PROVIDED_BY_EVERY_INSTANCE || qv_provides(proc, v, p) != 0))
             return 1;
     } else if (v >= 1 && v <= value_count(proc, k)) {
         const int32_t holder = value_holder(proc, k);

@@ -9,10 +9,9 @@
 #include "runtime/opcodes.h"
 #include "runtime/problems.h"
 #include "values/real_numbers.h"
+#include "values/kinds.h"
 
 namespace {
-
-constexpr int32_t kMinutesPerDay = 1440;
 
 int32_t qv_report_problem(qv_process* proc, int32_t n) {
     const int32_t args[QV_ARGUMENT_WORDS] = {n, 0, 0, 0, 0, 0};
@@ -297,7 +296,7 @@ int32_t qv_ifn_RoundOffValue(qv_process* proc, int32_t v, int32_t b) {
 // A number of minutes as a time of day, 0 to 1439; negative numbers count back
 // from midnight.
 int32_t qv_ifn_NUMBER_TY_to_TIME_TY(qv_process*, int32_t n) {
-    if (n >= 0) return n % kMinutesPerDay;
-    const int32_t m = static_cast<int32_t>((0u - static_cast<uint32_t>(n)) % uint32_t(kMinutesPerDay));
-    return m == 0 ? 0 : kMinutesPerDay - m;
+    if (n >= 0) return n % QV_MINUTES_PER_DAY;
+    const int32_t m = static_cast<int32_t>((0u - static_cast<uint32_t>(n)) % uint32_t(QV_MINUTES_PER_DAY));
+    return m == 0 ? 0 : QV_MINUTES_PER_DAY - m;
 }

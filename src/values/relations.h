@@ -68,6 +68,8 @@ constexpr int32_t QV_RR_USED = 6;
 constexpr int32_t QV_RR_FILLED = 7;
 constexpr int32_t QV_RR_SLOTS = 8;   // the first entry of the hash slots
 constexpr int32_t QV_RR_LONG_BLOCK_WORD = 5;
+// The word of a relation record that holds its storage.
+constexpr int32_t QV_RR_STORAGE_WORD = QV_RR_STORAGE + QV_RR_LONG_BLOCK_WORD;
 
 // Hash slot flags.
 constexpr int32_t QV_SLOT_IN_USE = 0x01;

@@ -21,13 +21,12 @@
 
 namespace {
 
-constexpr int32_t kStorageWord = QV_RR_STORAGE + QV_RR_LONG_BLOCK_WORD;
 constexpr int32_t kBitsWord = 8;
 constexpr int32_t kBitsPerWord = 16;
 
 enum class Bit { set, clear, test };
 
-int32_t matrix_of(qv_process* proc, int32_t rel) { return qv_fn_RlnGetF(proc, rel, kStorageWord); }
+int32_t matrix_of(qv_process* proc, int32_t rel) { return qv_fn_RlnGetF(proc, rel, QV_RR_STORAGE_WORD); }
 
 // The row (which 0) or column (which 1) index of a term, or -1 when it has none:
 // a value outside 1..count, or an object without the index property. An index

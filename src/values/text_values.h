@@ -10,6 +10,8 @@ constexpr int32_t QV_TEXT_UNPACKED = 52;     // word 1: long block of 16-bit cha
 constexpr int32_t QV_TEXT_CONSTANT = 97;     // as packed, held in the image
 constexpr int32_t QV_TEXT_PERISHABLE = 98;   // as packed, routine valid only now
 
+// The words of a text's short block (and of a stack frame that holds one text).
+constexpr int32_t QV_TEXT_SHORT_BLOCK_WORDS = 2;
 constexpr int32_t QV_TEXT_LONG_BLOCK_BYTES = 32;
 constexpr int32_t QV_TEXT_LONG_BLOCK_FLAGS = 3;  // chained, 16-bit entries
 
