@@ -2,6 +2,7 @@
 // tests on what is in or on a thing, and their responses.
 #include "actions/standard_rules_support.h"
 #include "qv_names.h"
+#include "language/list_writer.h"
 
 using namespace qv_act;
 
@@ -9,8 +10,9 @@ namespace {
 
 // List styles: an English sentence, terse, opened by "is" or "are", leaving out
 // concealed things; the examining of supporters adds recursion and brief details.
-constexpr int32_t kContentsStyle = 3144;
-constexpr int32_t kSupporterContentsStyle = 3288;
+constexpr int32_t kContentsStyle = qv_ls::sentence | qv_ls::terse | qv_ls::is_are | qv_ls::conceal;
+constexpr int32_t kSupporterContentsStyle = qv_ls::sentence | qv_ls::recurse | qv_ls::terse | qv_ls::room_details |
+                                            qv_ls::is_are | qv_ls::conceal;
 
 int32_t examine_output_printed(qv_process* proc) { return action_var(proc, qv_action_data::examining_frame, 0); }
 void note_examine_output(qv_process* proc) { set_action_var(proc, qv_action_data::examining_frame, 0, 1); }

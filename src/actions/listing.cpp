@@ -5,14 +5,16 @@
 #include "runtime/opcodes.h"
 #include "qv_names.h"
 #include "language/responses.h"
+#include "language/list_writer.h"
 
 using namespace qv_actions;
 
 namespace {
 
-// List styles: 2776 sentence, recursion, terse, brief details, marked only and
-// concealed things left out; 2264 the same without "marked only".
-constexpr int32_t kHolderListStyle = 2776;
+// List styles: sentence, recursion, terse, brief details, marked only and
+// concealed things left out; and the same without "marked only".
+constexpr int32_t kHolderListStyle = qv_ls::sentence | qv_ls::recurse | qv_ls::terse | qv_ls::room_details |
+                                     qv_ls::marked_only | qv_ls::conceal;
 
 // Reasons of a description routine.
 constexpr int32_t kTest = -1;

@@ -5,6 +5,7 @@
 #include "actions/actions_support.h"
 #include "qv_names.h"
 #include "language/responses.h"
+#include "language/list_writer.h"
 
 using namespace qv_actions;
 
@@ -16,7 +17,8 @@ constexpr int32_t kAscending = 1;
 
 // List style: sentence, recursion, terse, brief details, marked only, "is/are",
 // concealed things left out.
-constexpr int32_t kSupporterListStyle = 3800;
+constexpr int32_t kSupporterListStyle = qv_ls::sentence | qv_ls::recurse | qv_ls::terse | qv_ls::room_details |
+                                        qv_ls::marked_only | qv_ls::is_are | qv_ls::conceal;
 
 int32_t item(qv_process* proc) { return var(proc, qv_var::rulebook_parameter); }
 

@@ -3,6 +3,7 @@
 #include "actions/standard_rules_support.h"
 #include "qv_names.h"
 #include "language/responses.h"
+#include "language/list_writer.h"
 
 using namespace qv_act;
 
@@ -10,7 +11,8 @@ namespace {
 
 // The list style of the inventory: one per line, indented, full details,
 // recursing, one extra indentation level.
-constexpr int32_t kInventoryStyle = 8215;
+constexpr int32_t kInventoryStyle = qv_ls::new_line | qv_ls::indent | qv_ls::inventory_details | qv_ls::recurse |
+                                    qv_ls::extra_indent;
 
 // A check rule's refusal: silent for another actor, else response n and a new line.
 int32_t refuse(qv_process* proc, int32_t n) {
