@@ -20,9 +20,6 @@
 
 namespace qv_act {
 
-// Text formats of constant texts.
-constexpr int32_t kConstantText = 97;
-
 inline int32_t noun(qv_process* proc) { return var(proc, qv_var::noun); }
 inline int32_t second_noun(qv_process* proc) { return var(proc, qv_var::second_noun); }
 inline int32_t actor(qv_process* proc) { return var(proc, qv_var::actor); }

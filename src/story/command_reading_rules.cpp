@@ -3,20 +3,20 @@
 #include "qv_names.h"
 #include "story/story_objects.h"
 #include "story/story_rule_shape.h"
+#include "values/text_values.h"
 
 using namespace qv_story;
 
 namespace {
 
-constexpr int32_t kSearchRegex = 7;
-constexpr int32_t kTextBytes = 8;
+constexpr int32_t kTextBytes = 4 * QV_TEXT_SHORT_BLOCK_WORDS;
 // Two texts of two words each on the block-value stack.
-constexpr int32_t kTwoTextsWords = 4;
+constexpr int32_t kTwoTextsWords = 2 * QV_TEXT_SHORT_BLOCK_WORDS;
 
 // Whether the command, cast into `text`, holds a match of `pattern`.
 bool command_matches(qv_process* proc, int32_t text, int32_t pattern) {
     qv_fn_BlkValueCast(proc, text, qv_kind::snippet, var(proc, qv_var::command_snippet));
-    return qv_fn_TEXT_TY_Replace_RE(proc, kSearchRegex, text, pattern, 0, 0, 0) != 0;
+    return qv_fn_TEXT_TY_Replace_RE(proc, QV_BLOB_REGEXP, text, pattern, 0, 0, 0) != 0;
 }
 
 }  // namespace

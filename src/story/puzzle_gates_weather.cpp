@@ -1,17 +1,11 @@
 // The two gates around the workstation, the lever that unlocks them, and the
 // weather machine, which may be set to each climate once.
 #include "story/puzzle_common.h"
+#include "story/story_objects.h"
 
 using namespace qv_puzzle;
 
 namespace {
-
-constexpr int32_t kClimateSun = 1;
-constexpr int32_t kClimateRain = 2;
-constexpr int32_t kClimateSnow = 3;
-constexpr int32_t kClimateWind = 4;
-constexpr int32_t kClimateWindless = 5;
-constexpr int32_t kClimateFog = 6;
 
 // Going by the player to the workstation from `room`, standing in it directly,
 // while `gate` is locked.
@@ -95,7 +89,7 @@ int32_t qv_ifn_call_U2707(qv_process* proc) {
         return not_applicable(proc, qv_id_call_U2707);
     applies_to_noun(proc, qv_id_call_U2707);
     switch (get(proc, qv_obj::weather_machine, qv_prop::climate)) {
-        case kClimateSun:
+        case QV_CLIMATE_SUN:
             say_line(proc, "That's not something the machine can control.");
             empty_line(proc);
             if (!counted(proc, qv_obj::tent))
@@ -103,22 +97,22 @@ int32_t qv_ifn_call_U2707(qv_process* proc) {
             else
                 say_line(proc, "Besides, you've already slept until evening and the sun is no longer in the sky.");
             break;
-        case kClimateRain:
+        case QV_CLIMATE_RAIN:
             say_line(proc, "It begins raining. Rain has no effect on your visibility.");
             break;
-        case kClimateSnow:
+        case QV_CLIMATE_SNOW:
             say_line(proc, "It begins snowing. Your tracks will only make you easier to follow.");
             add_score(proc, -1);
             break;
-        case kClimateWind:
+        case QV_CLIMATE_WIND:
             say_line(proc, "The wind picks up; this will only blow your scent around.");
             add_score(proc, -1);
             break;
-        case kClimateWindless:
+        case QV_CLIMATE_WINDLESS:
             say_line(proc, "You direct the wind to stop blowing. That will cover your scent.");
             add_score(proc, 3);
             break;
-        case kClimateFog:
+        case QV_CLIMATE_FOG:
             say_line(proc, "Yes! Fog will help keep you out of sight.");
             add_score(proc, 5);
             break;

@@ -19,7 +19,6 @@ using namespace qv_story_rule;
 
 namespace {
 
-constexpr int32_t kPerishableText = 98;
 // Words of the absence text's variation state.
 constexpr int32_t kChoiceWord = 0;
 constexpr int32_t kLatchWord = 2;
@@ -68,7 +67,7 @@ int32_t qv_ifn_call_U2497(qv_process* proc) {
 int32_t qv_ifn_kernel1_U11(qv_process* proc) {
     applies(proc, qv_id_call_U2497);
     int32_t source = qv_addr::story_text_value;
-    if (qv_read_word(proc, source, 0) == kPerishableText) {
+    if (qv_read_word(proc, source, 0) == QV_TEXT_PERISHABLE) {
         const int32_t local = var(proc, qv_var::block_value_stack_pointer);
         qv_fn_BlkValueCopy(proc, local, source);
         qv_fn_TEXT_TY_Temporarily_Transmute(proc, local);

@@ -9,10 +9,10 @@
 #include "language_print_fixture.h"
 #include "runtime/embedding.h"
 #include "qv_names.h"
+#include "values/text_values.h"
 
 namespace {
 
-constexpr int32_t kTextMarker = 97;
 
 bool of_class(int32_t o, int32_t k) {
     for (int32_t c = qv_class_entry(o); c != 0 && c != 1; c = qv_class_entry(c))
@@ -115,7 +115,7 @@ TEST(ImageTexts, RoomsAndThingsHaveDescriptions) {
         if (std::find(std::begin(kNoDescription), std::end(kNoDescription), o) != std::end(kNoDescription)) continue;
         const int32_t value = qv_read_prop_value(p, o, qv_prop::description);
         ASSERT_NE(value, 0) << "object " << o;
-        EXPECT_EQ(qv_read_word(p, value, 0), kTextMarker) << "object " << o;
+        EXPECT_EQ(qv_read_word(p, value, 0), QV_TEXT_CONSTANT) << "object " << o;
         EXPECT_NE(qv_read_word(p, value, 1), qv_text::empty_text) << "object " << o << " has an empty description";
     }
 }
