@@ -38,8 +38,8 @@ TEST(OutcomeRecording, WritersSetTheThreeWords) {
     qv_fn_ActRulebookFails(p, 0);
     EXPECT_EQ(var(p, qv_var::deciding_rule), 777);
     EXPECT_EQ(qv_read_word(p, kResult, 0), 2);
-    qv_fn_ActRulebookSucceeds(p, 5536);
-    EXPECT_EQ(var(p, qv_var::deciding_rule), 5536);
+    qv_fn_ActRulebookSucceeds(p, qv_id_BASIC_VISIBILITY_R);
+    EXPECT_EQ(var(p, qv_var::deciding_rule), qv_id_BASIC_VISIBILITY_R);
     EXPECT_EQ(qv_read_word(p, kResult, 0), 1);
 }
 
