@@ -103,19 +103,32 @@ constexpr int32_t kTokenSpecial = 7;
 constexpr int32_t kTokenNumber = 8;
 constexpr int32_t kTokenTopic = 9;
 
-// Parser errors (error_kind_current and its kin), as far as the parser sets them.
-constexpr int32_t kErrorStuck = 1;
-constexpr int32_t kErrorNumber = 3;
-constexpr int32_t kErrorCreature = 4;
-constexpr int32_t kErrorCantSee = 5;
-constexpr int32_t kErrorMultiple = 8;
-constexpr int32_t kErrorUnsetPronoun = 10;
-constexpr int32_t kErrorItGone = 14;
-constexpr int32_t kErrorTooFew = 16;
+// The command parser errors (error_kind_current and its kin), 1 to 25.
+constexpr int32_t kErrorStuck = 1;              // didn't understand
+constexpr int32_t kErrorUpTo = 2;               // only understood as far as
+constexpr int32_t kErrorNumber = 3;             // didn't understand that number
+constexpr int32_t kErrorCreature = 4;           // can only do that to something animate
+constexpr int32_t kErrorCantSee = 5;            // can't see any such thing
+constexpr int32_t kErrorTooLittle = 6;          // said too little
+constexpr int32_t kErrorNotHeld = 7;            // aren't holding that
+constexpr int32_t kErrorMultiple = 8;           // can't use multiple objects
+constexpr int32_t kErrorOnlyMultiple = 9;       // can only use multiple objects
+constexpr int32_t kErrorUnsetPronoun = 10;      // not sure what it refers to
+constexpr int32_t kErrorExceptedNotIncluded = 11;
+constexpr int32_t kErrorNotAVerb = 12;          // not a verb I recognise
+constexpr int32_t kErrorNotReferable = 13;      // not something you need to refer to
+constexpr int32_t kErrorItGone = 14;            // can't see it at the moment
+constexpr int32_t kErrorJunkAfter = 15;         // didn't understand the way that finished
+constexpr int32_t kErrorTooFew = 16;            // not enough of those available
 constexpr int32_t kErrorNothingToDo = 17;
-constexpr int32_t kErrorAskScope = 18;
-constexpr int32_t kErrorNotInContext = 19;
-constexpr int32_t kErrorBlankLine = 20;
+constexpr int32_t kErrorAskScope = 18;          // noun did not make sense in that context
+constexpr int32_t kErrorNotInContext = 19;      // referred to a determination of scope
+constexpr int32_t kErrorBlankLine = 20;         // I beg your pardon
+constexpr int32_t kErrorAgainAddressee = 21;    // can't again the addressee
+constexpr int32_t kErrorCommaBegins = 22;       // comma can't begin
+constexpr int32_t kErrorNoOneToTalkTo = 23;     // can't see whom to talk to
+constexpr int32_t kErrorTalkToInanimate = 24;   // can't talk to inanimate things
+constexpr int32_t kErrorAddresseeName = 25;     // didn't understand addressee's last name
 
 // Bits of the descriptors a noun phrase has (indefinite_type).
 constexpr int32_t kOtherBit = 1;

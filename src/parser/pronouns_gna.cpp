@@ -2,6 +2,7 @@
 #include "language/adaptive_text.h"
 #include "parser/parser_support.h"
 #include "qv_names.h"
+#include "runtime/problems.h"
 
 using namespace qv_parse;
 
@@ -78,7 +79,7 @@ int32_t qv_ifn_SetPronoun(qv_process* proc, int32_t w, int32_t value) {
     qv_print_C_string(proc, "(unexplained)");
     qv_print_C_string(proc, " **");
     new_line(proc);
-    qv_fn_RunTimeProblem(proc, 37, 0, 0, 0, 0, 0);
+    qv_fn_RunTimeProblem(proc, qv_problem::low_level, 0, 0, 0, 0, 0);
     return 1;
 }
 

@@ -7,6 +7,7 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "runtime/problems.h"
 #include "values/block_values.h"
 #include "values/flex.h"
 
@@ -185,7 +186,7 @@ int32_t qv_ifn_BlkValueError(qv_process* proc, int32_t text) {
     qv_print_C_string(proc, "*** Value handling failed: ");
     qv_print_text_literal(proc, text);
     qv_print_C_string(proc, " ***\n");
-    qv_fn_RunTimeProblem(proc, 49);
+    qv_fn_RunTimeProblem(proc, qv_problem::out_of_memory);
     qv_fatal_exit(proc);
 }
 

@@ -8,6 +8,7 @@
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "runtime/process.h"
+#include "runtime/problems.h"
 #include "values/flex.h"
 
 namespace {
@@ -88,7 +89,7 @@ int32_t qv_ifn_FlexError(qv_process* proc, int32_t text) {
     qv_print_C_string(proc, "*** Memory ");
     qv_print_text_literal(proc, text);
     qv_print_C_string(proc, " ***\n");
-    qv_fn_RunTimeProblem(proc, 49);
+    qv_fn_RunTimeProblem(proc, qv_problem::out_of_memory);
     qv_fatal_exit(proc);
 }
 
