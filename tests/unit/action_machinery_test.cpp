@@ -137,9 +137,9 @@ TEST(ActionMachinery, AnEmptyListForAnotherActorEndsTheTurnSilently) {
 
 TEST(ActionMachinery, TheDarkAndTheAwarenessRules) {
     qv_values_process p;
-    set(p, qv_var::visible_location, 42);
+    set(p, qv_var::visible_location, qv_obj::parking_lot);
     EXPECT_EQ(qv_fn_call_U1023(p), 0);
-    set(p, qv_var::visible_location, 6);
+    set(p, qv_var::visible_location, qv_obj::darkness);
     EXPECT_EQ(qv_fn_call_U1023(p), 1);
     EXPECT_EQ(qv_read_word(p, kResult, 0), 1);
     EXPECT_EQ(qv_read_word(p, kResult, 2), qv_text::insufficient_light);

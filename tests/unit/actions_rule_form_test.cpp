@@ -374,7 +374,7 @@ TEST(StandardActionRules, DoesThePlayerMeanOnlyJudgesTakingOff) {
     p.set_var(qv_var::actor, p.player());
     p.set_var(qv_var::noun, p.plain_thing());
     qv_write_word(p, qv_addr::latest_rule_result, 0, 0);
-    p.set_var(qv_var::current_action, 2);
+    p.set_var(qv_var::current_action, qv_action::taking);
     EXPECT_EQ(p.rule(3129), 0);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 0);
     p.set_var(qv_var::current_action, qv_action::taking_off);

@@ -244,7 +244,7 @@ TEST(ParserPronouns, NoticingAThingSetsIt) {
     qv_test_process p;
     EXPECT_EQ(qv_fn_PronounValue(p, qv_word::it), -1);
     EXPECT_EQ(qv_fn_PronounValue(p, 0), 0);
-    qv_write_variable(p, qv_var::player, 41);
+    qv_write_variable(p, qv_var::player, qv_obj::yourself);
     qv_fn_PronounNotice(p, 41);
     EXPECT_EQ(qv_fn_PronounValue(p, qv_word::him), -1);
     qv_fn_PronounNotice(p, qv_obj::snowball);

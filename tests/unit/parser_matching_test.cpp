@@ -185,9 +185,9 @@ TEST_F(parser_test, TakeAllLeavesOutScenery) {
     set(qv_var::player, qv_obj::yourself);
     set(qv_var::actor, qv_obj::yourself);
     set(qv_var::rulebook_parameter, scenery);
-    set(qv_var::current_action, 4);
+    set(qv_var::current_action, qv_action::dropping);
     EXPECT_EQ(qv_fn_call_U1029(p), 0);
-    set(qv_var::current_action, 2);
+    set(qv_var::current_action, qv_action::taking);
     EXPECT_EQ(qv_fn_call_U1029(p), 1);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 2);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 2), qv_text::it_does_not);

@@ -128,8 +128,8 @@ TEST(PastActions, CountsRunLengthsAndTheFlagsOfThisTurn) {
         qv_write_variable(p, qv_var::current_action, action);
         qv_write_variable(p, qv_var::noun, noun);
     };
-    qv_write_variable(p, qv_var::player, 41);
-    qv_write_variable(p, qv_var::actor, 41);
+    qv_write_variable(p, qv_var::player, qv_obj::yourself);
+    qv_write_variable(p, qv_var::actor, qv_obj::yourself);
     qv_write_variable(p, qv_var::turn_count, 1);
     auto run = qv_run_captured(p, [&] {
         act(qv_action::taking, 65);
@@ -163,7 +163,7 @@ TEST(PastActions, CountsRunLengthsAndTheFlagsOfThisTurn) {
         EXPECT_EQ(run_length(), 0);
         // Someone else taking the moss matches nothing.
         qv_write_variable(p, qv_var::keep_silent, 0);
-        qv_write_variable(p, qv_var::actor, 47);
+        qv_write_variable(p, qv_var::actor, qv_obj::park_ranger);
         EXPECT_EQ(qv_fn_PAPR15(p), 0);
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
@@ -171,16 +171,16 @@ TEST(PastActions, CountsRunLengthsAndTheFlagsOfThisTurn) {
 
 TEST(PastActions, PatternsMatchTheirActionAndNouns) {
     qv_test_process p;
-    qv_write_variable(p, qv_var::player, 41);
-    qv_write_variable(p, qv_var::actor, 41);
+    qv_write_variable(p, qv_var::player, qv_obj::yourself);
+    qv_write_variable(p, qv_var::actor, qv_obj::yourself);
     auto run = qv_run_captured(p, [&] {
-        qv_write_variable(p, qv_var::current_action, 137);
+        qv_write_variable(p, qv_var::current_action, qv_action::xying);
         EXPECT_EQ(qv_fn_PAPR37(p), 1);  // xying, whatever the nouns
-        qv_write_variable(p, qv_var::current_action, 108);
-        qv_write_variable(p, qv_var::noun, 160);
-        qv_write_variable(p, qv_var::second_noun, 147);
+        qv_write_variable(p, qv_var::current_action, qv_action::hitting_with);
+        qv_write_variable(p, qv_var::noun, qv_obj::drone);
+        qv_write_variable(p, qv_var::second_noun, qv_obj::flying_squirrel);
         EXPECT_EQ(qv_fn_PAPR17(p), 1);
-        qv_write_variable(p, qv_var::second_noun, 146);
+        qv_write_variable(p, qv_var::second_noun, qv_obj::knothole);
         EXPECT_EQ(qv_fn_PAPR17(p), 0);
         // Anything done to the drone named by the player.
         qv_write_variable(p, qv_var::action_input_1, 160);

@@ -76,7 +76,7 @@ TEST(Activities, TracingIsSuspendedWhileAPrintingActivityIsGoingOn) {
 
 TEST(Activities, TheActionSwapPutsTheCurrentActionBack) {
     qv_test_process p;
-    qv_write_variable(p, qv_var::current_action, 35);
+    qv_write_variable(p, qv_var::current_action, qv_action::waiting);
     qv_write_variable(p, qv_var::line_action, 2);
     auto run = qv_run_captured(p, [&] {
         EXPECT_EQ(qv_fn_CarryOutActivity(p, 19, 0), 0);  // deciding the scope: swapped, empty

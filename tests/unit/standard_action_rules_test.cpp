@@ -165,7 +165,7 @@ TEST(StandardActionRules, ThingsOnASupporterAreCountedAndTested) {
 
 TEST(StandardActionRules, RulesWithABodyKeepThePhraseWordsAndStack) {
     rules_process p;
-    p.set_var(qv_var::current_action, 1);
+    p.set_var(qv_var::current_action, qv_action::taking_inventory);
     p.set_var(qv_var::phrase_parameter_1, 11);
     p.set_var(qv_var::phrase_parameter_2, 22);
     p.set_var(qv_var::block_value_stack_pointer, qv_addr::block_value_stack_end);
@@ -181,7 +181,7 @@ TEST(StandardActionRules, RulesWithABodyKeepThePhraseWordsAndStack) {
 TEST(StandardActionRules, FindWhatToEnterActsOnlyForThePlayersEntering) {
     rules_process p;
     p.set_var(qv_var::actor, p.var(qv_var::player));
-    p.set_var(qv_var::current_action, 2);
+    p.set_var(qv_var::current_action, qv_action::taking);
     p.set_var(qv_var::noun, 0);
     EXPECT_EQ(qv_fn_call_U1314(p), 0);
     EXPECT_EQ(p.var(qv_var::noun), 0);

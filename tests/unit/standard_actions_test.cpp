@@ -159,12 +159,12 @@ TEST(Looking, TheCeilingInTheDarkIsTheDarkness) {
     qv_world_process p;
     ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, qv_action_data::looking_frame), 1);
     set(p, qv_var::actor, var(p, qv_var::player));
-    set(p, qv_var::visible_location, 6);
+    set(p, qv_var::visible_location, qv_obj::darkness);
     // Not looking: nothing changes.
-    set(p, qv_var::current_action, 35);
+    set(p, qv_var::current_action, qv_action::waiting);
     EXPECT_EQ(qv_fn_call_U1393(p), 0);
     EXPECT_EQ(looking_variable(p, 0), 35);
-    set(p, qv_var::current_action, 12);
+    set(p, qv_var::current_action, qv_action::looking);
     set(p, qv_var::visibility_levels, 3);
     EXPECT_EQ(qv_fn_call_U1393(p), 0);
     EXPECT_EQ(var(p, qv_var::visibility_ceiling), 6);
@@ -185,7 +185,7 @@ TEST(Looking, ArrivalMarksTheRoomVisitedOrTheDarknessNoted) {
     qv_world_process p;
     set(p, qv_var::actor, var(p, qv_var::player));
     set(p, qv_var::location, qv_obj::parking_lot);
-    set(p, qv_var::visible_location, 6);
+    set(p, qv_var::visible_location, qv_obj::darkness);
     set(p, qv_var::darkness_noted, 0);
     qv_write_prop_value(p, qv_obj::parking_lot, qv_prop::visited, 0);
     qv_fn_call_U1407(p);
@@ -334,7 +334,7 @@ TEST(Looking, ALitRoomGetsItsHeadingAndDescription) {
     set(p, qv_var::location, qv_obj::parking_lot);
     set(p, qv_var::visible_location, qv_obj::parking_lot);
     set(p, qv_var::actor, player);
-    set(p, qv_var::current_action, 12);
+    set(p, qv_var::current_action, qv_action::looking);
     set(p, qv_var::look_mode, 2);
     set(p, qv_var::paragraph_printed, 0);
     set(p, qv_var::paragraph_flags, 0);
@@ -364,10 +364,10 @@ TEST(Looking, AnAbbreviatedDescriptionRestoresTheActionAndTheMemoryStack) {
     // With the specific action-processing rulebook emptied, only the frame's life
     // and the setting of the looking variables remain.
     qv_write_word(p, qv_addr::rulebook_routines, qv_rulebook::specific_action_processing, qv_id_EMPTY_RULEBOOK);
-    set(p, qv_var::player, 41);
-    set(p, qv_var::actor, 41);
-    set(p, qv_var::visible_location, 6);
-    set(p, qv_var::current_action, 8);
+    set(p, qv_var::player, qv_obj::yourself);
+    set(p, qv_var::actor, qv_obj::yourself);
+    set(p, qv_var::visible_location, qv_obj::darkness);
+    set(p, qv_var::current_action, qv_action::going);
     const int32_t pointer = var(p, qv_var::memory_stack_pointer);
     int32_t result = 0;
     auto run = qv_run_captured(p, [&] { result = qv_fn_AbbreviatedRoomDescription(p); });

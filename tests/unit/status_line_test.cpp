@@ -118,7 +118,7 @@ TEST(StatusLine, NothingBeforeTheFirstCommand) {
 TEST(StatusLine, DarkRoomIsDarkness) {
     qv_screen_process p;
     qv_write_variable(p, qv_var::before_first_command, 0);
-    qv_write_variable(p, qv_var::visible_location, 6);
+    qv_write_variable(p, qv_var::visible_location, qv_obj::darkness);
     auto run = qv_run_glk(p, [&] { qv_fn_SL_Location(p, 0); });
     QV_SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1);

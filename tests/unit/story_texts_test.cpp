@@ -96,7 +96,7 @@ TEST(StoryTexts, PhotographingNeedsTheCameraInTheHandsOfThePlayer) {
     EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_call_U2536(q); }, &result),
               "You can't photograph without a camera.\n");
     EXPECT_EQ(result, 1);
-    qv_write_variable(p, qv_var::current_action, 35);
+    qv_write_variable(p, qv_var::current_action, qv_action::waiting);
     EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_call_U2536(q); }, &result), "");
     EXPECT_EQ(result, 0);
 }
