@@ -11,6 +11,7 @@ endif()
 string(REPLACE "${FROM}\n" "${TO}\n" text "${text}")
 file(WRITE ${WORK}/rulebooks.list "${text}")
 execute_process(COMMAND ${GEN} ${WORK}/rulebooks.list ${REGISTRY} ${DATA} ${WORK}/out.cpp ${WORK}/out.img
+                        ${WORK}/out.h
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(REMOVE_RECURSE ${WORK})
 if(result EQUAL 0)

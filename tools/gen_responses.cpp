@@ -1,11 +1,14 @@
 // Reads the response list and writes the response wrappers, the text routines that
 // hand their source to the reader of response texts, the owner table by which
-// responses are named, and the image's response values, initial texts,
-// `response_texts` and `response_divisions`, after checking every name and every
-// stated count.
+// responses are named, the image's response values, initial texts,
+// `response_texts` and `response_divisions`, and the header of the response values'
+// addresses, after checking every name and every stated count.
 //
-//   gen_responses <responses.list> <routines.list> <out.cpp> <out.img>
+//   gen_responses <responses.list> <routines.list> <out.cpp> <out.img> <out.h>
 //
+// The header names the value of the response of RULE with LETTER as
+// `qv_response::RULE_LETTER` (QUIT_THE_GAME_R_A), and gives every value by number
+// (qv_response_address).
 // Every wrapper must be registered `written` without parameters; every text routine
 // must be registered with function id wrapper + 1, `written` for the reading and
 // by-hand bodies, and `as:` the text routine of an earlier response with the same
@@ -267,11 +270,30 @@ void write_image(const std::string& path, const std::string& list_path, const st
     out << "word 0 0 0\n";
 }
 
+void write_header(const std::string& path, const std::string& list_path, const std::vector<Response>& responses) {
+    std::ofstream h(path);
+    h << "// Generated from " << fs::path(list_path).filename().string()
+      << " by tools/gen_responses.cpp; do not edit.\n"
+         "// The address of every response's value (the constant text [97, wrapper]; its\n"
+         "// initial text follows 8 bytes on): by its rule and letter, and by its number.\n"
+         "#pragma once\n\n#include <cstdint>\n\nnamespace qv_response {\n";
+    for (const Response& r : responses)
+        h << "constexpr int32_t " << r.rule << "_" << r.letter << " = " << r.address << ";  // response " << r.number
+          << "\n";
+    h << "}  // namespace qv_response\n\nconstexpr int32_t QV_RESPONSE_COUNT = " << responses.size() << ";\n\n"
+      << "// The values of responses 1 to QV_RESPONSE_COUNT by number; entry 0 is no response.\n"
+         "inline constexpr int32_t QV_RESPONSE_VALUES[QV_RESPONSE_COUNT + 1] = {\n    0,";
+    for (size_t i = 0; i < responses.size(); ++i) h << (i % 10 == 9 ? "\n    " : " ") << responses[i].address << ",";
+    h << "\n};\n\n// The value of response n, or 0 for a number that is no response.\n"
+         "constexpr int32_t qv_response_address(int32_t n) {\n"
+         "    return n >= 1 && n <= QV_RESPONSE_COUNT ? QV_RESPONSE_VALUES[n] : 0;\n}\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::cerr << "usage: gen_responses <responses.list> <routines.list> <out.cpp> <out.img>\n";
+    if (argc != 6) {
+        std::cerr << "usage: gen_responses <responses.list> <routines.list> <out.cpp> <out.img> <out.h>\n";
         return 2;
     }
     const std::string list_path = argv[1];
@@ -287,5 +309,6 @@ int main(int argc, char** argv) {
     }
     write_source(argv[3], list_path, responses);
     write_image(argv[4], list_path, responses, divisions, routines);
+    write_header(argv[5], list_path, responses);
     return 0;
 }

@@ -1,13 +1,17 @@
-// Reads the rulebook list and writes the rulebook routines and the image's tables of
-// rulebook routines and rulebook names, after checking every name and every stated
-// count.
+// Reads the rulebook list and writes the rulebook routines, the image's tables of
+// rulebook routines and rulebook names, and the header of rulebook ids by name,
+// after checking every name and every stated count.
 //
-//   gen_rulebooks <rulebooks.list> <routines.list> <data dir> <out.cpp> <out.img>
+//   gen_rulebooks <rulebooks.list> <routines.list> <data dir> <out.cpp> <out.img> <out.h>
 //
+// The header names rulebook ID as `qv_rulebook::NAME`, NAME the snake case of its
+// name without the word "rulebook" ("When play begins rulebook" is
+// qv_rulebook::when_play_begins); two rulebooks may not come to one NAME.
 // Every routine named as a rulebook's routine must be registered as `written` in
 // routines.list, with 0 or 1 parameters (the no-break flag); every member must be a
 // registered routine; every action an action of data/names/actions.names; every name
 // the rulebook's name text (358 + id) where a .texts file under the data dir gives it.
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -191,6 +195,49 @@ void read_list(const std::string& path, std::vector<Rulebook>& books, std::vecto
     }
 }
 
+// The rulebook's constant: its name in lower case without a final "rulebook", every
+// run of other characters than letters and digits one underscore, apostrophes
+// dropped ("Player's action awareness rulebook" is players_action_awareness).
+std::string constant_name(const std::string& name) {
+    std::string words = name;
+    const std::string suffix = " rulebook";
+    if (words.size() > suffix.size()) {
+        std::string tail = words.substr(words.size() - suffix.size());
+        for (char& ch : tail) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+        if (tail == suffix) words.erase(words.size() - suffix.size());
+    }
+    std::string out;
+    bool gap = false;
+    for (char ch : words) {
+        const unsigned char u = static_cast<unsigned char>(ch);
+        if (ch == '\'') continue;
+        if (std::isalnum(u)) {
+            if (gap && !out.empty()) out += '_';
+            out += char(std::tolower(u));
+            gap = false;
+        } else {
+            gap = true;
+        }
+    }
+    return out;
+}
+
+// Words of C++ that a constant may not be.
+bool reserved(const std::string& word) {
+    static const std::set<std::string> words = {
+        "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case",
+        "catch", "char", "class", "compl", "concept", "const", "consteval", "constexpr", "constinit",
+        "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype", "default", "delete", "do",
+        "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
+        "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not",
+        "not_eq", "nullptr", "operator", "or", "or_eq", "private", "protected", "public", "register",
+        "reinterpret_cast", "requires", "return", "short", "signed", "sizeof", "static", "static_assert",
+        "static_cast", "struct", "switch", "template", "this", "thread_local", "throw", "true", "try",
+        "typedef", "typeid", "typename", "union", "unsigned", "using", "virtual", "void", "volatile",
+        "wchar_t", "while", "xor", "xor_eq"};
+    return words.count(word) != 0;
+}
+
 bool traced(const std::string& rule) { return rule.size() > 2 && rule.compare(rule.size() - 2, 2, "_R") == 0; }
 
 void check(const std::string& list_path, const std::vector<Rulebook>& books, const std::vector<Count>& counts,
@@ -198,8 +245,15 @@ void check(const std::string& list_path, const std::vector<Rulebook>& books, con
            const std::map<int, std::string>& name_texts) {
     if (books.size() != size_t(kRulebooks)) error(list_path, "the list must hold rulebooks 0 to 550");
     std::set<std::string> routines_used;
+    std::map<std::string, int> constants;
     for (const auto& b : books) {
         const std::string where = list_path + ":" + std::to_string(b.line);
+        const std::string constant = constant_name(b.name);
+        if (constant.empty() || std::isdigit(static_cast<unsigned char>(constant[0])) || reserved(constant))
+            error(where, "the name \"" + b.name + "\" gives no identifier");
+        else if (auto [it, fresh] = constants.emplace(constant, b.id); !fresh)
+            error(where, "rulebooks " + std::to_string(it->second) + " and " + std::to_string(b.id) +
+                             " both named qv_rulebook::" + constant);
         auto text = name_texts.find(kFirstNameText + b.id);
         if (text != name_texts.end() && text->second != b.name)
             error(where, "the name differs from text " + std::to_string(text->first) + ", \"" + text->second + "\"");
@@ -285,7 +339,7 @@ void write_source(const std::string& path, const std::string& list_path, const s
         }
         c << "};\n";
     }
-    c << "\nconstexpr qv_rulebook kRulebooks[] = {\n";
+    c << "\nconstexpr qv_declared_rulebook kRulebooks[] = {\n";
     for (const Rulebook* b : runners) {
         c << "    {" << b->id << ", qv_id_" << b->routine << ", \"" << b->name << "\", ";
         const char* separator = "";
@@ -300,8 +354,8 @@ void write_source(const std::string& path, const std::string& list_path, const s
         c << ", kSteps" << b->id << ", " << b->rule_count() << "},\n";
     }
     c << "};\n\n}  // namespace\n\n";
-    c << "const qv_rulebook* qv_rulebook_of(int32_t id) {\n"
-         "    for (const qv_rulebook& book : kRulebooks)\n"
+    c << "const qv_declared_rulebook* qv_rulebook_of(int32_t id) {\n"
+         "    for (const qv_declared_rulebook& book : kRulebooks)\n"
          "        if (book.id == id) return &book;\n"
          "    return nullptr;\n}\n\n";
     for (size_t i = 0; i < runners.size(); ++i) {
@@ -331,11 +385,21 @@ void write_image(const std::string& path, const std::string& list_path, const st
     for (const auto& b : books) out << "word " << kFirstNameText + b.id << "    # " << b.id << "\n";
 }
 
+void write_header(const std::string& path, const std::string& list_path, const std::vector<Rulebook>& books) {
+    std::ofstream h(path);
+    h << "// Generated from " << fs::path(list_path).filename().string() << " by tools/gen_rulebooks.cpp; do not edit.\n"
+         "// Every rulebook's id by its name.\n#pragma once\n\n#include <cstdint>\n\nnamespace qv_rulebook {\n";
+    for (const auto& b : books)
+        h << "constexpr int32_t " << constant_name(b.name) << " = " << b.id << ";  // " << b.name << "\n";
+    h << "}  // namespace qv_rulebook\n\n"
+      << "// Rulebook ids run from 0 to this.\nconstexpr int32_t QV_LAST_RULEBOOK = " << books.size() - 1 << ";\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 6) {
-        std::cerr << "usage: gen_rulebooks <rulebooks.list> <routines.list> <data dir> <out.cpp> <out.img>\n";
+    if (argc != 7) {
+        std::cerr << "usage: gen_rulebooks <rulebooks.list> <routines.list> <data dir> <out.cpp> <out.img> <out.h>\n";
         return 2;
     }
     const std::string list_path = argv[1];
@@ -355,5 +419,6 @@ int main(int argc, char** argv) {
     if (e == routines.end() || e->second.id != kEmptyRulebookId) fail("EMPTY_RULEBOOK must have function id 5173");
     write_source(argv[4], list_path, books, routines);
     write_image(argv[5], list_path, books, routines);
+    write_header(argv[6], list_path, books);
     return 0;
 }

@@ -46,7 +46,8 @@ const std::map<std::string, std::pair<std::string, std::string>> kSpaces = {
     {"attribute", {"qv_prop", "prop"}},   {"property", {"qv_prop", "prop"}},
     {"action", {"qv_action", "action"}},  {"activity", {"qv_activity", "activity"}},
     {"kind", {"qv_kind", "kind"}},        {"variable", {"qv_var", "var"}},
-    {"address", {"qv_addr", "addr"}},
+    {"text", {"qv_text", "text"}},        {"address", {"qv_addr", "addr"}},
+    {"word", {"qv_word", "word"}},
 };
 
 std::vector<std::string> words_of(const std::string& line) {
@@ -101,7 +102,8 @@ std::vector<Declared> read_names() {
             auto w = words_of(line);
             if (w.size() < 3 || !kSpaces.count(w[0])) continue;
             std::string where = fs::relative(f, kSource).string() + ":" + std::to_string(n);
-            if (w[0] == "address") out.push_back({w[0], w[2], w[1], where});
+            // An address is given by NAME then AT, a word by NAME then its key.
+            if (w[0] == "address" || w[0] == "word") out.push_back({w[0], w[2], w[1], where});
             else out.push_back({w[0], w[1], w[2], where});
         }
     }

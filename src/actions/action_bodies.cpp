@@ -2,14 +2,13 @@
 // rulebooks to GenericVerbSub, which runs them inside the specific action-processing
 // rulebook; and the body of the mistake action.
 #include "actions/actions_support.h"
+#include "rules/rulebooks.h"
 
 namespace {
 
-// The check rulebook of standard action a; carry out and report follow it.
-constexpr int32_t check_rulebook(int32_t a) { return 128 + 3 * a; }
-
 int32_t run_action(qv_process* proc, int32_t a) {
-    return qv_fn_GenericVerbSub(proc, check_rulebook(a), check_rulebook(a) + 1, check_rulebook(a) + 2);
+    const int32_t check = qv_check_rulebook(a);
+    return qv_fn_GenericVerbSub(proc, check, check + 1, check + 2);
 }
 
 }  // namespace

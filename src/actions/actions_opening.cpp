@@ -5,6 +5,7 @@
 #include "io/print.h"
 #include "runtime/objects.h"
 #include "qv_names.h"
+#include "language/list_writer.h"
 
 using namespace qv_rule_form;
 
@@ -12,7 +13,7 @@ namespace {
 
 // The list writer's style for what an opening reveals: an English sentence, terse,
 // leaving out what is concealed from lists.
-constexpr int32_t kRevealListStyle = 2120;
+constexpr int32_t kRevealListStyle = qv_ls::sentence | qv_ls::terse | qv_ls::conceal;
 
 bool not_openable(qv_process* proc) {
     const int32_t n = noun(proc);

@@ -8,14 +8,11 @@
 #include "runtime/properties.h"
 #include "rules/rules_support.h"
 #include "qv_names.h"
+#include "language/trace_reasons.h"
 
 namespace qv_rule_form {
 
 namespace {
-
-// Reasons of the rule-tracing line.
-constexpr int32_t kTraceApplies = 0;
-constexpr int32_t kTraceWrongAction = 2;
 
 void trace(qv_process* proc, int32_t rule, int32_t reason) { qv_fn_DB_Rule(proc, rule, 0, reason); }
 
@@ -33,11 +30,11 @@ int32_t holder_of(qv_process* proc, int32_t o) { return qv_fn_HolderOf(proc, o);
 int32_t wearer_of(qv_process* proc, int32_t o) { return qv_fn_WearerOf(proc, o); }
 
 void trace_applies(qv_process* proc, int32_t rule) {
-    if (var(proc, qv_var::rule_tracing_level) != 0) trace(proc, rule, kTraceApplies);
+    if (var(proc, qv_var::rule_tracing_level) != 0) trace(proc, rule, qv_trace::applies);
 }
 
 void trace_does_not_apply(qv_process* proc, int32_t rule) {
-    if (var(proc, qv_var::rule_tracing_level) > 1) trace(proc, rule, kTraceWrongAction);
+    if (var(proc, qv_var::rule_tracing_level) > 1) trace(proc, rule, qv_trace::wrong_action);
 }
 
 bool applies(qv_process* proc, int32_t rule, noun_test test) {
@@ -45,11 +42,11 @@ bool applies(qv_process* proc, int32_t rule, noun_test test) {
     bool ok = var(proc, qv_var::action_requester) == 0;
     if (ok && test == noun_test::thing) ok = of_class(proc, noun(proc), qv_class::thing);
     if (!ok) {
-        if (level > 1) trace(proc, rule, kTraceWrongAction);
+        if (level > 1) trace(proc, rule, qv_trace::wrong_action);
         return false;
     }
     set_var(proc, qv_var::self, noun(proc));
-    if (level != 0) trace(proc, rule, kTraceApplies);
+    if (level != 0) trace(proc, rule, qv_trace::applies);
     return true;
 }
 
@@ -57,7 +54,7 @@ void mark_paragraph(qv_process* proc) { qv_say_step(proc); }
 
 void say_response_value(qv_process* proc, int32_t n) {
     mark_paragraph(proc);
-    qv_fn_TEXT_TY_Say(proc, response_value(n));
+    qv_fn_TEXT_TY_Say(proc, qv_response_address(n));
 }
 
 void say_response(qv_process* proc, int32_t n) {

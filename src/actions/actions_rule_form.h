@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "qv_names.h"
+#include "qv_responses.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -14,13 +15,9 @@
 
 namespace qv_rule_form {
 
-// The value said for response 272 (the block [97, wrapper fid]); response n's lies
-// 16 bytes per response further on, its text value 8 bytes after that.
+// The responses of these rules (their values are qv_response_address(n)).
 constexpr int32_t kFirstResponseNumber = 272;
 constexpr int32_t kLastResponseNumber = 392;
-constexpr int32_t kFirstResponseValue = 24836;
-constexpr int32_t kResponseValueBytes = 16;
-constexpr int32_t response_value(int32_t n) { return kFirstResponseValue + kResponseValueBytes * (n - kFirstResponseNumber); }
 
 inline int32_t noun(qv_process* proc) { return var(proc, qv_var::noun); }
 inline int32_t second_noun(qv_process* proc) { return var(proc, qv_var::second_noun); }

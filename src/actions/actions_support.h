@@ -6,26 +6,27 @@
 #include <cstdint>
 
 #include "language/adaptive_text.h"
+#include "rules/action_data.h"
 #include "rules/rules_support.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
 #include "qv_names.h"
+#include "language/trace_reasons.h"
 
 namespace qv_actions {
 
 using qv_rules::call;
 using qv_rules::new_line;
+using qv_rules::kLookAbbreviated;
+using qv_rules::kLookSometimesAbbreviated;
+using qv_rules::kLookUnabbreviated;
 
-constexpr int32_t kLastObject = 206;
-
-// Reasons of a "does not apply" rule-tracing line.
-constexpr int32_t kWrongAction = 2;
-constexpr int32_t kWrongActor = 3;
-constexpr int32_t kWrongContext = 4;
-
-// Bits of paragraph_flags.
-constexpr int32_t kParaCompleted = 1;
-constexpr int32_t kParaLookSpacing = 2;
+// The Table of Locale Priorities: its rows, and its columns of things and of their
+// priorities.
+constexpr int32_t kLocaleTable = qv_addr::table_locale_priorities;
+constexpr int32_t kLocaleTableRows = 148;
+constexpr int32_t kLocaleThing = 105;
+constexpr int32_t kLocalePriority = 106;
 
 // Writes 0 into the outcome word of the latest rule result.
 inline void clear_outcome(qv_process* proc) { qv_write_word(proc, qv_addr::latest_rule_result, 0, 0); }
@@ -45,7 +46,7 @@ inline void trace_not(qv_process* proc, int32_t rule, int32_t reason) {
 // The opening of a rule written for the player: true when it applies.
 inline bool for_player(qv_process* proc, int32_t rule) {
     if (var(proc, qv_var::actor) != var(proc, qv_var::player)) {
-        trace_not(proc, rule, kWrongActor);
+        trace_not(proc, rule, qv_trace::wrong_actor);
         return false;
     }
     trace_applies(proc, rule);
@@ -56,7 +57,7 @@ inline bool for_player(qv_process* proc, int32_t rule) {
 // to the noun.
 inline bool for_any_actor(qv_process* proc, int32_t rule) {
     if (var(proc, qv_var::action_requester) != 0) {
-        trace_not(proc, rule, kWrongAction);
+        trace_not(proc, rule, qv_trace::wrong_action);
         return false;
     }
     set_var(proc, qv_var::self, var(proc, qv_var::noun));
@@ -118,12 +119,6 @@ int32_t literal_response(qv_process* proc, const char* text);
 void conjugate(qv_process* proc, int32_t verb);
 // Prints the modal verb of routine `verb` alone (no verb after it), conjugated alike.
 void conjugate_modal(qv_process* proc, int32_t verb);
-
-// Action variables: frame ids and offsets.
-constexpr int32_t kGoingFrame = 20007;
-constexpr int32_t kExitingFrame = 20009;
-constexpr int32_t kLookingFrame = 20011;
-constexpr int32_t kExaminingFrame = 20012;
 
 // The memory-stack word index of variable `offset` of the newest frame `frame`.
 inline int32_t action_variable_index(qv_process* proc, int32_t frame, int32_t offset) {

@@ -1,16 +1,13 @@
 // Wearing and taking off clothing, and the parser's preference for worn things as
 // what TAKE OFF means.
 #include "actions/actions_rule_form.h"
+#include "rules/rulebooks.h"
 #include "values/block_values.h"
 #include "qv_names.h"
 
 using namespace qv_rule_form;
 
 namespace {
-
-constexpr int32_t kOutcomeSuccess = 1;
-// The named outcome "it is very likely".
-constexpr int32_t kVeryLikely = 1313;
 
 bool not_clothing(qv_process* proc) {
     const int32_t n = noun(proc);
@@ -82,6 +79,6 @@ int32_t qv_ifn_call_U1570(qv_process* proc) {
     }
     set_var(proc, qv_var::self, n);
     trace_applies(proc, qv_id_call_U1570);
-    qv_fn_RecordRuleOutcome(proc, kOutcomeSuccess, qv_kind::rulebook_outcome, kVeryLikely);
+    qv_fn_RecordRuleOutcome(proc, QV_OUTCOME_SUCCESS, qv_kind::rulebook_outcome, qv_text::it_is_very_likely);
     return 1;
 }

@@ -19,7 +19,7 @@ void announce(qv_process* proc, int32_t n, int32_t common, int32_t named) {
     say_step(proc);
     set_called(proc, 0, common);
     set_called(proc, 1, named);
-    qv_fn_TEXT_TY_Say(proc, response_value(n));
+    qv_fn_TEXT_TY_Say(proc, qv_response_address(n));
 }
 
 // "(<opening>[the named])[command clarification break]"
@@ -40,10 +40,10 @@ int32_t parenthesis(qv_process* proc, const char* source, const char* opening) {
 int32_t qv_ifn_call_U1314(qv_process* proc) {
     const int32_t level = var(proc, qv_var::rule_tracing_level);
     if (var(proc, qv_var::current_action) != qv_action::entering || !actor_is_player(proc)) {
-        if (level >= 2) trace(proc, qv_id_call_U1314, kWrongContext);
+        if (level >= 2) trace(proc, qv_id_call_U1314, qv_trace::wrong_context);
         return 0;
     }
-    if (level >= 1) trace(proc, qv_id_call_U1314, kApplies);
+    if (level >= 1) trace(proc, qv_id_call_U1314, qv_trace::applies);
     if (qv_fn_call_U1315(proc) == 0) return 0;
     set_var(proc, qv_var::noun, called(proc, 0));
     qv_fn_RecordRuleOutcome(proc, 1, 0, 0);

@@ -2,6 +2,7 @@
 // tests on what is in or on a thing, and their responses.
 #include "actions/standard_rules_support.h"
 #include "qv_names.h"
+#include "language/list_writer.h"
 
 using namespace qv_act;
 
@@ -9,11 +10,12 @@ namespace {
 
 // List styles: an English sentence, terse, opened by "is" or "are", leaving out
 // concealed things; the examining of supporters adds recursion and brief details.
-constexpr int32_t kContentsStyle = 3144;
-constexpr int32_t kSupporterContentsStyle = 3288;
+constexpr int32_t kContentsStyle = qv_ls::sentence | qv_ls::terse | qv_ls::is_are | qv_ls::conceal;
+constexpr int32_t kSupporterContentsStyle = qv_ls::sentence | qv_ls::recurse | qv_ls::terse | qv_ls::room_details |
+                                            qv_ls::is_are | qv_ls::conceal;
 
-int32_t examine_output_printed(qv_process* proc) { return action_var(proc, kExaminingFrame, 0); }
-void note_examine_output(qv_process* proc) { set_action_var(proc, kExaminingFrame, 0, 1); }
+int32_t examine_output_printed(qv_process* proc) { return action_var(proc, qv_action_data::examining_frame, 0); }
+void note_examine_output(qv_process* proc) { set_action_var(proc, qv_action_data::examining_frame, 0, 1); }
 
 // Whether x lies directly on the noun, as the support tests see it.
 bool on_noun(qv_process* proc, int32_t x, int32_t n) {
@@ -27,11 +29,11 @@ bool described(qv_process* proc, int32_t x) { return !has(proc, x, qv_prop::unde
 bool applies_for_player_with(qv_process* proc, int32_t rule, bool extra) {
     const int32_t level = var(proc, qv_var::rule_tracing_level);
     if (!actor_is_player(proc) || !extra) {
-        if (level >= 2) trace(proc, rule, kWrongAction);
+        if (level >= 2) trace(proc, rule, qv_trace::wrong_action);
         return false;
     }
     set_var(proc, qv_var::self, noun(proc));
-    if (level >= 1) trace(proc, rule, kApplies);
+    if (level >= 1) trace(proc, rule, qv_trace::applies);
     return true;
 }
 
@@ -51,14 +53,14 @@ int32_t qv_ifn_call_U1411(qv_process* proc) {
     const int32_t n = noun(proc);
     if (!provides(proc, n, qv_prop::description)) return 0;
     const int32_t description = gproperty(proc, n, qv_prop::description);
-    if (qv_fn_BlkValueCompare(proc, description, kEmptyTextValue) == 0) return 0;
+    if (qv_fn_BlkValueCompare(proc, description, qv_addr::text_empty_examining) == 0) return 0;
     say_step(proc);
     qv_push(proc, var(proc, qv_var::self));
     set_var(proc, qv_var::self, n);
     qv_fn_TEXT_TY_Say(proc, description);
     set_var(proc, qv_var::self, qv_pull(proc));
     const int32_t flags = var(proc, qv_var::paragraph_flags);
-    if ((flags & kParaContentExpected) != 0) set_var(proc, qv_var::paragraph_flags, flags & ~kParaContentExpected);
+    if ((flags & qv_para::content_expected) != 0) set_var(proc, qv_var::paragraph_flags, flags & ~qv_para::content_expected);
     new_line(proc);
     note_examine_output(proc);
     return 0;

@@ -8,7 +8,7 @@ using namespace qv_act;
 
 namespace {
 
-int32_t container_exited_from(qv_process* proc) { return action_var(proc, kExitingFrame, 0); }
+int32_t container_exited_from(qv_process* proc) { return action_var(proc, qv_action_data::exiting_frame, 0); }
 
 // "<subject> [get] <where>[the container exited from]."
 int32_t gets(qv_process* proc, const char* source, bool player_subject, const char* where) {
@@ -31,12 +31,12 @@ int32_t gets(qv_process* proc, const char* source, bool player_subject, const ch
 int32_t qv_ifn_call_U1367(qv_process* proc) {
     const int32_t level = var(proc, qv_var::rule_tracing_level);
     if (var(proc, qv_var::current_action) != qv_action::exiting) {
-        if (level >= 2) trace(proc, qv_id_call_U1367, kWrongAction);
+        if (level >= 2) trace(proc, qv_id_call_U1367, qv_trace::wrong_action);
         return 0;
     }
     set_var(proc, qv_var::self, noun(proc));
-    if (level >= 1) trace(proc, qv_id_call_U1367, kApplies);
-    set_action_var(proc, kExitingFrame, 0, holder_of(proc, actor(proc)));
+    if (level >= 1) trace(proc, qv_id_call_U1367, qv_trace::applies);
+    set_action_var(proc, qv_action_data::exiting_frame, 0, holder_of(proc, actor(proc)));
     return 0;
 }
 

@@ -9,13 +9,13 @@ using namespace qv_act;
 namespace {
 
 void set_going_var(qv_process* proc, int32_t offset, int32_t value) {
-    set_action_var(proc, kGoingFrame, offset, value);
+    set_action_var(proc, qv_action_data::going_frame, offset, value);
 }
 
 // Works out the destination of the journey from the noun and the room gone from;
 // `note_door` records the door passed through.
 void work_out_destination(qv_process* proc, bool note_door) {
-    const int32_t from = going_var(proc, kRoomGoneFrom);
+    const int32_t from = going_var(proc, qv_action_data::room_gone_from);
     const int32_t n = noun(proc);
     int32_t target = 0;
     if (is(proc, n, qv_class::direction)) {
@@ -27,13 +27,13 @@ void work_out_destination(qv_process* proc, bool note_door) {
         target = n;
     }
     if (is(proc, target, qv_class::door)) {
-        if (note_door) set_going_var(proc, kDoorGoneThrough, target);
+        if (note_door) set_going_var(proc, qv_action_data::door_gone_through, target);
         set_var(proc, qv_var::phrase_parameter_2, from);
         set_var(proc, qv_var::phrase_parameter_1, target);
         set_var(proc, qv_var::phrase_result, qv_fn_OtherSideOfDoor(proc, target, from, 0));
         target = var(proc, qv_var::phrase_result);
     }
-    set_going_var(proc, kRoomGoneTo, target);
+    set_going_var(proc, qv_action_data::room_gone_to, target);
 }
 
 // "[We] [would have] to get <how> [the nonvehicle] first."
@@ -66,15 +66,15 @@ int32_t qv_ifn_kernel1_U1(qv_process* proc) {
     const int32_t rule = qv_id_call_U1251;
     const int32_t level = var(proc, qv_var::rule_tracing_level);
     if (var(proc, qv_var::current_action) != qv_action::going) {
-        if (level >= 2) trace(proc, rule, kWrongAction);
+        if (level >= 2) trace(proc, rule, qv_trace::wrong_action);
         return 0;
     }
     set_var(proc, qv_var::self, noun(proc));
-    if (level >= 1) trace(proc, rule, kApplies);
-    set_going_var(proc, kThingGoneWith, var(proc, qv_var::pushed_thing));
-    set_going_var(proc, kRoomGoneFrom, location_of(proc, actor(proc)));
+    if (level >= 1) trace(proc, rule, qv_trace::applies);
+    set_going_var(proc, qv_action_data::thing_gone_with, var(proc, qv_var::pushed_thing));
+    set_going_var(proc, qv_action_data::room_gone_from, location_of(proc, actor(proc)));
     const int32_t c = container_of(proc, actor(proc));
-    if (is(proc, c, qv_class::vehicle) && c != 0 && has(proc, c, qv_prop::enterable)) set_going_var(proc, kVehicleGoneBy, c);
+    if (is(proc, c, qv_class::vehicle) && c != 0 && has(proc, c, qv_prop::enterable)) set_going_var(proc, qv_action_data::vehicle_gone_by, c);
     work_out_destination(proc, true);
     return 0;
 }
@@ -91,11 +91,11 @@ int32_t qv_ifn_call_U1252(qv_process* proc) {
         holds = is(proc, chaise, qv_class::supporter);
     }
     if (!holds) {
-        if (level >= 2) trace(proc, rule, kWrongAction);
+        if (level >= 2) trace(proc, rule, qv_trace::wrong_action);
         return 0;
     }
     set_var(proc, qv_var::self, noun(proc));
-    if (level >= 1) trace(proc, rule, kApplies);
+    if (level >= 1) trace(proc, rule, qv_trace::applies);
     if (actor_is_player(proc)) {
         set_called(proc, 0, chaise);
         say(proc, 197);
@@ -108,7 +108,7 @@ int32_t qv_ifn_call_U1252(qv_process* proc) {
 int32_t qv_ifn_call_U1255(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1255)) return 0;
     const int32_t nonvehicle = holder_of(proc, actor(proc));
-    if (nonvehicle == going_var(proc, kRoomGoneFrom) || nonvehicle == going_var(proc, kVehicleGoneBy)) return 0;
+    if (nonvehicle == going_var(proc, qv_action_data::room_gone_from) || nonvehicle == going_var(proc, qv_action_data::vehicle_gone_by)) return 0;
     if (!actor_is_player(proc)) return 1;
     set_called(proc, 0, nonvehicle);
     say_line(proc, is(proc, nonvehicle, qv_class::supporter) ? 198 : 199);
@@ -118,7 +118,7 @@ int32_t qv_ifn_call_U1255(qv_process* proc) {
 // The can't go through undescribed doors rule.
 int32_t qv_ifn_call_U1260(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1260)) return 0;
-    if (!has(proc, going_var(proc, kDoorGoneThrough), qv_prop::undescribed)) return 0;
+    if (!has(proc, going_var(proc, qv_action_data::door_gone_through), qv_prop::undescribed)) return 0;
     if (!actor_is_player(proc)) return 1;
     say_line(proc, 200);
     return 1;
@@ -127,11 +127,11 @@ int32_t qv_ifn_call_U1260(qv_process* proc) {
 // The can't go through closed doors rule.
 int32_t qv_ifn_call_U1263(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1263)) return 0;
-    const int32_t door = going_var(proc, kDoorGoneThrough);
+    const int32_t door = going_var(proc, qv_action_data::door_gone_through);
     if (door == 0 || has(proc, door, qv_prop::open)) return 0;
     if (actor_is_player(proc)) say(proc, 201);
     silent_try(proc, qv_action::opening, door);
-    const int32_t after = going_var(proc, kDoorGoneThrough);
+    const int32_t after = going_var(proc, qv_action_data::door_gone_through);
     return (after == 0 || !has(proc, after, qv_prop::open)) ? 1 : 0;
 }
 
@@ -147,9 +147,9 @@ int32_t qv_ifn_kernel1_U2(qv_process* proc) {
 // The can't go that way rule.
 int32_t qv_ifn_call_U1267(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1267)) return 0;
-    if (going_var(proc, kRoomGoneTo) != 0) return 0;
+    if (going_var(proc, qv_action_data::room_gone_to) != 0) return 0;
     if (!actor_is_player(proc)) return 1;
-    say_line(proc, going_var(proc, kDoorGoneThrough) != 0 ? 203 : 202);
+    say_line(proc, going_var(proc, qv_action_data::door_gone_through) != 0 ? 203 : 202);
     return 1;
 }
 
@@ -170,7 +170,7 @@ int32_t qv_ifn_call_U1259(qv_process* proc) {
 
 int32_t qv_ifn_call_U1265(qv_process* proc) {
     if (source_mode(proc, qv_response_source(201))) return 1;
-    return first_doing(proc, "(first opening ", going_var(proc, kDoorGoneThrough));
+    return first_doing(proc, "(first opening ", going_var(proc, qv_action_data::door_gone_through));
 }
 
 int32_t qv_ifn_call_U1271(qv_process* proc) {
@@ -179,7 +179,7 @@ int32_t qv_ifn_call_U1271(qv_process* proc) {
     lit(proc, " ");
     say_modal(proc, qv_id_ConjugateVerb2, 0);
     lit(proc, ", since ");
-    say_the(proc, going_var(proc, kDoorGoneThrough));
+    say_the(proc, going_var(proc, qv_action_data::door_gone_through));
     lit(proc, " ");
     say_verb(proc, qv_id_ConjugateVerb23);
     lit(proc, " nowhere.");

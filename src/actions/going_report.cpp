@@ -11,8 +11,8 @@ namespace {
 // Whether the journey changes the player's surroundings.
 bool player_surroundings_change(qv_process* proc) {
     const int32_t holder = container_of(proc, player(proc));
-    return actor_is_player(proc) || going_var(proc, kVehicleGoneBy) == holder ||
-           going_var(proc, kThingGoneWith) == holder;
+    return actor_is_player(proc) || going_var(proc, qv_action_data::vehicle_gone_by) == holder ||
+           going_var(proc, qv_action_data::thing_gone_with) == holder;
 }
 
 // The three values of the describe room gone into rule, kept for its responses.
@@ -66,7 +66,7 @@ int32_t qv_ifn_MoveDuringGoing(qv_process* proc, int32_t o, int32_t d) {
 }
 
 int32_t qv_ifn_LookAfterGoing(qv_process* proc) {
-    if ((var(proc, qv_var::paragraph_flags) & kParaCompleted) == 0) new_line(proc);
+    if ((var(proc, qv_var::paragraph_flags) & qv_para::completed) == 0) new_line(proc);
     set_var(proc, qv_var::paragraph_printed, 0);
     set_var(proc, qv_var::paragraph_flags, 0);
     qv_fn_AbbreviatedRoomDescription(proc);
@@ -76,8 +76,8 @@ int32_t qv_ifn_LookAfterGoing(qv_process* proc) {
 // The move player and vehicle rule.
 int32_t qv_ifn_call_U1272(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1272)) return 0;
-    const int32_t vehicle = going_var(proc, kVehicleGoneBy);
-    const int32_t to = going_var(proc, kRoomGoneTo);
+    const int32_t vehicle = going_var(proc, qv_action_data::vehicle_gone_by);
+    const int32_t to = going_var(proc, qv_action_data::room_gone_to);
     qv_fn_MoveDuringGoing(proc, vehicle != 0 ? vehicle : actor(proc), to);
     const int32_t here = location_of(proc, player(proc));
     if (var(proc, qv_var::location) != here) set_var(proc, qv_var::location, here);
@@ -109,10 +109,10 @@ int32_t qv_ifn_kernel1_U3(qv_process* proc) {
     }
     gone_into_values v;
     const int32_t n = noun(proc);
-    const int32_t from = going_var(proc, kRoomGoneFrom);
-    const int32_t to = going_var(proc, kRoomGoneTo);
-    const int32_t vehicle = going_var(proc, kVehicleGoneBy);
-    const int32_t pushed = going_var(proc, kThingGoneWith);
+    const int32_t from = going_var(proc, qv_action_data::room_gone_from);
+    const int32_t to = going_var(proc, qv_action_data::room_gone_to);
+    const int32_t vehicle = going_var(proc, qv_action_data::vehicle_gone_by);
+    const int32_t pushed = going_var(proc, qv_action_data::thing_gone_with);
     const int32_t location = var(proc, qv_var::location);
     const int32_t player_holder = container_of(proc, player(proc));
 
@@ -183,34 +183,34 @@ int32_t qv_ifn_call_U1287(qv_process* proc) {
 
 int32_t qv_ifn_call_U1291(qv_process* proc) {
     if (source_mode(proc, qv_response_source(211))) return 1;
-    return actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, kRoomGoneTo), " from above");
+    return actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, qv_action_data::room_gone_to), " from above");
 }
 
 int32_t qv_ifn_call_U1293(qv_process* proc) {
     if (source_mode(proc, qv_response_source(212))) return 1;
-    return actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, kRoomGoneTo), " from below");
+    return actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, qv_action_data::room_gone_to), " from below");
 }
 
 int32_t qv_ifn_call_U1295(qv_process* proc) {
     if (source_mode(proc, qv_response_source(213))) return 1;
-    actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, kRoomGoneTo), " from ");
+    actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, qv_action_data::room_gone_to), " from ");
     say_the(proc, called(proc, 0));
     return 1;
 }
 
 int32_t qv_ifn_call_U1301(qv_process* proc) {
     if (source_mode(proc, qv_response_source(216))) return 1;
-    return named_piece(proc, "on ", going_var(proc, kVehicleGoneBy), nullptr);
+    return named_piece(proc, "on ", going_var(proc, qv_action_data::vehicle_gone_by), nullptr);
 }
 
 int32_t qv_ifn_call_U1303(qv_process* proc) {
     if (source_mode(proc, qv_response_source(217))) return 1;
-    return named_piece(proc, "in ", going_var(proc, kVehicleGoneBy), nullptr);
+    return named_piece(proc, "in ", going_var(proc, qv_action_data::vehicle_gone_by), nullptr);
 }
 
 int32_t qv_ifn_call_U1305(qv_process* proc) {
     if (source_mode(proc, qv_response_source(218))) return 1;
-    named_piece(proc, ", pushing ", going_var(proc, kThingGoneWith), " in front, and ");
+    named_piece(proc, ", pushing ", going_var(proc, qv_action_data::thing_gone_with), " in front, and ");
     say_phrase(proc, qv_id_call_U174);
     lit(proc, " along too");
     return 1;
@@ -218,16 +218,16 @@ int32_t qv_ifn_call_U1305(qv_process* proc) {
 
 int32_t qv_ifn_call_U1307(qv_process* proc) {
     if (source_mode(proc, qv_response_source(219))) return 1;
-    return named_piece(proc, ", pushing ", going_var(proc, kThingGoneWith), " in front");
+    return named_piece(proc, ", pushing ", going_var(proc, qv_action_data::thing_gone_with), " in front");
 }
 
 int32_t qv_ifn_call_U1309(qv_process* proc) {
     if (source_mode(proc, qv_response_source(220))) return 1;
-    return named_piece(proc, ", pushing ", going_var(proc, kThingGoneWith), " away");
+    return named_piece(proc, ", pushing ", going_var(proc, qv_action_data::thing_gone_with), " away");
 }
 
 int32_t qv_ifn_call_U1311(qv_process* proc) {
     if (source_mode(proc, qv_response_source(221))) return 1;
-    return named_piece(proc, ", pushing ", going_var(proc, kThingGoneWith), " in");
+    return named_piece(proc, ", pushing ", going_var(proc, qv_action_data::thing_gone_with), " in");
 }
 

@@ -5,27 +5,16 @@
 #include "runtime/opcodes.h"
 #include "qv_names.h"
 #include "language/responses.h"
+#include "language/list_writer.h"
 
 using namespace qv_actions;
 
 namespace {
 
-constexpr int32_t kTable = qv_addr::table_locale_priorities;
-constexpr int32_t kTableRows = 148;
-constexpr int32_t kLocaleThing = 105;
-constexpr int32_t kLocalePriority = 106;
-
-// List styles: 2776 sentence, recursion, terse, brief details, marked only and
-// concealed things left out; 2264 the same without "marked only".
-constexpr int32_t kHolderListStyle = 2776;
-
-// Response values.
-constexpr int32_t kYouCanAlsoSeeA = 22716;  // "[We] "
-constexpr int32_t kYouCanAlsoSeeB = 22732;  // "On [the domain] [we] "
-constexpr int32_t kYouCanAlsoSeeC = 22748;  // "In [the domain] [we] "
-constexpr int32_t kYouCanAlsoSeeD = 22764;  // "[regarding the player][can] also see "
-constexpr int32_t kYouCanAlsoSeeE = 22780;  // "[regarding the player][can] see "
-constexpr int32_t kYouCanAlsoSeeF = 22796;  // " here"
+// List styles: sentence, recursion, terse, brief details, marked only and
+// concealed things left out; and the same without "marked only".
+constexpr int32_t kHolderListStyle = qv_ls::sentence | qv_ls::recurse | qv_ls::terse | qv_ls::room_details |
+                                     qv_ls::marked_only | qv_ls::conceal;
 
 // Reasons of a description routine.
 constexpr int32_t kTest = -1;
@@ -68,12 +57,12 @@ void write_sentence(qv_process* proc, int32_t domain, int32_t filled) {
     set_called(proc, 1, filled);
     const int32_t location = var(proc, qv_var::location);
     if (domain == location)
-        say_response(proc, kYouCanAlsoSeeA);
+        say_response(proc, qv_response::call_U1053_A);
     else if (of_kind(proc, domain, qv_class::supporter) || of_kind(proc, domain, qv_class::animal))
-        say_response(proc, kYouCanAlsoSeeB);
+        say_response(proc, qv_response::call_U1053_B);
     else
-        say_response(proc, kYouCanAlsoSeeC);
-    say_response(proc, var(proc, qv_var::locale_paragraph_count) >= 1 ? kYouCanAlsoSeeD : kYouCanAlsoSeeE);
+        say_response(proc, qv_response::call_U1053_C);
+    say_response(proc, var(proc, qv_var::locale_paragraph_count) >= 1 ? qv_response::call_U1053_D : qv_response::call_U1053_E);
 
     int32_t holder = 0;
     bool one_holder = true;
@@ -94,14 +83,14 @@ void write_sentence(qv_process* proc, int32_t domain, int32_t filled) {
     if (one_holder && holder != 0) {
         qv_fn_WriteListFrom(proc, qv_child(proc, holder), kHolderListStyle, 0, 0, 0);
     } else {
-        for (int32_t j = 1; j <= kLastObject; ++j) {
+        for (int32_t j = 1; j <= QV_LAST_OBJECT_ID; ++j) {
             if (!is_instance(proc, j)) continue;
             const bool listed = of_kind(proc, j, qv_class::thing) && marked(proc, j);
             qv_write_prop_value(proc, j, qv_prop::workflag, listed ? 1 : 0);
         }
         qv_fn_WriteListOfMarkedObjects(proc, qv_prop::marked_list_style);
     }
-    if (domain == location) say_response(proc, kYouCanAlsoSeeF);
+    if (domain == location) say_response(proc, qv_response::call_U1053_F);
     say_text(proc, ".");
     paragraph_break(proc);
     set_var(proc, qv_var::list_filter, 0);
@@ -119,10 +108,10 @@ int32_t qv_ifn_call_U1053(qv_process* proc) {
         t = next;
     }
     int32_t filled = 0;
-    for (int32_t r = 1; r <= kTableRows; ++r) {
-        if (qv_fn_TableRowIsBlank(proc, kTable, r) != 0) continue;
-        const int32_t priority = qv_fn_TableLookUpEntry(proc, kTable, kLocalePriority, r, 0, 0);
-        const int32_t t = qv_fn_TableLookUpEntry(proc, kTable, kLocaleThing, r, 0, 0);
+    for (int32_t r = 1; r <= kLocaleTableRows; ++r) {
+        if (qv_fn_TableRowIsBlank(proc, kLocaleTable, r) != 0) continue;
+        const int32_t priority = qv_fn_TableLookUpEntry(proc, kLocaleTable, kLocalePriority, r, 0, 0);
+        const int32_t t = qv_fn_TableLookUpEntry(proc, kLocaleTable, kLocaleThing, r, 0, 0);
         if (priority > 0 && t != 0) mark(proc, t, 1);
         ++filled;
     }

@@ -5,31 +5,20 @@
 #include "actions/actions_support.h"
 #include "qv_names.h"
 #include "language/responses.h"
+#include "language/list_writer.h"
 
 using namespace qv_actions;
 
 namespace {
 
-constexpr int32_t kTable = qv_addr::table_locale_priorities;
-constexpr int32_t kTableRows = 148;
-constexpr int32_t kLocaleThing = 105;
-constexpr int32_t kLocalePriority = 106;
 constexpr int32_t kNotablePriority = 5;
 constexpr int32_t kWriteMode = 1;
 constexpr int32_t kAscending = 1;
 
-// The empty text values the initial appearances are compared with.
-constexpr int32_t kEmptyTextForSupporters = 22836;
-constexpr int32_t kEmptyTextForItems = 22812;
-
 // List style: sentence, recursion, terse, brief details, marked only, "is/are",
 // concealed things left out.
-constexpr int32_t kSupporterListStyle = 3800;
-
-// Response values: "On [the item] " of rules 7, 8 and 9.
-constexpr int32_t kInitialAppearanceA = 22820;
-constexpr int32_t kScenerySupportersA = 22844;
-constexpr int32_t kMentionedSupportersA = 22860;
+constexpr int32_t kSupporterListStyle = qv_ls::sentence | qv_ls::recurse | qv_ls::terse | qv_ls::room_details |
+                                        qv_ls::marked_only | qv_ls::is_are | qv_ls::conceal;
 
 int32_t item(qv_process* proc) { return var(proc, qv_var::rulebook_parameter); }
 
@@ -42,7 +31,7 @@ void mention(qv_process* proc, int32_t o) { write_gprop(proc, o, qv_prop::mentio
 // The opening of a paragraph rule whose item must be of kind `k`.
 bool item_of_kind(qv_process* proc, int32_t rule, int32_t k) {
     if (!of_kind(proc, item(proc), k)) {
-        trace_not(proc, rule, kWrongAction);
+        trace_not(proc, rule, qv_trace::wrong_action);
         return false;
     }
     trace_applies(proc, rule);
@@ -58,7 +47,7 @@ bool describable(qv_process* proc, int32_t x) {
 // undescribed.
 bool bears_describable_things(qv_process* proc, int32_t s) {
     if (!of_kind(proc, s, qv_class::supporter)) return false;
-    for (int32_t x = 2; x <= kLastObject; ++x)
+    for (int32_t x = 2; x <= QV_LAST_OBJECT_ID; ++x)
         if (is_instance(proc, x) && qv_parent(proc, x) == s && describable(proc, x)) return true;
     return false;
 }
@@ -66,7 +55,7 @@ bool bears_describable_things(qv_process* proc, int32_t s) {
 // The next thing on supporter s after `previous` in ascending object id, 0 after
 // the last; unhandled ones only when `unhandled_only`.
 int32_t next_on_supporter(qv_process* proc, int32_t s, int32_t previous, bool unhandled_only) {
-    for (int32_t x = previous < 1 ? 1 : previous + 1; x <= kLastObject; ++x) {
+    for (int32_t x = previous < 1 ? 1 : previous + 1; x <= QV_LAST_OBJECT_ID; ++x) {
         if (!is_instance(proc, x) || qv_parent(proc, x) != s) continue;
         if (qv_fn_SupporterOf(proc, x) != s || !is_thing(proc, x)) continue;
         if (unhandled_only && has(proc, x, qv_prop::handled)) continue;
@@ -123,21 +112,21 @@ void describe_what_is_on(qv_process* proc, int32_t s, int32_t response) {
 }
 
 void set_locale_priority(qv_process* proc, int32_t t, int32_t priority) {
-    if (t < 2 || t > kLastObject || !is_thing(proc, t)) return;
-    const bool listed = qv_fn_ExistsTableLookUpCorr(proc, kTable, kLocaleThing, kLocaleThing, t) != 0;
+    if (t < 2 || t > QV_LAST_OBJECT_ID || !is_thing(proc, t)) return;
+    const bool listed = qv_fn_ExistsTableLookUpCorr(proc, kLocaleTable, kLocaleThing, kLocaleThing, t) != 0;
     if (priority < 1) {
         mention(proc, t);
-        if (listed) qv_fn_TableBlankOutRow(proc, kTable, qv_fn_TableRowCorr(proc, kTable, kLocaleThing, t));
+        if (listed) qv_fn_TableBlankOutRow(proc, kLocaleTable, qv_fn_TableRowCorr(proc, kLocaleTable, kLocaleThing, t));
         return;
     }
     int32_t row;
     if (listed) {
-        row = qv_fn_TableRowCorr(proc, kTable, kLocaleThing, t);
+        row = qv_fn_TableRowCorr(proc, kLocaleTable, kLocaleThing, t);
     } else {
-        row = qv_fn_TableBlankRow(proc, kTable);
-        qv_fn_TableLookUpEntry(proc, kTable, kLocaleThing, row, kWriteMode, t);
+        row = qv_fn_TableBlankRow(proc, kLocaleTable);
+        qv_fn_TableLookUpEntry(proc, kLocaleTable, kLocaleThing, row, kWriteMode, t);
     }
-    qv_fn_TableLookUpEntry(proc, kTable, kLocalePriority, row, kWriteMode, priority);
+    qv_fn_TableLookUpEntry(proc, kLocaleTable, kLocalePriority, row, kWriteMode, priority);
 }
 
 }  // namespace
@@ -159,8 +148,8 @@ int32_t qv_ifn_call_U1849(qv_process* proc, int32_t domain) {
 int32_t qv_ifn_call_U1050(qv_process* proc) {
     trace_applies(proc, qv_id_call_U1050);
     set_var(proc, qv_var::locale_paragraph_count, 0);
-    for (int32_t r = 1; r <= kTableRows; ++r)
-        for (int32_t c = 1; c <= 2; ++c) qv_fn_ForceTableEntryBlank(proc, kTable, c, r);
+    for (int32_t r = 1; r <= kLocaleTableRows; ++r)
+        for (int32_t c = 1; c <= 2; ++c) qv_fn_ForceTableEntryBlank(proc, kLocaleTable, c, r);
     return 0;
 }
 
@@ -176,7 +165,7 @@ int32_t qv_ifn_call_U1071(qv_process* proc) {
     trace_applies(proc, qv_id_call_U1071);
     const int32_t domain = var(proc, qv_var::rulebook_parameter);
     if (!is_instance(proc, domain)) return 0;
-    for (int32_t c = qv_child(proc, domain); c >= 2 && c <= kLastObject; c = qv_sibling(proc, c))
+    for (int32_t c = qv_child(proc, domain); c >= 2 && c <= QV_LAST_OBJECT_ID; c = qv_sibling(proc, c))
         if (is_thing(proc, c)) set_locale_priority(proc, c, kNotablePriority);
     return 0;
 }
@@ -184,10 +173,10 @@ int32_t qv_ifn_call_U1071(qv_process* proc) {
 // The interesting locale paragraphs rule.
 int32_t qv_ifn_call_U1052(qv_process* proc) {
     trace_applies(proc, qv_id_call_U1052);
-    qv_fn_TableSort(proc, kTable, kLocalePriority, kAscending, 0);
-    for (int32_t r = 1; r <= kTableRows; ++r) {
-        if (qv_fn_TableRowIsBlank(proc, kTable, r) != 0) continue;
-        const int32_t t = qv_fn_TableLookUpEntry(proc, kTable, kLocaleThing, r, 0, 0);
+    qv_fn_TableSort(proc, kLocaleTable, kLocalePriority, kAscending, 0);
+    for (int32_t r = 1; r <= kLocaleTableRows; ++r) {
+        if (qv_fn_TableRowIsBlank(proc, kLocaleTable, r) != 0) continue;
+        const int32_t t = qv_fn_TableLookUpEntry(proc, kLocaleTable, kLocaleThing, r, 0, 0);
         qv_fn_CarryOutActivity(proc, qv_activity::printing_a_locale_paragraph_about, t);
     }
     return 0;
@@ -201,7 +190,7 @@ int32_t qv_ifn_call_U1082(qv_process* proc) {
         const int32_t next = next_on_supporter(proc, s, t, true);
         if (!of_kind(proc, t, qv_class::person)) {
             const int32_t text = initial_appearance(proc, t);
-            if (!empty_text(proc, text, kEmptyTextForSupporters) && !has(proc, t, qv_prop::undescribed)) {
+            if (!empty_text(proc, text, qv_addr::text_empty_supporter_appearance) && !has(proc, t, qv_prop::undescribed)) {
                 mention(proc, t);
                 say_property_text(proc, t, text);
                 paragraph_break(proc);
@@ -266,13 +255,13 @@ int32_t qv_ifn_call_U1077(qv_process* proc) {
     if (qv_fn_ProvidesProperty(proc, qv_kind::object, o, qv_prop::initial_appearance, 0) == 0) return 0;
     if (has(proc, o, qv_prop::handled)) return 0;
     const int32_t text = initial_appearance(proc, o);
-    if (empty_text(proc, text, kEmptyTextForItems)) return 0;
+    if (empty_text(proc, text, qv_addr::text_empty_initial_appearance)) return 0;
     set_var(proc, qv_var::locale_paragraph_count, var(proc, qv_var::locale_paragraph_count) + 1);
     say_property_text(proc, o, text);
     paragraph_break(proc);
     if (bears_describable_things(proc, o)) {
         mark_things_on(proc, o);
-        list_things_on(proc, o, kInitialAppearanceA);
+        list_things_on(proc, o, qv_response::call_U1077_A);
     }
     mention(proc, o);
     return 0;
@@ -284,7 +273,7 @@ int32_t qv_ifn_call_U1084(qv_process* proc) {
     const int32_t o = item(proc);
     if (o == 0 || !has(proc, o, qv_prop::scenery) || contains_player(proc, o) || !bears_describable_things(proc, o))
         return 0;
-    describe_what_is_on(proc, o, kScenerySupportersA);
+    describe_what_is_on(proc, o, qv_response::call_U1084_A);
     return 0;
 }
 
@@ -295,7 +284,7 @@ int32_t qv_ifn_call_U1089(qv_process* proc) {
     if (o == 0 || !has_mentioned(proc, o) || has(proc, o, qv_prop::undescribed) || has(proc, o, qv_prop::scenery) ||
         contains_player(proc, o) || !bears_describable_things(proc, o))
         return 0;
-    describe_what_is_on(proc, o, kMentionedSupportersA);
+    describe_what_is_on(proc, o, qv_response::call_U1089_A);
     return 0;
 }
 

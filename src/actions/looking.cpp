@@ -3,6 +3,7 @@
 // the look after light comes, the abbreviated room description run on behalf of
 // another action, and the responses of these rules.
 #include "actions/actions_support.h"
+#include "rules/action_data.h"
 #include "io/print.h"
 #include "qv_names.h"
 #include "language/responses.h"
@@ -17,40 +18,17 @@ constexpr int32_t kAbbreviationAllowed = 1;
 constexpr int32_t kVisibilityLevels = 2;
 constexpr int32_t kVisibilityCeiling = 3;
 
-constexpr int32_t kCheckLooking = 164;
-constexpr int32_t kCarryOutLooking = 165;
-constexpr int32_t kReportLooking = 166;
-
-// Look modes.
-constexpr int32_t kSometimesAbbreviated = 1;
-constexpr int32_t kAbbreviated = 3;
-
-// Response values.
-constexpr int32_t kHeadingA = 24460;   // "Darkness"
-constexpr int32_t kHeadingB = 24476;   // " (on [the intermediate level])"
-constexpr int32_t kHeadingC = 24492;   // " (in [the intermediate level])"
-constexpr int32_t kBodyTextA = 24508;  // "[It] [are] pitch dark, and [we] [can't see] a thing."
-constexpr int32_t kOtherPeopleLookingA = 24524;
-
-// The styles of the stylist.
-constexpr int32_t kStyleWhich = 2;
-constexpr int32_t kBold = 1;
-constexpr int32_t kRoman = 0;
-
 // Rows of action_data: word 0 is the table's length in words, rows of six words
 // follow from word 1.
-constexpr int32_t kActionRowWords = 6;
-constexpr int32_t kRowCreator = 4;
-constexpr int32_t kRowFrame = 5;
 
 int32_t visibility_parent(qv_process* proc, int32_t o) { return qv_fn_VisibilityParent(proc, o); }
 
 int32_t looking_variable(qv_process* proc, int32_t offset) {
-    return action_variable(proc, kLookingFrame, offset);
+    return action_variable(proc, qv_action_data::looking_frame, offset);
 }
 
 void set_looking_variable(qv_process* proc, int32_t offset, int32_t x) {
-    const int32_t index = action_variable_index(proc, kLookingFrame, offset);
+    const int32_t index = action_variable_index(proc, qv_action_data::looking_frame, offset);
     // Without a frame the index is 0, the memory stack's end marker, left alone.
     if (index != 0) qv_write_word(proc, qv_addr::memory_stack, index, x);
 }
@@ -70,7 +48,7 @@ void dark_room_activity(qv_process* proc, int32_t activity, int32_t response, bo
 // The first row of action_data for action `a`, as a word index, or 0.
 int32_t action_row(qv_process* proc, int32_t a) {
     const int32_t length = qv_read_word(proc, qv_addr::action_data, 0);
-    for (int32_t row = 1; row + kActionRowWords - 1 <= length; row += kActionRowWords)
+    for (int32_t row = 1; row + qv_action_data::row_words - 1 <= length; row += qv_action_data::row_words)
         if (qv_read_word(proc, qv_addr::action_data, row) == a) return row;
     return 0;
 }
@@ -81,7 +59,7 @@ int32_t action_row(qv_process* proc, int32_t a) {
 int32_t qv_ifn_call_U1393(qv_process* proc) {
     const int32_t rule = qv_id_call_U1393;
     if (var(proc, qv_var::current_action) != qv_action::looking) {
-        trace_not(proc, rule, kWrongAction);
+        trace_not(proc, rule, qv_trace::wrong_action);
         return 0;
     }
     set_var(proc, qv_var::self, var(proc, qv_var::noun));
@@ -131,9 +109,9 @@ int32_t qv_ifn_call_U1396(qv_process* proc) {
     const int32_t levels = looking_variable(proc, kVisibilityLevels);
     const int32_t ceiling = looking_variable(proc, kVisibilityCeiling);
     say_step(proc);
-    qv_styling(proc, kStyleWhich, kBold);
+    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_BOLD);
     if (levels == 0) {
-        dark_room_activity(proc, qv_activity::printing_the_name_of_a_dark_room, kHeadingA, false);
+        dark_room_activity(proc, qv_activity::printing_the_name_of_a_dark_room, qv_response::call_U1396_A, false);
     } else if (ceiling == var(proc, qv_var::location)) {
         const int32_t mode = var(proc, qv_var::indefinite_mode);
         set_var(proc, qv_var::indefinite_mode, -1);
@@ -143,18 +121,18 @@ int32_t qv_ifn_call_U1396(qv_process* proc) {
         qv_fn_CDefArt(proc, ceiling);
     }
     say_step(proc);
-    qv_styling(proc, kStyleWhich, kRoman);
+    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ROMAN);
     int32_t p = visibility_parent(proc, var(proc, qv_var::actor));
     for (int32_t level = 2; level <= levels; ++level) {
         set_called(proc, 0, p);
         set_called(proc, 1, level);
         const bool on = of_kind(proc, p, qv_class::supporter) || of_kind(proc, p, qv_class::animal);
-        say_response(proc, on ? kHeadingB : kHeadingC);
+        say_response(proc, on ? qv_response::call_U1396_B : qv_response::call_U1396_C);
         p = visibility_parent(proc, p);
     }
     say_step(proc);
     new_line(proc);
-    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) | kParaLookSpacing);
+    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) | qv_para::prompt_skip);
     set_var(proc, qv_var::paragraph_printed, 0);
     return 0;
 }
@@ -163,17 +141,17 @@ int32_t qv_ifn_call_U1396(qv_process* proc) {
 int32_t qv_ifn_call_U1403(qv_process* proc) {
     if (!for_player(proc, qv_id_call_U1403)) return 0;
     const int32_t mode = var(proc, qv_var::look_mode);
-    const bool abbreviated_here = mode == kSometimesAbbreviated && looking_variable(proc, kAbbreviationAllowed) == 1;
+    const bool abbreviated_here = mode == kLookSometimesAbbreviated && looking_variable(proc, kAbbreviationAllowed) == 1;
     if (looking_variable(proc, kVisibilityLevels) != 0) {
         const int32_t location = var(proc, qv_var::location);
-        if (looking_variable(proc, kVisibilityCeiling) != location || mode == kAbbreviated) return 0;
+        if (looking_variable(proc, kVisibilityCeiling) != location || mode == kLookAbbreviated) return 0;
         if (abbreviated_here && location != 0 && has(proc, location, qv_prop::visited)) return 0;
         qv_fn_PrintOrRun(proc, var(proc, qv_var::visible_location), qv_prop::description, 0);
         return 0;
     }
-    if (mode == kAbbreviated) return 0;
+    if (mode == kLookAbbreviated) return 0;
     if (abbreviated_here && var(proc, qv_var::darkness_noted) == 1) return 0;
-    dark_room_activity(proc, qv_activity::printing_the_description_of_a_dark_room, kBodyTextA, true);
+    dark_room_activity(proc, qv_activity::printing_the_description_of_a_dark_room, qv_response::call_U1403_A, true);
     return 0;
 }
 
@@ -212,7 +190,7 @@ int32_t qv_ifn_call_U1407(qv_process* proc) {
 int32_t qv_ifn_call_U1408(qv_process* proc) {
     if (!for_any_actor(proc, qv_id_call_U1408)) return 0;
     if (var(proc, qv_var::actor) != var(proc, qv_var::player)) {
-        say_response(proc, kOtherPeopleLookingA);
+        say_response(proc, qv_response::call_U1408_A);
         new_line(proc);
     }
     return 0;
@@ -229,19 +207,19 @@ int32_t qv_ifn_AbbreviatedRoomDescription(qv_process* proc) {
     const int32_t previous = var(proc, qv_var::current_action);
     set_var(proc, qv_var::current_action, qv_action::looking);
     const int32_t row = action_row(proc, qv_action::looking);
-    const int32_t creator = row == 0 ? 0 : qv_read_word(proc, qv_addr::action_data, row + kRowCreator);
-    const int32_t frame = row == 0 ? 0 : qv_read_word(proc, qv_addr::action_data, row + kRowFrame);
+    const int32_t creator = row == 0 ? 0 : qv_read_word(proc, qv_addr::action_data, row + qv_action_data::row_creator);
+    const int32_t frame = row == 0 ? 0 : qv_read_word(proc, qv_addr::action_data, row + qv_action_data::row_frame);
     bool made = false;
     if (creator != 0) {
         made = qv_fn_Mstack_Create_Frame(proc, creator, frame) != 0;
-        qv_rules::follow(proc, qv_rules::kRbSettingActionVariables);
+        qv_rules::follow(proc, qv_rulebook::setting_action_variables);
         // Without a frame of its own, an outer looking's variables stay as they are.
         if (made) {
             set_looking_variable(proc, kDescribingAction, previous);
             set_looking_variable(proc, kAbbreviationAllowed, 1);
         }
     }
-    qv_fn_GenericVerbSub(proc, kCheckLooking, kCarryOutLooking, kReportLooking);
+    qv_fn_GenericVerbSub(proc, qv_rulebook::check_looking, qv_rulebook::carry_out_looking, qv_rulebook::report_looking);
     if (made) qv_fn_Mstack_Destroy_Frame(proc, creator, frame);
     set_var(proc, qv_var::current_action, previous);
     return 1;

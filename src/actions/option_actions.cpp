@@ -2,6 +2,7 @@
 // score and the pronoun meanings: their rules.
 #include "actions/actions_support.h"
 #include "io/print.h"
+#include "parser/parser_support.h"
 #include "qv_names.h"
 
 using namespace qv_actions;
@@ -10,15 +11,6 @@ namespace {
 
 // The story title, "WOOLGRIM QUARROW", said before the room-description reports.
 constexpr int32_t kStoryTitleText = qv_addr::banner_text_values;
-
-// Look modes.
-constexpr int32_t kSometimesAbbreviated = 1;
-constexpr int32_t kUnabbreviated = 2;
-constexpr int32_t kAbbreviated = 3;
-
-// The dictionary entry of "me".
-constexpr int32_t kDictionaryMe = 118344;
-constexpr int32_t kPronounRowWords = 3;
 
 bool actor_is_player(qv_process* proc) { return var(proc, qv_var::actor) == var(proc, qv_var::player); }
 
@@ -51,9 +43,9 @@ int32_t report_notification(qv_process* proc, int32_t (*rm)(qv_process*, int32_t
 
 }  // namespace
 
-int32_t qv_ifn_PREFER_ABBREVIATED_R(qv_process* proc) { return set_look_mode(proc, kAbbreviated); }
-int32_t qv_ifn_PREFER_UNABBREVIATED_R(qv_process* proc) { return set_look_mode(proc, kUnabbreviated); }
-int32_t qv_ifn_PREFER_SOMETIMES_ABBREVIATED_R(qv_process* proc) { return set_look_mode(proc, kSometimesAbbreviated); }
+int32_t qv_ifn_PREFER_ABBREVIATED_R(qv_process* proc) { return set_look_mode(proc, kLookAbbreviated); }
+int32_t qv_ifn_PREFER_UNABBREVIATED_R(qv_process* proc) { return set_look_mode(proc, kLookUnabbreviated); }
+int32_t qv_ifn_PREFER_SOMETIMES_ABBREVIATED_R(qv_process* proc) { return set_look_mode(proc, kLookSometimesAbbreviated); }
 
 int32_t qv_ifn_REP_PREFER_ABBREVIATED_R(qv_process* proc) {
     return report_look_mode(proc, qv_fn_REP_PREFER_ABBREVIATED_RM);
@@ -88,13 +80,13 @@ int32_t qv_ifn_ANNOUNCE_PRONOUN_MEANINGS_R(qv_process* proc) {
     const int32_t table = qv_addr::pronoun_table;
     const int32_t words = qv_read_word(proc, table, 0);
     const bool other_player = var(proc, qv_var::player) != qv_obj::yourself;
-    const int32_t count = words / kPronounRowWords + (other_player ? 1 : 0);
+    const int32_t count = words / qv_parse::kPronounRowWords + (other_player ? 1 : 0);
     if (count == 0) {
         qv_fn_ANNOUNCE_PRONOUN_MEANINGS_RM(proc, 'D', 0, 0);
         return 1;
     }
     int32_t done = 0;
-    for (int32_t k = 1; k <= words; k += kPronounRowWords) {
+    for (int32_t k = 1; k <= words; k += qv_parse::kPronounRowWords) {
         say_text(proc, "\"");
         qv_print_dword(proc, qv_read_word(proc, table, k));
         say_text(proc, "\" ");
@@ -111,7 +103,7 @@ int32_t qv_ifn_ANNOUNCE_PRONOUN_MEANINGS_R(qv_process* proc) {
     }
     if (other_player) {
         say_text(proc, "\"");
-        qv_print_dword(proc, kDictionaryMe);
+        qv_print_dword(proc, qv_word::me);
         say_text(proc, "\" ");
         qv_fn_ANNOUNCE_PRONOUN_MEANINGS_RM(proc, 'B', 0, 0);
         const int32_t player = var(proc, qv_var::player);

@@ -11,11 +11,11 @@ void trace(qv_process* proc, int32_t rule, int32_t reason) { qv_fn_DB_Rule(proc,
 bool applies_for_any_actor(qv_process* proc, int32_t rule, bool extra) {
     const int32_t level = var(proc, qv_var::rule_tracing_level);
     if (var(proc, qv_var::action_requester) != 0 || !extra) {
-        if (level >= 2) trace(proc, rule, kWrongAction);
+        if (level >= 2) trace(proc, rule, qv_trace::wrong_action);
         return false;
     }
     set_var(proc, qv_var::self, noun(proc));
-    if (level >= 1) trace(proc, rule, kApplies);
+    if (level >= 1) trace(proc, rule, qv_trace::applies);
     return true;
 }
 
@@ -25,19 +25,19 @@ bool applies_for_player(qv_process* proc, int32_t rule, int32_t reason, bool ext
         if (level >= 2) trace(proc, rule, reason);
         return false;
     }
-    if (level >= 1) trace(proc, rule, kApplies);
+    if (level >= 1) trace(proc, rule, qv_trace::applies);
     return true;
 }
 
 void say_step(qv_process* proc) {
     set_var(proc, qv_var::paragraph_printed, 1);
     const int32_t flags = var(proc, qv_var::paragraph_flags);
-    if ((flags & kParaContentExpected) != 0) set_var(proc, qv_var::paragraph_flags, flags & ~kParaContentExpected);
+    if ((flags & qv_para::content_expected) != 0) set_var(proc, qv_var::paragraph_flags, flags & ~qv_para::content_expected);
 }
 
 void say(qv_process* proc, int32_t n) {
     say_step(proc);
-    qv_fn_TEXT_TY_Say(proc, response_value(n));
+    qv_fn_TEXT_TY_Say(proc, qv_response_address(n));
 }
 
 void new_line(qv_process* proc) { qv_print_char(proc, 10); }

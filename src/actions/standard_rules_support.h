@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "qv_names.h"
+#include "rules/action_data.h"
+#include "qv_responses.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
@@ -14,44 +16,9 @@
 #include "runtime/objects.h"
 #include "runtime/process.h"
 #include "runtime/properties.h"
+#include "language/trace_reasons.h"
 
 namespace qv_act {
-
-// Action-variable frames and their variables.
-constexpr int32_t kGoingFrame = 20007;
-constexpr int32_t kRoomGoneFrom = 0;
-constexpr int32_t kRoomGoneTo = 1;
-constexpr int32_t kDoorGoneThrough = 2;
-constexpr int32_t kVehicleGoneBy = 3;
-constexpr int32_t kThingGoneWith = 4;
-constexpr int32_t kExitingFrame = 20009;
-constexpr int32_t kExaminingFrame = 20012;
-
-// Reasons of the rule-tracing line.
-constexpr int32_t kApplies = 0;
-constexpr int32_t kWrongAction = 2;
-constexpr int32_t kWrongActor = 3;
-constexpr int32_t kWrongContext = 4;
-
-// Bits of paragraph_flags.
-constexpr int32_t kParaCompleted = 1;
-constexpr int32_t kParaContentExpected = 16;
-
-// Text formats of constant texts.
-constexpr int32_t kConstantText = 97;
-
-// The response values: response N's value is a constant text [97, wrapper id]; its
-// default text follows 8 bytes on. Responses 150 to 253 lie every 16 bytes from
-// the value of response 150, responses 254 on every 16 bytes from that of 254 (the
-// empty text constant stands between the two runs).
-constexpr int32_t kResponse150Value = qv_addr::response_text_values + 2440;
-constexpr int32_t kEmptyTextValue = qv_addr::response_text_values + 4104;
-constexpr int32_t kResponse254Value = kEmptyTextValue + 8;
-constexpr int32_t response_value(int32_t n) {
-    return n >= 254 ? kResponse254Value + 16 * (n - 254) : kResponse150Value + 16 * (n - 150);
-}
-static_assert(response_value(204) == 23740 && response_value(222) == 24028 && response_value(223) == 24044);
-static_assert(kEmptyTextValue == 24540 && response_value(254) == 24548 && response_value(271) == 24820);
 
 inline int32_t noun(qv_process* proc) { return var(proc, qv_var::noun); }
 inline int32_t second_noun(qv_process* proc) { return var(proc, qv_var::second_noun); }
@@ -73,7 +40,7 @@ void trace(qv_process* proc, int32_t rule, int32_t reason);
 // setting self to the noun. `extra` is a further condition of applying.
 bool applies_for_any_actor(qv_process* proc, int32_t rule, bool extra = true);
 // The prologue of a rule for the player only (self is left alone).
-bool applies_for_player(qv_process* proc, int32_t rule, int32_t reason = kWrongActor, bool extra = true);
+bool applies_for_player(qv_process* proc, int32_t rule, int32_t reason = qv_trace::wrong_actor, bool extra = true);
 
 // The say step: paragraph_printed := 1, content-expected bit cleared.
 void say_step(qv_process* proc);
@@ -115,7 +82,7 @@ int32_t with_body_frame(qv_process* proc, int32_t body_id);
 // Action variables.
 int32_t action_var(qv_process* proc, int32_t frame, int32_t offset);
 void set_action_var(qv_process* proc, int32_t frame, int32_t offset, int32_t value);
-inline int32_t going_var(qv_process* proc, int32_t offset) { return action_var(proc, kGoingFrame, offset); }
+inline int32_t going_var(qv_process* proc, int32_t offset) { return action_var(proc, qv_action_data::going_frame, offset); }
 
 // World-model questions and moves, by routine id.
 inline int32_t holder_of(qv_process* proc, int32_t o) { return qv_fn_HolderOf(proc, o); }

@@ -3,6 +3,7 @@
 #include "actions/standard_rules_support.h"
 #include "qv_names.h"
 #include "language/responses.h"
+#include "language/list_writer.h"
 
 using namespace qv_act;
 
@@ -10,7 +11,8 @@ namespace {
 
 // The list style of the inventory: one per line, indented, full details,
 // recursing, one extra indentation level.
-constexpr int32_t kInventoryStyle = 8215;
+constexpr int32_t kInventoryStyle = qv_ls::new_line | qv_ls::indent | qv_ls::inventory_details | qv_ls::recurse |
+                                    qv_ls::extra_indent;
 
 // A check rule's refusal: silent for another actor, else response n and a new line.
 int32_t refuse(qv_process* proc, int32_t n) {
@@ -74,8 +76,8 @@ int32_t qv_ifn_call_U1099(qv_process* proc) {
     we_are(proc, qv_response_source(151), " carrying:");
     if (var(proc, qv_var::response_source_mode) != 0) return 1;
     const int32_t flags = var(proc, qv_var::paragraph_flags);
-    if ((flags & kParaContentExpected) != 0) {
-        set_var(proc, qv_var::paragraph_flags, flags & ~kParaContentExpected);
+    if ((flags & qv_para::content_expected) != 0) {
+        set_var(proc, qv_var::paragraph_flags, flags & ~qv_para::content_expected);
         set_var(proc, qv_var::paragraph_printed, 1);
     }
     new_line(proc);

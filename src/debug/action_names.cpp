@@ -12,7 +12,8 @@ using namespace qv_debug;
 
 namespace {
 
-constexpr int32_t kLastNamedAction = 139;
+// The story's last action; the debugging actions after it have no names.
+constexpr int32_t kLastNamedAction = qv_action::combining_with;
 constexpr int32_t kSnippetScale = 100;
 
 const qv_action_name* named_action(int32_t action) {

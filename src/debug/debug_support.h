@@ -14,9 +14,6 @@
 
 namespace qv_debug {
 
-// The kind id of objects, for the generic property reads.
-constexpr int32_t kObjectKind = 32;
-
 inline void say(qv_process* proc, const char* s) { qv_print_C_string(proc, s); }
 inline void say_number(qv_process* proc, int32_t n) { qv_print_decimal(proc, n); }
 inline void new_line(qv_process* proc) { qv_print_char(proc, 10); }
@@ -32,7 +29,7 @@ inline void say_line(qv_process* proc, const char* s) {
 }
 
 // An either/or property or a value of an object, 0 when it has none.
-inline int32_t prop(qv_process* proc, int32_t o, int32_t p) { return qv_read_gprop_value(proc, kObjectKind, o, p); }
+inline int32_t prop(qv_process* proc, int32_t o, int32_t p) { return qv_read_gprop_value(proc, qv_kind::object, o, p); }
 
 // The printed name of an object without an article.
 inline void say_bare_name(qv_process* proc, int32_t o) {

@@ -5,23 +5,20 @@
 #include "parser/parser_support.h"
 
 using namespace qv_debug;
+using qv_parse::kAlternativeMember;
+using qv_parse::kEndOfLine;
+using qv_parse::kTokenTypeMask;
+using qv_parse::kTypeAttributeFilter;
+using qv_parse::kTypeElementary;
+using qv_parse::kTypeGeneralRoutine;
+using qv_parse::kTypeIllegal;
+using qv_parse::kTypePreposition;
+using qv_parse::kTypeRoutineFilter;
+using qv_parse::kTypeScopeRoutine;
 
 namespace {
 
-constexpr int32_t kEndOfLine = 15;
-constexpr int32_t kTokenTypeMask = 0x0F;
-constexpr int32_t kAlternativeBit = 0x10;
 constexpr int32_t kVerbFieldByte = 12;
-constexpr int32_t kParagraphContentExpected = 16;
-
-// Token types.
-constexpr int32_t kIllegalToken = 0;
-constexpr int32_t kElementaryToken = 1;
-constexpr int32_t kPrepositionToken = 2;
-constexpr int32_t kNounFilterToken = 3;
-constexpr int32_t kAttributeFilterToken = 4;
-constexpr int32_t kScopeToken = 5;
-constexpr int32_t kParsingRoutineToken = 6;
 
 // Names of the elementary tokens by their data; 10 to 14 have none.
 const char* elementary_token_name(int32_t data) {
@@ -119,8 +116,8 @@ int32_t qv_ifn_ShowVerbSub(qv_process* proc) {
         new_line(proc);
     }
     const int32_t paragraph_flags = var(proc, qv_var::paragraph_flags);
-    if (paragraph_flags & kParagraphContentExpected) {
-        set_var(proc, qv_var::paragraph_flags, paragraph_flags & ~kParagraphContentExpected);
+    if (paragraph_flags & qv_para::content_expected) {
+        set_var(proc, qv_var::paragraph_flags, paragraph_flags & ~qv_para::content_expected);
         mark_printed(proc);
     }
     return 1;
@@ -131,7 +128,7 @@ int32_t qv_ifn_DebugGrammarLine(qv_process* proc, int32_t first) {
     for (int32_t k = first;; ++k) {
         const int32_t token = qv_read_word(proc, qv_addr::line_token_addresses, k);
         if (token == kEndOfLine) break;
-        if (qv_read_byte(proc, token) & kAlternativeBit) say(proc, "/ ");
+        if (qv_read_byte(proc, token) & kAlternativeMember) say(proc, "/ ");
         qv_fn_DebugToken(proc, token);
         say(proc, " ");
     }
@@ -142,7 +139,7 @@ int32_t qv_ifn_DebugGrammarLine(qv_process* proc, int32_t first) {
 }
 
 int32_t qv_ifn_DebugToken(qv_process* proc, int32_t token) {
-    int32_t type = kElementaryToken;
+    int32_t type = kTypeElementary;
     int32_t data = kEndOfLine;
     if (token != kEndOfLine) {
         type = qv_read_byte(proc, token) & kTokenTypeMask;
@@ -151,17 +148,17 @@ int32_t qv_ifn_DebugToken(qv_process* proc, int32_t token) {
     set_var(proc, qv_var::token_type, type);
     set_var(proc, qv_var::token_data, data);
     switch (type) {
-        case kIllegalToken: say_routine_token(proc, "<illegal token number ", token, ">"); break;
-        case kElementaryToken: say(proc, elementary_token_name(data)); break;
-        case kPrepositionToken:
+        case kTypeIllegal: say_routine_token(proc, "<illegal token number ", token, ">"); break;
+        case kTypeElementary: say(proc, elementary_token_name(data)); break;
+        case kTypePreposition:
             say(proc, "'");
             qv_print_dword(proc, data);
             say(proc, "'");
             break;
-        case kNounFilterToken: say_routine_token(proc, "noun=Routine(", data, ")"); break;
-        case kAttributeFilterToken: say_routine_token(proc, "<attribute ", data, ">"); break;
-        case kScopeToken: say_routine_token(proc, "scope=Routine(", data, ")"); break;
-        case kParsingRoutineToken: say_routine_token(proc, "Routine(", data, ")"); break;
+        case kTypeRoutineFilter: say_routine_token(proc, "noun=Routine(", data, ")"); break;
+        case kTypeAttributeFilter: say_routine_token(proc, "<attribute ", data, ">"); break;
+        case kTypeScopeRoutine: say_routine_token(proc, "scope=Routine(", data, ")"); break;
+        case kTypeGeneralRoutine: say_routine_token(proc, "Routine(", data, ")"); break;
         default: break;
     }
     return 1;

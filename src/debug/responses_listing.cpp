@@ -15,8 +15,6 @@ constexpr int32_t kSetSentences = 2;
 
 // A row of the division table: [name text, first response, last response].
 constexpr int32_t kRowBytes = 12;
-constexpr int32_t kEmptyText = 1069;  // the name of a division without a name
-
 
 // Reads the next command word; when it is not `word`, steps back over it. A word
 // the dictionary lacks (0) matches nothing.
@@ -61,7 +59,7 @@ int32_t qv_ifn_ShowResponsesSub(qv_process* proc) {
     for (int32_t row = qv_addr::response_divisions;; row += kRowBytes) {
         const int32_t name = qv_read_word(proc, row, 0);
         if (name == 0) break;
-        const bool named = name != kEmptyText;
+        const bool named = name != qv_text::empty_text;
         if (named) ++k;
         if (selection == 0 || selection == k) {
             if (named) {

@@ -9,8 +9,6 @@ using namespace qv_debug;
 
 namespace {
 
-constexpr uint32_t kLastRulebook = 550;
-
 const char* rule_name(int32_t rule) {
     const qv_rule_name* end = qv_rule_names + qv_rule_name_count;
     const qv_rule_name* row =
@@ -22,7 +20,7 @@ const char* rule_name(int32_t rule) {
 
 int32_t qv_ifn_RulePrintingRule(qv_process* proc, int32_t rule) {
     // Taken unsigned, so that a negative value is never a rulebook id.
-    if (static_cast<uint32_t>(rule) <= kLastRulebook) {
+    if (static_cast<uint32_t>(rule) <= uint32_t(QV_LAST_RULEBOOK)) {
         qv_print_text_literal(proc, qv_read_word(proc, qv_addr::rulebook_names, rule));
     } else if (const char* name = rule_name(rule)) {
         say(proc, name);

@@ -1,6 +1,7 @@
 // Rule tracing: the trace line of one rule, the rulebook-level trace line and the
 // RULES, RULES ALL and RULES OFF commands.
 #include "debug/debug_support.h"
+#include "language/trace_reasons.h"
 
 using namespace qv_debug;
 
@@ -8,7 +9,6 @@ namespace {
 
 // Why a considered rule does not apply, by the reason code its prologue passes.
 const char* const kReasonWords[] = {"", "scene", "action", "actor", "context"};
-constexpr int32_t kReasonCount = 5;
 
 int32_t set_tracing(qv_process* proc, int32_t level, const char* message) {
     mark_printed(proc);
@@ -30,7 +30,7 @@ int32_t qv_ifn_DB_Rule(qv_process* proc, int32_t rule, int32_t, int32_t reason) 
     } else {
         say(proc, "does not apply (wrong ");
         // No caller passes another reason; one that did would get no word.
-        if (reason > 0 && reason < kReasonCount) say(proc, kReasonWords[reason]);
+        if (reason > 0 && reason < qv_trace::reason_count) say(proc, kReasonWords[reason]);
         say(proc, ").]");
     }
     new_line(proc);

@@ -78,7 +78,7 @@ int32_t value_lines(qv_process* proc, int32_t count, int32_t o, Valueds entries)
         count = 0;
     }
     for (const Valued& v : entries) {
-        const int32_t value = qv_fn_GProperty(proc, kObjectKind, o, v.property, 1);
+        const int32_t value = qv_fn_GProperty(proc, qv_kind::object, o, v.property, 1);
         if (v.form == Form::object && value == 0) continue;
         say(proc, v.label);
         say_value(proc, v, value);

@@ -2,23 +2,12 @@
 // RELATIONS, SHOWHEAP, GLKLIST and RANDOM.
 #include "debug/debug_support.h"
 #include "io/glk_call.h"
+#include "io/glk_codes.h"
 #include "values/relations.h"
 
 using namespace qv_debug;
 
 namespace {
-
-// Glk selectors of the GLKLIST listing.
-constexpr int32_t kGlkGestalt = 0x04;
-constexpr int32_t kGlkWindowIterate = 0x20;
-constexpr int32_t kGlkWindowGetType = 0x28;
-constexpr int32_t kGlkWindowGetParent = 0x29;
-constexpr int32_t kGlkWindowGetStream = 0x2C;
-constexpr int32_t kGlkWindowGetEchoStream = 0x2E;
-constexpr int32_t kGlkStreamIterate = 0x40;
-constexpr int32_t kGlkFilerefIterate = 0x64;
-constexpr int32_t kGlkSchannelIterate = 0xF0;
-constexpr int32_t kGestaltSound = 8;
 
 // RANDOM's sequence: with a negative length the position never wraps, so the raw
 // draws run 0, 1, 2, ... for the rest of the run.
@@ -81,14 +70,14 @@ int32_t qv_ifn_ShowOneRelation(qv_process* proc, int32_t rel) {
 int32_t qv_ifn_ShowHeapSub(qv_process* proc) { return qv_fn_HeapDebug(proc, 0); }
 
 int32_t qv_ifn_GlkListSub(qv_process* proc) {
-    for (int32_t w = iterate(proc, kGlkWindowIterate, 0); w != 0; w = iterate(proc, kGlkWindowIterate, w)) {
+    for (int32_t w = iterate(proc, qv_glk::window_iterate, 0); w != 0; w = iterate(proc, qv_glk::window_iterate, w)) {
         say(proc, "Window ");
         say_number(proc, w);
         say(proc, " (");
         say_number(proc, rock(proc));
         say(proc, "): ");
-        say(proc, window_type_name(qv_call_glk(proc, kGlkWindowGetType, {w})));
-        const int32_t parent = qv_call_glk(proc, kGlkWindowGetParent, {w});
+        say(proc, window_type_name(qv_call_glk(proc, qv_glk::window_get_type, {w})));
+        const int32_t parent = qv_call_glk(proc, qv_glk::window_get_parent, {w});
         if (parent != 0) {
             say(proc, ", parent is window ");
             say_number(proc, parent);
@@ -96,18 +85,18 @@ int32_t qv_ifn_GlkListSub(qv_process* proc) {
             say(proc, ", no parent (root)");
         }
         say(proc, ", stream ");
-        say_number(proc, qv_call_glk(proc, kGlkWindowGetStream, {w}));
-        const int32_t echo = qv_call_glk(proc, kGlkWindowGetEchoStream, {w});
+        say_number(proc, qv_call_glk(proc, qv_glk::window_get_stream, {w}));
+        const int32_t echo = qv_call_glk(proc, qv_glk::window_get_echo_stream, {w});
         if (echo != 0) {
             say(proc, ", echo stream ");
             say_number(proc, echo);
         }
         new_line(proc);
     }
-    list_objects(proc, kGlkStreamIterate, "Stream ");
-    list_objects(proc, kGlkFilerefIterate, "Fileref ");
-    if (qv_call_glk(proc, kGlkGestalt, {kGestaltSound, 0}) == 0) return 1;
-    list_objects(proc, kGlkSchannelIterate, "Soundchannel ");
+    list_objects(proc, qv_glk::stream_iterate, "Stream ");
+    list_objects(proc, qv_glk::fileref_iterate, "Fileref ");
+    if (qv_call_glk(proc, qv_glk::gestalt, {qv_glk::gestalt_sound, 0}) == 0) return 1;
+    list_objects(proc, qv_glk::schannel_iterate, "Soundchannel ");
     return 1;
 }
 

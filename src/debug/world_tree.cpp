@@ -1,6 +1,7 @@
 // The world-tree testing commands: TREE, PURLOIN, ABSTRACT and GONEAR, and the scope
 // token by which they (and SCOPE and SHOWME) name any object of the model world.
 #include "debug/debug_support.h"
+#include "language/list_writer.h"
 
 using namespace qv_debug;
 
@@ -13,7 +14,7 @@ constexpr int32_t kStageError = 3;
 
 // The list writer's style for contents: one item per line, indented, with full
 // inventory details, always recursing.
-constexpr int32_t kTreeListStyle = 39;
+constexpr int32_t kTreeListStyle = qv_ls::new_line | qv_ls::indent | qv_ls::inventory_details | qv_ls::recurse_always;
 
 bool in_the_model(qv_process* proc, int32_t o) {
     return qv_is_instance(proc, o) && qv_provides(proc, o, qv_prop::kd_count);

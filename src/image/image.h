@@ -11,8 +11,6 @@
 extern const uint8_t qv_initial_memory[QV_MEMORY_SIZE];
 extern const int32_t qv_initial_variable_values[QV_VARIABLE_COUNT];
 
-constexpr int32_t QV_TEXT_COUNT = 1210;       // text literal ids 207 to 1416 - 1
-
 // Entry id - 207 is the text of literal id; an entry may be null.
 extern const char* const qv_texts[QV_TEXT_COUNT];
 extern const int32_t qv_class_of[QV_OBJECT_SLOTS];

@@ -2,6 +2,7 @@
 // of their own above the main window, centred text, and printing into a buffer.
 #include "qv_names.h"
 #include "io/glk_call.h"
+#include "io/glk_codes.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
@@ -11,20 +12,6 @@
 
 namespace {
 
-constexpr int32_t kGlkWindowOpen = 0x23;
-constexpr int32_t kGlkWindowSetArrangement = 0x26;
-constexpr int32_t kGlkWindowGetParent = 0x29;
-constexpr int32_t kGlkWindowClear = 0x2A;
-constexpr int32_t kGlkSetWindow = 0x2F;
-constexpr int32_t kGlkSetStyle = 0x86;
-
-constexpr int32_t kWindowTextBuffer = 3;
-constexpr int32_t kWindowFixedAbove = 0x12;
-constexpr int32_t kRockQuoteWindow = 203;
-constexpr int32_t kStyleNormal = 0;
-constexpr int32_t kStyleBlockQuote = 7;
-
-constexpr int32_t kFixedPitch = 1;
 constexpr int32_t kLongestCentredText = 63;
 
 // The characters of a text counted for centring, at most 63.
@@ -68,29 +55,29 @@ int32_t qv_ifn_ClearBoxedText(qv_process* proc) {
 int32_t qv_ifn_Box__Routine(qv_process* proc, int32_t, int32_t array) {
     const int32_t lines = qv_read_word(proc, array, 0);
     if (var(proc, qv_var::quote_window) != 0) {
-        const int32_t parent = qv_call_glk(proc, kGlkWindowGetParent, {var(proc, qv_var::quote_window)});
-        qv_call_glk_no_result(proc, kGlkWindowSetArrangement, {parent, kWindowFixedAbove, lines, 0});
+        const int32_t parent = qv_call_glk(proc, qv_glk::window_get_parent, {var(proc, qv_var::quote_window)});
+        qv_call_glk_no_result(proc, qv_glk::window_set_arrangement, {parent, qv_glk::winmethod_fixed_above, lines, 0});
     } else {
         qv_write_word(proc, qv_addr::glk_result_words, 0, lines);
         set_var(proc, qv_var::quote_window,
-                qv_call_glk(proc, kGlkWindowOpen,
-                            {var(proc, qv_var::main_window), kWindowFixedAbove, lines, kWindowTextBuffer,
-                             kRockQuoteWindow}));
+                qv_call_glk(proc, qv_glk::window_open,
+                            {var(proc, qv_var::main_window), qv_glk::winmethod_fixed_above, lines, qv_glk::wintype_text_buffer,
+                             qv_glk::rock_quote_window}));
     }
     int32_t last_line_break = 1;
     if (var(proc, qv_var::quote_window) != 0) {
-        qv_call_glk_no_result(proc, kGlkWindowClear, {var(proc, qv_var::quote_window)});
-        qv_call_glk_no_result(proc, kGlkSetWindow, {var(proc, qv_var::quote_window)});
+        qv_call_glk_no_result(proc, qv_glk::window_clear, {var(proc, qv_var::quote_window)});
+        qv_call_glk_no_result(proc, qv_glk::set_window, {var(proc, qv_var::quote_window)});
         last_line_break = 0;
     }
-    qv_call_glk_no_result(proc, kGlkSetStyle, {kStyleBlockQuote});
+    qv_call_glk_no_result(proc, qv_glk::set_style, {qv_glk::style_block_quote});
     for (int32_t i = 0; i < lines; ++i) {
         qv_print_text_literal(proc, qv_read_word(proc, array, i + 1));
         if (i < lines - 1 || last_line_break == 1) qv_print_char(proc, '\n');
     }
-    qv_call_glk_no_result(proc, kGlkSetStyle, {kStyleNormal});
+    qv_call_glk_no_result(proc, qv_glk::set_style, {qv_glk::style_normal});
     if (var(proc, qv_var::quote_window) != 0)
-        qv_call_glk_no_result(proc, kGlkSetWindow, {var(proc, qv_var::main_window)});
+        qv_call_glk_no_result(proc, qv_glk::set_window, {var(proc, qv_var::main_window)});
     return 1;
 }
 
@@ -98,25 +85,25 @@ int32_t qv_ifn_Box__Routine(qv_process* proc, int32_t, int32_t array) {
 // cleared on the stream current on entry and set on the status window's stream,
 // which stays current.
 int32_t qv_ifn_CenterPrint(qv_process* proc, int32_t text, int32_t line) {
-    qv_styling(proc, kFixedPitch, 0);
+    qv_styling(proc, QV_STYLE_FIXED_PITCH, 0);
     const int32_t width = qv_fn_VM_ScreenWidth(proc);
     const int32_t length = centred_length(proc, text);
     qv_fn_VM_MoveCursorInStatusLine(proc, line, (width - length) / 2 - 1);
     qv_fn_TEXT_TY_Say(proc, text);
-    qv_styling(proc, kFixedPitch, 1);
+    qv_styling(proc, QV_STYLE_FIXED_PITCH, 1);
     return 1;
 }
 
 // Prints a text centred on a new line of the main text.
 int32_t qv_ifn_CenterPrintComplex(qv_process* proc, int32_t text) {
-    qv_styling(proc, kFixedPitch, 0);
+    qv_styling(proc, QV_STYLE_FIXED_PITCH, 0);
     qv_print_char(proc, '\n');
     const int32_t width = qv_fn_VM_ScreenWidth(proc);
     const int32_t length = centred_length(proc, text);
     const int32_t spaces = (width - length) / 2 - 1;
     for (int32_t i = 0; i < spaces; ++i) qv_print_char(proc, ' ');
     qv_fn_TEXT_TY_Say(proc, text);
-    qv_styling(proc, kFixedPitch, 1);
+    qv_styling(proc, QV_STYLE_FIXED_PITCH, 1);
     return 1;
 }
 

@@ -4,13 +4,13 @@
 
 #include <cstring>
 
+#include "io/glk_codes.h"
 #include "io/miniglk.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 
 namespace {
 
-constexpr int32_t kMainWindowRock = 201;
 constexpr int32_t kLineBytes = 255;
 
 // The default sender's line, shared by every process of the program.
@@ -36,7 +36,7 @@ void append(char* target, size_t size, const char* text) {
 }  // namespace
 
 void qv_default_receiver(int32_t rock, uint16_t ch, const char*) {
-    if (rock == kMainWindowRock) std::fputc(ch & 0xFF, stdout);
+    if (rock == qv_glk::rock_main_window) std::fputc(ch & 0xFF, stdout);
 }
 
 void qv_set_default_sender_input(FILE* input) { sender_input = {input, false, false, false}; }

@@ -2,62 +2,47 @@
 // the tests answer false, reading answers the end of file, and every other operation
 // reports the error and raises a run-time problem.
 #include "io/print.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
-
-namespace {
-
-constexpr int32_t kProblemExternalFile = 48;
-
-// Message texts, by text id.
-constexpr int32_t kTriedToOpenMarkReady = 965;
-constexpr int32_t kTriedToOpenOpen = 968;
-constexpr int32_t kTriedToOpenClose = 975;
-constexpr int32_t kTriedToWritePutC = 977;
-constexpr int32_t kTriedToWritePrintLine = 979;
-constexpr int32_t kTriedToAccessPrintContents = 980;
-constexpr int32_t kTriedToAccessPutContents = 982;
-constexpr int32_t kTriedToWriteTable = 984;
-constexpr int32_t kTriedToReadTable = 986;
-
-}  // namespace
+#include "runtime/problems.h"
 
 int32_t qv_ifn_FileIO_Error(qv_process* proc, int32_t, int32_t message) {
     qv_print_C_string(proc, " *** Error on unknown file: ");
     qv_print_text_literal(proc, message);
     qv_print_C_string(proc, " ***\n");
-    qv_fn_RunTimeProblem(proc, kProblemExternalFile, 0, 0, 0, 0, 0);
+    qv_fn_RunTimeProblem(proc, qv_problem::external_file, 0, 0, 0, 0, 0);
     return 0;
 }
 
 int32_t qv_ifn_FileIO_MarkReady(qv_process* proc, int32_t file) {
-    return qv_fn_FileIO_Error(proc, file, kTriedToOpenMarkReady);
+    return qv_fn_FileIO_Error(proc, file, qv_text::file_error_mark_ready);
 }
 
-int32_t qv_ifn_FileIO_Open(qv_process* proc, int32_t file) { return qv_fn_FileIO_Error(proc, file, kTriedToOpenOpen); }
+int32_t qv_ifn_FileIO_Open(qv_process* proc, int32_t file) { return qv_fn_FileIO_Error(proc, file, qv_text::file_error_open); }
 
 int32_t qv_ifn_FileIO_Close(qv_process* proc, int32_t file) {
-    return qv_fn_FileIO_Error(proc, file, kTriedToOpenClose);
+    return qv_fn_FileIO_Error(proc, file, qv_text::file_error_close);
 }
 
-int32_t qv_ifn_FileIO_PutC(qv_process* proc, int32_t file) { return qv_fn_FileIO_Error(proc, file, kTriedToWritePutC); }
+int32_t qv_ifn_FileIO_PutC(qv_process* proc, int32_t file) { return qv_fn_FileIO_Error(proc, file, qv_text::file_error_put_char); }
 
 int32_t qv_ifn_FileIO_PrintLine(qv_process* proc, int32_t file) {
-    return qv_fn_FileIO_Error(proc, file, kTriedToWritePrintLine);
+    return qv_fn_FileIO_Error(proc, file, qv_text::file_error_print_line);
 }
 
 int32_t qv_ifn_FileIO_PrintContents(qv_process* proc, int32_t file) {
-    return qv_fn_FileIO_Error(proc, file, kTriedToAccessPrintContents);
+    return qv_fn_FileIO_Error(proc, file, qv_text::file_error_print_contents);
 }
 
 int32_t qv_ifn_FileIO_PutContents(qv_process* proc, int32_t file) {
-    return qv_fn_FileIO_Error(proc, file, kTriedToAccessPutContents);
+    return qv_fn_FileIO_Error(proc, file, qv_text::file_error_put_contents);
 }
 
 int32_t qv_ifn_FileIO_PutTable(qv_process* proc, int32_t file) {
-    return qv_fn_FileIO_Error(proc, file, kTriedToWriteTable);
+    return qv_fn_FileIO_Error(proc, file, qv_text::file_error_write_table);
 }
 
 int32_t qv_ifn_FileIO_GetTable(qv_process* proc, int32_t file) {
-    return qv_fn_FileIO_Error(proc, file, kTriedToReadTable);
+    return qv_fn_FileIO_Error(proc, file, qv_text::file_error_read_table);
 }

@@ -2,15 +2,12 @@
 // open files behind file streams.
 #include <cstring>
 
+#include "io/glk_codes.h"
 #include "io/miniglk.h"
 #include "runtime/memory.h"
 
 namespace {
 
-constexpr int32_t kModeWrite = 1;
-constexpr int32_t kModeReadWrite = 3;
-constexpr int32_t kModeWriteAppend = 5;
-constexpr int32_t kModeRead = 2;
 constexpr const char* kFileSuffix = ".glkdata";
 
 qv_file& file_in_range(qv_process* proc, int32_t fileref) {
@@ -70,9 +67,9 @@ int32_t qv_mg_fopen(qv_process* proc, int32_t fileref, int32_t mode) {
     if (!is_safe_name(file.filename)) return 0;
     FILE* handle = nullptr;
     switch (mode) {
-        case kModeWrite: handle = std::fopen(file.filename, "wb"); break;
-        case kModeReadWrite: handle = std::fopen(file.filename, "r+b"); break;
-        case kModeWriteAppend:
+        case qv_glk::filemode_write: handle = std::fopen(file.filename, "wb"); break;
+        case qv_glk::filemode_read_write: handle = std::fopen(file.filename, "r+b"); break;
+        case qv_glk::filemode_write_append:
             handle = std::fopen(file.filename, "r+b");
             if (handle != nullptr) std::fseek(handle, 0, SEEK_END);
             break;
@@ -86,7 +83,7 @@ int32_t qv_mg_fopen(qv_process* proc, int32_t fileref, int32_t mode) {
 int32_t qv_miniglk_fileref_does_file_exist(qv_process* proc, int32_t fileref) {
     qv_file& file = file_in_range(proc, fileref);
     if (file.handle != nullptr) return 1;
-    if (qv_mg_fopen(proc, fileref, kModeRead) == 0) return 0;
+    if (qv_mg_fopen(proc, fileref, qv_glk::filemode_read) == 0) return 0;
     std::fclose(file.handle);
     file.handle = nullptr;
     return 1;

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "io/glk_codes.h"
 #include "io/miniglk.h"
 #include "runtime/memory.h"
 
 namespace {
 
-constexpr int32_t kModeWrite = 1;
 constexpr uint32_t kFirstBufferSize = 1024;
 
 bool is_file_stream(const qv_stream& s) { return s.output_handle == nullptr && s.file_id >= 0; }
@@ -50,7 +50,7 @@ void write_back(qv_process* proc, const qv_stream& s) {
 }
 
 int32_t open_memory(qv_process* proc, int32_t address, int32_t length, int32_t mode, int32_t width) {
-    if (mode != kModeWrite) qv_mg_fail(proc, "Only file mode Write supported, not %d\n", mode);
+    if (mode != qv_glk::filemode_write) qv_mg_fail(proc, "Only file mode Write supported, not %d\n", mode);
     const int32_t id = qv_mg_open_stream(proc, nullptr, 0);
     qv_stream& s = proc->miniglk->streams[id];
     s.memory_address = address;

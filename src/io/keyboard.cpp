@@ -3,22 +3,11 @@
 // the three waits built on reading a key.
 #include "qv_names.h"
 #include "io/glk_call.h"
+#include "io/glk_codes.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 
 namespace {
-
-constexpr int32_t kGlkStreamClose = 0x44;
-constexpr int32_t kGlkPutCharStream = 0x81;
-constexpr int32_t kGlkGetLineStream = 0x91;
-constexpr int32_t kGlkSelect = 0xC0;
-constexpr int32_t kGlkRequestCharEvent = 0xD2;
-constexpr int32_t kGlkCancelCharEvent = 0xD3;
-constexpr int32_t kGlkRequestTimerEvents = 0xD6;
-
-constexpr int32_t kEventTimer = 1;
-constexpr int32_t kEventCharInput = 2;
-constexpr int32_t kEventArrange = 5;
 
 // No key: the wait was cut short by a rearrangement of the windows.
 constexpr int32_t kNoKey = static_cast<int32_t>(0x80000000u);
@@ -41,10 +30,10 @@ int32_t hex_digit_value(int32_t c) {
 // lines (it is then closed and forgotten).
 bool replayed_key(qv_process* proc, int32_t* key) {
     const int32_t stream = var(proc, qv_var::command_file_stream);
-    int32_t n = qv_call_glk(proc, kGlkGetLineStream, {stream, qv_addr::glk_result_words, kReplayLimit});
+    int32_t n = qv_call_glk(proc, qv_glk::get_line_stream, {stream, qv_addr::glk_result_words, kReplayLimit});
     if (n > kReplayLimit) n = kReplayLimit;
     if (n <= 0) {
-        qv_call_glk_no_result(proc, kGlkStreamClose, {stream, 0});
+        qv_call_glk_no_result(proc, qv_glk::stream_close, {stream, 0});
         set_var(proc, qv_var::command_file_stream, 0);
         set_var(proc, qv_var::command_file_replaying, 0);
         return false;
@@ -69,7 +58,7 @@ bool replayed_key(qv_process* proc, int32_t* key) {
 // in hexadecimal; then a line feed.
 void record_key(qv_process* proc, int32_t key) {
     const int32_t stream = var(proc, qv_var::command_file_stream);
-    auto put = [&](int32_t c) { qv_call_glk_no_result(proc, kGlkPutCharStream, {stream, c}); };
+    auto put = [&](int32_t c) { qv_call_glk_no_result(proc, qv_glk::put_char_stream, {stream, c}); };
     if (key < 32 || key > 255 || key == kBackslash || key == ' ') {
         put(kBackslash);
         const auto bits = static_cast<uint32_t>(key);
@@ -96,18 +85,18 @@ int32_t qv_ifn_VM_KeyChar(qv_process* proc, int32_t window, int32_t no_status_re
         int32_t key = 0;
         if (replayed_key(proc, &key)) return key;
     }
-    qv_call_glk_no_result(proc, kGlkRequestCharEvent, {window});
+    qv_call_glk_no_result(proc, qv_glk::request_char_event, {window});
     int32_t key = 0;
     for (;;) {
-        qv_call_glk_no_result(proc, kGlkSelect, {qv_addr::event_record});
+        qv_call_glk_no_result(proc, qv_glk::select, {qv_addr::event_record});
         const int32_t type = event_word(proc, 0);
-        if (type == kEventCharInput && event_word(proc, 1) == window) {
+        if (type == qv_glk::evtype_char_input && event_word(proc, 1) == window) {
             key = event_word(proc, 2);
             break;
         }
-        if (type == kEventArrange) {
+        if (type == qv_glk::evtype_arrange) {
             if (no_status_redraw != 0) {
-                qv_call_glk_no_result(proc, kGlkCancelCharEvent, {window});
+                qv_call_glk_no_result(proc, qv_glk::cancel_char_event, {window});
                 key = kNoKey;
                 break;
             }
@@ -121,18 +110,18 @@ int32_t qv_ifn_VM_KeyChar(qv_process* proc, int32_t window, int32_t no_status_re
 
 int32_t qv_ifn_VM_KeyDelay(qv_process* proc, int32_t tenths, int32_t key, int32_t done) {
     const int32_t main = var(proc, qv_var::main_window);
-    qv_call_glk_no_result(proc, kGlkRequestCharEvent, {main});
-    qv_call_glk_no_result(proc, kGlkRequestTimerEvents, {static_cast<int32_t>(static_cast<uint32_t>(tenths) * 100u)});
+    qv_call_glk_no_result(proc, qv_glk::request_char_event, {main});
+    qv_call_glk_no_result(proc, qv_glk::request_timer_events, {static_cast<int32_t>(static_cast<uint32_t>(tenths) * 100u)});
     if (done == 0) {
         int32_t type = 0;
         do {
-            qv_call_glk_no_result(proc, kGlkSelect, {qv_addr::event_record});
+            qv_call_glk_no_result(proc, qv_glk::select, {qv_addr::event_record});
             type = event_word(proc, 0);
-        } while (type != kEventTimer && type != kEventCharInput);
+        } while (type != qv_glk::evtype_timer && type != qv_glk::evtype_char_input);
         key = event_word(proc, 2);
     }
-    qv_call_glk_no_result(proc, kGlkCancelCharEvent, {main});
-    qv_call_glk_no_result(proc, kGlkRequestTimerEvents, {0});
+    qv_call_glk_no_result(proc, qv_glk::cancel_char_event, {main});
+    qv_call_glk_no_result(proc, qv_glk::request_timer_events, {0});
     return key;
 }
 

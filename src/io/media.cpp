@@ -3,6 +3,7 @@
 // numbers.
 #include "qv_names.h"
 #include "io/glk_call.h"
+#include "io/glk_codes.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
@@ -10,12 +11,6 @@
 
 namespace {
 
-constexpr int32_t kGlkGestalt = 0x04;
-constexpr int32_t kGlkImageDraw = 0xE1;
-constexpr int32_t kGlkSchannelPlay = 0xF8;
-
-constexpr int32_t kGestaltGraphics = 6;
-constexpr int32_t kGestaltSound = 8;
 constexpr int32_t kImageAlignCentred = 3;
 
 constexpr int32_t kFigureOfCover = 1;
@@ -39,24 +34,24 @@ bool already_used(qv_process* proc, int32_t r, int32_t one_time) {
 }  // namespace
 
 int32_t qv_ifn_VM_Picture(qv_process* proc, int32_t n) {
-    if (qv_call_glk(proc, kGlkGestalt, {kGestaltGraphics, 0}) == 0) {
+    if (qv_call_glk(proc, qv_glk::gestalt, {qv_glk::gestalt_graphics, 0}) == 0) {
         qv_print_C_string(proc, "[Picture number ");
         qv_print_decimal(proc, n);
         qv_print_C_string(proc, " here.]\n");
         return 1;
     }
-    qv_call_glk(proc, kGlkImageDraw, {qv_read_variable(proc, qv_var::main_window), n, kImageAlignCentred, 0});
+    qv_call_glk(proc, qv_glk::image_draw, {qv_read_variable(proc, qv_var::main_window), n, kImageAlignCentred, 0});
     return 1;
 }
 
 int32_t qv_ifn_VM_SoundEffect(qv_process* proc, int32_t n) {
-    if (qv_call_glk(proc, kGlkGestalt, {kGestaltSound, 0}) == 0) {
+    if (qv_call_glk(proc, qv_glk::gestalt, {qv_glk::gestalt_sound, 0}) == 0) {
         qv_print_C_string(proc, "[Sound effect number ");
         qv_print_decimal(proc, n);
         qv_print_C_string(proc, " here.]\n");
         return 1;
     }
-    qv_call_glk(proc, kGlkSchannelPlay, {qv_read_variable(proc, qv_var::sound_channel_1), n});
+    qv_call_glk(proc, qv_glk::schannel_play, {qv_read_variable(proc, qv_var::sound_channel_1), n});
     return 1;
 }
 

@@ -8,14 +8,13 @@
 
 namespace {
 
-constexpr int32_t kContentExpected = 16;
 // The pause prompt text, then the current text of its response.
 constexpr int32_t kPausePromptText = qv_addr::pause_prompt_text;
 
 // A paragraph has been printed and no content is expected before the next one.
 void note_paragraph_printed(qv_process* proc) {
     set_var(proc, qv_var::paragraph_printed, 1);
-    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~kContentExpected);
+    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~qv_para::content_expected);
 }
 
 }  // namespace
@@ -50,7 +49,7 @@ int32_t qv_ifn_call_U1930(qv_process* proc) {
     note_paragraph_printed(proc);
     qv_fn_DivideParagraphPoint(proc);
     qv_print_char(proc, '\n');
-    if ((var(proc, qv_var::paragraph_flags) & kContentExpected) != 0) note_paragraph_printed(proc);
+    if ((var(proc, qv_var::paragraph_flags) & qv_para::content_expected) != 0) note_paragraph_printed(proc);
     qv_print_C_string(proc, "Please press SPACE to continue.");
     return 1;
 }

@@ -4,13 +4,12 @@
 
 #include <cstdio>
 
+#include "io/glk_codes.h"
 #include "runtime/embedding.h"
 #include "runtime/memory.h"
 
 namespace {
 
-constexpr int32_t kGlkStreamGetCurrent = 0x48;
-constexpr int32_t kGlkPutCharStream = 0x81;
 constexpr int32_t kDictionaryWordBytes = 9;
 
 }  // namespace
@@ -19,9 +18,9 @@ void qv_print_char(qv_process* proc, int32_t c) {
     if (c == 13) c = 10;
     qv_push(proc, c);
     int32_t stream = 0;
-    proc->glk(proc, kGlkStreamGetCurrent, 0, &stream);
+    proc->glk(proc, qv_glk::stream_get_current, 0, &stream);
     qv_push(proc, stream);
-    proc->glk(proc, kGlkPutCharStream, 2, nullptr);
+    proc->glk(proc, qv_glk::put_char_stream, 2, nullptr);
 }
 
 void qv_print_C_string(qv_process* proc, const char* s) {

@@ -1,21 +1,21 @@
 // The status window drawn from a table: one line per row, with the texts of three
 // columns at the left edge, in the centre and near the right edge.
 #include "qv_names.h"
+#include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
+#include "runtime/problems.h"
 
 namespace {
 
 constexpr int32_t kColumnLeft = 107;
 constexpr int32_t kColumnCentre = 108;
 constexpr int32_t kColumnRight = 109;
-constexpr int32_t kContentExpected = 16;
-constexpr int32_t kProblemMemory = 49;
 constexpr int32_t kShortBlockBytes = 8;  // one text's short block
 
 void say_entry(qv_process* proc, int32_t table, int32_t column, int32_t row) {
     set_var(proc, qv_var::paragraph_printed, 1);
-    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~kContentExpected);
+    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~qv_para::content_expected);
     qv_fn_TEXT_TY_Say(proc, qv_fn_TableLookUpEntry(proc, table, column, row));
 }
 
@@ -52,7 +52,7 @@ int32_t qv_ifn_call_U1934(qv_process* proc, int32_t table) {
     qv_push(proc, var(proc, qv_var::block_value_stack_pointer));
     const int64_t frame = int64_t(var(proc, qv_var::block_value_stack_pointer)) - kShortBlockBytes;
     if (frame < qv_addr::block_value_stack) {
-        qv_fn_RunTimeProblem(proc, kProblemMemory);
+        qv_fn_RunTimeProblem(proc, qv_problem::out_of_memory);
         qv_fatal_exit(proc);
     }
     set_var(proc, qv_var::block_value_stack_pointer, static_cast<int32_t>(frame));

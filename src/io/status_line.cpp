@@ -2,22 +2,13 @@
 // output into it and back, window sizes, clearing, and the two default status texts.
 #include "qv_names.h"
 #include "io/glk_call.h"
+#include "io/glk_codes.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "runtime/dispatch.h"
 
 namespace {
-
-constexpr int32_t kGlkWindowClose = 0x24;
-constexpr int32_t kGlkWindowGetSize = 0x25;
-constexpr int32_t kGlkWindowSetArrangement = 0x26;
-constexpr int32_t kGlkWindowGetParent = 0x29;
-constexpr int32_t kGlkWindowClear = 0x2A;
-constexpr int32_t kGlkWindowMoveCursor = 0x2B;
-constexpr int32_t kGlkSetWindow = 0x2F;
-
-constexpr int32_t kWindowFixedAbove = 0x12;
 
 // Window codes of VM_ClearScreen.
 constexpr int32_t kClearAll = 0;
@@ -32,8 +23,8 @@ constexpr int32_t kRightTextColumnFromEdge = 15;
 int32_t qv_ifn_VM_StatusLineHeight(qv_process* proc, int32_t height) {
     const int32_t status = var(proc, qv_var::status_window);
     if (status == 0 || height == var(proc, qv_var::status_line_height)) return 1;
-    const int32_t parent = qv_call_glk(proc, kGlkWindowGetParent, {status});
-    qv_call_glk_no_result(proc, kGlkWindowSetArrangement, {parent, kWindowFixedAbove, height, 0});
+    const int32_t parent = qv_call_glk(proc, qv_glk::window_get_parent, {status});
+    qv_call_glk_no_result(proc, qv_glk::window_set_arrangement, {parent, qv_glk::winmethod_fixed_above, height, 0});
     set_var(proc, qv_var::status_line_height, height);
     return 1;
 }
@@ -41,12 +32,12 @@ int32_t qv_ifn_VM_StatusLineHeight(qv_process* proc, int32_t height) {
 int32_t qv_ifn_VM_MoveCursorInStatusLine(qv_process* proc, int32_t line, int32_t column) {
     const int32_t status = var(proc, qv_var::status_window);
     if (status == 0) return 1;
-    qv_call_glk_no_result(proc, kGlkSetWindow, {status});
+    qv_call_glk_no_result(proc, qv_glk::set_window, {status});
     if (line == 0) {
         line = 1;
         column = 1;
     }
-    qv_call_glk_no_result(proc, kGlkWindowMoveCursor, {status, column - 1, line - 1});
+    qv_call_glk_no_result(proc, qv_glk::window_move_cursor, {status, column - 1, line - 1});
     set_var(proc, qv_var::in_status_window, 1);
     return 1;
 }
@@ -63,7 +54,7 @@ int32_t qv_ifn_RightAlign(qv_process* proc, int32_t depth) {
 }
 
 int32_t qv_ifn_VM_MainWindow(qv_process* proc) {
-    qv_call_glk_no_result(proc, kGlkSetWindow, {var(proc, qv_var::main_window)});
+    qv_call_glk_no_result(proc, qv_glk::set_window, {var(proc, qv_var::main_window)});
     set_var(proc, qv_var::in_status_window, 0);
     return 1;
 }
@@ -72,12 +63,12 @@ int32_t qv_ifn_VM_ScreenWidth(qv_process* proc) {
     int32_t window = var(proc, qv_var::main_window);
     if (var(proc, qv_var::status_window) != 0 && var(proc, qv_var::in_status_window) != 0)
         window = var(proc, qv_var::status_window);
-    qv_call_glk_no_result(proc, kGlkWindowGetSize, {window, qv_addr::glk_result_words, 0});
+    qv_call_glk_no_result(proc, qv_glk::window_get_size, {window, qv_addr::glk_result_words, 0});
     return qv_read_word(proc, qv_addr::glk_result_words, 0);
 }
 
 int32_t qv_ifn_VM_ScreenHeight(qv_process* proc) {
-    qv_call_glk_no_result(proc, kGlkWindowGetSize, {var(proc, qv_var::main_window), 0, qv_addr::glk_result_words});
+    qv_call_glk_no_result(proc, qv_glk::window_get_size, {var(proc, qv_var::main_window), 0, qv_addr::glk_result_words});
     return qv_read_word(proc, qv_addr::glk_result_words, 0);
 }
 
@@ -90,14 +81,14 @@ int32_t qv_ifn_QVScreenHeight(qv_process*, int32_t, int32_t second) {
 
 int32_t qv_ifn_VM_ClearScreen(qv_process* proc, int32_t window) {
     if (window == kClearAll || window == kClearMain) {
-        qv_call_glk_no_result(proc, kGlkWindowClear, {var(proc, qv_var::main_window)});
+        qv_call_glk_no_result(proc, qv_glk::window_clear, {var(proc, qv_var::main_window)});
         if (var(proc, qv_var::quote_window) != 0) {
-            qv_call_glk_no_result(proc, kGlkWindowClose, {var(proc, qv_var::quote_window), 0});
+            qv_call_glk_no_result(proc, qv_glk::window_close, {var(proc, qv_var::quote_window), 0});
             set_var(proc, qv_var::quote_window, 0);
         }
     }
     if (var(proc, qv_var::status_window) != 0 && (window == kClearAll || window == kClearStatus))
-        qv_call_glk_no_result(proc, kGlkWindowClear, {var(proc, qv_var::status_window)});
+        qv_call_glk_no_result(proc, qv_glk::window_clear, {var(proc, qv_var::status_window)});
     return 1;
 }
 

@@ -2,29 +2,11 @@
 // hints take effect) and case conversion of single characters.
 #include "qv_names.h"
 #include "io/glk_call.h"
+#include "io/glk_codes.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 
 namespace {
-
-constexpr int32_t kGlkWindowOpen = 0x23;
-constexpr int32_t kGlkWindowClose = 0x24;
-constexpr int32_t kGlkWindowSetEchoStream = 0x2D;
-constexpr int32_t kGlkSetStyle = 0x86;
-constexpr int32_t kGlkCharToLower = 0xA0;
-constexpr int32_t kGlkCharToUpper = 0xA1;
-constexpr int32_t kGlkStylehintSet = 0xB0;
-constexpr int32_t kGlkStylehintClear = 0xB1;
-
-constexpr int32_t kWindowTextBuffer = 3;
-constexpr int32_t kWindowTextGrid = 4;
-constexpr int32_t kWindowFixedAbove = 0x12;
-constexpr int32_t kRockMainWindow = 201;
-constexpr int32_t kRockStatusWindow = 202;
-
-constexpr int32_t kStyleCount = 11;
-constexpr int32_t kHintTextColour = 7;
-constexpr int32_t kHintBackgroundColour = 8;
 
 // Window codes of the colour routines.
 constexpr int32_t kStatusWindowCode = 1;
@@ -33,14 +15,14 @@ constexpr int32_t kDefaultColour = 1;
 
 }  // namespace
 
-int32_t qv_ifn_VM_UpperToLowerCase(qv_process* proc, int32_t c) { return qv_call_glk(proc, kGlkCharToLower, {c}); }
+int32_t qv_ifn_VM_UpperToLowerCase(qv_process* proc, int32_t c) { return qv_call_glk(proc, qv_glk::char_to_lower, {c}); }
 
-int32_t qv_ifn_VM_LowerToUpperCase(qv_process* proc, int32_t c) { return qv_call_glk(proc, kGlkCharToUpper, {c}); }
+int32_t qv_ifn_VM_LowerToUpperCase(qv_process* proc, int32_t c) { return qv_call_glk(proc, qv_glk::char_to_upper, {c}); }
 
 // Codes 0 (normal) and 3 to 8 (header, subheader, alert, note, block quote, input)
 // are Glk's own style numbers; every other code does nothing.
 int32_t qv_ifn_VM_Style(qv_process* proc, int32_t code) {
-    if (code == 0 || (code >= 3 && code <= 8)) qv_call_glk_no_result(proc, kGlkSetStyle, {code});
+    if (code == 0 || (code >= 3 && code <= 8)) qv_call_glk_no_result(proc, qv_glk::set_style, {code});
     return 1;
 }
 
@@ -65,32 +47,32 @@ int32_t qv_ifn_VM_SetWindowColours(qv_process* proc, int32_t foreground, int32_t
     if (window != 0) style_window = 5 - window;
     const int32_t fwd = qv_fn_MakeColourWord(proc, foreground);
     const int32_t bwd = qv_fn_MakeColourWord(proc, background);
-    for (int32_t style = 0; style < kStyleCount; ++style) {
+    for (int32_t style = 0; style < qv_glk::style_count; ++style) {
         if (foreground == kDefaultColour || background == kDefaultColour) {
-            qv_call_glk_no_result(proc, kGlkStylehintClear, {style_window, style, kHintTextColour});
-            qv_call_glk_no_result(proc, kGlkStylehintClear, {style_window, style, kHintBackgroundColour});
+            qv_call_glk_no_result(proc, qv_glk::stylehint_clear, {style_window, style, qv_glk::stylehint_text_colour});
+            qv_call_glk_no_result(proc, qv_glk::stylehint_clear, {style_window, style, qv_glk::stylehint_background_colour});
         } else {
-            qv_call_glk_no_result(proc, kGlkStylehintSet, {style_window, style, kHintTextColour, fwd});
-            qv_call_glk_no_result(proc, kGlkStylehintSet, {style_window, style, kHintBackgroundColour, bwd});
+            qv_call_glk_no_result(proc, qv_glk::stylehint_set, {style_window, style, qv_glk::stylehint_text_colour, fwd});
+            qv_call_glk_no_result(proc, qv_glk::stylehint_set, {style_window, style, qv_glk::stylehint_background_colour, bwd});
         }
     }
     if (var(proc, qv_var::status_window) != 0) {
-        qv_call_glk_no_result(proc, kGlkWindowClose, {var(proc, qv_var::status_window), 0});
+        qv_call_glk_no_result(proc, qv_glk::window_close, {var(proc, qv_var::status_window), 0});
         set_var(proc, qv_var::status_window, 0);
     }
     if (clear != 0 || (window != kStatusWindowCode && (foreground != var(proc, qv_var::main_window_foreground) ||
                                                        background != var(proc, qv_var::main_window_background)))) {
-        qv_call_glk_no_result(proc, kGlkWindowClose, {var(proc, qv_var::main_window), 0});
+        qv_call_glk_no_result(proc, qv_glk::window_close, {var(proc, qv_var::main_window), 0});
         set_var(proc, qv_var::main_window,
-                qv_call_glk(proc, kGlkWindowOpen, {0, 0, 0, kWindowTextBuffer, kRockMainWindow}));
+                qv_call_glk(proc, qv_glk::window_open, {0, 0, 0, qv_glk::wintype_text_buffer, qv_glk::rock_main_window}));
         if (var(proc, qv_var::transcript_stream) != 0)
-            qv_call_glk_no_result(proc, kGlkWindowSetEchoStream,
+            qv_call_glk_no_result(proc, qv_glk::window_set_echo_stream,
                                   {var(proc, qv_var::main_window), var(proc, qv_var::transcript_stream)});
     }
     set_var(proc, qv_var::status_window,
-            qv_call_glk(proc, kGlkWindowOpen,
-                        {var(proc, qv_var::main_window), kWindowFixedAbove, var(proc, qv_var::status_line_height),
-                         kWindowTextGrid, kRockStatusWindow}));
+            qv_call_glk(proc, qv_glk::window_open,
+                        {var(proc, qv_var::main_window), qv_glk::winmethod_fixed_above, var(proc, qv_var::status_line_height),
+                         qv_glk::wintype_text_grid, qv_glk::rock_status_window}));
     if (var(proc, qv_var::in_status_window) != 0 && var(proc, qv_var::status_window) != 0)
         qv_fn_VM_MoveCursorInStatusLine(proc, 0, 0);
     else

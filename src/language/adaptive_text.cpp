@@ -14,8 +14,8 @@
 void qv_say_step(qv_process* proc) {
     qv_write_variable(proc, qv_var::paragraph_printed, 1);
     const int32_t flags = qv_read_variable(proc, qv_var::paragraph_flags);
-    if (flags & QV_PARA_CONTENT_EXPECTED)
-        qv_write_variable(proc, qv_var::paragraph_flags, flags & ~QV_PARA_CONTENT_EXPECTED);
+    if (flags & qv_para::content_expected)
+        qv_write_variable(proc, qv_var::paragraph_flags, flags & ~qv_para::content_expected);
 }
 
 void qv_say_literal(qv_process* proc, const char* text) {

@@ -6,9 +6,6 @@
 
 #include "runtime/process.h"
 
-// Bit 16 of paragraph_flags: a paragraph's content is still expected.
-constexpr int32_t QV_PARA_CONTENT_EXPECTED = 16;
-
 // The say step taken before each literal piece of printed text: paragraph_printed
 // := 1 and the content-expected bit cleared.
 void qv_say_step(qv_process* proc);

@@ -16,7 +16,6 @@ constexpr int32_t kDefinite = 1;
 constexpr int32_t kIndefinite = 2;
 constexpr int32_t kVowelColumn = 3;           // column offset of the articles before a vowel
 constexpr int32_t kArticleRowBytes = 24;      // six words per row of the article table
-constexpr int32_t kNameScratchLength = 160;
 
 // Saves indefinite_mode and self, sets them, and restores both when it goes.
 struct qv_article_frame {
@@ -177,10 +176,10 @@ int32_t qv_ifn_PrefaceByArticle(qv_process* proc, int32_t o, int32_t acode, int3
     const int32_t row_address = qv_addr::article_texts + kArticleRowBytes * (row + name_case);
     if (qv_read_word(proc, row_address, acode) != qv_read_word(proc, row_address, acode + kVowelColumn)) {
         if (count != 0)
-            qv_call_4(proc, qv_id_Glulx_PrintAnyToArray, qv_addr::name_scratch, kNameScratchLength,
+            qv_call_4(proc, qv_id_Glulx_PrintAnyToArray, qv_addr::name_scratch, QV_NAME_SCRATCH_LENGTH,
                       qv_id_EnglishNumber, count);
         else
-            qv_call_4(proc, qv_id_Glulx_PrintAnyToArray, qv_addr::name_scratch, kNameScratchLength, qv_id_PSN__, o);
+            qv_call_4(proc, qv_id_Glulx_PrintAnyToArray, qv_addr::name_scratch, QV_NAME_SCRATCH_LENGTH, qv_id_PSN__, o);
         if (qv_fn_LanguageContraction(proc, qv_addr::name_scratch)) acode += kVowelColumn;
     }
     print_article(proc, qv_read_word(proc, row_address, acode), capitalise);

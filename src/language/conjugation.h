@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "qv_names.h"
 #include "runtime/process.h"
 
 // Form codes of the conjugation and verb routines.
@@ -15,26 +16,27 @@ constexpr int32_t QV_FORM_NEGATED = -2;
 constexpr int32_t QV_FORM_MODALITY_QUERY = -3;
 constexpr int32_t QV_FORM_MEANING_QUERY = -4;
 
-// Meanings: addresses of the static relation records. no_meaning stands for a verb
-// without a relation of its own.
+// Meanings: addresses of the static relation records. A verb without a relation of
+// its own answers no_meaning, the first record of property_relation_records (the
+// leading-through relation's).
 namespace qv_meaning {
-constexpr int32_t no_meaning = 20332;
-constexpr int32_t lock_fitting = 20380;
-constexpr int32_t equality = 42872;
-constexpr int32_t meaning = 42920;
-constexpr int32_t possession = 42968;
-constexpr int32_t universal = 43016;
-constexpr int32_t provision = 43064;
-constexpr int32_t containment = 43112;
-constexpr int32_t support = 43160;
-constexpr int32_t incorporation = 43208;
-constexpr int32_t enclosure = 43256;
-constexpr int32_t carrying = 43304;
-constexpr int32_t holding = 43352;
-constexpr int32_t wearing = 43400;
-constexpr int32_t visibility = 43448;
-constexpr int32_t touchability = 43496;
-constexpr int32_t concealment = 43544;
+constexpr int32_t no_meaning = qv_addr::property_relation_records;
+constexpr int32_t lock_fitting = qv_addr::relation_lock_fitting;
+constexpr int32_t equality = qv_addr::relation_equality;
+constexpr int32_t meaning = qv_addr::relation_meaning;
+constexpr int32_t possession = qv_addr::relation_possession;
+constexpr int32_t universal = qv_addr::relation_universal;
+constexpr int32_t provision = qv_addr::relation_provision;
+constexpr int32_t containment = qv_addr::relation_containment;
+constexpr int32_t support = qv_addr::relation_support;
+constexpr int32_t incorporation = qv_addr::relation_incorporation;
+constexpr int32_t enclosure = qv_addr::relation_enclosure;
+constexpr int32_t carrying = qv_addr::relation_carrying;
+constexpr int32_t holding = qv_addr::relation_holding;
+constexpr int32_t wearing = qv_addr::relation_wearing;
+constexpr int32_t visibility = qv_addr::relation_visibility;
+constexpr int32_t touchability = qv_addr::relation_touchability;
+constexpr int32_t concealment = qv_addr::relation_concealment;
 }  // namespace qv_meaning
 
 // A regular verb: its infinitive and the words that differ from the spelling rules

@@ -6,29 +6,19 @@
 
 #include "qv_names.h"
 #include "language/adaptive_text.h"   // qv_has
+#include "language/list_writer.h"     // qv_ls
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "values/relations.h"   // qv_is_instance
 
-// Paragraph flag bits.
-namespace qv_para {
-constexpr int32_t completed = 1;
-constexpr int32_t prompt_skip = 2;
-constexpr int32_t suppress_prompt_skip = 4;
-constexpr int32_t no_rulebook_breaks = 8;
-constexpr int32_t content_expected = 16;
-}  // namespace qv_para
+// How many characters of a printed name name_scratch takes.
+constexpr int32_t QV_NAME_SCRATCH_LENGTH = 160;
 
-// List style bits read by the name printers and the grouping helpers.
-namespace qv_ls {
-constexpr int32_t indent = 0x0002;
-constexpr int32_t definite = 0x0100;
-constexpr int32_t marked_only = 0x0200;
-constexpr int32_t conceal = 0x0800;
-constexpr int32_t no_article = 0x1000;
-constexpr int32_t capitalise = 0x4000;
-}  // namespace qv_ls
+// Modes of name_parse_mode besides -1: a plural word was matched; the list
+// writer's test of whether two objects are the same.
+constexpr int32_t QV_NAME_PARSE_PLURAL_FOUND = 4098;
+constexpr int32_t QV_NAME_PARSE_SAME_TEST = 4099;
 
 // The address of response r's value (two words [97, wrapper]) in the image:
 // the word r - 1 of the table of current texts addresses the initial text, which

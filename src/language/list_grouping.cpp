@@ -12,13 +12,8 @@ namespace {
 
 // The inside and outside directions, which hold nothing and serve as temporary
 // holders while children are regrouped.
-constexpr int32_t kFirstTemporaryHolder = 39;
-constexpr int32_t kSecondTemporaryHolder = 40;
-
-constexpr int32_t kTaskFirstAtOrAfter = 0;
-constexpr int32_t kTaskNext = 1;
-constexpr int32_t kTaskCoalesce = 2;
-constexpr int32_t kTaskStart = 3;
+constexpr int32_t kFirstTemporaryHolder = qv_obj::inside;
+constexpr int32_t kSecondTemporaryHolder = qv_obj::outside;
 
 int32_t key_of(qv_process* proc, int32_t o) { return qv_read_prop_value(proc, o, qv_prop::list_grouping_key); }
 
@@ -47,11 +42,11 @@ int32_t marked(qv_process* proc, int32_t i) {
 
 int32_t qv_ifn_ObjectTreeIterator(qv_process* proc, int32_t o, int32_t depth, int32_t key, int32_t task) {
     if (o < 1 || qv_parent(proc, o) == 0) return 0;
-    if (task == kTaskStart) {
+    if (task == qv_lw_task::start) {
         o = qv_child(proc, qv_parent(proc, o));
-    } else if (task == kTaskCoalesce) {
+    } else if (task == qv_lw_task::coalesce) {
         return qv_fn_ObjectTreeCoalesce(proc, o);
-    } else if (task == kTaskNext) {
+    } else if (task == qv_lw_task::next) {
         if (!qv_is_instance(proc, o)) return 0;
         o = qv_sibling(proc, o);
     }
@@ -62,14 +57,14 @@ int32_t qv_ifn_ObjectTreeIterator(qv_process* proc, int32_t o, int32_t depth, in
 
 int32_t qv_ifn_MarkedListIterator(qv_process* proc, int32_t o, int32_t depth, int32_t key, int32_t task) {
     if (o == 0) return 0;
-    if (task == kTaskCoalesce) return qv_fn_MarkedListCoalesce(proc);
-    if (task == kTaskStart) return marked(proc, 0);
-    if (task != kTaskFirstAtOrAfter && task != kTaskNext) return 0;
+    if (task == qv_lw_task::coalesce) return qv_fn_MarkedListCoalesce(proc);
+    if (task == qv_lw_task::start) return marked(proc, 0);
+    if (task != qv_lw_task::first && task != qv_lw_task::next) return 0;
     const int32_t n = qv_read_variable(proc, qv_var::marked_list_count);
     int32_t i = 0;
     while (i < n && marked(proc, i) != o) ++i;
     if (i == n) return 0;
-    if (task == kTaskNext) ++i;
+    if (task == qv_lw_task::next) ++i;
     for (; i < n; ++i)
         if (listable(proc, marked(proc, i), depth, key, false)) return marked(proc, i);
     return 0;
@@ -151,7 +146,7 @@ int32_t qv_ifn_NumberOfGroupsInList(qv_process* proc, int32_t o, int32_t n, int3
     int32_t p = 0;
     for (int32_t cl = 1; cl <= n; ++cl) {
         while (qv_read_byte(proc, classes + p) != cl) {
-            o = qv_call_4(proc, iterator, o, depth, group_key, kTaskNext);
+            o = qv_call_4(proc, iterator, o, depth, group_key, qv_lw_task::next);
             ++p;
         }
         if (o == 0) continue;

@@ -8,29 +8,19 @@
 #include "qv_names.h"
 #include "io/print.h"
 #include "language/adaptive_text.h"
+#include "language/language.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
+#include "runtime/problems.h"
 
 namespace {
 
-constexpr int32_t kProblemListWriterMemory = 42;
-constexpr int32_t kNameParseCompare = 4099;
 constexpr int32_t kParseNameSame = -1;
 constexpr int32_t kParseNameDifferent = -2;
 constexpr int32_t kMaxClass = 255;
-
-// Tasks of the iterators.
-constexpr int32_t kTaskFirst = 0;
-constexpr int32_t kTaskNext = 1;
-constexpr int32_t kTaskCoalesce = 2;
-constexpr int32_t kTaskStart = 3;
-
-// Activities.
-constexpr int32_t kRoomDescriptionDetails = 5;
-constexpr int32_t kInventoryDetails = 6;
 
 bool style_has(qv_process* proc, int32_t bit) { return (var(proc, qv_var::list_style) & bit) != 0; }
 int32_t prop(qv_process* proc, int32_t o, int32_t p) { return qv_read_prop_value(proc, o, p); }
@@ -95,7 +85,7 @@ int32_t qv_ifn_WriteListFrom(qv_process* proc, int32_t first, int32_t style, int
             qv_write_prop_value(proc, o, qv_prop::privately_named, 0);
     }
 
-    const int32_t e = iterate(proc, first, depth, 0, kTaskStart);
+    const int32_t e = iterate(proc, first, depth, 0, qv_lw_task::start);
     if (e == 0) {
         response(proc, (style & qv_ls::is_are) ? 'W' : 'Y');
         if (style & qv_ls::new_line) new_line(proc);
@@ -120,12 +110,12 @@ int32_t qv_ifn_WriteListFrom(qv_process* proc, int32_t first, int32_t style, int
 
 int32_t qv_ifn_WriteListR(qv_process* proc, int32_t o, int32_t depth, int32_t from_start) {
     if (o == 0) return 1;
-    if (from_start != 0) o = iterate(proc, o, depth, 0, kTaskCoalesce);
-    o = iterate(proc, o, depth, 0, kTaskFirst);
+    if (from_start != 0) o = iterate(proc, o, depth, 0, qv_lw_task::coalesce);
+    o = iterate(proc, o, depth, 0, qv_lw_task::first);
     if (o == 0) return 1;
 
     int32_t n = 1;
-    for (int32_t x = o; (x = iterate(proc, x, depth, var(proc, qv_var::list_grouping_key), kTaskNext)) != 0;) ++n;
+    for (int32_t x = o; (x = iterate(proc, x, depth, var(proc, qv_var::list_grouping_key), qv_lw_task::next)) != 0;) ++n;
 
     if (style_has(proc, qv_ls::is_are)) {
         qv_fn_SetLWI(proc, n, -1, o);
@@ -139,7 +129,7 @@ int32_t qv_ifn_WriteListR(qv_process* proc, int32_t o, int32_t depth, int32_t fr
     const int32_t sizes_at = classes_at != 0 ? qv_fn_RequisitionStack(proc, words) : 0;
     if (sizes_at == 0) {
         qv_fn_FreeStack(proc, classes_at);
-        qv_fn_RunTimeProblem(proc, kProblemListWriterMemory);
+        qv_fn_RunTimeProblem(proc, qv_problem::list_writer_memory);
         return 1;
     }
     auto release = [&] {
@@ -156,7 +146,7 @@ int32_t qv_ifn_WriteListR(qv_process* proc, int32_t o, int32_t depth, int32_t fr
         const int32_t key = var(proc, qv_var::list_grouping_key);
         while (byte_at(proc, classes_at, p) != cl) {
             ++p;
-            memb = iterate(proc, memb, depth, key, kTaskNext);
+            memb = iterate(proc, memb, depth, key, qv_lw_task::next);
             if (memb == 0) {
                 qv_print_C_string(proc, "*** Error in list-writer ***\n");
                 release();
@@ -179,7 +169,7 @@ int32_t qv_ifn_WriteListR(qv_process* proc, int32_t o, int32_t depth, int32_t fr
                 ++m;
                 do {
                     ++lp;
-                    l = iterate(proc, l, depth, key, kTaskNext);
+                    l = iterate(proc, l, depth, key, qv_lw_task::next);
                 } while (l != 0 && byte_at(proc, classes_at, lp) != m);
                 if (l == 0) break;
                 if (same_key(proc, key_of(proc, l), k))
@@ -221,8 +211,8 @@ int32_t qv_ifn_PartitionList(qv_process* proc, int32_t first, int32_t n, int32_t
             qv_write_byte(proc, classes_at + i, c);
             qv_write_byte(proc, sizes_at + c, 1);
             int32_t j = i + 1;
-            for (int32_t l2 = iterate(proc, l1, depth, key, kTaskNext); l2 != 0 && j < n;
-                 l2 = iterate(proc, l2, depth, key, kTaskNext), ++j) {
+            for (int32_t l2 = iterate(proc, l1, depth, key, qv_lw_task::next); l2 != 0 && j < n;
+                 l2 = iterate(proc, l2, depth, key, qv_lw_task::next), ++j) {
                 if (byte_at(proc, classes_at, j) == 0 && qv_fn_ListEqual(proc, l1, l2)) {
                     const int32_t size = byte_at(proc, sizes_at, c);
                     if (size != kMaxClass) qv_write_byte(proc, sizes_at + c, size + 1);
@@ -231,7 +221,7 @@ int32_t qv_ifn_PartitionList(qv_process* proc, int32_t first, int32_t n, int32_t
             }
             if (c != kMaxClass) ++c;
         }
-        l1 = iterate(proc, l1, depth, key, kTaskNext);
+        l1 = iterate(proc, l1, depth, key, qv_lw_task::next);
     }
     return c - 1;
 }
@@ -286,7 +276,7 @@ int32_t qv_ifn_Identical(qv_process* proc, int32_t o1, int32_t o2) {
     const int32_t p1 = prop(proc, o1, qv_prop::parse_name), p2 = prop(proc, o2, qv_prop::parse_name);
     if (p1 != 0 || p2 != 0) {
         if (p1 != p2) return 0;
-        set_var(proc, qv_var::name_parse_mode, kNameParseCompare);
+        set_var(proc, qv_var::name_parse_mode, QV_NAME_PARSE_SAME_TEST);
         set_var(proc, qv_var::scope_parameter, o1);
         set_var(proc, qv_var::scope_found, o2);
         const int32_t cursor = var(proc, qv_var::word_cursor);
@@ -364,8 +354,8 @@ int32_t qv_ifn_WriteAfterEntry(qv_process* proc, int32_t o, int32_t depth) {
     const bool has_child = o > 0 && qv_child(proc, o) != 0;
 
     if (style_has(proc, qv_ls::room_details)) {
-        qv_fn_BeginActivity(proc, kRoomDescriptionDetails, o);
-        if (qv_fn_ForActivity(proc, kRoomDescriptionDetails, o) == 0) {
+        qv_fn_BeginActivity(proc, qv_activity::printing_room_description_details, o);
+        if (qv_fn_ForActivity(proc, qv_activity::printing_room_description_details, o) == 0) {
             int32_t c = 0;
             if (lighted && !qv_has(proc, var(proc, qv_var::visible_location), qv_prop::lighted)) c += 1;
             if (container) {
@@ -379,12 +369,12 @@ int32_t qv_ifn_WriteAfterEntry(qv_process* proc, int32_t o, int32_t depth) {
                 response(proc, 'B');
             }
         }
-        qv_fn_EndActivity(proc, kRoomDescriptionDetails, o);
+        qv_fn_EndActivity(proc, qv_activity::printing_room_description_details, o);
     }
 
     if (style_has(proc, qv_ls::inventory_details)) {
-        qv_fn_BeginActivity(proc, kInventoryDetails, o);
-        if (qv_fn_ForActivity(proc, kInventoryDetails, o) == 0) {
+        qv_fn_BeginActivity(proc, qv_activity::printing_inventory_details, o);
+        if (qv_fn_ForActivity(proc, qv_activity::printing_inventory_details, o) == 0) {
             bool bracket = false;
             const bool worn = qv_has(proc, o, qv_prop::worn);
             if (lighted && worn) {
@@ -417,7 +407,7 @@ int32_t qv_ifn_WriteAfterEntry(qv_process* proc, int32_t o, int32_t depth) {
             }
             if (bracket) response(proc, 'B');
         }
-        qv_fn_EndActivity(proc, kInventoryDetails, o);
+        qv_fn_EndActivity(proc, qv_activity::printing_inventory_details, o);
     }
 
     int32_t count = 0, eldest = 0;
@@ -521,7 +511,7 @@ int32_t qv_ifn_WriteListOfMarkedObjects(qv_process* proc, int32_t style) {
     if (count + used > QV_LIST_WRITER_STACK_WORDS) {
         set_var(proc, qv_var::marked_list_count, qv_pull(proc));
         set_var(proc, qv_var::marked_list, qv_pull(proc));
-        qv_fn_RunTimeProblem(proc, kProblemListWriterMemory);
+        qv_fn_RunTimeProblem(proc, qv_problem::list_writer_memory);
         return 1;
     }
     const int32_t list = qv_addr::list_writer_stack + 4 * used;

@@ -21,5 +21,14 @@ constexpr int32_t extra_indent = 0x2000;
 constexpr int32_t capitalise = 0x4000;
 }  // namespace qv_ls
 
+// The tasks of the list writer's iterators: find the first entry, the next one,
+// bring together the entries that share a grouping key, or start over.
+namespace qv_lw_task {
+constexpr int32_t first = 0;
+constexpr int32_t next = 1;
+constexpr int32_t coalesce = 2;
+constexpr int32_t start = 3;
+}  // namespace qv_lw_task
+
 // Words of list_writer_stack.
 constexpr int32_t QV_LIST_WRITER_STACK_WORDS = 534;

@@ -14,16 +14,14 @@
 #include "runtime/objects.h"
 #include "runtime/properties.h"
 #include "language/responses.h"
+#include "qv_responses.h"
+#include "language/trace_reasons.h"
 
 namespace {
 
-// The response value of letter A of the list writer internal rule; the others
-// follow every 16 bytes.
-constexpr int32_t kListWriterResponseValues = 20604;
-constexpr int32_t kResponseValueBytes = 16;
-// The reason given in the trace line of a rule whose object test fails.
-constexpr int32_t QV_RULE_WRONG_ACTION = 2;
-
+// The value of the list writer internal rule's response A; B to Y follow every
+// 16 bytes.
+constexpr int32_t value_of(int32_t k) { return qv_response::LIST_WRITER_INTERNAL_R_A + 16 * k; }
 bool source_mode(qv_process* proc) { return qv_read_variable(proc, qv_var::response_source_mode) != 0; }
 
 void quoted_source(qv_process* proc, const char* source) {
@@ -57,10 +55,10 @@ int32_t qv_ifn_LIST_WRITER_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t
     qv_write_variable(proc, qv_var::number_understood, first);
     int32_t value = 0;
     if (letter >= 'A' && letter <= 'Y') {
-        value = kListWriterResponseValues + kResponseValueBytes * (letter - 'A');
+        value = value_of(letter - 'A');
         qv_fn_TEXT_TY_Say(proc, value);
     } else if (letter >= 'a' && letter <= 'y') {
-        value = kListWriterResponseValues + kResponseValueBytes * (letter - 'a');
+        value = value_of(letter - 'a');
     }
     qv_write_variable(proc, qv_var::noun, noun);
     qv_write_variable(proc, qv_var::second_noun, second_noun);
@@ -96,7 +94,7 @@ int32_t qv_ifn_call_U1026(qv_process* proc) {
             qv_write_prop_value(proc, item, qv_prop::mentioned, 1);
         return 0;
     }
-    if (tracing > 1) qv_fn_DB_Rule(proc, rule, 0, QV_RULE_WRONG_ACTION);
+    if (tracing > 1) qv_fn_DB_Rule(proc, rule, 0, qv_trace::wrong_action);
     return 0;
 }
 
@@ -106,7 +104,7 @@ int32_t qv_ifn_call_U1027(qv_process* proc) {
     const int32_t item = qv_read_variable(proc, qv_var::rulebook_parameter);
     const int32_t tracing = qv_read_variable(proc, qv_var::rule_tracing_level);
     if (!qv_ofclass(proc, item, qv_class::thing)) {
-        if (tracing > 1) qv_fn_DB_Rule(proc, rule, 0, QV_RULE_WRONG_ACTION);
+        if (tracing > 1) qv_fn_DB_Rule(proc, rule, 0, qv_trace::wrong_action);
         return 0;
     }
     if (tracing != 0) qv_fn_DB_Rule(proc, rule, 0, 0);

@@ -3,6 +3,7 @@
 #include "qv_names.h"
 #include "image/image.h"
 #include "io/glk_call.h"
+#include "io/glk_codes.h"
 #include "io/print.h"
 #include "language/language.h"
 #include "qv_routines.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr int32_t kGlkCharToUpper = 0xA1;
-constexpr int32_t kNameScratchLength = 160;
 constexpr int32_t kNameScratchText = qv_addr::name_scratch + 4;   // after the length word
 constexpr int32_t kPropertyNotRoutineOrString = 2;                // library error number
 
@@ -79,18 +78,18 @@ int32_t qv_ifn_STANDARD_CONTENTS_LISTING_R(qv_process* proc) {
 int32_t qv_ifn_CPrintOrRun(qv_process* proc, int32_t o, int32_t p) {
     if (o >= QV_FIRST_TEXT_ID || p == 0 || qv_metaclass(proc, o) == qv_obj::metaclass_string ||
         qv_metaclass(proc, o) == qv_obj::metaclass_routine) {
-        qv_fn_VM_PrintToBuffer(proc, qv_addr::name_scratch, kNameScratchLength, o, 0, 0);
+        qv_fn_VM_PrintToBuffer(proc, qv_addr::name_scratch, QV_NAME_SCRATCH_LENGTH, o, 0, 0);
     } else {
         const int32_t v = qv_read_prop_value(proc, o, p);
         if (v == -1) return 0;
         const int32_t kind = qv_metaclass(proc, v);
         if (v < 1 || (v <= QV_LAST_OBJECT_ID && kind != qv_obj::metaclass_string && kind != qv_obj::metaclass_routine))
             return qv_fn_RunTimeError(proc, kPropertyNotRoutineOrString, o, p);
-        qv_fn_VM_PrintToBuffer(proc, qv_addr::name_scratch, kNameScratchLength, o, p, 0);
+        qv_fn_VM_PrintToBuffer(proc, qv_addr::name_scratch, QV_NAME_SCRATCH_LENGTH, o, p, 0);
     }
     int32_t n = qv_read_word(proc, qv_addr::name_scratch, 0);
-    if (n > kNameScratchLength) n = kNameScratchLength;
-    qv_write_byte(proc, kNameScratchText, qv_call_glk(proc, kGlkCharToUpper, {qv_read_byte(proc, kNameScratchText)}));
+    if (n > QV_NAME_SCRATCH_LENGTH) n = QV_NAME_SCRATCH_LENGTH;
+    qv_write_byte(proc, kNameScratchText, qv_call_glk(proc, qv_glk::char_to_upper, {qv_read_byte(proc, kNameScratchText)}));
     for (int32_t i = 0; i < n; ++i) qv_print_char(proc, qv_read_byte(proc, kNameScratchText + i));
     if (n > 0) qv_write_variable(proc, qv_var::paragraph_printed, 1);
     return 1;

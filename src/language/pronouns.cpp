@@ -82,9 +82,9 @@ int32_t dummy_subject(qv_process* proc, const char* word, bool with_be) {
 // expected.
 void para_content(qv_process* proc) {
     const int32_t flags = qv_read_variable(proc, qv_var::paragraph_flags);
-    if (flags & QV_PARA_CONTENT_EXPECTED) {
+    if (flags & qv_para::content_expected) {
         qv_write_variable(proc, qv_var::paragraph_printed, 1);
-        qv_write_variable(proc, qv_var::paragraph_flags, flags & ~QV_PARA_CONTENT_EXPECTED);
+        qv_write_variable(proc, qv_var::paragraph_flags, flags & ~qv_para::content_expected);
     }
 }
 

@@ -165,8 +165,8 @@ bool condition_holds(qv_process* proc, int32_t which) {
 // After a substitution: content that was still expected has come.
 void after_substitution(qv_process* proc) {
     const int32_t flags = var(proc, qv_var::paragraph_flags);
-    if (flags & QV_PARA_CONTENT_EXPECTED) {
-        set_var(proc, qv_var::paragraph_flags, flags & ~QV_PARA_CONTENT_EXPECTED);
+    if (flags & qv_para::content_expected) {
+        set_var(proc, qv_var::paragraph_flags, flags & ~qv_para::content_expected);
         set_var(proc, qv_var::paragraph_printed, 1);
     }
 }

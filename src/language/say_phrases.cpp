@@ -9,16 +9,11 @@
 
 namespace {
 
-constexpr int32_t kStyleWhich = 2;
-constexpr int32_t kRoman = 0;
-constexpr int32_t kBold = 1;
-constexpr int32_t kItalic = 2;
-
 bool present_tense(qv_process* proc) { return qv_read_variable(proc, qv_var::story_tense) == 1; }
 
 int32_t style_phrase(qv_process* proc, int32_t style) {
     qv_say_step(proc);
-    qv_styling(proc, kStyleWhich, style);
+    qv_styling(proc, QV_STYLE_TYPE, style);
     return 0;
 }
 
@@ -46,9 +41,9 @@ int32_t qv_ifn_call_U2979(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U2980(qv_process* proc) { return style_phrase(proc, kBold); }
-int32_t qv_ifn_call_U2981(qv_process* proc) { return style_phrase(proc, kItalic); }
-int32_t qv_ifn_call_U2982(qv_process* proc) { return style_phrase(proc, kRoman); }
+int32_t qv_ifn_call_U2980(qv_process* proc) { return style_phrase(proc, QV_TYPE_BOLD); }
+int32_t qv_ifn_call_U2981(qv_process* proc) { return style_phrase(proc, QV_TYPE_ITALIC); }
+int32_t qv_ifn_call_U2982(qv_process* proc) { return style_phrase(proc, QV_TYPE_ROMAN); }
 
 int32_t qv_ifn_call_U2993(qv_process* proc) {
     qv_say_step(proc);

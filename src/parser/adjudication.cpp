@@ -5,25 +5,12 @@
 #include "parser/parser_support.h"
 #include "values/block_values.h"
 #include "qv_names.h"
+#include "qv_rulebooks.h"
+#include "language/trace_reasons.h"
 
 using namespace qv_parse;
 
 namespace {
-
-constexpr int32_t kContextHeld = 1;
-constexpr int32_t kContextMulti = 2;
-constexpr int32_t kContextMultiheld = 3;
-constexpr int32_t kContextMultiexcept = 4;
-constexpr int32_t kContextMultiinside = 5;
-constexpr int32_t kContextCreature = 6;
-
-constexpr int32_t kMyBit = 2;
-constexpr int32_t kThatBit = 4;
-constexpr int32_t kPluralBit = 8;
-constexpr int32_t kLitBit = 16;
-constexpr int32_t kUnlitBit = 32;
-constexpr int32_t kAllWanted = 32767;
-constexpr int32_t kMultiListCapacity = 99;
 
 constexpr int32_t kScoreGood = 1000;
 constexpr int32_t kScoreChooseObjects = 1000;
@@ -33,19 +20,6 @@ constexpr int32_t kScoreNotScenery = 10;
 constexpr int32_t kScoreNotActor = 5;
 constexpr int32_t kScoreGna = 1;
 
-constexpr int32_t kErrorMultiple = 8;
-constexpr int32_t kErrorTooFew = 16;
-
-constexpr int32_t kTypePreposition = 2;
-constexpr int32_t kTypeElementary = 1;
-constexpr int32_t kDataTopic = 9;
-
-constexpr int32_t kRbDoesThePlayerMean = 34;
-constexpr int32_t kOutcomeLikely = 1310;
-constexpr int32_t kOutcomeUnlikely = 1312;
-constexpr int32_t kOutcomeVeryLikely = 1313;
-constexpr int32_t kOutcomeVeryUnlikely = 1314;
-
 int32_t count(qv_process* proc) { return var(proc, qv_var::match_count); }
 void set_points(qv_process* proc, int32_t i, int32_t v) { qv_write_word(proc, qv_addr::match_points, i, v); }
 void set_object(qv_process* proc, int32_t i, int32_t v) { qv_write_word(proc, qv_addr::match_objects, i, v); }
@@ -53,7 +27,7 @@ void set_object(qv_process* proc, int32_t i, int32_t v) { qv_write_word(proc, qv
 bool plural_wanted(qv_process* proc) {
     return var(proc, qv_var::indefinite_mode) == 1 && (var(proc, qv_var::descriptor_bits) & kPluralBit) != 0;
 }
-bool multi_context(int32_t context) { return context >= kContextMulti && context <= kContextMultiinside; }
+bool multi_context(int32_t context) { return context >= kTokenMulti && context <= kTokenMultiinside; }
 bool taking_line(qv_process* proc) {
     const int32_t a = var(proc, qv_var::line_action);
     return a == qv_action::taking || a == qv_action::removing_from;
@@ -76,17 +50,17 @@ bool good_for(qv_process* proc, int32_t n, int32_t context) {
     const int32_t actor = var(proc, qv_var::actor);
     const int32_t lookahead = var(proc, qv_var::lookahead_object);
     switch (context) {
-    case kContextHeld:
-    case kContextMultiheld:
+    case kTokenHeld:
+    case kTokenMultiheld:
         return parent_of(proc, n) == actor;
-    case kContextMulti:
+    case kTokenMulti:
         return qv_fn_ScopeCeiling(proc, actor) == ceiling_of(proc, n) && n != actor &&
                !has(proc, n, qv_prop::undescribed) && !has(proc, n, qv_prop::scenery);
-    case kContextMultiexcept:
+    case kTokenMultiexcept:
         return lookahead == -1 || n != lookahead;
-    case kContextMultiinside:
+    case kTokenMultiinside:
         return (lookahead == -1 && parent_of(proc, n) != actor) || parent_of(proc, n) == lookahead;
-    case kContextCreature:
+    case kTokenCreature:
         return qv_fn_CreatureTest(proc, n) != 0;
     default:
         return false;
@@ -131,7 +105,7 @@ int32_t decide_all_includes(qv_process* proc, int32_t o) {
     qv_fn_BeginActivity(proc, qv_activity::deciding_whether_all_includes, o);
     int32_t verdict = 0;
     if (qv_fn_ForActivity(proc, qv_activity::deciding_whether_all_includes, o) != 0)
-        verdict = outcome_word(proc) == kOutcomeSuccess ? 1 : 2;
+        verdict = outcome_word(proc) == QV_OUTCOME_SUCCESS ? 1 : 2;
     qv_fn_EndActivity(proc, qv_activity::deciding_whether_all_includes, o);
     return verdict;
 }
@@ -161,7 +135,7 @@ int32_t qv_ifn_Adjudicate(qv_process* proc, int32_t context) {
             return last_good;
         }
     }
-    if (context == kContextCreature && good == 0) return match_object(proc, 0);
+    if (context == kTokenCreature && good == 0) return match_object(proc, 0);
     if (var(proc, qv_var::indefinite_mode) == 0) set_var(proc, qv_var::descriptor_bits, 0);
     qv_fn_ScoreMatchL(proc, context);
     if (count(proc) == 0) return -1;
@@ -190,7 +164,7 @@ int32_t qv_ifn_Adjudicate(qv_process* proc, int32_t context) {
             const int32_t verdict = decide_all_includes(proc, j);
             if (verdict == 0) {
                 accept = !has(proc, j, qv_prop::undescribed) && !has(proc, j, qv_prop::worn);
-                if ((context == kContextMultiheld || context == kContextMultiexcept) && parent_of(proc, j) != actor)
+                if ((context == kTokenMultiheld || context == kTokenMultiexcept) && parent_of(proc, j) != actor)
                     accept = false;
                 if (taking_line(proc) && parent_of(proc, j) == actor) accept = false;
             } else {
@@ -430,13 +404,13 @@ int32_t qv_ifn_ChooseObjects(qv_process* proc, int32_t o, int32_t code) {
         const int32_t later_data = qv_read_word(proc, qv_addr::line_token_data, index);
         const bool elementary = later_type == kTypeElementary &&
                                 qv_read_word(proc, qv_addr::line_token_addresses, index) != kEndOfLine;
-        topic_later = elementary && later_data == kDataTopic;
+        topic_later = elementary && later_data == kTokenTopic;
         bool found = false;
         if (elementary && !topic_later) {
             while (var(proc, qv_var::word_cursor) <= var(proc, qv_var::word_count)) {
                 const int32_t w = next_word_stopped(proc);
                 set_var(proc, qv_var::word_cursor, var(proc, qv_var::word_cursor) - 1);
-                if (w == kWordThen) break;
+                if (w == qv_word::then) break;
                 if ((w > 0 && (word_flags(proc, w) & kFlagPreposition)) || is_all_word(proc, w)) {
                     set_var(proc, qv_var::word_cursor, var(proc, qv_var::word_cursor) + 1);
                     continue;
@@ -515,15 +489,15 @@ int32_t qv_ifn_CheckDPMR(qv_process* proc) {
     const int32_t saved_2 = var(proc, qv_var::action_input_2);
     set_var(proc, qv_var::action_input_1, var(proc, qv_var::noun));
     set_var(proc, qv_var::action_input_2, var(proc, qv_var::second_noun));
-    const int32_t rule = qv_fn_FollowRulebook(proc, kRbDoesThePlayerMean, 0, 0);
+    const int32_t rule = qv_fn_FollowRulebook(proc, qv_rulebook::does_the_player_mean, 0, 0);
     set_var(proc, qv_var::action_input_1, saved_1);
     set_var(proc, qv_var::action_input_2, saved_2);
-    if (rule == 0 || outcome_word(proc) != kOutcomeSuccess) return 2;
+    if (rule == 0 || outcome_word(proc) != QV_OUTCOME_SUCCESS) return 2;
     switch (qv_read_word(proc, qv_addr::latest_rule_result, 2)) {
-    case kOutcomeVeryLikely: return 4;
-    case kOutcomeLikely: return 3;
-    case kOutcomeUnlikely: return 1;
-    case kOutcomeVeryUnlikely: return 0;
+    case qv_text::it_is_very_likely: return 4;
+    case qv_text::it_is_likely: return 3;
+    case qv_text::it_is_unlikely: return 1;
+    case qv_text::it_is_very_unlikely: return 0;
     default: return 2;
     }
 }
@@ -531,20 +505,18 @@ int32_t qv_ifn_CheckDPMR(qv_process* proc) {
 // Very unlikely to mean taking what's already carried.
 int32_t qv_ifn_call_U1024(qv_process* proc) {
     const int32_t tracing_level = var(proc, qv_var::rule_tracing_level);
-    constexpr int32_t kReasonActor = 3;
-    constexpr int32_t kReasonContext = 4;
     if (var(proc, qv_var::actor) != var(proc, qv_var::player)) {
-        if (tracing_level > 1) qv_fn_DB_Rule(proc, qv_id_call_U1024, 0, kReasonActor);
+        if (tracing_level > 1) qv_fn_DB_Rule(proc, qv_id_call_U1024, 0, qv_trace::wrong_actor);
         return 0;
     }
     const int32_t noun = var(proc, qv_var::noun);
     if (qv_ofclass(proc, noun, qv_class::thing) == 0 ||
         qv_fn_CarrierOf(proc, noun) != var(proc, qv_var::actor)) {
-        if (tracing_level > 1) qv_fn_DB_Rule(proc, qv_id_call_U1024, 0, kReasonContext);
+        if (tracing_level > 1) qv_fn_DB_Rule(proc, qv_id_call_U1024, 0, qv_trace::wrong_context);
         return 0;
     }
     if (tracing_level != 0) qv_fn_DB_Rule(proc, qv_id_call_U1024, 0, 0);
     set_var(proc, qv_var::self, noun);
-    qv_fn_RulebookSucceeds(proc, qv_kind::rulebook_outcome, kOutcomeVeryUnlikely);
+    qv_fn_RulebookSucceeds(proc, qv_kind::rulebook_outcome, qv_text::it_is_very_unlikely);
     return 1;
 }

@@ -4,34 +4,17 @@
 #include "parser/parser_support.h"
 #include "runtime/undo.h"
 #include "qv_names.h"
+#include "io/glk_codes.h"
 
 using namespace qv_parse;
 
 namespace {
 
-constexpr int32_t kGlkStreamClose = 0x44;
-constexpr int32_t kGlkWindowClose = 0x24;
-constexpr int32_t kGlkSetStyle = 0x86;
-constexpr int32_t kGlkPutBuffer = 0x84;
-constexpr int32_t kGlkPutBufferStream = 0x85;
-constexpr int32_t kGlkPutCharStream = 0x81;
-constexpr int32_t kGlkGetLineStream = 0x91;
-constexpr int32_t kGlkSelect = 0xC0;
-constexpr int32_t kGlkRequestLineEvent = 0xD0;
-
-constexpr int32_t kEventLineInput = 3;
-constexpr int32_t kEventArrange = 5;
-constexpr int32_t kStyleInput = 8;
 constexpr int32_t kOopsBackupBytes = qv_addr::oops_backup_end - qv_addr::oops_backup;
 constexpr int32_t kReplayedCharacters = 255;
 constexpr int32_t kLastLineOffset = kLineBytes - 1;  // 259
 constexpr int32_t kSetCommandLimit = 118;
 constexpr int32_t kSetCommandPadEnd = 119;
-
-constexpr int32_t kBlankLineError = 20;
-
-constexpr int32_t kParagraphPromptSkip = 2;
-constexpr int32_t kParagraphSuppressPromptSkip = 4;
 
 constexpr int32_t kTestFrameWords = 4;
 constexpr int32_t kTestCommandNumber = 2;
@@ -50,7 +33,7 @@ void command_response(qv_process* proc, int32_t letter) {
 // The blank-line error, through the printing a parser error activity.
 void beg_pardon(qv_process* proc) {
     const int32_t saved = var(proc, qv_var::error_kind_current);
-    set_var(proc, qv_var::error_kind_current, kBlankLineError);
+    set_var(proc, qv_var::error_kind_current, kErrorBlankLine);
     set_var(proc, qv_var::command_snippet, 100);
     qv_fn_BeginActivity(proc, qv_activity::printing_a_parser_error, 0);
     if (qv_fn_ForActivity(proc, qv_activity::printing_a_parser_error, 0) == 0) {
@@ -118,12 +101,12 @@ int32_t qv_ifn_Keyboard(qv_process* proc, int32_t buffer, int32_t table) {
             continue;
         }
         const int32_t w = table_word(proc, table, 1);
-        if (w == word::oops || w == word::o) {
+        if (w == qv_word::oops || w == qv_word::o) {
             const int32_t corrected = oops_correction(proc, buffer, table, n);
             if (corrected < 0) continue;
             return corrected;
         }
-        if (n == 1 && w == word::undo) {
+        if (n == 1 && w == qv_word::undo) {
             qv_fn_Perform_Undo(proc);
             continue;
         }
@@ -160,7 +143,7 @@ int32_t qv_ifn_TestKeyboardPrimitive(qv_process* proc, int32_t buffer, int32_t t
     qv_print_decimal(proc, qv_read_word(proc, tests, kTestCommandNumber));
     qv_print_C_string(proc, "] ");
     qv_change_word(proc, tests, kTestCommandNumber, 0, 4);
-    qv_styling(proc, 2, 1);
+    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_BOLD);
     int32_t j = 0;
     bool spaced = false;
     while (i < length && qv_read_byte(proc, script + i) != '/') {
@@ -183,7 +166,7 @@ int32_t qv_ifn_TestKeyboardPrimitive(qv_process* proc, int32_t buffer, int32_t t
         }
         spaced = true;
     }
-    qv_styling(proc, 2, 0);
+    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ROMAN);
     new_line(proc);
     qv_write_word(proc, buffer, 0, j);
     qv_fn_VM_Tokenise(proc, buffer, table);
@@ -197,45 +180,45 @@ int32_t qv_ifn_VM_ReadKeyboard(qv_process* proc, int32_t buffer, int32_t table) 
     const int32_t stream = var(proc, qv_var::command_file_stream);
     bool have_line = false;
     if (stream != 0 && var(proc, qv_var::command_file_replaying) != 0) {
-        int32_t n = qv_call_glk(proc, kGlkGetLineStream, {stream, buffer + kLineStart, kReplayedCharacters});
+        int32_t n = qv_call_glk(proc, qv_glk::get_line_stream, {stream, buffer + kLineStart, kReplayedCharacters});
         if (n > kReplayedCharacters) n = kReplayedCharacters;
         if (n <= 0) {
-            qv_call_glk_no_result(proc, kGlkStreamClose, {stream, 0});
+            qv_call_glk_no_result(proc, qv_glk::stream_close, {stream, 0});
             set_var(proc, qv_var::command_file_stream, 0);
             set_var(proc, qv_var::command_file_replaying, 0);
         } else {
             if (qv_read_byte(proc, buffer + kLineStart + n - 1) == '\n') --n;
             qv_write_word(proc, buffer, 0, n);
-            qv_fn_VM_Style(proc, kStyleInput);
-            qv_call_glk_no_result(proc, kGlkPutBuffer, {buffer + kLineStart, n});
-            qv_call_glk_no_result(proc, kGlkSetStyle, {0});
+            qv_fn_VM_Style(proc, qv_glk::style_input);
+            qv_call_glk_no_result(proc, qv_glk::put_buffer, {buffer + kLineStart, n});
+            qv_call_glk_no_result(proc, qv_glk::set_style, {0});
             new_line(proc);
             have_line = true;
         }
     }
     if (!have_line) {
         const int32_t window = var(proc, qv_var::main_window);
-        qv_call_glk_no_result(proc, kGlkRequestLineEvent, {window, buffer + kLineStart, kLineCharacters, 0});
+        qv_call_glk_no_result(proc, qv_glk::request_line_event, {window, buffer + kLineStart, kLineCharacters, 0});
         for (;;) {
-            qv_call_glk_no_result(proc, kGlkSelect, {qv_addr::event_record});
+            qv_call_glk_no_result(proc, qv_glk::select, {qv_addr::event_record});
             const int32_t type = qv_read_word(proc, qv_addr::event_record, 0);
-            if (type == kEventArrange) {
+            if (type == qv_glk::evtype_arrange) {
                 qv_fn_DrawStatusLine(proc);
-            } else if (type == kEventLineInput && qv_read_word(proc, qv_addr::event_record, 1) == window) {
+            } else if (type == qv_glk::evtype_line_input && qv_read_word(proc, qv_addr::event_record, 1) == window) {
                 qv_write_word(proc, buffer, 0, qv_read_word(proc, qv_addr::event_record, 2));
                 break;
             }
         }
         const int32_t recording = var(proc, qv_var::command_file_stream);
         if (recording != 0 && var(proc, qv_var::command_file_replaying) == 0) {
-            qv_call_glk_no_result(proc, kGlkPutBufferStream,
+            qv_call_glk_no_result(proc, qv_glk::put_buffer_stream,
                                   {recording, buffer + kLineStart, qv_read_word(proc, buffer, 0)});
-            qv_call_glk_no_result(proc, kGlkPutCharStream, {recording, 10});
+            qv_call_glk_no_result(proc, qv_glk::put_char_stream, {recording, 10});
         }
     }
     qv_fn_VM_Tokenise(proc, buffer, table);
     if (var(proc, qv_var::quote_window) != 0) {
-        qv_call_glk_no_result(proc, kGlkWindowClose, {var(proc, qv_var::quote_window), 0});
+        qv_call_glk_no_result(proc, qv_glk::window_close, {var(proc, qv_var::quote_window), 0});
         set_var(proc, qv_var::quote_window, 0);
     }
     return 1;
@@ -247,10 +230,10 @@ int32_t qv_ifn_PrintPrompt(qv_process* proc) {
     if (problem != -1 && problem != -2 && qv_read_word(proc, record, 6) == 0) qv_fn_RunTimeProblemShow(proc);
     qv_write_word(proc, record, 0, -1);
     qv_write_word(proc, record, 6, 0);
-    qv_styling(proc, 2, 0);
+    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ROMAN);
     const int32_t flags = var(proc, qv_var::paragraph_flags);
     if (var(proc, qv_var::paragraph_printed) != 0 ||
-        ((flags & kParagraphPromptSkip) != 0 && (flags & kParagraphSuppressPromptSkip) == 0))
+        ((flags & qv_para::prompt_skip) != 0 && (flags & qv_para::suppress_prompt_skip) == 0))
         new_line(proc);
     set_var(proc, qv_var::paragraph_printed, 0);
     set_var(proc, qv_var::paragraph_flags, 0);

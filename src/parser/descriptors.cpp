@@ -7,18 +7,12 @@
 #include "parser/parser_support.h"
 #include "values/block_values.h"
 #include "qv_names.h"
+#include "language/trace_reasons.h"
 
 using namespace qv_parse;
 
 namespace {
 
-constexpr int32_t kOtherBit = 1;
-constexpr int32_t kMyBit = 2;
-constexpr int32_t kThatBit = 4;
-constexpr int32_t kPluralBit = 8;
-constexpr int32_t kLitBit = 16;
-constexpr int32_t kUnlitBit = 32;
-constexpr int32_t kAllWanted = 32767;
 constexpr int32_t kAllGnaMask = 0xFFF;
 
 constexpr int32_t kTypePossessive = 256;
@@ -26,19 +20,6 @@ constexpr int32_t kTypeDefinite = 257;
 constexpr int32_t kTypeIndefinite = 258;
 constexpr int32_t kTypeLit = 259;
 constexpr int32_t kTypeUnlit = 260;
-
-constexpr int32_t kMultiListCapacity = 99;
-constexpr int32_t kMultiexcept = 4;
-constexpr int32_t kMultiinside = 5;
-constexpr int32_t kMulti = 2;
-
-constexpr int32_t kErrorCantSee = 5;
-constexpr int32_t kErrorItGone = 14;
-constexpr int32_t kErrorNothingToDo = 17;
-constexpr int32_t kErrorAskScope = 18;
-constexpr int32_t kErrorNotInContext = 19;
-constexpr int32_t kTokenRoutineFilter = 3;
-constexpr int32_t kTokenAttributeFilter = 4;
 
 constexpr int32_t kDescriptorWordsPerEntry = 4;
 
@@ -121,7 +102,7 @@ int32_t qv_ifn_Descriptors(qv_process* proc) {
             const int32_t following = next_word_stopped(proc);
             set_var(proc, qv_var::word_cursor, var(proc, qv_var::word_cursor) - 1);
             int32_t n = 0;
-            if (following != -1 && following != kWordThen)
+            if (following != -1 && following != qv_word::then)
                 n = qv_fn_TryNumber(proc, var(proc, qv_var::word_cursor) - 1);
             if (n == 1) {
                 set_var(proc, qv_var::indefinite_mode, 1);
@@ -205,9 +186,9 @@ int32_t qv_ifn_ReviseMulti(qv_process* proc, int32_t second) {
         nl(proc);
     }
     const int32_t kind = var(proc, qv_var::multiple_token_kind);
-    if (kind == kMultiexcept) filter_multi(proc, [&](int32_t o) { return o != second; });
-    if (kind == kMultiinside) filter_multi(proc, [&](int32_t o) { return parent_of(proc, o) == second; });
-    if (kind == kMulti && var(proc, qv_var::line_action) == qv_action::taking) {
+    if (kind == kTokenMultiexcept) filter_multi(proc, [&](int32_t o) { return o != second; });
+    if (kind == kTokenMultiinside) filter_multi(proc, [&](int32_t o) { return parent_of(proc, o) == second; });
+    if (kind == kTokenMulti && var(proc, qv_var::line_action) == qv_action::taking) {
         if (tracing(proc, 4)) {
             say(proc, "   Token 2 plural case: number with actor 0");
             nl(proc);
@@ -263,7 +244,7 @@ int32_t qv_ifn_CantSee(qv_process* proc) {
             if (index > 0) {
                 qv_fn_AnalyseToken(proc, qv_read_word(proc, qv_addr::line_token_addresses, index - 1));
                 const int32_t type = var(proc, qv_var::token_type);
-                filter = type == kTokenRoutineFilter || type == kTokenAttributeFilter;
+                filter = type == kTypeRoutineFilter || type == kTypeAttributeFilter;
             }
             if (filter) {
                 e = kErrorNotInContext;
@@ -281,10 +262,6 @@ int32_t qv_ifn_CantSee(qv_process* proc) {
 // Deciding whether all includes: the five exclusion rules.
 namespace {
 
-constexpr int32_t kOutcomeItDoesNot = 1309;
-constexpr int32_t kReasonAction = 2;
-constexpr int32_t kReasonContext = 4;
-
 bool action_in(qv_process* proc, std::initializer_list<int32_t> actions) {
     const int32_t a = var(proc, qv_var::current_action);
     for (int32_t x : actions)
@@ -299,15 +276,15 @@ int32_t exclusion_rule(qv_process* proc, int32_t rule, std::initializer_list<int
     const int32_t tracing_level = var(proc, qv_var::rule_tracing_level);
     const int32_t o = var(proc, qv_var::rulebook_parameter);
     if (var(proc, qv_var::actor) != var(proc, qv_var::player) || !action_in(proc, actions)) {
-        if (tracing_level > 1) qv_fn_DB_Rule(proc, rule, 0, kReasonContext);
+        if (tracing_level > 1) qv_fn_DB_Rule(proc, rule, 0, qv_trace::wrong_context);
         return 0;
     }
     if (!test(o)) {
-        if (tracing_level > 1) qv_fn_DB_Rule(proc, rule, 0, kReasonAction);
+        if (tracing_level > 1) qv_fn_DB_Rule(proc, rule, 0, qv_trace::wrong_action);
         return 0;
     }
     if (tracing_level != 0) qv_fn_DB_Rule(proc, rule, 0, 0);
-    qv_fn_RulebookFails(proc, qv_kind::rulebook_outcome, kOutcomeItDoesNot);
+    qv_fn_RulebookFails(proc, qv_kind::rulebook_outcome, qv_text::it_does_not);
     return 1;
 }
 

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int32_t kLineArrayWords = 32;
 constexpr int32_t kTokenBytes = 5;
-constexpr int32_t kTypePreposition = 2;
 
 void analyse(qv_process* proc, int32_t token, int32_t* type, int32_t* data) {
     if (token == kEndOfLine) {

@@ -5,44 +5,11 @@
 
 #include "parser/parser_support.h"
 #include "qv_names.h"
+#include "runtime/problems.h"
 
 using namespace qv_parse;
 
 namespace {
-
-constexpr int32_t kTypeElementary = 1;
-constexpr int32_t kTypePreposition = 2;
-constexpr int32_t kTypeRoutineFilter = 3;
-constexpr int32_t kTypeAttributeFilter = 4;
-constexpr int32_t kTypeScopeRoutine = 5;
-constexpr int32_t kTypeGeneralRoutine = 6;
-
-constexpr int32_t kDataNoun = 0;
-constexpr int32_t kDataHeld = 1;
-constexpr int32_t kDataMulti = 2;
-constexpr int32_t kDataMultiexcept = 4;
-constexpr int32_t kDataMultiinside = 5;
-constexpr int32_t kDataCreature = 6;
-constexpr int32_t kDataSpecial = 7;
-constexpr int32_t kDataNumber = 8;
-constexpr int32_t kDataTopic = 9;
-
-constexpr int32_t kFirstAlternative = 0x20;
-constexpr int32_t kLaterAlternative = 0x10;
-
-constexpr int32_t kNotANumber = -1000;
-constexpr int32_t kAllWanted = 32767;
-constexpr int32_t kPluralBit = 8;
-
-constexpr int32_t kErrorNumber = 3;
-constexpr int32_t kErrorCreature = 4;
-constexpr int32_t kErrorMultiple = 8;
-constexpr int32_t kErrorUnsetPronoun = 10;
-constexpr int32_t kErrorTooFew = 16;
-constexpr int32_t kErrorStuck = 1;
-
-constexpr int32_t kScopeTalking = 1;
-constexpr int32_t kProblemTopicToken = 64;
 
 int32_t line_type(qv_process* proc, int32_t i) { return qv_read_word(proc, qv_addr::line_token_types, i); }
 int32_t line_data(qv_process* proc, int32_t i) { return qv_read_word(proc, qv_addr::line_token_data, i); }
@@ -72,7 +39,7 @@ bool is_descriptor_word(qv_process* proc, int32_t w) {
 
 bool is_connective(qv_process* proc, int32_t w, bool* flips) {
     *flips = w > 0 && (w == dict_word(proc, "but") || w == dict_word(proc, "except"));
-    return *flips || w == kWordComma || (w > 0 && w == dict_word(proc, "and"));
+    return *flips || w == qv_word::comma || (w > 0 && w == dict_word(proc, "and"));
 }
 
 int32_t preposition_token(qv_process* proc, int32_t data, int32_t index, int32_t token_address) {
@@ -80,7 +47,7 @@ int32_t preposition_token(qv_process* proc, int32_t data, int32_t index, int32_t
         say(proc, "  [Preposition token]");
         nl(proc);
     }
-    if (token_flags(proc, token_address) & kLaterAlternative) return 0;
+    if (token_flags(proc, token_address) & kAlternativeMember) return 0;
     const int32_t token_index = var(proc, qv_var::token_index);
     if (cursor(proc) > var(proc, qv_var::word_count)) {
         if (var(proc, qv_var::inferred_from_token) == 0) {
@@ -102,7 +69,7 @@ int32_t topic_token(qv_process* proc) {
     set_var(proc, qv_var::topic_start_word, cursor(proc));
     const int32_t next = var(proc, qv_var::token_index);
     if (line_type(proc, next) != kTypePreposition && line_address(proc, next) != kEndOfLine) {
-        qv_fn_RunTimeProblem(proc, kProblemTopicToken, 0, 0, 0, 0, 0);
+        qv_fn_RunTimeProblem(proc, qv_problem::topic_token, 0, 0, 0, 0, 0);
         return 0;
     }
     int32_t o;
@@ -184,8 +151,8 @@ object_list_start:
         int32_t l;
         const int32_t actor = var(proc, qv_var::actor);
         const int32_t old_length = multi_count(proc);
-        if (data == kDataHeld) {
-            l = qv_fn_NounDomain(proc, actor, var(proc, qv_var::actor_location), kDataHeld, 0);
+        if (data == kTokenHeld) {
+            l = qv_fn_NounDomain(proc, actor, var(proc, qv_var::actor_location), kTokenHeld, 0);
             if (l == kReparse) return l;
             if (l > 1 && parent_of(proc, l) != actor && tracing(proc, 3))
                 trace_object(proc, "  [Allowing object ", l, " for now]");
@@ -266,7 +233,7 @@ object_list_start:
                 set_var(proc, qv_var::oops_word, phrase_start);
                 goto match;
             }
-            if (data == kDataCreature && qv_fn_CreatureTest(proc, l) == 0) {
+            if (data == kTokenCreature && qv_fn_CreatureTest(proc, l) == 0) {
                 set_var(proc, qv_var::error_kind_current, kErrorCreature);
                 failed = true;
             } else if (list) {
@@ -319,7 +286,7 @@ object_list_start:
                 return 2;
             }
             if (var(proc, qv_var::indefinite_mode) == 1 && (var(proc, qv_var::descriptor_bits) & kPluralBit)) {
-                if (data == kDataMultiexcept || data == kDataMultiinside)
+                if (data == kTokenMultiexcept || data == kTokenMultiinside)
                     set_var(proc, qv_var::multiple_token_kind, data);
                 const int32_t wanted = var(proc, qv_var::descriptor_count);
                 if (wanted >= 2 && wanted < kAllWanted) {
@@ -356,12 +323,12 @@ object_list_start:
 
 int32_t qv_ifn_PrepositionChain(qv_process* proc, int32_t word, int32_t index) {
     if (line_data(proc, index) == word) return word;
-    if ((token_flags(proc, line_address(proc, index)) & kFirstAlternative) == 0) return -1;
+    if ((token_flags(proc, line_address(proc, index)) & kAlternativesFollow) == 0) return -1;
     do {
         if (line_data(proc, index) == word) return word;
         ++index;
     } while (line_address(proc, index) != kEndOfLine &&
-             (token_flags(proc, line_address(proc, index)) & kLaterAlternative) != 0);
+             (token_flags(proc, line_address(proc, index)) & kAlternativeMember) != 0);
     return -1;
 }
 
@@ -430,11 +397,11 @@ int32_t qv_ifn_ParseToken__(qv_process* proc, int32_t type, int32_t data, int32_
     }
     case kTypeRoutineFilter:
         set_var(proc, qv_var::noun_filter_value, data);
-        data = kDataNoun;
+        data = kTokenNoun;
         break;
     case kTypeAttributeFilter:
         set_var(proc, qv_var::noun_filter_value, 1 + data);
-        data = kDataNoun;
+        data = kTokenNoun;
         break;
     case kTypeScopeRoutine: {
         set_var(proc, qv_var::scope_token_routine, data);
@@ -450,12 +417,12 @@ int32_t qv_ifn_ParseToken__(qv_process* proc, int32_t type, int32_t data, int32_
             say(proc, "]");
             nl(proc);
         }
-        data = answer == 1 ? kDataMulti : kDataNoun;
+        data = answer == 1 ? kTokenMulti : kTokenNoun;
         break;
     }
     case kTypeElementary:
     default:
-        if (data == kDataSpecial) {
+        if (data == kTokenSpecial) {
             const int32_t n = qv_fn_TryNumber(proc, cursor(proc));
             set_var(proc, qv_var::special_word, next_word(proc));
             if (n == kNotANumber) {
@@ -477,7 +444,7 @@ int32_t qv_ifn_ParseToken__(qv_process* proc, int32_t type, int32_t data, int32_
             }
             return 1;
         }
-        if (data == kDataNumber) {
+        if (data == kTokenNumber) {
             const int32_t n = qv_fn_TryNumber(proc, cursor(proc));
             set_cursor(proc, cursor(proc) + 1);
             if (n == kNotANumber) {
@@ -493,11 +460,11 @@ int32_t qv_ifn_ParseToken__(qv_process* proc, int32_t type, int32_t data, int32_
             }
             return 1;
         }
-        if (data == kDataTopic) return topic_token(proc);
-        if (data == kDataCreature && talking_action(proc)) set_var(proc, qv_var::scope_reason, kScopeTalking);
-        many = data >= kDataMulti && data <= kDataMultiinside;
+        if (data == kTokenTopic) return topic_token(proc);
+        if (data == kTokenCreature && talking_action(proc)) set_var(proc, qv_var::scope_reason, qv_world::scope_talking);
+        many = data >= kTokenMulti && data <= kTokenMultiinside;
         break;
     }
-    if (type == kTypeScopeRoutine) many = data == kDataMulti;
+    if (type == kTypeScopeRoutine) many = data == kTokenMulti;
     return object_list(proc, data, many);
 }

@@ -13,17 +13,6 @@ namespace {
 // of the story holds one, so every actor has no grammar of its own.
 constexpr int32_t kActorGrammarProperty = 0;
 
-constexpr int32_t kTypeElementary = 1;
-constexpr int32_t kTypePreposition = 2;
-constexpr int32_t kTokenNoun = 0;
-constexpr int32_t kTokenHeld = 1;
-constexpr int32_t kTokenMulti = 2;
-constexpr int32_t kTokenMultiexcept = 4;
-constexpr int32_t kTokenMultiinside = 5;
-constexpr int32_t kTokenCreature = 6;
-constexpr int32_t kTokenTopic = 9;
-constexpr int32_t kGroupFollows = 0x20;
-constexpr int32_t kGroupMember = 0x10;
 constexpr int32_t kTokenValueWords = 32;
 
 constexpr int32_t kMostObjects = 100;  // objects_wanted when ALL was asked for
@@ -45,8 +34,8 @@ bool is_verb_word(qv_process* proc, int32_t w) { return w != 0 && (dict_flags(pr
 bool is_preposition(qv_process* proc, int32_t w) {
     return w > 0 && (dict_flags(proc, w) & kFlagPreposition) != 0;
 }
-bool is_again(int32_t w) { return w == word::again || w == word::g; }
-bool is_separator(int32_t w) { return w == word::then || w == word::comma; }
+bool is_again(int32_t w) { return w == qv_word::again || w == qv_word::g; }
+bool is_separator(int32_t w) { return w == qv_word::then || w == qv_word::comma; }
 
 Step error(qv_process* proc, int32_t kind) {
     set_var(proc, qv_var::error_kind_best, kind);
@@ -141,10 +130,10 @@ Step begin_command(qv_process* proc) {
     set_var(proc, qv_var::word_cursor, var(proc, qv_var::verb_position));
     const int32_t verb = qv_fn_NextWordStopped(proc);
     set_var(proc, qv_var::verb_entry, verb);
-    if (verb == -1) return error(proc, 1);
-    if (verb == word::comma) return error(proc, 22);
+    if (verb == -1) return error(proc, kErrorStuck);
+    if (verb == qv_word::comma) return error(proc, kErrorCommaBegins);
     if (is_again(verb)) {
-        if (var(proc, qv_var::actor) != var(proc, qv_var::player)) return error(proc, 21);
+        if (var(proc, qv_var::actor) != var(proc, qv_var::player)) return error(proc, kErrorAgainAddressee);
         if (qv_read_word(proc, qv_addr::previous_command_line, 0) == 0) {
             qv_fn_PARSER_COMMAND_INTERNAL_RM(proc, 'D', 0, 0);
             new_line(proc);
@@ -230,7 +219,7 @@ Step addressee_test(qv_process* proc) {
     const int32_t count = var(proc, qv_var::word_count);
     if (var(proc, qv_var::actor) != player || count <= 1) return Step::VerbAccepted;
     bool comma = false;
-    for (int32_t i = 1; i < count && !comma; ++i) comma = qv_fn_NextWord(proc) == word::comma;
+    for (int32_t i = 1; i < count && !comma; ++i) comma = qv_fn_NextWord(proc) == qv_word::comma;
     if (!comma) return Step::VerbAccepted;
     const int32_t j = var(proc, qv_var::word_cursor);
     set_var(proc, qv_var::lookahead_token, kTokenHeld);
@@ -240,17 +229,17 @@ Step addressee_test(qv_process* proc) {
     set_var(proc, qv_var::scope_reason, 0);
     if (l == kReparse) return Step::Parse;
     const bool verb = is_verb_word(proc, var(proc, qv_var::verb_entry));
-    if (l == 0) return verb ? Step::VerbAccepted : error(proc, 23);
+    if (l == 0) return verb ? Step::VerbAccepted : error(proc, kErrorNoOneToTalkTo);
     if (!qv_has(proc, l, qv_prop::animate) && !qv_has(proc, l, qv_prop::talk_target)) {
         set_var(proc, qv_var::noun, l);
-        return error(proc, 24);
+        return error(proc, kErrorTalkToInanimate);
     }
-    if (var(proc, qv_var::word_cursor) + 1 != j) return verb ? Step::VerbAccepted : error(proc, 25);
+    if (var(proc, qv_var::word_cursor) + 1 != j) return verb ? Step::VerbAccepted : error(proc, kErrorAddresseeName);
     if (l != player) qv_fn_PronounNotice(proc, l);
     set_var(proc, qv_var::verb_position, j);
     if (l == player) {
         set_var(proc, qv_var::word_cursor, j);
-        if (is_again(qv_fn_NextWord(proc))) return error(proc, 21);
+        if (is_again(qv_fn_NextWord(proc))) return error(proc, kErrorAgainAddressee);
     }
     set_var(proc, qv_var::actor, l);
     set_var(proc, qv_var::actor_location, scope_ceiling(proc, l));
@@ -291,7 +280,7 @@ void reset_line(qv_process* proc) {
     set_var(proc, qv_var::special_number_count, 0);
     set_var(proc, qv_var::special_word, 0);
     qv_write_word(proc, qv_addr::multiple_object_list, 0, 0);
-    set_var(proc, qv_var::error_kind_current, 1);
+    set_var(proc, qv_var::error_kind_current, kErrorStuck);
 }
 
 // The look-ahead of a line whose first value token is multiexcept or
@@ -332,9 +321,9 @@ LineOutcome look_ahead(qv_process* proc, bool* multi) {
                         return LineOutcome::Failed;
                     }
                 }
-                if ((token_flags(proc, k) & kGroupFollows) != 0) {
+                if ((token_flags(proc, k) & kAlternativesFollow) != 0) {
                     ++k;
-                    while (line_token(proc, k) != kEndOfLine && (token_flags(proc, k) & kGroupMember) != 0) ++k;
+                    while (line_token(proc, k) != kEndOfLine && (token_flags(proc, k) & kAlternativeMember) != 0) ++k;
                 } else {
                     ++k;
                 }
@@ -383,7 +372,7 @@ bool final_preposition_fits(qv_process* proc) {
     if (line_token(proc, 0) == kEndOfLine) return true;
     int32_t t = 0;
     while (line_token(proc, t + 1) != kEndOfLine) ++t;
-    while (t > 0 && (token_flags(proc, t) & kGroupMember) != 0) --t;
+    while (t > 0 && (token_flags(proc, t) & kAlternativeMember) != 0) --t;
     if (line_type(proc, t) != kTypePreposition) return true;
     int32_t w = -1;
     while (var(proc, qv_var::word_cursor) <= var(proc, qv_var::word_count)) w = qv_fn_NextWord(proc);
@@ -470,7 +459,7 @@ LineOutcome end_of_line(qv_process* proc) {
             for (int32_t i = 0; i < kTokenValueWords; ++i)
                 qv_write_word(proc, qv_addr::saved_token_values, i, qv_read_word(proc, qv_addr::token_values, i));
             set_var(proc, qv_var::saved_token_index, var(proc, qv_var::token_index));
-            set_var(proc, qv_var::error_kind_current, 2);
+            set_var(proc, qv_var::error_kind_current, kErrorUpTo);
             return LineOutcome::Failed;
         }
     }
@@ -500,13 +489,13 @@ LineOutcome end_of_line(qv_process* proc) {
                                qv_parent(proc, second) != first;
             if (same || apart) {
                 set_result(proc, 0, line_action);
-                set_var(proc, qv_var::error_kind_current, 17);
+                set_var(proc, qv_var::error_kind_current, kErrorNothingToDo);
                 return LineOutcome::ErrorNow;
             }
         }
     }
     if (var(proc, qv_var::all_rule_state) == 2 && result_word(proc, 2) == var(proc, qv_var::actor)) {
-        set_var(proc, qv_var::error_kind_current, 17);
+        set_var(proc, qv_var::error_kind_current, kErrorNothingToDo);
         return LineOutcome::ErrorNow;
     }
     return LineOutcome::Matched;
@@ -574,7 +563,7 @@ Step match_lines(qv_process* proc, int32_t grammar, int32_t lines) {
             outcome = fits ? parse_tokens(proc, j) : LineOutcome::Failed;
             if (outcome == LineOutcome::Reparse) return Step::Parse;
             if (outcome == LineOutcome::Matched) outcome = end_of_line(proc);
-            if (outcome == LineOutcome::ErrorNow) return error(proc, 17);
+            if (outcome == LineOutcome::ErrorNow) return error(proc, kErrorNothingToDo);
             if (outcome == LineOutcome::Matched) {
                 accept_line(proc);
                 if (var(proc, qv_var::held_back) == 0) return Step::Done;
@@ -594,17 +583,17 @@ Step match_lines(qv_process* proc, int32_t grammar, int32_t lines) {
 
 Step verb_accepted(qv_process* proc) {
     const int32_t verb = var(proc, qv_var::verb_entry);
-    if (verb == 0) return error(proc, 12);
+    if (verb == 0) return error(proc, kErrorNotAVerb);
     const int32_t flags = dict_flags(proc, verb);
     if ((flags & kFlagVerb) == 0) {
         set_var(proc, qv_var::verb_entry, 0);
-        return error(proc, 12);
+        return error(proc, kErrorNotAVerb);
     }
     const bool meta = (flags & kFlagMeta) != 0;
     set_var(proc, qv_var::meta_command, meta ? 1 : 0);
     if (meta && var(proc, qv_var::actor) != var(proc, qv_var::player)) {
         set_var(proc, qv_var::meta_command, 0);
-        return error(proc, 12);
+        return error(proc, kErrorNotAVerb);
     }
     const int32_t grammar = qv_fn_VM_CommandTableAddress(proc, qv_fn_DictionaryWordToVerbNum(proc, verb));
     const int32_t lines = qv_read_byte(proc, grammar);
@@ -619,16 +608,16 @@ Step verb_accepted(qv_process* proc) {
         new_line(proc);
     }
     set_var(proc, qv_var::multiple_object_action, 0);
-    set_var(proc, qv_var::error_kind_best, 1);
-    set_var(proc, qv_var::error_kind_next_best, 1);
-    if (lines == 0) return error(proc, 1);
+    set_var(proc, qv_var::error_kind_best, kErrorStuck);
+    set_var(proc, qv_var::error_kind_next_best, kErrorStuck);
+    if (lines == 0) return error(proc, kErrorStuck);
     return match_lines(proc, grammar, lines);
 }
 
 Step look_for_more(qv_process* proc) {
     if (var(proc, qv_var::word_cursor) > var(proc, qv_var::word_count)) return Step::Done;
     const int32_t w = qv_fn_NextWord(proc);
-    if (!is_separator(w)) return error(proc, 2);
+    if (!is_separator(w)) return error(proc, kErrorUpTo);
     const int32_t cursor = var(proc, qv_var::word_cursor);
     if (cursor > var(proc, qv_var::word_count)) {
         set_var(proc, qv_var::held_back, 0);
@@ -743,7 +732,7 @@ Step give_error(qv_process* proc, const parse_call& call) {
             }
             set_var(proc, qv_var::word_cursor, 1);
             while (var(proc, qv_var::word_cursor) <= var(proc, qv_var::word_count))
-                if (qv_fn_NextWord(proc) == word::comma) break;
+                if (qv_fn_NextWord(proc) == qv_word::comma) break;
             set_result(proc, 0, qv_action::answering_that);
             set_result(proc, 1, 2);
             set_result(proc, 2, var(proc, qv_var::actor));

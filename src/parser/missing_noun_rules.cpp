@@ -3,12 +3,11 @@
 #include "language/adaptive_text.h"
 #include "parser/parser_support.h"
 #include "qv_names.h"
+#include "qv_responses.h"
 
 using namespace qv_parse;
 
 namespace {
-
-constexpr int32_t kVaguelyGoingText = 22636;  // the constant text of response 136
 
 // The common start of the three rules: false when the rule does not apply.
 bool rule_applies(qv_process* proc, int32_t rule, int32_t action) {
@@ -28,7 +27,7 @@ bool rule_applies(qv_process* proc, int32_t rule, int32_t action) {
 
 int32_t take_surroundings(qv_process* proc) {
     set_var(proc, qv_var::noun, qv_fn_TouchabilityCeiling(proc, var(proc, qv_var::player)));
-    qv_fn_RecordRuleOutcome(proc, kOutcomeSuccess, 0, 0);
+    qv_fn_RecordRuleOutcome(proc, QV_OUTCOME_SUCCESS, 0, 0);
     return 1;
 }
 
@@ -50,9 +49,9 @@ int32_t qv_ifn_call_U1035(qv_process* proc) {
 int32_t qv_ifn_call_U1036(qv_process* proc) {
     if (!rule_applies(proc, qv_id_call_U1036, qv_action::going)) return 0;
     qv_say_step(proc);
-    qv_fn_TEXT_TY_Say(proc, kVaguelyGoingText);
+    qv_fn_TEXT_TY_Say(proc, qv_response::call_U1036_A);
     new_line(proc);
-    qv_fn_RecordRuleOutcome(proc, kOutcomeSuccess, 0, 0);
+    qv_fn_RecordRuleOutcome(proc, QV_OUTCOME_SUCCESS, 0, 0);
     return 1;
 }
 

@@ -3,6 +3,7 @@
 // possibly guarded by a condition on the state of the world.
 #include <initializer_list>
 
+#include "language/language.h"
 #include "parser/parser_support.h"
 #include "qv_names.h"
 
@@ -10,7 +11,6 @@ using namespace qv_parse;
 
 namespace {
 
-constexpr int32_t kSameTestMode = 4099;
 constexpr int32_t kPasses = 3;
 
 using condition = bool (*)(qv_process*);
@@ -76,7 +76,7 @@ int32_t name_parser(qv_process* proc, std::initializer_list<name_phrase> phrases
         say(proc, "Parse_name called");
         nl(proc);
     }
-    if (var(proc, qv_var::name_parse_mode) == kSameTestMode) return 0;
+    if (var(proc, qv_var::name_parse_mode) == QV_NAME_PARSE_SAME_TEST) return 0;
     const int32_t self = var(proc, qv_var::self);
     const int32_t start = var(proc, qv_var::word_cursor);
     int32_t counts[kPasses] = {};

@@ -10,14 +10,8 @@ using namespace qv_parse;
 
 namespace {
 
-constexpr int32_t kLineCharacters = 256;
 constexpr int32_t kLineCopyBytes = 260;
-constexpr int32_t kMultiListCapacity = 99;
-constexpr int32_t kPluralBit = 8;
-constexpr int32_t kAllWanted = 32767;
-constexpr int32_t kContextCreature = 6;
 constexpr int32_t kPatternNull = 0xFFFF;
-constexpr int32_t kPronounRows = 4;
 
 const char* const kDescriptorBitNames[6] = {"other ", "my ", "that ", "plural ", "lit ", "unlit "};
 
@@ -28,7 +22,7 @@ bool plural_wanted(qv_process* proc) {
 bool multi_context(int32_t context) { return context >= 2 && context <= 5; }
 
 bool is_connective_or_then(qv_process* proc, int32_t w) {
-    if (w == kWordComma || w == kWordThen) return true;
+    if (w == qv_word::comma || w == qv_word::then) return true;
     if (w <= 0) return false;
     for (const char* t : {"and", "but", "except"})
         if (w == dict_word(proc, t)) return true;
@@ -62,7 +56,7 @@ int32_t reply_word(qv_process* proc, int32_t n) { return qv_fn_WordFrom(proc, n,
 // name: the answer is a new command.
 bool answer_is_new_command(qv_process* proc, int32_t words) {
     for (int32_t j = 1; j <= words; ++j)
-        if (reply_word(proc, j) == kWordComma) return true;
+        if (reply_word(proc, j) == qv_word::comma) return true;
     const int32_t first = reply_word(proc, 1);
     return first > 0 && (word_flags(proc, first) & kFlagVerb) != 0 &&
            qv_fn_LanguageVerbMayBeName(proc, first) == 0;
@@ -180,7 +174,7 @@ int32_t which_do_you_mean(qv_process* proc, int32_t context) {
 
 // What do you want: nothing was typed for this noun.
 int32_t what_do_you_want(qv_process* proc, int32_t context) {
-    qv_fn_PARSER_CLARIF_INTERNAL_RM(proc, context == kContextCreature ? 'D' : 'E', var(proc, qv_var::actor), 0);
+    qv_fn_PARSER_CLARIF_INTERNAL_RM(proc, context == kTokenCreature ? 'D' : 'E', var(proc, qv_var::actor), 0);
     nl(proc);
     const int32_t words = read_reply(proc);
     if (answer_is_new_command(proc, words)) return new_command(proc);
@@ -289,7 +283,7 @@ int32_t qv_ifn_NounDomain(qv_process* proc, int32_t domain1, int32_t domain2, in
         if (plural_wanted(proc) && context >= 0 && context <= 6) {
             qv_fn_BeginActivity(proc, qv_activity::deciding_whether_all_includes, chosen);
             const bool excluded = qv_fn_ForActivity(proc, qv_activity::deciding_whether_all_includes, chosen) != 0 &&
-                                  outcome_word(proc) == kOutcomeFailure;
+                                  outcome_word(proc) == QV_OUTCOME_FAILURE;
             qv_fn_EndActivity(proc, qv_activity::deciding_whether_all_includes, chosen);
             if (excluded) return 0;
         }

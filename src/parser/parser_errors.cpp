@@ -12,8 +12,6 @@ using namespace qv_parse;
 
 namespace {
 
-constexpr int32_t kParagraphNoBreaks = 8;
-
 bool source_mode(qv_process* proc) { return var(proc, qv_var::response_source_mode) != 0; }
 
 void quoted_source(qv_process* proc, const char* source) {
@@ -158,7 +156,7 @@ int32_t qv_ifn_PrintInferredCommand(qv_process* proc, int32_t from) {
 int32_t qv_ifn_ParserError(qv_process* proc, int32_t text) {
     if (text == 0) return 0;
     set_var(proc, qv_var::paragraph_printed, 1);
-    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) | kParagraphNoBreaks);
+    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) | qv_para::no_rulebook_breaks);
     qv_fn_TEXT_TY_Say(proc, text);
     qv_fn_DivideParagraphPoint(proc);
     set_var(proc, qv_var::paragraph_flags, 0);

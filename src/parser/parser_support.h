@@ -13,44 +13,10 @@
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
+#include "rules/rulebooks.h"
+#include "world/world.h"
 
 namespace qv_parse {
-
-// Dictionary words named by the address of their entry.
-namespace word {
-constexpr int32_t comma_typed = 112456;   // ","
-constexpr int32_t stop_typed = 112472;    // "."
-constexpr int32_t a = 112488;
-constexpr int32_t again = 112616;
-constexpr int32_t am = 112696;
-constexpr int32_t an = 112728;
-constexpr int32_t comma = 114312;         // "comma,": what the word reader gives for ","
-constexpr int32_t false_word = 115624;
-constexpr int32_t g = 116312;
-constexpr int32_t half = 116856;
-constexpr int32_t hour = 117288;
-constexpr int32_t hours = 117304;
-constexpr int32_t midday = 118408;
-constexpr int32_t midnight = 118424;
-constexpr int32_t minute = 118456;
-constexpr int32_t minutes = 118472;
-constexpr int32_t n = 118648;
-constexpr int32_t no = 118808;
-constexpr int32_t noon = 118840;
-constexpr int32_t o = 118984;
-constexpr int32_t oclock = 119000;        // "o^clock"
-constexpr int32_t of = 119016;
-constexpr int32_t oops = 119144;
-constexpr int32_t past = 119320;
-constexpr int32_t pm = 119656;
-constexpr int32_t quarter = 119992;
-constexpr int32_t then = 122424;          // also what the word reader gives for "."
-constexpr int32_t to = 122664;
-constexpr int32_t true_word = 122984;
-constexpr int32_t undo = 123368;
-constexpr int32_t y = 124152;
-constexpr int32_t yes = 124168;
-}  // namespace word
 
 // Dictionary entries: 16 bytes from the first entry, 9 key bytes from byte 1,
 // the flags in byte 11 and the verb field in bytes 12 and 13.
@@ -91,8 +57,8 @@ inline int32_t table_start(qv_process* proc, int32_t table, int32_t k) { return 
 // The word reader's substitutions: a typed comma reads as "comma,", a typed full
 // stop as "then".
 inline int32_t reader_word(int32_t w) {
-    if (w == word::comma_typed) return word::comma;
-    if (w == word::stop_typed) return word::then;
+    if (w == qv_word::comma_typed) return qv_word::comma;
+    if (w == qv_word::stop_typed) return qv_word::then;
     return w;
 }
 
@@ -107,16 +73,82 @@ int32_t dictionary_lookup(qv_process* proc, const char* key);
 // Helpers of the token parser, the noun domain, adjudication, word matching,
 // descriptors and the object-name parsers.
 namespace qv_parse {
-// Property records.
-
-// Classes and fixed objects.
-
 // Token result codes.
 constexpr int32_t kEndOfLine = 15;
 
-// Dictionary words with fixed addresses; every other word is found by its text.
-constexpr int32_t kWordComma = 114312;   // "comma,"
-constexpr int32_t kWordThen = 122424;    // "then"
+// A grammar token's type byte: its type in the low four bits, and the bits of a
+// group of alternative prepositions (the first of a group, with more to follow;
+// a later member of the group).
+constexpr int32_t kTokenTypeMask = 0x0F;
+constexpr int32_t kAlternativesFollow = 0x20;
+constexpr int32_t kAlternativeMember = 0x10;
+// Token types.
+constexpr int32_t kTypeIllegal = 0;
+constexpr int32_t kTypeElementary = 1;
+constexpr int32_t kTypePreposition = 2;
+constexpr int32_t kTypeRoutineFilter = 3;
+constexpr int32_t kTypeAttributeFilter = 4;
+constexpr int32_t kTypeScopeRoutine = 5;
+constexpr int32_t kTypeGeneralRoutine = 6;
+// Elementary tokens: the data of an elementary token, and the context the parser
+// is in while it parses one.
+constexpr int32_t kTokenNoun = 0;
+constexpr int32_t kTokenHeld = 1;
+constexpr int32_t kTokenMulti = 2;
+constexpr int32_t kTokenMultiheld = 3;
+constexpr int32_t kTokenMultiexcept = 4;
+constexpr int32_t kTokenMultiinside = 5;
+constexpr int32_t kTokenCreature = 6;
+constexpr int32_t kTokenSpecial = 7;
+constexpr int32_t kTokenNumber = 8;
+constexpr int32_t kTokenTopic = 9;
+
+// The command parser errors (error_kind_current and its kin), 1 to 25.
+constexpr int32_t kErrorStuck = 1;              // didn't understand
+constexpr int32_t kErrorUpTo = 2;               // only understood as far as
+constexpr int32_t kErrorNumber = 3;             // didn't understand that number
+constexpr int32_t kErrorCreature = 4;           // can only do that to something animate
+constexpr int32_t kErrorCantSee = 5;            // can't see any such thing
+constexpr int32_t kErrorTooLittle = 6;          // said too little
+constexpr int32_t kErrorNotHeld = 7;            // aren't holding that
+constexpr int32_t kErrorMultiple = 8;           // can't use multiple objects
+constexpr int32_t kErrorOnlyMultiple = 9;       // can only use multiple objects
+constexpr int32_t kErrorUnsetPronoun = 10;      // not sure what it refers to
+constexpr int32_t kErrorExceptedNotIncluded = 11;
+constexpr int32_t kErrorNotAVerb = 12;          // not a verb I recognise
+constexpr int32_t kErrorNotReferable = 13;      // not something you need to refer to
+constexpr int32_t kErrorItGone = 14;            // can't see it at the moment
+constexpr int32_t kErrorJunkAfter = 15;         // didn't understand the way that finished
+constexpr int32_t kErrorTooFew = 16;            // not enough of those available
+constexpr int32_t kErrorNothingToDo = 17;
+constexpr int32_t kErrorAskScope = 18;          // noun did not make sense in that context
+constexpr int32_t kErrorNotInContext = 19;      // referred to a determination of scope
+constexpr int32_t kErrorBlankLine = 20;         // I beg your pardon
+constexpr int32_t kErrorAgainAddressee = 21;    // can't again the addressee
+constexpr int32_t kErrorCommaBegins = 22;       // comma can't begin
+constexpr int32_t kErrorNoOneToTalkTo = 23;     // can't see whom to talk to
+constexpr int32_t kErrorTalkToInanimate = 24;   // can't talk to inanimate things
+constexpr int32_t kErrorAddresseeName = 25;     // didn't understand addressee's last name
+
+// Bits of the descriptors a noun phrase has (indefinite_type).
+constexpr int32_t kOtherBit = 1;
+constexpr int32_t kMyBit = 2;
+constexpr int32_t kThatBit = 4;
+constexpr int32_t kPluralBit = 8;
+constexpr int32_t kLitBit = 16;
+constexpr int32_t kUnlitBit = 32;
+// What objects_wanted holds when ALL was asked for.
+constexpr int32_t kAllWanted = 32767;
+// The entries of the multiple-object list after its count.
+constexpr int32_t kMultiListCapacity = 99;
+// What a number token gives for a word that is no number.
+constexpr int32_t kNotANumber = -1000;
+// The pronoun table: four rows of three words.
+constexpr int32_t kPronounRows = 4;
+constexpr int32_t kPronounRowWords = 3;
+
+// Dictionary words named in data/names/words.names are qv_word::; every other
+// word is found by its text.
 constexpr int32_t kDictionaryFlagsByte = 11;
 
 // The address of the first dictionary entry whose nine-byte key is `text`, or -2
@@ -155,8 +187,6 @@ inline int32_t match_class(qv_process* proc, int32_t i) { return qv_read_word(pr
 inline int32_t multi_count(qv_process* proc) { return qv_read_word(proc, qv_addr::multiple_object_list, 0); }
 
 // Outcomes.
-constexpr int32_t kOutcomeSuccess = 1;
-constexpr int32_t kOutcomeFailure = 2;
 inline int32_t outcome_word(qv_process* proc) { return qv_read_word(proc, qv_addr::latest_rule_result, 0); }
 
 // The all-words, the connectives and the player's own words.

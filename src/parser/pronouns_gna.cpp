@@ -2,16 +2,15 @@
 #include "language/adaptive_text.h"
 #include "parser/parser_support.h"
 #include "qv_names.h"
+#include "runtime/problems.h"
 
 using namespace qv_parse;
 
 namespace {
 
-constexpr int32_t kRowWords = 3;
-
-int32_t pronoun_rows(qv_process* proc) { return qv_read_word(proc, qv_addr::pronoun_table, 0) / kRowWords; }
+int32_t pronoun_rows(qv_process* proc) { return qv_read_word(proc, qv_addr::pronoun_table, 0) / kPronounRowWords; }
 // Word w (0 word, 1 mask, 2 value) of row r (from 0).
-int32_t row_address(int32_t r) { return qv_addr::pronoun_table + 4 + 4 * kRowWords * r; }
+int32_t row_address(int32_t r) { return qv_addr::pronoun_table + 4 + 4 * kPronounRowWords * r; }
 
 void notice_index(qv_process* proc, int32_t object, int32_t gna) {
     const int32_t bit = qv_read_word(proc, qv_addr::descending_powers_of_two, gna);
@@ -80,7 +79,7 @@ int32_t qv_ifn_SetPronoun(qv_process* proc, int32_t w, int32_t value) {
     qv_print_C_string(proc, "(unexplained)");
     qv_print_C_string(proc, " **");
     new_line(proc);
-    qv_fn_RunTimeProblem(proc, 37, 0, 0, 0, 0, 0);
+    qv_fn_RunTimeProblem(proc, qv_problem::low_level, 0, 0, 0, 0, 0);
     return 1;
 }
 
@@ -90,7 +89,7 @@ int32_t qv_ifn_DetectPluralWord(qv_process* proc, int32_t at, int32_t n) {
     int32_t result = 0;
     for (int32_t i = 0; i < n; ++i) {
         const int32_t w = qv_fn_NextWordStopped(proc);
-        if (w == -1 || w == 0 || w == word::then || w == word::comma) break;
+        if (w == -1 || w == 0 || w == qv_word::then || w == qv_word::comma) break;
         if ((dict_flags(proc, w) & kFlagPlural) != 0) {
             set_var(proc, qv_var::name_parse_mode, 4098);
             result = 1;

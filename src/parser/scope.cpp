@@ -9,13 +9,6 @@ using namespace qv_parse;
 
 namespace {
 
-constexpr int32_t kReasonParsing = 0;
-constexpr int32_t kReasonTalking = 1;
-constexpr int32_t kReasonLoop = 5;
-constexpr int32_t kReasonTest = 6;
-constexpr int32_t kContextMultiinside = 5;
-constexpr int32_t kContextCreature = 6;
-
 bool is_object(qv_process* proc, int32_t o) { return qv_metaclass(proc, o) == qv_obj::metaclass_object; }
 
 bool holds_things(qv_process* proc, int32_t o) {
@@ -59,12 +52,12 @@ int32_t qv_ifn_SearchScope(qv_process* proc, int32_t domain1, int32_t domain2, i
     qv_fn_BeginActivity(proc, qv_activity::deciding_the_scope, actor);
     if (qv_fn_ForActivity(proc, qv_activity::deciding_the_scope, actor) == 0) {
         bool walk = true;
-        if (var(proc, qv_var::scope_reason) == kReasonParsing) {
+        if (var(proc, qv_var::scope_reason) == qv_world::scope_parsing) {
             const int32_t ahead = var(proc, qv_var::lookahead_object);
-            if (context == kContextMultiinside && ahead != -1) {
-                if (ahead != 0 && see_through(proc, ahead)) qv_fn_ScopeWithin(proc, ahead, 0, kContextMultiinside);
+            if (context == kTokenMultiinside && ahead != -1) {
+                if (ahead != 0 && see_through(proc, ahead)) qv_fn_ScopeWithin(proc, ahead, 0, kTokenMultiinside);
                 walk = false;
-            } else if (context != kContextCreature && var(proc, qv_var::indefinite_mode) == 0 &&
+            } else if (context != kTokenCreature && var(proc, qv_var::indefinite_mode) == 0 &&
                        domain1 == var(proc, qv_var::actor_location)) {
                 qv_fn_ScopeWithin(proc, qv_obj::compass, 0, 0);
             }
@@ -152,14 +145,14 @@ int32_t qv_ifn_DoScopeAction(qv_process* proc, int32_t item) {
     const int32_t parameter = var(proc, qv_var::scope_parameter);
     const int32_t reason = var(proc, qv_var::scope_reason);
     switch (reason) {
-        case kReasonParsing:
-        case kReasonTalking:
+        case qv_world::scope_parsing:
+        case qv_world::scope_talking:
             qv_fn_MatchTextAgainstObject(proc, item);
             break;
-        case kReasonLoop:
+        case qv_world::scope_looping:
             if (qv_metaclass(proc, parameter) == qv_obj::metaclass_routine) qv_call_1(proc, parameter, item);
             break;
-        case kReasonTest:
+        case qv_world::scope_testing:
             if (item == parameter) set_var(proc, qv_var::scope_found, 1);
             break;
         default: break;
@@ -179,7 +172,7 @@ int32_t qv_ifn_TestScope(qv_process* proc, int32_t object, int32_t actor) {
     set_var(proc, qv_var::scope_found, 0);
     set_var(proc, qv_var::scope_pass, 0);
     set_var(proc, qv_var::scope_token_routine, 0);
-    set_var(proc, qv_var::scope_reason, kReasonTest);
+    set_var(proc, qv_var::scope_reason, qv_world::scope_testing);
     set_var(proc, qv_var::actor, actor);
     set_var(proc, qv_var::actor_location, qv_fn_ScopeCeiling(proc, actor));
     qv_fn_SearchScope(proc, var(proc, qv_var::actor_location), actor, 0);
@@ -203,7 +196,7 @@ int32_t qv_ifn_LoopOverScope(qv_process* proc, int32_t routine, int32_t actor) {
     set_var(proc, qv_var::scope_parameter, routine);
     set_var(proc, qv_var::actor, actor);
     set_var(proc, qv_var::actor_location, qv_fn_ScopeCeiling(proc, actor));
-    set_var(proc, qv_var::scope_reason, kReasonLoop);
+    set_var(proc, qv_var::scope_reason, qv_world::scope_looping);
     qv_fn_SearchScope(proc, var(proc, qv_var::actor_location), actor, 0);
     set_var(proc, qv_var::scope_parameter, parameter);
     set_var(proc, qv_var::scope_reason, reason);

@@ -8,9 +8,6 @@ using namespace qv_parse;
 namespace {
 
 constexpr int32_t kClimateToken = qv_id_call_U2413;
-constexpr int32_t kTokenGeneralRoutine = 6;
-
-// Objects of the story named by the conditions.
 
 int32_t player(qv_process* proc) { return var(proc, qv_var::player); }
 int32_t location_of(qv_process* proc, int32_t o) { return qv_fn_LocationOf(proc, o); }
@@ -149,7 +146,7 @@ int32_t qv_ifn_Consult_Grammar9(qv_process* proc, int32_t from, int32_t length) 
 int32_t qv_ifn_Consult_Grammar10(qv_process* proc, int32_t from, int32_t length) {
     set_var(proc, qv_var::word_cursor, from);
     if (from <= var(proc, qv_var::word_count) &&
-        qv_fn_ParseToken(proc, kTokenGeneralRoutine, kClimateToken) == 1 &&
+        qv_fn_ParseToken(proc, kTypeGeneralRoutine, kClimateToken) == 1 &&
         (length == 0 || var(proc, qv_var::word_cursor) - from == length))
         return 1;
     set_var(proc, qv_var::word_cursor, from);

@@ -6,7 +6,6 @@ using namespace qv_parse;
 
 namespace {
 
-constexpr int32_t kNotANumber = -1000;
 constexpr int32_t kTooLong = 10000;
 constexpr int32_t kFloatNaN = 0x7FC00000;
 constexpr int32_t kTimesSign = 0xD7;
@@ -109,8 +108,8 @@ int32_t qv_ifn_DECIMAL_TOKEN(qv_process* proc) {
 int32_t qv_ifn_TIME_TOKEN(qv_process* proc) {
     const int32_t first = cursor(proc);
     const int32_t w1 = qv_fn_NextWordStopped(proc);
-    if (w1 == word::midnight) return succeed(proc, 0);
-    if (w1 == word::midday || w1 == word::noon) return succeed(proc, 720);
+    if (w1 == qv_word::midnight) return succeed(proc, 0);
+    if (w1 == qv_word::midday || w1 == qv_word::noon) return succeed(proc, 720);
     if (first < 1 || first > command_count(proc)) return -1;
     // The clock form: digits, one colon, digits.
     const int32_t length = qv_fn_WordLength(proc, first);
@@ -134,35 +133,35 @@ int32_t qv_ifn_TIME_TOKEN(qv_process* proc) {
             const int32_t w2 = qv_fn_NextWordStopped(proc);
             const int32_t t = hours_minutes(proc, hours, minutes, w2);
             if (t == -1) return -1;
-            if (w2 != word::am && w2 != word::pm) set_cursor(proc, cursor(proc) - 1);
+            if (w2 != qv_word::am && w2 != qv_word::pm) set_cursor(proc, cursor(proc) - 1);
             return succeed(proc, t);
         }
     }
     int32_t v = 0;
-    if (w1 == word::half) v = 30;
-    else if (w1 == word::quarter) v = 15;
+    if (w1 == qv_word::half) v = 30;
+    else if (w1 == qv_word::quarter) v = 15;
     else v = qv_fn_TryNumber(proc, first);
     if (v < 0 || v > 59) return -1;
     const int32_t w2 = qv_fn_NextWordStopped(proc);
     int32_t hours = 0;
     int32_t minutes = 0;
     int32_t last = 0;
-    if (w2 == word::oclock || w2 == word::am || w2 == word::pm || w2 == -1) {
-        if (w1 == word::half || w1 == word::quarter || v > 12) return -1;
+    if (w2 == qv_word::oclock || w2 == qv_word::am || w2 == qv_word::pm || w2 == -1) {
+        if (w1 == qv_word::half || w1 == qv_word::quarter || v > 12) return -1;
         hours = v;
         last = w2;
-    } else if (w2 == word::to || w2 == word::past) {
+    } else if (w2 == qv_word::to || w2 == qv_word::past) {
         int32_t h = qv_fn_TryNumber(proc, cursor(proc));
         if (h < 1) {
             const int32_t w = qv_fn_NextWordStopped(proc);
-            if (w == word::midday || w == word::noon) h = 12;
-            else if (w == word::midnight) h = 0;
+            if (w == qv_word::midday || w == qv_word::noon) h = 12;
+            else if (w == qv_word::midnight) h = 0;
             else return -1;
         } else {
             if (h > 12) return -1;
             set_cursor(proc, cursor(proc) + 1);
         }
-        if (w2 == word::past) {
+        if (w2 == qv_word::past) {
             hours = h;
             minutes = v;
         } else {
@@ -178,7 +177,7 @@ int32_t qv_ifn_TIME_TOKEN(qv_process* proc) {
     }
     const int32_t t = hours_minutes(proc, hours, minutes, last);
     if (t < 0) return -1;
-    if (last != word::pm && last != word::am && last != word::oclock) set_cursor(proc, cursor(proc) - 1);
+    if (last != qv_word::pm && last != qv_word::am && last != qv_word::oclock) set_cursor(proc, cursor(proc) - 1);
     return succeed(proc, t);
 }
 
@@ -186,46 +185,46 @@ int32_t qv_ifn_RELATIVE_TIME_TOKEN(qv_process* proc) {
     const int32_t at = cursor(proc);
     const int32_t w = peek_word(proc);
     int32_t n = 0;
-    if (w == word::a || w == word::an) {
+    if (w == qv_word::a || w == qv_word::an) {
         n = 1;
     } else {
         n = qv_fn_TryNumber(proc, at);
         if (n == kNotANumber) {
             const int32_t fraction = qv_fn_NextWordStopped(proc);
             int32_t m = 0;
-            if (fraction == word::half) m = 30;
-            else if (fraction == word::quarter) m = 15;
+            if (fraction == qv_word::half) m = 30;
+            else if (fraction == qv_word::quarter) m = 15;
             else return -1;
             int32_t next = qv_fn_NextWordStopped(proc);
-            if (next == word::of) next = qv_fn_NextWordStopped(proc);
-            if (next == word::an) next = qv_fn_NextWordStopped(proc);
-            if (next != word::hour) return -1;
+            if (next == qv_word::of) next = qv_fn_NextWordStopped(proc);
+            if (next == qv_word::an) next = qv_fn_NextWordStopped(proc);
+            if (next != qv_word::hour) return -1;
             return succeed(proc, m);
         }
     }
     set_cursor(proc, at + 1);
     const int32_t unit = qv_fn_NextWordStopped(proc);
-    if (unit == word::hour || unit == word::hours) {
+    if (unit == qv_word::hour || unit == qv_word::hours) {
         set_var(proc, qv_var::number_understood, n * 60);
         const int32_t k = qv_fn_TryNumber(proc, cursor(proc));
         if (k != kNotANumber) {
             set_cursor(proc, cursor(proc) + 1);
             const int32_t after = qv_fn_NextWordStopped(proc);
-            if (after == word::minute || after == word::minutes)
+            if (after == qv_word::minute || after == qv_word::minutes)
                 set_var(proc, qv_var::number_understood, var(proc, qv_var::number_understood) + k);
             else set_cursor(proc, cursor(proc) - 2);
         }
         return 1;
     }
-    if (unit == word::minute || unit == word::minutes) return succeed(proc, n);
+    if (unit == qv_word::minute || unit == qv_word::minutes) return succeed(proc, n);
     return -1;
 }
 
 int32_t qv_ifn_TRUTH_STATE_TOKEN(qv_process* proc) {
     const int32_t start = cursor(proc);
     const int32_t w = qv_fn_NextWordStopped(proc);
-    if (w == word::true_word) return succeed(proc, 1);
-    if (w == word::false_word) return succeed(proc, 0);
+    if (w == qv_word::true_word) return succeed(proc, 1);
+    if (w == qv_word::false_word) return succeed(proc, 0);
     set_cursor(proc, start);
     return -1;
 }

@@ -1,5 +1,6 @@
 // Matching the command's words against objects: the match list of the current noun
 // phrase keeps the objects named by the most words.
+#include "language/language.h"
 #include "parser/parser_support.h"
 #include "qv_names.h"
 
@@ -8,13 +9,8 @@ using namespace qv_parse;
 namespace {
 
 constexpr int32_t kMatchListSize = 100;
-constexpr int32_t kPluralFound = 4098;
 constexpr int32_t kNounFlagMask = 0x74;
 constexpr int32_t kIndefiniteNothingTyped = 0x70;
-constexpr int32_t kPluralBit = 8;
-constexpr int32_t kAllWanted = 32767;
-constexpr int32_t kPronounRows = 4;
-constexpr int32_t kPronounRowWords = 3;
 
 int32_t command_word(qv_process* proc, int32_t n) {
     const int32_t count = qv_read_word(proc, qv_addr::command_words, 0);
@@ -171,7 +167,7 @@ int32_t qv_ifn_TryGivenObject(qv_process* proc, int32_t o, int32_t no_match) {
         set_var(proc, qv_var::name_parse_mode, -1);
         quality = 0;
     }
-    if (var(proc, qv_var::name_parse_mode) == kPluralFound)
+    if (var(proc, qv_var::name_parse_mode) == QV_NAME_PARSE_PLURAL_FOUND)
         set_var(proc, qv_var::matched_word_flags, var(proc, qv_var::matched_word_flags) | kFlagPlural);
     if (var(proc, qv_var::matched_word_flags) & kFlagPlural) {
         if (var(proc, qv_var::descriptors_take_all) == 0) {

@@ -1,11 +1,10 @@
 // The tokeniser, the dictionary search and the readers of the word tables.
 #include "parser/parser_support.h"
+#include "io/glk_codes.h"
 
 using namespace qv_parse;
 
 namespace {
-
-constexpr int32_t kGlkCharToLower = 0xA0;
 
 bool is_word_mark(int32_t c) { return c == ',' || c == '.' || c == '"'; }
 
@@ -73,7 +72,7 @@ int32_t qv_ifn_VM_Tokenise(qv_process* proc, int32_t line, int32_t table) {
         const int32_t length = table_length(proc, table, k);
         for (int32_t b = 0; b < kKeyBytes; ++b) {
             int32_t c = 0;
-            if (b < length) c = qv_call_glk(proc, kGlkCharToLower, {qv_read_byte(proc, line + start + b)});
+            if (b < length) c = qv_call_glk(proc, qv_glk::char_to_lower, {qv_read_byte(proc, line + start + b)});
             qv_write_byte(proc, qv_addr::word_scratch + b, c);
         }
         qv_write_word(proc, table, 3 * k - 2, search_dictionary(proc, qv_addr::word_scratch));

@@ -10,8 +10,8 @@ int32_t qv_ifn_YesOrNo(qv_process* proc) {
         qv_fn_TestKeyboardPrimitive(proc, qv_addr::reply_line, qv_addr::reply_words);
         if (qv_read_word(proc, qv_addr::reply_words, 0) > 0) {
             const int32_t w = table_word(proc, qv_addr::reply_words, 1);
-            if (w == word::y || w == word::yes) return 1;
-            if (w == word::n || w == word::no) return 0;
+            if (w == qv_word::y || w == qv_word::yes) return 1;
+            if (w == qv_word::n || w == qv_word::no) return 0;
         }
         qv_fn_YES_OR_NO_QUESTION_INTERNAL_RM(proc, 'A', 0, 0);
         qv_print_C_string(proc, "> ");

@@ -2,13 +2,11 @@
 // nouns, the action-processing rulebook (or, out of world, the action's routine
 // directly), the outcome, tracing, and the body shared by every action routine.
 #include "rules/rules_support.h"
+#include "rules/action_data.h"
 
 using namespace qv_rules;
 
 namespace {
-
-constexpr int32_t kRowCreator = 4;
-constexpr int32_t kRowFrameId = 5;
 
 int32_t row_word(qv_process* proc, int32_t row, int32_t k) { return qv_read_word(proc, qv_addr::action_data, row + k); }
 
@@ -43,23 +41,23 @@ int32_t qv_ifn_BeginAction(qv_process* proc, int32_t a, int32_t n, int32_t s, in
 }
 
 int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
-    qv_fn_MStack_CreateRBVars(proc, kRbActionProcessing);
+    qv_fn_MStack_CreateRBVars(proc, qv_rulebook::action_processing);
     if (var(proc, qv_var::keep_silent) == 0 && var(proc, qv_var::multiple_object_action) == 0)
         divide_paragraph(proc);
 
     set_var(proc, qv_var::deciding_rule, 0);
     int32_t frame_id = 0;
     int32_t row = current_row(proc);
-    if (row != 0 && row_word(proc, row, kRowCreator) != 0) {
-        frame_id = row_word(proc, row, kRowFrameId);
-        qv_fn_Mstack_Create_Frame(proc, row_word(proc, row, kRowCreator), frame_id);
+    if (row != 0 && row_word(proc, row, qv_action_data::row_creator) != 0) {
+        frame_id = row_word(proc, row, qv_action_data::row_frame);
+        qv_fn_Mstack_Create_Frame(proc, row_word(proc, row, qv_action_data::row_creator), frame_id);
     }
     auto destroy_frames = [&] {
         if (frame_id != 0) {
             const int32_t r = current_row(proc);
-            qv_fn_Mstack_Destroy_Frame(proc, r != 0 ? row_word(proc, r, kRowCreator) : 0, frame_id);
+            qv_fn_Mstack_Destroy_Frame(proc, r != 0 ? row_word(proc, r, qv_action_data::row_creator) : 0, frame_id);
         }
-        qv_fn_MStack_DestroyRBVars(proc, kRbActionProcessing);
+        qv_fn_MStack_DestroyRBVars(proc, qv_rulebook::action_processing);
     };
 
     if (qv_fn_ActionVariablesNotTypeSafe(proc) != 0) {
@@ -71,7 +69,7 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
         return 1;
     }
 
-    follow(proc, kRbSettingActionVariables);
+    follow(proc, qv_rulebook::setting_action_variables);
 
     const bool tracing = var(proc, qv_var::action_tracing) != 0 && current_row(proc) != 0;
     const int32_t captured[5] = {var(proc, qv_var::actor), var(proc, qv_var::action_requester),
@@ -112,24 +110,24 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
             qv_print_C_string(proc, "]");
             new_line(proc);
             set_var(proc, qv_var::paragraph_printed, 1);
-            qv_write_word(proc, qv_addr::latest_rule_result, 0, kOutcomeFailure);
+            qv_write_word(proc, qv_addr::latest_rule_result, 0, QV_OUTCOME_FAILURE);
         }
     } else {
         if (meta)
             qv_fn_DESCEND_TO_SPECIFIC_ACTION_R(proc);
         else
-            follow(proc, kRbActionProcessing);
+            follow(proc, qv_rulebook::action_processing);
         int32_t o = outcome_word(proc);
-        if (o != kOutcomeSuccess && o != kOutcomeFailure) o = kOutcomeNone;
-        result = o == kOutcomeSuccess ? 1 : 0;
+        if (o != QV_OUTCOME_SUCCESS && o != QV_OUTCOME_FAILURE) o = QV_OUTCOME_NONE;
+        result = o == QV_OUTCOME_SUCCESS ? 1 : 0;
         set_var(proc, qv_var::action_depth, var(proc, qv_var::action_depth) - 1);
         if (tracing) {
             qv_print_C_string(proc, "[");
             print_action_line(proc, captured, 1);
             qv_print_C_string(proc, " - ");
-            if (o == kOutcomeSuccess)
+            if (o == QV_OUTCOME_SUCCESS)
                 qv_print_C_string(proc, "succeeded");
-            else if (o == kOutcomeFailure)
+            else if (o == QV_OUTCOME_FAILURE)
                 print_failed_by();
             else
                 qv_print_C_string(proc, "ended without result");
@@ -138,7 +136,7 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
             set_var(proc, qv_var::paragraph_printed, 1);
             qv_write_word(proc, qv_addr::latest_rule_result, 0, o);
         }
-        if (o == kOutcomeSuccess) qv_fn_UpdateActionBitmap(proc);
+        if (o == QV_OUTCOME_SUCCESS) qv_fn_UpdateActionBitmap(proc);
     }
 
     destroy_frames();
@@ -155,8 +153,8 @@ int32_t qv_ifn_GenericVerbSub(qv_process* proc, int32_t check, int32_t carry_out
     qv_write_word(proc, sar, 2, check);
     qv_write_word(proc, sar, 3, carry_out);
     qv_write_word(proc, sar, 4, report);
-    follow(proc, kRbSpecificActionProcessing, 0, 1);
-    if (outcome_word(proc) == kOutcomeFailure && var(proc, qv_var::action_converted) == 1)
+    follow(proc, qv_rulebook::specific_action_processing, 0, 1);
+    if (outcome_word(proc) == QV_OUTCOME_FAILURE && var(proc, qv_var::action_converted) == 1)
         qv_fn_RulebookSucceeds(proc, 0, 0);
     set_var(proc, qv_var::action_converted, qv_pull(proc));
     return 1;
@@ -165,7 +163,7 @@ int32_t qv_ifn_GenericVerbSub(qv_process* proc, int32_t check, int32_t carry_out
 int32_t qv_ifn_GVS_Convert(qv_process* proc, int32_t a, int32_t n, int32_t s) {
     const int32_t succeeded = qv_fn_BeginAction(proc, a, n, s, 0, 0, 0);
     set_var(proc, qv_var::action_converted, succeeded);
-    if (succeeded == 1) follow(proc, kRbAfter, 0, 1);
+    if (succeeded == 1) follow(proc, qv_rulebook::after, 0, 1);
     return 1;
 }
 

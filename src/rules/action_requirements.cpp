@@ -2,6 +2,7 @@
 // rules that lead from the action-processing rulebook to the action's own routine
 // and the specific action-processing rulebook.
 #include "qv_names.h"
+#include "rules/action_data.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -9,20 +10,12 @@
 
 namespace {
 
-constexpr int32_t kRowWords = 6;
-constexpr int32_t kLastRow = 161;
-constexpr int32_t kSpecificActionWords = 5;
 
-constexpr int32_t kTouchNoun = 1;
-constexpr int32_t kTouchSecondNoun = 2;
-constexpr int32_t kNeedsLight = 4;
-constexpr int32_t kCarryNoun = 64;
-constexpr int32_t kCarrySecondNoun = 128;
 
 // The word index of the first row of the action table whose id is `action`, or 0.
 int32_t find_row(qv_process* proc, int32_t action) {
     const int32_t last = qv_read_word(proc, qv_addr::action_data, 0);
-    for (int32_t i = 1; i <= last; i += kRowWords)
+    for (int32_t i = 1; i <= last; i += qv_action_data::row_words)
         if (qv_read_word(proc, qv_addr::action_data, i) == action) return i;
     return 0;
 }
@@ -44,21 +37,21 @@ int32_t qv_ifn_FindAction(qv_process* proc, int32_t action) {
 }
 
 int32_t qv_ifn_ActionNumberIndexed(qv_process* proc, int32_t i) {
-    if (i < 0 || i > kLastRow) return 0;
-    return qv_read_word(proc, qv_addr::action_data, kRowWords * i + 1);
+    if (i < 0 || i > qv_action_data::last_row) return 0;
+    return qv_read_word(proc, qv_addr::action_data, qv_action_data::row_words * i + 1);
 }
 
-int32_t qv_ifn_NeedToTouchNoun(qv_process* proc) { return has_requirement(proc, kTouchNoun); }
-int32_t qv_ifn_NeedToTouchSecondNoun(qv_process* proc) { return has_requirement(proc, kTouchSecondNoun); }
-int32_t qv_ifn_NeedLightForAction(qv_process* proc) { return has_requirement(proc, kNeedsLight); }
-int32_t qv_ifn_NeedToCarryNoun(qv_process* proc) { return has_requirement(proc, kCarryNoun); }
-int32_t qv_ifn_NeedToCarrySecondNoun(qv_process* proc) { return has_requirement(proc, kCarrySecondNoun); }
+int32_t qv_ifn_NeedToTouchNoun(qv_process* proc) { return has_requirement(proc, qv_action_data::touch_noun); }
+int32_t qv_ifn_NeedToTouchSecondNoun(qv_process* proc) { return has_requirement(proc, qv_action_data::touch_second); }
+int32_t qv_ifn_NeedLightForAction(qv_process* proc) { return has_requirement(proc, qv_action_data::needs_light); }
+int32_t qv_ifn_NeedToCarryNoun(qv_process* proc) { return has_requirement(proc, qv_action_data::carry_noun); }
+int32_t qv_ifn_NeedToCarrySecondNoun(qv_process* proc) { return has_requirement(proc, qv_action_data::carry_second); }
 
 int32_t qv_ifn_TestActionMask(qv_process* proc, int32_t mask) { return current_requirements(proc, mask) != 0 ? 1 : 0; }
 
 int32_t qv_ifn_WORK_OUT_DETAILS_OF_SPECIFIC_R(qv_process* proc) {
-    for (int32_t k = 0; k < kSpecificActionWords; ++k) {
-        const int32_t index = qv_fn_MstVO(proc, QV_RULEBOOK_SPECIFIC_ACTION, k);
+    for (int32_t k = 0; k < qv_specific_action::copied_words; ++k) {
+        const int32_t index = qv_fn_MstVO(proc, qv_rulebook::specific_action_processing, k);
         qv_write_word(proc, qv_addr::memory_stack, index, qv_read_word(proc, qv_addr::specific_action_rulebooks, k));
     }
     return 0;

@@ -7,19 +7,9 @@ using namespace qv_rules;
 
 namespace {
 
-// The value of response 37 (letter A of the action processing internal rule); the
-// values of responses 38 to 47 follow every 16 bytes.
-constexpr int32_t kActionProcessingInternalA = 21004;
-constexpr int32_t kGenerateActionA = 20444;
-constexpr int32_t kGenerateActionB = 20460;
-constexpr int32_t kBasicAccessibilityA = 20476;
-constexpr int32_t kBasicVisibilityA = 20492;
-constexpr int32_t kRequestedActionsRequireA = 20508;
-constexpr int32_t kCarryOutRequestedActionsA = 20524;
-constexpr int32_t kStandardImplicitTakingA = 21940;
-constexpr int32_t kStandardImplicitTakingB = 21956;
-
-constexpr int32_t at(int32_t k) { return kActionProcessingInternalA + 16 * k; }
+// The value of the action processing internal rule's response A; B to K follow
+// every 16 bytes.
+constexpr int32_t at(int32_t k) { return qv_response::ACTION_PROCESSING_INTERNAL_R_A + 16 * k; }
 
 }  // namespace
 
@@ -29,25 +19,26 @@ int32_t qv_ifn_ACTION_PROCESSING_INTERNAL_RM(qv_process* proc, int32_t letter, i
 }
 
 int32_t qv_ifn_GENERATE_ACTION_RM(qv_process* proc, int32_t letter, int32_t p1, int32_t p2) {
-    return response_routine(proc, letter, p1, p2, {kGenerateActionA, kGenerateActionB});
+    return response_routine(proc, letter, p1, p2, {qv_response::GENERATE_ACTION_R_A, qv_response::GENERATE_ACTION_R_B});
 }
 
 int32_t qv_ifn_BASIC_ACCESSIBILITY_RM(qv_process* proc, int32_t letter, int32_t p1, int32_t p2) {
-    return response_routine(proc, letter, p1, p2, {kBasicAccessibilityA});
+    return response_routine(proc, letter, p1, p2, {qv_response::BASIC_ACCESSIBILITY_R_A});
 }
 
 int32_t qv_ifn_BASIC_VISIBILITY_RM(qv_process* proc, int32_t letter, int32_t p1, int32_t p2) {
-    return response_routine(proc, letter, p1, p2, {kBasicVisibilityA});
+    return response_routine(proc, letter, p1, p2, {qv_response::BASIC_VISIBILITY_R_A});
 }
 
 int32_t qv_ifn_REQUESTED_ACTIONS_REQUIRE_RM(qv_process* proc, int32_t letter, int32_t p1, int32_t p2) {
-    return response_routine(proc, letter, p1, p2, {kRequestedActionsRequireA});
+    return response_routine(proc, letter, p1, p2, {qv_response::REQUESTED_ACTIONS_REQUIRE_R_A});
 }
 
 int32_t qv_ifn_CARRY_OUT_REQUESTED_ACTIONS_RM(qv_process* proc, int32_t letter, int32_t p1, int32_t p2) {
-    return response_routine(proc, letter, p1, p2, {kCarryOutRequestedActionsA});
+    return response_routine(proc, letter, p1, p2, {qv_response::CARRY_OUT_REQUESTED_ACTIONS_R_A});
 }
 
 int32_t qv_ifn_STANDARD_IMPLICIT_TAKING_RM(qv_process* proc, int32_t letter, int32_t p1, int32_t p2) {
-    return response_routine(proc, letter, p1, p2, {kStandardImplicitTakingA, kStandardImplicitTakingB});
+    return response_routine(proc, letter, p1, p2,
+                            {qv_response::STANDARD_IMPLICIT_TAKING_R_A, qv_response::STANDARD_IMPLICIT_TAKING_R_B});
 }

@@ -3,6 +3,7 @@
 // action: light, touch, carrying, persuasion, requests, the check stage and the
 // awareness tests.
 #include "rules/rules_support.h"
+#include "rules/action_data.h"
 #include "runtime/objects.h"
 #include "values/block_values.h"
 #include "qv_names.h"
@@ -10,16 +11,6 @@
 using namespace qv_rules;
 
 namespace {
-
-constexpr int32_t kNeedsTouchNoun = 1;
-constexpr int32_t kNeedsTouchSecond = 2;
-constexpr int32_t kNeedsLight = 4;
-constexpr int32_t kCarryNoun = 64;
-constexpr int32_t kCarrySecond = 128;
-
-constexpr int32_t kInsufficientLight = 1387;
-
-constexpr int32_t kSpecificCheckRulebook = 2;
 
 int32_t requirement_bits(qv_process* proc) {
     const int32_t row = qv_fn_FindAction(proc, -1);
@@ -70,9 +61,9 @@ bool not_carried(qv_process* proc, int32_t o, int32_t input) {
 
 int32_t qv_ifn_BASIC_VISIBILITY_R(qv_process* proc) {
     if (var(proc, qv_var::action_requester) != 0) return 0;
-    if (qv_fn_TestActionMask(proc, kNeedsLight) == 0) return 0;
+    if (qv_fn_TestActionMask(proc, qv_action_data::needs_light) == 0) return 0;
     if (var(proc, qv_var::actor) != var(proc, qv_var::player)) return 0;
-    if (follow(proc, kRbVisibility) == 0 || outcome_word(proc) != kOutcomeSuccess) return 0;
+    if (follow(proc, qv_rulebook::visibility) == 0 || outcome_word(proc) != QV_OUTCOME_SUCCESS) return 0;
     qv_fn_BeginActivity(proc, qv_activity::printing_a_refusal_to_act_in_the_dark, 0);
     if (qv_fn_ForActivity(proc, qv_activity::printing_a_refusal_to_act_in_the_dark, 0) == 0) {
         qv_fn_BASIC_VISIBILITY_RM(proc, 'A', 0, 0);
@@ -88,10 +79,10 @@ int32_t qv_ifn_BASIC_ACCESSIBILITY_R(qv_process* proc) {
     if (var(proc, qv_var::action_requester) != 0) return 0;
     const int32_t bits = requirement_bits(proc);
     if (bits < 0) return 0;
-    if ((bits & kNeedsTouchNoun) != 0 &&
+    if ((bits & qv_action_data::touch_noun) != 0 &&
         untouchable(proc, var(proc, qv_var::noun), var(proc, qv_var::action_input_1)))
         return fail_with(proc, qv_id_BASIC_ACCESSIBILITY_R);
-    if ((bits & kNeedsTouchSecond) != 0 &&
+    if ((bits & qv_action_data::touch_second) != 0 &&
         untouchable(proc, var(proc, qv_var::second_noun), var(proc, qv_var::action_input_2)))
         return fail_with(proc, qv_id_BASIC_ACCESSIBILITY_R);
     return 0;
@@ -100,10 +91,10 @@ int32_t qv_ifn_BASIC_ACCESSIBILITY_R(qv_process* proc) {
 int32_t qv_ifn_CARRYING_REQUIREMENTS_R(qv_process* proc) {
     const int32_t bits = requirement_bits(proc);
     if (bits < 0) return 0;
-    if ((bits & kNeedsTouchNoun) != 0 && (bits & kCarryNoun) != 0 &&
+    if ((bits & qv_action_data::touch_noun) != 0 && (bits & qv_action_data::carry_noun) != 0 &&
         not_carried(proc, var(proc, qv_var::noun), var(proc, qv_var::action_input_1)))
         return fail_with(proc, qv_id_CARRYING_REQUIREMENTS_R);
-    if ((bits & kNeedsTouchSecond) != 0 && (bits & kCarrySecond) != 0 &&
+    if ((bits & qv_action_data::touch_second) != 0 && (bits & qv_action_data::carry_second) != 0 &&
         not_carried(proc, var(proc, qv_var::second_noun), var(proc, qv_var::action_input_2)))
         return fail_with(proc, qv_id_CARRYING_REQUIREMENTS_R);
     return 0;
@@ -114,8 +105,8 @@ int32_t qv_ifn_REQUESTED_ACTIONS_REQUIRE_R(qv_process* proc) {
     if (actor == var(proc, qv_var::player) || var(proc, qv_var::action_requester) == 0) return 0;
     qv_push(proc, var(proc, qv_var::paragraph_printed));
     set_var(proc, qv_var::paragraph_printed, 0);
-    const int32_t rule = follow(proc, kRbPersuasion);
-    if (outcome_word(proc) == kOutcomeSuccess) {
+    const int32_t rule = follow(proc, qv_rulebook::persuasion);
+    if (outcome_word(proc) == QV_OUTCOME_SUCCESS) {
         set_var(proc, qv_var::paragraph_printed, qv_pull(proc));
         return 0;
     }
@@ -136,13 +127,13 @@ int32_t qv_ifn_CARRY_OUT_REQUESTED_ACTIONS_R(qv_process* proc) {
     const int32_t succeeded = qv_fn_BeginAction(proc, var(proc, qv_var::current_action), var(proc, qv_var::noun),
                                                 var(proc, qv_var::second_noun), 0, 0, 0);
     if ((var(proc, qv_var::meta_command) != 0 || succeeded == 0) && var(proc, qv_var::ending_state) == 0) {
-        if (follow(proc, kRbUnsuccessfulAttemptBy) == 0) {
+        if (follow(proc, qv_rulebook::unsuccessful_attempt_by) == 0) {
             qv_fn_CARRY_OUT_REQUESTED_ACTIONS_RM(proc, 'A', actor, 0);
             new_line(proc);
         }
     }
     set_var(proc, qv_var::action_requester, qv_pull(proc));
-    follow(proc, kRbAfter);
+    follow(proc, qv_rulebook::after);
     return succeed(proc);
 }
 
@@ -155,11 +146,11 @@ int32_t qv_ifn_call_U1011(qv_process* proc) {
 // The check stage rule.
 int32_t qv_ifn_call_U1013(qv_process* proc) {
     trace_rule(proc, qv_id_call_U1013);
-    const int32_t k = qv_fn_MstVO(proc, kRbSpecificActionProcessing, kSpecificCheckRulebook);
+    const int32_t k = qv_fn_MstVO(proc, qv_rulebook::specific_action_processing, qv_specific_action::check_rulebook);
     const int32_t rule = follow(proc, qv_read_word(proc, qv_addr::memory_stack, k));
     if (rule == 0) return 0;
     set_var(proc, qv_var::deciding_rule, rule);
-    if (outcome_word(proc) == kOutcomeSuccess)
+    if (outcome_word(proc) == QV_OUTCOME_SUCCESS)
         qv_fn_RulebookSucceeds(proc, 0, 0);
     else
         qv_fn_RulebookFails(proc, 0, 0);
@@ -208,7 +199,7 @@ int32_t qv_ifn_call_U1022(qv_process* proc) {
 int32_t qv_ifn_call_U1023(qv_process* proc) {
     trace_rule(proc, qv_id_call_U1023);
     if (var(proc, qv_var::visible_location) != qv_obj::darkness) return 0;
-    qv_fn_RulebookSucceeds(proc, qv_kind::rulebook_outcome, kInsufficientLight);
+    qv_fn_RulebookSucceeds(proc, qv_kind::rulebook_outcome, qv_text::insufficient_light);
     return 1;
 }
 

@@ -7,14 +7,12 @@
 #include "rules/rulebooks.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "runtime/problems.h"
+#include "values/memory_stack.h"
 
 namespace {
 
 constexpr int32_t kStackLimit = 20;
-constexpr int32_t kActivityOwnerBase = 10000;
-constexpr int32_t kProblemTooManyActivities = 12;
-constexpr int32_t kProblemAbandonNotGoingOn = 13;
-constexpr int32_t kProblemEndNotGoingOn = 14;
 
 int32_t depth(qv_process* proc) { return var(proc, qv_var::activity_depth); }
 
@@ -44,7 +42,7 @@ void pop_activity(qv_process* proc, int32_t a) {
     set_var(proc, qv_var::activity_depth, depth(proc) - 1);
     qv_fn_FixInhibitFlag(proc);
     const int32_t creator = creator_of(proc, a);
-    if (creator != 0) qv_fn_Mstack_Destroy_Frame(proc, creator, kActivityOwnerBase + a);
+    if (creator != 0) qv_fn_Mstack_Destroy_Frame(proc, creator, QV_ACTIVITY_FRAME_BASE + a);
 }
 
 bool innermost_is(qv_process* proc, int32_t a) {
@@ -52,7 +50,12 @@ bool innermost_is(qv_process* proc, int32_t a) {
     return d > 0 && qv_read_word(proc, qv_addr::activity_stack, d - 1) == a;
 }
 
-bool suspends_tracing(int32_t a) { return a == 1 || a == 2 || a == 3 || (a >= 5 && a <= 8); }
+// The activities during which rule tracing is suspended.
+bool suspends_tracing(int32_t a) {
+    return a == qv_activity::printing_the_name || a == qv_activity::printing_the_plural_name ||
+           a == qv_activity::issuing_the_response_text ||
+           (a >= qv_activity::printing_room_description_details && a <= qv_activity::grouping_together);
+}
 
 }  // namespace
 
@@ -66,13 +69,13 @@ int32_t qv_ifn_ProcessActivityRulebook(qv_process* proc, int32_t rulebook, int32
 
 int32_t qv_ifn_BeginActivity(qv_process* proc, int32_t a, int32_t parameter) {
     const int32_t d = depth(proc);
-    if (d >= kStackLimit) return problem(proc, kProblemTooManyActivities);
+    if (d >= kStackLimit) return problem(proc, qv_problem::too_many_activities);
     qv_write_word(proc, qv_addr::activity_parameters, d, parameter);
     qv_write_word(proc, qv_addr::activity_stack, d, a);
     set_var(proc, qv_var::activity_depth, d + 1);
     qv_fn_FixInhibitFlag(proc);
     const int32_t creator = creator_of(proc, a);
-    if (creator != 0) qv_fn_Mstack_Create_Frame(proc, creator, kActivityOwnerBase + a);
+    if (creator != 0) qv_fn_Mstack_Create_Frame(proc, creator, QV_ACTIVITY_FRAME_BASE + a);
     return run_activity_rulebook(proc, a, qv_addr::activity_before_rulebooks, parameter);
 }
 
@@ -82,7 +85,7 @@ int32_t qv_ifn_ForActivity(qv_process* proc, int32_t a, int32_t parameter) {
 
 int32_t qv_ifn_EndActivity(qv_process* proc, int32_t a, int32_t parameter) {
     if (!innermost_is(proc, a)) {
-        problem(proc, kProblemEndNotGoingOn);
+        problem(proc, qv_problem::end_not_going_on);
         return 1;
     }
     const int32_t result = run_activity_rulebook(proc, a, qv_addr::activity_after_rulebooks, parameter);
@@ -99,7 +102,7 @@ int32_t qv_ifn_CarryOutActivity(qv_process* proc, int32_t a, int32_t parameter) 
 }
 
 int32_t qv_ifn_AbandonActivity(qv_process* proc, int32_t a) {
-    if (!innermost_is(proc, a)) return problem(proc, kProblemAbandonNotGoingOn);
+    if (!innermost_is(proc, a)) return problem(proc, qv_problem::abandon_not_going_on);
     pop_activity(proc, a);
     return 1;
 }

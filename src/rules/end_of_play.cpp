@@ -3,34 +3,27 @@
 #include "rules/out_of_world.h"
 #include "rules/rules_support.h"
 #include "qv_names.h"
+#include "io/glk_codes.h"
 
 using namespace qv_rules;
 
 namespace {
 
-constexpr int32_t kFinalQuestionTable = 27744;
 constexpr int32_t kColWording = 100;
 constexpr int32_t kColVictoryOnly = 101;
 constexpr int32_t kColTopic = 102;
 constexpr int32_t kColRule = 103;
 constexpr int32_t kColActivity = 104;
 
-// Response values.
-constexpr int32_t kObituaryHeadlineA = 21972;  // responses 97 to 99, every 16 bytes
-constexpr int32_t kFinalPromptA = 22652;       // 137
-constexpr int32_t kFinalQuestionA = 22668;     // 138
-constexpr int32_t kFinalQuestionB = 22684;     // 139
-constexpr int32_t kRespondToFinalA = 22700;    // 140
-
 bool has_entry(qv_process* proc, int32_t column, int32_t row) {
-    return qv_fn_ExistsTableLookUpEntry(proc, kFinalQuestionTable, column, row) != 0;
+    return qv_fn_ExistsTableLookUpEntry(proc, qv_addr::table_final_question_options, column, row) != 0;
 }
 
 int32_t entry(qv_process* proc, int32_t column, int32_t row) {
-    return qv_fn_TableLookUpEntry(proc, kFinalQuestionTable, column, row, 0, 0);
+    return qv_fn_TableLookUpEntry(proc, qv_addr::table_final_question_options, column, row, 0, 0);
 }
 
-int32_t row_count(qv_process* proc) { return qv_fn_TableRows(proc, kFinalQuestionTable); }
+int32_t row_count(qv_process* proc) { return qv_fn_TableRows(proc, qv_addr::table_final_question_options); }
 
 // A row is offered when it is not for victories only (or the story was won) and it
 // has an answer rule or a non-empty answer activity.
@@ -63,7 +56,7 @@ int32_t qv_ifn_call_U1004(qv_process* proc) {
 
 int32_t qv_ifn_PRINT_OBITUARY_HEADLINE_R(qv_process* proc) {
     qv_print_C_string(proc, "\n\n    ");
-    set_style(proc, kStyleAlert);
+    set_style(proc, qv_glk::style_alert);
     qv_print_C_string(proc, "***");
     const int32_t ending = var(proc, qv_var::ending_state);
     if (ending >= 1 && ending <= 3) {
@@ -74,14 +67,15 @@ int32_t qv_ifn_PRINT_OBITUARY_HEADLINE_R(qv_process* proc) {
         qv_print_C_string(proc, " ");
     }
     qv_print_C_string(proc, "***");
-    set_style(proc, kStyleNormal);
+    set_style(proc, qv_glk::style_normal);
     qv_print_C_string(proc, "\n\n\n");
     return 0;
 }
 
 int32_t qv_ifn_PRINT_OBITUARY_HEADLINE_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
     return response_routine(proc, letter, v1, v2,
-                            {kObituaryHeadlineA, kObituaryHeadlineA + 16, kObituaryHeadlineA + 32});
+                            {qv_response::PRINT_OBITUARY_HEADLINE_R_A, qv_response::PRINT_OBITUARY_HEADLINE_R_B,
+                             qv_response::PRINT_OBITUARY_HEADLINE_R_C});
 }
 
 int32_t qv_ifn_PRINT_FINAL_SCORE_R(qv_process* proc) {
@@ -101,13 +95,13 @@ int32_t qv_ifn_call_U1042(qv_process* proc) {
         if (available(proc, r) && has_entry(proc, kColWording, r)) ++count;
     if (count == 0 && follow(proc, qv_id_IMMEDIATELY_QUIT_R) != 0) return 1;
     set_var(proc, qv_var::paragraph_printed, 1);
-    say_value(proc, kFinalQuestionA);
+    say_value(proc, qv_response::call_U1042_A);
     for (int32_t r = 1; r <= rows; ++r) {
         if (!available(proc, r) || !has_entry(proc, kColWording, r)) continue;
         say_value(proc, entry(proc, kColWording, r));
         --count;
         if (count == 1) {
-            say_value(proc, kFinalQuestionB);
+            say_value(proc, qv_response::call_U1042_B);
         } else if (count != 0) {
             qv_print_C_string(proc, ", ");
         } else {
@@ -122,7 +116,7 @@ int32_t qv_ifn_call_U1042(qv_process* proc) {
 int32_t qv_ifn_call_U1039(qv_process* proc) {
     trace_rule(proc, qv_id_call_U1039);
     set_var(proc, qv_var::paragraph_printed, 1);
-    say_value(proc, kFinalPromptA);
+    say_value(proc, qv_response::call_U1039_A);
     return 0;
 }
 
@@ -153,7 +147,7 @@ int32_t qv_ifn_call_U1047(qv_process* proc) {
         return 1;
     }
     set_var(proc, qv_var::paragraph_printed, 1);
-    say_value(proc, kRespondToFinalA);
+    say_value(proc, qv_response::call_U1047_A);
     new_line(proc);
     return 0;
 }

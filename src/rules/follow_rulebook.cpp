@@ -12,7 +12,6 @@ namespace {
 
 constexpr int32_t kSanityWord0 = 16339;
 constexpr int32_t kSanityWord1 = 12345;
-constexpr int32_t kActionProcessingRulebook = 18;
 
 void qv_check_array_sanity(qv_process* proc) {
     if (qv_read_word(proc, qv_addr::array_sanity_words, 0) == kSanityWord0 &&
@@ -26,10 +25,10 @@ int32_t qv_follow_rulebook_id(qv_process* proc, int32_t r, int32_t no_break) {
     const int32_t routine = qv_read_word(proc, qv_addr::rulebook_routines, r);
     if (routine == QV_EMPTY_RULEBOOK_ID) return 0;
     // The action machinery keeps the frame of rulebook 18 for the whole action.
-    if (r != kActionProcessingRulebook) qv_fn_MStack_CreateRBVars(proc, r);
+    if (r != qv_rulebook::action_processing) qv_fn_MStack_CreateRBVars(proc, r);
     qv_rulebook_break_test(proc, no_break);
     const int32_t result = qv_call_1(proc, routine, no_break);
-    if (r != kActionProcessingRulebook) qv_fn_MStack_DestroyRBVars(proc, r);
+    if (r != qv_rulebook::action_processing) qv_fn_MStack_DestroyRBVars(proc, r);
     return result;
 }
 

@@ -7,10 +7,6 @@ using namespace qv_rules;
 
 namespace {
 
-constexpr int32_t kParagraphPromptSkip = 2;
-constexpr int32_t kParagraphSuppressPromptSkip = 4;
-constexpr int32_t kAnnounceItemsA = 22612;  // response 135
-
 int32_t parse_result(qv_process* proc, int32_t k) { return qv_read_word(proc, qv_addr::parse_results, k); }
 int32_t list_word(qv_process* proc, int32_t k) { return qv_read_word(proc, qv_addr::multiple_object_list, k); }
 
@@ -61,7 +57,7 @@ int32_t qv_ifn_GENERATE_ACTION_R(qv_process* proc) {
             if (by_player) qv_fn_GENERATE_ACTION_RM(proc, 'A', 0, 0);
         }
         const int32_t before = list_word(proc, 0);
-        follow(proc, kRbMultipleActionProcessing);
+        follow(proc, qv_rulebook::multiple_action_processing);
         const int32_t after = list_word(proc, 0);
         if (before > 1 && after == 1) {
             set_var(proc, qv_var::multiple_object_action, 0);
@@ -94,7 +90,7 @@ int32_t qv_ifn_GenerateMultipleActions(qv_process* proc) {
     const int32_t original_location = var(proc, qv_var::visible_location);
     for (int32_t k = 1; k <= list_word(proc, 0); ++k) {
         set_var(proc, qv_var::paragraph_flags,
-                var(proc, qv_var::paragraph_flags) | kParagraphPromptSkip | kParagraphSuppressPromptSkip);
+                var(proc, qv_var::paragraph_flags) | qv_para::prompt_skip | qv_para::suppress_prompt_skip);
         set_var(proc, qv_var::paragraph_printed, 0);
         const int32_t item = list_word(proc, k);
         const int32_t action = var(proc, qv_var::current_action);
@@ -122,6 +118,6 @@ int32_t qv_ifn_GenerateMultipleActions(qv_process* proc) {
 // The announce items from multiple object lists rule.
 int32_t qv_ifn_call_U1006(qv_process* proc) {
     trace_rule(proc, qv_id_call_U1006);
-    if (var(proc, qv_var::multiple_object_item) != 0) say_value(proc, kAnnounceItemsA);
+    if (var(proc, qv_var::multiple_object_item) != 0) say_value(proc, qv_response::call_U1006_A);
     return 0;
 }

@@ -2,6 +2,7 @@
 // the random numbers, the scenes and the score.
 #include "qv_names.h"
 #include "io/glk_call.h"
+#include "io/glk_codes.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "rules/resume_play.h"
@@ -15,19 +16,10 @@
 
 namespace {
 
-constexpr int32_t kStartupRulebook = 0;
-constexpr int32_t kShutdownRulebook = 1;
-constexpr int32_t kTurnSequenceRulebook = 11;
-constexpr int32_t kStartingTheVirtualMachine = 0;
-
-constexpr int32_t kGlkGestalt = 0x04;
-constexpr int32_t kGestaltUnicode = 15;
-constexpr int32_t kLookModeUnabbreviated = 2;
 constexpr int32_t kRandomDrawsAtStart = 100;
 
-
 void clear_no_rulebook_breaks(qv_process* proc) {
-    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~QV_PARA_NO_RULEBOOK_BREAKS);
+    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~qv_para::no_rulebook_breaks);
 }
 
 // The depths of the stacks that the rules in progress build in memory (block values,
@@ -63,14 +55,14 @@ void unwind_to(qv_process* proc, const between_turns& b) {
 }  // namespace
 
 int32_t qv_ifn_Main(qv_process* proc) {
-    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) | QV_PARA_NO_RULEBOOK_BREAKS);
-    qv_fn_FollowRulebook(proc, kStartupRulebook, 0, 0);
+    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) | qv_para::no_rulebook_breaks);
+    qv_fn_FollowRulebook(proc, qv_rulebook::startup, 0, 0);
     clear_no_rulebook_breaks(proc);
     between_turns turn_top = nesting_now(proc);
     for (;;) {
         while (var(proc, qv_var::ending_state) != 0) {
             try {
-                if (qv_fn_FollowRulebook(proc, kShutdownRulebook, 0, 0) == 0) return 1;
+                if (qv_fn_FollowRulebook(proc, qv_rulebook::shutdown, 0, 0) == 0) return 1;
             } catch (const qv_resume_play&) {
                 unwind_to(proc, turn_top);
             }
@@ -82,16 +74,16 @@ int32_t qv_ifn_Main(qv_process* proc) {
         set_var(proc, qv_var::noun, 0);
         set_var(proc, qv_var::second_noun, 0);
         set_var(proc, qv_var::actor, var(proc, qv_var::player));
-        qv_fn_FollowRulebook(proc, kTurnSequenceRulebook, 0, 0);
+        qv_fn_FollowRulebook(proc, qv_rulebook::turn_sequence, 0, 0);
         set_var(proc, qv_var::turn_sequence_count, var(proc, qv_var::turn_sequence_count) + 1);
     }
 }
 
 int32_t qv_ifn_INITIALISE_MEMORY_R(qv_process* proc) {
     set_var(proc, qv_var::unicode_available, 0);
-    if (qv_call_glk(proc, kGlkGestalt, {kGestaltUnicode, 0}) != 0) set_var(proc, qv_var::unicode_available, 1);
+    if (qv_call_glk(proc, qv_glk::gestalt, {qv_glk::gestalt_unicode, 0}) != 0) set_var(proc, qv_var::unicode_available, 1);
     set_var(proc, qv_var::before_first_command, 1);
-    set_var(proc, qv_var::look_mode, kLookModeUnabbreviated);
+    set_var(proc, qv_var::look_mode, qv_rules::kLookUnabbreviated);
     set_var(proc, qv_var::player, qv_read_word(proc, qv_addr::start_of_play_record, 0));
     set_var(proc, qv_var::time_of_day, qv_read_word(proc, qv_addr::start_of_play_record, 3));
     set_var(proc, qv_var::location, 0);
@@ -102,7 +94,7 @@ int32_t qv_ifn_INITIALISE_MEMORY_R(qv_process* proc) {
 }
 
 int32_t qv_ifn_VIRTUAL_MACHINE_STARTUP_R(qv_process* proc) {
-    qv_fn_CarryOutActivity(proc, kStartingTheVirtualMachine, 0);
+    qv_fn_CarryOutActivity(proc, qv_activity::starting_the_virtual_machine, 0);
     qv_fn_VM_Initialise(proc);
     clear_no_rulebook_breaks(proc);
     qv_print_C_string(proc, "\n\n\n");
@@ -131,12 +123,12 @@ int32_t qv_ifn_call_U993(qv_process* proc, int32_t previous, int32_t) {
 
 // The start in the correct scenes rule.
 int32_t qv_ifn_call_U994(qv_process* proc) {
-    return qv_follow_stage_rulebook(proc, qv_id_call_U994, QV_RULEBOOK_SCENE_CHANGING);
+    return qv_follow_stage_rulebook(proc, qv_id_call_U994, qv_rulebook::scene_changing);
 }
 
 // The when play begins stage rule.
 int32_t qv_ifn_call_U995(qv_process* proc) {
-    return qv_follow_stage_rulebook(proc, qv_id_call_U995, qv_rules::kRbWhenPlayBegins);
+    return qv_follow_stage_rulebook(proc, qv_id_call_U995, qv_rulebook::when_play_begins);
 }
 
 // The fix baseline scoring rule.

@@ -2,6 +2,7 @@
 // out-of-world flag is taken from the action's row, and the nouns must suit the row,
 // a missing noun first being offered to the supplying activities.
 #include "rules/rules_support.h"
+#include "rules/action_data.h"
 #include "values/kinds.h"
 #include "qv_names.h"
 
@@ -9,9 +10,6 @@ using namespace qv_rules;
 
 namespace {
 
-constexpr int32_t kNeedsNoun = 8;
-constexpr int32_t kNeedsSecond = 16;
-constexpr int32_t kOutOfWorld = 32;
 
 bool is_topic_kind(int32_t kind) { return kind == qv_kind::snippet || kind == qv_kind::topic; }
 
@@ -59,7 +57,7 @@ int32_t qv_ifn_ActionVariablesNotTypeSafe(qv_process* proc) {
         set_var(proc, qv_var::action_input_2, 1);
         set_var(proc, qv_var::second_noun, 0);
     }
-    if ((bits & kOutOfWorld) != 0) {
+    if ((bits & qv_action_data::out_of_world) != 0) {
         set_var(proc, qv_var::meta_command, 1);
         return 0;
     }
@@ -69,13 +67,13 @@ int32_t qv_ifn_ActionVariablesNotTypeSafe(qv_process* proc) {
         if (noun_kind == qv_kind::object) return refuse(proc, 'B');
     } else if (noun_kind != qv_kind::object) {
         return refuse(proc, 'C');
-    } else if ((bits & kNeedsNoun) != 0 && var(proc, qv_var::noun) == 0) {
+    } else if ((bits & qv_action_data::needs_noun) != 0 && var(proc, qv_var::noun) == 0) {
         supply_missing(proc, qv_activity::supplying_a_missing_noun);
         if (var(proc, qv_var::noun) == 0) {
             if (var(proc, qv_var::paragraph_printed) != 0) return 1;
             return refuse(proc, 'D');
         }
-    } else if ((bits & kNeedsNoun) == 0 && var(proc, qv_var::noun) != 0) {
+    } else if ((bits & qv_action_data::needs_noun) == 0 && var(proc, qv_var::noun) != 0) {
         return refuse(proc, 'E');
     }
 
@@ -84,7 +82,7 @@ int32_t qv_ifn_ActionVariablesNotTypeSafe(qv_process* proc) {
         return 0;
     }
     if (second_kind != qv_kind::object) return refuse(proc, 'G');
-    if ((bits & kNeedsSecond) != 0) {
+    if ((bits & qv_action_data::needs_second) != 0) {
         if (var(proc, qv_var::second_noun) != 0) return 0;
         supply_missing(proc, qv_activity::supplying_a_missing_second_noun);
         if (var(proc, qv_var::second_noun) != 0) return 0;

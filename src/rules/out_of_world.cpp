@@ -5,47 +5,11 @@
 #include "rules/out_of_world.h"
 
 #include "rules/rules_support.h"
+#include "io/glk_codes.h"
 
 using namespace qv_rules;
 
 namespace {
-
-constexpr int32_t kGlkStreamOpenFile = 0x42;
-constexpr int32_t kGlkStreamClose = 0x44;
-constexpr int32_t kGlkWindowSetEchoStream = 0x2D;
-constexpr int32_t kGlkFilerefCreateByPrompt = 0x62;
-constexpr int32_t kGlkFilerefDestroy = 0x63;
-
-constexpr int32_t kUsageSavedGame = 1;
-constexpr int32_t kUsageTranscript = 0x102;
-constexpr int32_t kModeWrite = 1;
-constexpr int32_t kModeRead = 2;
-constexpr int32_t kModeWriteAppend = 5;
-constexpr int32_t kRockSaveStream = 301;
-constexpr int32_t kRockTranscriptStream = 302;
-constexpr int32_t kRockTranscriptFileref = 401;
-
-// The version action's rulebooks, run at the start of a transcript.
-constexpr int32_t kVersionCheck = 338;
-constexpr int32_t kVersionCarryOut = 339;
-constexpr int32_t kVersionReport = 340;
-
-// Response values (responses 106 to 120).
-constexpr int32_t kQuitA = 22124;
-constexpr int32_t kSaveA = 22140;
-constexpr int32_t kSaveB = 22156;
-constexpr int32_t kRestoreA = 22172;
-constexpr int32_t kRestoreB = 22188;
-constexpr int32_t kRestartA = 22204;
-constexpr int32_t kRestartB = 22220;
-constexpr int32_t kVerifyA = 22236;
-constexpr int32_t kVerifyB = 22252;
-constexpr int32_t kTranscriptOnA = 22268;
-constexpr int32_t kTranscriptOnB = 22284;
-constexpr int32_t kTranscriptOnC = 22300;
-constexpr int32_t kTranscriptOffA = 22316;
-constexpr int32_t kTranscriptOffB = 22332;
-constexpr int32_t kTranscriptOffC = 22348;
 
 bool actor_is_player(qv_process* proc) { return var(proc, qv_var::actor) == var(proc, qv_var::player); }
 
@@ -53,17 +17,17 @@ int32_t glk(qv_process* proc, int32_t selector, std::initializer_list<int32_t> a
     return qv_call_glk(proc, selector, args);
 }
 
-void close_stream(qv_process* proc, int32_t stream) { qv_call_glk_no_result(proc, kGlkStreamClose, {stream, 0}); }
+void close_stream(qv_process* proc, int32_t stream) { qv_call_glk_no_result(proc, qv_glk::stream_close, {stream, 0}); }
 
 }  // namespace
 
 namespace qv_rules {
 
 void restore_saved_game(qv_process* proc) {
-    const int32_t fileref = glk(proc, kGlkFilerefCreateByPrompt, {kUsageSavedGame, kModeRead, 0});
+    const int32_t fileref = glk(proc, qv_glk::fileref_create_by_prompt, {qv_glk::fileusage_saved_game, qv_glk::filemode_read, 0});
     if (fileref != 0) {
-        set_var(proc, qv_var::save_stream, glk(proc, kGlkStreamOpenFile, {fileref, kModeRead, kRockSaveStream}));
-        qv_call_glk_no_result(proc, kGlkFilerefDestroy, {fileref});
+        set_var(proc, qv_var::save_stream, glk(proc, qv_glk::stream_open_file, {fileref, qv_glk::filemode_read, qv_glk::rock_save_stream}));
+        qv_call_glk_no_result(proc, qv_glk::fileref_destroy, {fileref});
         const int32_t stream = var(proc, qv_var::save_stream);
         if (stream != 0) {
             write_notice(proc, "RESTORE");
@@ -86,10 +50,10 @@ int32_t qv_ifn_QUIT_THE_GAME_R(qv_process* proc) {
 
 int32_t qv_ifn_SAVE_THE_GAME_R(qv_process* proc) {
     if (!actor_is_player(proc)) return 0;
-    const int32_t fileref = glk(proc, kGlkFilerefCreateByPrompt, {kUsageSavedGame, kModeWrite, 0});
+    const int32_t fileref = glk(proc, qv_glk::fileref_create_by_prompt, {qv_glk::fileusage_saved_game, qv_glk::filemode_write, 0});
     if (fileref != 0) {
-        set_var(proc, qv_var::save_stream, glk(proc, kGlkStreamOpenFile, {fileref, kModeWrite, kRockSaveStream}));
-        qv_call_glk_no_result(proc, kGlkFilerefDestroy, {fileref});
+        set_var(proc, qv_var::save_stream, glk(proc, qv_glk::stream_open_file, {fileref, qv_glk::filemode_write, qv_glk::rock_save_stream}));
+        qv_call_glk_no_result(proc, qv_glk::fileref_destroy, {fileref});
         const int32_t stream = var(proc, qv_var::save_stream);
         if (stream != 0) {
             write_notice(proc, "SAVE");
@@ -135,7 +99,7 @@ int32_t qv_ifn_SWITCH_TRANSCRIPT_ON_R(qv_process* proc) {
     for (;;) {
         if (var(proc, qv_var::transcript_fileref) == 0) {
             set_var(proc, qv_var::transcript_fileref,
-                    glk(proc, kGlkFilerefCreateByPrompt, {kUsageTranscript, kModeWriteAppend, kRockTranscriptFileref}));
+                    glk(proc, qv_glk::fileref_create_by_prompt, {qv_glk::fileusage_transcript, qv_glk::filemode_write_append, qv_glk::rock_transcript_fileref}));
             if (var(proc, qv_var::transcript_fileref) == 0) {
                 qv_fn_SWITCH_TRANSCRIPT_ON_RM(proc, 'C', 0, 0);
                 new_line(proc);
@@ -143,17 +107,20 @@ int32_t qv_ifn_SWITCH_TRANSCRIPT_ON_R(qv_process* proc) {
             }
         }
         set_var(proc, qv_var::transcript_stream,
-                glk(proc, kGlkStreamOpenFile,
-                    {var(proc, qv_var::transcript_fileref), kModeWriteAppend, kRockTranscriptStream}));
+                glk(proc, qv_glk::stream_open_file,
+                    {var(proc, qv_var::transcript_fileref), qv_glk::filemode_write_append, qv_glk::rock_transcript_stream}));
         if (var(proc, qv_var::transcript_stream) != 0) break;
-        qv_call_glk_no_result(proc, kGlkFilerefDestroy, {var(proc, qv_var::transcript_fileref)});
+        qv_call_glk_no_result(proc, qv_glk::fileref_destroy, {var(proc, qv_var::transcript_fileref)});
         set_var(proc, qv_var::transcript_fileref, 0);
     }
-    qv_call_glk_no_result(proc, kGlkWindowSetEchoStream,
+    qv_call_glk_no_result(proc, qv_glk::window_set_echo_stream,
                           {var(proc, qv_var::main_window), var(proc, qv_var::transcript_stream)});
     qv_fn_SWITCH_TRANSCRIPT_ON_RM(proc, 'B', 0, 0);
     new_line(proc);
-    qv_fn_GenericVerbSub(proc, kVersionCheck, kVersionCarryOut, kVersionReport);
+    // A transcript starts with what the version action prints.
+    qv_fn_GenericVerbSub(proc, qv_rulebook::check_requesting_the_story_file_version,
+                         qv_rulebook::carry_out_requesting_the_story_file_version,
+                         qv_rulebook::report_requesting_the_story_file_version);
     return 1;
 }
 
@@ -173,29 +140,29 @@ int32_t qv_ifn_SWITCH_TRANSCRIPT_OFF_R(qv_process* proc) {
 }
 
 int32_t qv_ifn_QUIT_THE_GAME_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
-    return response_routine(proc, letter, v1, v2, {kQuitA});
+    return response_routine(proc, letter, v1, v2, {qv_response::QUIT_THE_GAME_R_A});
 }
 
 int32_t qv_ifn_SAVE_THE_GAME_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
-    return response_routine(proc, letter, v1, v2, {kSaveA, kSaveB});
+    return response_routine(proc, letter, v1, v2, {qv_response::SAVE_THE_GAME_R_A, qv_response::SAVE_THE_GAME_R_B});
 }
 
 int32_t qv_ifn_RESTORE_THE_GAME_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
-    return response_routine(proc, letter, v1, v2, {kRestoreA, kRestoreB});
+    return response_routine(proc, letter, v1, v2, {qv_response::RESTORE_THE_GAME_R_A, qv_response::RESTORE_THE_GAME_R_B});
 }
 
 int32_t qv_ifn_RESTART_THE_GAME_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
-    return response_routine(proc, letter, v1, v2, {kRestartA, kRestartB});
+    return response_routine(proc, letter, v1, v2, {qv_response::RESTART_THE_GAME_R_A, qv_response::RESTART_THE_GAME_R_B});
 }
 
 int32_t qv_ifn_VERIFY_THE_STORY_FILE_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
-    return response_routine(proc, letter, v1, v2, {kVerifyA, kVerifyB});
+    return response_routine(proc, letter, v1, v2, {qv_response::VERIFY_THE_STORY_FILE_R_A, qv_response::VERIFY_THE_STORY_FILE_R_B});
 }
 
 int32_t qv_ifn_SWITCH_TRANSCRIPT_ON_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
-    return response_routine(proc, letter, v1, v2, {kTranscriptOnA, kTranscriptOnB, kTranscriptOnC});
+    return response_routine(proc, letter, v1, v2, {qv_response::SWITCH_TRANSCRIPT_ON_R_A, qv_response::SWITCH_TRANSCRIPT_ON_R_B, qv_response::SWITCH_TRANSCRIPT_ON_R_C});
 }
 
 int32_t qv_ifn_SWITCH_TRANSCRIPT_OFF_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
-    return response_routine(proc, letter, v1, v2, {kTranscriptOffA, kTranscriptOffB, kTranscriptOffC});
+    return response_routine(proc, letter, v1, v2, {qv_response::SWITCH_TRANSCRIPT_OFF_R_A, qv_response::SWITCH_TRANSCRIPT_OFF_R_B, qv_response::SWITCH_TRANSCRIPT_OFF_R_C});
 }

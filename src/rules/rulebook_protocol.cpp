@@ -1,6 +1,7 @@
 // The rulebook protocol shared by every rulebook routine: breaks between rules,
 // tracing lines, the ending-state stop and the reading of decision codes, in the
 // one loop that runs every declared rulebook.
+#include "io/print.h"
 #include "qv_names.h"
 #include "qv_routines.h"
 #include "rules/rulebooks.h"
@@ -9,7 +10,7 @@
 
 void qv_rulebook_break_test(qv_process* proc, int32_t no_break) {
     if (qv_read_variable(proc, qv_var::paragraph_printed) == 0 || no_break != 0) return;
-    if ((qv_read_variable(proc, qv_var::paragraph_flags) & QV_PARA_NO_RULEBOOK_BREAKS) != 0) return;
+    if ((qv_read_variable(proc, qv_var::paragraph_flags) & qv_para::no_rulebook_breaks) != 0) return;
     qv_fn_DivideParagraphPoint(proc);
 }
 
@@ -29,7 +30,8 @@ bool action_matches(qv_process* proc, const qv_rule_step& step) {
 
 }  // namespace
 
-int32_t qv_follow_rules(qv_process* proc, const qv_rulebook& book, int32_t no_break, qv_rule_caller call) {
+int32_t qv_follow_rules(qv_process* proc, const qv_declared_rulebook& book, int32_t no_break,
+                        qv_rule_caller call) {
     if (call == nullptr) call = call_rule;
     const bool restore = (book.flags & QV_RULEBOOK_RESTORES_PARAMETER) != 0;
     const bool break_first = (book.flags & QV_RULEBOOK_BREAKS_BEFORE_ACTION_TEST) != 0;

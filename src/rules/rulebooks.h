@@ -4,20 +4,21 @@
 
 #include <cstdint>
 
+#include "qv_names.h"
 #include "qv_routines.h"
+#include "qv_rulebooks.h"
 #include "runtime/process.h"
+
+// Outcomes in word 0 of latest_rule_result.
+constexpr int32_t QV_OUTCOME_NONE = 0;
+constexpr int32_t QV_OUTCOME_SUCCESS = 1;
+constexpr int32_t QV_OUTCOME_FAILURE = 2;
 
 // Decision codes of rule routines.
 constexpr int32_t QV_RULE_NO_DECISION = 0;
 constexpr int32_t QV_RULE_DECIDED_INSIDE = 2;
 
-constexpr int32_t QV_LAST_RULEBOOK = 550;
 constexpr int32_t QV_EMPTY_RULEBOOK_ID = qv_id_EMPTY_RULEBOOK;
-constexpr int32_t QV_PARA_NO_RULEBOOK_BREAKS = 8;
-
-// Rulebooks named by more than one file.
-constexpr int32_t QV_RULEBOOK_SCENE_CHANGING = 12;
-constexpr int32_t QV_RULEBOOK_SPECIFIC_ACTION = 20;
 
 // The action of a step that is tried for every action.
 constexpr int32_t QV_EVERY_ACTION = -1;
@@ -46,7 +47,7 @@ enum : int32_t {
 };
 
 // A rulebook with rules, as declared in data/rules/rulebooks.list.
-struct qv_rulebook {
+struct qv_declared_rulebook {
     int32_t id;
     int32_t routine;
     const char* name;
@@ -55,16 +56,27 @@ struct qv_rulebook {
     int32_t count;
 };
 
+// The check rulebook of action `action`, a standard action or one of the story's own;
+// its carry-out and report rulebooks follow it. Each run of actions has its three
+// rulebooks in action order: the standard actions' from taking inventory's, the
+// story's from asking for help's.
+constexpr int32_t qv_check_rulebook(int32_t action) {
+    return action < qv_action::asking_for_help
+               ? qv_rulebook::check_taking_inventory + 3 * (action - qv_action::taking_inventory)
+               : qv_rulebook::check_asking_for_help + 3 * (action - qv_action::asking_for_help);
+}
+
 // How a rule is called: by its function id with no arguments (tests may watch).
 using qv_rule_caller = int32_t (*)(qv_process* proc, int32_t rule);
 
 // The declared rulebook `id`, or nullptr for an empty or unknown one.
-const qv_rulebook* qv_rulebook_of(int32_t id);
+const qv_declared_rulebook* qv_rulebook_of(int32_t id);
 
 // The follow of every rulebook routine: the rules in order, with the ending-state
 // stop, the paragraph breaks between rules, the parameter put back, the tracing
 // lines and the action tests; 0, the deciding rule, or deciding_rule for code 2.
-int32_t qv_follow_rules(qv_process* proc, const qv_rulebook& book, int32_t no_break, qv_rule_caller call = nullptr);
+int32_t qv_follow_rules(qv_process* proc, const qv_declared_rulebook& book, int32_t no_break,
+                        qv_rule_caller call = nullptr);
 
 // The paragraph break due before a rule: made when text was printed since the last
 // break, unless the no-break flag or para_no_rulebook_breaks says otherwise.

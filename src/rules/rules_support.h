@@ -8,43 +8,25 @@
 
 #include "qv_names.h"
 #include "io/glk_call.h"
+#include "io/glk_codes.h"
 #include "io/print.h"
 #include "qv_routines.h"
+#include "qv_responses.h"
+#include "qv_rulebooks.h"
+#include "rules/rulebooks.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 
 namespace qv_rules {
 
-// Rulebook ids.
-constexpr int32_t kRbWhenPlayBegins = 13;
-constexpr int32_t kRbEveryTurn = 17;
-constexpr int32_t kRbActionProcessing = 18;
-constexpr int32_t kRbSettingActionVariables = 19;
-constexpr int32_t kRbSpecificActionProcessing = 20;
-constexpr int32_t kRbPlayersActionAwareness = 21;
-constexpr int32_t kRbVisibility = 25;
-constexpr int32_t kRbPersuasion = 26;
-constexpr int32_t kRbUnsuccessfulAttemptBy = 27;
-constexpr int32_t kRbBefore = 28;
-constexpr int32_t kRbInstead = 29;
-constexpr int32_t kRbAfter = 32;
-constexpr int32_t kRbMultipleActionProcessing = 35;
-
 // Action ids.
 constexpr int32_t kFirstFakeAction = 4096;
 
-// Outcomes in word 0 of the latest rule result.
-constexpr int32_t kOutcomeNone = 0;
-constexpr int32_t kOutcomeSuccess = 1;
-constexpr int32_t kOutcomeFailure = 2;
-
-// Glk.
-constexpr int32_t kGlkSetStyle = 0x86;
-constexpr int32_t kStyleNormal = 0;
-constexpr int32_t kStyleHeader = 3;
-constexpr int32_t kStyleSubheader = 4;
-constexpr int32_t kStyleAlert = 5;
-constexpr int32_t kStyleNote = 6;
+// Look modes (look_mode): room descriptions abbreviated on later visits, never, or
+// always.
+constexpr int32_t kLookSometimesAbbreviated = 1;
+constexpr int32_t kLookUnabbreviated = 2;
+constexpr int32_t kLookAbbreviated = 3;
 
 // Calls routine `id` with any number of arguments up to the dispatcher's ten.
 inline int32_t call(qv_process* proc, int32_t id, std::initializer_list<int32_t> args) {
@@ -65,7 +47,7 @@ inline int32_t follow(qv_process* proc, int32_t rulebook, int32_t parameter = 0,
 
 inline void new_line(qv_process* proc) { qv_print_char(proc, 10); }
 
-inline void set_style(qv_process* proc, int32_t style) { qv_call_glk_no_result(proc, kGlkSetStyle, {style}); }
+inline void set_style(qv_process* proc, int32_t style) { qv_call_glk_no_result(proc, qv_glk::set_style, {style}); }
 
 // The rule-tracing line of rule `rule`, when rule tracing is on.
 inline void trace_rule(qv_process* proc, int32_t rule) {

@@ -2,6 +2,7 @@
 // and the scene description text rule of the When scene begins rulebook.
 #include "rules/rules_support.h"
 #include "runtime/properties.h"
+#include "runtime/problems.h"
 #include "values/kinds.h"
 #include "qv_names.h"
 
@@ -9,15 +10,11 @@ using namespace qv_rules;
 
 namespace {
 
-constexpr int32_t kEmptyTextValue = 22628;
-constexpr int32_t kRtpPropertyWithoutValue = 11;
-constexpr int32_t kParagraphContentExpected = 16;
-
 int32_t set_recurring(qv_process* proc, int32_t s, int32_t value) {
     const int32_t holder = qv_read_word(proc, qv_addr::kind_property_holders, qv_kind::scene);
     const int32_t scenes = qv_read_word(proc, qv_addr::kind_value_counts, qv_kind::scene);
     if (s < 1 || s > scenes || qv_provides(proc, holder, qv_prop::recurring) == 0) {
-        qv_fn_RunTimeProblem(proc, kRtpPropertyWithoutValue, s, qv_prop::recurring, 0, 0, 0);
+        qv_fn_RunTimeProblem(proc, qv_problem::property_never_given, s, qv_prop::recurring, 0, 0, 0);
         return 1;
     }
     qv_write_gprop_value(proc, qv_kind::scene, s, qv_prop::recurring, value);
@@ -37,9 +34,9 @@ int32_t qv_ifn_call_U1025(qv_process* proc) {
     const int32_t s = var(proc, qv_var::rulebook_parameter);
     trace_rule(proc, qv_id_call_U1025);
     const int32_t description = qv_fn_GProperty(proc, qv_kind::scene, s, qv_prop::description, 0);
-    if (qv_fn_BlkValueCompare(proc, description, kEmptyTextValue) == 0) return 0;
+    if (qv_fn_BlkValueCompare(proc, description, qv_addr::text_empty_scene_description) == 0) return 0;
     set_var(proc, qv_var::paragraph_printed, 1);
-    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~kParagraphContentExpected);
+    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~qv_para::content_expected);
     const int32_t saved_self = var(proc, qv_var::self);
     set_var(proc, qv_var::self, s);
     say_value(proc, description);

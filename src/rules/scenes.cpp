@@ -9,20 +9,14 @@
 #include "runtime/memory.h"
 #include "runtime/opcodes.h"
 #include "runtime/properties.h"
+#include "runtime/problems.h"
 #include "values/kinds.h"
 #include "values/property_values.h"
 
 namespace {
 
-constexpr int32_t kWhenSceneBeginsRulebook = 15;
-constexpr int32_t kWhenSceneEndsRulebook = 16;
-constexpr int32_t kWhenEntireGameBeginsRulebook = 36;
-constexpr int32_t kWhenEntireGameEndsRulebook = 37;
 constexpr int32_t kEntireGame = 1;
 constexpr int32_t kMaximumChangeCalls = 22;
-constexpr int32_t kMinutesPerDay = 1440;
-constexpr int32_t kProblemNotStarted = 55;
-constexpr int32_t kProblemNotEnded = 56;
 
 constexpr int32_t kStatusNotYet = 0;
 constexpr int32_t kStatusHappening = 1;
@@ -64,8 +58,8 @@ int32_t qv_ifn_call_U352(qv_process* proc) {
         trace_scene(proc, "[Scene 'Entire Game' ends]\n");
         const int32_t recurring = qv_fn_GProperty(proc, qv_kind::scene, kEntireGame, qv_prop::recurring, 0);
         set_scene_word(proc, qv_addr::scene_status, kEntireGame, recurring != 0 ? kStatusNotYet : kStatusEnded);
-        qv_fn_FollowRulebook(proc, kWhenEntireGameEndsRulebook, 0, 0);
-        qv_fn_FollowRulebook(proc, kWhenSceneEndsRulebook, kEntireGame, 0);
+        qv_fn_FollowRulebook(proc, qv_rulebook::when_entire_game_ends, 0, 0);
+        qv_fn_FollowRulebook(proc, qv_rulebook::when_scene_ends, kEntireGame, 0);
         set_scene_word(proc, qv_addr::scene_ended_at, kEntireGame, var(proc, qv_var::time_of_day));
         set_scene_word(proc, qv_addr::scene_history, kEntireGame,
                        scene_word(proc, qv_addr::scene_history, kEntireGame) | kHistoryEnded);
@@ -75,8 +69,8 @@ int32_t qv_ifn_call_U352(qv_process* proc) {
     if (status == kStatusNotYet && ending == 0) {
         trace_scene(proc, "[Scene 'Entire Game' begins]\n");
         set_scene_word(proc, qv_addr::scene_status, kEntireGame, kStatusHappening);
-        qv_fn_FollowRulebook(proc, kWhenSceneBeginsRulebook, kEntireGame, 0);
-        qv_fn_FollowRulebook(proc, kWhenEntireGameBeginsRulebook, 0, 0);
+        qv_fn_FollowRulebook(proc, qv_rulebook::when_scene_begins, kEntireGame, 0);
+        qv_fn_FollowRulebook(proc, qv_rulebook::when_entire_game_begins, 0, 0);
         set_scene_word(proc, qv_addr::scene_started_at, kEntireGame, var(proc, qv_var::time_of_day));
         set_scene_word(proc, qv_addr::scene_history, kEntireGame,
                        scene_word(proc, qv_addr::scene_history, kEntireGame) | kHistoryBegun);
@@ -133,15 +127,15 @@ int32_t qv_ifn_SceneUtility(qv_process* proc, int32_t s, int32_t task) {
     if (s < 1) return 0;
     const int32_t history = scene_word(proc, qv_addr::scene_history, s);
     if (task == 1 || task == 2) {
-        if (history == 0) return qv_fn_RunTimeProblem(proc, kProblemNotStarted, s, 0, 0, 0, 0);
+        if (history == 0) return qv_fn_RunTimeProblem(proc, qv_problem::scene_not_started, s, 0, 0, 0, 0);
     } else if (history < kHistoryEnded) {
-        return qv_fn_RunTimeProblem(proc, kProblemNotEnded, s, 0, 0, 0, 0);
+        return qv_fn_RunTimeProblem(proc, qv_problem::scene_not_ended, s, 0, 0, 0, 0);
     }
     const int32_t now = var(proc, qv_var::time_of_day);
     switch (task) {
-        case 1: return qv_mod(proc, now - scene_word(proc, qv_addr::scene_started_at, s), kMinutesPerDay);
+        case 1: return qv_mod(proc, now - scene_word(proc, qv_addr::scene_started_at, s), QV_MINUTES_PER_DAY);
         case 2: return scene_word(proc, qv_addr::scene_started_at, s);
-        case 3: return qv_mod(proc, now - scene_word(proc, qv_addr::scene_ended_at, s), kMinutesPerDay);
+        case 3: return qv_mod(proc, now - scene_word(proc, qv_addr::scene_ended_at, s), QV_MINUTES_PER_DAY);
         case 4: return scene_word(proc, qv_addr::scene_ended_at, s);
         default: return 1;
     }

@@ -1,5 +1,6 @@
 // Telling the player, at the end of a turn, that the score has changed.
 #include "rules/rules_support.h"
+#include "io/glk_codes.h"
 
 using namespace qv_rules;
 
@@ -7,7 +8,7 @@ namespace {
 
 void give_notice(qv_process* proc) {
     divide_paragraph(proc);
-    set_style(proc, kStyleNote);
+    set_style(proc, qv_glk::style_note);
     const int32_t d = static_cast<int32_t>(static_cast<uint32_t>(var(proc, qv_var::score)) -
                                            static_cast<uint32_t>(var(proc, qv_var::last_score)));
     if (d > 0)
@@ -15,7 +16,7 @@ void give_notice(qv_process* proc) {
     else if (d < 0)
         qv_fn_ANNOUNCE_SCORE_RM(proc, 'E', static_cast<int32_t>(0u - static_cast<uint32_t>(d)));
     new_line(proc);
-    set_style(proc, kStyleNormal);
+    set_style(proc, qv_glk::style_normal);
 }
 
 }  // namespace

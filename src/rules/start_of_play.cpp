@@ -3,6 +3,7 @@
 #include "rules/rules_support.h"
 #include "runtime/objects.h"
 #include "qv_names.h"
+#include "io/glk_codes.h"
 
 using namespace qv_rules;
 
@@ -19,9 +20,6 @@ constexpr int32_t kStartPlaced = 4;
 constexpr int32_t kStoryTitle = qv_addr::banner_text_values;
 constexpr int32_t kStoryHeadline = qv_addr::banner_text_values + 8;
 constexpr int32_t kStoryAuthor = qv_addr::banner_text_values + 16;
-constexpr int32_t kToolchainVersionText = 1070;
-
-constexpr int32_t kParagraphContentExpected = 16;
 
 int32_t start_word(qv_process* proc, int32_t k) { return qv_read_word(proc, qv_addr::start_of_play_record, k); }
 
@@ -57,7 +55,7 @@ int32_t qv_ifn_POSITION_PLAYER_IN_MODEL_R(qv_process* proc) {
 int32_t qv_ifn_call_U997(qv_process* proc) {
     trace_rule(proc, qv_id_call_U997);
     set_var(proc, qv_var::paragraph_printed, 1);
-    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~kParagraphContentExpected);
+    set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~qv_para::content_expected);
     qv_fn_Banner(proc);
     return 0;
 }
@@ -72,9 +70,9 @@ int32_t qv_ifn_call_U998(qv_process* proc) {
 int32_t qv_ifn_Banner(qv_process* proc) {
     qv_fn_BeginActivity(proc, qv_activity::printing_the_banner_text, 0);
     if (qv_fn_ForActivity(proc, qv_activity::printing_the_banner_text, 0) == 0) {
-        set_style(proc, kStyleHeader);
+        set_style(proc, qv_glk::style_header);
         say_value(proc, kStoryTitle);
-        set_style(proc, kStyleNormal);
+        set_style(proc, qv_glk::style_normal);
         new_line(proc);
         say_value(proc, kStoryHeadline);
         qv_print_C_string(proc, " by ");
@@ -82,7 +80,7 @@ int32_t qv_ifn_Banner(qv_process* proc) {
         new_line(proc);
         qv_fn_VM_Describe_Release(proc);
         qv_print_C_string(proc, " / Vorlen 7 v");
-        qv_fn_PrintQWText(proc, kToolchainVersionText);
+        qv_fn_PrintQWText(proc, qv_text::toolchain_version);
         qv_print_C_string(proc, " / D");
         new_line(proc);
     }
@@ -94,7 +92,7 @@ int32_t qv_ifn_ANNOUNCE_STORY_FILE_VERSION_R(qv_process* proc) {
     if (var(proc, qv_var::actor) != var(proc, qv_var::player)) return 0;
     qv_fn_Banner(proc);
     qv_print_C_string(proc, "Vorlen 7 v");
-    qv_fn_PrintQWText(proc, kToolchainVersionText);
+    qv_fn_PrintQWText(proc, qv_text::toolchain_version);
     new_line(proc);
     qv_print_C_string(proc, "Identification number: ");
     const int32_t id = qv_addr::story_identifier;

@@ -7,21 +7,14 @@
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "runtime/opcodes.h"
+#include "runtime/problems.h"
+#include "values/kinds.h"
 
 namespace {
 
-constexpr int32_t kMinutesPerDay = 1440;
-constexpr int32_t kMinutesPerHalfDay = 720;
+constexpr int32_t kMinutesPerHalfDay = QV_MINUTES_PER_DAY / 2;
 constexpr int32_t kNoClock = -1;
 constexpr int32_t kDueWindow = 29;
-constexpr int32_t kProblemTooManyTimedEvents = 8;
-
-constexpr int32_t kTextPm = 1065;
-constexpr int32_t kTextAm = 1066;
-constexpr int32_t kTextPast = 1067;
-constexpr int32_t kTextTo = 1068;
-constexpr int32_t kDictionaryPm = 119656;  // the dictionary word "pm"
-constexpr int32_t kDictionaryAm = 112696;  // the dictionary word "am"
 
 void print_text(qv_process* proc, int32_t id) {
     const char* text = qv_texts[id - QV_FIRST_TEXT_ID];
@@ -56,7 +49,7 @@ int32_t qv_ifn_ADVANCE_TIME_R(qv_process* proc) {
             now += 1;
         }
     }
-    set_var(proc, qv_var::time_of_day, qv_mod(proc, now, kMinutesPerDay));
+    set_var(proc, qv_var::time_of_day, qv_mod(proc, now, QV_MINUTES_PER_DAY));
     return 0;
 }
 
@@ -70,7 +63,7 @@ int32_t qv_ifn_TIMED_EVENTS_R(qv_process* proc) {
             qv_write_word(proc, qv_addr::timed_event_times, i, ++t);
             due = t == 0;
         } else {
-            const int32_t d = qv_mod(proc, var(proc, qv_var::time_of_day) - t + kMinutesPerDay, kMinutesPerDay);
+            const int32_t d = qv_mod(proc, var(proc, qv_var::time_of_day) - t + QV_MINUTES_PER_DAY, QV_MINUTES_PER_DAY);
             due = d >= 0 && d <= kDueWindow;
         }
         if (due) {
@@ -90,7 +83,7 @@ int32_t qv_ifn_SetTimedEvent(qv_process* proc, int32_t rule, int32_t n, int32_t 
         if (held == 0 && first_free == 0) first_free = i;
     }
     if (chosen == 0) chosen = first_free;
-    if (chosen == 0) return qv_fn_RunTimeProblem(proc, kProblemTooManyTimedEvents, 0, 0, 0, 0, 0);
+    if (chosen == 0) return qv_fn_RunTimeProblem(proc, qv_problem::too_many_timed_events, 0, 0, 0, 0, 0);
     qv_write_word(proc, qv_addr::timed_event_rules, chosen, rule);
     qv_write_word(proc, qv_addr::timed_event_times, chosen, absolute != 0 ? n : -n);
     return 1;
@@ -101,10 +94,10 @@ int32_t qv_ifn_PrintTimeOfDay(qv_process* proc, int32_t t) {
         qv_print_C_string(proc, "<no time>");
         return 1;
     }
-    int32_t half = kTextAm;
+    int32_t half = qv_text::time_am;
     if (t > kMinutesPerHalfDay - 1) {
         t -= kMinutesPerHalfDay;
-        half = kTextPm;
+        half = qv_text::time_pm;
     }
     const int32_t hour = t / 60;
     const int32_t minute = t % 60;
@@ -126,12 +119,12 @@ int32_t qv_ifn_PrintTimeOfDayEnglish(qv_process* proc, int32_t t) {
         qv_print_C_string(proc, " o'clock");
         return 1;
     }
-    int32_t direction = kTextPast;
+    int32_t direction = qv_text::time_past;
     if (m > 30) {
         m = 60 - m;
         h = qv_mod(proc, h + 1, 12);
         if (h == 0) h = 12;
-        direction = kTextTo;
+        direction = qv_text::time_to;
     }
     if (m == 15) {
         qv_print_C_string(proc, "quarter");
@@ -153,7 +146,7 @@ int32_t qv_ifn_HoursMinsWordToTime(qv_process* proc, int32_t hour, int32_t minut
     int32_t x = 60 * hour + minute;
     if (hour >= 13) return x;
     x = qv_mod(proc, x, kMinutesPerHalfDay);
-    if (word == kDictionaryPm) return x + kMinutesPerHalfDay;
-    if (hour == 12 && word != kDictionaryAm) return x + kMinutesPerHalfDay;
+    if (word == qv_word::pm) return x + kMinutesPerHalfDay;
+    if (hour == 12 && word != qv_word::am) return x + kMinutesPerHalfDay;
     return x;
 }

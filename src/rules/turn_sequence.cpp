@@ -2,6 +2,7 @@
 // action-processing rulebooks and the note object acquisitions rule (the rulebooks
 // themselves are declared in data/rules/rulebooks.list).
 #include "qv_names.h"
+#include "rules/action_data.h"
 #include "qv_routines.h"
 #include "rules/rulebooks.h"
 #include "rules/rules_support.h"
@@ -12,26 +13,14 @@
 
 namespace {
 
-constexpr int32_t kAwarenessRulebook = 21;
-constexpr int32_t kBeforeRulebook = 28;
-constexpr int32_t kInsteadRulebook = 29;
-constexpr int32_t kAfterRulebook = 32;
-
-// Variables of the specific action-processing rulebook's frame.
-constexpr int32_t kInWorld = 0;
-constexpr int32_t kKeepingSilent = 1;
-constexpr int32_t kCarryOutRulebook = 3;
-constexpr int32_t kReportRulebook = 4;
-constexpr int32_t kWithinSight = 5;
-
 int32_t action_var(qv_process* proc, int32_t k) {
-    return qv_read_word(proc, qv_addr::memory_stack, qv_fn_MstVO(proc, QV_RULEBOOK_SPECIFIC_ACTION, k));
+    return qv_read_word(proc, qv_addr::memory_stack, qv_fn_MstVO(proc, qv_rulebook::specific_action_processing, k));
 }
 void set_action_var(qv_process* proc, int32_t k, int32_t v) {
-    qv_write_word(proc, qv_addr::memory_stack, qv_fn_MstVO(proc, QV_RULEBOOK_SPECIFIC_ACTION, k), v);
+    qv_write_word(proc, qv_addr::memory_stack, qv_fn_MstVO(proc, qv_rulebook::specific_action_processing, k), v);
 }
 
-bool outcome_is_success(qv_process* proc) { return qv_read_word(proc, qv_addr::latest_rule_result, 0) == 1; }
+bool outcome_is_success(qv_process* proc) { return qv_read_word(proc, qv_addr::latest_rule_result, 0) == QV_OUTCOME_SUCCESS; }
 
 }  // namespace
 
@@ -39,17 +28,17 @@ bool outcome_is_success(qv_process* proc) { return qv_read_word(proc, qv_addr::l
 
 // The every turn stage rule.
 int32_t qv_ifn_call_U999(qv_process* proc) {
-    return qv_follow_stage_rulebook(proc, qv_id_call_U999, qv_rules::kRbEveryTurn);
+    return qv_follow_stage_rulebook(proc, qv_id_call_U999, qv_rulebook::every_turn);
 }
 
 // A first turn sequence rule.
 int32_t qv_ifn_call_U1000(qv_process* proc) {
-    return qv_follow_stage_rulebook(proc, qv_id_call_U1000, QV_RULEBOOK_SCENE_CHANGING);
+    return qv_follow_stage_rulebook(proc, qv_id_call_U1000, qv_rulebook::scene_changing);
 }
 
 // A last turn sequence rule.
 int32_t qv_ifn_call_U1001(qv_process* proc) {
-    return qv_follow_stage_rulebook(proc, qv_id_call_U1001, QV_RULEBOOK_SCENE_CHANGING);
+    return qv_follow_stage_rulebook(proc, qv_id_call_U1001, qv_rulebook::scene_changing);
 }
 
 // Either/or flags that every object holds itself, set directly.
@@ -82,50 +71,50 @@ int32_t qv_ifn_call_U1005(qv_process* proc) {
 // The before stage rule.
 int32_t qv_ifn_call_U1009(qv_process* proc) {
     qv_trace_rule(proc, qv_id_call_U1009);
-    return qv_fn_FollowRulebook(proc, kBeforeRulebook, 0, 0) != 0 ? 1 : 0;
+    return qv_fn_FollowRulebook(proc, qv_rulebook::before, 0, 0) != 0 ? 1 : 0;
 }
 
 // The instead stage rule.
 int32_t qv_ifn_call_U1010(qv_process* proc) {
     qv_trace_rule(proc, qv_id_call_U1010);
-    return qv_fn_FollowRulebook(proc, kInsteadRulebook, 0, 0) != 0 ? 1 : 0;
+    return qv_fn_FollowRulebook(proc, qv_rulebook::instead, 0, 0) != 0 ? 1 : 0;
 }
 
 // The investigate player's awareness before action rule.
 int32_t qv_ifn_call_U1012(qv_process* proc) {
     qv_trace_rule(proc, qv_id_call_U1012);
-    qv_fn_FollowRulebook(proc, kAwarenessRulebook, 0, 0);
-    set_action_var(proc, kWithinSight, outcome_is_success(proc) ? 1 : 0);
+    qv_fn_FollowRulebook(proc, qv_rulebook::players_action_awareness, 0, 0);
+    set_action_var(proc, qv_specific_action::within_sight, outcome_is_success(proc) ? 1 : 0);
     return 0;
 }
 
 // The carry out stage rule.
 int32_t qv_ifn_call_U1014(qv_process* proc) {
     qv_trace_rule(proc, qv_id_call_U1014);
-    qv_fn_FollowRulebook(proc, action_var(proc, kCarryOutRulebook), 0, 0);
+    qv_fn_FollowRulebook(proc, action_var(proc, qv_specific_action::carry_out_rulebook), 0, 0);
     return 0;
 }
 
 // The after stage rule.
 int32_t qv_ifn_call_U1015(qv_process* proc) {
     qv_trace_rule(proc, qv_id_call_U1015);
-    if (action_var(proc, kInWorld) != 1) return 0;
-    return qv_fn_FollowRulebook(proc, kAfterRulebook, 0, 0) != 0 ? 1 : 0;
+    if (action_var(proc, qv_specific_action::in_world) != 1) return 0;
+    return qv_fn_FollowRulebook(proc, qv_rulebook::after, 0, 0) != 0 ? 1 : 0;
 }
 
 // The investigate player's awareness after action rule.
 int32_t qv_ifn_call_U1016(qv_process* proc) {
     qv_trace_rule(proc, qv_id_call_U1016);
-    if (action_var(proc, kWithinSight) != 0) return 0;
-    qv_fn_FollowRulebook(proc, kAwarenessRulebook, 0, 0);
-    if (outcome_is_success(proc)) set_action_var(proc, kWithinSight, 1);
+    if (action_var(proc, qv_specific_action::within_sight) != 0) return 0;
+    qv_fn_FollowRulebook(proc, qv_rulebook::players_action_awareness, 0, 0);
+    if (outcome_is_success(proc)) set_action_var(proc, qv_specific_action::within_sight, 1);
     return 0;
 }
 
 // The report stage rule.
 int32_t qv_ifn_call_U1017(qv_process* proc) {
     qv_trace_rule(proc, qv_id_call_U1017);
-    if (action_var(proc, kWithinSight) == 1 && action_var(proc, kKeepingSilent) == 0)
-        qv_fn_FollowRulebook(proc, action_var(proc, kReportRulebook), 0, 0);
+    if (action_var(proc, qv_specific_action::within_sight) == 1 && action_var(proc, qv_specific_action::keeping_silent) == 0)
+        qv_fn_FollowRulebook(proc, action_var(proc, qv_specific_action::report_rulebook), 0, 0);
     return 0;
 }

@@ -3,16 +3,14 @@
 #include "rules/resume_play.h"
 #include "rules/rules_support.h"
 #include "runtime/undo.h"
+#include "io/glk_codes.h"
 
 using namespace qv_rules;
 
 namespace {
 
-// The value of response 100 (letter A of the immediately undo rule); B to F follow
-// every 16 bytes.
-constexpr int32_t kImmediatelyUndoA = 22020;
-
-constexpr int32_t at(int32_t k) { return kImmediatelyUndoA + 16 * k; }
+// The value of the immediately undo rule's response A; B to F follow every 16 bytes.
+constexpr int32_t at(int32_t k) { return qv_response::IMMEDIATELY_UNDO_R_A + 16 * k; }
 
 void refuse(qv_process* proc, int32_t letter) {
     qv_fn_IMMEDIATELY_UNDO_RM(proc, letter, 0, 0);
@@ -43,10 +41,10 @@ int32_t qv_ifn_VM_Undo(qv_process* proc) {
 
 int32_t qv_ifn_DealWithUndo(qv_process* proc) {
     qv_fn_VM_RestoreWindowColours(proc);
-    set_style(proc, kStyleSubheader);
+    set_style(proc, qv_glk::style_subheader);
     qv_fn_SL_Location(proc);
     new_line(proc);
-    set_style(proc, kStyleNormal);
+    set_style(proc, qv_glk::style_normal);
     qv_fn_IMMEDIATELY_UNDO_RM(proc, 'E', 0, 0);
     new_line(proc);
     return 1;

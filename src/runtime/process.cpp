@@ -9,14 +9,12 @@
 #include "runtime/memory.h"
 #include "runtime/run_parts.h"
 #include "runtime/undo.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 
 namespace {
 
-constexpr int32_t kReleaseAddress = 52;       // 16-bit release number
-constexpr int32_t kSerialAddress = 54;        // six characters of the serial code
 constexpr int32_t kReleaseNumber = 1;
-constexpr int32_t kSerialTextId = 1072;       // "220505"
 
 }  // namespace
 
@@ -118,11 +116,11 @@ void qv_initialise_memory_and_stack(qv_process* proc) {
     }
     auto* image = static_cast<uint8_t*>(qv_calloc(proc, QV_MEMORY_SIZE, 1));
     std::memcpy(image, qv_parts.initial_memory, QV_MEMORY_SIZE);
-    image[kReleaseAddress] = uint8_t(kReleaseNumber >> 8);
-    image[kReleaseAddress + 1] = uint8_t(kReleaseNumber & 0xFF);
-    const char* serial = qv_parts.texts[kSerialTextId - QV_FIRST_TEXT_ID];
+    image[qv_addr::release_number] = uint8_t(kReleaseNumber >> 8);
+    image[qv_addr::release_number + 1] = uint8_t(kReleaseNumber & 0xFF);
+    const char* serial = qv_parts.texts[qv_text::serial_code - QV_FIRST_TEXT_ID];
     for (int i = 0; i < 6; ++i) {
-        image[kSerialAddress + i] = serial != nullptr ? uint8_t(serial[i]) : 0;
+        image[qv_addr::serial_code + i] = serial != nullptr ? uint8_t(serial[i]) : 0;
         if (serial != nullptr && serial[i] == 0) serial = nullptr;
     }
     s.memory = image;

@@ -11,8 +11,6 @@ struct qv_miniglk_data;
 
 constexpr int32_t QV_STACK_WORDS = 128;
 constexpr int32_t QV_SCRATCH_WORDS = 128;
-constexpr int32_t QV_OBJECT_SLOTS = 207;     // object ids 0 to 206
-constexpr int32_t QV_VARIABLE_COUNT = 274;
 constexpr int32_t QV_SNAPSHOT_COUNT = 10;
 constexpr int32_t QV_MEMORY_SIZE = qv_addr::image_size;
 

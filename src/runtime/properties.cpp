@@ -9,7 +9,6 @@ qv_property_slot qv_properties[QV_OBJECT_SLOTS];
 namespace {
 
 constexpr int32_t kFirstValueOffset = 2;        // value x of a kind is word x + 2 of an array
-constexpr int32_t kProvidedByEveryInstance = 2; // word 0 of a record marking such a property
 
 // The property number of record p: word 1, fetched with the range check.
 int32_t property_number(qv_process* proc, int32_t p) { return qv_read_word(proc, p, 1); }
@@ -105,7 +104,7 @@ int32_t qv_provides_gprop_inner(qv_process* proc, int32_t kind, int32_t x, int32
                                 int32_t counts, int32_t holders) {
     if (kind == object_kind) {
         if (!qv_is_object_id(x) || qv_metaclass_entry(x) != qv_obj::metaclass_object) return 0;
-        if (qv_read_word(proc, p, 0) == kProvidedByEveryInstance) return 1;
+        if (qv_read_word(proc, p, 0) == QV_PROVIDED_BY_EVERY_INSTANCE) return 1;
         return qv_provides(proc, x, p);
     }
     if (x < 1 || x > qv_read_word(proc, counts, kind)) return 0;

@@ -6,7 +6,9 @@
 
 #include "runtime/process.h"
 
-constexpr int32_t QV_LAST_PROPERTY_NUMBER = 150;
+// Word 0 of a property record that every instance of its owners provides.
+constexpr int32_t QV_PROVIDED_BY_EVERY_INSTANCE = 2;
+
 // One entry per property number in use: a table with room for numbers no property has
 // would only add resident memory (207 objects times 8 bytes per number).
 constexpr int32_t QV_PROPERTY_NUMBERS = QV_LAST_PROPERTY_NUMBER + 1;

@@ -29,7 +29,3 @@ struct qv_run_parts {
 };
 
 extern const qv_run_parts qv_parts;
-
-constexpr int32_t QV_FIRST_TEXT_ID = 207;
-constexpr int32_t QV_LAST_TEXT_ID = 1415;
-constexpr int32_t QV_LAST_OBJECT_ID = 206;

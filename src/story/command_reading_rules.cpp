@@ -3,25 +3,20 @@
 #include "qv_names.h"
 #include "story/story_objects.h"
 #include "story/story_rule_shape.h"
+#include "values/text_values.h"
 
 using namespace qv_story;
 
 namespace {
 
-constexpr int32_t kSearchRegex = 7;
-constexpr int32_t kTextBytes = 8;
+constexpr int32_t kTextBytes = 4 * QV_TEXT_SHORT_BLOCK_WORDS;
 // Two texts of two words each on the block-value stack.
-constexpr int32_t kTwoTextsWords = 4;
-
-// Constant texts of the object data pool.
-constexpr int32_t kTextStand = 42680;          // "stand."
-constexpr int32_t kPatternOpenBracket = 42840;  // \(
-constexpr int32_t kPatternCloseBracket = 42848; // \)
+constexpr int32_t kTwoTextsWords = 2 * QV_TEXT_SHORT_BLOCK_WORDS;
 
 // Whether the command, cast into `text`, holds a match of `pattern`.
 bool command_matches(qv_process* proc, int32_t text, int32_t pattern) {
     qv_fn_BlkValueCast(proc, text, qv_kind::snippet, var(proc, qv_var::command_snippet));
-    return qv_fn_TEXT_TY_Replace_RE(proc, kSearchRegex, text, pattern, 0, 0, 0) != 0;
+    return qv_fn_TEXT_TY_Replace_RE(proc, QV_BLOB_REGEXP, text, pattern, 0, 0, 0) != 0;
 }
 
 }  // namespace
@@ -33,7 +28,7 @@ int32_t qv_ifn_call_U2476(qv_process* proc) {
     const int32_t snippet = var(proc, qv_var::command_snippet);
     if (qv_fn_Consult_Grammar9(proc, snippet / 100, snippet % 100) == -1) return 0;
     if (qv_read_prop_value(proc, player(proc), qv_prop::posture) != kProne) return 0;
-    qv_fn_SpliceSnippet(proc, snippet, kTextStand);
+    qv_fn_SpliceSnippet(proc, snippet, qv_addr::text_stand);
     return 0;
 }
 
@@ -54,8 +49,8 @@ int32_t qv_ifn_call_U2976(qv_process* proc) {
 int32_t qv_ifn_kernel1_U13(qv_process* proc) {
     applies(proc, qv_id_call_U2976);
     const int32_t first = shell_text(proc);
-    if (!command_matches(proc, first, kPatternOpenBracket) &&
-        !command_matches(proc, first + kTextBytes, kPatternCloseBracket))
+    if (!command_matches(proc, first, qv_addr::text_pattern_open_bracket) &&
+        !command_matches(proc, first + kTextBytes, qv_addr::text_pattern_close_bracket))
         return 0;
     say(proc, "Try typing that without the brackets.");
     line_break(proc);

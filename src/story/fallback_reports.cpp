@@ -13,7 +13,7 @@ constexpr const char* kFailed = "That failed.";
 
 // Prints the text and a line break for the player's action; decides the rulebook.
 int32_t fallback(qv_process* proc, int32_t rule, const char* text) {
-    if (!guard(proc, rule, var(proc, qv_var::actor) == var(proc, qv_var::player), wrong_actor)) return 0;
+    if (!guard(proc, rule, var(proc, qv_var::actor) == var(proc, qv_var::player), qv_trace::wrong_actor)) return 0;
     applies(proc, rule);
     say(proc, text);
     line_break(proc);

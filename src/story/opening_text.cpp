@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr int32_t kStyleSelector = 2;
-constexpr int32_t kBold = 1;
-
 // The story's line break: the say step and a new line.
 void say_line_break(qv_process* proc) { qv_say_literal(proc, "\n"); }
 
@@ -97,7 +94,7 @@ int32_t qv_ifn_call_U2419(qv_process* proc) {
     qv_trace_rule(proc, qv_id_call_U2419);
     qv_say_step(proc);
     qv_say_step(proc);
-    qv_styling(proc, kStyleSelector, kBold);
+    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_BOLD);
     qv_say_step(proc);
     qv_print_C_string(proc, kOpening);
     qv_print_C_string(proc, "\n");
@@ -115,19 +112,19 @@ struct qv_story_reply {
 
 constexpr int32_t kPlainReply = qv_addr::text_story_replies;
 constexpr qv_story_reply kStoryReplies[] = {
-    {150, kPlainReply},        // print empty inventory rule A
-    {71, 21564},               // parser error internal rule X: the empty command
-    {369, kPlainReply + 8},    // block waking up rule A
-    {392, kPlainReply + 16},   // block sleeping rule A
-    {382, kPlainReply + 24},   // block saying sorry rule A
-    {61, kPlainReply + 32},    // parser error internal rule N: not a known verb
-    {124, 22444},              // announce the score rule D: the score has risen
-    {125, 22452},              // announce the score rule E: the score has fallen
-    {325, kPlainReply + 40},   // block attacking rule A
-    {162, kPlainReply + 48},   // can't take what's fixed in place rule A
-    {323, kPlainReply + 56},   // futile to throw things at inanimate objects rule A
-    {100, 22116},              // immediately undo rule A
-    {121, 22460},              // announce the score rule A: the SCORE command
+    {150, kPlainReply},                       // print empty inventory rule A
+    {71, qv_addr::text_reply_empty_command},  // parser error internal rule X: the empty command
+    {369, kPlainReply + 8},                   // block waking up rule A
+    {392, kPlainReply + 16},                  // block sleeping rule A
+    {382, kPlainReply + 24},                  // block saying sorry rule A
+    {61, kPlainReply + 32},                   // parser error internal rule N: not a known verb
+    {124, qv_addr::text_reply_score_risen},   // announce the score rule D: the score has risen
+    {125, qv_addr::text_reply_score_fallen},  // announce the score rule E: the score has fallen
+    {325, kPlainReply + 40},                  // block attacking rule A
+    {162, kPlainReply + 48},                  // can't take what's fixed in place rule A
+    {323, kPlainReply + 56},                  // futile to throw things at inanimate objects rule A
+    {100, qv_addr::text_reply_undo},          // immediately undo rule A
+    {121, qv_addr::text_reply_score},         // announce the score rule A: the SCORE command
 };
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/objects.h"
-#include "story/story_actions.h"
 #include "story/story_objects.h"
 #include "story/story_rule_forms.h"
 
@@ -46,7 +45,7 @@ int32_t take_cryptid_photo(qv_process* proc, int32_t rule, const qv_cryptid_phot
 }
 
 int32_t cryptid_rule(qv_process* proc, int32_t rule, const qv_cryptid_photo& c) {
-    if (!guard(proc, rule, players_action_on(proc, qv_action::photographing, c.cryptid), wrong_action)) return 0;
+    if (!guard(proc, rule, players_action_on(proc, qv_action::photographing, c.cryptid), qv_trace::wrong_action)) return 0;
     return take_cryptid_photo(proc, rule, c);
 }
 
@@ -54,7 +53,7 @@ int32_t cryptid_rule(qv_process* proc, int32_t rule, const qv_cryptid_photo& c) 
 // to roman before its last wait and has no wait after the loudspeaker turns off.
 int32_t speech(qv_process* proc, int32_t rule, int32_t action, const char* const (&paragraphs)[4], bool beaver,
                bool last) {
-    if (!guard(proc, rule, players_action(proc, action), wrong_action)) return 0;
+    if (!guard(proc, rule, players_action(proc, action), qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     mark_printed(proc);
     line_break(proc);
@@ -123,7 +122,7 @@ int32_t qv_ifn_call_U2510(qv_process* proc) {
         holds = prop(proc, qv_obj::lake, qv_prop::empty) != 0 ||
                 qv_fn_ContainerOf(proc, qv_obj::brackwater_beaver) != qv_obj::lake;
     }
-    if (!guard(proc, rule, holds, wrong_action)) return 0;
+    if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
     return take_cryptid_photo(proc, rule, kBeaver);
 }
 
@@ -156,7 +155,7 @@ int32_t qv_ifn_call_U2533(qv_process* proc) {
     const int32_t rule = qv_id_call_U2533;
     const bool holds = players_action(proc, qv_action::photographing) &&
                        qv_ofclass(proc, var(proc, qv_var::noun), qv_class::thing) != 0;
-    if (!guard(proc, rule, holds, wrong_action)) return 0;
+    if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     say_line(proc,
              "The camera flashes and a photograph reels out. It's not much use to you, so you let it flutter "
@@ -167,7 +166,7 @@ int32_t qv_ifn_call_U2533(qv_process* proc) {
 // Instead of photographing-none.
 int32_t qv_ifn_call_U2534(qv_process* proc) {
     const int32_t rule = qv_id_call_U2534;
-    if (!guard(proc, rule, players_action(proc, qv_action::photographing_none), wrong_action)) return 0;
+    if (!guard(proc, rule, players_action(proc, qv_action::photographing_none), qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     say(proc, "You have to say what you want to take a photograph of.");
     paragraph_break(proc);

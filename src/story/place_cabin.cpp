@@ -11,7 +11,6 @@ namespace {
 
 constexpr int32_t kEndingFinal = 3;
 
-
 bool in_cabin(qv_process* proc, int32_t person) { return container_of(proc, person) == qv_obj::cabin; }
 bool player_in_car(qv_process* proc) { return container_of(proc, player(proc)) == qv_obj::car; }
 
@@ -28,10 +27,10 @@ bool going_down_from_cabin(qv_process* proc) {
 // A paragraph in bold type ended by a new line, then roman again.
 void say_bold_line(qv_process* proc, const char* text) {
     mark_printed(proc);
-    style(proc, kBold);
+    style(proc, QV_TYPE_BOLD);
     say_line(proc, text);
     mark_printed(proc);
-    style(proc, kRoman);
+    style(proc, QV_TYPE_ROMAN);
 }
 
 constexpr const char* kInControl = "Tobrin is in control now. The button is out of your hands.";
@@ -60,7 +59,7 @@ int32_t confession(qv_process* proc) {
     line_break(proc);
     line_break(proc);
     mark_printed(proc);
-    style(proc, kBold);
+    style(proc, QV_TYPE_BOLD);
     say_line(proc,
              "So you've found my secret. All of it -- every sighting, every blurry photo, every disclosure -- was "
              "my own doing.");
@@ -70,7 +69,7 @@ int32_t confession(qv_process* proc) {
         say_line(proc, paragraph);
     }
     mark_printed(proc);
-    style(proc, kRoman);
+    style(proc, QV_TYPE_ROMAN);
     line_break(proc);
     say_line(proc, "He gestures at a broadcast button.");
     return fail(proc);
@@ -130,7 +129,7 @@ int32_t drive_away(qv_process* proc) {
     key_wait(proc);
     line_break(proc);
     mark_printed(proc);
-    style(proc, kBold);
+    style(proc, QV_TYPE_BOLD);
     say_line(proc,
              "\"Let's call it a draw,\" says Woolgrim Senior. \"There are other parks to live in, and other media "
              "to commandeer for my kind.\"");
@@ -296,13 +295,13 @@ int32_t qv_ifn_call_U2908(qv_process* proc) {
 
 // Every turn while Tobrin is blinded and the player is not in the car.
 int32_t qv_ifn_call_U2909(qv_process* proc) {
-    if (!blinded(proc, qv_obj::tobrin_quillane) || player_in_car(proc)) return not_applicable(proc, qv_id_call_U2909, kReasonContext);
+    if (!blinded(proc, qv_obj::tobrin_quillane) || player_in_car(proc)) return not_applicable(proc, qv_id_call_U2909, qv_trace::wrong_context);
     applies(proc, qv_id_call_U2909);
     mark_printed(proc);
-    style(proc, kItalic);
+    style(proc, QV_TYPE_ITALIC);
     say_line(proc, "Tobrin is out of the picture. You need to get out of the park.");
     mark_printed(proc);
-    style(proc, kRoman);
+    style(proc, QV_TYPE_ROMAN);
     return 0;
 }
 

@@ -15,12 +15,12 @@ int32_t qv_ifn_call_U2542(qv_process* proc) {
     new_line(proc);
     new_line(proc);
     mark_printed(proc);
-    style(proc, kItalic);
+    style(proc, QV_TYPE_ITALIC);
     say_line(proc,
              "The insides of things aren't always shown right away: to see what's in the car, enter it or "
              "search it.");
     mark_printed(proc);
-    style(proc, kRoman);
+    style(proc, QV_TYPE_ROMAN);
     return succeed(proc);
 }
 

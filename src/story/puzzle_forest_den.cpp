@@ -10,8 +10,6 @@ constexpr int32_t kAngleLeft = 1;
 constexpr int32_t kAngleRight = 2;
 constexpr int32_t kAngleNone = 3;
 
-constexpr int32_t kTextSufficientLight = 1388;
-
 bool photographing_reflector_at(qv_process* proc, int32_t angle) {
     return act(proc, qv_action::photographing, qv_obj::reflector) && get(proc, qv_obj::reflector, qv_prop::angle) == angle;
 }
@@ -27,11 +25,11 @@ bool wears_glove(qv_process* proc) { return wearer_of(proc, qv_obj::falconry_glo
 // Visibility rule when in darkness: the first map can be read in any darkness.
 int32_t qv_ifn_call_U2722(qv_process* proc) {
     if (var(proc, qv_var::visible_location) != qv_obj::darkness)
-        return not_applicable(proc, qv_id_call_U2722, kReasonContext);
+        return not_applicable(proc, qv_id_call_U2722, qv_trace::wrong_context);
     applies(proc, qv_id_call_U2722);
     if (!act(proc, qv_action::examining, qv_obj::first_map)) return 0;
     say_line(proc, "You have to squint in the darkness, but you manage to read the map.");
-    qv_fn_RecordRuleOutcome(proc, 2, qv_kind::rulebook_outcome, kTextSufficientLight);
+    qv_fn_RecordRuleOutcome(proc, 2, qv_kind::rulebook_outcome, qv_text::sufficient_light);
     return 1;
 }
 
@@ -84,7 +82,7 @@ int32_t qv_ifn_call_U2742(qv_process* proc) {
 int32_t qv_ifn_call_U2743(qv_process* proc) {
     if (!act(proc, qv_action::turning, qv_obj::reflector)) return not_applicable(proc, qv_id_call_U2743);
     condition_self(proc);
-    if (get(proc, qv_obj::reflector, qv_prop::angle) == kAngleRight) return not_applicable(proc, qv_id_call_U2743, kReasonContext);
+    if (get(proc, qv_obj::reflector, qv_prop::angle) == kAngleRight) return not_applicable(proc, qv_id_call_U2743, qv_trace::wrong_context);
     applies_to_noun(proc, qv_id_call_U2743);
     set(proc, qv_obj::reflector, qv_prop::angle, kAngleRight);
     say_line(proc, "The reflector rotates in a half-circle; now it is turned toward the meadow.");
@@ -95,7 +93,7 @@ int32_t qv_ifn_call_U2743(qv_process* proc) {
 int32_t qv_ifn_call_U2744(qv_process* proc) {
     if (!act(proc, qv_action::turning, qv_obj::reflector)) return not_applicable(proc, qv_id_call_U2744);
     condition_self(proc);
-    if (get(proc, qv_obj::reflector, qv_prop::angle) == kAngleLeft) return not_applicable(proc, qv_id_call_U2744, kReasonContext);
+    if (get(proc, qv_obj::reflector, qv_prop::angle) == kAngleLeft) return not_applicable(proc, qv_id_call_U2744, qv_trace::wrong_context);
     applies_to_noun(proc, qv_id_call_U2744);
     set(proc, qv_obj::reflector, qv_prop::angle, kAngleLeft);
     say_line(proc, "The reflector rotates in a half-circle; now it is turned toward the den.");
@@ -139,7 +137,7 @@ int32_t qv_ifn_call_U2750(qv_process* proc) {
     if (!act(proc, qv_action::eating, qv_obj::emetics)) return not_applicable(proc, qv_id_call_U2750);
     condition_self(proc);
     if (container_of(proc, qv_obj::peanut_butter_sandwich) != qv_obj::stomach)
-        return not_applicable(proc, qv_id_call_U2750, kReasonContext);
+        return not_applicable(proc, qv_id_call_U2750, qv_trace::wrong_context);
     applies_to_noun(proc, qv_id_call_U2750);
     say_line(proc,
              "You pop a few of the pills (not all of them) and throw up the sandwich in a surprisingly wholesome "
@@ -211,7 +209,7 @@ int32_t qv_ifn_call_U2759(qv_process* proc) {
     if (!act(proc, qv_action::examining, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_call_U2759);
     condition_self(proc);
     if (holder_of(proc, qv_obj::flying_squirrel) != var(proc, qv_var::actor))
-        return not_applicable(proc, qv_id_call_U2759, kReasonContext);
+        return not_applicable(proc, qv_id_call_U2759, qv_trace::wrong_context);
     return report_with(proc, qv_id_call_U2759, "It's sitting on your glove, waiting for your command.");
 }
 
@@ -229,7 +227,7 @@ int32_t qv_ifn_call_U2760(qv_process* proc) {
 int32_t qv_ifn_call_U2761(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_call_U2761);
     condition_self(proc);
-    if (wears_glove(proc)) return not_applicable(proc, qv_id_call_U2761, kReasonContext);
+    if (wears_glove(proc)) return not_applicable(proc, qv_id_call_U2761, qv_trace::wrong_context);
     applies_to_noun(proc, qv_id_call_U2761);
     if (is(proc, qv_obj::flying_squirrel, qv_prop::friendly))
         say_line(proc, "The squirrel is no longer hostile, but you'll need to wear something before you handle it.");
@@ -242,7 +240,7 @@ int32_t qv_ifn_call_U2761(qv_process* proc) {
 int32_t qv_ifn_call_U2762(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_call_U2762);
     condition_self(proc);
-    if (!wears_glove(proc)) return not_applicable(proc, qv_id_call_U2762, kReasonContext);
+    if (!wears_glove(proc)) return not_applicable(proc, qv_id_call_U2762, qv_trace::wrong_context);
     applies_to_noun(proc, qv_id_call_U2762);
     if (is(proc, qv_obj::flying_squirrel, qv_prop::friendly)) {
         move_to(proc, qv_obj::flying_squirrel, player(proc));
@@ -279,7 +277,7 @@ int32_t qv_ifn_call_U2763(qv_process* proc) {
 int32_t qv_ifn_call_U2764(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::lavender_leaves)) return not_applicable(proc, qv_id_call_U2764);
     condition_self(proc);
-    if (container_of(proc, qv_obj::binnokite) != qv_obj::den) return not_applicable(proc, qv_id_call_U2764, kReasonContext);
+    if (container_of(proc, qv_obj::binnokite) != qv_obj::den) return not_applicable(proc, qv_id_call_U2764, qv_trace::wrong_context);
     return refuse(proc, qv_id_call_U2764,
                   "The Binnokite is lying on the bed of leaves. You can't take them now.");
 }
@@ -289,7 +287,7 @@ int32_t qv_ifn_call_U2765(qv_process* proc) {
     if (!players_action(proc, qv_action::photographing) || !is_a(proc, noun(proc), qv_class::thing))
         return not_applicable(proc, qv_id_call_U2765);
     condition_self(proc);
-    if (!in_dark_den(proc)) return not_applicable(proc, qv_id_call_U2765, kReasonContext);
+    if (!in_dark_den(proc)) return not_applicable(proc, qv_id_call_U2765, qv_trace::wrong_context);
     return redirect(proc, qv_id_call_U2765, qv_action::photographing_none);
 }
 
@@ -297,7 +295,7 @@ int32_t qv_ifn_call_U2765(qv_process* proc) {
 int32_t qv_ifn_call_U2766(qv_process* proc) {
     if (!players_action(proc, qv_action::photographing_none)) return not_applicable(proc, qv_id_call_U2766);
     condition_self(proc);
-    if (!in_dark_den(proc)) return not_applicable(proc, qv_id_call_U2766, kReasonContext);
+    if (!in_dark_den(proc)) return not_applicable(proc, qv_id_call_U2766, qv_trace::wrong_context);
     return refuse(proc, qv_id_call_U2766,
                   "The camera's flash would light up the room, but you can't see your camera in the dark. Maybe you "
                   "could aim the flash in here from the forest outside.");
@@ -306,7 +304,7 @@ int32_t qv_ifn_call_U2766(qv_process* proc) {
 // Every turn while the player is in the den holding the fireflies: the den is lit.
 int32_t qv_ifn_call_U2767(qv_process* proc) {
     if (here(proc) != qv_obj::den || holder_of(proc, qv_obj::fireflies) != player(proc))
-        return not_applicable(proc, qv_id_call_U2767, kReasonContext);
+        return not_applicable(proc, qv_id_call_U2767, qv_trace::wrong_context);
     applies(proc, qv_id_call_U2767);
     set(proc, qv_obj::den, qv_prop::lighted, 1);
     return 0;

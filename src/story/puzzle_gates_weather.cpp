@@ -1,17 +1,11 @@
 // The two gates around the workstation, the lever that unlocks them, and the
 // weather machine, which may be set to each climate once.
 #include "story/puzzle_common.h"
+#include "story/story_objects.h"
 
 using namespace qv_puzzle;
 
 namespace {
-
-constexpr int32_t kClimateSun = 1;
-constexpr int32_t kClimateRain = 2;
-constexpr int32_t kClimateSnow = 3;
-constexpr int32_t kClimateWind = 4;
-constexpr int32_t kClimateWindless = 5;
-constexpr int32_t kClimateFog = 6;
 
 // Going by the player to the workstation from `room`, standing in it directly,
 // while `gate` is locked.
@@ -29,7 +23,7 @@ bool going_to_workstation(qv_process* proc) {
 int32_t qv_ifn_call_U2703(qv_process* proc) {
     if (!act(proc, qv_action::opening, qv_obj::upper_gate)) return not_applicable(proc, qv_id_call_U2703);
     condition_self(proc);
-    if (!is(proc, qv_obj::upper_gate, qv_prop::locked)) return not_applicable(proc, qv_id_call_U2703, kReasonContext);
+    if (!is(proc, qv_obj::upper_gate, qv_prop::locked)) return not_applicable(proc, qv_id_call_U2703, qv_trace::wrong_context);
     return refuse(proc, qv_id_call_U2703, "It's locked, but there is a lever on it.");
 }
 
@@ -39,7 +33,7 @@ int32_t qv_ifn_call_U2704(qv_process* proc) {
     if (!going_to_workstation(proc)) return not_applicable(proc, qv_id_call_U2704);
     condition_self(proc);
     if (!blocked_towards_workstation(proc, qv_obj::plateau, qv_obj::lower_gate))
-        return not_applicable(proc, qv_id_call_U2704, kReasonContext);
+        return not_applicable(proc, qv_id_call_U2704, qv_trace::wrong_context);
     applies_to_noun(proc, qv_id_call_U2704);
     mark_printed(proc);
     int32_t saved = var(proc, qv_var::self);
@@ -51,7 +45,7 @@ int32_t qv_ifn_call_U2704(qv_process* proc) {
 
 // Check setting to: only the weather machine can be set.
 int32_t qv_ifn_call_U2705(qv_process* proc) {
-    if (var(proc, qv_var::actor) != player(proc)) return not_applicable(proc, qv_id_call_U2705, kReasonActor);
+    if (var(proc, qv_var::actor) != player(proc)) return not_applicable(proc, qv_id_call_U2705, qv_trace::wrong_actor);
     applies_to_noun(proc, qv_id_call_U2705);
     if (noun(proc) == qv_obj::weather_machine) return 0;
     mark_printed(proc);
@@ -95,7 +89,7 @@ int32_t qv_ifn_call_U2707(qv_process* proc) {
         return not_applicable(proc, qv_id_call_U2707);
     applies_to_noun(proc, qv_id_call_U2707);
     switch (get(proc, qv_obj::weather_machine, qv_prop::climate)) {
-        case kClimateSun:
+        case QV_CLIMATE_SUN:
             say_line(proc, "That's not something the machine can control.");
             empty_line(proc);
             if (!counted(proc, qv_obj::tent))
@@ -103,22 +97,22 @@ int32_t qv_ifn_call_U2707(qv_process* proc) {
             else
                 say_line(proc, "Besides, you've already slept until evening and the sun is no longer in the sky.");
             break;
-        case kClimateRain:
+        case QV_CLIMATE_RAIN:
             say_line(proc, "It begins raining. Rain has no effect on your visibility.");
             break;
-        case kClimateSnow:
+        case QV_CLIMATE_SNOW:
             say_line(proc, "It begins snowing. Your tracks will only make you easier to follow.");
             add_score(proc, -1);
             break;
-        case kClimateWind:
+        case QV_CLIMATE_WIND:
             say_line(proc, "The wind picks up; this will only blow your scent around.");
             add_score(proc, -1);
             break;
-        case kClimateWindless:
+        case QV_CLIMATE_WINDLESS:
             say_line(proc, "You direct the wind to stop blowing. That will cover your scent.");
             add_score(proc, 3);
             break;
-        case kClimateFog:
+        case QV_CLIMATE_FOG:
             say_line(proc, "Yes! Fog will help keep you out of sight.");
             add_score(proc, 5);
             break;
@@ -134,7 +128,7 @@ int32_t qv_ifn_call_U2708(qv_process* proc) {
     if (!going_to_workstation(proc)) return not_applicable(proc, qv_id_call_U2708);
     condition_self(proc);
     if (!blocked_towards_workstation(proc, qv_obj::summit, qv_obj::upper_gate))
-        return not_applicable(proc, qv_id_call_U2708, kReasonContext);
+        return not_applicable(proc, qv_id_call_U2708, qv_trace::wrong_context);
     return refuse(proc, qv_id_call_U2708, "There's a gate blocking the way.");
 }
 
@@ -170,7 +164,7 @@ int32_t qv_ifn_call_U2712(qv_process* proc) {
     condition_self(proc);
     int32_t from = going_variable(proc, 0);
     if (from != qv_obj::summit || !is_a(proc, from, qv_class::room) || going_variable(proc, 1) == 0)
-        return not_applicable(proc, qv_id_call_U2712, kReasonContext);
+        return not_applicable(proc, qv_id_call_U2712, qv_trace::wrong_context);
     applies_to_noun(proc, qv_id_call_U2712);
     say(proc, "You can't go that way. ");
     if (is(proc, qv_obj::upper_gate, qv_prop::open))

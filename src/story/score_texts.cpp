@@ -9,15 +9,11 @@
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"
+#include "language/trace_reasons.h"
 
 namespace {
 
-constexpr int32_t kReasonWrongAction = 2;
-constexpr int32_t kStyleSelector = 2;
-constexpr int32_t kRoman = 0;
-constexpr int32_t kBold = 1;
 constexpr int32_t kFirstObject = 2;
-constexpr int32_t kLastObject = 206;
 
 void say(qv_process* proc, const char* text) { qv_say_literal(proc, text); }
 
@@ -40,7 +36,7 @@ int32_t qv_ifn_call_U2536(qv_process* proc) {
     }
     if (!applies) {
         if (var(proc, qv_var::rule_tracing_level) > 1)
-            qv_fn_DB_Rule(proc, qv_id_call_U2536, 0, kReasonWrongAction);
+            qv_fn_DB_Rule(proc, qv_id_call_U2536, 0, qv_trace::wrong_action);
         return 0;
     }
     qv_write_variable(proc, qv_var::self, var(proc, qv_var::noun));
@@ -102,7 +98,7 @@ int32_t qv_ifn_call_U1949(qv_process* proc) {
     int32_t count = 0;
     for (int32_t o = qv_fn_TestContainmentRange(proc, qv_obj::photo_box, 0); o != 0;
          o = qv_fn_TestContainmentRange(proc, qv_obj::photo_box, o)) {
-        if (o >= kFirstObject && o <= kLastObject && qv_ofclass(proc, o, qv_class::score_photos)) ++count;
+        if (o >= kFirstObject && o <= QV_LAST_OBJECT_ID && qv_ofclass(proc, o, qv_class::score_photos)) ++count;
     }
     return count;
 }
@@ -110,20 +106,20 @@ int32_t qv_ifn_call_U1949(qv_process* proc) {
 // Route advice: the way toward the meadow.
 int32_t qv_ifn_call_U2990(qv_process* proc) {
     say(proc, "You can go toward the meadow by heading ");
-    qv_styling(proc, kStyleSelector, kBold);
+    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_BOLD);
     return 0;
 }
 
 // Route advice: the way further out.
 int32_t qv_ifn_call_U2991(qv_process* proc) {
     say(proc, "You can also keep heading further from the center by going ");
-    qv_styling(proc, kStyleSelector, kBold);
+    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_BOLD);
     return 0;
 }
 
 // Route advice: the close.
 int32_t qv_ifn_call_U2992(qv_process* proc) {
-    qv_styling(proc, kStyleSelector, kRoman);
+    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ROMAN);
     say(proc, "From there, you can see every possible route.");
     say(proc, "\n");
     say(proc, "\n");

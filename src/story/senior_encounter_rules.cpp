@@ -4,7 +4,6 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
-#include "story/story_actions.h"
 #include "story/story_objects.h"
 #include "story/story_rule_forms.h"
 
@@ -17,7 +16,7 @@ bool senior_examined(qv_process* proc) { return prop(proc, qv_obj::woolgrim_seni
 int32_t player(qv_process* proc) { return var(proc, qv_var::player); }
 
 int32_t keep_photo(qv_process* proc, int32_t rule, int32_t photo) {
-    if (!guard(proc, rule, players_action_on(proc, qv_action::dropping, photo), wrong_action)) return 0;
+    if (!guard(proc, rule, players_action_on(proc, qv_action::dropping, photo), qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     say_line(proc, "That's too important to drop.");
     return fail(proc);
@@ -29,7 +28,7 @@ int32_t keep_photo(qv_process* proc, int32_t rule, int32_t photo) {
 int32_t qv_ifn_call_U2526(qv_process* proc) {
     const int32_t rule = qv_id_call_U2526;
     const bool holds = doing_something_to(proc, qv_obj::woolgrim_senior) && !senior_examined(proc);
-    if (!guard(proc, rule, holds, wrong_action)) return 0;
+    if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
     applies(proc, rule);
     say_line(proc, "Not until you look at him more closely.");
     return fail(proc);
@@ -40,7 +39,7 @@ int32_t qv_ifn_call_U2527(qv_process* proc) {
     const int32_t rule = qv_id_call_U2527;
     const bool holds =
         players_action_on(proc, qv_action::examining, qv_obj::woolgrim_senior) && !senior_examined(proc);
-    if (!guard(proc, rule, holds, wrong_action)) return 0;
+    if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     mark_printed(proc);
     qv_push(proc, var(proc, qv_var::self));
@@ -58,7 +57,7 @@ int32_t qv_ifn_call_U2531(qv_process* proc) {
     const int32_t rule = qv_id_call_U2531;
     const bool holds = doing_something_to(proc, qv_obj::woolgrim_senior) && senior_examined(proc) &&
                        prop(proc, qv_obj::woolgrim_senior, qv_prop::patched) == 0;
-    if (!guard(proc, rule, holds, wrong_action)) return 0;
+    if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
     applies(proc, rule);
     say_line(proc,
              "You try to approach him, but he turns his back on you and lopes off down the trail. By the time "
@@ -82,7 +81,7 @@ int32_t qv_ifn_call_U2504(qv_process* proc) {
         set_var(proc, qv_var::self, var(proc, qv_var::actor));
         holds = var(proc, qv_var::score) >= var(proc, qv_var::threshold);
     }
-    if (!guard(proc, rule, holds, wrong_action)) return 0;
+    if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     say_line(proc,
              "Click! You snap the perfect picture of Woolgrim Senior, caught at last in plain view. The photo "
@@ -97,7 +96,7 @@ int32_t qv_ifn_call_U2504(qv_process* proc) {
 int32_t qv_ifn_call_U2505(qv_process* proc) {
     const int32_t rule = qv_id_call_U2505;
     if (!guard(proc, rule,
-               players_action_on(proc, qv_action::inserting_into, qv_obj::senior_photo, qv_obj::mailslot), wrong_action)) {
+               players_action_on(proc, qv_action::inserting_into, qv_obj::senior_photo, qv_obj::mailslot), qv_trace::wrong_action)) {
         return 0;
     }
     applies_to_noun(proc, rule);
@@ -113,7 +112,7 @@ int32_t qv_ifn_call_U2506(qv_process* proc) {
     const int32_t rule = qv_id_call_U2506;
     if (!guard(proc, rule,
                players_action_on(proc, qv_action::inserting_into, qv_obj::senior_photo, qv_obj::copier_tray),
-               wrong_action)) {
+               qv_trace::wrong_action)) {
         return 0;
     }
     applies_to_noun(proc, rule);
@@ -135,7 +134,7 @@ int32_t qv_ifn_call_U2506(qv_process* proc) {
 int32_t qv_ifn_call_U2509(qv_process* proc) {
     const int32_t rule = qv_id_call_U2509;
     if (!guard(proc, rule,
-               players_action_on(proc, qv_action::inserting_into, qv_obj::copied_photo, qv_obj::mailslot), wrong_action)) {
+               players_action_on(proc, qv_action::inserting_into, qv_obj::copied_photo, qv_obj::mailslot), qv_trace::wrong_action)) {
         return 0;
     }
     applies_to_noun(proc, rule);

@@ -12,14 +12,13 @@
 #include "story/story_objects.h"
 #include "story/story_rule_forms.h"
 #include "values/block_values.h"
+#include "values/text_values.h"
 #include "world/world.h"
 
 using namespace qv_story_rule;
 
 namespace {
 
-constexpr int32_t kPerishableText = 98;
-constexpr int32_t kTextWords = 2;
 // Words of the absence text's variation state.
 constexpr int32_t kChoiceWord = 0;
 constexpr int32_t kLatchWord = 2;
@@ -42,9 +41,9 @@ bool chance_one_in(qv_process* proc, int32_t n) {
 // A sighting of one of the three bands below the threshold.
 int32_t band_sighting(qv_process* proc, int32_t rule, bool in_band, int32_t chance, int32_t text) {
     const bool holds = in_band && chance_one_in(proc, chance) && senior_unflagged(proc) && player_outdoors(proc);
-    if (!guard(proc, rule, holds, wrong_context)) return 0;
+    if (!guard(proc, rule, holds, qv_trace::wrong_context)) return 0;
     applies(proc, rule);
-    qv_styling(proc, 2, 2);
+    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ITALIC);
     qv_call_0(proc, text);
     roman(proc);
     return 0;
@@ -55,7 +54,7 @@ int32_t band_sighting(qv_process* proc, int32_t rule, bool in_band, int32_t chan
 // When play begins: the status line's right part shows the score.
 int32_t qv_ifn_call_U2497(qv_process* proc) {
     qv_push(proc, var(proc, qv_var::block_value_stack_pointer));
-    qv_fn_StackFrameCreate(proc, kTextWords);
+    qv_fn_StackFrameCreate(proc, QV_TEXT_SHORT_BLOCK_WORDS);
     const int32_t local = var(proc, qv_var::block_value_stack_pointer);
     qv_fn_BlkValueCreate(proc, qv_kind::text, local);
     const int32_t result = qv_fn_kernel1_U11(proc);
@@ -68,7 +67,7 @@ int32_t qv_ifn_call_U2497(qv_process* proc) {
 int32_t qv_ifn_kernel1_U11(qv_process* proc) {
     applies(proc, qv_id_call_U2497);
     int32_t source = qv_addr::story_text_value;
-    if (qv_read_word(proc, source, 0) == kPerishableText) {
+    if (qv_read_word(proc, source, 0) == QV_TEXT_PERISHABLE) {
         const int32_t local = var(proc, qv_var::block_value_stack_pointer);
         qv_fn_BlkValueCopy(proc, local, source);
         qv_fn_TEXT_TY_Temporarily_Transmute(proc, local);
@@ -112,15 +111,15 @@ int32_t qv_ifn_call_U2502(qv_process* proc) {
     const int32_t rule = qv_id_call_U2502;
     const bool holds = var(proc, qv_var::score) >= var(proc, qv_var::threshold) && player_outdoors(proc) &&
                        senior_unflagged(proc) && player_outdoors(proc);
-    if (!guard(proc, rule, holds, wrong_context)) return 0;
+    if (!guard(proc, rule, holds, qv_trace::wrong_context)) return 0;
     applies(proc, rule);
     if (chance_one_in(proc, 3)) {
         qv_fn_MoveObject(proc, qv_obj::woolgrim_senior, qv_fn_LocationOf(proc, var(proc, qv_var::player)), 0, 0);
-        qv_styling(proc, 2, 2);
+        qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ITALIC);
         qv_fn_call_U2987(proc);
     } else {
         qv_fn_RemoveFromPlay(proc, qv_obj::woolgrim_senior);
-        qv_styling(proc, 2, 2);
+        qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ITALIC);
         qv_fn_call_U2988(proc);
     }
     roman(proc);

@@ -4,7 +4,6 @@
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
-#include "story/story_actions.h"
 #include "story/story_objects.h"
 #include "story/story_rule_forms.h"
 
@@ -31,7 +30,7 @@ void empty_line(qv_process* proc) {
 // Instead of asking for help.
 int32_t qv_ifn_call_U2421(qv_process* proc) {
     const int32_t rule = qv_id_call_U2421;
-    if (!guard(proc, rule, players_action(proc, qv_action::asking_for_help), wrong_action)) return 0;
+    if (!guard(proc, rule, players_action(proc, qv_action::asking_for_help), qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     mark_printed(proc);
     line_break(proc);
@@ -66,7 +65,7 @@ int32_t qv_ifn_call_U2421(qv_process* proc) {
 // Instead of saying about.
 int32_t qv_ifn_call_U2422(qv_process* proc) {
     const int32_t rule = qv_id_call_U2422;
-    if (!guard(proc, rule, players_action(proc, qv_action::saying_about), wrong_action)) return 0;
+    if (!guard(proc, rule, players_action(proc, qv_action::saying_about), qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     mark_printed(proc);
     qv_print_char(proc, '\n');
@@ -99,7 +98,7 @@ int32_t qv_ifn_call_U2423(qv_process* proc) {
         set_var(proc, qv_var::self, var(proc, qv_var::actor));
         holds = qv_fn_ContainerOf(proc, var(proc, qv_var::player)) != qv_obj::parking_lot;
     }
-    if (!guard(proc, rule, holds, wrong_action)) return 0;
+    if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     set_var(proc, qv_var::score, var(proc, qv_var::score) + kScoreForCheating);
     return fail(proc);
@@ -108,7 +107,7 @@ int32_t qv_ifn_call_U2423(qv_process* proc) {
 // Instead of skipping.
 int32_t qv_ifn_call_U2424(qv_process* proc) {
     const int32_t rule = qv_id_call_U2424;
-    if (!guard(proc, rule, players_action(proc, qv_action::skipping), wrong_action)) return 0;
+    if (!guard(proc, rule, players_action(proc, qv_action::skipping), qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     try_action(proc, qv_action::examining, qv_obj::woolgrim_senior, 0);
     try_action(proc, qv_action::following, qv_obj::woolgrim_senior, 0);
@@ -122,7 +121,7 @@ int32_t qv_ifn_call_U2424(qv_process* proc) {
 // Instead of automapping.
 int32_t qv_ifn_call_U2425(qv_process* proc) {
     const int32_t rule = qv_id_call_U2425;
-    if (!guard(proc, rule, players_action(proc, qv_action::automapping), wrong_action)) return 0;
+    if (!guard(proc, rule, players_action(proc, qv_action::automapping), qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     try_action(proc, qv_action::skipping, 0, 0);
     const int32_t player = var(proc, qv_var::player);

@@ -8,6 +8,7 @@
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "runtime/opcodes.h"
+#include "story/story_objects.h"
 
 namespace {
 
@@ -15,16 +16,7 @@ namespace {
 constexpr int32_t kPostures = 2;
 constexpr int32_t kConcealments = 2;
 constexpr int32_t kPersonConditions = 3;
-constexpr int32_t kClimates = 6;
 constexpr int32_t kAngles = 3;
-
-// Values of the climate kind.
-constexpr int32_t kSun = 1;
-constexpr int32_t kRain = 2;
-constexpr int32_t kSnow = 3;
-constexpr int32_t kWind = 4;
-constexpr int32_t kWindless = 5;
-constexpr int32_t kFog = 6;
 
 constexpr int32_t kLargestDraw = 2147483647;
 
@@ -94,9 +86,9 @@ int32_t qv_ifn_call_U2407(qv_process* proc, int32_t a, int32_t b) {
 }
 
 // climate
-int32_t qv_ifn_call_U2410(qv_process*, int32_t v) { return successor(v, kClimates); }
-int32_t qv_ifn_call_U2411(qv_process*, int32_t v) { return predecessor(v, kClimates); }
-int32_t qv_ifn_call_U2412(qv_process* proc, int32_t a, int32_t b) { return random_value(proc, a, b, kClimates); }
+int32_t qv_ifn_call_U2410(qv_process*, int32_t v) { return successor(v, QV_CLIMATES); }
+int32_t qv_ifn_call_U2411(qv_process*, int32_t v) { return predecessor(v, QV_CLIMATES); }
+int32_t qv_ifn_call_U2412(qv_process* proc, int32_t a, int32_t b) { return random_value(proc, a, b, QV_CLIMATES); }
 
 // angle
 int32_t qv_ifn_call_U2416(qv_process*, int32_t v) { return successor(v, kAngles); }
@@ -107,19 +99,19 @@ int32_t qv_ifn_call_U2418(qv_process* proc, int32_t a, int32_t b) { return rando
 // first, then the values' names. On success the cursor stands after the words used.
 int32_t qv_ifn_call_U2413(qv_process* proc) {
     const int32_t start = cursor(proc);
-    if (pair(proc, start, "wind", "off")) return understood(proc, kWindless);
-    if (pair(proc, start, "no", "wind")) return understood(proc, kWindless);
-    if (one_of(proc, start, {"snowing", "snowy", "flurry", "hail"})) return understood(proc, kSnow);
-    if (one_of(proc, start, {"raining", "rainy", "drizzle", "drizzling"})) return understood(proc, kRain);
-    if (one_of(proc, start, {"sunny", "sunshine", "hot"})) return understood(proc, kSun);
-    if (one_of(proc, start, {"foggy", "mist", "misty"})) return understood(proc, kFog);
-    if (one_of(proc, start, {"windy", "blowing", "gale"})) return understood(proc, kWind);
-    if (one_of(proc, start, {"still", "windless"})) return understood(proc, kWindless);
-    if (one_of(proc, start, {"sun"})) return understood(proc, kSun);
-    if (one_of(proc, start, {"rain"})) return understood(proc, kRain);
-    if (one_of(proc, start, {"snow"})) return understood(proc, kSnow);
-    if (one_of(proc, start, {"wind"})) return understood(proc, kWind);
-    if (one_of(proc, start, {"fog"})) return understood(proc, kFog);
+    if (pair(proc, start, "wind", "off")) return understood(proc, QV_CLIMATE_WINDLESS);
+    if (pair(proc, start, "no", "wind")) return understood(proc, QV_CLIMATE_WINDLESS);
+    if (one_of(proc, start, {"snowing", "snowy", "flurry", "hail"})) return understood(proc, QV_CLIMATE_SNOW);
+    if (one_of(proc, start, {"raining", "rainy", "drizzle", "drizzling"})) return understood(proc, QV_CLIMATE_RAIN);
+    if (one_of(proc, start, {"sunny", "sunshine", "hot"})) return understood(proc, QV_CLIMATE_SUN);
+    if (one_of(proc, start, {"foggy", "mist", "misty"})) return understood(proc, QV_CLIMATE_FOG);
+    if (one_of(proc, start, {"windy", "blowing", "gale"})) return understood(proc, QV_CLIMATE_WIND);
+    if (one_of(proc, start, {"still", "windless"})) return understood(proc, QV_CLIMATE_WINDLESS);
+    if (one_of(proc, start, {"sun"})) return understood(proc, QV_CLIMATE_SUN);
+    if (one_of(proc, start, {"rain"})) return understood(proc, QV_CLIMATE_RAIN);
+    if (one_of(proc, start, {"snow"})) return understood(proc, QV_CLIMATE_SNOW);
+    if (one_of(proc, start, {"wind"})) return understood(proc, QV_CLIMATE_WIND);
+    if (one_of(proc, start, {"fog"})) return understood(proc, QV_CLIMATE_FOG);
     set_cursor(proc, start);
     return -1;
 }
@@ -130,15 +122,15 @@ int32_t qv_ifn_call_U2414(qv_process* proc, int32_t t) {
     const int32_t start = cursor(proc);
     bool matched = false;
     switch (t) {
-        case kSun: matched = one_of(proc, start, {"sunny", "sunshine", "hot", "sun"}); break;
-        case kRain: matched = one_of(proc, start, {"raining", "rainy", "drizzle", "drizzling", "rain"}); break;
-        case kSnow: matched = one_of(proc, start, {"snowing", "snowy", "flurry", "hail", "snow"}); break;
-        case kWind: matched = one_of(proc, start, {"windy", "blowing", "gale", "wind"}); break;
-        case kWindless:
+        case QV_CLIMATE_SUN: matched = one_of(proc, start, {"sunny", "sunshine", "hot", "sun"}); break;
+        case QV_CLIMATE_RAIN: matched = one_of(proc, start, {"raining", "rainy", "drizzle", "drizzling", "rain"}); break;
+        case QV_CLIMATE_SNOW: matched = one_of(proc, start, {"snowing", "snowy", "flurry", "hail", "snow"}); break;
+        case QV_CLIMATE_WIND: matched = one_of(proc, start, {"windy", "blowing", "gale", "wind"}); break;
+        case QV_CLIMATE_WINDLESS:
             matched = pair(proc, start, "wind", "off") || pair(proc, start, "no", "wind") ||
                       one_of(proc, start, {"still", "windless"});
             break;
-        case kFog: matched = one_of(proc, start, {"foggy", "mist", "misty", "fog"}); break;
+        case QV_CLIMATE_FOG: matched = one_of(proc, start, {"foggy", "mist", "misty", "fog"}); break;
         default: return -1;
     }
     return matched ? understood(proc, t) : -1;

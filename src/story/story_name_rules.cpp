@@ -5,19 +5,20 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "language/list_writer.h"
 #include "runtime/objects.h"
 #include "story/story_objects.h"
 #include "story/story_rule_forms.h"
 #include "values/block_values.h"
+#include "values/text_values.h"
 #include "world/world.h"
 
 using namespace qv_story_rule;
 
 namespace {
 
-constexpr int32_t kListDetailBits = 4 | 16 | 128;
+constexpr int32_t kListDetailBits = qv_ls::inventory_details | qv_ls::recurse | qv_ls::room_details;
 constexpr int32_t kTitleCase = 2;
-constexpr int32_t kTextWords = 2;
 
 int32_t printed_name(qv_process* proc, int32_t object) {
     return qv_fn_GProperty(proc, qv_kind::object, object, qv_prop::printed_name, 0);
@@ -25,7 +26,7 @@ int32_t printed_name(qv_process* proc, int32_t object) {
 
 // Says the printed name of self, then omits contents in listing.
 int32_t bare_name_rule(qv_process* proc, int32_t rule, bool holds) {
-    if (!guard(proc, rule, holds, wrong_action)) return 0;
+    if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
     applies(proc, rule);
     mark_printed(proc);
     const int32_t self = var(proc, qv_var::self);
@@ -63,7 +64,7 @@ int32_t qv_ifn_call_U2441(qv_process* proc) {
 // the title-cased name.
 int32_t qv_ifn_call_U2420(qv_process* proc) {
     qv_push(proc, var(proc, qv_var::block_value_stack_pointer));
-    qv_fn_StackFrameCreate(proc, kTextWords);
+    qv_fn_StackFrameCreate(proc, QV_TEXT_SHORT_BLOCK_WORDS);
     qv_fn_BlkValueCreate(proc, qv_kind::text, var(proc, qv_var::block_value_stack_pointer));
     const int32_t result = qv_fn_kernel1_U5(proc);
     if (var(proc, qv_var::block_value_stack_pointer) != 0)
@@ -75,7 +76,7 @@ int32_t qv_ifn_call_U2420(qv_process* proc) {
 int32_t qv_ifn_kernel1_U5(qv_process* proc) {
     const int32_t rule = qv_id_call_U2420;
     const int32_t room = parameter(proc);
-    if (!guard(proc, rule, qv_ofclass(proc, room, qv_class::room) != 0, wrong_action)) return 0;
+    if (!guard(proc, rule, qv_ofclass(proc, room, qv_class::room) != 0, qv_trace::wrong_action)) return 0;
     applies(proc, rule);
     mark_printed(proc);
     int32_t name = printed_name(proc, room);

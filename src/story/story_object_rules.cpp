@@ -5,7 +5,6 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/objects.h"
-#include "story/story_actions.h"
 #include "story/story_objects.h"
 #include "story/story_rule_forms.h"
 
@@ -25,7 +24,7 @@ bool is(qv_process* proc, int32_t object, int32_t cls, int32_t property) {
 
 // The common body of a refusal: the guard, then the message and failure.
 int32_t refuse(qv_process* proc, int32_t rule, bool holds, const char* message) {
-    if (!guard(proc, rule, holds, wrong_action)) return 0;
+    if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     say_line(proc, message);
     return fail(proc);
@@ -33,7 +32,7 @@ int32_t refuse(qv_process* proc, int32_t rule, bool holds, const char* message) 
 
 // The common body of a redirection: the guard, then the tried action and failure.
 int32_t redirect(qv_process* proc, int32_t rule, bool holds, int32_t action, int32_t object) {
-    if (!guard(proc, rule, holds, wrong_action)) return 0;
+    if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     try_action(proc, action, object, 0);
     return fail(proc);
@@ -85,7 +84,7 @@ int32_t qv_ifn_call_U2426(qv_process* proc) {
     const int32_t rule = qv_id_call_U2426;
     const bool holds =
         var(proc, qv_var::actor) == var(proc, qv_var::player) && of_class(proc, noun(proc), qv_class::thing);
-    if (!guard(proc, rule, holds, wrong_action)) return 0;
+    if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     set_prop(proc, noun(proc), qv_prop::examined, 1);
     return 0;
@@ -119,7 +118,7 @@ int32_t qv_ifn_call_U2430(qv_process* proc) {
     const int32_t rule = qv_id_call_U2430;
     const bool holds = players_action(proc, qv_action::taking_with) && of_class(proc, noun(proc), qv_class::thing) &&
                        of_class(proc, second(proc), qv_class::stick);
-    if (!guard(proc, rule, holds, wrong_action)) return 0;
+    if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     say_line(proc, "The tool barely extends your reach, so you try taking it with your hands.");
     try_action(proc, qv_action::taking, noun(proc), 0);

@@ -6,14 +6,9 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "rules/rulebooks.h"
 
 namespace qv_story_rule {
-
-namespace {
-constexpr int32_t kContentExpected = 16;
-constexpr int32_t kOutcomeSuccess = 1;
-constexpr int32_t kOutcomeFailure = 2;
-}  // namespace
 
 bool guard(qv_process* proc, int32_t rule, bool holds, int32_t reason) {
     if (holds) return true;
@@ -37,7 +32,7 @@ bool players_action(qv_process* proc, int32_t action) {
 void mark_printed(qv_process* proc) {
     set_var(proc, qv_var::paragraph_printed, 1);
     const int32_t flags = var(proc, qv_var::paragraph_flags);
-    if ((flags & kContentExpected) != 0) set_var(proc, qv_var::paragraph_flags, flags & ~kContentExpected);
+    if ((flags & qv_para::content_expected) != 0) set_var(proc, qv_var::paragraph_flags, flags & ~qv_para::content_expected);
 }
 
 void say(qv_process* proc, const char* text) {
@@ -50,8 +45,8 @@ void say_line(qv_process* proc, const char* text) {
     qv_print_char(proc, '\n');
 }
 
-void bold(qv_process* proc) { qv_styling(proc, 2, 1); }
-void roman(qv_process* proc) { qv_styling(proc, 2, 0); }
+void bold(qv_process* proc) { qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_BOLD); }
+void roman(qv_process* proc) { qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ROMAN); }
 
 void line_break(qv_process* proc) { qv_fn_call_U2978(proc); }
 
@@ -72,12 +67,12 @@ void try_action(qv_process* proc, int32_t action, int32_t noun, int32_t second) 
 }
 
 int32_t fail(qv_process* proc) {
-    qv_fn_RecordRuleOutcome(proc, kOutcomeFailure, 0, 0);
+    qv_fn_RecordRuleOutcome(proc, QV_OUTCOME_FAILURE, 0, 0);
     return 1;
 }
 
 int32_t succeed(qv_process* proc) {
-    qv_fn_RecordRuleOutcome(proc, kOutcomeSuccess, 0, 0);
+    qv_fn_RecordRuleOutcome(proc, QV_OUTCOME_SUCCESS, 0, 0);
     return 1;
 }
 

@@ -6,13 +6,9 @@
 
 #include "runtime/memory.h"
 #include "runtime/process.h"
+#include "language/trace_reasons.h"
 
 namespace qv_story_rule {
-
-// Reasons of the "does not apply" tracing line.
-constexpr int32_t wrong_action = 2;
-constexpr int32_t wrong_actor = 3;
-constexpr int32_t wrong_context = 4;
 
 // The guard's answer: when it fails, prints the "does not apply" line (tracing level
 // above 1) with `reason` and returns false; when it holds, returns true.

@@ -13,30 +13,17 @@
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
+#include "rules/action_data.h"
 #include "rules/rules_support.h"
+#include "language/trace_reasons.h"
 
 namespace qv_story {
-
-// Trace reasons of a rule that does not apply.
-constexpr int32_t kReasonApplies = 0;
-constexpr int32_t kReasonAction = 2;
-constexpr int32_t kReasonActor = 3;
-constexpr int32_t kReasonContext = 4;
 
 // Values of the story kinds posture and concealment.
 constexpr int32_t kUpright = 1;
 constexpr int32_t kProne = 2;
 constexpr int32_t kSeen = 1;
 constexpr int32_t kUnseen = 2;
-
-// Owner of the going action's variables frame: variable 0 is the room gone
-// from, variable 1 the room gone to.
-constexpr int32_t kGoingFrameOwner = 20007;
-
-// Text styles passed to the stylist.
-constexpr int32_t kRoman = 0;
-constexpr int32_t kBold = 1;
-constexpr int32_t kItalic = 2;
 
 inline int32_t player(qv_process* proc) { return var(proc, qv_var::player); }
 inline int32_t noun(qv_process* proc) { return var(proc, qv_var::noun); }
@@ -54,14 +41,14 @@ inline bool doing_something_to(qv_process* proc, int32_t o) {
 }
 
 // A rule that does not apply: the does-not-apply line at tracing level 2; 0.
-inline int32_t not_applicable(qv_process* proc, int32_t rule, int32_t reason = kReasonAction) {
+inline int32_t not_applicable(qv_process* proc, int32_t rule, int32_t reason = qv_trace::wrong_action) {
     if (var(proc, qv_var::rule_tracing_level) > 1) qv_fn_DB_Rule(proc, rule, 0, reason);
     return 0;
 }
 
 // The applies line, when tracing is on.
 inline void applies(qv_process* proc, int32_t rule) {
-    if (var(proc, qv_var::rule_tracing_level) != 0) qv_fn_DB_Rule(proc, rule, 0, kReasonApplies);
+    if (var(proc, qv_var::rule_tracing_level) != 0) qv_fn_DB_Rule(proc, rule, 0, qv_trace::applies);
 }
 
 // An action rule that applies: self becomes the noun, then the applies line.
@@ -94,15 +81,15 @@ inline void new_line(qv_process* proc) { qv_print_char(proc, 10); }
 // The line-break text.
 inline void line_break(qv_process* proc) { qv_fn_call_U2978(proc); }
 
-inline void style(qv_process* proc, int32_t what) { qv_styling(proc, 2, what); }
+inline void style(qv_process* proc, int32_t what) { qv_styling(proc, QV_STYLE_TYPE, what); }
 
 // A word in bold type, with the paragraph flags kept around each style change.
 inline void say_bold(qv_process* proc, const char* s) {
     mark_printed(proc);
-    style(proc, kBold);
+    style(proc, QV_TYPE_BOLD);
     say(proc, s);
     mark_printed(proc);
-    style(proc, kRoman);
+    style(proc, QV_TYPE_ROMAN);
 }
 
 inline void key_wait(qv_process* proc) { qv_fn_KeyPause(proc); }
@@ -182,7 +169,7 @@ inline void write_property(qv_process* proc, int32_t o, int32_t p, int32_t v) {
 
 // The room gone from (variable 0) or to (variable 1) of the going action.
 inline int32_t going_variable(qv_process* proc, int32_t index) {
-    int32_t at = qv_fn_MstVON(proc, kGoingFrameOwner, index);
+    int32_t at = qv_fn_MstVON(proc, qv_action_data::going_frame, index);
     if (at == 0) return 0;
     return qv_read_word(proc, qv_addr::memory_stack, at);
 }

@@ -6,7 +6,7 @@
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "runtime/properties.h"
-#include "story/story_actions.h"
+#include "rules/action_data.h"
 #include "story/story_objects.h"
 #include "story/story_rule_forms.h"
 
@@ -17,7 +17,7 @@ namespace {
 bool player_is_actor(qv_process* proc) { return var(proc, qv_var::actor) == var(proc, qv_var::player); }
 
 int32_t room_gone_to(qv_process* proc) {
-    const int32_t at = qv_fn_MstVON(proc, QV_GOING_FRAME_OWNER, QV_GOING_ROOM_GONE_TO);
+    const int32_t at = qv_fn_MstVON(proc, qv_action_data::going_frame, qv_action_data::room_gone_to);
     return at == 0 ? 0 : qv_read_word(proc, qv_addr::memory_stack, at);
 }
 
@@ -30,7 +30,7 @@ int32_t way_to_meadow(qv_process* proc, int32_t from) {
 // Instead of taking the welcome board.
 int32_t qv_ifn_call_U2495(qv_process* proc) {
     const int32_t rule = qv_id_call_U2495;
-    if (!guard(proc, rule, players_action_on(proc, qv_action::taking, qv_obj::welcome_board), wrong_action)) return 0;
+    if (!guard(proc, rule, players_action_on(proc, qv_action::taking, qv_obj::welcome_board), qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     if (qv_fn_HolderOf(proc, qv_obj::first_map) == var(proc, qv_var::player)) {
         say_line(proc, "You've already made a copy of it; it's in your inventory.");
@@ -43,7 +43,7 @@ int32_t qv_ifn_call_U2495(qv_process* proc) {
 // Instead of photographing the welcome board.
 int32_t qv_ifn_call_U2538(qv_process* proc) {
     const int32_t rule = qv_id_call_U2538;
-    if (!guard(proc, rule, players_action_on(proc, qv_action::photographing, qv_obj::welcome_board), wrong_action)) {
+    if (!guard(proc, rule, players_action_on(proc, qv_action::photographing, qv_obj::welcome_board), qv_trace::wrong_action)) {
         return 0;
     }
     applies_to_noun(proc, rule);
@@ -63,7 +63,7 @@ int32_t qv_ifn_call_U2537(qv_process* proc) {
         set_var(proc, qv_var::self, var(proc, qv_var::actor));
         holds = qv_fn_OwnerOf(proc, qv_obj::first_map) != var(proc, qv_var::player);
     }
-    if (!guard(proc, rule, holds, wrong_action)) return 0;
+    if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     say(proc, "There's no reason to go any further until you ");
     if (qv_fn_ContainerOf(proc, qv_obj::woolgrim_senior) == qv_obj::parking_lot) {
@@ -84,7 +84,7 @@ int32_t qv_ifn_call_U2539(qv_process* proc) {
         set_var(proc, qv_var::self, var(proc, qv_var::actor));
         holds = qv_fn_ContainerOf(proc, player) != qv_obj::meadow;
     }
-    if (!guard(proc, rule, holds, wrong_action)) return 0;
+    if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
 
     const int32_t where = qv_fn_LocationOf(proc, player);
@@ -127,7 +127,7 @@ int32_t qv_ifn_call_U2539(qv_process* proc) {
 // Instead of map-looking.
 int32_t qv_ifn_call_U2541(qv_process* proc) {
     const int32_t rule = qv_id_call_U2541;
-    if (!guard(proc, rule, players_action(proc, qv_action::map_looking), wrong_action)) return 0;
+    if (!guard(proc, rule, players_action(proc, qv_action::map_looking), qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     if (qv_fn_OwnerOf(proc, qv_obj::first_map) == var(proc, qv_var::player)) {
         try_action(proc, qv_action::examining, qv_obj::first_map, 0);

@@ -7,22 +7,11 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "runtime/problems.h"
 #include "values/block_values.h"
 #include "values/flex.h"
 
 namespace {
-
-constexpr int32_t kTextReferenceCountNegative = 994;
-constexpr int32_t kTextImpossibleDeallocation = 1001;
-constexpr int32_t kTextCopyToNull = 1002;
-constexpr int32_t kTextCopyFromNull = 1003;
-constexpr int32_t kTextCopyIncompatible = 1004;
-constexpr int32_t kTextImpossibleCopy = 1005;
-constexpr int32_t kTextNullMutable = 1006;
-constexpr int32_t kTextImpossibleMutability = 1007;
-constexpr int32_t kTextImpossibleCast = 1008;
-constexpr int32_t kTextImpossibleComparison = 1009;
-constexpr int32_t kTextImpossibleHashing = 1010;
 
 int32_t qv_support_of(qv_process* proc, int32_t value, int32_t failure_text) {
     return qv_fn_KOVSupportFunction(proc, qv_fn_BlkValueWeakKind(proc, value), failure_text);
@@ -59,18 +48,18 @@ int32_t qv_ifn_BlkValueDecRefCountPrimitive(qv_process* proc, int32_t value) {
     int32_t count = qv_flex_refcount(proc, lb);
     if (count == QV_PERMANENT_REFERENCE_COUNT) return QV_PERMANENT_REFERENCE_COUNT;
     --count;
-    if (count < 0) qv_fn_BlkValueError(proc, kTextReferenceCountNegative);
+    if (count < 0) qv_fn_BlkValueError(proc, qv_text::block_reference_count_negative);
     qv_write_word(proc, lb, 2, count);
     return count;
 }
 
 int32_t qv_ifn_BlkValueCopy(qv_process* proc, int32_t to, int32_t from) {
-    if (to == 0) qv_fn_BlkValueError(proc, kTextCopyToNull);
-    if (from == 0) qv_fn_BlkValueError(proc, kTextCopyFromNull);
+    if (to == 0) qv_fn_BlkValueError(proc, qv_text::block_copy_to_null);
+    if (from == 0) qv_fn_BlkValueError(proc, qv_text::block_copy_from_null);
     if (to == from) return to;
     if (qv_fn_BlkValueWeakKind(proc, to) != qv_fn_BlkValueWeakKind(proc, from))
-        qv_fn_BlkValueError(proc, kTextCopyIncompatible);
-    const int32_t support = qv_support_of(proc, to, kTextImpossibleCopy);
+        qv_fn_BlkValueError(proc, qv_text::block_copy_incompatible);
+    const int32_t support = qv_support_of(proc, to, qv_text::block_impossible_copy);
     if (qv_call_3(proc, support, QV_SUPPORT_QUICK_COPY, to, from))
         qv_fn_BlkValueQuickCopyPrimitive(proc, to, from, support);
     else
@@ -133,12 +122,12 @@ int32_t qv_ifn_BlkValueDestroyPrimitive(qv_process* proc, int32_t value, int32_t
 }
 
 int32_t qv_ifn_BlkMakeMutable(qv_process* proc, int32_t value) {
-    if (value == 0) qv_fn_BlkValueError(proc, kTextNullMutable);
+    if (value == 0) qv_fn_BlkValueError(proc, qv_text::block_null_mutable);
     const int32_t lb = qv_fn_BlkValueGetLongBlock(proc, value);
     if (lb != 0 && qv_flex_refcount(proc, lb) <= 1) return 1;
     qv_fn_BlkValueDecRefCountPrimitive(proc, value);
     const int32_t kind = qv_fn_BlkValueWeakKind(proc, value);
-    const int32_t support = qv_fn_KOVSupportFunction(proc, kind, kTextImpossibleMutability);
+    const int32_t support = qv_fn_KOVSupportFunction(proc, kind, qv_text::block_impossible_mutability);
     const int32_t words = qv_call_2(proc, support, QV_SUPPORT_MAKE_MUTABLE, value);
     if (words <= 0) return 1;
 
@@ -155,7 +144,7 @@ int32_t qv_ifn_BlkMakeMutable(qv_process* proc, int32_t value) {
 
 int32_t qv_ifn_BlkValueFree(qv_process* proc, int32_t value) {
     if (value == 0) return 1;
-    qv_release_long_block(proc, value, qv_support_of(proc, value, kTextImpossibleDeallocation));
+    qv_release_long_block(proc, value, qv_support_of(proc, value, qv_text::block_impossible_deallocation));
     if (value >= qv_addr::heap && value < qv_addr::heap_end) qv_fn_FlexFree(proc, value - QV_FLEX_HEADER_PLAIN);
     return 1;
 }
@@ -167,17 +156,17 @@ int32_t qv_ifn_BlkValueCompare(qv_process* proc, int32_t left, int32_t right) {
     const int32_t left_kind = qv_fn_BlkValueWeakKind(proc, left);
     const int32_t right_kind = qv_fn_BlkValueWeakKind(proc, right);
     if (left_kind != right_kind) return left_kind - right_kind;
-    const int32_t support = qv_fn_KOVSupportFunction(proc, left_kind, kTextImpossibleComparison);
+    const int32_t support = qv_fn_KOVSupportFunction(proc, left_kind, qv_text::block_impossible_comparison);
     return qv_call_3(proc, support, QV_SUPPORT_COMPARE, left, right);
 }
 
 int32_t qv_ifn_BlkValueHash(qv_process* proc, int32_t value) {
     if (value == 0) return 0;
-    return qv_call_2(proc, qv_support_of(proc, value, kTextImpossibleHashing), QV_SUPPORT_HASH, value);
+    return qv_call_2(proc, qv_support_of(proc, value, qv_text::block_impossible_hashing), QV_SUPPORT_HASH, value);
 }
 
 int32_t qv_ifn_BlkValueCast(qv_process* proc, int32_t to, int32_t kind, int32_t value) {
-    qv_call_4(proc, qv_support_of(proc, to, kTextImpossibleCast), QV_SUPPORT_CAST, to, kind, value);
+    qv_call_4(proc, qv_support_of(proc, to, qv_text::block_impossible_cast), QV_SUPPORT_CAST, to, kind, value);
     return to;
 }
 
@@ -197,7 +186,7 @@ int32_t qv_ifn_BlkValueError(qv_process* proc, int32_t text) {
     qv_print_C_string(proc, "*** Value handling failed: ");
     qv_print_text_literal(proc, text);
     qv_print_C_string(proc, " ***\n");
-    qv_fn_RunTimeProblem(proc, 49);
+    qv_fn_RunTimeProblem(proc, qv_problem::out_of_memory);
     qv_fatal_exit(proc);
 }
 

@@ -5,14 +5,10 @@
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"
+#include "runtime/problems.h"
 #include "values/block_values.h"
 
 namespace {
-
-constexpr int32_t kProblemMemory = 49;
-constexpr int32_t kProblemIncompatibleKind = 47;
-constexpr int32_t kProblemWrongKindOfObject = 32;
-constexpr int32_t kProblemDecideOnNothing = 33;
 
 int32_t qv_stack_pointer(qv_process* proc) { return qv_read_variable(proc, qv_var::block_value_stack_pointer); }
 
@@ -26,7 +22,7 @@ int32_t qv_ifn_StackFramingInitialise(qv_process* proc) {
 int32_t qv_ifn_StackFrameCreate(qv_process* proc, int32_t words) {
     const int64_t lowest = int64_t(qv_stack_pointer(proc)) - 4 * int64_t(words);
     if (lowest < qv_addr::block_value_stack) {
-        qv_fn_RunTimeProblem(proc, kProblemMemory);
+        qv_fn_RunTimeProblem(proc, qv_problem::out_of_memory);
         qv_fatal_exit(proc);
     }
     qv_write_variable(proc, qv_var::block_value_stack_pointer, int32_t(lowest));
@@ -44,13 +40,13 @@ int32_t qv_ifn_BlkValueFreeOnStack(qv_process* proc, int32_t offset) {
 }
 
 int32_t qv_ifn_ArgumentTypeFailed(qv_process* proc, int32_t paragraph, int32_t extension) {
-    qv_fn_RunTimeProblem(proc, kProblemIncompatibleKind, 0, 0, 0, paragraph, extension);
+    qv_fn_RunTimeProblem(proc, qv_problem::incompatible_kind, 0, 0, 0, paragraph, extension);
     return 1;
 }
 
 int32_t qv_ifn_CheckKindReturned(qv_process* proc, int32_t value, int32_t class_object) {
     if (qv_ofclass(proc, value, class_object)) return value;
-    qv_fn_RunTimeProblem(proc, value == 0 ? kProblemDecideOnNothing : kProblemWrongKindOfObject);
+    qv_fn_RunTimeProblem(proc, value == 0 ? qv_problem::decide_on_nothing : qv_problem::wrong_kind_of_object);
     return value;
 }
 

@@ -12,12 +12,6 @@
 
 namespace {
 
-constexpr int32_t kTextCopyResizingFailed = 995;
-constexpr int32_t kTextDestinationExhausted = 996;
-constexpr int32_t kTextSourceExhausted = 997;
-constexpr int32_t kTextArrayResizingFailed = 998;
-constexpr int32_t kTextImpossibleAllocation = 1000;
-
 // The next block of a chain, or -1; an unchained block has no successor.
 int32_t qv_chain_next(qv_process* proc, int32_t block, bool chained) {
     return chained ? qv_flex_next(proc, block) : -1;
@@ -98,7 +92,7 @@ int32_t qv_ifn_KOVIsBlockValue(qv_process* proc, int32_t kind) {
 }
 
 int32_t qv_ifn_BlkValueCreate(qv_process* proc, int32_t kind, int32_t short_block) {
-    const int32_t support = qv_fn_KOVSupportFunction(proc, kind, kTextImpossibleAllocation);
+    const int32_t support = qv_fn_KOVSupportFunction(proc, kind, qv_text::block_impossible_allocation);
     return qv_call_3(proc, support, QV_SUPPORT_CREATE, kind, short_block);
 }
 
@@ -194,7 +188,7 @@ int32_t qv_ifn_BlkValueMassCopyEntries(qv_process* proc, int32_t to, int32_t fro
     const int32_t from_lb = qv_fn_BlkValueGetLongBlock(proc, from);
     if (from_lb != 0 && (qv_flex_flags(proc, from_lb) & (QV_FLEX_CHAINED | QV_FLEX_RESIZE_ON_COPY))) {
         if (to == 0 || qv_fn_BlkValueSetLBCapacity(proc, to, count) == 0)
-            qv_fn_BlkValueError(proc, kTextCopyResizingFailed);
+            qv_fn_BlkValueError(proc, qv_text::block_copy_resizing_failed);
     }
     const int32_t to_lb = qv_fn_BlkValueGetLongBlock(proc, to);
     const int64_t total = from_lb == 0 ? int64_t(count) : int64_t(count) * qv_flex_entry_width(proc, from_lb);
@@ -203,9 +197,9 @@ int32_t qv_ifn_BlkValueMassCopyEntries(qv_process* proc, int32_t to, int32_t fro
     qv_chain_cursor destination = qv_start_cursor(proc, to_lb);
     while (due > 0) {
         const int32_t source_room = qv_cursor_room(proc, source);
-        if (source_room == 0) qv_fn_BlkValueError(proc, kTextSourceExhausted);
+        if (source_room == 0) qv_fn_BlkValueError(proc, qv_text::block_copy_source_exhausted);
         const int32_t destination_room = qv_cursor_room(proc, destination);
-        if (destination_room == 0) qv_fn_BlkValueError(proc, kTextDestinationExhausted);
+        if (destination_room == 0) qv_fn_BlkValueError(proc, qv_text::block_copy_destination_exhausted);
         int32_t run = source_room < destination_room ? source_room : destination_room;
         if (due < run) run = int32_t(due);
         qv_opcode_mcopy(proc, run, source.block + source.header + source.offset,
@@ -222,7 +216,7 @@ int32_t qv_ifn_BlkValueMassCopyFromArray(qv_process* proc, int32_t to, int32_t a
     int32_t lb = qv_fn_BlkValueGetLongBlock(proc, to);
     if (lb != 0 && (qv_flex_flags(proc, lb) & (QV_FLEX_CHAINED | QV_FLEX_RESIZE_ON_COPY))) {
         if (to == 0 || qv_fn_BlkValueSetLBCapacity(proc, to, count) == 0)
-            qv_fn_BlkValueError(proc, kTextArrayResizingFailed);
+            qv_fn_BlkValueError(proc, qv_text::block_array_resizing_failed);
         lb = qv_fn_BlkValueGetLongBlock(proc, to);
     }
     if (count < 1) return 1;
@@ -237,6 +231,6 @@ int32_t qv_ifn_BlkValueMassCopyFromArray(qv_process* proc, int32_t to, int32_t a
         array += k * size;
         due -= k;
     }
-    if (due > 0) qv_fn_BlkValueError(proc, kTextDestinationExhausted);
+    if (due > 0) qv_fn_BlkValueError(proc, qv_text::block_copy_destination_exhausted);
     return 1;
 }

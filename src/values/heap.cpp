@@ -4,19 +4,14 @@
 // address order; a freed block is merged with the free blocks next to it in memory
 // and the merged run is recut into powers of two from its end downwards.
 #include "io/print.h"
+#include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "runtime/process.h"
+#include "runtime/problems.h"
 #include "values/flex.h"
 
 namespace {
-
-constexpr int32_t kTextRanOut = 988;
-constexpr int32_t kTextTooFragmented = 989;
-constexpr int32_t kTextHeadBlock = 990;
-constexpr int32_t kTextTailBlock = 991;
-constexpr int32_t kTextResizeNull = 992;
-constexpr int32_t kTextResizeInextensible = 993;
 
 constexpr int32_t kDebugListLimit = 100;
 
@@ -94,7 +89,7 @@ int32_t qv_ifn_FlexError(qv_process* proc, int32_t text) {
     qv_print_C_string(proc, "*** Memory ");
     qv_print_text_literal(proc, text);
     qv_print_C_string(proc, " ***\n");
-    qv_fn_RunTimeProblem(proc, 49);
+    qv_fn_RunTimeProblem(proc, qv_problem::out_of_memory);
     qv_fatal_exit(proc);
 }
 
@@ -123,7 +118,7 @@ int32_t qv_ifn_HeapMakeSpace(qv_process* proc, int32_t size, int32_t chained) {
 
 int32_t qv_ifn_FlexAllocate(qv_process* proc, int32_t size, int32_t kind, int32_t flags) {
     const int32_t chained = flags & QV_FLEX_CHAINED;
-    if (qv_fn_HeapMakeSpace(proc, size, chained) == 0) qv_fn_FlexError(proc, kTextRanOut);
+    if (qv_fn_HeapMakeSpace(proc, size, chained) == 0) qv_fn_FlexError(proc, qv_text::heap_ran_out);
 
     const int64_t needed = int64_t(size) + (chained ? QV_FLEX_HEADER_CHAINED : QV_FLEX_HEADER_PLAIN);
     int32_t n = QV_FLEX_SMALLEST_EXPONENT;
@@ -167,15 +162,15 @@ int32_t qv_ifn_FlexAllocate(qv_process* proc, int32_t size, int32_t kind, int32_
     }
 
     if (chosen == 0) {
-        if (!chained) qv_fn_FlexError(proc, kTextTooFragmented);
+        if (!chained) qv_fn_FlexError(proc, qv_text::heap_too_fragmented);
         // No free block at all: a request of no bytes can reach here, and there is
         // nothing to build a chain from.
-        if (smaller_exponent == 0) qv_fn_FlexError(proc, kTextRanOut);
+        if (smaller_exponent == 0) qv_fn_FlexError(proc, qv_text::heap_ran_out);
         const int32_t head_bytes = (int32_t(1) << smaller_exponent) - QV_FLEX_HEADER_CHAINED;
         const int32_t head = qv_fn_FlexAllocate(proc, head_bytes, kind, flags);
-        if (head == 0) qv_fn_FlexError(proc, kTextHeadBlock);
+        if (head == 0) qv_fn_FlexError(proc, qv_text::heap_no_head_block);
         const int32_t tail = qv_fn_FlexAllocate(proc, size - head_bytes, kind, flags);
-        if (tail == 0) qv_fn_FlexError(proc, kTextTailBlock);
+        if (tail == 0) qv_fn_FlexError(proc, qv_text::heap_no_tail_block);
         qv_flex_set_next(proc, head, tail);
         qv_flex_set_previous(proc, tail, head);
         return head;
@@ -276,8 +271,8 @@ int32_t qv_ifn_FlexRecutInternal(qv_process* proc, int32_t first, int32_t last) 
 }
 
 int32_t qv_ifn_FlexResize(qv_process* proc, int32_t block, int32_t required) {
-    if (block == 0) qv_fn_FlexError(proc, kTextResizeNull);
-    if (!(qv_flex_flags(proc, block) & QV_FLEX_CHAINED)) qv_fn_FlexError(proc, kTextResizeInextensible);
+    if (block == 0) qv_fn_FlexError(proc, qv_text::heap_resize_null);
+    if (!(qv_flex_flags(proc, block) & QV_FLEX_CHAINED)) qv_fn_FlexError(proc, qv_text::heap_resize_inextensible);
 
     int32_t current = block;
     for (;;) {

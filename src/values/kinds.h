@@ -8,6 +8,10 @@
 #include "qv_names.h"
 #include "runtime/memory.h"
 
+// A value of the kind time is a number of minutes since midnight, 0 to
+// QV_MINUTES_PER_DAY - 1.
+constexpr int32_t QV_MINUTES_PER_DAY = 1440;
+
 // True for a kind argument that names a kind descriptor.
 inline bool qv_is_kind_descriptor(int32_t k) { return uint32_t(k) > uint32_t(QV_LAST_KIND_ID); }
 

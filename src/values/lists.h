@@ -10,7 +10,6 @@ constexpr int32_t QV_LIST_KIND_ENTRY = 0;
 constexpr int32_t QV_LIST_LENGTH_ENTRY = 1;
 constexpr int32_t QV_LIST_ITEMS_BASE = 1;     // item i lies in entry i + 1
 constexpr int32_t QV_LIST_FIRST_BYTES = 108;  // data bytes of a new list: 27 entries
-constexpr int32_t QV_LIST_OUT_OF_RANGE_PROBLEM = 50;
 
 // True when v is a list value: not null and of weak kind 54.
 bool qv_is_list(qv_process* proc, int32_t v);

@@ -8,16 +8,16 @@
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
+#include "runtime/problems.h"
 #include "values/kinds.h"
 #include "values/lists.h"
 #include "values/value_calls.h"
 
 namespace {
 
-constexpr int32_t kResizeProblem = 68;
 constexpr int32_t kMultipleObjectLimit = 63;
 
-void problem_50(qv_process* proc) { qv_bvc::problem(proc, QV_LIST_OUT_OF_RANGE_PROBLEM); }
+void problem_50(qv_process* proc) { qv_bvc::problem(proc, qv_problem::list_index_out_of_range); }
 
 // The tail of the out-of-range message: how the list's entries are numbered.
 void print_entry_range(qv_process* proc, int32_t length) {
@@ -89,7 +89,7 @@ int32_t qv_ifn_LIST_OF_TY_GetLength(qv_process* proc, int32_t list) {
 
 int32_t qv_ifn_LIST_OF_TY_SetLength(qv_process* proc, int32_t list, int32_t n, int32_t way, int32_t end) {
     if (!qv_is_list(proc, list)) return 0;
-    if (n < 0) return qv_bvc::problem(proc, kResizeProblem, n);
+    if (n < 0) return qv_bvc::problem(proc, qv_problem::list_resize_negative, n);
     qv_bvc::make_mutable(proc, list);
     const int32_t len = qv_list_length(proc, list);
     const bool blocks = qv_list_holds_blocks(proc, list);
@@ -140,7 +140,7 @@ int32_t qv_ifn_WriteLIST_OF_TY_GetItem(qv_process* proc, int32_t list, int32_t i
     qv_print_decimal(proc, i);
     qv_print_C_string(proc, " of a list which");
     print_entry_range(proc, len);
-    return qv_bvc::problem(proc, QV_LIST_OUT_OF_RANGE_PROBLEM);
+    return qv_bvc::problem(proc, qv_problem::list_index_out_of_range);
 }
 
 int32_t qv_ifn_LIST_OF_TY_PutItem(qv_process* proc, int32_t list, int32_t i, int32_t v) {

@@ -10,14 +10,14 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "runtime/problems.h"
+#include "values/memory_stack.h"
 
 namespace {
 
 constexpr int32_t kStack = qv_addr::memory_stack;
 constexpr int32_t kStackWords = (qv_addr::memory_stack_end - qv_addr::memory_stack) / 4;  // 160
 constexpr int32_t kHighestFramePointer = 153;
-constexpr int32_t kProblemStackExhausted = 46;
-constexpr int32_t kActivityOwnerBase = 10000;
 
 constexpr int32_t kListStack = qv_addr::list_writer_stack;
 constexpr int32_t kListStackWords = (qv_addr::list_writer_stack_end - qv_addr::list_writer_stack) / 4;  // 534
@@ -61,7 +61,7 @@ int32_t qv_variable_index(qv_process* proc, int32_t owner, int32_t k, bool repor
 }
 
 void qv_refuse_frame(qv_process* proc) {
-    qv_fn_RunTimeProblem(proc, kProblemStackExhausted, kStackWords);
+    qv_fn_RunTimeProblem(proc, qv_problem::stack_exhausted, kStackWords);
     qv_fn_Mstack_Backtrace(proc);
 }
 
@@ -153,13 +153,13 @@ int32_t qv_ifn_MStack_DestroyRBVars(qv_process* proc, int32_t rulebook) {
 
 int32_t qv_ifn_MStack_CreateAVVars(qv_process* proc, int32_t activity) {
     const int32_t creator = qv_read_word(proc, qv_addr::activity_variable_creators, activity);
-    if (creator != 0) qv_fn_Mstack_Create_Frame(proc, creator, kActivityOwnerBase + activity);
+    if (creator != 0) qv_fn_Mstack_Create_Frame(proc, creator, QV_ACTIVITY_FRAME_BASE + activity);
     return 1;
 }
 
 int32_t qv_ifn_MStack_DestroyAVVars(qv_process* proc, int32_t activity) {
     qv_fn_Mstack_Destroy_Frame(proc, qv_read_word(proc, qv_addr::activity_variable_creators, activity),
-                               kActivityOwnerBase + activity);
+                               QV_ACTIVITY_FRAME_BASE + activity);
     return 1;
 }
 

@@ -3,6 +3,7 @@
 #include "qv_names.h"
 #include "image/image.h"
 #include "io/glk_call.h"
+#include "io/glk_codes.h"
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
@@ -12,10 +13,6 @@
 namespace {
 
 constexpr int32_t kDictionaryEntry = 0x60;
-constexpr int32_t kGlkStreamSetCurrent = 0x47;
-constexpr int32_t kGlkStreamGetCurrent = 0x48;
-constexpr int32_t kGlkStreamOpenMemory = 0x43;
-constexpr int32_t kGlkStreamClose = 0x44;
 constexpr int32_t kCStringMarker = 0xE0;
 constexpr int32_t kCStringLength = 64;
 
@@ -60,13 +57,13 @@ int32_t qv_ifn_Glulx_PrintAnything(qv_process* proc, int32_t argc) {
 int32_t qv_ifn_Glulx_PrintAnyToArray(qv_process* proc, int32_t argc) {
     const int32_t array = qv_pull(proc);
     const int32_t length = qv_pull(proc);
-    const int32_t old = qv_call_glk(proc, kGlkStreamGetCurrent, {});
-    const int32_t stream = qv_call_glk(proc, kGlkStreamOpenMemory, {array, length, 1, 0});
+    const int32_t old = qv_call_glk(proc, qv_glk::stream_get_current, {});
+    const int32_t stream = qv_call_glk(proc, qv_glk::stream_open_memory, {array, length, 1, 0});
     if (stream == 0) return 0;
-    qv_call_glk_no_result(proc, kGlkStreamSetCurrent, {stream});
+    qv_call_glk_no_result(proc, qv_glk::stream_set_current, {stream});
     qv_fn_Glulx_PrintAnything(proc, argc - 2);
-    qv_call_glk_no_result(proc, kGlkStreamSetCurrent, {old});
-    qv_call_glk_no_result(proc, kGlkStreamClose, {stream, -1});
+    qv_call_glk_no_result(proc, qv_glk::stream_set_current, {old});
+    qv_call_glk_no_result(proc, qv_glk::stream_close, {stream, -1});
     const int32_t written = qv_pull(proc);
     qv_pull(proc);
     return written;

@@ -9,6 +9,7 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "runtime/problems.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ constexpr int32_t kShown = -2;
 constexpr int32_t kWordParagraph = 4;
 constexpr int32_t kWordExtension = 5;
 constexpr int32_t kWordSuspended = 6;
-constexpr int32_t kProblemLowLevel = 37;
 
 struct qv_message {
     int32_t number;
@@ -258,7 +258,7 @@ int32_t qv_ifn_RunTimeError(qv_process* proc, int32_t n, int32_t a, int32_t b) {
     const int32_t p[3] = {a, b, 0};
     qv_print_message(proc, text ? text : "(unexplained)", p);
     qv_print_C_string(proc, " **\n");
-    qv_fn_RunTimeProblem(proc, kProblemLowLevel);
+    qv_fn_RunTimeProblem(proc, qv_problem::low_level);
     return 1;
 }
 

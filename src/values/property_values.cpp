@@ -9,15 +9,13 @@
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
+#include "runtime/problems.h"
 #include "values/kinds.h"
 #include "values/value_calls.h"
 
 namespace {
 
 constexpr int32_t kOwnersStart = 4;             // first owner word of a property record
-constexpr int32_t kProvidedByEveryInstance = 2; // word 0 of a record marking such a property
-constexpr int32_t kNotAllowedProblem = 10;
-constexpr int32_t kNeverGivenProblem = 11;
 
 bool is_owner(qv_process* proc, int32_t x, int32_t p) {
     return qv_fn_ScanPropertyMetadata(proc, x, p, kOwnersStart) != 0;
@@ -65,17 +63,17 @@ int32_t qv_ifn_ScanPropertyMetadata(qv_process* proc, int32_t x, int32_t p, int3
 int32_t qv_ifn_ProvidesProperty(qv_process* proc, int32_t k, int32_t v, int32_t p, int32_t complain) {
     if (k == qv_kind::object) {
         if (!object_may_have(proc, v, p)) {
-            if (complain != 0) qv_bvc::problem(proc, kNotAllowedProblem, v, p);
+            if (complain != 0) qv_bvc::problem(proc, qv_problem::property_not_allowed, v, p);
             return 0;
         }
         if (qv_metaclass(proc, v) == qv_obj::metaclass_object &&
-            (qv_read_word(proc, p, 0) == kProvidedByEveryInstance || qv_provides(proc, v, p) != 0))
+            (qv_read_word(proc, p, 0) == QV_PROVIDED_BY_EVERY_INSTANCE || qv_provides(proc, v, p) != 0))
             return 1;
     } else if (v >= 1 && v <= value_count(proc, k)) {
         const int32_t holder = value_holder(proc, k);
         if (holder != 0 && qv_provides(proc, holder, p) != 0) return 1;
     }
-    if (complain != 0) qv_bvc::problem(proc, kNeverGivenProblem, v, p);
+    if (complain != 0) qv_bvc::problem(proc, qv_problem::property_never_given, v, p);
     return 0;
 }
 

@@ -7,13 +7,11 @@
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "runtime/opcodes.h"
+#include "runtime/problems.h"
 #include "values/real_numbers.h"
+#include "values/kinds.h"
 
 namespace {
-
-constexpr int32_t kProblemDivideByZero = 17;
-constexpr int32_t kProblemNegativeRoot = 57;
-constexpr int32_t kMinutesPerDay = 1440;
 
 int32_t qv_report_problem(qv_process* proc, int32_t n) {
     const int32_t args[QV_ARGUMENT_WORDS] = {n, 0, 0, 0, 0, 0};
@@ -235,7 +233,7 @@ int32_t qv_ifn_REAL_NUMBER_TY_Tanh(qv_process* proc, int32_t x) {
 // The truncated square root; a negative number is a problem (result 1).
 int32_t qv_ifn_SquareRoot(qv_process* proc, int32_t n) {
     if (n < 0) {
-        qv_report_problem(proc, kProblemNegativeRoot);
+        qv_report_problem(proc, qv_problem::negative_root);
         return 1;
     }
     int32_t r = 0;
@@ -259,7 +257,7 @@ int32_t qv_ifn_CubeRoot(qv_process* proc, int32_t n) {
 
 int32_t qv_ifn_IntegerDivide(qv_process* proc, int32_t a, int32_t b) {
     if (b == 0) {
-        qv_report_problem(proc, kProblemDivideByZero);
+        qv_report_problem(proc, qv_problem::divide_by_zero);
         return 0;
     }
     return qv_div(proc, a, b);
@@ -268,7 +266,7 @@ int32_t qv_ifn_IntegerDivide(qv_process* proc, int32_t a, int32_t b) {
 // The remainder with the sign of a.
 int32_t qv_ifn_IntegerRemainder(qv_process* proc, int32_t a, int32_t b) {
     if (b == 0) {
-        qv_report_problem(proc, kProblemDivideByZero);
+        qv_report_problem(proc, qv_problem::divide_by_zero);
         return 0;
     }
     return qv_mod(proc, a, b);
@@ -282,7 +280,7 @@ int32_t qv_ifn_NUMBER_TY_Abs(qv_process*, int32_t n) {
 // products wrap around in 32 bits. A zero b is a division by zero (problem 17, 0).
 int32_t qv_ifn_RoundOffValue(qv_process* proc, int32_t v, int32_t b) {
     if (b == 0) {
-        qv_report_problem(proc, kProblemDivideByZero);
+        qv_report_problem(proc, qv_problem::divide_by_zero);
         return 0;
     }
     const int32_t half = qv_div(proc, b, 2);
@@ -298,7 +296,7 @@ int32_t qv_ifn_RoundOffValue(qv_process* proc, int32_t v, int32_t b) {
 // A number of minutes as a time of day, 0 to 1439; negative numbers count back
 // from midnight.
 int32_t qv_ifn_NUMBER_TY_to_TIME_TY(qv_process*, int32_t n) {
-    if (n >= 0) return n % kMinutesPerDay;
-    const int32_t m = static_cast<int32_t>((0u - static_cast<uint32_t>(n)) % uint32_t(kMinutesPerDay));
-    return m == 0 ? 0 : kMinutesPerDay - m;
+    if (n >= 0) return n % QV_MINUTES_PER_DAY;
+    const int32_t m = static_cast<int32_t>((0u - static_cast<uint32_t>(n)) % uint32_t(QV_MINUTES_PER_DAY));
+    return m == 0 ? 0 : QV_MINUTES_PER_DAY - m;
 }

@@ -422,9 +422,9 @@ bool rewind(qv_re_matcher& m, int32_t& node, int32_t& pos, int32_t& modes, int32
     qv_write_variable(proc, qv_var::regex_rewinds, static_cast<int32_t>(static_cast<uint32_t>(before) + 1u));
     if (before >= kRewindBudget) {
         if (before == kRewindBudget) {
-            qv_styling(proc, 2, 1);
+            qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_BOLD);
             qv_print_C_string(proc, "OVERFLOW\n");
-            qv_styling(proc, 2, 0);
+            qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ROMAN);
         }
         return false;
     }

@@ -5,11 +5,11 @@
 #include "io/print.h"
 #include "values/regex_nodes.h"
 #include "values/regex_text.h"
+#include "values/text_values.h"
+#include "runtime/problems.h"
 
 namespace {
 
-constexpr int32_t kPlainSearch = 1;
-constexpr int32_t kPatternSearch = 7;
 constexpr int32_t kTracedMatchLimit = 100;
 
 int32_t match_text_slot(qv_process* proc, int32_t n) { return qv_read_word(proc, qv_addr::regex_match_texts, n); }
@@ -39,7 +39,7 @@ void qv_rx_report_error(qv_process* proc, int32_t error) {
     qv_print_C_string(proc, "*** Regular expression error: ");
     qv_print_text_literal(proc, error);
     qv_print_C_string(proc, " ***\n");
-    qv_rx_problem(proc, QV_PROBLEM_REGEX_SYNTAX);
+    qv_rx_problem(proc, qv_problem::regex_syntax);
 }
 
 int32_t qv_ifn_TEXT_TY_Replace_RE(qv_process* proc, int32_t type, int32_t text, int32_t pattern, int32_t replacement,
@@ -62,9 +62,9 @@ int32_t qv_ifn_TEXT_TY_Replace_REI(qv_process* proc, int32_t type, int32_t text,
     const int32_t length = qv_rx_length(proc, text);
     qv_write_variable(proc, qv_var::regex_error_text, 0);
     int32_t compiled;
-    if (type == kPlainSearch) {
+    if (type == QV_BLOB_CHARACTER) {
         compiled = qv_fn_TEXT_TY_CHR_CompileTree(proc, pattern, whole);
-    } else if (type == kPatternSearch) {
+    } else if (type == QV_BLOB_REGEXP) {
         compiled = qv_fn_TEXT_TY_RE_CompileTree(proc, pattern, whole);
     } else {
         qv_print_C_string(proc, "*** bad ftxtype ***\n");
@@ -82,7 +82,7 @@ int32_t qv_ifn_TEXT_TY_Replace_REI(qv_process* proc, int32_t type, int32_t text,
         qv_print_decimal(proc, compiled);
         qv_print_C_string(proc, " packets)\n");
     }
-    if (type == kPatternSearch) qv_fn_TEXT_TY_RE_EmptyMatchVars(proc);
+    if (type == QV_BLOB_REGEXP) qv_fn_TEXT_TY_RE_EmptyMatchVars(proc);
 
     const int32_t root = qv_re_root();
     int32_t count = 0, next = 0, copied = 0;
@@ -129,13 +129,13 @@ int32_t qv_ifn_TEXT_TY_Replace_REI(qv_process* proc, int32_t type, int32_t text,
     }
     if (qv_rx_is_replacement_text(replacement)) {
         append_stretch(proc, built, built_length, built_capacity, text, length, copied, length);
-        if (type == kPatternSearch) make_match_texts(proc, text, trace);
+        if (type == QV_BLOB_REGEXP) make_match_texts(proc, text, trace);
         qv_rx_write(proc, built, built_length, 0);
         if (text != 0) qv_rx_copy(proc, text, built);
         qv_rx_free(proc, built);
         return count;
     }
-    if (type == kPatternSearch) make_match_texts(proc, text, trace);
+    if (type == QV_BLOB_REGEXP) make_match_texts(proc, text, trace);
     return count;
 }
 
@@ -151,7 +151,7 @@ int32_t qv_ifn_TEXT_TY_ReplaceText(qv_process* proc, int32_t type, int32_t text,
 }
 
 int32_t qv_ifn_TEXT_TY_ReplaceTextI(qv_process* proc, int32_t type, int32_t text, int32_t find, int32_t replacement) {
-    if (type == kPlainSearch || type == kPatternSearch)
+    if (type == QV_BLOB_CHARACTER || type == QV_BLOB_REGEXP)
         return qv_fn_TEXT_TY_Replace_RE(proc, type, text, find, replacement, 0, 0);
 
     // Word by word: a match must end before a separator and, for words (type 2),

@@ -7,9 +7,6 @@
 #include "runtime/memory.h"
 #include "qv_names.h"
 
-constexpr int32_t QV_UNPACKED_TEXT_FORMAT = 52;
-constexpr int32_t QV_PROBLEM_REGEX_SYNTAX = 51;
-
 inline int32_t qv_rx_read(qv_process* proc, int32_t t, int32_t i) {
     return qv_fn_BlkValueRead(proc, t, i, 0);
 }

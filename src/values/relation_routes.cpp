@@ -8,13 +8,12 @@
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
+#include "runtime/problems.h"
 #include "values/relation_calls.h"
 #include "values/relations.h"
 
 namespace {
 
-constexpr int32_t kProblemImplicitRelation = 30;
-constexpr int32_t kStorageWord = QV_RR_STORAGE + QV_RR_LONG_BLOCK_WORD;
 constexpr int32_t kReachedThisPass = int32_t(0x80000000u);
 constexpr int32_t kMaxSteps = 210;
 constexpr int32_t kByteFormLimit = 256;
@@ -63,7 +62,7 @@ int32_t qv_ifn_RelationRouteTo(qv_process* proc, int32_t rel, int32_t from, int3
     if (rel == 0 || from == 0 || to == 0) return count != 0 ? -1 : 0;
     if (from == to) return 0;
     if ((qv_rel_get(proc, rel, QV_RR_PERMISSIONS) & QV_RELF_ROUTE_FIND) == 0) {
-        qv_rc::problem(proc, kProblemImplicitRelation);
+        qv_rc::problem(proc, qv_problem::implicit_relation);
         return 0;
     }
     if (qv_rel_get(proc, rel, QV_RR_STORAGE) == 0) return 0;
@@ -101,7 +100,7 @@ int32_t qv_ifn_VtoORelRouteTo(qv_process* proc, int32_t p, int32_t from, int32_t
 // Breadth-first search over a bit matrix, outwards from `to`: each pass reaches the
 // objects one step further away.
 int32_t qv_ifn_VtoVRelRouteTo(qv_process* proc, int32_t rel, int32_t from, int32_t to, int32_t count) {
-    const int32_t matrix = qv_fn_RlnGetF(proc, rel, kStorageWord);
+    const int32_t matrix = qv_fn_RlnGetF(proc, rel, QV_RR_STORAGE_WORD);
     if (qv_read_word(proc, matrix, 7) != 0) return qv_fn_FastVtoVRelRouteTo(proc, rel, from, to, count);
     const int32_t g = qv_read_word(proc, matrix, 0);
     const int32_t h = qv_read_word(proc, matrix, 1);
@@ -135,7 +134,7 @@ int32_t qv_ifn_VtoVRelRouteTo(qv_process* proc, int32_t rel, int32_t from, int32
 // matrix, then read off.
 int32_t qv_ifn_FastVtoVRelRouteTo(qv_process* proc, int32_t rel, int32_t from, int32_t to, int32_t count) {
     const int32_t none = count != 0 ? -1 : 0;
-    const int32_t matrix = qv_fn_RlnGetF(proc, rel, kStorageWord);
+    const int32_t matrix = qv_fn_RlnGetF(proc, rel, QV_RR_STORAGE_WORD);
     const int32_t g = qv_read_word(proc, matrix, 0);
     if (!qv_provides(proc, from, g) || !qv_provides(proc, to, g)) return none;
     const Cache cache{proc, qv_read_word(proc, matrix, 7), qv_read_word(proc, matrix, 2)};

@@ -9,13 +9,12 @@
 #include "runtime/embedding.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"
+#include "runtime/problems.h"
 #include "values/block_values.h"
 #include "values/relation_calls.h"
 #include "qv_names.h"
 
 namespace {
-
-constexpr int32_t kProblemImpossibleChange = 66;
 
 bool is_descriptor(int32_t kind) { return uint32_t(kind) > uint32_t(QV_LAST_KIND_ID); }
 
@@ -109,11 +108,11 @@ int32_t qv_ifn_RELATION_TY_Create(qv_process* proc, int32_t kind, int32_t from, 
             qv_rc::write_direct(proc, rel, i, qv_rc::read(proc, from, i));
         if (qv_rc::read_direct(proc, rel, QV_RR_HANDLER) == qv_id_EmptyRelationHandler) {
             const int32_t handler = qv_fn_ChooseRelationHandler(proc, qv_rc::read_direct(proc, rel, QV_RR_KIND), 0);
-            make_anonymous(proc, rel, QV_TEXT_ANONYMOUS_RELATION, QV_TEXT_AN_ANONYMOUS_RELATION, handler);
+            make_anonymous(proc, rel, qv_text::anonymous_relation, qv_text::an_anonymous_relation, handler);
         }
     } else {
         const bool block_terms = qv_rc::is_block_kind(proc, qv_relation_term_kind(proc, kind, 0));
-        make_anonymous(proc, rel, QV_TEXT_ANONYMOUS_RELATION_2, QV_TEXT_AN_ANONYMOUS_RELATION_2,
+        make_anonymous(proc, rel, qv_text::anonymous_relation_2, qv_text::an_anonymous_relation_2,
                        block_terms ? qv_id_HashListRelationHandler : qv_id_DoubleHashSetRelationHandler);
         qv_rc::write_direct(proc, rel, QV_RR_KIND, kind);
     }
@@ -173,17 +172,17 @@ int32_t qv_ifn_RELATION_TY_GetValency(qv_process* proc, int32_t rel) {
 int32_t qv_ifn_RELATION_TY_SetValency(qv_process* proc, int32_t rel, int32_t v) {
     if (rel == 0) {
         if (is_valency(v)) return 1;
-        qv_rc::problem(proc, kProblemImpossibleChange);
+        qv_rc::problem(proc, qv_problem::impossible_change);
         return 0;
     }
     if (qv_rel_get(proc, rel, QV_RR_FILLED) != 0) {
-        qv_rc::problem(proc, kProblemImpossibleChange);
+        qv_rc::problem(proc, qv_problem::impossible_change);
         return 0;
     }
     const int32_t kind = qv_rel_get(proc, rel, QV_RR_KIND);
     const bool symmetric = v == QV_RRVAL_SYM_V_TO_V || v == QV_RRVAL_EQUIV || v == QV_RRVAL_SYM_O_TO_O;
     if (symmetric && is_descriptor(kind) && qv_read_word(proc, kind, 2) != qv_read_word(proc, kind, 3)) {
-        qv_rc::problem(proc, kProblemImpossibleChange);
+        qv_rc::problem(proc, qv_problem::impossible_change);
         return 0;
     }
     const int32_t old_handler = qv_rel_get(proc, rel, QV_RR_HANDLER);
@@ -196,7 +195,7 @@ int32_t qv_ifn_RELATION_TY_SetValency(qv_process* proc, int32_t rel, int32_t v) 
         case QV_RRVAL_SYM_V_TO_V: handler = qv_fn_ChooseRelationHandler(proc, kind, 1); break;
         case QV_RRVAL_SYM_O_TO_O: handler = qv_id_Sym2in1HashTableRelationHandler; break;
         case QV_RRVAL_EQUIV: handler = qv_id_EquivHashTableRelationHandler; break;
-        default: qv_rc::problem(proc, kProblemImpossibleChange); return 0;
+        default: qv_rc::problem(proc, qv_problem::impossible_change); return 0;
     }
     if (handler == old_handler) return 1;
     // The two-in-one table has four words per slot, the others three.

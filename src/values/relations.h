@@ -68,6 +68,8 @@ constexpr int32_t QV_RR_USED = 6;
 constexpr int32_t QV_RR_FILLED = 7;
 constexpr int32_t QV_RR_SLOTS = 8;   // the first entry of the hash slots
 constexpr int32_t QV_RR_LONG_BLOCK_WORD = 5;
+// The word of a relation record that holds its storage.
+constexpr int32_t QV_RR_STORAGE_WORD = QV_RR_STORAGE + QV_RR_LONG_BLOCK_WORD;
 
 // Hash slot flags.
 constexpr int32_t QV_SLOT_IN_USE = 0x01;
@@ -83,12 +85,6 @@ constexpr int32_t QV_SLOT_KEY_Y = 0x80;
 constexpr int32_t QV_RELATION_RECORD_BYTES = 128;
 constexpr int32_t QV_RELATION_FLEX_FLAGS = 5;   // chained, 32-bit entries
 constexpr int32_t QV_INITIAL_HASH_MASK = 7;
-
-// Text literals of the anonymous relations.
-constexpr int32_t QV_TEXT_ANONYMOUS_RELATION = 1049;
-constexpr int32_t QV_TEXT_AN_ANONYMOUS_RELATION = 1050;
-constexpr int32_t QV_TEXT_ANONYMOUS_RELATION_2 = 1051;
-constexpr int32_t QV_TEXT_AN_ANONYMOUS_RELATION_2 = 1052;
 
 // The static relation records of the image: two in property_relation_records and
 // fifteen in relation_records, each 48 bytes.

@@ -5,13 +5,13 @@
 #include "runtime/dispatch.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
+#include "runtime/problems.h"
 #include "values/relation_calls.h"
 #include "values/relations.h"
 #include "qv_names.h"
 
 namespace {
 
-constexpr int32_t kProblemCannotDo = 67;
 constexpr int32_t kMeaningOfVerb = -4;
 
 // Where the terms of one side of a relation are walked from.
@@ -187,7 +187,7 @@ int32_t run(qv_process* proc, const Handler& h, int32_t rel, int32_t task, int32
 // The handlers that answer only the test task; any other task is a problem that
 // names their relation.
 int32_t cannot_do(qv_process* proc, int32_t task, int32_t record) {
-    qv_rc::problem(proc, kProblemCannotDo, task, 0, record);
+    qv_rc::problem(proc, qv_problem::relation_cannot_do, task, 0, record);
     return 0;
 }
 

@@ -14,20 +14,19 @@
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
+#include "runtime/problems.h"
 #include "values/relation_calls.h"
 #include "values/relations.h"
 #include "qv_names.h"
 
 namespace {
 
-constexpr int32_t kProblemInappropriateRelation = 5;
-constexpr int32_t kStorageWord = QV_RR_STORAGE + QV_RR_LONG_BLOCK_WORD;
 constexpr int32_t kBitsWord = 8;
 constexpr int32_t kBitsPerWord = 16;
 
 enum class Bit { set, clear, test };
 
-int32_t matrix_of(qv_process* proc, int32_t rel) { return qv_fn_RlnGetF(proc, rel, kStorageWord); }
+int32_t matrix_of(qv_process* proc, int32_t rel) { return qv_fn_RlnGetF(proc, rel, QV_RR_STORAGE_WORD); }
 
 // The row (which 0) or column (which 1) index of a term, or -1 when it has none:
 // a value outside 1..count, or an object without the index property. An index
@@ -50,12 +49,12 @@ int32_t bit(qv_process* proc, int32_t x, int32_t rel, int32_t y, Bit what) {
     if (what != Bit::test) qv_write_word(proc, matrix, 6, 1);
     const int32_t i = index_of(proc, matrix, x, 0);
     if (i < 0) {
-        const int32_t result = qv_rc::problem(proc, kProblemInappropriateRelation, x, rel);
+        const int32_t result = qv_rc::problem(proc, qv_problem::inappropriate_relation, x, rel);
         return what == Bit::test ? 0 : result;
     }
     const int32_t j = index_of(proc, matrix, y, 1);
     if (j < 0) {
-        const int32_t result = qv_rc::problem(proc, kProblemInappropriateRelation, y, rel);
+        const int32_t result = qv_rc::problem(proc, qv_problem::inappropriate_relation, y, rel);
         return what == Bit::test ? 0 : result;
     }
     const int32_t b = i * qv_read_word(proc, matrix, 3) + j;

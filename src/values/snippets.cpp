@@ -11,6 +11,7 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "runtime/problems.h"
 #include "values/text_values.h"
 
 namespace {
@@ -20,11 +21,6 @@ constexpr int32_t kWords = qv_addr::command_words;
 constexpr int32_t kReply = qv_addr::reply_line;
 constexpr int32_t kLineLimit = 120;     // byte offsets of the line that splicing fills
 constexpr int32_t kFirstCharacter = 4;
-
-constexpr int32_t kProblemSayInvalid = 39;
-constexpr int32_t kProblemSpliceInvalid = 40;
-constexpr int32_t kProblemMatchInvalid = 41;
-constexpr int32_t kProblemNotATopic = 29;
 
 int32_t qv_word_count(qv_process* proc) { return qv_read_word(proc, kWords, 0); }
 int32_t qv_word_offset(qv_process* proc, int32_t w) { return qv_read_word(proc, kWords, 3 * w); }
@@ -40,7 +36,7 @@ int32_t qv_ifn_PrintSnippet(qv_process* proc, int32_t snippet) {
     if (snippet == 100) return 0;
     const int32_t last = first + count - 1;
     if (first < 1 || count < 1 || last > qv_word_count(proc)) {
-        qv_fn_RunTimeProblem(proc, kProblemSayInvalid, first, last);
+        qv_fn_RunTimeProblem(proc, qv_problem::snippet_say_invalid, first, last);
         return 1;
     }
     const int32_t from = qv_word_offset(proc, first);
@@ -54,7 +50,7 @@ int32_t qv_ifn_SpliceSnippet(qv_process* proc, int32_t snippet, int32_t text) {
     const int32_t end = first + snippet % 100;
     if (snippet == 100) return 1;
     if (end - 1 < first || first < 1) {
-        qv_fn_RunTimeProblem(proc, kProblemSpliceInvalid, first, end - 1);
+        qv_fn_RunTimeProblem(proc, qv_problem::snippet_splice_invalid, first, end - 1);
         return 1;
     }
     qv_push(proc, qv_read_variable(proc, qv_var::paragraph_printed));
@@ -104,7 +100,7 @@ int32_t qv_ifn_SnippetIncludes(qv_process* proc, int32_t topic, int32_t snippet)
     const int32_t last = first + snippet % 100 - 1;
     if (last < first || first < 1) {
         if (snippet == 100) return 0;
-        qv_fn_RunTimeProblem(proc, kProblemMatchInvalid, first, last);
+        qv_fn_RunTimeProblem(proc, qv_problem::snippet_match_invalid, first, last);
         return 1;
     }
     if (!qv_is_routine_id(topic)) return 0;
@@ -118,7 +114,7 @@ int32_t qv_ifn_SnippetMatches(qv_process* proc, int32_t snippet, int32_t topic) 
     qv_write_variable(proc, qv_var::word_cursor, 1);
     if (topic == 0) return 0;
     if (!qv_is_routine_id(topic)) {
-        qv_fn_RunTimeProblem(proc, kProblemNotATopic);
+        qv_fn_RunTimeProblem(proc, qv_problem::not_a_topic);
         return 0;
     }
     return qv_call_2(proc, topic, snippet / 100, snippet % 100) != -1 ? 1 : 0;

@@ -12,6 +12,7 @@
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "runtime/opcodes.h"
+#include "runtime/problems.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ int32_t qv_table_column_number(qv_process* proc, int32_t t, int32_t c) {
 int32_t qv_table_column_number_complaining(qv_process* proc, int32_t t, int32_t c) {
     if (c >= QV_FIRST_COLUMN_ID) return qv_fn_TableFindCol(proc, t, c, 1);
     if (qv_table_column(proc, t, c) != 0) return c;
-    qv_table_problem(proc, QV_RTP_NO_SUCH_COLUMN, t);
+    qv_table_problem(proc, qv_problem::table_no_such_column, t);
     return 0;
 }
 
@@ -131,7 +132,7 @@ int32_t qv_ifn_TableFindCol(qv_process* proc, int32_t t, int32_t id, int32_t com
     const int32_t n = qv_table_columns(proc, t);
     for (int32_t c = 1; c <= n; ++c)
         if ((qv_column_word(proc, qv_read_word(proc, t, c)) & QV_COL_ID_MASK) == id) return c;
-    if (complain != 0) qv_table_problem(proc, QV_RTP_NO_SUCH_COLUMN, t);
+    if (complain != 0) qv_table_problem(proc, qv_problem::table_no_such_column, t);
     return 0;
 }
 
@@ -220,7 +221,7 @@ int32_t qv_ifn_TableBlankRow(qv_process* proc, int32_t t) {
     const int32_t rows = qv_fn_TableRows(proc, t);
     for (int32_t r = 1; r <= rows; ++r)
         if (qv_fn_TableRowIsBlank(proc, t, r)) return r;
-    qv_table_problem(proc, QV_RTP_NO_BLANK_ROW, t);
+    qv_table_problem(proc, qv_problem::table_no_blank_row, t);
     return 0;
 }
 
@@ -228,7 +229,7 @@ int32_t qv_ifn_TableBlankRow(qv_process* proc, int32_t t) {
 int32_t qv_ifn_TableRandomRow(qv_process* proc, int32_t t) {
     const int32_t filled = qv_fn_TableFilledRows(proc, t);
     if (filled == 0) {
-        qv_table_problem(proc, QV_RTP_NO_FILLED_ROW, t);
+        qv_table_problem(proc, qv_problem::table_no_filled_row, t);
         return 1;
     }
     int32_t k = 1;
@@ -247,21 +248,21 @@ int32_t qv_ifn_TableRandomRow(qv_process* proc, int32_t t) {
 // --- Blanking out ----------------------------------------------------------------
 
 int32_t qv_ifn_TableBlankOutRow(qv_process* proc, int32_t t, int32_t r) {
-    if (t == 0) return qv_table_problem(proc, QV_RTP_BLANK_OUT_NO_TABLE, 0);
+    if (t == 0) return qv_table_problem(proc, qv_problem::table_blank_out_no_table, 0);
     const int32_t n = qv_table_columns(proc, t);
     for (int32_t c = 1; c <= n; ++c) qv_fn_ForceTableEntryBlank(proc, t, c, r);
     return 1;
 }
 
 int32_t qv_ifn_TableBlankOutColumn(qv_process* proc, int32_t t, int32_t c) {
-    if (t == 0) return qv_table_problem(proc, QV_RTP_BLANK_OUT_NO_TABLE, 0);
+    if (t == 0) return qv_table_problem(proc, qv_problem::table_blank_out_no_table, 0);
     const int32_t rows = qv_fn_TableRows(proc, t);
     for (int32_t r = 1; r <= rows; ++r) qv_fn_ForceTableEntryBlank(proc, t, c, r);
     return 1;
 }
 
 int32_t qv_ifn_TableBlankOutAll(qv_process* proc, int32_t t) {
-    if (t == 0) return qv_table_problem(proc, QV_RTP_BLANK_OUT_NO_TABLE, 0);
+    if (t == 0) return qv_table_problem(proc, qv_problem::table_blank_out_no_table, 0);
     const int32_t rows = qv_fn_TableRows(proc, t);
     const int32_t n = qv_table_columns(proc, t);
     for (int32_t r = 1; r <= rows; ++r)

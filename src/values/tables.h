@@ -25,20 +25,6 @@ constexpr int32_t QV_COL_REAL = 0x8000;
 // Column numbers below this are numbers; from it on they are column ids.
 constexpr int32_t QV_FIRST_COLUMN_ID = 100;
 
-// Run-time problems of tables.
-constexpr int32_t QV_RTP_NO_SUCH_COLUMN = 20;
-constexpr int32_t QV_RTP_NO_CORRESPONDENCE = 21;
-constexpr int32_t QV_RTP_NO_SUCH_ROW = 22;
-constexpr int32_t QV_RTP_NO_SUCH_ENTRY = 23;
-constexpr int32_t QV_RTP_BLANK_OUT_NO_TABLE = 24;
-constexpr int32_t QV_RTP_NO_BLANK_ROW = 25;
-constexpr int32_t QV_RTP_NO_FILLED_ROW = 26;
-constexpr int32_t QV_RTP_FIXED_ORDER = 27;
-constexpr int32_t QV_RTP_TABLE_UNSTABLE = 34;
-constexpr int32_t QV_RTP_TABLE_TOO_SMALL = 35;
-constexpr int32_t QV_RTP_TABLE_NOT_SAVED = 36;
-constexpr int32_t QV_RTP_NO_TABLE = 65;
-
 // The number of columns of table t; table 0 has none.
 int32_t qv_table_columns(qv_process* proc, int32_t t);
 // The column array of column number c of t, or 0 when c is not in 1..N.

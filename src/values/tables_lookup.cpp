@@ -6,6 +6,7 @@
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "runtime/opcodes.h"
+#include "runtime/problems.h"
 
 namespace {
 
@@ -79,12 +80,12 @@ int32_t qv_column_order(qv_process* proc, int32_t flags, int32_t a, int32_t b) {
 // goes on with row 1, any other access is dropped. A missing column (problem 20)
 // drops the access too.
 int32_t qv_ifn_TableLookUpEntry(qv_process* proc, int32_t t, int32_t c, int32_t r, int32_t mode, int32_t value) {
-    if (t == 0) return qv_table_problem(proc, QV_RTP_NO_TABLE);
+    if (t == 0) return qv_table_problem(proc, qv_problem::no_table);
     c = qv_table_column_number_complaining(proc, t, c);
     if (c == 0) return 0;
     const int32_t column = qv_table_column(proc, t, c);
     if (r < 1 || r > qv_fn_TableRows(proc, t)) {
-        qv_table_problem(proc, QV_RTP_NO_SUCH_ROW, t, r);
+        qv_table_problem(proc, qv_problem::table_no_such_row, t, r);
         if (mode != kRead) return 0;
         r = 1;
     }
@@ -93,7 +94,7 @@ int32_t qv_ifn_TableLookUpEntry(qv_process* proc, int32_t t, int32_t c, int32_t 
         const int32_t w = qv_column_entry(proc, column, r);
         if (w != QV_BLANK_MARKER) return w;
         if (qv_fn_CheckTableEntryIsBlank(proc, t, c, r)) {
-            qv_table_problem(proc, QV_RTP_NO_SUCH_ENTRY, t, c, r);
+            qv_table_problem(proc, qv_problem::table_no_such_entry, t, c, r);
             return 0;
         }
         return w;
@@ -130,7 +131,7 @@ int32_t qv_ifn_TableRowCorr(qv_process* proc, int32_t t, int32_t c, int32_t v) {
             return r;
         }
     }
-    qv_table_problem(proc, QV_RTP_NO_CORRESPONDENCE, t);
+    qv_table_problem(proc, qv_problem::table_no_correspondence, t);
     return 0;
 }
 
@@ -170,7 +171,7 @@ int32_t qv_ifn_TableLookUpCorr(qv_process* proc, int32_t t, int32_t c1, int32_t 
         }
         return qv_apply_write_mode(proc, t, c1, r, mode, value);
     }
-    qv_table_problem(proc, QV_RTP_NO_CORRESPONDENCE, t);
+    qv_table_problem(proc, qv_problem::table_no_correspondence, t);
     return 1;
 }
 

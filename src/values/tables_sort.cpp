@@ -6,6 +6,7 @@
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "runtime/opcodes.h"
+#include "runtime/problems.h"
 #include "values/tables.h"
 
 namespace {
@@ -152,7 +153,7 @@ int32_t qv_ifn_TableSort(qv_process* proc, int32_t t, int32_t c, int32_t dir, in
     const int32_t n = qv_table_columns(proc, t);
     for (int32_t i = 1; i <= n; ++i) {
         if ((qv_column_flags(proc, qv_table_column(proc, t, i)) & QV_COL_FIXED_ORDER) != 0) {
-            qv_table_problem(proc, QV_RTP_FIXED_ORDER, t);
+            qv_table_problem(proc, qv_problem::table_fixed_order, t);
             return 1;
         }
     }

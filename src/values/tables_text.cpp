@@ -5,6 +5,7 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "runtime/problems.h"
 #include "values/tables.h"
 
 namespace {
@@ -85,14 +86,14 @@ bool qv_read_entry(qv_table_reader& in, int32_t t, int32_t file, int32_t c, int3
         qv_fn_ForceTableEntryNonBlank(proc, t, c, r);
         const int32_t args[QV_ARGUMENT_WORDS] = {qv_column_entry(proc, column, r), file, in.ch, kind};
         if (qv_gen_call(proc, qv_id_BlkValueReadFromFile, args, 4) == 0) {
-            qv_table_problem(proc, QV_RTP_TABLE_NOT_SAVED, t);
+            qv_table_problem(proc, qv_problem::table_not_saved, t);
             return false;
         }
         while (!in.at_entry_end()) in.advance();
         return true;
     }
     if (!qv_is_digit(in.ch)) {
-        qv_table_problem(proc, QV_RTP_TABLE_NOT_SAVED, t);
+        qv_table_problem(proc, qv_problem::table_not_saved, t);
         return false;
     }
     uint32_t value = 0;
@@ -101,7 +102,7 @@ bool qv_read_entry(qv_table_reader& in, int32_t t, int32_t file, int32_t c, int3
         in.advance();
     }
     if (!in.at_entry_end()) {
-        qv_table_problem(proc, QV_RTP_TABLE_NOT_SAVED, t);
+        qv_table_problem(proc, qv_problem::table_not_saved, t);
         return false;
     }
     qv_fn_ForceTableEntryNonBlank(proc, t, c, r);
@@ -130,14 +131,14 @@ int32_t qv_table_read_text(qv_process* proc, int32_t t, int32_t file, qv_charact
     for (int32_t r = 1;; ++r) {
         in.skip_blank_lines();
         if (in.ch == -1) return 1;
-        if (r > rows) return qv_table_problem(proc, QV_RTP_TABLE_TOO_SMALL, t);
+        if (r > rows) return qv_table_problem(proc, qv_problem::table_too_small, t);
         for (int32_t c = 1; c <= columns; ++c) {
             in.skip_spaces();
-            if (in.ch == '\n' || in.ch == -1) return qv_table_problem(proc, QV_RTP_TABLE_NOT_SAVED, t);
+            if (in.ch == '\n' || in.ch == -1) return qv_table_problem(proc, qv_problem::table_not_saved, t);
             if (!qv_read_entry(in, t, file, c, r)) return 1;
         }
         in.skip_spaces();
-        if (in.ch != '\n' && in.ch != -1) return qv_table_problem(proc, QV_RTP_TABLE_TOO_SMALL, t);
+        if (in.ch != '\n' && in.ch != -1) return qv_table_problem(proc, qv_problem::table_too_small, t);
     }
 }
 
@@ -171,9 +172,9 @@ int32_t qv_ifn_TablePrint(qv_process* proc, int32_t t) {
 
 // Blanks the table out and reads its entries from the file.
 int32_t qv_ifn_TableRead(qv_process* proc, int32_t t, int32_t file) {
-    if (!qv_every_column_exchangeable(proc, t)) return qv_table_problem(proc, QV_RTP_TABLE_UNSTABLE, t);
+    if (!qv_every_column_exchangeable(proc, t)) return qv_table_problem(proc, qv_problem::table_unstable, t);
     if (qv_table_columns(proc, t) == 0 || qv_fn_TableRows(proc, t) == 0)
-        return qv_table_problem(proc, QV_RTP_TABLE_TOO_SMALL, t);
+        return qv_table_problem(proc, qv_problem::table_too_small, t);
     qv_fn_TableBlankOutAll(proc, t);
     qv_table_read_text(proc, t, file, qv_file_character, &file);
     return 1;

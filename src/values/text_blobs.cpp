@@ -4,18 +4,9 @@
 #include "io/print.h"
 #include "values/regex_nodes.h"
 #include "values/regex_text.h"
+#include "values/text_values.h"
 
 namespace {
-
-enum qv_blob_type : int32_t {
-    QV_BLOB_CHARACTER = 1,
-    QV_BLOB_WORD = 2,
-    QV_BLOB_PUNCTUATED_WORD = 3,
-    QV_BLOB_UNPUNCTUATED_WORD = 4,
-    QV_BLOB_PARAGRAPH = 5,
-    QV_BLOB_LINE = 6,
-    QV_BLOB_REGEXP = 7,
-};
 
 // Scanner states.
 enum qv_blob_state : int32_t {

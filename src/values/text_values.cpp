@@ -4,32 +4,22 @@
 #include "qv_names.h"
 #include "image/image.h"
 #include "io/glk_call.h"
+#include "io/glk_codes.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "runtime/problems.h"
 #include "values/block_values.h"
 #include "values/flex.h"
 #include "values/text_values.h"
 
 namespace {
 
-constexpr int32_t kTextImpossibleCastToText = 1011;
-constexpr int32_t kTextNoDestination = 1012;
-constexpr int32_t kTextTooManyConversions = 1013;
-constexpr int32_t kProblemNoUnicode = 52;
-
 constexpr int32_t kCastCapacity = 1027;
 constexpr int32_t kCastLongest = 1026;
 constexpr int32_t kCastBufferBytes = 4116;
 constexpr int32_t kCastResultOffset = 4108;
 constexpr int32_t kCastDepthLimit = 2;
-
-constexpr int32_t kGlkStreamSetCurrent = 0x47;
-constexpr int32_t kGlkStreamGetCurrent = 0x48;
-constexpr int32_t kGlkStreamClose = 0x44;
-constexpr int32_t kGlkStreamOpenMemoryUni = 0x139;
-
-constexpr int32_t kProblemSuspendedWord = 6;
 
 bool qv_is_literal_id(int32_t v) { return v >= QV_FIRST_TEXT_ID && v <= QV_LAST_TEXT_ID; }
 
@@ -53,7 +43,7 @@ int32_t qv_ifn_TEXT_TY_Support(qv_process* proc, int32_t task, int32_t a, int32_
 }
 
 int32_t qv_ifn_TEXT_TY_Create(qv_process* proc, int32_t short_block) {
-    return qv_fn_BlkValueCreateSB2(proc, short_block, QV_TEXT_PACKED, QV_EMPTY_TEXT_LITERAL);
+    return qv_fn_BlkValueCreateSB2(proc, short_block, QV_TEXT_PACKED, qv_text::empty_text);
 }
 
 int32_t qv_ifn_TEXT_TY_CopySB(qv_process* proc, int32_t to, int32_t from) {
@@ -68,7 +58,7 @@ int32_t qv_ifn_TEXT_TY_Temporarily_Transmute(qv_process* proc, int32_t text) {
     qv_write_word(proc, text, 0, QV_TEXT_UNPACKED);
     qv_write_word(proc, text, 1,
                   qv_fn_FlexAllocate(proc, QV_TEXT_LONG_BLOCK_BYTES, qv_kind::text, QV_TEXT_LONG_BLOCK_FLAGS));
-    if (old != QV_EMPTY_TEXT_LITERAL) qv_fn_TEXT_TY_CastPrimitive(proc, text, 0, old);
+    if (old != qv_text::empty_text) qv_fn_TEXT_TY_CastPrimitive(proc, text, 0, old);
     return old;
 }
 
@@ -88,28 +78,28 @@ int32_t qv_ifn_TEXT_TY_Transmute(qv_process* proc, int32_t text) {
 }
 
 int32_t qv_ifn_TEXT_TY_CastPrimitive(qv_process* proc, int32_t to, int32_t from_snippet, int32_t v) {
-    if (to == 0) qv_fn_BlkValueError(proc, kTextNoDestination);
+    if (to == 0) qv_fn_BlkValueError(proc, qv_text::text_no_cast_destination);
     qv_write_variable(proc, qv_var::text_cast_capacity, kCastCapacity);
     const int32_t depth = qv_read_variable(proc, qv_var::text_cast_depth);
     qv_write_variable(proc, qv_var::text_cast_depth, depth + 1);
-    if (depth + 1 > kCastDepthLimit) qv_fn_FlexError(proc, kTextTooManyConversions);
+    if (depth + 1 > kCastDepthLimit) qv_fn_FlexError(proc, qv_text::text_too_many_conversions);
     if (qv_read_variable(proc, qv_var::unicode_available) == 0) {
-        qv_fn_RunTimeProblem(proc, kProblemNoUnicode);
+        qv_fn_RunTimeProblem(proc, qv_problem::no_unicode);
         qv_write_variable(proc, qv_var::text_cast_depth, depth);
         return 1;
     }
     const int32_t buffer = qv_read_variable(proc, qv_var::text_cast_buffer) + kCastBufferBytes * depth;
     const int32_t record = qv_addr::run_time_problem_record;
-    qv_write_word(proc, record, kProblemSuspendedWord, 1);
+    qv_write_word(proc, record, qv_problem::suspended_word, 1);
 
     // The counts are cleared first, so that a stream that could not be opened reads
     // as having received nothing rather than what an earlier cast left there.
     qv_write_word(proc, buffer + kCastResultOffset, 0, 0);
     qv_write_word(proc, buffer + kCastResultOffset, 1, 0);
-    const int32_t old = qv_call_glk(proc, kGlkStreamGetCurrent, {});
+    const int32_t old = qv_call_glk(proc, qv_glk::stream_get_current, {});
     const int32_t stream = qv_call_glk(
-        proc, kGlkStreamOpenMemoryUni, {buffer, qv_read_variable(proc, qv_var::text_cast_capacity), 1, 0});
-    qv_call_glk_no_result(proc, kGlkStreamSetCurrent, {stream});
+        proc, qv_glk::stream_open_memory_uni, {buffer, qv_read_variable(proc, qv_var::text_cast_capacity), 1, 0});
+    qv_call_glk_no_result(proc, qv_glk::stream_set_current, {stream});
 
     qv_push(proc, qv_read_variable(proc, qv_var::paragraph_printed));
     qv_push(proc, qv_read_variable(proc, qv_var::paragraph_flags));
@@ -120,9 +110,9 @@ int32_t qv_ifn_TEXT_TY_CastPrimitive(qv_process* proc, int32_t to, int32_t from_
     qv_write_variable(proc, qv_var::paragraph_flags, qv_pull(proc));
     qv_write_variable(proc, qv_var::paragraph_printed, qv_pull(proc));
 
-    qv_call_glk_no_result(proc, kGlkStreamClose, {stream, buffer + kCastResultOffset});
-    if (old != 0) qv_call_glk_no_result(proc, kGlkStreamSetCurrent, {old});
-    qv_write_word(proc, record, kProblemSuspendedWord, 0);
+    qv_call_glk_no_result(proc, qv_glk::stream_close, {stream, buffer + kCastResultOffset});
+    if (old != 0) qv_call_glk_no_result(proc, qv_glk::stream_set_current, {old});
+    qv_write_word(proc, record, qv_problem::suspended_word, 0);
 
     int32_t length = qv_read_word(proc, buffer + kCastResultOffset, 1);
     if (length >= kCastCapacity) length = kCastLongest;
@@ -140,7 +130,7 @@ int32_t qv_ifn_TEXT_TY_Cast(qv_process* proc, int32_t to, int32_t kind, int32_t 
         qv_fn_TEXT_TY_Temporarily_Transmute(proc, to);
         qv_fn_TEXT_TY_CastPrimitive(proc, to, 1, v);
     } else {
-        qv_fn_BlkValueError(proc, kTextImpossibleCastToText);
+        qv_fn_BlkValueError(proc, qv_text::text_impossible_cast);
     }
     return 1;
 }
@@ -173,7 +163,7 @@ int32_t qv_ifn_TEXT_TY_CharacterLength(qv_process* proc, int32_t text) {
 
 int32_t qv_ifn_TEXT_TY_Empty(qv_process* proc, int32_t text) {
     if (text == 0) return 1;
-    if (qv_text_is_packed(proc, text)) return qv_read_word(proc, text, 1) == QV_EMPTY_TEXT_LITERAL ? 1 : 0;
+    if (qv_text_is_packed(proc, text)) return qv_read_word(proc, text, 1) == qv_text::empty_text ? 1 : 0;
     return qv_fn_TEXT_TY_CharacterLength(proc, text) == 0 ? 1 : 0;
 }
 

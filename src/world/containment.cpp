@@ -5,11 +5,10 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "runtime/problems.h"
 #include "world/world.h"
 
 namespace {
-
-constexpr int32_t kProblemWhetherIn = 28;
 
 bool player_positioned(qv_process* proc) {
     return qv_read_word(proc, qv_addr::start_of_play_record, qv_world::positioned_word) != 0;
@@ -174,6 +173,6 @@ int32_t qv_ifn_WhetherIn(qv_process* proc, int32_t r) {
     if (qv_is_kind(proc, r, qv_class::region))
         return location == 0 ? 0 : qv_fn_TestRegionalContainment(proc, location, r);
     if (qv_is_kind(proc, r, qv_class::room)) return r == location ? 1 : 0;
-    qv_fn_RunTimeProblem(proc, kProblemWhetherIn, r);
+    qv_fn_RunTimeProblem(proc, qv_problem::whether_in, r);
     return 0;
 }

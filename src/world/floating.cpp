@@ -5,11 +5,10 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "runtime/problems.h"
 #include "world/world.h"
 
 namespace {
-
-constexpr int32_t kProblemOnlyBackdropsEverywhere = 53;
 
 // An object's own value of found_in: its address and its length in words.
 struct FoundIn {
@@ -87,7 +86,7 @@ int32_t qv_ifn_MoveFloatingObjects(qv_process* proc, int32_t room) {
 
 int32_t qv_ifn_MoveBackdrop(qv_process* proc, int32_t b, int32_t where) {
     if (!qv_is_kind(proc, b, qv_class::backdrop)) {
-        qv_fn_RunTimeProblem(proc, kProblemOnlyBackdropsEverywhere, b);
+        qv_fn_RunTimeProblem(proc, qv_problem::only_backdrops_everywhere, b);
         return 1;
     }
     const FoundIn f = found_in_of(proc, b);

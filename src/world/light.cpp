@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int32_t kScopeReasonLooping = 5;
-
 bool lighted(qv_process* proc, int32_t o) { return qv_has(proc, o, qv_prop::lighted); }
 
 // True when some object directly in o (in object id order) is or holds a light source.
@@ -30,7 +28,7 @@ bool scope_additions_give_light(qv_process* proc, int32_t o) {
         const int32_t saved_parameter = var(proc, qv_var::scope_parameter);
         set_var(proc, qv_var::add_to_scope_mode, 1);
         set_var(proc, qv_var::light_found, 0);
-        set_var(proc, qv_var::scope_reason, kScopeReasonLooping);
+        set_var(proc, qv_var::scope_reason, qv_world::scope_looping);
         set_var(proc, qv_var::scope_parameter, 0);
         qv_fn_RunRoutines(proc, o, qv_prop::scope_additions);
         set_var(proc, qv_var::scope_reason, saved_reason);

@@ -6,16 +6,10 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "runtime/problems.h"
 #include "world/world.h"
 
 namespace {
-
-constexpr int32_t kProblemExitIsDoor = 2;
-constexpr int32_t kProblemNoSuchExit = 3;
-constexpr int32_t kProblemAdjacentRegion = 69;
-
-// Direction objects, by kind index.
-constexpr int32_t kNorth = 29, kSouth = 32, kUp = 37, kDown = 38;
 
 bool is_room(qv_process* proc, int32_t o) { return qv_is_kind(proc, o, qv_class::room); }
 bool is_door(qv_process* proc, int32_t o) { return qv_is_kind(proc, o, qv_class::door); }
@@ -37,7 +31,7 @@ int32_t connection(qv_process* proc, int32_t room, int32_t dir) {
 bool exit_for_change(qv_process* proc, int32_t room, int32_t dir, int32_t* index) {
     *index = map_word_index(proc, room, dir);
     if (*index >= 0) return true;
-    qv_fn_RunTimeProblem(proc, kProblemNoSuchExit, room, dir);
+    qv_fn_RunTimeProblem(proc, qv_problem::no_such_exit, room, dir);
     return false;
 }
 
@@ -48,10 +42,6 @@ int32_t door_side_answer(qv_process* proc, int32_t front, int32_t from_front, in
     if (loc == qv_obj::darkness) loc = qv_read_variable(proc, qv_var::location);
     return loc == front ? from_front : otherwise;
 }
-
-// The story's rooms that are the front sides of its doors, and the rooms beyond.
-constexpr int32_t kPlateau = 135, kWorkstation = 116, kSummit = 56, kStaircase = 97, kCabin = 86,
-                  kMeadow = 129, kCave = 104;
 
 }  // namespace
 
@@ -121,7 +111,7 @@ int32_t qv_ifn_AssertMapConnection(qv_process* proc, int32_t room, int32_t dir, 
     if (e == 0 || is_room(proc, e))
         qv_write_word(proc, qv_addr::map_storage, k, dest);
     else
-        qv_fn_RunTimeProblem(proc, is_door(proc, e) ? kProblemExitIsDoor : kProblemNoSuchExit, room, dir);
+        qv_fn_RunTimeProblem(proc, is_door(proc, e) ? qv_problem::exit_is_door : qv_problem::no_such_exit, room, dir);
     return 1;
 }
 
@@ -131,7 +121,7 @@ int32_t qv_ifn_AssertMapUnconnection(qv_process* proc, int32_t room, int32_t dir
     if (!exit_for_change(proc, room, dir, &k)) return 1;
     const int32_t e = qv_read_word(proc, qv_addr::map_storage, k);
     if (is_door(proc, e))
-        qv_fn_RunTimeProblem(proc, kProblemExitIsDoor, room, dir);
+        qv_fn_RunTimeProblem(proc, qv_problem::exit_is_door, room, dir);
     else if (e == dest)
         qv_write_word(proc, qv_addr::map_storage, k, 0);
     return 1;
@@ -140,9 +130,9 @@ int32_t qv_ifn_AssertMapUnconnection(qv_process* proc, int32_t room, int32_t dir
 int32_t qv_ifn_TestAdjacency(qv_process* proc, int32_t a, int32_t b) {
     if (a == 0 || b == 0) return 0;
     if (qv_is_kind(proc, a, qv_class::region))
-        qv_fn_RunTimeProblem(proc, kProblemAdjacentRegion, a);
+        qv_fn_RunTimeProblem(proc, qv_problem::adjacent_region, a);
     else if (qv_is_kind(proc, b, qv_class::region))
-        qv_fn_RunTimeProblem(proc, kProblemAdjacentRegion, b);
+        qv_fn_RunTimeProblem(proc, qv_problem::adjacent_region, b);
     for (int32_t d = 0; d < qv_world::direction_count; ++d)
         if (qv_read_word(proc, qv_addr::map_storage, qv_map_index(proc, a, d)) == b) return 1;
     return 0;
@@ -155,13 +145,27 @@ int32_t qv_ifn_SignalMapChange(qv_process* proc) {
 
 // The story's four doors. Lower gate: plateau to workstation; upper gate: workstation
 // to summit; front door: staircase to cabin; grate: meadow to cave.
-int32_t qv_ifn_TSD_door_dir_value1(qv_process* proc) { return door_side_answer(proc, kPlateau, kNorth, kSouth); }
-int32_t qv_ifn_TSD_door_to_value1(qv_process* proc) { return door_side_answer(proc, kPlateau, kWorkstation, kPlateau); }
-int32_t qv_ifn_TSD_door_dir_value2(qv_process* proc) { return door_side_answer(proc, kWorkstation, kNorth, kSouth); }
-int32_t qv_ifn_TSD_door_to_value2(qv_process* proc) {
-    return door_side_answer(proc, kWorkstation, kSummit, kWorkstation);
+int32_t qv_ifn_TSD_door_dir_value1(qv_process* proc) {
+    return door_side_answer(proc, qv_obj::plateau, qv_obj::north, qv_obj::south);
 }
-int32_t qv_ifn_TSD_door_dir_value3(qv_process* proc) { return door_side_answer(proc, kStaircase, kUp, kDown); }
-int32_t qv_ifn_TSD_door_to_value3(qv_process* proc) { return door_side_answer(proc, kStaircase, kCabin, kStaircase); }
-int32_t qv_ifn_TSD_door_dir_value4(qv_process* proc) { return door_side_answer(proc, kMeadow, kDown, kUp); }
-int32_t qv_ifn_TSD_door_to_value4(qv_process* proc) { return door_side_answer(proc, kMeadow, kCave, kMeadow); }
+int32_t qv_ifn_TSD_door_to_value1(qv_process* proc) {
+    return door_side_answer(proc, qv_obj::plateau, qv_obj::workstation, qv_obj::plateau);
+}
+int32_t qv_ifn_TSD_door_dir_value2(qv_process* proc) {
+    return door_side_answer(proc, qv_obj::workstation, qv_obj::north, qv_obj::south);
+}
+int32_t qv_ifn_TSD_door_to_value2(qv_process* proc) {
+    return door_side_answer(proc, qv_obj::workstation, qv_obj::summit, qv_obj::workstation);
+}
+int32_t qv_ifn_TSD_door_dir_value3(qv_process* proc) {
+    return door_side_answer(proc, qv_obj::staircase, qv_obj::up, qv_obj::down);
+}
+int32_t qv_ifn_TSD_door_to_value3(qv_process* proc) {
+    return door_side_answer(proc, qv_obj::staircase, qv_obj::cabin, qv_obj::staircase);
+}
+int32_t qv_ifn_TSD_door_dir_value4(qv_process* proc) {
+    return door_side_answer(proc, qv_obj::meadow, qv_obj::down, qv_obj::up);
+}
+int32_t qv_ifn_TSD_door_to_value4(qv_process* proc) {
+    return door_side_answer(proc, qv_obj::meadow, qv_obj::cave, qv_obj::meadow);
+}

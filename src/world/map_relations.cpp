@@ -4,6 +4,7 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "runtime/problems.h"
 #include "values/relation_calls.h"
 #include "values/relations.h"
 #include "world/world.h"
@@ -11,11 +12,7 @@
 
 namespace {
 
-constexpr int32_t kProblemWrongKinds = 62;
-constexpr int32_t kLeadingThrough = 20332;
-constexpr int32_t kLockFitting = 20380;
 constexpr int32_t kStorageField = 7;
-
 
 struct Chain {
     int32_t first;
@@ -120,7 +117,7 @@ bool is_instance_of(qv_process* proc, int32_t o, int32_t kind) { return o >= 2 &
 int32_t change(qv_process* proc, int32_t x, int32_t y, int32_t x_kind, int32_t y_kind, int32_t property,
                int32_t rel, bool make_true) {
     if (!qv_is_kind(proc, x, x_kind) || !qv_is_kind(proc, y, y_kind)) {
-        qv_fn_RunTimeProblem(proc, kProblemWrongKinds, x, y, rel);
+        qv_fn_RunTimeProblem(proc, qv_problem::relation_wrong_kinds, x, y, rel);
         return 1;
     }
     if (make_true)
@@ -140,12 +137,12 @@ int32_t qv_ifn_call_U354(qv_process* proc, int32_t d) {
 
 int32_t qv_ifn_call_U355(qv_process* proc, int32_t room, int32_t d) {
     return change(proc, room, d, qv_class::room, qv_class::door, qv_prop::leading_through_destination,
-                  kLeadingThrough, true);
+                  qv_addr::relation_leading_through, true);
 }
 
 int32_t qv_ifn_call_U356(qv_process* proc, int32_t room, int32_t d) {
     return change(proc, room, d, qv_class::room, qv_class::door, qv_prop::leading_through_destination,
-                  kLeadingThrough, false);
+                  qv_addr::relation_leading_through, false);
 }
 
 int32_t qv_ifn_call_U357(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
@@ -159,12 +156,12 @@ int32_t qv_ifn_call_U358(qv_process* proc, int32_t t) {
 }
 
 int32_t qv_ifn_call_U359(qv_process* proc, int32_t key, int32_t t) {
-    return change(proc, key, t, qv_class::thing, qv_class::thing, qv_prop::matching_key, kLockFitting,
+    return change(proc, key, t, qv_class::thing, qv_class::thing, qv_prop::matching_key, qv_addr::relation_lock_fitting,
                   true);
 }
 
 int32_t qv_ifn_call_U360(qv_process* proc, int32_t key, int32_t t) {
-    return change(proc, key, t, qv_class::thing, qv_class::thing, qv_prop::matching_key, kLockFitting,
+    return change(proc, key, t, qv_class::thing, qv_class::thing, qv_prop::matching_key, qv_addr::relation_lock_fitting,
                   false);
 }
 

@@ -5,22 +5,12 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "runtime/problems.h"
 #include "world/world.h"
 
 namespace {
 
 constexpr int32_t kFoundEverywhere = qv_id_FoundEverywhere;
-
-constexpr int32_t kProblemBackdropToNonRegion = 1;
-constexpr int32_t kProblemMoveNothing = 15;
-constexpr int32_t kProblemRemoveNothing = 16;
-constexpr int32_t kProblemNonBackdropToRegion = 19;
-constexpr int32_t kProblemRemovePlayer = 43;
-constexpr int32_t kProblemRemoveDoor = 44;
-constexpr int32_t kProblemOnlyBackdropsEverywhere = 53;
-constexpr int32_t kProblemMoveNonThing = 54;
-constexpr int32_t kProblemPlayerOffStage = 61;
-constexpr int32_t kProblemPlayerPart = 63;
 
 int32_t player_of(qv_process* proc) { return qv_read_variable(proc, qv_var::player); }
 
@@ -45,14 +35,14 @@ void move_backdrop(qv_process* proc, int32_t f, int32_t t) {
         qv_write_prop_value(proc, f, qv_prop::found_in, kFoundEverywhere);
         return;
     }
-    problem(proc, kProblemBackdropToNonRegion, f, t);
+    problem(proc, qv_problem::backdrop_to_non_region, f, t);
 }
 
 }  // namespace
 
 int32_t qv_ifn_MoveObject(qv_process* proc, int32_t f, int32_t t, int32_t style, int32_t going) {
     if (f == 0) {
-        problem(proc, kProblemMoveNothing);
+        problem(proc, qv_problem::move_nothing);
         return 1;
     }
     if (qv_is_kind(proc, f, qv_class::backdrop)) {
@@ -60,15 +50,15 @@ int32_t qv_ifn_MoveObject(qv_process* proc, int32_t f, int32_t t, int32_t style,
         return 1;
     }
     if (qv_is_kind(proc, t, qv_class::region)) {
-        problem(proc, kProblemNonBackdropToRegion, f, t);
+        problem(proc, qv_problem::non_backdrop_to_region, f, t);
         return 1;
     }
     if (t == kFoundEverywhere) {
-        problem(proc, kProblemOnlyBackdropsEverywhere);
+        problem(proc, qv_problem::only_backdrops_everywhere);
         return 1;
     }
     if (!qv_is_kind(proc, f, qv_class::thing)) {
-        problem(proc, kProblemMoveNonThing, f, t);
+        problem(proc, qv_problem::move_non_thing, f, t);
         return 1;
     }
     if (qv_has(proc, f, qv_prop::worn)) {
@@ -85,7 +75,7 @@ int32_t qv_ifn_MoveObject(qv_process* proc, int32_t f, int32_t t, int32_t style,
         if (player != 0 && qv_fn_IndirectlyContains(proc, f, player) != 0) {
             const int32_t d = qv_fn_LocationOf(proc, t);
             if (d == 0) {
-                problem(proc, kProblemPlayerOffStage);
+                problem(proc, qv_problem::player_off_stage);
                 return 1;
             }
             if (d != qv_fn_LocationOf(proc, player)) {
@@ -103,7 +93,7 @@ int32_t qv_ifn_MoveObject(qv_process* proc, int32_t f, int32_t t, int32_t style,
 
 int32_t qv_ifn_MakePart(qv_process* proc, int32_t p, int32_t w) {
     if (p == player_of(proc)) {
-        problem(proc, kProblemPlayerPart, w);
+        problem(proc, qv_problem::player_part, w);
         return 1;
     }
     if (qv_parent(proc, p) != 0) qv_move(proc, p, 0);
@@ -153,19 +143,19 @@ int32_t qv_ifn_WearObject(qv_process* proc, int32_t f, int32_t p, int32_t style)
 int32_t qv_ifn_RemoveFromPlay(qv_process* proc, int32_t f) {
     const int32_t player = player_of(proc);
     if (f == 0) {
-        problem(proc, kProblemRemoveNothing);
+        problem(proc, qv_problem::remove_nothing);
         return 1;
     }
     if (f == player) {
-        problem(proc, kProblemRemovePlayer);
+        problem(proc, qv_problem::remove_player);
         return 1;
     }
     if (qv_is_kind(proc, f, qv_class::door)) {
-        problem(proc, kProblemRemoveDoor);
+        problem(proc, qv_problem::remove_door);
         return 1;
     }
     if (player != 0 && qv_fn_IndirectlyContains(proc, f, player) != 0) {
-        problem(proc, kProblemPlayerOffStage);
+        problem(proc, qv_problem::player_off_stage);
         return 1;
     }
     set_flag(proc, f, qv_prop::worn, 0);

@@ -5,14 +5,10 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "runtime/problems.h"
 #include "world/world.h"
 
 namespace {
-
-constexpr int32_t kProblemNotAPerson = 4;
-constexpr int32_t kProblemPlayerOffStagePerson = 45;
-constexpr int32_t kProblemPlayerOffStage = 61;
-constexpr int32_t kProblemPlayerPart = 63;
 
 // Description styles of PlayerTo.
 constexpr int32_t kStyleLook = 0;
@@ -27,7 +23,7 @@ constexpr int32_t kFormerSelfLetter = 'c';
 int32_t qv_ifn_PlayerTo(qv_process* proc, int32_t destination, int32_t style) {
     const int32_t d = qv_fn_LocationOf(proc, destination);
     if (d == 0) {
-        qv_fn_RunTimeProblem(proc, kProblemPlayerOffStage);
+        qv_fn_RunTimeProblem(proc, qv_problem::player_off_stage);
         return 1;
     }
     const int32_t saved_actor = var(proc, qv_var::actor);
@@ -53,15 +49,15 @@ int32_t qv_ifn_PlayerTo(qv_process* proc, int32_t destination, int32_t style) {
 
 int32_t qv_ifn_ChangePlayer(qv_process* proc, int32_t p) {
     if (!qv_is_kind(proc, p, qv_class::person)) {
-        qv_fn_RunTimeProblem(proc, kProblemNotAPerson, p);
+        qv_fn_RunTimeProblem(proc, qv_problem::not_a_person, p);
         return 1;
     }
     if (qv_fn_OnStage(proc, p, -1) == 0) {
-        qv_fn_RunTimeProblem(proc, kProblemPlayerOffStagePerson);
+        qv_fn_RunTimeProblem(proc, qv_problem::player_off_stage_person);
         return 1;
     }
     if (qv_read_prop_value(proc, p, qv_prop::component_parent) != 0) {
-        qv_fn_RunTimeProblem(proc, kProblemPlayerPart, p);
+        qv_fn_RunTimeProblem(proc, qv_problem::player_part, p);
         return 1;
     }
     const int32_t old = var(proc, qv_var::player);

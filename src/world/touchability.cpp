@@ -19,7 +19,7 @@ int32_t outcome(qv_process* proc) { return qv_read_word(proc, qv_addr::latest_ru
 // Follows rulebook rb about parameter; true when a rule decided with failure.
 bool refused(qv_process* proc, int32_t rb, int32_t parameter, int32_t no_breaks) {
     return qv_fn_FollowRulebook(proc, rb, parameter, no_breaks) != 0 &&
-           outcome(proc) == qv_world::outcome_failure;
+           outcome(proc) == QV_OUTCOME_FAILURE;
 }
 
 // Whether a refusal may be printed: the player reaches, as the actor, and the test
@@ -66,8 +66,8 @@ int32_t qv_ifn_ObjectIsUntouchable(qv_process* proc, int32_t o, int32_t silent, 
     qv_push(proc, actor);
     set_var(proc, qv_var::actor, person);
 
-    const int32_t decided = qv_fn_FollowRulebook(proc, qv_world::rb_accessibility, 0, 1);
-    const int32_t result = decided != 0 && outcome(proc) != qv_world::outcome_success ? 1 : 0;
+    const int32_t decided = qv_fn_FollowRulebook(proc, qv_rulebook::accessibility, 0, 1);
+    const int32_t result = decided != 0 && outcome(proc) != QV_OUTCOME_SUCCESS ? 1 : 0;
 
     set_var(proc, qv_var::actor, qv_pull(proc));
     if (var(proc, qv_var::paragraph_printed) == 0) set_var(proc, qv_var::paragraph_printed, saved_printed);
@@ -82,7 +82,7 @@ int32_t qv_ifn_TouchabilityCeiling(qv_process* proc, int32_t o) {
         const int32_t r = qv_fn_CoreOfParentOfCoreOf(proc, o);
         if (r == 0) return o;
         if (qv_is_kind(proc, r, qv_class::room)) return r;
-        if (refused(proc, qv_world::rb_reaching_outside, r, 0)) return r;
+        if (refused(proc, qv_rulebook::reaching_outside, r, 0)) return r;
         o = r;
     }
 }
@@ -117,7 +117,7 @@ int32_t qv_ifn_ACCESS_THROUGH_BARRIERS_R(qv_process* proc) {
         int32_t i = parent_of_core(proc, p);
         int32_t j = qv_fn_CoreOf(proc, i);
         while (j != anc && j != 0) {
-            if (i == j && refused(proc, qv_world::rb_reaching_outside, j, 0)) return 1;
+            if (i == j && refused(proc, qv_rulebook::reaching_outside, j, 0)) return 1;
             i = parent_of_core(proc, j);
             j = qv_is_kind(proc, i, qv_class::container) ? i : qv_fn_CoreOf(proc, i);
         }
@@ -128,7 +128,7 @@ int32_t qv_ifn_ACCESS_THROUGH_BARRIERS_R(qv_process* proc) {
     if (anc != target_core && target_core != 0) {
         int32_t h = qv_parent(proc, target_core);
         while (h != anc && h != 0) {
-            if (refused(proc, qv_world::rb_reaching_inside, h, 0)) return 1;
+            if (refused(proc, qv_rulebook::reaching_inside, h, 0)) return 1;
             int32_t c = qv_fn_CoreOf(proc, h);
             if (c == anc) break;
             bool stop = false;

@@ -8,24 +8,24 @@
 #include "runtime/process.h"
 #include "runtime/properties.h"
 #include "qv_names.h"
+#include "qv_rulebooks.h"
+#include "rules/rulebooks.h"
 
 namespace qv_world {
 
 // Fixed objects.
-constexpr int32_t first_direction = 29;   // north; the twelve directions follow in kind-index order
+constexpr int32_t first_direction = qv_obj::north;   // the twelve directions follow in kind-index order
 constexpr int32_t direction_count = 12;
+
+// The reasons for working out what is in scope (scope_reason): parsing a command,
+// parsing a creature to talk to, looping over the scope, testing it.
+constexpr int32_t scope_parsing = 0;
+constexpr int32_t scope_talking = 1;
+constexpr int32_t scope_looping = 5;
+constexpr int32_t scope_testing = 6;
 
 // Word 4 of the start-of-play record: set once the player has been positioned.
 constexpr int32_t positioned_word = 4;
-
-// Rulebooks and activities the world routines follow.
-constexpr int32_t rb_accessibility = 22;
-constexpr int32_t rb_reaching_inside = 23;
-constexpr int32_t rb_reaching_outside = 24;
-
-// Outcome words of latest_rule_result.
-constexpr int32_t outcome_success = 1;
-constexpr int32_t outcome_failure = 2;
 
 }  // namespace qv_world
 

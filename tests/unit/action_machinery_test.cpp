@@ -26,10 +26,10 @@ TEST(OutcomeRecording, WritersSetTheThreeWords) {
     qv_values_process p;
     qv_fn_RulebookSucceeds(p, 0, 0);
     EXPECT_EQ(qv_read_word(p, kResult, 0), 1);
-    qv_fn_RulebookFails(p, qv_kind::rulebook_outcome, 1388);
+    qv_fn_RulebookFails(p, qv_kind::rulebook_outcome, qv_text::sufficient_light);
     EXPECT_EQ(qv_read_word(p, kResult, 0), 2);
     EXPECT_EQ(qv_read_word(p, kResult, 1), qv_kind::rulebook_outcome);
-    EXPECT_EQ(qv_read_word(p, kResult, 2), 1388);
+    EXPECT_EQ(qv_read_word(p, kResult, 2), qv_text::sufficient_light);
     qv_fn_RuleHasNoOutcome(p);
     EXPECT_EQ(qv_read_word(p, kResult, 0), 0);
     EXPECT_EQ(qv_read_word(p, kResult, 1), 0);
@@ -38,8 +38,8 @@ TEST(OutcomeRecording, WritersSetTheThreeWords) {
     qv_fn_ActRulebookFails(p, 0);
     EXPECT_EQ(var(p, qv_var::deciding_rule), 777);
     EXPECT_EQ(qv_read_word(p, kResult, 0), 2);
-    qv_fn_ActRulebookSucceeds(p, 5536);
-    EXPECT_EQ(var(p, qv_var::deciding_rule), 5536);
+    qv_fn_ActRulebookSucceeds(p, qv_id_BASIC_VISIBILITY_R);
+    EXPECT_EQ(var(p, qv_var::deciding_rule), qv_id_BASIC_VISIBILITY_R);
     EXPECT_EQ(qv_read_word(p, kResult, 0), 1);
 }
 
@@ -137,12 +137,12 @@ TEST(ActionMachinery, AnEmptyListForAnotherActorEndsTheTurnSilently) {
 
 TEST(ActionMachinery, TheDarkAndTheAwarenessRules) {
     qv_values_process p;
-    set(p, qv_var::visible_location, 42);
+    set(p, qv_var::visible_location, qv_obj::parking_lot);
     EXPECT_EQ(qv_fn_call_U1023(p), 0);
-    set(p, qv_var::visible_location, 6);
+    set(p, qv_var::visible_location, qv_obj::darkness);
     EXPECT_EQ(qv_fn_call_U1023(p), 1);
     EXPECT_EQ(qv_read_word(p, kResult, 0), 1);
-    EXPECT_EQ(qv_read_word(p, kResult, 2), 1387);
+    EXPECT_EQ(qv_read_word(p, kResult, 2), qv_text::insufficient_light);
 
     set(p, qv_var::actor, var(p, qv_var::player));
     qv_fn_RuleHasNoOutcome(p);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actions/actions_rule_form.h"
+#include "io/print.h"
 #include "language/response_source.h"
 #include "language_fixture.h"
 #include "qv_routines.h"
@@ -17,13 +18,11 @@
 
 namespace {
 
-using qv_rule_form::response_value;
-
 struct actions_process : language_process {
     int32_t player() { return var(qv_var::player); }
-    int32_t text_fid(int32_t n) { return qv_read_word(proc, response_value(n) + 8, 1); }
+    int32_t text_fid(int32_t n) { return qv_read_word(proc, qv_response_address(n) + 8, 1); }
     // Response n's value says its text routine at once.
-    void say_directly(int32_t n) { qv_write_word(proc, response_value(n), 1, text_fid(n)); }
+    void say_directly(int32_t n) { qv_write_word(proc, qv_response_address(n), 1, text_fid(n)); }
     void say_all_directly() {
         for (int32_t n = qv_rule_form::kFirstResponseNumber; n <= qv_rule_form::kLastResponseNumber; ++n)
             say_directly(n);
@@ -123,11 +122,11 @@ TEST(StandardActionResponses, TextsWithoutANamedObject) {
         p.set_var(qv_var::story_tense, c.tense);
         p.subject_reset_by_machinery();
         p.set_var(qv_var::paragraph_printed, 0);
-        p.set_var(qv_var::paragraph_flags, QV_PARA_CONTENT_EXPECTED);
+        p.set_var(qv_var::paragraph_flags, qv_para::content_expected);
         RUN_OR_SKIP(p, text, EXPECT_EQ(qv_call_0(p, p.text_fid(c.response)), 1));
         EXPECT_EQ(text, c.text) << c.response << " tense " << c.tense;
         EXPECT_EQ(p.var(qv_var::paragraph_printed), 1) << c.response;
-        EXPECT_EQ(p.var(qv_var::paragraph_flags) & QV_PARA_CONTENT_EXPECTED, 0) << c.response;
+        EXPECT_EQ(p.var(qv_var::paragraph_flags) & qv_para::content_expected, 0) << c.response;
     }
     // "comes" in every tense but the past.
     for (int32_t tense : {3, 4, 5}) {
@@ -375,7 +374,7 @@ TEST(StandardActionRules, DoesThePlayerMeanOnlyJudgesTakingOff) {
     p.set_var(qv_var::actor, p.player());
     p.set_var(qv_var::noun, p.plain_thing());
     qv_write_word(p, qv_addr::latest_rule_result, 0, 0);
-    p.set_var(qv_var::current_action, 2);
+    p.set_var(qv_var::current_action, qv_action::taking);
     EXPECT_EQ(p.rule(3129), 0);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 0);
     p.set_var(qv_var::current_action, qv_action::taking_off);
@@ -391,7 +390,7 @@ TEST(StandardActionRules, DoesThePlayerMeanOnlyJudgesTakingOff) {
     EXPECT_EQ(p.var(qv_var::self), hat);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 1);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 1), 45);
-    EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 2), 1313);
+    EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 2), qv_text::it_is_very_likely);
     p.give(hat, qv_prop::worn, false);
     EXPECT_EQ(p.rule(3129), 0) << "carried, not worn";
 }
@@ -470,7 +469,7 @@ TEST(StandardActionRules, ResponsesGoThroughTheirCurrentTexts) {
     }
     // A replaced text is what the rule prints from then on.
     const int32_t sorry_text_word = 382 - 1;
-    qv_write_word(p, qv_addr::response_texts, sorry_text_word, response_value(370) + 8);
+    qv_write_word(p, qv_addr::response_texts, sorry_text_word, qv_response_address(370) + 8);
     RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3350), 1));
     EXPECT_EQ(text, "What a good idea.\n");
 }

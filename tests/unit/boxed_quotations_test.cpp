@@ -2,11 +2,10 @@
 #include "runtime/objects.h"
 #include "runtime/properties.h"
 #include "screen_fixture.h"
+#include "io/glk_codes.h"
 
 namespace {
 
-constexpr int32_t kGlkWindowMoveCursor = 0x2B;
-constexpr int32_t kGlkSetStyle = 0x86;
 constexpr int32_t kAnimate = 208;      // "animate"
 constexpr int32_t kWearable = 209;     // "wearable"
 constexpr int32_t kThing = 267;        // "thing"
@@ -51,12 +50,12 @@ TEST(BoxedQuotations, AQueuedRoutineRunsOnceAtTheNextPrompt) {
     EXPECT_EQ(qv_fn_DisplayBoxedQuotation(p, qv_id_SL_Score_Moves), 1);
     EXPECT_EQ(p.var(qv_var::boxed_quotation), qv_id_SL_Score_Moves);
     qv_fn_ClearBoxedText(p);
-    EXPECT_EQ(p.text_of(QV_ROCK_MAIN), "4/2");
+    EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "4/2");
     EXPECT_EQ(p.var(qv_var::boxed_quotation), 0);
     EXPECT_EQ(p.var(qv_var::paragraph_printed), 0);
     EXPECT_EQ(p.var(qv_var::paragraph_flags), 0);
     qv_fn_ClearBoxedText(p);
-    EXPECT_EQ(p.text_of(QV_ROCK_MAIN), "");
+    EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "");
 }
 
 TEST(BoxedQuotations, LinesFillTheQuotationWindow) {
@@ -65,15 +64,15 @@ TEST(BoxedQuotations, LinesFillTheQuotationWindow) {
     auto run = qv_run_glk(p, [&] { EXPECT_EQ(qv_fn_Box__Routine(p, 0, array), 1); });
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(p.var(qv_var::quote_window), 3);
-    EXPECT_EQ(p->miniglk->windows[3].rock, QV_ROCK_QUOTE);
+    EXPECT_EQ(p->miniglk->windows[3].rock, qv_glk::rock_quote_window);
     EXPECT_EQ(qv_read_word(p, qv_addr::glk_result_words, 0), 2);
-    EXPECT_EQ(p.text_of(QV_ROCK_QUOTE), "animate\nwearable");
-    EXPECT_EQ(p.text_of(QV_ROCK_MAIN), "");
+    EXPECT_EQ(p.text_of(qv_glk::rock_quote_window), "animate\nwearable");
+    EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "");
     EXPECT_EQ(p->state.current_output_stream, p.stream_of_window(1));
     const auto opens = qv_screen_host::calls_of(0x23);
     ASSERT_EQ(opens.size(), 1u);
     EXPECT_EQ(opens[0].args, (std::vector<int32_t>{1, 0x12, 2, 3, 203}));
-    const auto styles = qv_screen_host::calls_of(kGlkSetStyle);
+    const auto styles = qv_screen_host::calls_of(qv_glk::set_style);
     ASSERT_EQ(styles.size(), 2u);
     EXPECT_EQ(styles[0].args, std::vector<int32_t>{7});
     EXPECT_EQ(styles[1].args, std::vector<int32_t>{0});
@@ -82,7 +81,7 @@ TEST(BoxedQuotations, LinesFillTheQuotationWindow) {
     qv_screen_host::calls().clear();
     quotation(p, {kThing});
     qv_fn_Box__Routine(p, 0, array);
-    EXPECT_EQ(p.text_of(QV_ROCK_QUOTE), "thing");
+    EXPECT_EQ(p.text_of(qv_glk::rock_quote_window), "thing");
     EXPECT_TRUE(qv_screen_host::calls_of(0x23).empty());
     ASSERT_EQ(qv_screen_host::calls_of(0x26).size(), 1u);
     EXPECT_EQ(qv_screen_host::calls_of(0x26)[0].args[2], 1);
@@ -98,7 +97,7 @@ TEST(BoxedQuotations, WithoutAWindowTheLinesGoToTheCurrentStream) {
     const int32_t array = quotation(p, {kAnimate, 5000, kWearable});
     qv_fn_Box__Routine(p, 0, array);
     EXPECT_EQ(p.var(qv_var::quote_window), 0);
-    EXPECT_EQ(p.text_of(QV_ROCK_MAIN), "animate\n\nwearable\n");  // a non-text line prints nothing
+    EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "animate\n\nwearable\n");  // a non-text line prints nothing
 }
 
 TEST(BoxedQuotations, CentredOnALineOfTheStatusWindow) {
@@ -112,11 +111,11 @@ TEST(BoxedQuotations, CentredOnALineOfTheStatusWindow) {
         qv_styling(p, 1, 1);
         auto run = qv_run_glk(p, [&] { EXPECT_EQ(qv_fn_CenterPrint(p, text, 2), 1); });
         QV_SKIP_IF_UNWRITTEN(run);
-        ASSERT_EQ(run.exit_code, -1) << run.output << run.errors << p.text_of(QV_ROCK_MAIN);
-        const auto moves = qv_screen_host::calls_of(kGlkWindowMoveCursor);
+        ASSERT_EQ(run.exit_code, -1) << run.output << run.errors << p.text_of(qv_glk::rock_main_window);
+        const auto moves = qv_screen_host::calls_of(qv_glk::window_move_cursor);
         ASSERT_EQ(moves.size(), 1u);
         EXPECT_EQ(moves[0].args, (std::vector<int32_t>{2, c.column, 1})) << c.literal;
-        EXPECT_EQ(p.text_of(QV_ROCK_STATUS), qv_texts[c.literal - 207]);
+        EXPECT_EQ(p.text_of(qv_glk::rock_status_window), qv_texts[c.literal - 207]);
         EXPECT_EQ(p->state.current_output_stream, p.stream_of_window(2));
         EXPECT_EQ(p->miniglk->streams[p.stream_of_window(2)].fixed_pitch, 1);
         EXPECT_EQ(p->miniglk->streams[p.stream_of_window(1)].fixed_pitch, 0);
@@ -128,8 +127,8 @@ TEST(BoxedQuotations, CentredOnANewLineOfTheMainText) {
     const int32_t text = constant_text(p, kThing);
     auto run = qv_run_glk(p, [&] { EXPECT_EQ(qv_fn_CenterPrintComplex(p, text), 1); });
     QV_SKIP_IF_UNWRITTEN(run);
-    ASSERT_EQ(run.exit_code, -1) << run.output << run.errors << p.text_of(QV_ROCK_MAIN);
-    EXPECT_EQ(p.text_of(QV_ROCK_MAIN), "\n" + std::string(36, ' ') + "thing");
+    ASSERT_EQ(run.exit_code, -1) << run.output << run.errors << p.text_of(qv_glk::rock_main_window);
+    EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "\n" + std::string(36, ' ') + "thing");
     EXPECT_EQ(p->miniglk->streams[p.stream_of_window(1)].fixed_pitch, 1);
     EXPECT_EQ(p->state.stack_pointer, 0);
 }
@@ -154,7 +153,7 @@ TEST(BoxedQuotations, PrintingIntoABuffer) {
         for (int32_t v : qv_read_bytes(p, buffer + 4, c.limit)) bytes.push_back(static_cast<char>(v));
         EXPECT_EQ(bytes, c.bytes);
         EXPECT_EQ(qv_read_byte(p, buffer + 4 + c.limit), 'z');
-        EXPECT_EQ(p.text_of(QV_ROCK_MAIN), "");
+        EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "");
         EXPECT_EQ(p->state.current_output_stream, p.stream_of_window(1));
         EXPECT_EQ(p->state.stack_pointer, 0);
     }

@@ -4,14 +4,19 @@
 
 #include <cstdint>
 
+#include "qv_names.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
 
-// Ids used by the fixture (the story's own where it has them).
+// Ids used by the fixture: the story's own classes and player, and roles given to
+// the slots of some of the story's objects.
 namespace fx {
-constexpr int32_t root = 9, room = 10, thing = 11, person = 13, animal = 16, container = 18;
-constexpr int32_t player = 41, meadow = 42, pebble = 44, box = 46, marmot = 50;
+constexpr int32_t root = qv_class::root_class, room = qv_class::room, thing = qv_class::thing,
+                  person = qv_class::person, animal = qv_class::animal, container = qv_class::container;
+constexpr int32_t player = qv_obj::yourself;
+constexpr int32_t meadow = qv_obj::parking_lot, pebble = qv_obj::landscape, box = qv_obj::car,
+                  marmot = qv_obj::welcome_board;
 }  // namespace fx
 
 struct qv_class_fixture {
@@ -20,15 +25,15 @@ struct qv_class_fixture {
     qv_class_tables saved = qv_classes;
 
     qv_class_fixture() {
-        for (int32_t id = 1; id <= 4; ++id) set(id, 1, 1);
-        for (int32_t id = 5; id <= 8; ++id) set(id, 2, 2);
+        for (int32_t id = qv_obj::metaclass_class; id <= qv_obj::metaclass_routine; ++id) set(id, 1, 1);
+        for (int32_t id = qv_obj::compass; id <= qv_obj::language_kind_holder; ++id) set(id, 2, 2);
         set(fx::root, 1, 1);
         set(fx::room, fx::root, 1);
         set(fx::thing, fx::root, 1);
         set(fx::person, fx::thing, 1);
         set(fx::animal, fx::person, 1);
         set(fx::container, fx::thing, 1);
-        for (int32_t id = 29; id < QV_OBJECT_SLOTS; ++id) set(id, fx::thing, 2);
+        for (int32_t id = qv_obj::north; id < QV_OBJECT_SLOTS; ++id) set(id, fx::thing, 2);
         set(fx::player, fx::person, 2);
         set(fx::meadow, fx::room, 2);
         set(fx::box, fx::container, 2);

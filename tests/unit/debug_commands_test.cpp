@@ -9,7 +9,6 @@ namespace {
 // Objects and routines of the story that the tests name.
 constexpr int32_t kCar = qv_obj::car, kRanger = qv_obj::park_ranger, kCamera = qv_obj::camera;
 
-
 TEST_F(DebugTest, RuleValuesPrintTheirNames) {
     struct Case {
         int32_t rule;
@@ -225,7 +224,7 @@ TEST_F(DebugTest, GrammarLinesListTheirTokens) {
     const int32_t at = qv_addr::test_command_buffer;
     const int32_t bytes[] = {0, 154, 1, 0x02, 0, 1, 0xDF, 0x28, 0x11, 0, 0, 0, 1, 0x05, 0, 0, 0x16, 0x3A, 15};
     for (int32_t i = 0; i < int32_t(sizeof bytes / sizeof bytes[0]); ++i) qv_write_byte(p, at + i, bytes[i]);
-    ASSERT_EQ(qv_read_word(p, at + 4, 0), 122664);  // the dictionary word "to"
+    ASSERT_EQ(qv_read_word(p, at + 4, 0), qv_word::to);
     WORLD_RUN(qv_call_1(p, qv_id_UnpackGrammarLine, at));
     EXPECT_EQ(say_call(qv_id_DebugGrammarLine, {0}), " * 'to' / held scope=Routine(5690) -> <action 154> reverse");
 }

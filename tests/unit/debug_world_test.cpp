@@ -5,13 +5,13 @@
 
 #include "runtime/embedding.h"
 #include "runtime/opcodes.h"
+#include "runtime/problems.h"
 #include "debug_fixture.h"
 
 namespace {
 
 constexpr int32_t kCar = qv_obj::car, kRanger = qv_obj::park_ranger, kCamera = qv_obj::camera, kHorn = qv_obj::horn,
                   kMarsh = qv_obj::marsh;
-constexpr int32_t kProblemPlayerOffStage = 61;
 
 struct DebugWorldTest : DebugTest {
     DebugWorldTest() { position(qv_obj::parking_lot); }
@@ -75,7 +75,7 @@ TEST_F(DebugWorldTest, PurloinAndAbstractMoveThings) {
 TEST_F(DebugWorldTest, GonearOfWhatIsInNoRoomLeavesThePlayerPut) {
     for (int32_t noun : {qv_obj::north, kCamera}) {
         command(qv_id_GonearSub, noun);
-        EXPECT_EQ(take_problem(), kProblemPlayerOffStage);
+        EXPECT_EQ(take_problem(), qv_problem::player_off_stage);
         EXPECT_EQ(parent(qv_obj::yourself), qv_obj::parking_lot);
     }
 }

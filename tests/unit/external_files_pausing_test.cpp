@@ -1,4 +1,5 @@
 #include "screen_fixture.h"
+#include "io/glk_codes.h"
 
 TEST(ExternalFiles, TestsAnswerFalseAndReadingAnswersTheEnd) {
     qv_screen_process p;
@@ -7,7 +8,7 @@ TEST(ExternalFiles, TestsAnswerFalseAndReadingAnswersTheEnd) {
         EXPECT_EQ(qv_call_1(p, qv_id_FileIO_Ready, file), 0);
         EXPECT_EQ(qv_call_1(p, qv_id_FileIO_GetC, file), -1);
     }
-    EXPECT_EQ(p.text_of(QV_ROCK_MAIN), "");
+    EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "");
 }
 
 TEST(ExternalFiles, EveryOtherOperationReportsAnUnknownFile) {
@@ -30,14 +31,14 @@ TEST(ExternalFiles, EveryOtherOperationReportsAnUnknownFile) {
         EXPECT_EQ(p->state.stack_pointer, 1);
         // The error line, then the problem's own report.
         const std::string error = std::string(" *** Error on unknown file: ") + c.message + " ***\n";
-        const std::string text = p.text_of(QV_ROCK_MAIN);
+        const std::string text = p.text_of(qv_glk::rock_main_window);
         EXPECT_EQ(text.substr(0, error.size()), error);
         EXPECT_EQ(text.substr(error.size(), 56), "\n*** Run-time problem P48: Error handling external file.");
         EXPECT_EQ(qv_read_word(p, qv_addr::run_time_problem_record, 0), -2);
 
         // A second failure reports its error; the problem has been shown already.
         qv_call_1(p, c.id, 0);
-        EXPECT_EQ(p.text_of(QV_ROCK_MAIN), std::string(" *** Error on unknown file: ") + c.message + " ***\n");
+        EXPECT_EQ(p.text_of(qv_glk::rock_main_window), std::string(" *** Error on unknown file: ") + c.message + " ***\n");
     }
 }
 
@@ -46,7 +47,7 @@ TEST(Pausing, PromptInSourceForm) {
     qv_write_variable(p, qv_var::response_source_mode, 1);
     qv_write_variable(p, qv_var::paragraph_printed, 0);
     EXPECT_EQ(qv_call_0(p, qv_id_call_U1930), 1);
-    EXPECT_EQ(p.text_of(QV_ROCK_MAIN), "\"[paragraph break]Please press SPACE to continue.\"");
+    EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "\"[paragraph break]Please press SPACE to continue.\"");
     EXPECT_EQ(p.var(qv_var::paragraph_printed), 0);
 }
 
@@ -56,7 +57,7 @@ TEST(Pausing, PromptAfterAParagraphBreak) {
     auto run = qv_run_glk(p, [&] { qv_call_0(p, qv_id_call_U1930); });
     QV_SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1);
-    EXPECT_EQ(p.text_of(QV_ROCK_MAIN), "\n\nPlease press SPACE to continue.");
+    EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "\n\nPlease press SPACE to continue.");
 }
 
 TEST(Pausing, WaitsForSpaceThenClearsTheScreen) {
@@ -67,7 +68,7 @@ TEST(Pausing, WaitsForSpaceThenClearsTheScreen) {
     QV_SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(answer, 3578);
-    EXPECT_EQ(p.text_of(QV_ROCK_MAIN), "\n\nPlease press SPACE to continue.\n");
+    EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "\n\nPlease press SPACE to continue.\n");
     EXPECT_EQ(qv_screen_host::calls_of(0xD2).size(), 3u);
     EXPECT_EQ(qv_screen_host::calls_of(0x2A).size(), 2u);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 1);

@@ -273,8 +273,9 @@ TEST(ImageStartup, PropertyRecordsChainWithTheirOwners) {
 
 TEST(ImageStartup, OwnersDecideWhoMayHaveAProperty) {
     started_world w;
-    constexpr int32_t kLighted = 324, kWorn = 720, kVisited = 696, kInitialAppearance = 1544;
-    constexpr int32_t car = 46, parking_lot = 42, north = 29;
+    constexpr int32_t kLighted = qv_prop::lighted, kWorn = qv_prop::worn, kVisited = qv_prop::visited,
+                      kInitialAppearance = qv_prop::initial_appearance;
+    constexpr int32_t car = qv_obj::car, parking_lot = qv_obj::parking_lot, north = qv_obj::north;
     struct Case {
         int32_t object, record, provides;
     };
@@ -284,7 +285,7 @@ TEST(ImageStartup, OwnersDecideWhoMayHaveAProperty) {
         {car, kVisited, 0},     {parking_lot, kVisited, 1}, {car, kInitialAppearance, 1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(qv_fn_ProvidesProperty(w.p, 32, c.object, c.record, 0), c.provides) << c.object << " " << c.record;
+        EXPECT_EQ(qv_fn_ProvidesProperty(w.p, qv_kind::object, c.object, c.record, 0), c.provides) << c.object << " " << c.record;
 }
 
 TEST(ImageStartup, KindHoldersProvideTheirArrays) {

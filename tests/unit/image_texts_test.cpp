@@ -9,11 +9,10 @@
 #include "language_print_fixture.h"
 #include "runtime/embedding.h"
 #include "qv_names.h"
+#include "values/text_values.h"
 
 namespace {
 
-constexpr int32_t kFirstText = 207, kLastText = 1415, kEmptyText = 1069;
-constexpr int32_t kTextMarker = 97;
 
 bool of_class(int32_t o, int32_t k) {
     for (int32_t c = qv_class_entry(o); c != 0 && c != 1; c = qv_class_entry(c))
@@ -25,11 +24,11 @@ bool of_class(int32_t o, int32_t k) {
 
 TEST(ImageTexts, EveryTextIdPrintsItsText) {
     qv_language_process p;
-    for (int32_t id = kFirstText; id <= kLastText; ++id) {
-        const char* text = qv_texts[id - kFirstText];
+    for (int32_t id = QV_FIRST_TEXT_ID; id <= QV_LAST_TEXT_ID; ++id) {
+        const char* text = qv_texts[id - QV_FIRST_TEXT_ID];
         ASSERT_NE(text, nullptr) << "text " << id;
         const std::string printed = p.run([&] { qv_fn_PrintQWText(p, id); });
-        if (id == kEmptyText) {
+        if (id == qv_text::empty_text) {
             EXPECT_EQ(printed, "");
             continue;
         }
@@ -116,8 +115,8 @@ TEST(ImageTexts, RoomsAndThingsHaveDescriptions) {
         if (std::find(std::begin(kNoDescription), std::end(kNoDescription), o) != std::end(kNoDescription)) continue;
         const int32_t value = qv_read_prop_value(p, o, qv_prop::description);
         ASSERT_NE(value, 0) << "object " << o;
-        EXPECT_EQ(qv_read_word(p, value, 0), kTextMarker) << "object " << o;
-        EXPECT_NE(qv_read_word(p, value, 1), kEmptyText) << "object " << o << " has an empty description";
+        EXPECT_EQ(qv_read_word(p, value, 0), QV_TEXT_CONSTANT) << "object " << o;
+        EXPECT_NE(qv_read_word(p, value, 1), qv_text::empty_text) << "object " << o << " has an empty description";
     }
 }
 
@@ -138,10 +137,10 @@ TEST(ImageTexts, CopiedTextConstantsHoldTheirWords) {
         {qv_addr::text_bicycle_geared, "It's a bicycle. You've already taken the gear off."},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(qv_read_word(p, c.address, 0), kTextMarker) << c.text;
+        EXPECT_EQ(qv_read_word(p, c.address, 0), QV_TEXT_CONSTANT) << c.text;
         const int32_t id = qv_read_word(p, c.address, 1);
         ASSERT_GE(id, 1076) << c.text;
-        ASSERT_LE(id, kLastText) << c.text;
+        ASSERT_LE(id, QV_LAST_TEXT_ID) << c.text;
         EXPECT_STREQ(qv_text_to_C_string(id), c.text);
     }
 }

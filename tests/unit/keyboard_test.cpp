@@ -1,16 +1,10 @@
 #include <deque>
 
 #include "screen_fixture.h"
+#include "io/glk_codes.h"
 
 namespace {
 
-constexpr int32_t kGlkStreamClose = 0x44;
-constexpr int32_t kGlkPutCharStream = 0x81;
-constexpr int32_t kGlkGetLineStream = 0x91;
-constexpr int32_t kGlkSelect = 0xC0;
-constexpr int32_t kGlkRequestCharEvent = 0xD2;
-constexpr int32_t kGlkCancelCharEvent = 0xD3;
-constexpr int32_t kGlkRequestTimerEvents = 0xD6;
 constexpr int32_t kCommandFile = 50;  // a stream id the host answers for
 constexpr int32_t kNoKey = static_cast<int32_t>(0x80000000u);
 
@@ -30,11 +24,11 @@ struct key_host {
         qv_screen_host::answer() = [](qv_process* p, int32_t selector, const std::vector<int32_t>& args,
                                       int32_t* result) {
             switch (selector) {
-                case kGlkRequestCharEvent:
-                case kGlkCancelCharEvent:
-                case kGlkRequestTimerEvents:
+                case qv_glk::request_char_event:
+                case qv_glk::cancel_char_event:
+                case qv_glk::request_timer_events:
                     return true;
-                case kGlkSelect: {
+                case qv_glk::select: {
                     if (events().empty()) return false;  // the console ends the run
                     const qv_event e = events().front();
                     events().pop_front();
@@ -44,7 +38,7 @@ struct key_host {
                     qv_write_word(p, args[0], 3, e.val2);
                     return true;
                 }
-                case kGlkGetLineStream: {
+                case qv_glk::get_line_stream: {
                     if (lines().empty()) {
                         *result = 0;
                         return true;
@@ -58,8 +52,8 @@ struct key_host {
                     *result = n;
                     return true;
                 }
-                case kGlkPutCharStream:
-                case kGlkStreamClose:
+                case qv_glk::put_char_stream:
+                case qv_glk::stream_close:
                     return args[0] == kCommandFile;
                 default:
                     return false;
@@ -69,7 +63,7 @@ struct key_host {
     }
     static std::string recorded() {
         std::string s;
-        for (const auto& c : qv_screen_host::calls_of(kGlkPutCharStream))
+        for (const auto& c : qv_screen_host::calls_of(qv_glk::put_char_stream))
             if (c.args[0] == kCommandFile) s.push_back(static_cast<char>(c.args[1]));
         return s;
     }
@@ -89,7 +83,7 @@ TEST(Keyboard, ConsoleAnswersKeysFromInputLines) {
         EXPECT_EQ(qv_fn_KeyPause(p), 0);
     });
     EXPECT_EQ(run.exit_code, -1) << run.output << run.errors;
-    const auto requests = qv_screen_host::calls_of(kGlkRequestCharEvent);
+    const auto requests = qv_screen_host::calls_of(qv_glk::request_char_event);
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[0].args, std::vector<int32_t>{1});  // the main window
 }
@@ -99,7 +93,7 @@ TEST(Keyboard, SpacePauseWaitsForSpaceOrReturnCodes) {
     qv_scripted_input input("x\n\n y\nz\n");
     auto run = qv_run_glk(p, [&] { EXPECT_EQ(qv_fn_SPACEPause(p, 0), 1); });
     EXPECT_EQ(run.exit_code, -1);
-    EXPECT_EQ(qv_screen_host::calls_of(kGlkRequestCharEvent).size(), 3u);  // x, Return, then the space
+    EXPECT_EQ(qv_screen_host::calls_of(qv_glk::request_char_event).size(), 3u);  // x, Return, then the space
 
     for (int32_t start : {13, 31, 32}) {
         qv_screen_host::calls().clear();
@@ -130,7 +124,7 @@ TEST(Keyboard, RearrangementEndsTheWaitOnlyWhenAsked) {
     key_host::install(p);
     key_host::events() = {{5, 0, 0, 0}, key('z')};
     EXPECT_EQ(qv_fn_VM_KeyChar(p, 0, 1), kNoKey);
-    const auto cancels = qv_screen_host::calls_of(kGlkCancelCharEvent);
+    const auto cancels = qv_screen_host::calls_of(qv_glk::cancel_char_event);
     ASSERT_EQ(cancels.size(), 1u);
     EXPECT_EQ(cancels[0].args, std::vector<int32_t>{1});
 
@@ -140,7 +134,7 @@ TEST(Keyboard, RearrangementEndsTheWaitOnlyWhenAsked) {
     auto run = qv_run_glk(p, [&] { EXPECT_EQ(qv_fn_VM_KeyChar(p, 0, 0), 'z'); });
     QV_SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1);
-    EXPECT_EQ(p.text_of(QV_ROCK_STATUS), std::string(80, ' '));
+    EXPECT_EQ(p.text_of(qv_glk::rock_status_window), std::string(80, ' '));
 }
 
 TEST(Keyboard, ReplayedCommandFileLines) {
@@ -155,7 +149,7 @@ TEST(Keyboard, ReplayedCommandFileLines) {
         qv_write_variable(p, qv_var::command_file_replaying, 1);
         key_host::lines() = {c.line};
         EXPECT_EQ(qv_fn_VM_KeyChar(p, 0, 0), c.key) << c.line;
-        EXPECT_TRUE(qv_screen_host::calls_of(kGlkRequestCharEvent).empty());
+        EXPECT_TRUE(qv_screen_host::calls_of(qv_glk::request_char_event).empty());
         EXPECT_EQ(key_host::recorded(), "");
     }
 }
@@ -167,13 +161,13 @@ TEST(Keyboard, ExhaustedCommandFileIsClosedAndTheKeyboardTakesOver) {
     qv_write_variable(p, qv_var::command_file_replaying, 1);
     key_host::events() = {key('k')};
     EXPECT_EQ(qv_fn_VM_KeyChar(p, 0, 0), 'k');
-    const auto closes = qv_screen_host::calls_of(kGlkStreamClose);
+    const auto closes = qv_screen_host::calls_of(qv_glk::stream_close);
     ASSERT_EQ(closes.size(), 1u);
     EXPECT_EQ(closes[0].args, (std::vector<int32_t>{kCommandFile, 0}));
     EXPECT_EQ(p.var(qv_var::command_file_stream), 0);
     EXPECT_EQ(p.var(qv_var::command_file_replaying), 0);
     // A replayed line is read into glk_result_words and no further.
-    const auto reads = qv_screen_host::calls_of(kGlkGetLineStream);
+    const auto reads = qv_screen_host::calls_of(qv_glk::get_line_stream);
     ASSERT_EQ(reads.size(), 1u);
     EXPECT_EQ(reads[0].args[1], qv_addr::glk_result_words);
     EXPECT_LE(reads[0].args[1] + reads[0].args[2], qv_addr::glk_result_words_end);
@@ -201,11 +195,11 @@ TEST(Keyboard, KeyDelayTakesAKeyFromAnyWindowOrTheTimer) {
     key_host::install(p);
     key_host::events() = {{5, 0, 0, 0}, {1, 0, 0, 0}};
     EXPECT_EQ(qv_fn_VM_KeyDelay(p, 5), 0);
-    const auto timers = qv_screen_host::calls_of(kGlkRequestTimerEvents);
+    const auto timers = qv_screen_host::calls_of(qv_glk::request_timer_events);
     ASSERT_EQ(timers.size(), 2u);
     EXPECT_EQ(timers[0].args, std::vector<int32_t>{500});
     EXPECT_EQ(timers[1].args, std::vector<int32_t>{0});
-    EXPECT_EQ(qv_screen_host::calls_of(kGlkCancelCharEvent).size(), 1u);
+    EXPECT_EQ(qv_screen_host::calls_of(qv_glk::cancel_char_event).size(), 1u);
 
     key_host::events() = {key('m', 2)};
     EXPECT_EQ(qv_fn_VM_KeyDelay(p, 1), 'm');

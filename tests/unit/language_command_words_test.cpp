@@ -44,17 +44,17 @@ TEST(CommandWords, SpacesAndPhraseNames) {
 
 TEST(CommandWords, SwappingWorkflagsTwiceRestoresEveryObject) {
     qv_language_process p;
-    constexpr int32_t workflag = 1160, marked = 1132;
-    qv_write_prop_value(p, 43, workflag, 1);
-    qv_write_prop_value(p, 44, marked, 1);
+    constexpr int32_t workflag = qv_prop::workflag, marked = qv_prop::marked_for_listing;
+    qv_write_prop_value(p, qv_obj::woolgrim_senior, workflag, 1);
+    qv_write_prop_value(p, qv_obj::landscape, marked, 1);
     std::vector<int32_t> before;
     for (int32_t o = 2; o <= QV_LAST_OBJECT_ID; ++o)
         before.push_back(qv_read_prop_value(p, o, workflag) * 2 + qv_read_prop_value(p, o, marked));
     p.run([&] { qv_fn_SwapWorkflags(p); });
     ASSERT_EQ(p.last.exit_code, -1) << p.last.output;
-    EXPECT_EQ(qv_read_prop_value(p, 43, marked), 1);
-    EXPECT_EQ(qv_read_prop_value(p, 43, workflag), 0);
-    EXPECT_EQ(qv_read_prop_value(p, 44, workflag), 1);
+    EXPECT_EQ(qv_read_prop_value(p, qv_obj::woolgrim_senior, marked), 1);
+    EXPECT_EQ(qv_read_prop_value(p, qv_obj::woolgrim_senior, workflag), 0);
+    EXPECT_EQ(qv_read_prop_value(p, qv_obj::landscape, workflag), 1);
     p.run([&] { qv_fn_SwapWorkflags(p); });
     std::vector<int32_t> after;
     for (int32_t o = 2; o <= QV_LAST_OBJECT_ID; ++o)

@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr int32_t A = 43, B = 44, C = 45, D = 47;
+// Four things of the story.
+constexpr int32_t A = qv_obj::woolgrim_senior, B = qv_obj::landscape, C = qv_obj::trail, D = qv_obj::park_ranger;
 
 struct Grouping : ::testing::Test {
     qv_language_process p;

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr int32_t kAerosol = 317, kWebcam = 319;
-constexpr int32_t kThing = 44, kOtherThing = 45, kRoom = 61;
+constexpr int32_t kThing = qv_obj::landscape, kOtherThing = qv_obj::trail, kRoom = qv_obj::den;
 
 struct Names : ::testing::Test {
     qv_language_process p;
@@ -136,7 +136,7 @@ TEST_F(Names, CapitalisedPrintingOfTextsAndProperties) {
     EXPECT_EQ(p.run([&] { qv_fn_Cap(p, kAerosol, 0); }), "Aerosol");
 
     p.set_var(qv_var::paragraph_printed, 0);
-    EXPECT_EQ(p.run([&] { qv_fn_CPrintOrRun(p, 1069, 0); }), "");
+    EXPECT_EQ(p.run([&] { qv_fn_CPrintOrRun(p, qv_text::empty_text, 0); }), "");
     EXPECT_EQ(p.var(qv_var::paragraph_printed), 0);
 
     qv_write_prop_value(p, kThing, qv_prop::printed_name, -1);

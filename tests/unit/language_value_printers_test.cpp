@@ -68,7 +68,7 @@ TEST(ValuePrinters, TableNamesAndUseOptions) {
 TEST(ValuePrinters, WordOfAPackedText) {
     qv_language_process p;
     int32_t result = -1;
-    EXPECT_EQ(p.run([&] { result = qv_fn_PrintQWText(p, 1069); }), "");
+    EXPECT_EQ(p.run([&] { result = qv_fn_PrintQWText(p, qv_text::empty_text); }), "");
     EXPECT_EQ(result, 0);
     EXPECT_EQ(p.run([&] { result = qv_fn_PrintQWText(p, 0); }), "");
     EXPECT_EQ(result, 1);

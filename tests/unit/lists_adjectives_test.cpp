@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "lists_values_fixture.h"
+#include "qv_rulebooks.h"
 
 TEST(Adjectives, Numbers) {
     qv_lists_process p;
@@ -70,12 +71,15 @@ TEST(Adjectives, RealComparisons) {
 
 TEST(Adjectives, RulebooksAndNullLists) {
     qv_lists_process p;
-    qv_write_word(p, qv_addr::rulebook_routines, 3, qv_id_EMPTY_RULEBOOK);
-    qv_write_word(p, qv_addr::rulebook_routines, 4, qv_id_call_U517);
-    EXPECT_EQ(qv_fn_call_U51(p, 3), 1);
-    EXPECT_EQ(qv_fn_call_U61(p, 3), 0);
-    EXPECT_EQ(qv_fn_call_U51(p, 4), 0);
-    EXPECT_EQ(qv_fn_call_U61(p, 4), 1);
+    // One rulebook emptied, one given a rule.
+    const int32_t empty = qv_rulebook::for_starting_the_virtual_machine;
+    const int32_t ruled = qv_rulebook::after_starting_the_virtual_machine;
+    qv_write_word(p, qv_addr::rulebook_routines, empty, qv_id_EMPTY_RULEBOOK);
+    qv_write_word(p, qv_addr::rulebook_routines, ruled, qv_id_call_U517);
+    EXPECT_EQ(qv_fn_call_U51(p, empty), 1);
+    EXPECT_EQ(qv_fn_call_U61(p, empty), 0);
+    EXPECT_EQ(qv_fn_call_U51(p, ruled), 0);
+    EXPECT_EQ(qv_fn_call_U61(p, ruled), 1);
     EXPECT_EQ(qv_fn_call_U53(p, 0), 0);
     EXPECT_EQ(qv_fn_call_U63(p, 0), 1);
     for (int32_t id = qv_id_ADJDEFN1; id <= qv_id_ADJDEFN25; ++id) EXPECT_EQ(qv_call_1(p, id, 5), 0);
@@ -83,7 +87,7 @@ TEST(Adjectives, RulebooksAndNullLists) {
 
 TEST(Adjectives, Texts) {
     qv_lists_process p;
-    p.words(150000, {35, 1069});   // the empty text
+    p.words(150000, {35, qv_text::empty_text});
     p.words(150008, {35, qv_id_call_U1});   // a text printed by a routine: not substituted, not empty
     struct Case {
         int32_t text, empty, substituted;

@@ -15,10 +15,6 @@ namespace {
 constexpr int32_t kLine = qv_addr::command_line;
 constexpr int32_t kWords = qv_addr::command_words;
 constexpr int32_t kEntries = qv_addr::dictionary + 4;
-// What the word reader gives for a typed comma and full stop: the story's entries.
-constexpr int32_t kCommaWord = 114312;
-constexpr int32_t kThenWord = 122424;
-
 // A small sorted dictionary in place of the story's: entry i lies at
 // kEntries + 16 i. Entries 0 and 1 are the comma and the full stop, as in the story's.
 const std::vector<std::string> kKeys = {",", ".", "lamp", "oops", "photograp", "take", "twenty-on", "undo"};
@@ -128,15 +124,15 @@ TEST(ParserTokeniser, WordReadersSubstituteSeparators) {
     EXPECT_EQ(qv_fn_NextWordStopped(p), -1);
     EXPECT_EQ(qv_read_variable(p, qv_var::word_cursor), 1);
     EXPECT_EQ(qv_fn_NextWord(p), entry("take"));
-    EXPECT_EQ(qv_fn_NextWord(p), kCommaWord);
+    EXPECT_EQ(qv_fn_NextWord(p), qv_word::comma);
     EXPECT_EQ(qv_fn_NextWord(p), entry("lamp"));
-    EXPECT_EQ(qv_fn_NextWord(p), kThenWord);
+    EXPECT_EQ(qv_fn_NextWord(p), qv_word::then);
     EXPECT_EQ(qv_fn_NextWord(p), 0);
     EXPECT_EQ(qv_fn_NextWordStopped(p), -1);
     EXPECT_EQ(qv_read_variable(p, qv_var::word_cursor), 7);
     EXPECT_EQ(qv_fn_WordFrom(p, 0, kWords), 0);
     EXPECT_EQ(qv_fn_WordFrom(p, 5, kWords), 0);
-    EXPECT_EQ(qv_fn_WordFrom(p, 4, kWords), kThenWord);
+    EXPECT_EQ(qv_fn_WordFrom(p, 4, kWords), qv_word::then);
     EXPECT_EQ(qv_fn_WordAddress(p, 3), kLine + 10);
     EXPECT_EQ(qv_fn_WordLength(p, 3), 4);
     EXPECT_EQ(qv_fn_DictionaryWordToVerbNum(p, entry("lamp")), 0);
@@ -246,16 +242,14 @@ TEST(ParserValues, TryNumberReadsDigitsAndNumberWords) {
 
 TEST(ParserPronouns, NoticingAThingSetsIt) {
     qv_test_process p;
-    constexpr int32_t kIt = 117512;
-    constexpr int32_t kHim = 117048;
-    EXPECT_EQ(qv_fn_PronounValue(p, kIt), -1);
+    EXPECT_EQ(qv_fn_PronounValue(p, qv_word::it), -1);
     EXPECT_EQ(qv_fn_PronounValue(p, 0), 0);
-    qv_write_variable(p, qv_var::player, 41);
+    qv_write_variable(p, qv_var::player, qv_obj::yourself);
     qv_fn_PronounNotice(p, 41);
-    EXPECT_EQ(qv_fn_PronounValue(p, kHim), -1);
+    EXPECT_EQ(qv_fn_PronounValue(p, qv_word::him), -1);
     qv_fn_PronounNotice(p, qv_obj::snowball);
-    EXPECT_EQ(qv_fn_PronounValue(p, kIt), qv_obj::snowball);
-    EXPECT_EQ(qv_fn_PronounValue(p, kHim), -1);
+    EXPECT_EQ(qv_fn_PronounValue(p, qv_word::it), qv_obj::snowball);
+    EXPECT_EQ(qv_fn_PronounValue(p, qv_word::him), -1);
 }
 
 TEST(ParserErrors, ResponseTexts) {

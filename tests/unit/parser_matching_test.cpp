@@ -71,8 +71,8 @@ struct parser_test : ::testing::Test {
 
 TEST_F(parser_test, DictionaryWordsAreFoundByTheirText) {
     if (!dictionary_complete()) GTEST_SKIP() << "the image data leaves the dictionary unfilled";
-    EXPECT_EQ(dict_word(p, "comma,"), kWordComma);
-    EXPECT_EQ(dict_word(p, "then"), kWordThen);
+    EXPECT_EQ(dict_word(p, "comma,"), qv_word::comma);
+    EXPECT_EQ(dict_word(p, "then"), qv_word::then);
     // Of the two entries "photograp" the first, the verb word, is found.
     EXPECT_EQ(dict_word(p, "photograph"), 119512);
     EXPECT_EQ(dict_word(p, "all"), 112680);
@@ -185,12 +185,12 @@ TEST_F(parser_test, TakeAllLeavesOutScenery) {
     set(qv_var::player, qv_obj::yourself);
     set(qv_var::actor, qv_obj::yourself);
     set(qv_var::rulebook_parameter, scenery);
-    set(qv_var::current_action, 4);
+    set(qv_var::current_action, qv_action::dropping);
     EXPECT_EQ(qv_fn_call_U1029(p), 0);
-    set(qv_var::current_action, 2);
+    set(qv_var::current_action, qv_action::taking);
     EXPECT_EQ(qv_fn_call_U1029(p), 1);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 2);
-    EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 2), 1309);
+    EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 2), qv_text::it_does_not);
     set(qv_var::actor, 0);
     EXPECT_EQ(qv_fn_call_U1029(p), 0);
 }

@@ -108,7 +108,7 @@ TEST(Print, StylistComposesTheStyleOfTheCurrentStream) {
         qv_styling(p, call.first, call.second);
         EXPECT_STREQ(p->miniglk->streams[0].composed_style, expected);
     }
-    qv_styling(p, 2, 1);
+    qv_styling(p, QV_STYLE_TYPE, QV_TYPE_BOLD);
     qv_print_char(p, 'b');
     EXPECT_EQ(qv_received_values().back().style, "bold");
     // Another stream keeps its own style.

@@ -218,7 +218,7 @@ TEST_F(RegexTest, PackedTextsAreUnpackedOnlyForTheSearch) {
     EXPECT_EQ(qv_fn_TEXT_TY_Replace_RE(p, 1, packed_subject, packed_pattern, 0, 0, 0), 1);
     for (int32_t t : {packed_pattern, packed_subject}) {
         EXPECT_EQ(qv_read_word(p, t, 0), 35);
-        EXPECT_EQ(qv_read_word(p, t, 1), 1069);
+        EXPECT_EQ(qv_read_word(p, t, 1), qv_text::empty_text);
     }
     // A replacement rewrites the text, which stays unpacked.
     EXPECT_EQ(qv_fn_TEXT_TY_Replace_RE(p, 1, packed_subject, packed_pattern, text("x"), 0, 0), 1);

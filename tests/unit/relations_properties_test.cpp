@@ -5,8 +5,8 @@ namespace {
 constexpr int32_t kP = relfx::record(20);          // the storage property, number 20
 constexpr int32_t kRowIndex = relfx::record(21);   // index properties of the bit matrices
 constexpr int32_t kColumnIndex = relfx::record(22);
-constexpr int32_t kLanguage = 2;            // an enumerated kind of six values, held by object 8
-constexpr int32_t kLanguageHolder = 8;
+constexpr int32_t kLanguage = qv_kind::natural_language;   // an enumerated kind of six values
+constexpr int32_t kLanguageHolder = qv_obj::language_kind_holder;
 constexpr int32_t kPropertyRelation = 181100;   // relation records of the tests
 constexpr int32_t kMatrixRelation = 181200;
 constexpr int32_t kMatrix = 182000;          // a VtoV structure

@@ -8,7 +8,9 @@ constexpr int32_t kColumnIndex = relfx::record(22);
 constexpr int32_t kMatrixRelation = 181200;
 constexpr int32_t kMatrix = 182000;
 constexpr int32_t kCache = 182400;
-constexpr int32_t a = 30, b = 31, c = 32, d = 33, e = 34;
+// Five objects of consecutive ids.
+constexpr int32_t a = qv_obj::northeast, b = qv_obj::northwest, c = qv_obj::south, d = qv_obj::southeast,
+                  e = qv_obj::southwest;
 
 struct RelationRoutes : RelationsTest {
     RelationRoutes() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "io/print.h"
 #include "language/response_source.h"
 #include "language/responses.h"
 #include "language_fixture.h"
@@ -34,7 +35,7 @@ std::vector<print_state> print_states() {
         for (int32_t actor : {qv_obj::yourself, qv_obj::park_ranger})
             for (int32_t tense : {1, 2, 3})
                 for (int32_t viewpoint : {1, 2, 3, 5})
-                    for (int32_t flags : {0, int32_t(QV_PARA_CONTENT_EXPECTED)})
+                    for (int32_t flags : {0, int32_t(qv_para::content_expected)})
                         states.push_back({noun, qv_obj::camera, actor, tense, viewpoint, flags, 2});
     states.push_back({qv_obj::camera, qv_obj::park_ranger, qv_obj::yourself, 1, 2, 0, 1});
     return states;

@@ -12,6 +12,7 @@
 #include "language_fixture.h"
 #include "parser/parser_support.h"
 #include "qv_routines.h"
+#include "rules/action_data.h"
 #include "runtime/dispatch.h"
 
 namespace {
@@ -48,9 +49,9 @@ struct binding {
         ASSERT_EQ(qv_act::action_var(p, owner, offset), value);
     }
     void going(int32_t offset, int32_t value) {
-        action_variable(qv_action::going, qv_act::kGoingFrame, offset, value);
+        action_variable(qv_action::going, qv_action_data::going_frame, offset, value);
     }
-    void exited_from(int32_t o) { action_variable(qv_action::exiting, qv_act::kExitingFrame, 0, o); }
+    void exited_from(int32_t o) { action_variable(qv_action::exiting, qv_action_data::exiting_frame, 0, o); }
     // The command so far: its verb word and the values of the tokens after it.
     void command(const char* verb, int32_t token = 0) {
         p.set_var(qv_var::verb_entry, qv_parse::dict_word(p, verb));
@@ -71,10 +72,10 @@ struct hand_case {
 };
 
 using namespace qv_obj;
-using qv_act::kDoorGoneThrough;
-using qv_act::kRoomGoneTo;
-using qv_act::kThingGoneWith;
-using qv_act::kVehicleGoneBy;
+constexpr int32_t kDoorGoneThrough = qv_action_data::door_gone_through;
+constexpr int32_t kRoomGoneTo = qv_action_data::room_gone_to;
+constexpr int32_t kThingGoneWith = qv_action_data::thing_gone_with;
+constexpr int32_t kVehicleGoneBy = qv_action_data::vehicle_gone_by;
 
 // Unless a case binds otherwise: the player acts, the story is told in the second
 // person and present tense, the noun is the camera and the subject is one thing.

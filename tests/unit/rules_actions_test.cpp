@@ -5,6 +5,7 @@
 #include "qv_names.h"
 #include "image/image.h"
 #include "qv_routines.h"
+#include "qv_rulebooks.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "test_support.h"
@@ -81,7 +82,7 @@ TEST(ActionRequirements, DescendCallsTheActionsOwnRoutine) {
     // The action's routine ran (it hands taking's rulebooks on before any rule runs),
     // or, not being written yet, stopped the run.
     if (run.output.find(std::string("routine ") + qv_routine_name(routine) + " ") == std::string::npos) {
-        EXPECT_EQ(qv_read_word(p, qv_addr::specific_action_rulebooks, 2), 134) << run.output;
+        EXPECT_EQ(qv_read_word(p, qv_addr::specific_action_rulebooks, 2), qv_rulebook::check_taking) << run.output;
     }
 }
 
@@ -127,8 +128,8 @@ TEST(PastActions, CountsRunLengthsAndTheFlagsOfThisTurn) {
         qv_write_variable(p, qv_var::current_action, action);
         qv_write_variable(p, qv_var::noun, noun);
     };
-    qv_write_variable(p, qv_var::player, 41);
-    qv_write_variable(p, qv_var::actor, 41);
+    qv_write_variable(p, qv_var::player, qv_obj::yourself);
+    qv_write_variable(p, qv_var::actor, qv_obj::yourself);
     qv_write_variable(p, qv_var::turn_count, 1);
     auto run = qv_run_captured(p, [&] {
         act(qv_action::taking, 65);
@@ -162,7 +163,7 @@ TEST(PastActions, CountsRunLengthsAndTheFlagsOfThisTurn) {
         EXPECT_EQ(run_length(), 0);
         // Someone else taking the moss matches nothing.
         qv_write_variable(p, qv_var::keep_silent, 0);
-        qv_write_variable(p, qv_var::actor, 47);
+        qv_write_variable(p, qv_var::actor, qv_obj::park_ranger);
         EXPECT_EQ(qv_fn_PAPR15(p), 0);
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
@@ -170,16 +171,16 @@ TEST(PastActions, CountsRunLengthsAndTheFlagsOfThisTurn) {
 
 TEST(PastActions, PatternsMatchTheirActionAndNouns) {
     qv_test_process p;
-    qv_write_variable(p, qv_var::player, 41);
-    qv_write_variable(p, qv_var::actor, 41);
+    qv_write_variable(p, qv_var::player, qv_obj::yourself);
+    qv_write_variable(p, qv_var::actor, qv_obj::yourself);
     auto run = qv_run_captured(p, [&] {
-        qv_write_variable(p, qv_var::current_action, 137);
+        qv_write_variable(p, qv_var::current_action, qv_action::xying);
         EXPECT_EQ(qv_fn_PAPR37(p), 1);  // xying, whatever the nouns
-        qv_write_variable(p, qv_var::current_action, 108);
-        qv_write_variable(p, qv_var::noun, 160);
-        qv_write_variable(p, qv_var::second_noun, 147);
+        qv_write_variable(p, qv_var::current_action, qv_action::hitting_with);
+        qv_write_variable(p, qv_var::noun, qv_obj::drone);
+        qv_write_variable(p, qv_var::second_noun, qv_obj::flying_squirrel);
         EXPECT_EQ(qv_fn_PAPR17(p), 1);
-        qv_write_variable(p, qv_var::second_noun, 146);
+        qv_write_variable(p, qv_var::second_noun, qv_obj::knothole);
         EXPECT_EQ(qv_fn_PAPR17(p), 0);
         // Anything done to the drone named by the player.
         qv_write_variable(p, qv_var::action_input_1, 160);

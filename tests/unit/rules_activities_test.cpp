@@ -9,10 +9,9 @@
 
 namespace {
 
-// Activity 5, printing room description details, has three empty rulebooks, and
-// so does activity 6.
-constexpr int32_t kQuiet = 5;
-constexpr int32_t kQuietToo = 6;
+// Two activities whose three rulebooks are all empty.
+constexpr int32_t kQuiet = qv_activity::printing_room_description_details;
+constexpr int32_t kQuietToo = qv_activity::printing_inventory_details;
 
 int32_t depth(qv_process* proc) { return qv_read_variable(proc, qv_var::activity_depth); }
 
@@ -77,7 +76,7 @@ TEST(Activities, TracingIsSuspendedWhileAPrintingActivityIsGoingOn) {
 
 TEST(Activities, TheActionSwapPutsTheCurrentActionBack) {
     qv_test_process p;
-    qv_write_variable(p, qv_var::current_action, 35);
+    qv_write_variable(p, qv_var::current_action, qv_action::waiting);
     qv_write_variable(p, qv_var::line_action, 2);
     auto run = qv_run_captured(p, [&] {
         EXPECT_EQ(qv_fn_CarryOutActivity(p, 19, 0), 0);  // deciding the scope: swapped, empty

@@ -21,6 +21,10 @@ bool break_was_made(qv_process* proc, const qv_captured_run& run) {
     return run.exit_code == -1 && qv_read_variable(proc, qv_var::paragraph_printed) == 0;
 }
 
+// A rulebook without rules, and one of a single rule that decides.
+constexpr int32_t kEmptyRulebook = qv_rulebook::before_starting_the_virtual_machine;
+constexpr int32_t kOneRuleRulebook = qv_rulebook::for_starting_the_virtual_machine;
+
 }  // namespace
 
 TEST(FollowRulebook, AnEmptyRulebookDecidesNothingAndCreatesNoFrame) {
@@ -30,7 +34,7 @@ TEST(FollowRulebook, AnEmptyRulebookDecidesNothingAndCreatesNoFrame) {
     qv_write_variable(p, qv_var::paragraph_printed, 1);
     const int32_t stack_pointer = qv_read_variable(p, qv_var::memory_stack_pointer);
     int32_t result = -1;
-    auto run = qv_run_captured(p, [&] { result = qv_fn_FollowRulebook(p, 2, 0, 0); });
+    auto run = qv_run_captured(p, [&] { result = qv_fn_FollowRulebook(p, kEmptyRulebook, 0, 0); });
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(result, 0);
     EXPECT_EQ(outcome_word(p), 0);
@@ -59,9 +63,9 @@ TEST(FollowRulebook, SelfAndTheParameterAreRestoredAfterTheFollow) {
     qv_write_variable(p, qv_var::rulebook_parameter, 44);
     qv_write_variable(p, qv_var::last_rulebook_parameter, 0);
     auto run = qv_run_captured(p, [&] {
-        qv_fn_FollowRulebook(p, 2, 0, 0);
+        qv_fn_FollowRulebook(p, kEmptyRulebook, 0, 0);
         EXPECT_EQ(qv_read_variable(p, qv_var::last_rulebook_parameter), 0);
-        qv_fn_FollowRulebook(p, 2, 7, 0);
+        qv_fn_FollowRulebook(p, kEmptyRulebook, 7, 0);
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(qv_read_variable(p, qv_var::self), 33);
@@ -73,27 +77,28 @@ TEST(FollowRulebook, CorruptedSanityWordsAreFatal) {
     qv_test_process p;
     qv_write_word(p, qv_addr::array_sanity_words, 1, 12346);
     qv_capture_story_text(p);
-    auto run = qv_run_captured(p, [&] { qv_fn_FollowRulebook(p, 2, 0, 0); });
+    auto run = qv_run_captured(p, [&] { qv_fn_FollowRulebook(p, kEmptyRulebook, 0, 0); });
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(qv_take_story_text(), " *** Fatal programming error: QV arrays corrupted ***\n\n");
 }
 
-TEST(FollowRulebook, RulebookTwentyHasItsVariablesWhileItRuns) {
+TEST(FollowRulebook, TheSpecificActionProcessingRulebookHasItsVariablesWhileItRuns) {
     qv_test_process p;
     qv_capture_story_text(p);
     // Stand the work out details rule in as the rulebook's routine: it writes the
     // five words into the frame, which must exist for it to do so silently.
-    qv_write_word(p, qv_addr::rulebook_routines, 20, qv_id_WORK_OUT_DETAILS_OF_SPECIFIC_R);
+    qv_write_word(p, qv_addr::rulebook_routines, qv_rulebook::specific_action_processing,
+                  qv_id_WORK_OUT_DETAILS_OF_SPECIFIC_R);
     const int32_t stack_pointer = qv_read_variable(p, qv_var::memory_stack_pointer);
-    auto run = qv_run_captured(p, [&] { qv_fn_FollowRulebook(p, 20, 0, 1); });
+    auto run = qv_run_captured(p, [&] { qv_fn_FollowRulebook(p, qv_rulebook::specific_action_processing, 0, 1); });
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(qv_take_story_text(), "");
     EXPECT_EQ(qv_read_variable(p, qv_var::memory_stack_pointer), stack_pointer);
 
-    // Rulebook 18 gets no frame from the follow: the same rule looking for its
-    // frame then finds none.
-    qv_write_word(p, qv_addr::rulebook_routines, 18, qv_id_WORK_OUT_DETAILS_OF_SPECIFIC_R);
-    run = qv_run_captured(p, [&] { qv_fn_FollowRulebook(p, 18, 0, 1); });
+    // The action-processing rulebook gets no frame from the follow: the same rule
+    // looking for its frame then finds none.
+    qv_write_word(p, qv_addr::rulebook_routines, qv_rulebook::action_processing, qv_id_WORK_OUT_DETAILS_OF_SPECIFIC_R);
+    run = qv_run_captured(p, [&] { qv_fn_FollowRulebook(p, qv_rulebook::action_processing, 0, 1); });
     EXPECT_NE(qv_take_story_text().find("Variable unavailable"), std::string::npos);
 }
 
@@ -115,8 +120,8 @@ TEST(FollowRulebook, BreaksBeforeARulebookOnlyWhenAllowed) {
         qv_capture_story_text(p);
         qv_write_variable(p, qv_var::paragraph_flags, c.flags);
         qv_write_variable(p, qv_var::paragraph_printed, c.printed);
-        // Rulebook 3 has one rule, which decides.
-        auto run = qv_run_captured(p, [&] { qv_fn_FollowRulebook(p, 3, 0, c.no_break); });
+        // The rulebook has one rule, which decides.
+        auto run = qv_run_captured(p, [&] { qv_fn_FollowRulebook(p, kOneRuleRulebook, 0, c.no_break); });
         EXPECT_EQ(c.expect_break, break_was_made(p, run) && c.printed == 1)
             << c.no_break << " " << c.flags << " " << c.printed << run.output;
         if (!c.expect_break) {
@@ -132,13 +137,17 @@ TEST(FollowRulebook, SettingActionVariablesRunsOnlyTheRuleOfItsAction) {
     };
     // Every rule here is written: each action runs only its own rule, which decides
     // nothing.
-    const Case cases[] = {{2, nullptr}, {8, nullptr}, {10, nullptr}, {12, nullptr}};
+    const Case cases[] = {{qv_action::taking, nullptr},
+                          {qv_action::going, nullptr},
+                          {qv_action::exiting, nullptr},
+                          {qv_action::looking, nullptr}};
     for (const Case& c : cases) {
         qv_test_process p;
         qv_write_variable(p, qv_var::current_action, c.action);
         qv_write_variable(p, qv_var::block_value_stack_pointer, qv_addr::block_value_stack_end);
         int32_t result = -1;
-        auto run = qv_run_captured(p, [&] { result = qv_fn_FollowRulebook(p, 19, 0, 1); });
+        auto run = qv_run_captured(
+            p, [&] { result = qv_fn_FollowRulebook(p, qv_rulebook::setting_action_variables, 0, 1); });
         if (c.rule == nullptr) {
             EXPECT_EQ(run.exit_code, -1) << run.output;
             EXPECT_EQ(result, 0);
@@ -166,9 +175,9 @@ TEST(RuleOutcomes, ReadersAndResultOfRule) {
         qv_write_word(p, qv_addr::latest_rule_result, 1, 35);
         EXPECT_EQ(qv_fn_ResultOfRule(p, 0, 0, 0, 50), 99);
         // Following an empty rulebook first clears the outcome.
-        EXPECT_EQ(qv_fn_ResultOfRule(p, 2, 0, 0, 0), 0);
-        EXPECT_EQ(qv_fn_RulebookEmpty(p, 2), 1);
-        EXPECT_EQ(qv_fn_RulebookEmpty(p, 3), 0);
+        EXPECT_EQ(qv_fn_ResultOfRule(p, kEmptyRulebook, 0, 0, 0), 0);
+        EXPECT_EQ(qv_fn_RulebookEmpty(p, kEmptyRulebook), 1);
+        EXPECT_EQ(qv_fn_RulebookEmpty(p, kOneRuleRulebook), 0);
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
 }
@@ -178,7 +187,7 @@ TEST(RuleOutcomes, OutcomeNamesPrint) {
     qv_capture_story_text(p);
     auto run = qv_run_captured(p, [&] {
         EXPECT_EQ(qv_fn_RulebookOutcomePrintingRule(p, 0), 1);
-        EXPECT_EQ(qv_fn_RulebookOutcomePrintingRule(p, 1388), 0);
+        EXPECT_EQ(qv_fn_RulebookOutcomePrintingRule(p, qv_text::sufficient_light), 0);
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(qv_take_story_text(), "(no outcome)there is sufficient light");
@@ -226,7 +235,7 @@ TEST(FollowRules, TheFlagsPlaceTheParameterAndTheBreaksAsDeclared) {
         g_run = &fake;
         qv_write_variable(p, qv_var::current_action, qv_action::taking);
         qv_write_variable(p, qv_var::rulebook_parameter, 5);
-        const qv_rulebook book{0, 0, "test rulebook", c.flags, steps, 2};
+        const qv_declared_rulebook book{0, 0, "test rulebook", c.flags, steps, 2};
         int32_t result = -1;
         auto run = qv_run_captured(p, [&] { result = qv_follow_rules(p, book, 0, flag_rule); });
         EXPECT_EQ(run.exit_code, -1) << run.output;

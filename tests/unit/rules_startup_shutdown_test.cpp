@@ -19,7 +19,7 @@ namespace {
 TEST(StartUp, InitialiseMemorySetsThePlayerTheClockAndTheHeap) {
     qv_test_process p;
     qv_capture_story_text(p);
-    qv_write_variable(p, qv_var::location, 42);
+    qv_write_variable(p, qv_var::location, qv_obj::parking_lot);
     qv_write_variable(p, qv_var::block_value_stack_pointer, 1);
     auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_INITIALISE_MEMORY_R(p), 0); });
     EXPECT_EQ(run.exit_code, -1) << run.output;
@@ -153,7 +153,7 @@ TEST(Release, ReleaseLineCreditsAndUndo) {
 
 TEST(TurnSequence, NoteObjectAcquisitionsMarksWhatThePlayerHoldsDirectly) {
     qv_test_process p;
-    qv_write_variable(p, qv_var::player, 41);
+    qv_write_variable(p, qv_var::player, qv_obj::yourself);
     auto run = qv_run_captured(p, [&] {
         qv_initialiser(p);
         qv_move(p, 63, 41);  // carried

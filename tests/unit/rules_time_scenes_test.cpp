@@ -5,6 +5,7 @@
 #include "qv_names.h"
 #include "image/image.h"
 #include "qv_routines.h"
+#include "qv_rulebooks.h"
 #include "runtime/memory.h"
 #include "test_support.h"
 
@@ -111,12 +112,11 @@ TEST(TimeOfDay, TimesPrintInDigits) {
 }
 
 TEST(TimeOfDay, HoursMinutesAndAWordMakeATime) {
-    constexpr int32_t kPm = 119656, kAm = 112696;
     struct Case {
         int32_t h, m, word, time;
     };
-    const Case cases[] = {{9, 0, kPm, 1260}, {12, 30, 0, 750}, {12, 30, kAm, 30}, {12, 30, kPm, 750},
-                          {17, 45, 0, 1065}, {24, 0, 0, -1},   {0, 60, 0, -1},    {9, 5, kAm, 545}};
+    const Case cases[] = {{9, 0, qv_word::pm, 1260}, {12, 30, 0, 750}, {12, 30, qv_word::am, 30}, {12, 30, qv_word::pm, 750},
+                          {17, 45, 0, 1065}, {24, 0, 0, -1},   {0, 60, 0, -1},    {9, 5, qv_word::am, 545}};
     qv_test_process p;
     auto run = qv_run_captured(p, [&] {
         for (const Case& c : cases) EXPECT_EQ(qv_fn_HoursMinsWordToTime(p, c.h, c.m, c.word), c.time) << c.h;
@@ -128,7 +128,7 @@ TEST(Scenes, EntireGameBeginsAtTheFirstChangeAndEndsWithTheStory) {
     qv_test_process p;
     qv_capture_story_text(p);
     // The when scene begins rulebook's rule is not the subject here.
-    qv_write_word(p, qv_addr::rulebook_routines, 15, 5173);
+    qv_write_word(p, qv_addr::rulebook_routines, qv_rulebook::when_scene_begins, qv_id_EMPTY_RULEBOOK);
     qv_write_variable(p, qv_var::scene_tracing, 1);
     qv_write_variable(p, qv_var::time_of_day, 540);
     auto run = qv_run_captured(p, [&] {

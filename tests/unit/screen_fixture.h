@@ -99,10 +99,6 @@ struct qv_screen_process : qv_glk_process {
     int32_t stream_of_window(int32_t window) { return proc->miniglk->windows[window].stream_id; }
 };
 
-constexpr int32_t QV_ROCK_MAIN = 201;
-constexpr int32_t QV_ROCK_STATUS = 202;
-constexpr int32_t QV_ROCK_QUOTE = 203;
-
 // True when the run stopped at a routine that is not written yet.
 inline bool qv_needs_unwritten_routine(const qv_glk_outcome& run) {
     return run.exit_code == 1 && run.output.find("is not written yet") != std::string::npos;

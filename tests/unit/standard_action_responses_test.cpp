@@ -69,15 +69,15 @@ struct responses_process : language_process {
 TEST(StandardActionResponses, ValuesDefaultTextsAndCurrentTextsStandWhereTheRulesLookForThem) {
     qv_test_process p;
     for (const response_row& r : responses()) {
-        const int32_t value = qv_act::response_value(r.n);
+        const int32_t value = qv_response_address(r.n);
         EXPECT_EQ(qv_read_word(p, value, 0), 97) << r.n;
         EXPECT_EQ(qv_read_word(p, value, 1), r.wrapper) << r.n;
         EXPECT_EQ(qv_read_word(p, value + 8, 0), r.marker) << r.n;
         EXPECT_EQ(qv_read_word(p, value + 8, 1), r.text) << r.n;
         EXPECT_EQ(qv_read_word(p, qv_addr::response_texts, r.n - 1), value + 8) << r.n;
     }
-    EXPECT_EQ(qv_read_word(p, qv_act::kEmptyTextValue, 0), 97);
-    EXPECT_EQ(qv_read_word(p, qv_act::kEmptyTextValue, 1), 1069);
+    EXPECT_EQ(qv_read_word(p, qv_addr::text_empty_examining, 0), 97);
+    EXPECT_EQ(qv_read_word(p, qv_addr::text_empty_examining, 1), qv_text::empty_text);
 }
 
 TEST(StandardActionResponses, TextsAboutThePlayerFollowViewpointAndTense) {
@@ -136,11 +136,11 @@ TEST(StandardActionResponses, TextsAboutTheNounAgreeWithIt) {
 
 TEST(StandardActionResponses, InventoryHeadingEndsItsOwnLine) {
     responses_process p;
-    p.set_var(qv_var::paragraph_flags, qv_act::kParaContentExpected);
+    p.set_var(qv_var::paragraph_flags, qv_para::content_expected);
     p.set_var(qv_var::paragraph_printed, 0);
     EXPECT_EQ(p.text(qv_xfn_call_U1099), "You are carrying:\n");
     EXPECT_EQ(p.var(qv_var::paragraph_printed), 1);
-    EXPECT_EQ(p.var(qv_var::paragraph_flags) & qv_act::kParaContentExpected, 0);
+    EXPECT_EQ(p.var(qv_var::paragraph_flags) & qv_para::content_expected, 0);
 }
 
 TEST(StandardActionResponses, SourceModePrintsTheQuotedSourceOnly) {

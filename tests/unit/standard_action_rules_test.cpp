@@ -33,8 +33,6 @@ struct rules_process : language_process {
     }
 };
 
-constexpr int32_t kWornNumber = 22;
-
 }  // namespace
 
 TEST(StandardActionRules, RefusalsForAnotherActorAreSilentAndRequestsDecideNothing) {
@@ -126,7 +124,7 @@ TEST(StandardActionRules, CarriedThingsCountOnlyWhenHeldDirectlyAndNotWorn) {
     EXPECT_EQ(qv_fn_call_U1134(p), 2);
     EXPECT_EQ(qv_fn_call_U1140(p), 2);
     const int32_t wearable = p.find(qv_class::thing, [&](int32_t o) {
-        return o != a && o != b && o != box && qv_properties[o].address[kWornNumber] != 0;
+        return o != a && o != b && o != box && qv_properties[o].address[qv_prop_number::worn] != 0;
     });
     if (wearable != 0) {
         qv_move(p, wearable, player);
@@ -167,7 +165,7 @@ TEST(StandardActionRules, ThingsOnASupporterAreCountedAndTested) {
 
 TEST(StandardActionRules, RulesWithABodyKeepThePhraseWordsAndStack) {
     rules_process p;
-    p.set_var(qv_var::current_action, 1);
+    p.set_var(qv_var::current_action, qv_action::taking_inventory);
     p.set_var(qv_var::phrase_parameter_1, 11);
     p.set_var(qv_var::phrase_parameter_2, 22);
     p.set_var(qv_var::block_value_stack_pointer, qv_addr::block_value_stack_end);
@@ -183,7 +181,7 @@ TEST(StandardActionRules, RulesWithABodyKeepThePhraseWordsAndStack) {
 TEST(StandardActionRules, FindWhatToEnterActsOnlyForThePlayersEntering) {
     rules_process p;
     p.set_var(qv_var::actor, p.var(qv_var::player));
-    p.set_var(qv_var::current_action, 2);
+    p.set_var(qv_var::current_action, qv_action::taking);
     p.set_var(qv_var::noun, 0);
     EXPECT_EQ(qv_fn_call_U1314(p), 0);
     EXPECT_EQ(p.var(qv_var::noun), 0);

@@ -13,13 +13,13 @@
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
+#include "rules/action_data.h"
 #include "rules/rulebooks.h"
 #include "values_fixture.h"
 
 namespace {
 
 constexpr int32_t kTable = qv_addr::table_locale_priorities;
-constexpr int32_t kLookingFrame = 20011;
 
 // The parking lot and three of its things; the clothesline and its three photos.
 constexpr int32_t kPhotos[] = {93, 94, 95};
@@ -40,7 +40,7 @@ bool unwritten(const qv_captured_run& run) { return run.output.find("is not writ
     if (unwritten(run)) GTEST_SKIP() << (run).output
 
 int32_t looking_variable(qv_process* p, int32_t offset) {
-    return qv_read_word(p, qv_addr::memory_stack, qv_fn_MstVO(p, kLookingFrame, offset));
+    return qv_read_word(p, qv_addr::memory_stack, qv_fn_MstVO(p, qv_action_data::looking_frame, offset));
 }
 
 // Rows of the Table of Locale Priorities in use, as (thing, priority).
@@ -59,8 +59,8 @@ TEST(ActionBodies, EachBodyHandsItsOwnThreeRulebooks) {
     qv_world_process p;
     // With the specific action-processing rulebook emptied, a body only hands its
     // rulebooks over and returns 1 with the value stack as it was.
-    qv_write_word(p, qv_addr::rulebook_routines, 20, qv_id_EMPTY_RULEBOOK);
-    for (int32_t a = 1; a <= 77; ++a) {
+    qv_write_word(p, qv_addr::rulebook_routines, qv_rulebook::specific_action_processing, qv_id_EMPTY_RULEBOOK);
+    for (int32_t a = qv_action::taking_inventory; a <= qv_action::requesting_the_pronoun_meanings; ++a) {
         const int32_t body = qv_read_word(p, qv_addr::action_routines, a + 1);
         const int32_t sp = p->state.stack_pointer;
         int32_t result = 0;
@@ -69,9 +69,11 @@ TEST(ActionBodies, EachBodyHandsItsOwnThreeRulebooks) {
         EXPECT_EQ(run.exit_code, -1) << run.output;
         EXPECT_EQ(result, 1);
         EXPECT_EQ(p->state.stack_pointer, sp);
-        EXPECT_EQ(qv_read_word(p, qv_addr::specific_action_rulebooks, 2), 128 + 3 * a) << a;
-        EXPECT_EQ(qv_read_word(p, qv_addr::specific_action_rulebooks, 3), 129 + 3 * a) << a;
-        EXPECT_EQ(qv_read_word(p, qv_addr::specific_action_rulebooks, 4), 130 + 3 * a) << a;
+        // Each action's three rulebooks follow those of the action before it.
+        const int32_t check = qv_rulebook::check_taking_inventory + 3 * (a - qv_action::taking_inventory);
+        EXPECT_EQ(qv_read_word(p, qv_addr::specific_action_rulebooks, 2), check) << a;
+        EXPECT_EQ(qv_read_word(p, qv_addr::specific_action_rulebooks, 3), check + 1) << a;
+        EXPECT_EQ(qv_read_word(p, qv_addr::specific_action_rulebooks, 4), check + 2) << a;
     }
 }
 
@@ -87,10 +89,11 @@ TEST(ActionVariables, FramesStartWithTheDefaultsAndNest) {
         int32_t creator, frame;
         std::vector<int32_t> defaults;
     };
-    const frame_case cases[] = {{qv_id_call_U508, 20007, {42, 0, 0, 0, 0}},
-                                {qv_id_call_U515, 20009, {0}},
-                                {qv_id_call_U522, 20011, {35, 0, 0, 0}},
-                                {qv_id_call_U526, 20012, {0}}};
+    using namespace qv_action_data;
+    const frame_case cases[] = {{qv_id_call_U508, going_frame, {42, 0, 0, 0, 0}},
+                                {qv_id_call_U515, exiting_frame, {0}},
+                                {qv_id_call_U522, looking_frame, {35, 0, 0, 0}},
+                                {qv_id_call_U526, examining_frame, {0}}};
     for (const auto& c : cases) {
         ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, c.creator, c.frame), 1);
         for (size_t k = 0; k < c.defaults.size(); ++k)
@@ -98,14 +101,14 @@ TEST(ActionVariables, FramesStartWithTheDefaultsAndNest) {
     }
     // A second looking frame above the first: the newest is found, and dropping it
     // uncovers the older one unchanged.
-    const int32_t outer = qv_fn_MstVO(p, kLookingFrame, 2);
+    const int32_t outer = qv_fn_MstVO(p, qv_action_data::looking_frame, 2);
     qv_write_word(p, qv_addr::memory_stack, outer, 7);
-    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, kLookingFrame), 1);
+    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, qv_action_data::looking_frame), 1);
     EXPECT_EQ(looking_variable(p, 2), 0);
-    qv_fn_Mstack_Destroy_Frame(p, qv_id_call_U522, kLookingFrame);
+    qv_fn_Mstack_Destroy_Frame(p, qv_id_call_U522, qv_action_data::looking_frame);
     EXPECT_EQ(looking_variable(p, 2), 7);
     // The destroying task writes nothing.
-    const int32_t index = qv_fn_MstVO(p, kLookingFrame, 0);
+    const int32_t index = qv_fn_MstVO(p, qv_action_data::looking_frame, 0);
     EXPECT_EQ(qv_fn_call_U522(p, index, -1), 4);
     EXPECT_EQ(looking_variable(p, 0), 35);
 }
@@ -116,7 +119,8 @@ TEST(RulebookRunners, TheRuleThatDecidesEndsTheRulebook) {
     auto follow = [&](std::vector<int32_t> rules) {
         std::vector<qv_rule_step> steps;
         for (int32_t rule : rules) steps.push_back({rule, QV_EVERY_ACTION, false, steps.empty()});
-        const qv_rulebook book{0, 0, "test rulebook", 0, steps.data(), static_cast<int32_t>(steps.size())};
+        const qv_declared_rulebook book{0, 0, "test rulebook", 0, steps.data(),
+                                        static_cast<int32_t>(steps.size())};
         return qv_follow_rules(p, book, 0);
     };
     set(p, qv_var::paragraph_printed, 0);
@@ -153,14 +157,14 @@ TEST(RulebookRunners, CarryOutLookingDoesNothingForAnotherActor) {
 
 TEST(Looking, TheCeilingInTheDarkIsTheDarkness) {
     qv_world_process p;
-    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, kLookingFrame), 1);
+    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, qv_action_data::looking_frame), 1);
     set(p, qv_var::actor, var(p, qv_var::player));
-    set(p, qv_var::visible_location, 6);
+    set(p, qv_var::visible_location, qv_obj::darkness);
     // Not looking: nothing changes.
-    set(p, qv_var::current_action, 35);
+    set(p, qv_var::current_action, qv_action::waiting);
     EXPECT_EQ(qv_fn_call_U1393(p), 0);
     EXPECT_EQ(looking_variable(p, 0), 35);
-    set(p, qv_var::current_action, 12);
+    set(p, qv_var::current_action, qv_action::looking);
     set(p, qv_var::visibility_levels, 3);
     EXPECT_EQ(qv_fn_call_U1393(p), 0);
     EXPECT_EQ(var(p, qv_var::visibility_ceiling), 6);
@@ -181,7 +185,7 @@ TEST(Looking, ArrivalMarksTheRoomVisitedOrTheDarknessNoted) {
     qv_world_process p;
     set(p, qv_var::actor, var(p, qv_var::player));
     set(p, qv_var::location, qv_obj::parking_lot);
-    set(p, qv_var::visible_location, 6);
+    set(p, qv_var::visible_location, qv_obj::darkness);
     set(p, qv_var::darkness_noted, 0);
     qv_write_prop_value(p, qv_obj::parking_lot, qv_prop::visited, 0);
     qv_fn_call_U1407(p);
@@ -210,11 +214,11 @@ TEST(Looking, EverythingIsUnmentionedForThePlayerOnly) {
 
 TEST(Looking, AbbreviatedModeAndNotedDarknessLeaveTheBodyTextOut) {
     qv_world_process p;
-    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, kLookingFrame), 1);
+    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, qv_action_data::looking_frame), 1);
     set(p, qv_var::actor, var(p, qv_var::player));
     set(p, qv_var::look_mode, 3);
     qv_fn_call_U1403(p);
-    qv_write_word(p, qv_addr::memory_stack, qv_fn_MstVO(p, kLookingFrame, 1), 1);
+    qv_write_word(p, qv_addr::memory_stack, qv_fn_MstVO(p, qv_action_data::looking_frame, 1), 1);
     set(p, qv_var::look_mode, 1);
     set(p, qv_var::darkness_noted, 1);
     qv_fn_call_U1403(p);
@@ -330,11 +334,11 @@ TEST(Looking, ALitRoomGetsItsHeadingAndDescription) {
     set(p, qv_var::location, qv_obj::parking_lot);
     set(p, qv_var::visible_location, qv_obj::parking_lot);
     set(p, qv_var::actor, player);
-    set(p, qv_var::current_action, 12);
+    set(p, qv_var::current_action, qv_action::looking);
     set(p, qv_var::look_mode, 2);
     set(p, qv_var::paragraph_printed, 0);
     set(p, qv_var::paragraph_flags, 0);
-    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, kLookingFrame), 1);
+    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, qv_action_data::looking_frame), 1);
     auto run = qv_run_captured(p, [&] {
         qv_fn_call_U1393(p);
         qv_fn_call_U1396(p);
@@ -359,11 +363,11 @@ TEST(Looking, AnAbbreviatedDescriptionRestoresTheActionAndTheMemoryStack) {
     qv_world_process p;
     // With the specific action-processing rulebook emptied, only the frame's life
     // and the setting of the looking variables remain.
-    qv_write_word(p, qv_addr::rulebook_routines, 20, qv_id_EMPTY_RULEBOOK);
-    set(p, qv_var::player, 41);
-    set(p, qv_var::actor, 41);
-    set(p, qv_var::visible_location, 6);
-    set(p, qv_var::current_action, 8);
+    qv_write_word(p, qv_addr::rulebook_routines, qv_rulebook::specific_action_processing, qv_id_EMPTY_RULEBOOK);
+    set(p, qv_var::player, qv_obj::yourself);
+    set(p, qv_var::actor, qv_obj::yourself);
+    set(p, qv_var::visible_location, qv_obj::darkness);
+    set(p, qv_var::current_action, qv_action::going);
     const int32_t pointer = var(p, qv_var::memory_stack_pointer);
     int32_t result = 0;
     auto run = qv_run_captured(p, [&] { result = qv_fn_AbbreviatedRoomDescription(p); });
@@ -373,5 +377,5 @@ TEST(Looking, AnAbbreviatedDescriptionRestoresTheActionAndTheMemoryStack) {
     EXPECT_EQ(var(p, qv_var::current_action), 8);
     EXPECT_EQ(var(p, qv_var::memory_stack_pointer), pointer);
     EXPECT_EQ(var(p, qv_var::visibility_ceiling), 6);
-    EXPECT_EQ(qv_fn_MstVON(p, kLookingFrame, 0), 0);
+    EXPECT_EQ(qv_fn_MstVON(p, qv_action_data::looking_frame, 0), 0);
 }

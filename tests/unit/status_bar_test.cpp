@@ -1,4 +1,5 @@
 #include "screen_fixture.h"
+#include "io/glk_codes.h"
 
 namespace {
 
@@ -40,9 +41,9 @@ TEST(StatusBar, RowsDrawnLineByLine) {
     qv_push(p, 5);
     auto run = qv_run_glk(p, [&] { EXPECT_EQ(qv_call_1(p, qv_id_call_U1934, table), 0); });
     QV_SKIP_IF_UNWRITTEN(run);
-    ASSERT_EQ(run.exit_code, -1) << run.output << p.text_of(QV_ROCK_MAIN);
-    EXPECT_EQ(p.text_of(QV_ROCK_STATUS), "animatewearablethinghas");
-    EXPECT_EQ(p.text_of(QV_ROCK_MAIN), "");
+    ASSERT_EQ(run.exit_code, -1) << run.output << p.text_of(qv_glk::rock_main_window);
+    EXPECT_EQ(p.text_of(qv_glk::rock_status_window), "animatewearablethinghas");
+    EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "");
     EXPECT_EQ(p.var(qv_var::status_line_height), 2);
     EXPECT_EQ(p.var(qv_var::block_value_stack_pointer), bvsp);
     EXPECT_EQ(p->state.stack_pointer, 1);
@@ -59,8 +60,8 @@ TEST(StatusBar, WithoutAStatusWindowTheTextsGoToTheCurrentStream) {
     const int32_t table = t.build({{109, {940}}, {107, {208}}, {108, {209}}});
     auto run = qv_run_glk(p, [&] { qv_call_1(p, qv_id_call_U1934, table); });
     QV_SKIP_IF_UNWRITTEN(run);
-    ASSERT_EQ(run.exit_code, -1) << run.output << p.text_of(QV_ROCK_MAIN);
-    EXPECT_EQ(p.text_of(QV_ROCK_MAIN), "animatewearablehas");
+    ASSERT_EQ(run.exit_code, -1) << run.output << p.text_of(qv_glk::rock_main_window);
+    EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "animatewearablehas");
     EXPECT_TRUE(qv_screen_host::calls_of(0x2B).empty());
 }
 
@@ -81,5 +82,5 @@ TEST(StatusBar, ExhaustedBlockValueStackIsFatal) {
     qv_write_variable(p, qv_var::block_value_stack_pointer, qv_addr::block_value_stack + 4);
     auto run = qv_run_glk(p, [&] { qv_call_1(p, qv_id_call_U1934, qv_addr::status_bar_table); });
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_NE(p.text_of(QV_ROCK_MAIN).find("P49"), std::string::npos);
+    EXPECT_NE(p.text_of(qv_glk::rock_main_window).find("P49"), std::string::npos);
 }

@@ -79,7 +79,7 @@ TEST(StoryPosture, RefusalsNameTheWayOut) {
         }
 
         // Another person's action is never the player's.
-        qv_write_variable(w, qv_var::actor, 43);
+        qv_write_variable(w, qv_var::actor, qv_obj::woolgrim_senior);
         w.action(87);
         EXPECT_EQ(qv_fn_call_U2478(w), 0);
         EXPECT_EQ(qv_take_story_text(), "");

@@ -25,7 +25,6 @@ namespace {
     if (qv_stopped_at_unwritten(run)) GTEST_SKIP() << (run).output; \
     expect_clean(run)
 
-
 int32_t rule(qv_process* proc, int32_t id) { return qv_call_0(proc, id); }
 
 // The story world with the player positioned, as in play, so that the holder and
@@ -47,7 +46,7 @@ TEST(StoryDarkroom, FlashAdjusterIsFixedForGoodAndScoresOnce) {
         w.action(qv_action::putting_on, qv_obj::flash_adjuster, qv_obj::camera);
         EXPECT_EQ(rule(w, qv_id_call_U2937), 0);   // the other things-on-the-camera rule stands aside
         EXPECT_EQ(rule(w, qv_id_call_U2936), 1);
-        EXPECT_EQ(w.outcome(), qv_rules::kOutcomeFailure);
+        EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         const std::string text = qv_take_story_text();
         EXPECT_EQ(text.rfind("You permanently affix the device your camera.\n\n", 0), 0u) << text;
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << text;   // one more paragraph after the gap
@@ -76,7 +75,7 @@ TEST(StoryDarkroom, HoodIsWornOnceForTwoPointsAndStaysOn) {
         const int32_t start = w.score();
         w.action(qv_action::wearing, qv_obj::photographers_hood);   // lying in the crawlspace, not held
         EXPECT_EQ(rule(w, qv_id_call_U2924), 1);
-        EXPECT_EQ(w.outcome(), qv_rules::kOutcomeFailure);
+        EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         EXPECT_EQ(qv_take_story_text(), "You wear it like a cowl. This will conceal you in the dark.\n");
         EXPECT_EQ(w.score(), start + 2);
         EXPECT_EQ(qv_parent(w, qv_obj::photographers_hood), qv_obj::yourself);
@@ -100,7 +99,7 @@ TEST(StoryDarkroom, CellophaneOnTheBulbReplacesTheReportOthersAreRefused) {
         w.action(qv_action::putting_on, qv_obj::red_cellophane, qv_obj::lightbulb);
         EXPECT_EQ(rule(w, qv_id_call_U2931), 0);
         EXPECT_EQ(rule(w, qv_id_call_U2932), 1);
-        EXPECT_EQ(w.outcome(), qv_rules::kOutcomeSuccess);
+        EXPECT_EQ(w.outcome(), QV_OUTCOME_SUCCESS);
         EXPECT_EQ(qv_take_story_text(),
                   "The entire underground area take on a reddish tinge. Now you can see the hanging photos more "
                   "clearly.\n");
@@ -135,7 +134,7 @@ TEST(StoryDarkroom, PhotoNotesComeFromTheThirdLookOn) {
             for (int32_t count : {3, 7}) {
                 w.past(c.pattern, count);
                 EXPECT_EQ(rule(w, c.rule), 1);
-                EXPECT_EQ(w.outcome(), qv_rules::kOutcomeSuccess);
+                EXPECT_EQ(w.outcome(), QV_OUTCOME_SUCCESS);
                 EXPECT_EQ(qv_take_story_text(), c.note);
             }
             // Another photo's count does not stand in for this one's.
@@ -209,7 +208,7 @@ TEST(StoryDarkroom, RefusalsOfTheDarkroom) {
                 return;
             }
             EXPECT_EQ(rule(w, c.rule), 1);
-            EXPECT_EQ(w.outcome(), qv_rules::kOutcomeFailure);
+            EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
             const std::string text = qv_take_story_text();
             if (*c.text != '\0')
                 EXPECT_EQ(text, c.text);
@@ -226,7 +225,7 @@ TEST(StoryDarkroom, HangingOnTheClotheslineIsPuttingItThere) {
         qv_fn_MoveObject(w, qv_obj::flash_adjuster, qv_obj::yourself, 0, 0);
         w.action(qv_action::hanging_on, qv_obj::flash_adjuster, qv_obj::clothesline);
         EXPECT_EQ(rule(w, qv_id_call_U2941), 1);
-        EXPECT_EQ(w.outcome(), qv_rules::kOutcomeFailure);
+        EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         EXPECT_NE(qv_take_story_text().find("Best not to add anything to Woolgrim Senior's array of photographs.\n"),
                   std::string::npos);
         EXPECT_EQ(qv_parent(w, qv_obj::flash_adjuster), qv_obj::yourself);

@@ -18,7 +18,6 @@
 
 namespace {
 
-
 int32_t parent(StoryWorld& w, int32_t o) { return qv_parent(w, o); }
 int32_t prop(StoryWorld& w, int32_t o, int32_t p) { return qv_read_prop_value(w, o, p); }
 
@@ -41,7 +40,7 @@ TEST(StoryMailcave, FrogInTheStrawBecomesTheBlowgun) {
         EXPECT_EQ(qv_fn_call_U2892(w), 0);   // the frog is the one thing that fits
         EXPECT_EQ(qv_fn_call_U2886(w), 1);
         EXPECT_EQ(qv_take_story_text(), "Now you have a blowgun.\n");
-        EXPECT_EQ(w.outcome(), qv_rules::kOutcomeSuccess);
+        EXPECT_EQ(w.outcome(), QV_OUTCOME_SUCCESS);
         EXPECT_EQ(parent(w, qv_obj::drinking_straw), 0);
         EXPECT_EQ(parent(w, qv_obj::poison_dart_frog), 0);
         EXPECT_EQ(parent(w, qv_obj::blowgun), qv_obj::yourself);
@@ -53,7 +52,7 @@ TEST(StoryMailcave, FrogInTheStrawBecomesTheBlowgun) {
         EXPECT_EQ(qv_fn_call_U2886(w), 0);
         EXPECT_EQ(qv_fn_call_U2892(w), 1);
         EXPECT_EQ(qv_take_story_text(), "Most things won't fit in the straw.\n");
-        EXPECT_EQ(w.outcome(), qv_rules::kOutcomeFailure);
+        EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         EXPECT_EQ(parent(w, qv_obj::scissors), qv_obj::yourself);
     });
     expect_clean(run);
@@ -77,7 +76,7 @@ TEST(StoryMailcave, MailslotTakesNoOtherPhotoOrThing) {
             }
             EXPECT_EQ(qv_call_0(w, c.rule), 1) << c.item;
             EXPECT_EQ(qv_take_story_text(), "He's not interested in that photo.\n") << c.item;
-            EXPECT_EQ(w.outcome(), qv_rules::kOutcomeFailure);
+            EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         }
 
         w.action(qv_action::inserting_into, qv_obj::drinking_straw, qv_obj::mailslot);
@@ -122,7 +121,7 @@ TEST(StoryMailcave, BlowgunMissesInHandAndHitsFromTheMailslotOnce) {
         w.action(qv_action::inserting_into, qv_obj::blowgun, qv_obj::mailslot);
         EXPECT_EQ(qv_fn_call_U2887(w), 1);
         EXPECT_EQ(qv_take_story_text(), "Now the blowgun is aimed directly at Woolgrim Senior.\n");
-        EXPECT_EQ(w.outcome(), qv_rules::kOutcomeFailure);
+        EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         EXPECT_EQ(parent(w, qv_obj::blowgun), qv_obj::mailslot);
         EXPECT_EQ(prop(w, qv_obj::mailslot, qv_prop::open), 1);
 
@@ -159,7 +158,7 @@ TEST(StoryMailcave, BlowingAtSomethingIsOnlyBlowingTheBlowgun) {
             w.action(qv_action::blowing_at, c.noun, qv_obj::woolgrim_senior);
             EXPECT_EQ(qv_call_0(w, c.rule), 1);
             EXPECT_NE(qv_take_story_text().find("something to rest it on"), std::string::npos) << c.rule;
-            EXPECT_EQ(w.outcome(), qv_rules::kOutcomeFailure);
+            EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         }
         w.action(qv_action::blowing_at, qv_obj::scissors, qv_obj::woolgrim_senior);
         EXPECT_EQ(qv_fn_call_U2883(w), 0);
@@ -190,7 +189,7 @@ TEST(StoryMailcave, WheelFloodsAndDrainsTheCave) {
             EXPECT_EQ(qv_call_0(w, up ? qv_id_call_U2916 : qv_id_call_U2917), 0);
             EXPECT_EQ(qv_call_0(w, up ? qv_id_call_U2917 : qv_id_call_U2916), 1);
             EXPECT_EQ(qv_take_story_text(), t.text);
-            EXPECT_EQ(w.outcome(), qv_rules::kOutcomeSuccess);
+            EXPECT_EQ(w.outcome(), QV_OUTCOME_SUCCESS);
             EXPECT_EQ(prop(w, qv_obj::pump, qv_prop::flowing_up), t.flowing_up);
             EXPECT_EQ(parent(w, qv_obj::floodwater), t.floodwater);
             EXPECT_EQ(prop(w, qv_obj::lake, qv_prop::empty), t.lake_empty);
@@ -211,10 +210,10 @@ TEST(StoryMailcave, FloodShutsTheWayToTheDarkroom) {
         qv_write_prop_value(w, qv_obj::pump, qv_prop::flowing_up, 0);
         EXPECT_EQ(qv_fn_call_U2920(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You can't go any deeper when the water is flooding the cave.\n");
-        EXPECT_EQ(w.outcome(), qv_rules::kOutcomeFailure);
+        EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
 
         // Any other room gone to is not deeper.
-        qv_write_word(w, qv_addr::memory_stack, qv_fn_MstVON(w, kGoingFrameOwner, 1), qv_obj::marsh);
+        qv_write_word(w, qv_addr::memory_stack, qv_fn_MstVON(w, qv_action_data::going_frame, 1), qv_obj::marsh);
         EXPECT_EQ(qv_fn_call_U2920(w), 0);
     });
     expect_clean(run);
@@ -233,7 +232,7 @@ TEST(StoryMailcave, EnteringTheFloodedTunnelGoesNowhere) {
         EXPECT_EQ(qv_fn_call_U2919(w), 1);
         EXPECT_NE(qv_take_story_text().find("You can't go any deeper when the water is flooding the cave.\n"),
                   std::string::npos);
-        EXPECT_EQ(w.outcome(), qv_rules::kOutcomeFailure);
+        EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         EXPECT_EQ(parent(w, qv_obj::yourself), qv_obj::cave);
     });
     if (qv_stopped_at_unwritten(run)) GTEST_SKIP() << run.output;
@@ -262,7 +261,7 @@ TEST(StoryMailcave, CaveRefusals) {
             }
             EXPECT_EQ(qv_call_0(w, c.rule), 1);
             EXPECT_EQ(qv_take_story_text(), c.text);
-            EXPECT_EQ(w.outcome(), qv_rules::kOutcomeFailure);
+            EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         }
         EXPECT_EQ(parent(w, qv_obj::pump), qv_obj::cave);
     });
@@ -290,7 +289,7 @@ TEST(StoryMailcave, TakingTheGearChangesTheBicycleForGood) {
         w.action(qv_action::taking, qv_obj::gear);
         EXPECT_EQ(qv_fn_call_U2927(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You take the gear off of the bicycle.\n");
-        EXPECT_EQ(w.outcome(), qv_rules::kOutcomeSuccess);
+        EXPECT_EQ(w.outcome(), QV_OUTCOME_SUCCESS);
         EXPECT_EQ(say_property(w, qv_obj::bicycle, qv_prop::description),
                   "It's a bicycle. You've already taken the gear off.");
         // A second taking of the gear writes the same words again.

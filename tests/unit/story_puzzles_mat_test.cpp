@@ -23,7 +23,6 @@ namespace {
     GTEST_SKIP() << (run).output;                                                                 \
     expect_clean(run)
 
-
 // Pattern numbers of the two past-action tests on taking the mat.
 constexpr int32_t kFirstTakingOfMat = 30;
 constexpr int32_t kLaterTakingOfMat = 31;
@@ -47,7 +46,7 @@ TEST(StoryPuzzlesMat, FirstTakingOfTheMatGivesTheKeyAndLaterOnesAreRefused) {
         EXPECT_EQ(qv_fn_call_U2857(w), 1);
         EXPECT_EQ(qv_take_story_text(),
                   "You lift it up and find a key, which you take. You'll ignore the mat from now on.\n");
-        EXPECT_EQ(w.outcome(), qv_rules::kOutcomeFailure);
+        EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         EXPECT_EQ(qv_parent(w, qv_obj::key), qv_obj::yourself);
         EXPECT_EQ(qv_parent(w, qv_obj::welcome_mat), 0);
 
@@ -58,7 +57,7 @@ TEST(StoryPuzzlesMat, FirstTakingOfTheMatGivesTheKeyAndLaterOnesAreRefused) {
         EXPECT_EQ(qv_fn_call_U2857(w), 0);
         EXPECT_EQ(qv_fn_call_U2858(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You're not going to lift it up again.\n");
-        EXPECT_EQ(w.outcome(), qv_rules::kOutcomeFailure);
+        EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         EXPECT_EQ(qv_parent(w, qv_obj::key), qv_obj::staircase);   // no second key
         EXPECT_EQ(w.score(), start);
     });
@@ -128,7 +127,7 @@ TEST(StoryPuzzlesMat, RefusalsOfDrinkingAndOfTheBarrel) {
             qv_write_word(w, qv_addr::latest_rule_result, 0, 0);
             EXPECT_EQ(c.rule(w), 1);
             EXPECT_EQ(qv_take_story_text(), c.text);
-            EXPECT_EQ(w.outcome(), qv_rules::kOutcomeFailure);
+            EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
             EXPECT_EQ(qv_read_variable(w, qv_var::self), c.noun);
         }
         EXPECT_EQ(qv_parent(w, qv_obj::emetics), qv_obj::trash_can);
@@ -155,7 +154,7 @@ TEST(StoryPuzzlesMat, LeavesBrewOnceAndRenameOnlyTheWater) {
         EXPECT_EQ(qv_fn_call_U2869(w), 1);
         EXPECT_EQ(qv_take_story_text(),
                   "The leaves dissolve in the water, making a relaxing brew. That will slow Woolgrim Senior down.\n");
-        EXPECT_EQ(w.outcome(), qv_rules::kOutcomeSuccess);
+        EXPECT_EQ(w.outcome(), QV_OUTCOME_SUCCESS);
         EXPECT_EQ(w.score(), start + 5);
         EXPECT_EQ(qv_parent(w, qv_obj::lavender_leaves), 0);
         EXPECT_EQ(qv_parent(w, qv_obj::water), qv_obj::barrel);
@@ -180,7 +179,7 @@ TEST(StoryPuzzlesMat, MuddyFeetWashCleanOnceWithAnyThing) {
         EXPECT_EQ(qv_take_story_text(),
                   "You safely scoop out some water and wash your feet. That will stop you tracking mud around, but "
                   "you should still get rid of the mud puddle entirely.\n");
-        EXPECT_EQ(w.outcome(), qv_rules::kOutcomeFailure);
+        EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         EXPECT_EQ(qv_read_prop_value(w, qv_obj::feet, qv_prop::muddy), 0);
         EXPECT_EQ(w.score(), start + 1);
 
@@ -203,7 +202,7 @@ TEST(StoryPuzzlesMat, SearchingOrLookingUnderTheMatTakesIt) {
             EXPECT_NE(qv_take_story_text().find(
                           "You lift it up and find a key, which you take. You'll ignore the mat from now on.\n"),
                       std::string::npos);
-            EXPECT_EQ(w.outcome(), qv_rules::kOutcomeFailure);
+            EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
             EXPECT_EQ(qv_parent(w, qv_obj::key), qv_obj::yourself);
             EXPECT_EQ(qv_parent(w, qv_obj::welcome_mat), 0);
         });
@@ -217,7 +216,7 @@ TEST(StoryPuzzlesMat, DrinkingTheBarrelOrWashingFeetHereTurnsToTheWater) {
         w.action(qv_action::drinking, qv_obj::barrel);
         EXPECT_EQ(qv_fn_call_U2865(w), 1);
         EXPECT_NE(qv_take_story_text().find("You aren't going to drink the water.\n"), std::string::npos);
-        EXPECT_EQ(w.outcome(), qv_rules::kOutcomeFailure);
+        EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
 
         // The feet carried, so that the washing tried can touch them.
         qv_move(w, qv_obj::feet, qv_obj::yourself);
@@ -227,7 +226,7 @@ TEST(StoryPuzzlesMat, DrinkingTheBarrelOrWashingFeetHereTurnsToTheWater) {
         EXPECT_EQ(qv_fn_call_U2873(w), 0);   // no floodwater here
         EXPECT_EQ(qv_fn_call_U2874(w), 1);
         EXPECT_NE(qv_take_story_text().find("You safely scoop out some water"), std::string::npos);
-        EXPECT_EQ(w.outcome(), qv_rules::kOutcomeFailure);
+        EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         EXPECT_EQ(qv_read_prop_value(w, qv_obj::feet, qv_prop::muddy), 0);
         EXPECT_EQ(w.score(), start + 1);
     });
@@ -244,7 +243,7 @@ TEST(StoryPuzzlesMat, LeavesPutIntoTheWaterGoIntoTheBarrelAndBrew) {
         w.action(qv_action::inserting_into, qv_obj::lavender_leaves, qv_obj::water);
         EXPECT_EQ(qv_fn_call_U2870(w), 1);
         EXPECT_NE(qv_take_story_text().find("The leaves dissolve in the water"), std::string::npos);
-        EXPECT_EQ(w.outcome(), qv_rules::kOutcomeFailure);
+        EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         EXPECT_EQ(qv_parent(w, qv_obj::lavender_leaves), 0);
         EXPECT_EQ(w.score(), start + 5);
     });

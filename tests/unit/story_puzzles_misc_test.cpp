@@ -188,7 +188,7 @@ TEST(StoryMisc, MeadowTrailsOpenOnlyOnceTheMapsAreCombined) {
     StoryWorld w(qv_obj::meadow);
     auto run = qv_run_captured(w, [&] {
         w.going_to(qv_obj::campground);
-        qv_write_word(w, qv_addr::memory_stack, qv_fn_MstVON(w, kGoingFrameOwner, 0), qv_obj::meadow);
+        qv_write_word(w, qv_addr::memory_stack, qv_fn_MstVON(w, qv_action_data::going_frame, 0), qv_obj::meadow);
         for (const int32_t rule : {qv_id_call_U2961, qv_id_call_U2962}) {
             w.action(qv_action::going, rule == qv_id_call_U2961 ? qv_obj::northwest : qv_obj::southeast);
             qv_move(w, qv_obj::second_map, qv_obj::plateau);
@@ -209,10 +209,10 @@ TEST(StoryMisc, MeadowTrailsOpenOnlyOnceTheMapsAreCombined) {
         // Northwest from elsewhere, or a way that leads nowhere, is not these rules' business.
         qv_move(w, qv_obj::second_map, qv_obj::plateau);
         w.action(qv_action::going, qv_obj::northwest);
-        qv_write_word(w, qv_addr::memory_stack, qv_fn_MstVON(w, kGoingFrameOwner, 0), qv_obj::plateau);
+        qv_write_word(w, qv_addr::memory_stack, qv_fn_MstVON(w, qv_action_data::going_frame, 0), qv_obj::plateau);
         EXPECT_EQ(qv_fn_call_U2961(w), 0);
-        qv_write_word(w, qv_addr::memory_stack, qv_fn_MstVON(w, kGoingFrameOwner, 0), qv_obj::meadow);
-        qv_write_word(w, qv_addr::memory_stack, qv_fn_MstVON(w, kGoingFrameOwner, 1), 0);
+        qv_write_word(w, qv_addr::memory_stack, qv_fn_MstVON(w, qv_action_data::going_frame, 0), qv_obj::meadow);
+        qv_write_word(w, qv_addr::memory_stack, qv_fn_MstVON(w, qv_action_data::going_frame, 1), 0);
         EXPECT_EQ(qv_fn_call_U2961(w), 0);
         w.action(qv_action::going, qv_obj::southeast);
         EXPECT_EQ(qv_fn_call_U2961(w), 0);

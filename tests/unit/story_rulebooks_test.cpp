@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rules/rules_support.h"
+#include "image/image.h"
 #include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
@@ -33,8 +34,10 @@ int32_t fake_call(qv_process* proc, int32_t rule) {
     return it->second;
 }
 
-const std::vector<int32_t> kGeneral = {4252, 4246, 4245, 4172, 4167, 4195, 4411, 4221, 4256,
-                                       4269, 4276, 4361, 4379, 4543, 4556, 4565, 4595};
+const std::vector<int32_t> kGeneral = {qv_id_call_U2611, qv_id_call_U2605, qv_id_call_U2604, qv_id_call_U2531,
+    qv_id_call_U2526, qv_id_call_U2554, qv_id_call_U2770, qv_id_call_U2580, qv_id_call_U2615, qv_id_call_U2628,
+    qv_id_call_U2635, qv_id_call_U2720, qv_id_call_U2738, qv_id_call_U2901, qv_id_call_U2914, qv_id_call_U2923,
+    qv_id_call_U2953};
 
 std::vector<int32_t> general(int32_t from, int32_t to) {
     return std::vector<int32_t>(kGeneral.begin() + (from - 1), kGeneral.begin() + to);
@@ -47,8 +50,8 @@ std::vector<int32_t> concat(std::initializer_list<std::vector<int32_t>> parts) {
 }
 
 
-const qv_rulebook& rulebook(int32_t id) {
-    const qv_rulebook* book = qv_rulebook_of(id);
+const qv_declared_rulebook& rulebook(int32_t id) {
+    const qv_declared_rulebook* book = qv_rulebook_of(id);
     EXPECT_NE(book, nullptr) << id;
     return *book;
 }
@@ -56,13 +59,13 @@ const qv_rulebook& rulebook(int32_t id) {
 int32_t follow_instead(qv_process* proc, fake_rules& fake, int32_t action, int32_t no_break = 0) {
     g_fake = &fake;
     qv_write_variable(proc, qv_var::current_action, action);
-    return qv_follow_rules(proc, rulebook(qv_rules::kRbInstead), no_break, fake_call);
+    return qv_follow_rules(proc, rulebook(qv_rulebook::instead), no_break, fake_call);
 }
 
 }  // namespace
 
 TEST(StoryRulebooks, TheInsteadTableHoldsEveryRuleOnce) {
-    const qv_rulebook& book = rulebook(qv_rules::kRbInstead);
+    const qv_declared_rulebook& book = rulebook(qv_rulebook::instead);
     EXPECT_EQ(book.routine, qv_id_call_U382);
     std::map<int32_t, int> seen;
     int groups = 0;
@@ -84,13 +87,27 @@ TEST(StoryRulebooks, EachActionTriesItsRulesInTheOrderOfTheGroups) {
         std::vector<int32_t> rules;
     };
     const std::vector<order_case> cases = {
-        {35, general(1, 17)},
+        {qv_action::waiting, general(1, 17)},
         {999, general(1, 17)},
-        {13, concat({{4592, 4593, 4180, 4244, 4535, 4536}, general(1, 4), {4168}, general(5, 5),
-                     {4471, 4254, 4591}, general(6, 17)})},
-        {8, concat({{4603, 4604, 4546, 4544, 4353, 4178, 4345, 4349, 4562, 4117, 4128, 4327}, general(1, 17)})},
-        {4, concat({general(1, 5), {4148, 4149, 4336, 4430}, general(6, 17), {4620, 4067}})},
-        {138, concat({general(1, 17), {4602}})},
+        {qv_action::examining,
+         concat({{qv_id_call_U2950, qv_id_call_U2951, qv_id_call_U2539, qv_id_call_U2603, qv_id_call_U2894,
+                  qv_id_call_U2895},
+                 general(1, 4),
+                 {qv_id_call_U2527},
+                 general(5, 5),
+                 {qv_id_call_U2830, qv_id_call_U2613, qv_id_call_U2949},
+                 general(6, 17)})},
+        {qv_action::going,
+         concat({{qv_id_call_U2961, qv_id_call_U2962, qv_id_call_U2904, qv_id_call_U2902, qv_id_call_U2712,
+                  qv_id_call_U2537, qv_id_call_U2704, qv_id_call_U2708, qv_id_call_U2920, qv_id_call_U2477,
+                  qv_id_call_U2488, qv_id_call_U2686},
+                 general(1, 17)})},
+        {qv_action::dropping,
+         concat({general(1, 5),
+                 {qv_id_call_U2507, qv_id_call_U2508, qv_id_call_U2695, qv_id_call_U2789},
+                 general(6, 17),
+                 {qv_id_call_U2977, qv_id_call_U2432}})},
+        {qv_action::titling, concat({general(1, 17), {qv_id_call_U2960}})},
     };
     for (const auto& c : cases) {
         qv_test_process p;
@@ -104,10 +121,10 @@ TEST(StoryRulebooks, DecisionsEndTheWalkWithTheRuleOrTheDecidingRule) {
     for (int32_t code : {1, 2, 3, -1}) {
         qv_test_process p;
         fake_rules fake;
-        fake.codes[4246] = code;
+        fake.codes[qv_id_call_U2605] = code;
         qv_write_variable(p, qv_var::deciding_rule, 777);
         const int32_t result = follow_instead(p, fake, 35);
-        EXPECT_EQ(result, code == 2 ? 777 : 4246);
+        EXPECT_EQ(result, code == 2 ? 777 : qv_id_call_U2605);
         EXPECT_EQ(fake.called, general(1, 2));
         EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 2);  // left as the rule recorded it
     }
@@ -117,10 +134,10 @@ TEST(StoryRulebooks, AnEndingStopsTheWalkAtTheNextRule) {
     qv_test_process p;
     auto run = qv_run_captured(p, [&] {
         fake_rules fake;
-        fake.ending = 4463;
+        fake.ending = qv_id_call_U2822;
         qv_write_word(p, qv_addr::latest_rule_result, 0, 2);
         EXPECT_EQ(follow_instead(p, fake, 2), 0);
-        EXPECT_EQ(fake.called, (std::vector<int32_t>{4462, 4463}));
+        EXPECT_EQ(fake.called, (std::vector<int32_t>{qv_id_call_U2821, qv_id_call_U2822}));
         EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 0);
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
@@ -142,16 +159,16 @@ TEST(StoryRulebooks, APendingParagraphIsDividedAtTheFirstGroupUnlessBreaksAreFor
             qv_write_variable(p, qv_var::paragraph_flags, c.flags);
             // The first rule of taking sees whether the paragraph was divided.
             int32_t printed_at_first = -1;
-            fake.codes[4462] = 1;
+            fake.codes[qv_id_call_U2821] = 1;
             g_fake = &fake;
             qv_write_variable(p, qv_var::current_action, c.action);
             static int32_t* seen;
             seen = &printed_at_first;
             auto watch = [](qv_process* proc, int32_t rule) {
-                if (rule == 4462) *seen = qv_read_variable(proc, qv_var::paragraph_printed);
+                if (rule == qv_id_call_U2821) *seen = qv_read_variable(proc, qv_var::paragraph_printed);
                 return fake_call(proc, rule);
             };
-            EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rules::kRbInstead), c.no_break, watch), 4462);
+            EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rulebook::instead), c.no_break, watch), qv_id_call_U2821);
             EXPECT_EQ(printed_at_first, c.divided ? 0 : 1);
         });
         EXPECT_EQ(run.exit_code, -1) << run.output;
@@ -163,24 +180,47 @@ TEST(StoryRulebooks, WhenPlayBeginsAndEveryTurnTryAllTheirRules) {
     qv_test_process p;
     fake_rules fake;
     g_fake = &fake;
-    EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rules::kRbWhenPlayBegins), 0, fake_call), 0);
-    EXPECT_EQ(fake.called, (std::vector<int32_t>{4053, 4111, 4121, 4136, 4137, 4159, 4171}));
+    EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rulebook::when_play_begins), 0, fake_call), 0);
+    EXPECT_EQ(fake.called, (std::vector<int32_t>{qv_id_call_U2419, qv_id_call_U2471, qv_id_call_U2481,
+                                                 qv_id_call_U2496, qv_id_call_U2497, qv_id_call_U2518,
+                                                 qv_id_call_U2530}));
     fake.called.clear();
-    EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rules::kRbEveryTurn), 0, fake_call), 0);
-    EXPECT_EQ(fake.called, (std::vector<int32_t>{4143, 4140, 4141, 4142, 4551, 4408, 4119, 4133, 4144, 4162}));
+    EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rulebook::every_turn), 0, fake_call), 0);
+    EXPECT_EQ(fake.called, (std::vector<int32_t>{qv_id_call_U2502, qv_id_call_U2499, qv_id_call_U2500,
+                                                 qv_id_call_U2501, qv_id_call_U2909, qv_id_call_U2767,
+                                                 qv_id_call_U2479, qv_id_call_U2493, qv_id_call_U2503,
+                                                 qv_id_call_U2521}));
 }
 
 TEST(StoryRulebooks, BeforeCallsOnlyTheRuleOfTheCurrentAction) {
-    for (int32_t action : {9, 23, 101, 2}) {
+    for (int32_t action :
+         {qv_action::entering, qv_action::wearing, qv_action::photographing, qv_action::taking}) {
         qv_test_process p;
         fake_rules fake;
         g_fake = &fake;
         qv_write_variable(p, qv_var::current_action, action);
-        EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rules::kRbBefore), 0, fake_call), 0);
-        const std::vector<int32_t> expected =
-            action == 9 ? std::vector<int32_t>{4211}
-                        : action == 23 ? std::vector<int32_t>{4329}
-                                       : action == 101 ? std::vector<int32_t>{4177} : std::vector<int32_t>{};
+        EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rulebook::before), 0, fake_call), 0);
+        std::vector<int32_t> expected;
+        if (action == qv_action::entering) expected = {qv_id_call_U2570};
+        if (action == qv_action::wearing) expected = {qv_id_call_U2688};
+        if (action == qv_action::photographing) expected = {qv_id_call_U2536};
         EXPECT_EQ(fake.called, expected);
+    }
+}
+
+TEST(StoryRulebooks, EveryActionHasItsCheckCarryOutAndReportRulebooksInARow) {
+    qv_test_process p;
+    // Rulebook r is named by the text literal in word r of rulebook_names.
+    auto name = [&](int32_t r) {
+        const char* text = qv_texts[qv_read_word(p, qv_addr::rulebook_names, r) - QV_FIRST_TEXT_ID];
+        return std::string(text != nullptr ? text : "");
+    };
+    auto starts = [](const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; };
+    for (int32_t a = qv_action::taking_inventory; a <= qv_action::combining_with; ++a) {
+        const int32_t check = qv_check_rulebook(a);
+        EXPECT_TRUE(starts(name(check), "check ")) << a << " " << name(check);
+        EXPECT_TRUE(starts(name(check + 1), "carry out ")) << a << " " << name(check + 1);
+        EXPECT_TRUE(starts(name(check + 2), "report ")) << a << " " << name(check + 2);
+        EXPECT_EQ(name(check).substr(6), name(check + 2).substr(7)) << a;
     }
 }

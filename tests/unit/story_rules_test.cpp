@@ -6,7 +6,6 @@
 #include "image/image.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
-#include "story/story_actions.h"
 #include "story/story_objects.h"
 #include "test_support.h"
 
@@ -187,7 +186,7 @@ TEST(CryptidPhotos, PhotographingNoneExplainsTheCommand) {
 TEST(AfterRulebook, AnActionWithoutAfterRulesDecidesNothingAfterOneBreak) {
     story_process p;
     qv_capture_story_text(p);
-    set_var(p, qv_var::current_action, 15);  // no After rule for it
+    set_var(p, qv_var::current_action, qv_action::searching);  // no After rule for it
     set_var(p, qv_var::paragraph_printed, 1);
     int32_t result = -1;
     auto run = qv_run_captured(p, [&] { result = qv_fn_call_U385(p, 0); });

@@ -84,10 +84,10 @@ TEST(StoryTexts, PlayStartsWithTheBonusAndNoPhotographs) {
 
 TEST(StoryTexts, PhotographingNeedsTheCameraInTheHandsOfThePlayer) {
     qv_test_process p;
-    constexpr int32_t player = 41;   // yourself
+    constexpr int32_t player = qv_obj::yourself;
     qv_write_variable(p, qv_var::player, player);
     qv_write_variable(p, qv_var::actor, player);
-    qv_write_variable(p, qv_var::current_action, 101);
+    qv_write_variable(p, qv_var::current_action, qv_action::photographing);
     int32_t result = -1;
     qv_move(p, qv_obj::camera, player);
     EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_call_U2536(q); }, &result), "");
@@ -96,7 +96,7 @@ TEST(StoryTexts, PhotographingNeedsTheCameraInTheHandsOfThePlayer) {
     EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_call_U2536(q); }, &result),
               "You can't photograph without a camera.\n");
     EXPECT_EQ(result, 1);
-    qv_write_variable(p, qv_var::current_action, 35);
+    qv_write_variable(p, qv_var::current_action, qv_action::waiting);
     EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_call_U2536(q); }, &result), "");
     EXPECT_EQ(result, 0);
 }

@@ -18,8 +18,6 @@
 
 // A process with the initial object tree, story text captured, and the player
 // as the actor.
-using qv_story::kGoingFrameOwner;
-
 struct StoryWorld {
     qv_test_process p;
     explicit StoryWorld(int32_t room = qv_obj::parking_lot) {
@@ -54,11 +52,13 @@ struct StoryWorld {
     // The going action's frame, with the room gone to.
     void going_to(int32_t room) {
         int32_t creator = 0;
-        for (int32_t w = 1; w + 5 < qv_read_word(p, qv_addr::action_data, 0); w += 6)
-            if (qv_read_word(p, qv_addr::action_data, w) == 8) creator = qv_read_word(p, qv_addr::action_data, w + 4);
+        using namespace qv_action_data;
+        for (int32_t w = 1; w + row_words - 1 < qv_read_word(p, qv_addr::action_data, 0); w += row_words)
+            if (qv_read_word(p, qv_addr::action_data, w + row_action) == qv_action::going)
+                creator = qv_read_word(p, qv_addr::action_data, w + row_creator);
         ASSERT_NE(creator, 0);
-        qv_fn_Mstack_Create_Frame(p, creator, qv_story::kGoingFrameOwner);
-        qv_write_word(p, qv_addr::memory_stack, qv_fn_MstVON(p, qv_story::kGoingFrameOwner, 1), room);
+        qv_fn_Mstack_Create_Frame(p, creator, going_frame);
+        qv_write_word(p, qv_addr::memory_stack, qv_fn_MstVON(p, going_frame, room_gone_to), room);
     }
 };
 

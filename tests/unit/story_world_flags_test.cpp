@@ -8,14 +8,12 @@
 #include "image/image.h"
 #include "qv_names.h"
 #include "qv_routines.h"
+#include "rules/rulebooks.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 #include "test_support.h"
 
 namespace {
-
-// The check rulebook of a standard action a is rulebook 128 + 3a.
-constexpr int32_t check_rulebook(int32_t action) { return 128 + 3 * action; }
 
 // The initial world with the player standing in `room`, ready to follow rulebooks
 // that print responses.
@@ -42,7 +40,7 @@ struct flags_world : qv_test_process {
         qv_write_variable(proc, qv_var::paragraph_printed, 0);   // as the prompt leaves it
         qv_write_variable(proc, qv_var::paragraph_flags, 0);
         qv_take_story_text();
-        auto run = qv_run_captured(proc, [&] { qv_fn_FollowRulebook(proc, check_rulebook(action), 0, 0); });
+        auto run = qv_run_captured(proc, [&] { qv_fn_FollowRulebook(proc, qv_check_rulebook(action), 0, 0); });
         EXPECT_EQ(run.exit_code, -1) << run.output;
         return qv_take_story_text();
     }

@@ -1,17 +1,13 @@
 #include "screen_fixture.h"
+#include "io/glk_codes.h"
 
 namespace {
-
-constexpr int32_t kGlkWindowOpen = 0x23;
-constexpr int32_t kGlkWindowClose = 0x24;
-constexpr int32_t kGlkStylehintSet = 0xB0;
-constexpr int32_t kGlkStylehintClear = 0xB1;
 
 // A host that answers the window calls the console leaves out.
 void answer_window_calls(qv_process* proc) {
     qv_screen_host::install(proc);
     qv_screen_host::answer() = [](qv_process*, int32_t selector, const std::vector<int32_t>&, int32_t*) {
-        return selector == kGlkStylehintClear || selector == 0x2D;
+        return selector == qv_glk::stylehint_clear || selector == 0x2D;
     };
 }
 
@@ -60,15 +56,15 @@ TEST(Styles, StatusColoursRebuildTheStatusWindowOnly) {
     answer_window_calls(p);
     qv_write_variable(p, qv_var::window_colours_enabled, 1);
     EXPECT_EQ(qv_fn_VM_SetWindowColours(p, 3, 2, 1, 0), 1);
-    const auto hints = qv_screen_host::calls_of(kGlkStylehintSet);
+    const auto hints = qv_screen_host::calls_of(qv_glk::stylehint_set);
     ASSERT_EQ(hints.size(), 22u);
     EXPECT_EQ(hints[0].args, (std::vector<int32_t>{4, 0, 7, 0xFF0000}));
     EXPECT_EQ(hints[1].args, (std::vector<int32_t>{4, 0, 8, 0x000000}));
     EXPECT_EQ(hints[21].args, (std::vector<int32_t>{4, 10, 8, 0x000000}));
-    const auto closes = qv_screen_host::calls_of(kGlkWindowClose);
+    const auto closes = qv_screen_host::calls_of(qv_glk::window_close);
     ASSERT_EQ(closes.size(), 1u);
     EXPECT_EQ(closes[0].args[0], 2);
-    const auto opens = qv_screen_host::calls_of(kGlkWindowOpen);
+    const auto opens = qv_screen_host::calls_of(qv_glk::window_open);
     ASSERT_EQ(opens.size(), 1u);
     EXPECT_EQ(opens[0].args, (std::vector<int32_t>{1, 0x12, 1, 4, 202}));
     EXPECT_EQ(p.var(qv_var::main_window), 1);
@@ -84,8 +80,8 @@ TEST(Styles, MainColoursRebuildBothWindows) {
     answer_window_calls(p);
     qv_write_variable(p, qv_var::window_colours_enabled, 1);
     qv_fn_VM_SetWindowColours(p, 3, 2, 2, 0);
-    EXPECT_EQ(qv_screen_host::calls_of(kGlkStylehintSet)[0].args[0], 3);
-    EXPECT_EQ(qv_screen_host::calls_of(kGlkWindowClose).size(), 2u);
+    EXPECT_EQ(qv_screen_host::calls_of(qv_glk::stylehint_set)[0].args[0], 3);
+    EXPECT_EQ(qv_screen_host::calls_of(qv_glk::window_close).size(), 2u);
     EXPECT_EQ(p.var(qv_var::main_window), 3);
     EXPECT_EQ(p.var(qv_var::status_window), 4);
     EXPECT_EQ(p.var(qv_var::main_window_foreground), 3);
@@ -95,34 +91,34 @@ TEST(Styles, MainColoursRebuildBothWindows) {
     // The default colour clears the hints instead.
     qv_screen_host::calls().clear();
     qv_fn_VM_SetWindowColours(p, 1, 2, 0, 0);
-    EXPECT_TRUE(qv_screen_host::calls_of(kGlkStylehintSet).empty());
-    EXPECT_EQ(qv_screen_host::calls_of(kGlkStylehintClear).size(), 22u);
-    EXPECT_EQ(qv_screen_host::calls_of(kGlkStylehintClear)[0].args, (std::vector<int32_t>{0, 0, 7}));
+    EXPECT_TRUE(qv_screen_host::calls_of(qv_glk::stylehint_set).empty());
+    EXPECT_EQ(qv_screen_host::calls_of(qv_glk::stylehint_clear).size(), 22u);
+    EXPECT_EQ(qv_screen_host::calls_of(qv_glk::stylehint_clear)[0].args, (std::vector<int32_t>{0, 0, 7}));
 }
 
 TEST(Media, PicturesAndSoundsAsText) {
     qv_screen_process p;
     qv_fn_VM_Picture(p, 1);
-    EXPECT_EQ(p.text_of(QV_ROCK_MAIN), "[Picture number 1 here.]\n");
+    EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "[Picture number 1 here.]\n");
     qv_fn_VM_SoundEffect(p, -2);
-    EXPECT_EQ(p.text_of(QV_ROCK_MAIN), "[Sound effect number -2 here.]\n");
+    EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "[Sound effect number -2 here.]\n");
 }
 
 TEST(Media, OneTimeResourcesShareTheirFlags) {
     qv_screen_process p;
     const std::string figure = "\n[Picture number 1 here.]\n\n";
     qv_fn_DisplayFigure(p, 1, 1);
-    EXPECT_EQ(p.text_of(QV_ROCK_MAIN), figure);
+    EXPECT_EQ(p.text_of(qv_glk::rock_main_window), figure);
     qv_fn_DisplayFigure(p, 1, 1);
-    EXPECT_EQ(p.text_of(QV_ROCK_MAIN), "");
+    EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "");
     qv_fn_DisplayFigure(p, 1, 0);
-    EXPECT_EQ(p.text_of(QV_ROCK_MAIN), figure);
+    EXPECT_EQ(p.text_of(qv_glk::rock_main_window), figure);
     qv_fn_PlaySound(p, 1, 1);
     qv_fn_PlaySound(p, 0, 0);
-    EXPECT_EQ(p.text_of(QV_ROCK_MAIN), "");
+    EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "");
     qv_fn_PlaySound(p, 2, 1);
     qv_fn_PlaySound(p, 2, 1);
-    EXPECT_EQ(p.text_of(QV_ROCK_MAIN), "[Sound effect number 2 here.]\n");
+    EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "[Sound effect number 2 here.]\n");
     EXPECT_EQ(qv_read_bytes(p, qv_addr::figure_shown_flag, 6), (std::vector<int32_t>{0, 1, 1, 0, 0, 0}));
 
     // Resources without a flag byte are shown every time and touch no byte.
@@ -130,7 +126,7 @@ TEST(Media, OneTimeResourcesShareTheirFlags) {
     qv_fn_DisplayFigure(p, 6, 1);
     qv_fn_DisplayFigure(p, 6, 1);
     qv_fn_PlaySound(p, -1, 1);
-    EXPECT_EQ(p.text_of(QV_ROCK_MAIN),
+    EXPECT_EQ(p.text_of(qv_glk::rock_main_window),
               "\n[Picture number 6 here.]\n\n\n[Picture number 6 here.]\n\n[Sound effect number -1 here.]\n");
     EXPECT_EQ(qv_read_bytes(p, qv_addr::figure_shown_flag_end, 4), after);
 }
@@ -148,7 +144,7 @@ TEST(Media, ResourceNames) {
                  {qv_fn_PrintExternalFileName, 0, "<illegal external file>"}};
     for (const auto& c : cases) {
         EXPECT_EQ(c.print(p, c.value), 1);
-        EXPECT_EQ(p.text_of(QV_ROCK_MAIN), c.name);
+        EXPECT_EQ(p.text_of(qv_glk::rock_main_window), c.name);
     }
 }
 

@@ -4,10 +4,9 @@
 
 #include "qv_routines.h"
 #include "regex_fixture.h"
+#include "values/text_values.h"
 
 namespace {
-
-constexpr int32_t kWord = 2, kPunctuated = 3, kUnpunctuated = 4, kParagraph = 5, kLine = 6;
 
 struct BlobCase {
     const char* text;
@@ -18,23 +17,23 @@ struct BlobCase {
 };
 
 const BlobCase kBlobs[] = {
-    {"Hello, world... (really)!", kWord, 3, 2, "world"},
-    {"Hello, world... (really)!", kPunctuated, 8, 4, "..."},
-    {"Hello, world... (really)!", kPunctuated, 8, 8, "!"},
-    {"Hello, world... (really)!", kUnpunctuated, 3, 3, "(really)!"},
-    {"don't stop", kWord, 2, 1, "don't"},
-    {"don't stop", kPunctuated, 2, 1, "don't"},
-    {"don't stop", kUnpunctuated, 2, 2, "stop"},
-    {"a--b-.c", kPunctuated, 6, 2, "--"},
-    {"a--b-.c", kPunctuated, 6, 5, "."},
-    {"?!", kPunctuated, 2, 2, "!"},
-    {"one\ntwo  three\n\nfour", kLine, 3, 2, "two  three"},
-    {"one\ntwo  three\n\nfour", kParagraph, 2, 1, "one\ntwo  three"},
-    {"  one\ntwo  three\n\nfour \n ", kLine, 3, 3, "four"},
-    {"  one\ntwo  three\n\nfour \n ", kParagraph, 2, 2, "four"},
-    {"\n\n  spaced   words \t", kWord, 2, 2, "words"},
-    {"take the lamp", kWord, 3, 5, ""},
-    {"", kWord, 0, 1, ""},
+    {"Hello, world... (really)!", QV_BLOB_WORD, 3, 2, "world"},
+    {"Hello, world... (really)!", QV_BLOB_PUNCTUATED_WORD, 8, 4, "..."},
+    {"Hello, world... (really)!", QV_BLOB_PUNCTUATED_WORD, 8, 8, "!"},
+    {"Hello, world... (really)!", QV_BLOB_UNPUNCTUATED_WORD, 3, 3, "(really)!"},
+    {"don't stop", QV_BLOB_WORD, 2, 1, "don't"},
+    {"don't stop", QV_BLOB_PUNCTUATED_WORD, 2, 1, "don't"},
+    {"don't stop", QV_BLOB_UNPUNCTUATED_WORD, 2, 2, "stop"},
+    {"a--b-.c", QV_BLOB_PUNCTUATED_WORD, 6, 2, "--"},
+    {"a--b-.c", QV_BLOB_PUNCTUATED_WORD, 6, 5, "."},
+    {"?!", QV_BLOB_PUNCTUATED_WORD, 2, 2, "!"},
+    {"one\ntwo  three\n\nfour", QV_BLOB_LINE, 3, 2, "two  three"},
+    {"one\ntwo  three\n\nfour", QV_BLOB_PARAGRAPH, 2, 1, "one\ntwo  three"},
+    {"  one\ntwo  three\n\nfour \n ", QV_BLOB_LINE, 3, 3, "four"},
+    {"  one\ntwo  three\n\nfour \n ", QV_BLOB_PARAGRAPH, 2, 2, "four"},
+    {"\n\n  spaced   words \t", QV_BLOB_WORD, 2, 2, "words"},
+    {"take the lamp", QV_BLOB_WORD, 3, 5, ""},
+    {"", QV_BLOB_WORD, 0, 1, ""},
     {"a b", 9, 2, 2, "b"},  // other blob types count as unpunctuated words
 };
 
@@ -50,17 +49,17 @@ TEST_F(RegexTest, BlobsAreCountedAndTakenOut) {
         EXPECT_EQ(str(t), c.text);
     }
     EXPECT_EQ(qv_fn_TEXT_TY_BlobAccess(p, text("abc"), 1, 0, 0, 0), 3);
-    EXPECT_EQ(qv_fn_TEXT_TY_BlobAccess(p, 0, kWord, 0, 0, 0), 0);
+    EXPECT_EQ(qv_fn_TEXT_TY_BlobAccess(p, 0, QV_BLOB_WORD, 0, 0, 0), 0);
 }
 
 TEST_F(RegexTest, GetBlobAndGetCharacter) {
     const int32_t t = text("pick up the lamp");
     const int32_t into = text("");
-    EXPECT_EQ(qv_fn_TEXT_TY_GetBlob(p, into, t, 3, kWord), into);
+    EXPECT_EQ(qv_fn_TEXT_TY_GetBlob(p, into, t, 3, QV_BLOB_WORD), into);
     EXPECT_EQ(str(into), "the");
     EXPECT_EQ(qv_fn_TEXT_TY_GetBlob(p, into, t, 6, 1), into);
     EXPECT_EQ(str(into), "u");
-    EXPECT_EQ(qv_fn_TEXT_TY_GetBlob(p, into, 0, 1, kWord), 1);
+    EXPECT_EQ(qv_fn_TEXT_TY_GetBlob(p, into, 0, 1, QV_BLOB_WORD), 1);
     EXPECT_EQ(str(into), "u");
     EXPECT_EQ(qv_fn_TEXT_TY_GetCharacter(p, into, t, 1), into);
     EXPECT_EQ(str(into), "p");
@@ -82,14 +81,14 @@ struct ReplaceBlobCase {
 };
 
 const ReplaceBlobCase kBlobReplacements[] = {
-    {"one\ntwo  three\n\nfour", kParagraph, 1, "X", "X\n\nfour"},
-    {"one\ntwo  three\n\nfour", kLine, 2, "X", "one\nX\n\nfour"},
-    {"take the  lamp", kWord, 2, "a", "take a  lamp"},
-    {"take the  lamp", kWord, 4, "a", "take the  lamp"},
-    {"a!?", kPunctuated, 2, "x", "ax?"},
-    {"wait... what", kPunctuated, 2, "!", "wait! what"},
-    {"(really)! yes", kUnpunctuated, 1, "no", "no yes"},
-    {"Hi, there, you", kWord, 2, "all of", "Hi, all of, you"},
+    {"one\ntwo  three\n\nfour", QV_BLOB_PARAGRAPH, 1, "X", "X\n\nfour"},
+    {"one\ntwo  three\n\nfour", QV_BLOB_LINE, 2, "X", "one\nX\n\nfour"},
+    {"take the  lamp", QV_BLOB_WORD, 2, "a", "take a  lamp"},
+    {"take the  lamp", QV_BLOB_WORD, 4, "a", "take the  lamp"},
+    {"a!?", QV_BLOB_PUNCTUATED_WORD, 2, "x", "ax?"},
+    {"wait... what", QV_BLOB_PUNCTUATED_WORD, 2, "!", "wait! what"},
+    {"(really)! yes", QV_BLOB_UNPUNCTUATED_WORD, 1, "no", "no yes"},
+    {"Hi, there, you", QV_BLOB_WORD, 2, "all of", "Hi, all of, you"},
     {"cat", 1, 3, "", "ca"},
     {"cat", 1, 3, "ow", "caow"},
     {"cat", 1, 2, "u", "cut"},
@@ -116,7 +115,7 @@ TEST_F(RegexTest, BlobsAreReplacedInPlace) {
 TEST_F(RegexTest, ReplacingABlobGrowsTheText) {
     const int32_t t = text("a b c");
     const std::string longer(60, 'z');
-    qv_fn_TEXT_TY_ReplaceBlob(p, kWord, t, 2, text(longer));
+    qv_fn_TEXT_TY_ReplaceBlob(p, QV_BLOB_WORD, t, 2, text(longer));
     EXPECT_EQ(str(t), "a " + longer + " c");
 }
 
@@ -132,6 +131,6 @@ TEST_F(RegexTest, ConcatenationAppendsAndRefusesUnknownBlobTypes) {
     EXPECT_EQ(printed(), "");
     EXPECT_EQ(qv_fn_TEXT_TY_Concatenate(p, t, text("x"), 4, 0), 0);
     EXPECT_EQ(printed(), "*** TEXT_TY_Concatenate used on impossible blob type ***\n");
-    EXPECT_EQ(qv_fn_TEXT_TY_BlobAccessI(p, t, kWord, 0, 1, t), 1);
+    EXPECT_EQ(qv_fn_TEXT_TY_BlobAccessI(p, t, QV_BLOB_WORD, 0, 1, t), 1);
     EXPECT_EQ(printed(), "*** rtxt without ctxt ***\n");
 }

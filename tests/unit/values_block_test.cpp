@@ -165,11 +165,11 @@ TEST(BlockValues, MassCopyFromArrayNarrowsWordsToHalfWords) {
 
 TEST(BlockValues, HeapShortBlocksAndFreeingGiveEverythingBack) {
     qv_values_process p;
-    const int32_t sb = qv_fn_BlkValueCreateSB2(p, 0, 35, 1069);
+    const int32_t sb = qv_fn_BlkValueCreateSB2(p, 0, 35, qv_text::empty_text);
     EXPECT_EQ(sb, qv_addr::heap + 16 + 12);
     EXPECT_EQ(qv_fn_FlexSize(p, sb - 12), 32);
     EXPECT_EQ(qv_read_word(p, sb, 0), 35);
-    EXPECT_EQ(qv_read_word(p, sb, 1), 1069);
+    EXPECT_EQ(qv_read_word(p, sb, 1), qv_text::empty_text);
     qv_fn_TEXT_TY_Transmute(p, sb);
     EXPECT_EQ(qv_read_word(p, sb, 0), 52);
     qv_fn_BlkValueFree(p, sb);
@@ -246,13 +246,14 @@ TEST(BlockValues, CompareHashAndGenericFailures) {
         int32_t text;
         std::function<void(qv_process*, int32_t text, int32_t list)> act;
     } cases[] = {
-        {1002, [](qv_process* q, int32_t t, int32_t) { qv_fn_BlkValueCopy(q, 0, t); }},
-        {1003, [](qv_process* q, int32_t t, int32_t) { qv_fn_BlkValueCopy(q, t, 0); }},
-        {1004, [](qv_process* q, int32_t t, int32_t l) { qv_fn_BlkValueCopy(q, t, l); }},
-        {1006, [](qv_process* q, int32_t, int32_t) { qv_fn_BlkMakeMutable(q, 0); }},
-        {1000, [](qv_process* q, int32_t, int32_t) { qv_fn_BlkValueCreate(q, 35, 0); }},
-        {1011, [](qv_process* q, int32_t t, int32_t) { qv_fn_BlkValueCast(q, t, 35, 4); }},
-        {1012, [](qv_process* q, int32_t, int32_t) { qv_fn_TEXT_TY_CastPrimitive(q, 0, 0, 1069); }},
+        {qv_text::block_copy_to_null, [](qv_process* q, int32_t t, int32_t) { qv_fn_BlkValueCopy(q, 0, t); }},
+        {qv_text::block_copy_from_null, [](qv_process* q, int32_t t, int32_t) { qv_fn_BlkValueCopy(q, t, 0); }},
+        {qv_text::block_copy_incompatible, [](qv_process* q, int32_t t, int32_t l) { qv_fn_BlkValueCopy(q, t, l); }},
+        {qv_text::block_null_mutable, [](qv_process* q, int32_t, int32_t) { qv_fn_BlkMakeMutable(q, 0); }},
+        {qv_text::block_impossible_allocation, [](qv_process* q, int32_t, int32_t) { qv_fn_BlkValueCreate(q, 35, 0); }},
+        {qv_text::text_impossible_cast, [](qv_process* q, int32_t t, int32_t) { qv_fn_BlkValueCast(q, t, 35, 4); }},
+        {qv_text::text_no_cast_destination,
+         [](qv_process* q, int32_t, int32_t) { qv_fn_TEXT_TY_CastPrimitive(q, 0, 0, qv_text::empty_text); }},
     };
     for (const Case& c : cases) {
         qv_values_process q;
@@ -297,7 +298,7 @@ TEST(BlockValueStack, FramesHoldShortBlocksAndHaveAFloor) {
     EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), qv_addr::block_value_stack_end - 8);
     qv_fn_BlkValueCreateOnStack(p, 0, 38);
     EXPECT_EQ(qv_read_word(p, qv_addr::block_value_stack_end - 8, 0), 35);
-    EXPECT_EQ(qv_read_word(p, qv_addr::block_value_stack_end - 8, 1), 1069);
+    EXPECT_EQ(qv_read_word(p, qv_addr::block_value_stack_end - 8, 1), qv_text::empty_text);
     qv_fn_TEXT_TY_Transmute(p, qv_addr::block_value_stack_end - 8);
     EXPECT_LT(qv_fn_HeapNetFreeSpace(p, 0), 32756);
     qv_fn_BlkValueFreeOnStack(p, 0);

@@ -173,7 +173,7 @@ TEST(PrintHelpers, PrintingAnyValue) {
     EXPECT_EQ(qv_call_2(p, qv_id_Glulx_PrintAnything, qv_id_BlkPrintHexadecimal, 255), 1);
     EXPECT_EQ(qv_call_0(p, qv_id_Glulx_PrintAnything), 1);
     EXPECT_EQ(qv_call_1(p, qv_id_Glulx_PrintAnything, 0), 1);
-    EXPECT_EQ(qv_call_1(p, qv_id_Glulx_PrintAnything, 1069), 1);
+    EXPECT_EQ(qv_call_1(p, qv_id_Glulx_PrintAnything, qv_text::empty_text), 1);
     EXPECT_EQ(p.screen(), "00FF");
     EXPECT_EQ(p->state.stack_pointer, 0);
 }

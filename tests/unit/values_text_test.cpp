@@ -21,7 +21,7 @@ TEST(Texts, NewTextIsTheEmptyLiteral) {
     qv_values_process p;
     const int32_t t = qv_fn_BlkValueCreate(p, 38, 0);
     EXPECT_EQ(qv_read_word(p, t, 0), 35);
-    EXPECT_EQ(qv_read_word(p, t, 1), 1069);
+    EXPECT_EQ(qv_read_word(p, t, 1), qv_text::empty_text);
     EXPECT_EQ(qv_fn_TEXT_TY_Empty(p, t), 1);
     EXPECT_EQ(qv_fn_TEXT_TY_CharacterLength(p, t), 0);
     EXPECT_EQ(qv_read_word(p, t, 0), 35);
@@ -176,7 +176,7 @@ TEST(Texts, CastsNestOnceAndTruncateSilently) {
 TEST(Texts, SayingTexts) {
     qv_values_process p;
     EXPECT_EQ(qv_fn_TEXT_TY_Say(p, 0), 0);
-    EXPECT_EQ(qv_fn_TEXT_TY_Say(p, qv_put_short_block(p, kScratch, 35, 1069)), 0);
+    EXPECT_EQ(qv_fn_TEXT_TY_Say(p, qv_put_short_block(p, kScratch, 35, qv_text::empty_text)), 0);
     EXPECT_EQ(qv_fn_TEXT_TY_Say(p, qv_make_text(p, U"")), 0);
     EXPECT_EQ(p.screen(), "");
     EXPECT_EQ(qv_fn_TEXT_TY_Say(p, qv_put_short_block(p, kScratch, 97, kPrintingRoutine)), 1);

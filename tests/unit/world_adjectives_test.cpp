@@ -5,33 +5,33 @@
 TEST_F(WorldTest, AttributeAdjectivesAndTheirOpposites) {
     position(qv_obj::parking_lot);
     WORLD_RUN({
-        // open (1851-1853) and closed (1854-1856) on a closed box.
-        EXPECT_EQ(qv_call_1(p, 1851, 0), 0);
-        EXPECT_EQ(qv_call_1(p, 1854, 0), 0);
-        EXPECT_EQ(qv_call_1(p, 1851, qv_obj::cryptid_album), 0);
-        EXPECT_EQ(qv_call_1(p, 1854, qv_obj::cryptid_album), 1);
-        EXPECT_EQ(qv_call_1(p, 1856, qv_obj::cryptid_album), 1);   // now not closed
+        // open (call_U309 to call_U311) and closed (call_U312 to call_U314) on a closed box.
+        EXPECT_EQ(qv_fn_call_U309(p, 0), 0);
+        EXPECT_EQ(qv_fn_call_U312(p, 0), 0);
+        EXPECT_EQ(qv_fn_call_U309(p, qv_obj::cryptid_album), 0);
+        EXPECT_EQ(qv_fn_call_U312(p, qv_obj::cryptid_album), 1);
+        EXPECT_EQ(qv_fn_call_U314(p, qv_obj::cryptid_album), 1);   // now not closed
         EXPECT_TRUE(has(qv_obj::cryptid_album, qv_prop::open));
-        EXPECT_EQ(qv_call_1(p, 1855, qv_obj::cryptid_album), 1);   // now closed
+        EXPECT_EQ(qv_fn_call_U313(p, qv_obj::cryptid_album), 1);   // now closed
         EXPECT_FALSE(has(qv_obj::cryptid_album, qv_prop::open));
-        qv_call_1(p, 1852, qv_obj::cryptid_album);                  // now open
-        qv_call_1(p, 1853, qv_obj::cryptid_album);                  // now not open
+        qv_fn_call_U310(p, qv_obj::cryptid_album);                  // now open
+        qv_fn_call_U311(p, qv_obj::cryptid_album);                  // now not open
         EXPECT_FALSE(has(qv_obj::cryptid_album, qv_prop::open));
         // lit (things) and lighted (rooms) share one property.
         set(qv_obj::landscape, qv_prop::lighted);
-        EXPECT_EQ(qv_call_1(p, 1782, qv_obj::landscape), 1);
-        EXPECT_EQ(qv_call_1(p, 1797, qv_obj::landscape), 0);
-        EXPECT_EQ(qv_call_1(p, 1785, qv_obj::den), 1);           // dark
-        EXPECT_EQ(qv_call_1(p, 1794, qv_obj::den), 0);           // lit
-        EXPECT_EQ(qv_call_1(p, 1797, qv_obj::den), 1);           // unlit
+        EXPECT_EQ(qv_fn_call_U240(p, qv_obj::landscape), 1);
+        EXPECT_EQ(qv_fn_call_U255(p, qv_obj::landscape), 0);
+        EXPECT_EQ(qv_fn_call_U243(p, qv_obj::den), 1);           // dark
+        EXPECT_EQ(qv_fn_call_U252(p, qv_obj::den), 0);           // lit
+        EXPECT_EQ(qv_fn_call_U255(p, qv_obj::den), 1);           // unlit
         // A value that is not an object: the adjective is false, its opposite true.
-        EXPECT_EQ(qv_call_1(p, 1851, 3000), 0);
-        EXPECT_EQ(qv_call_1(p, 1854, 3000), 1);
+        EXPECT_EQ(qv_fn_call_U309(p, 3000), 0);
+        EXPECT_EQ(qv_fn_call_U312(p, 3000), 1);
         // Nothing is never changed.
-        EXPECT_EQ(qv_call_1(p, 1852, 0), 0);
+        EXPECT_EQ(qv_fn_call_U310(p, 0), 0);
         EXPECT_EQ(take_problem(), -1);
         // A thing that may not be open: refused with problem 10, nothing changes.
-        EXPECT_EQ(qv_call_1(p, 1852, qv_obj::landscape), 1);
+        EXPECT_EQ(qv_fn_call_U310(p, qv_obj::landscape), 1);
         EXPECT_EQ(take_problem(), 10);
         EXPECT_FALSE(has(qv_obj::landscape, qv_prop::open));
     });
@@ -70,7 +70,7 @@ TEST_F(WorldTest, AdjectivesOverWorldModelRoutines) {
         EXPECT_EQ(qv_fn_call_U233(p, qv_obj::grabber), 0);
         // Outside their domain every routine is 0, negations included.
         for (int32_t id = qv_id_call_U215; id <= qv_id_call_U233; ++id) {
-            if (id == 1773) continue;
+            if (id == qv_id_call_U231) continue;
             for (int32_t v : {0, qv_obj::meadow, qv_obj::north, 5000}) {
                 if (id == qv_id_call_U232 && v == qv_obj::meadow) continue;
                 EXPECT_EQ(qv_call_1(p, id, v), 0) << id << " " << v;

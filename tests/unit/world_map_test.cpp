@@ -63,7 +63,7 @@ TEST_F(WorldTest, AdjacencyAndChangesToTheMap) {
 TEST_F(WorldTest, LeadingThroughAndLockFittingRelations) {
     position(qv_obj::parking_lot);
     WORLD_RUN({
-        constexpr int32_t kLeading = 20332, kLocks = 20380;
+        constexpr int32_t kLeading = qv_addr::relation_leading_through, kLocks = qv_addr::relation_lock_fitting;
         auto task = [&](int32_t rel, int32_t t, int32_t x, int32_t y) { return qv_fn_call_U361(p, rel, t, x, y); };
         // The key fits the grate and nothing else.
         EXPECT_EQ(task(kLocks, 2048, qv_obj::key, qv_obj::grate), 1);
@@ -100,7 +100,7 @@ TEST_F(WorldTest, LeadingThroughAndLockFittingRelations) {
 TEST_F(WorldTest, AskingWhetherARelationIsEmptyKeepsItsPairs) {
     position(qv_obj::parking_lot);
     WORLD_RUN({
-        constexpr int32_t kLocks = 20380;
+        constexpr int32_t kLocks = qv_addr::relation_lock_fitting;
         EXPECT_EQ(qv_fn_call_U361(p, kLocks, 3, 0, 0), 0);
         EXPECT_EQ(qv_fn_call_U361(p, kLocks, 2048, qv_obj::key, qv_obj::grate), 1);
     });
