@@ -12,7 +12,7 @@ using qv_story_rule::players_action_on;
 namespace {
 
 bool flowing_up(qv_process* proc) { return qv_read_prop_value(proc, qv_obj::pump, qv_prop::flowing_up) != 0; }
-bool flowing_down(qv_process* proc) { return qv_call_1(proc, qv_id_call_U2362, qv_obj::pump) != 0; }
+bool flowing_down(qv_process* proc) { return qv_fn_object_is_flowing_down(proc, qv_obj::pump) != 0; }
 
 // Turning the wheel while the pump flows the way `up` says.
 bool turning_wheel_while(qv_process* proc, bool up) {

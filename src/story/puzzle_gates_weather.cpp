@@ -51,7 +51,7 @@ int32_t qv_ifn_call_U2705(qv_process* proc) {
     mark_printed(proc);
     qv_fn_CDefArt(proc, noun(proc));
     qv_print_C_string(proc, " ");
-    qv_call_3(proc, qv_id_ConjugateVerb5, -1, qv_fn_PNToVP(proc, 0), var(proc, qv_var::story_tense));
+    qv_fn_ConjugateVerb5(proc, -1, qv_fn_PNToVP(proc, 0), var(proc, qv_var::story_tense));
     say_line(proc, " something you can set.");
     return 1;
 }
@@ -61,13 +61,13 @@ int32_t qv_ifn_call_U2706(qv_process* proc) {
     if (var(proc, qv_var::actor) != player(proc) || noun(proc) != qv_obj::weather_machine)
         return not_applicable(proc, qv_id_call_U2706);
     applies_to_noun(proc, qv_id_call_U2706);
-    if (qv_call_2(proc, qv_id_SnippetMatches, var(proc, qv_var::number_understood), qv_id_Consult_Grammar10) == 0) {
+    if (qv_fn_SnippetMatches(proc, var(proc, qv_var::number_understood), qv_id_Consult_Grammar10) == 0) {
         say_line(proc, "That isn't a setting.");
         return 1;
     }
     int32_t climate = var(proc, qv_var::number_understood);
     int32_t used = get(proc, qv_obj::weather_machine, qv_prop::completed_climates);
-    if (used != 0 && qv_call_2(proc, qv_id_LIST_OF_TY_FindItem, used, climate) != 0) {
+    if (used != 0 && qv_fn_LIST_OF_TY_FindItem(proc, used, climate) != 0) {
         say_line(proc, "You've already triggered that setting. What's done is done.");
         return 1;
     }
@@ -75,11 +75,11 @@ int32_t qv_ifn_call_U2706(qv_process* proc) {
     say(proc, "You set the weather machine to ");
     int32_t saved = var(proc, qv_var::self);
     set_var(proc, qv_var::self, qv_obj::weather_machine);
-    qv_call_1(proc, qv_id_E10, get(proc, qv_obj::weather_machine, qv_prop::climate));
+    qv_fn_E10(proc, get(proc, qv_obj::weather_machine, qv_prop::climate));
     set_var(proc, qv_var::self, saved);
     say_line(proc, ".");
-    qv_call_3(proc, qv_id_LIST_OF_TY_InsertItem, get(proc, qv_obj::weather_machine, qv_prop::completed_climates),
-              get(proc, qv_obj::weather_machine, qv_prop::climate), 0);
+    qv_fn_LIST_OF_TY_InsertItem(proc, get(proc, qv_obj::weather_machine, qv_prop::completed_climates),
+                                get(proc, qv_obj::weather_machine, qv_prop::climate), 0, 0, 0);
     return 0;
 }
 
@@ -145,8 +145,8 @@ int32_t qv_ifn_call_U2710(qv_process* proc) {
     say_line(proc,
              "With a clank, the gates around the workstation unlock. Now you can take the path that leads south.");
     copy_text_property(proc, qv_obj::lever, qv_prop::description, qv_addr::text_lever_pulled);
-    qv_call_1(proc, qv_id_call_U326, qv_obj::upper_gate);
-    qv_call_1(proc, qv_id_call_U326, qv_obj::lower_gate);
+    qv_fn_object_now_not_locked(proc, qv_obj::upper_gate);
+    qv_fn_object_now_not_locked(proc, qv_obj::lower_gate);
     set(proc, qv_obj::upper_gate, qv_prop::scenery, 1);
     set(proc, qv_obj::lower_gate, qv_prop::scenery, 1);
     return fail(proc);

@@ -83,7 +83,7 @@ int32_t qv_ifn_call_U2667(qv_process* proc) {
     say_line(proc,
              "The maps are combined. Two more directions show on them now, but you'll have to start from the "
              "meadow.");
-    qv_call_1(proc, qv_id_call_U265, qv_obj::second_map);
+    qv_fn_object_now_fixed_in_place(proc, qv_obj::second_map);
     set(proc, qv_obj::second_map, qv_prop::scenery, 1);
     return succeed(proc);
 }
