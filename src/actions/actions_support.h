@@ -21,10 +21,8 @@ using qv_rules::kLookAbbreviated;
 using qv_rules::kLookSometimesAbbreviated;
 using qv_rules::kLookUnabbreviated;
 
-// The Table of Locale Priorities: its rows, and its columns of things and of their
-// priorities.
+// The Table of Locale Priorities: its columns of things and of their priorities.
 constexpr int32_t kLocaleTable = qv_addr::table_locale_priorities;
-constexpr int32_t kLocaleTableRows = 148;
 constexpr int32_t kLocaleThing = 105;
 constexpr int32_t kLocalePriority = 106;
 

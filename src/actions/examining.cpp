@@ -2,6 +2,7 @@
 // tests on what is in or on a thing, and their responses.
 #include "actions/standard_rules_support.h"
 #include "qv_names.h"
+#include "language/conjugation.h"
 #include "language/list_writer.h"
 
 using namespace qv_act;
@@ -168,7 +169,7 @@ int32_t qv_ifn_call_U1429(qv_process* proc) {
     lit(proc, " ");
     say_verb(proc, qv_id_ConjugateVerb1);
     lit(proc, " ");
-    if (var(proc, qv_var::story_tense) == 1) lit(proc, "currently ");
+    if (var(proc, qv_var::story_tense) == QV_TENSE_PRESENT) lit(proc, "currently ");
     lit(proc, "switched ");
     lit(proc, has(proc, noun(proc), qv_prop::switched_on) ? "on" : "off");
     lit(proc, ".");

@@ -108,7 +108,8 @@ int32_t qv_ifn_call_U1053(qv_process* proc) {
         t = next;
     }
     int32_t filled = 0;
-    for (int32_t r = 1; r <= kLocaleTableRows; ++r) {
+    const int32_t rows = qv_fn_TableRows(proc, kLocaleTable);
+    for (int32_t r = 1; r <= rows; ++r) {
         if (qv_fn_TableRowIsBlank(proc, kLocaleTable, r) != 0) continue;
         const int32_t priority = qv_fn_TableLookUpEntry(proc, kLocaleTable, kLocalePriority, r, 0, 0);
         const int32_t t = qv_fn_TableLookUpEntry(proc, kLocaleTable, kLocaleThing, r, 0, 0);

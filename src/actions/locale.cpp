@@ -148,7 +148,8 @@ int32_t qv_ifn_call_U1849(qv_process* proc, int32_t domain) {
 int32_t qv_ifn_call_U1050(qv_process* proc) {
     trace_applies(proc, qv_id_call_U1050);
     set_var(proc, qv_var::locale_paragraph_count, 0);
-    for (int32_t r = 1; r <= kLocaleTableRows; ++r)
+    const int32_t rows = qv_fn_TableRows(proc, kLocaleTable);
+    for (int32_t r = 1; r <= rows; ++r)
         for (int32_t c = 1; c <= 2; ++c) qv_fn_ForceTableEntryBlank(proc, kLocaleTable, c, r);
     return 0;
 }
@@ -174,7 +175,8 @@ int32_t qv_ifn_call_U1071(qv_process* proc) {
 int32_t qv_ifn_call_U1052(qv_process* proc) {
     trace_applies(proc, qv_id_call_U1052);
     qv_fn_TableSort(proc, kLocaleTable, kLocalePriority, kAscending, 0);
-    for (int32_t r = 1; r <= kLocaleTableRows; ++r) {
+    const int32_t rows = qv_fn_TableRows(proc, kLocaleTable);
+    for (int32_t r = 1; r <= rows; ++r) {
         if (qv_fn_TableRowIsBlank(proc, kLocaleTable, r) != 0) continue;
         const int32_t t = qv_fn_TableLookUpEntry(proc, kLocaleTable, kLocaleThing, r, 0, 0);
         qv_fn_CarryOutActivity(proc, qv_activity::printing_a_locale_paragraph_about, t);

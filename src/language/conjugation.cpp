@@ -176,7 +176,7 @@ int32_t conjugate_contracted(qv_process* proc, const char* inf, const char* pp, 
     const char* text = nullptr;
     if (row.first == nullptr && row.third == nullptr) {
         text = row.other;  // no person test in this tense
-    } else if (be_person_test && (tense == 1 || tense == 2)) {
+    } else if (be_person_test && (tense == QV_TENSE_PRESENT || tense == QV_TENSE_PAST)) {
         if (person == 1) text = row.first;
         else if (person == 3) text = row.third;
         else if (person >= 2 && person <= 6) text = row.other;

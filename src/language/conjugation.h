@@ -8,6 +8,12 @@
 #include "runtime/process.h"
 
 // Form codes of the conjugation and verb routines.
+// The values of the grammatical tense and narrative viewpoint kinds that code names.
+constexpr int32_t QV_TENSE_PRESENT = 1;
+constexpr int32_t QV_TENSE_PAST = 2;
+constexpr int32_t QV_VIEWPOINT_FIRST_SINGULAR = 1;
+constexpr int32_t QV_VIEWPOINT_SECOND_SINGULAR = 2;
+
 constexpr int32_t QV_FORM_INFINITIVE = 1;
 constexpr int32_t QV_FORM_PAST_PARTICIPLE = 2;
 constexpr int32_t QV_FORM_PRESENT_PARTICIPLE = 3;

@@ -12,12 +12,10 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "language/conjugation.h"
 #include "runtime/objects.h"
 
 namespace {
-
-constexpr int32_t kStoryTensePresent = 1;
-constexpr int32_t kStoryTensePast = 2;
 
 enum class piece_kind { pronoun, name, regarding, verb, modal, clarification_break, mark, condition, otherwise, end_if };
 
@@ -155,8 +153,8 @@ std::string token_at(const char* start, const char* end) {
 bool condition_holds(qv_process* proc, int32_t which) {
     const int32_t tense = var(proc, qv_var::story_tense);
     switch (which) {
-        case kPresentTense: return tense == kStoryTensePresent;
-        case kPastTense: return tense == kStoryTensePast;
+        case kPresentTense: return tense == QV_TENSE_PRESENT;
+        case kPastTense: return tense == QV_TENSE_PAST;
         case kNounIsPerson: return qv_ofclass(proc, var(proc, qv_var::noun), qv_class::person) != 0;
         default: return false;  // the American dialect option is off
     }

@@ -1,5 +1,6 @@
 // Small say phrases: "here" and "now" by the story's tense, the line and paragraph
 // breaks, the type styles, and the phrase that only records that text was printed.
+#include "language/conjugation.h"
 #include "qv_names.h"
 #include "io/print.h"
 #include "language/adaptive_text.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-bool present_tense(qv_process* proc) { return qv_read_variable(proc, qv_var::story_tense) == 1; }
+bool present_tense(qv_process* proc) { return qv_read_variable(proc, qv_var::story_tense) == QV_TENSE_PRESENT; }
 
 int32_t style_phrase(qv_process* proc, int32_t style) {
     qv_say_step(proc);

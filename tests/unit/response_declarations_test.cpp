@@ -11,12 +11,12 @@
 #include "language/response_source.h"
 #include "language/responses.h"
 #include "language_fixture.h"
+#include "qv_responses.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 
 namespace {
 
-constexpr int32_t kResponses = 393;
 
 // The text routine of response r: word 1 of its initial text.
 int32_t text_routine(qv_process* proc, int32_t r) {
@@ -73,8 +73,8 @@ TEST(ResponseDeclarations, EveryTextRoutinePrintsItsDeclaredSourceInSourceMode) 
     language_process p;
     p.set_var(qv_var::response_source_mode, 1);
     ASSERT_EQ(qv_response_declaration_of(0), nullptr);
-    ASSERT_EQ(qv_response_declaration_of(kResponses + 1), nullptr);
-    for (int32_t r = 1; r <= kResponses; ++r) {
+    ASSERT_EQ(qv_response_declaration_of(QV_RESPONSE_COUNT + 1), nullptr);
+    for (int32_t r = 1; r <= QV_RESPONSE_COUNT; ++r) {
         const qv_response_declaration* d = qv_response_declaration_of(r);
         ASSERT_NE(d, nullptr) << r;
         const std::string printed = p.printed([&] { EXPECT_EQ(qv_call_0(p, text_routine(p, r)), 1) << r; });
@@ -91,7 +91,7 @@ TEST(ResponseDeclarations, EveryTextRoutinePrintsItsDeclaredSourceInSourceMode) 
 TEST(ResponseDeclarations, TextsWrittenByHandPrintWhatTheReaderMakesOfTheirSource) {
     const std::vector<print_state> states = print_states();
     language_process p;
-    for (int32_t r = 1; r <= kResponses; ++r) {
+    for (int32_t r = 1; r <= QV_RESPONSE_COUNT; ++r) {
         const qv_response_declaration* d = qv_response_declaration_of(r);
         if (!d->by_hand || !qv_response_source_known(d->source)) continue;
         const int32_t routine = text_routine(p, r);

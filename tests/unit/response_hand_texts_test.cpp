@@ -7,6 +7,8 @@
 #include <string>
 
 #include "actions/standard_rules_support.h"
+#include "language/conjugation.h"
+#include "qv_responses.h"
 #include "language/response_source.h"
 #include "language/responses.h"
 #include "language_fixture.h"
@@ -17,11 +19,6 @@
 
 namespace {
 
-constexpr int32_t kResponses = 393;
-constexpr int32_t kPresent = 1;
-constexpr int32_t kPast = 2;
-constexpr int32_t kFirstPersonSingular = 1;
-constexpr int32_t kSecondPersonSingular = 2;
 
 // The text routine of response r: word 1 of its initial text.
 int32_t text_routine(qv_process* proc, int32_t r) {
@@ -33,8 +30,8 @@ struct binding {
     language_process& p;
     void noun(int32_t o) { p.set_var(qv_var::noun, o); }
     void actor(int32_t o) { p.set_var(qv_var::actor, o); }
-    void past() { p.set_var(qv_var::story_tense, kPast); }
-    void first_person() { p.set_var(qv_var::story_viewpoint, kFirstPersonSingular); }
+    void past() { p.set_var(qv_var::story_tense, QV_TENSE_PAST); }
+    void first_person() { p.set_var(qv_var::story_viewpoint, QV_VIEWPOINT_FIRST_SINGULAR); }
     void called(int32_t word, int32_t o) { qv_write_word(p, qv_addr::called_variables, word, o); }
     // Variable `offset` of the action variables of action a, whose frame is owned by `owner`.
     void action_variable(int32_t a, int32_t owner, int32_t offset, int32_t value) {
@@ -209,8 +206,8 @@ TEST(ResponseHandTexts, PrintWhatTheirSourceSaysForTheirBinding) {
         p.set_var(qv_var::unicode_available, 1);
         p.set_var(qv_var::actor, qv_obj::yourself);
         p.set_var(qv_var::noun, qv_obj::camera);
-        p.set_var(qv_var::story_tense, kPresent);
-        p.set_var(qv_var::story_viewpoint, kSecondPersonSingular);
+        p.set_var(qv_var::story_tense, QV_TENSE_PRESENT);
+        p.set_var(qv_var::story_viewpoint, QV_VIEWPOINT_SECOND_SINGULAR);
         qv_set_regarding(p, 0, 1, -1);
         binding b{p};
         c.bind(b);
@@ -231,7 +228,7 @@ TEST(ResponseHandTexts, EveryUnreadableHandTextHasACase) {
     std::set<int32_t> covered;
     for (const hand_case& c : kCases) covered.insert(c.response);
     int32_t unreadable = 0;
-    for (int32_t r = 1; r <= kResponses; ++r) {
+    for (int32_t r = 1; r <= QV_RESPONSE_COUNT; ++r) {
         if (!unreadable_hand_text(r)) continue;
         ++unreadable;
         EXPECT_TRUE(covered.count(r)) << "response " << r << " is written by hand and has no case: "
