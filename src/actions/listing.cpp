@@ -15,6 +15,7 @@ namespace {
 // concealed things left out; and the same without "marked only".
 constexpr int32_t kHolderListStyle = qv_ls::sentence | qv_ls::recurse | qv_ls::terse | qv_ls::room_details |
                                      qv_ls::marked_only | qv_ls::conceal;
+constexpr int32_t kMarkedListStyle = kHolderListStyle & ~qv_ls::marked_only;
 
 // Reasons of a description routine.
 constexpr int32_t kTest = -1;
@@ -88,7 +89,7 @@ void write_sentence(qv_process* proc, int32_t domain, int32_t filled) {
             const bool listed = of_kind(proc, j, qv_class::thing) && marked(proc, j);
             qv_write_prop_value(proc, j, qv_prop::workflag, listed ? 1 : 0);
         }
-        qv_fn_WriteListOfMarkedObjects(proc, qv_prop::marked_list_style);
+        qv_fn_WriteListOfMarkedObjects(proc, kMarkedListStyle);
     }
     if (domain == location) say_response(proc, qv_response::call_U1053_F);
     say_text(proc, ".");
