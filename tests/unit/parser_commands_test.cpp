@@ -565,4 +565,14 @@ TEST_F(ParsedCommands, TheLikeliestOfThingsSharingAWordIsChosen) {
         (qv_read_word(p, qv_addr::match_objects, i) == qo::oil_canister ? carried : lying) = points;
     }
     EXPECT_EQ(lying - carried, 2000 + 60 - 40);
+
+    // Things that cannot be told apart: the best placed is taken without a question
+    // and without a note of the choice.
+    qv_move(p, qo::second_webcam, qo::parking_lot);
+    qv_move(p, qo::third_webcam, qo::parking_lot);
+    qv_move(p, qo::fourth_webcam, qo::yourself);
+    const result same = parse("x webcam");
+    EXPECT_EQ(same.action, qa::examining);
+    EXPECT_EQ(same.noun, qo::fourth_webcam);
+    EXPECT_EQ(same.text.find("(the webcam)"), std::string::npos) << same.text;
 }
