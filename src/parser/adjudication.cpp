@@ -457,8 +457,10 @@ int32_t qv_ifn_ChooseObjects(qv_process* proc, int32_t o, int32_t code) {
     const int32_t line_action = var(proc, qv_var::line_action);
     int32_t result;
     if (var(proc, qv_var::nouns_parsed) == 0) {
+        // Without a looked-ahead second noun the object is weighed alone (second noun
+        // nothing): the does-the-player-mean rules still judge it.
         const int32_t lookahead = var(proc, qv_var::lookahead_object);
-        result = lookahead > 0 ? qv_fn_ScoreDabCombo(proc, o, lookahead) : 0;
+        result = qv_fn_ScoreDabCombo(proc, o, lookahead > 0 ? lookahead : 0);
     } else {
         result = qv_fn_ScoreDabCombo(proc, first_noun(proc), o);
     }

@@ -541,3 +541,38 @@ TEST_F(ParsedCommands, ThingsAreNamedInTheirPlaces) {
         {"set weather machine to rain", qa::setting_to, qo::weather_machine, 0, qo::workstation},
     });
 }
+
+// Choosing among things that share a word. Taking prefers what is not yet carried
+// (60 against 40 by place, and the does-the-player-mean rules make the carried one
+// very unlikely: 0 against 2000); dropping and examining prefer what is carried;
+// taking off prefers what is worn, very likely (4000 against 2000).
+TEST_F(ParsedCommands, TheLikeliestOfThingsSharingAWordIsChosen) {
+    carry({qo::oil_canister, qo::unicorn, qo::ghillie_suit});
+    qv_move(p, qo::black_spray_paint, qo::parking_lot);
+    set(qo::ghillie_suit, qv_prop::worn);
+    run_cases(*this, {
+        {"take can", qa::taking, qo::black_spray_paint},
+        {"drop can", qa::dropping, qo::oil_canister},
+        {"x can", qa::examining, qo::oil_canister},
+        {"take off costume", qa::taking_off, qo::ghillie_suit},
+    });
+    if (IsSkipped()) return;
+    const result r = parse("take can");
+    ASSERT_EQ(var(qv_var::match_count), 2) << r.text;
+    int32_t carried = 0, lying = 0;
+    for (int32_t i = 0; i < 2; ++i) {
+        const int32_t points = qv_read_word(p, qv_addr::match_points, i);
+        (qv_read_word(p, qv_addr::match_objects, i) == qo::oil_canister ? carried : lying) = points;
+    }
+    EXPECT_EQ(lying - carried, 2000 + 60 - 40);
+
+    // Things that cannot be told apart: the best placed is taken without a question
+    // and without a note of the choice.
+    qv_move(p, qo::second_webcam, qo::parking_lot);
+    qv_move(p, qo::third_webcam, qo::parking_lot);
+    qv_move(p, qo::fourth_webcam, qo::yourself);
+    const result same = parse("x webcam");
+    EXPECT_EQ(same.action, qa::examining);
+    EXPECT_EQ(same.noun, qo::fourth_webcam);
+    EXPECT_EQ(same.text.find("(the webcam)"), std::string::npos) << same.text;
+}
