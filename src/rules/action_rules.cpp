@@ -230,7 +230,7 @@ void qv_rules::try_silently(qv_process* proc, int32_t requester, int32_t actor, 
     set_var(proc, qv_var::paragraph_flags, 0);
     qv_fn_TryAction(proc, requester, actor, action, noun, second, 0);
     qv_fn_DivideParagraphPoint(proc);
-    if (var(proc, qv_var::paragraph_saved_completed) != 0) flags |= 1;
+    if (var(proc, qv_var::paragraph_saved_completed) != 0) flags |= qv_para::completed;
     set_var(proc, qv_var::paragraph_flags, flags);
     set_var(proc, qv_var::paragraph_printed, printed);
     set_var(proc, qv_var::keep_silent, silent);

@@ -6,7 +6,7 @@
 #include "runtime/memory.h"
 
 int32_t qv_ifn_call_U370(qv_process* proc, int32_t first, int32_t task) {
-    if (task == 1) qv_write_word(proc, qv_addr::memory_stack, first, 41);
+    if (task == 1) qv_write_word(proc, qv_addr::memory_stack, first, qv_obj::yourself);
     return 1;
 }
 
