@@ -104,7 +104,7 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
         set_var(proc, qv_var::action_depth, var(proc, qv_var::action_depth) - 1);
         if (tracing) {
             qv_print_C_string(proc, "[");
-            print_action_line(proc, captured, 1);
+            print_action_line(proc, captured, 0);
             qv_print_C_string(proc, " - ");
             print_failed_by();
             qv_print_C_string(proc, "]");
@@ -123,7 +123,7 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
         set_var(proc, qv_var::action_depth, var(proc, qv_var::action_depth) - 1);
         if (tracing) {
             qv_print_C_string(proc, "[");
-            print_action_line(proc, captured, 1);
+            print_action_line(proc, captured, 0);
             qv_print_C_string(proc, " - ");
             if (o == QV_OUTCOME_SUCCESS)
                 qv_print_C_string(proc, "succeeded");
