@@ -81,8 +81,10 @@ int32_t qv_ifn_XTestMove(qv_process* proc, int32_t o, int32_t destination) {
         new_line(proc);
         return 1;
     }
+    // o is no part, so it contains the destination exactly when it is the whole
+    // (or the whole of a whole) of the destination or of one of its holders.
     for (int32_t d = destination; d != 0; d = qv_fn_CoreOfParentOfCoreOf(proc, d)) {
-        if (d == o) {
+        if (qv_fn_CoreOf(proc, d) == o) {
             say(proc, "[Can't move ");
             say_bare_name(proc, o);
             say(proc, ": it would contain itself.]");

@@ -12,8 +12,11 @@ int32_t row_word(qv_process* proc, int32_t row, int32_t k) { return qv_read_word
 
 int32_t current_row(qv_process* proc) { return qv_fn_FindAction(proc, -1); }
 
-void print_action_line(qv_process* proc, const int32_t captured[5], int32_t mode) {
-    call(proc, qv_id_DB_Action, {captured[0], captured[1], captured[2], captured[3], captured[4], mode});
+// The body of a trace line: both lines of one action name it alike, with its depth
+// and silence (the trace-line mode of DB_Action).
+void print_action_line(qv_process* proc, const int32_t captured[5]) {
+    constexpr int32_t kTraceLineMode = 0;
+    call(proc, qv_id_DB_Action, {captured[0], captured[1], captured[2], captured[3], captured[4], kTraceLineMode});
 }
 
 }  // namespace
@@ -77,7 +80,7 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
                                  var(proc, qv_var::second_noun)};
     if (tracing) {
         qv_print_C_string(proc, "[");
-        print_action_line(proc, captured, 0);
+        print_action_line(proc, captured);
         qv_print_C_string(proc, "]");
         new_line(proc);
         set_var(proc, qv_var::paragraph_printed, 0);
@@ -104,7 +107,7 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
         set_var(proc, qv_var::action_depth, var(proc, qv_var::action_depth) - 1);
         if (tracing) {
             qv_print_C_string(proc, "[");
-            print_action_line(proc, captured, 1);
+            print_action_line(proc, captured);
             qv_print_C_string(proc, " - ");
             print_failed_by();
             qv_print_C_string(proc, "]");
@@ -123,7 +126,7 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
         set_var(proc, qv_var::action_depth, var(proc, qv_var::action_depth) - 1);
         if (tracing) {
             qv_print_C_string(proc, "[");
-            print_action_line(proc, captured, 1);
+            print_action_line(proc, captured);
             qv_print_C_string(proc, " - ");
             if (o == QV_OUTCOME_SUCCESS)
                 qv_print_C_string(proc, "succeeded");

@@ -40,7 +40,10 @@ inline bool doing_something_to(qv_process* proc, int32_t o) {
     return n != 0 && n == var(proc, qv_var::action_input_1) && n == o;
 }
 
-// A rule that does not apply: the does-not-apply line at tracing level 2; 0.
+// A rule that does not apply: the does-not-apply line at tracing level 2; 0. The
+// reason is fixed per rule, whichever test failed: the wrong action for the
+// Before, Instead and After rules and the check and carry-out rules, the wrong
+// context for the every-turn rules with conditions and the visibility rule.
 inline int32_t not_applicable(qv_process* proc, int32_t rule, int32_t reason = qv_trace::wrong_action) {
     if (var(proc, qv_var::rule_tracing_level) > 1) qv_fn_DB_Rule(proc, rule, 0, reason);
     return 0;
