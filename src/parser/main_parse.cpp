@@ -374,8 +374,14 @@ bool final_preposition_fits(qv_process* proc) {
     while (line_token(proc, t + 1) != kEndOfLine) ++t;
     while (t > 0 && (token_flags(proc, t) & kAlternativeMember) != 0) --t;
     if (line_type(proc, t) != kTypePreposition) return true;
+    // The command ends at a "then" (a typed full stop reads as one): a later
+    // command on the same line does not decide this one's last word.
     int32_t w = -1;
-    while (var(proc, qv_var::word_cursor) <= var(proc, qv_var::word_count)) w = qv_fn_NextWord(proc);
+    while (var(proc, qv_var::word_cursor) <= var(proc, qv_var::word_count)) {
+        const int32_t next = qv_fn_NextWord(proc);
+        if (next == qv_word::then) break;
+        w = next;
+    }
     if (preposition_chain(proc, w, t) == -1) {
         trace_line(proc, 2, "[line rejected for not ending with correct preposition]");
         return false;
