@@ -37,7 +37,7 @@ int32_t qv_ifn_call_U2619(qv_process* proc) {
 int32_t qv_ifn_call_U2620(qv_process* proc) {
     if (!act(proc, qv_action::spraying_with, qv_obj::aviator_sunglasses, qv_obj::black_spray_paint)) return not_applicable(proc, qv_id_call_U2620);
     condition_self(proc);
-    if (!has(proc, qv_obj::black_spray_paint)) return not_applicable(proc, qv_id_call_U2620, qv_trace::wrong_context);
+    if (!has(proc, qv_obj::black_spray_paint)) return not_applicable(proc, qv_id_call_U2620);
     applies_to_noun(proc, qv_id_call_U2620);
     if (!counted(proc, qv_obj::aviator_sunglasses)) {
         say_line(proc,

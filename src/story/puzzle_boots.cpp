@@ -56,7 +56,7 @@ int32_t qv_ifn_call_U2675(qv_process* proc) {
 int32_t qv_ifn_call_U2676(qv_process* proc) {
     if (!act(proc, qv_action::wearing, qv_obj::spiked_boots)) return not_applicable(proc, qv_id_call_U2676);
     condition_self(proc);
-    if (counted(proc, qv_obj::oil_canister)) return not_applicable(proc, qv_id_call_U2676, qv_trace::wrong_context);
+    if (counted(proc, qv_obj::oil_canister)) return not_applicable(proc, qv_id_call_U2676);
     applies_to_noun(proc, qv_id_call_U2676);
     add_score(proc, -1);
     say_line(proc, "They creak and clatter. Best not to wear them for long.");
@@ -67,7 +67,7 @@ int32_t qv_ifn_call_U2676(qv_process* proc) {
 int32_t qv_ifn_call_U2677(qv_process* proc) {
     if (!act(proc, qv_action::taking_off, qv_obj::spiked_boots)) return not_applicable(proc, qv_id_call_U2677);
     condition_self(proc);
-    if (counted(proc, qv_obj::oil_canister)) return not_applicable(proc, qv_id_call_U2677, qv_trace::wrong_context);
+    if (counted(proc, qv_obj::oil_canister)) return not_applicable(proc, qv_id_call_U2677);
     applies_to_noun(proc, qv_id_call_U2677);
     add_score(proc, 1);
     say_line(proc, "The boots stop creaking.");
@@ -99,7 +99,7 @@ int32_t qv_ifn_call_U2680(qv_process* proc) {
 int32_t qv_ifn_call_U2681(qv_process* proc) {
     if (!act(proc, qv_action::stepping_into, qv_obj::bear_traps)) return not_applicable(proc, qv_id_call_U2681);
     condition_self(proc);
-    if (wears(proc, qv_obj::slippers)) return not_applicable(proc, qv_id_call_U2681, qv_trace::wrong_context);
+    if (wears(proc, qv_obj::slippers)) return not_applicable(proc, qv_id_call_U2681);
     return refuse(proc, qv_id_call_U2681, "Stepping into the traps would be very dangerous.");
 }
 
@@ -107,7 +107,7 @@ int32_t qv_ifn_call_U2681(qv_process* proc) {
 int32_t qv_ifn_call_U2682(qv_process* proc) {
     if (!act(proc, qv_action::stepping_into, qv_obj::bear_traps)) return not_applicable(proc, qv_id_call_U2682);
     condition_self(proc);
-    if (!wears(proc, qv_obj::slippers)) return not_applicable(proc, qv_id_call_U2682, qv_trace::wrong_context);
+    if (!wears(proc, qv_obj::slippers)) return not_applicable(proc, qv_id_call_U2682);
     return refuse(proc, qv_id_call_U2682,
                   "Stepping into the traps would be dangerous, even with slippers on. But you could try putting the "
                   "slippers in the trap when you aren't wearing them.");
@@ -142,7 +142,7 @@ int32_t qv_ifn_call_U2685(qv_process* proc) {
 int32_t qv_ifn_call_U2686(qv_process* proc) {
     if (!act(proc, qv_action::going, qv_obj::northeast)) return not_applicable(proc, qv_id_call_U2686);
     condition_self(proc);
-    if (container_of(proc, player(proc)) != qv_obj::plateau) return not_applicable(proc, qv_id_call_U2686, qv_trace::wrong_context);
+    if (container_of(proc, player(proc)) != qv_obj::plateau) return not_applicable(proc, qv_id_call_U2686);
     applies_to_noun(proc, qv_id_call_U2686);
     if (wears(proc, qv_obj::spiked_boots)) return 0;
     say_line(proc, "Despite being advertised as a detour, the path is too icy and slippery to climb.");

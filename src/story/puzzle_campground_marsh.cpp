@@ -112,7 +112,7 @@ int32_t qv_ifn_call_U2785(qv_process* proc) {
 int32_t qv_ifn_call_U2786(qv_process* proc) {
     if (!players_action(proc, qv_action::sleeping)) return not_applicable(proc, qv_id_call_U2786);
     condition_self(proc);
-    if (!player_in(proc, qv_obj::tent)) return not_applicable(proc, qv_id_call_U2786, qv_trace::wrong_context);
+    if (!player_in(proc, qv_obj::tent)) return not_applicable(proc, qv_id_call_U2786);
     applies_to_noun(proc, qv_id_call_U2786);
     if (!counted(proc, qv_obj::tent)) {
         say_line(proc,
@@ -131,7 +131,7 @@ int32_t qv_ifn_call_U2786(qv_process* proc) {
 int32_t qv_ifn_call_U2787(qv_process* proc) {
     if (!players_action(proc, qv_action::sleeping_in_the_tent)) return not_applicable(proc, qv_id_call_U2787);
     condition_self(proc);
-    if (!player_in(proc, qv_obj::campground)) return not_applicable(proc, qv_id_call_U2787, qv_trace::wrong_context);
+    if (!player_in(proc, qv_obj::campground)) return not_applicable(proc, qv_id_call_U2787);
     applies_to_noun(proc, qv_id_call_U2787);
     silently_try(proc, qv_action::opening, qv_obj::tent);
     silently_try(proc, qv_action::entering, qv_obj::tent);
@@ -162,7 +162,7 @@ int32_t qv_ifn_call_U2789(qv_process* proc) {
 int32_t qv_ifn_call_U2790(qv_process* proc) {
     if (!players_action(proc, qv_action::sleeping)) return not_applicable(proc, qv_id_call_U2790);
     condition_self(proc);
-    if (!player_in(proc, qv_obj::campground)) return not_applicable(proc, qv_id_call_U2790, qv_trace::wrong_context);
+    if (!player_in(proc, qv_obj::campground)) return not_applicable(proc, qv_id_call_U2790);
     return refuse(proc, qv_id_call_U2790,
                   "You wouldn't sleep on the ground when there is such a comfortable tent nearby.");
 }
@@ -171,7 +171,7 @@ int32_t qv_ifn_call_U2790(qv_process* proc) {
 int32_t qv_ifn_call_U2791(qv_process* proc) {
     if (!players_action(proc, qv_action::sleeping)) return not_applicable(proc, qv_id_call_U2791);
     condition_self(proc);
-    if (!player_in(proc, qv_obj::workstation)) return not_applicable(proc, qv_id_call_U2791, qv_trace::wrong_context);
+    if (!player_in(proc, qv_obj::workstation)) return not_applicable(proc, qv_id_call_U2791);
     return refuse(proc, qv_id_call_U2791, "There are more comfortable places to take a nap.");
 }
 
@@ -188,7 +188,7 @@ int32_t qv_ifn_call_U2795(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::tent)) return not_applicable(proc, qv_id_call_U2795);
     condition_self(proc);
     if (!is(proc, qv_obj::tent, qv_prop::intact) || !has(proc, qv_obj::scissors))
-        return not_applicable(proc, qv_id_call_U2795, qv_trace::wrong_context);
+        return not_applicable(proc, qv_id_call_U2795);
     applies_to_noun(proc, qv_id_call_U2795);
     if (!counted(proc, qv_obj::camoflaged_sheet)) {
         say_line(proc,
@@ -207,7 +207,7 @@ int32_t qv_ifn_call_U2796(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::tent)) return not_applicable(proc, qv_id_call_U2796);
     condition_self(proc);
     if (!is(proc, qv_obj::tent, qv_prop::intact) || has(proc, qv_obj::scissors))
-        return not_applicable(proc, qv_id_call_U2796, qv_trace::wrong_context);
+        return not_applicable(proc, qv_id_call_U2796);
     applies_to_noun(proc, qv_id_call_U2796);
     if (!counted(proc, qv_obj::camoflaged_sheet))
         say_line(proc, "You don't have anything to cut with.");

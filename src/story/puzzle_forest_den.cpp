@@ -82,7 +82,7 @@ int32_t qv_ifn_call_U2742(qv_process* proc) {
 int32_t qv_ifn_call_U2743(qv_process* proc) {
     if (!act(proc, qv_action::turning, qv_obj::reflector)) return not_applicable(proc, qv_id_call_U2743);
     condition_self(proc);
-    if (get(proc, qv_obj::reflector, qv_prop::angle) == kAngleRight) return not_applicable(proc, qv_id_call_U2743, qv_trace::wrong_context);
+    if (get(proc, qv_obj::reflector, qv_prop::angle) == kAngleRight) return not_applicable(proc, qv_id_call_U2743);
     applies_to_noun(proc, qv_id_call_U2743);
     set(proc, qv_obj::reflector, qv_prop::angle, kAngleRight);
     say_line(proc, "The reflector rotates in a half-circle; now it is turned toward the meadow.");
@@ -93,7 +93,7 @@ int32_t qv_ifn_call_U2743(qv_process* proc) {
 int32_t qv_ifn_call_U2744(qv_process* proc) {
     if (!act(proc, qv_action::turning, qv_obj::reflector)) return not_applicable(proc, qv_id_call_U2744);
     condition_self(proc);
-    if (get(proc, qv_obj::reflector, qv_prop::angle) == kAngleLeft) return not_applicable(proc, qv_id_call_U2744, qv_trace::wrong_context);
+    if (get(proc, qv_obj::reflector, qv_prop::angle) == kAngleLeft) return not_applicable(proc, qv_id_call_U2744);
     applies_to_noun(proc, qv_id_call_U2744);
     set(proc, qv_obj::reflector, qv_prop::angle, kAngleLeft);
     say_line(proc, "The reflector rotates in a half-circle; now it is turned toward the den.");
@@ -137,7 +137,7 @@ int32_t qv_ifn_call_U2750(qv_process* proc) {
     if (!act(proc, qv_action::eating, qv_obj::emetics)) return not_applicable(proc, qv_id_call_U2750);
     condition_self(proc);
     if (container_of(proc, qv_obj::peanut_butter_sandwich) != qv_obj::stomach)
-        return not_applicable(proc, qv_id_call_U2750, qv_trace::wrong_context);
+        return not_applicable(proc, qv_id_call_U2750);
     applies_to_noun(proc, qv_id_call_U2750);
     say_line(proc,
              "You pop a few of the pills (not all of them) and throw up the sandwich in a surprisingly wholesome "
@@ -209,7 +209,7 @@ int32_t qv_ifn_call_U2759(qv_process* proc) {
     if (!act(proc, qv_action::examining, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_call_U2759);
     condition_self(proc);
     if (holder_of(proc, qv_obj::flying_squirrel) != var(proc, qv_var::actor))
-        return not_applicable(proc, qv_id_call_U2759, qv_trace::wrong_context);
+        return not_applicable(proc, qv_id_call_U2759);
     return report_with(proc, qv_id_call_U2759, "It's sitting on your glove, waiting for your command.");
 }
 
@@ -227,7 +227,7 @@ int32_t qv_ifn_call_U2760(qv_process* proc) {
 int32_t qv_ifn_call_U2761(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_call_U2761);
     condition_self(proc);
-    if (wears_glove(proc)) return not_applicable(proc, qv_id_call_U2761, qv_trace::wrong_context);
+    if (wears_glove(proc)) return not_applicable(proc, qv_id_call_U2761);
     applies_to_noun(proc, qv_id_call_U2761);
     if (is(proc, qv_obj::flying_squirrel, qv_prop::friendly))
         say_line(proc, "The squirrel is no longer hostile, but you'll need to wear something before you handle it.");
@@ -240,7 +240,7 @@ int32_t qv_ifn_call_U2761(qv_process* proc) {
 int32_t qv_ifn_call_U2762(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_call_U2762);
     condition_self(proc);
-    if (!wears_glove(proc)) return not_applicable(proc, qv_id_call_U2762, qv_trace::wrong_context);
+    if (!wears_glove(proc)) return not_applicable(proc, qv_id_call_U2762);
     applies_to_noun(proc, qv_id_call_U2762);
     if (is(proc, qv_obj::flying_squirrel, qv_prop::friendly)) {
         move_to(proc, qv_obj::flying_squirrel, player(proc));
@@ -277,7 +277,7 @@ int32_t qv_ifn_call_U2763(qv_process* proc) {
 int32_t qv_ifn_call_U2764(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::lavender_leaves)) return not_applicable(proc, qv_id_call_U2764);
     condition_self(proc);
-    if (container_of(proc, qv_obj::binnokite) != qv_obj::den) return not_applicable(proc, qv_id_call_U2764, qv_trace::wrong_context);
+    if (container_of(proc, qv_obj::binnokite) != qv_obj::den) return not_applicable(proc, qv_id_call_U2764);
     return refuse(proc, qv_id_call_U2764,
                   "The Binnokite is lying on the bed of leaves. You can't take them now.");
 }
@@ -287,7 +287,7 @@ int32_t qv_ifn_call_U2765(qv_process* proc) {
     if (!players_action(proc, qv_action::photographing) || !is_a(proc, noun(proc), qv_class::thing))
         return not_applicable(proc, qv_id_call_U2765);
     condition_self(proc);
-    if (!in_dark_den(proc)) return not_applicable(proc, qv_id_call_U2765, qv_trace::wrong_context);
+    if (!in_dark_den(proc)) return not_applicable(proc, qv_id_call_U2765);
     return redirect(proc, qv_id_call_U2765, qv_action::photographing_none);
 }
 
@@ -295,7 +295,7 @@ int32_t qv_ifn_call_U2765(qv_process* proc) {
 int32_t qv_ifn_call_U2766(qv_process* proc) {
     if (!players_action(proc, qv_action::photographing_none)) return not_applicable(proc, qv_id_call_U2766);
     condition_self(proc);
-    if (!in_dark_den(proc)) return not_applicable(proc, qv_id_call_U2766, qv_trace::wrong_context);
+    if (!in_dark_den(proc)) return not_applicable(proc, qv_id_call_U2766);
     return refuse(proc, qv_id_call_U2766,
                   "The camera's flash would light up the room, but you can't see your camera in the dark. Maybe you "
                   "could aim the flash in here from the forest outside.");

@@ -23,7 +23,7 @@ bool going_to_workstation(qv_process* proc) {
 int32_t qv_ifn_call_U2703(qv_process* proc) {
     if (!act(proc, qv_action::opening, qv_obj::upper_gate)) return not_applicable(proc, qv_id_call_U2703);
     condition_self(proc);
-    if (!is(proc, qv_obj::upper_gate, qv_prop::locked)) return not_applicable(proc, qv_id_call_U2703, qv_trace::wrong_context);
+    if (!is(proc, qv_obj::upper_gate, qv_prop::locked)) return not_applicable(proc, qv_id_call_U2703);
     return refuse(proc, qv_id_call_U2703, "It's locked, but there is a lever on it.");
 }
 
@@ -33,7 +33,7 @@ int32_t qv_ifn_call_U2704(qv_process* proc) {
     if (!going_to_workstation(proc)) return not_applicable(proc, qv_id_call_U2704);
     condition_self(proc);
     if (!blocked_towards_workstation(proc, qv_obj::plateau, qv_obj::lower_gate))
-        return not_applicable(proc, qv_id_call_U2704, qv_trace::wrong_context);
+        return not_applicable(proc, qv_id_call_U2704);
     applies_to_noun(proc, qv_id_call_U2704);
     mark_printed(proc);
     int32_t saved = var(proc, qv_var::self);
@@ -128,7 +128,7 @@ int32_t qv_ifn_call_U2708(qv_process* proc) {
     if (!going_to_workstation(proc)) return not_applicable(proc, qv_id_call_U2708);
     condition_self(proc);
     if (!blocked_towards_workstation(proc, qv_obj::summit, qv_obj::upper_gate))
-        return not_applicable(proc, qv_id_call_U2708, qv_trace::wrong_context);
+        return not_applicable(proc, qv_id_call_U2708);
     return refuse(proc, qv_id_call_U2708, "There's a gate blocking the way.");
 }
 
@@ -164,7 +164,7 @@ int32_t qv_ifn_call_U2712(qv_process* proc) {
     condition_self(proc);
     int32_t from = going_variable(proc, 0);
     if (from != qv_obj::summit || !is_a(proc, from, qv_class::room) || going_variable(proc, 1) == 0)
-        return not_applicable(proc, qv_id_call_U2712, qv_trace::wrong_context);
+        return not_applicable(proc, qv_id_call_U2712);
     applies_to_noun(proc, qv_id_call_U2712);
     say(proc, "You can't go that way. ");
     if (is(proc, qv_obj::upper_gate, qv_prop::open))

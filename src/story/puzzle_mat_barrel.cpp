@@ -13,7 +13,7 @@ int32_t wash_feet_where(qv_process* proc, int32_t rule, int32_t source) {
     if (!act(proc, qv_action::washing, qv_obj::feet)) return not_applicable(proc, rule);
     condition_self(proc);
     if (container_of(proc, player(proc)) != location_of(proc, source))
-        return not_applicable(proc, rule, qv_trace::wrong_context);
+        return not_applicable(proc, rule);
     return redirect(proc, rule, qv_action::washing_with, qv_obj::feet, source);
 }
 
@@ -59,7 +59,7 @@ int32_t qv_ifn_call_U2862(qv_process* proc) {
     if (!players_action(proc, qv_action::drinking)) return not_applicable(proc, qv_id_call_U2862);
     condition_self(proc);
     if (container_of(proc, player(proc)) != qv_obj::river)
-        return not_applicable(proc, qv_id_call_U2862, qv_trace::wrong_context);
+        return not_applicable(proc, qv_id_call_U2862);
     return refuse(proc, qv_id_call_U2862, "You aren't going to do that.");
 }
 

@@ -48,7 +48,7 @@ int32_t uncombined_trail(qv_process* proc, int32_t rule, int32_t way) {
     const int32_t from = going_variable(proc, 0);
     if (from != qv_obj::meadow || !is_a(proc, from, qv_class::room) || going_variable(proc, 1) == 0 ||
         supporter_of(proc, qv_obj::second_map) == qv_obj::first_map)
-        return not_applicable(proc, rule, qv_trace::wrong_context);
+        return not_applicable(proc, rule);
     applies_to_noun(proc, rule);
     if (qv_fn_OwnerOf(proc, qv_obj::second_map) != player(proc))
         say_line(proc, "You can't go that way right now.");

@@ -146,7 +146,7 @@ int32_t qv_ifn_call_U2732(qv_process* proc) {
 int32_t qv_ifn_call_U2733(qv_process* proc) {
     if (!act(proc, qv_action::closing, qv_obj::outhouse)) return not_applicable(proc, qv_id_call_U2733);
     condition_self(proc);
-    if (!ranger_in_outhouse(proc)) return not_applicable(proc, qv_id_call_U2733, qv_trace::wrong_context);
+    if (!ranger_in_outhouse(proc)) return not_applicable(proc, qv_id_call_U2733);
     applies_to_noun(proc, qv_id_call_U2733);
     if (!counted(proc, qv_obj::park_ranger)) {
         say_line(proc, "You slam the door shut. The ranger passes out from the antiseptic smell.");
@@ -163,7 +163,7 @@ int32_t qv_ifn_call_U2733(qv_process* proc) {
 int32_t qv_ifn_call_U2734(qv_process* proc) {
     if (!act(proc, qv_action::pushing, qv_obj::outhouse)) return not_applicable(proc, qv_id_call_U2734);
     condition_self(proc);
-    if (!ranger_in_outhouse(proc)) return not_applicable(proc, qv_id_call_U2734, qv_trace::wrong_context);
+    if (!ranger_in_outhouse(proc)) return not_applicable(proc, qv_id_call_U2734);
     applies_to_noun(proc, qv_id_call_U2734);
     if (!counted(proc, qv_obj::outhouse)) {
         try_action(proc, qv_action::closing, qv_obj::outhouse);
@@ -197,7 +197,7 @@ int32_t qv_ifn_call_U2735(qv_process* proc) {
 int32_t qv_ifn_call_U2736(qv_process* proc) {
     if (!act(proc, qv_action::pushing, qv_obj::outhouse)) return not_applicable(proc, qv_id_call_U2736);
     condition_self(proc);
-    if (ranger_in_outhouse(proc)) return not_applicable(proc, qv_id_call_U2736, qv_trace::wrong_context);
+    if (ranger_in_outhouse(proc)) return not_applicable(proc, qv_id_call_U2736);
     return report_with(proc, qv_id_call_U2736,
                        "There's no point in doing that unless there is someone inside of it.");
 }
@@ -206,7 +206,7 @@ int32_t qv_ifn_call_U2736(qv_process* proc) {
 int32_t qv_ifn_call_U2737(qv_process* proc) {
     if (!act(proc, qv_action::pushing, qv_obj::outhouse)) return not_applicable(proc, qv_id_call_U2737);
     condition_self(proc);
-    if (container_of(proc, player(proc)) != qv_obj::outhouse) return not_applicable(proc, qv_id_call_U2737, qv_trace::wrong_context);
+    if (container_of(proc, player(proc)) != qv_obj::outhouse) return not_applicable(proc, qv_id_call_U2737);
     return refuse(proc, qv_id_call_U2737, "You can't push it down while you are inside it.");
 }
 

@@ -68,7 +68,7 @@ int32_t qv_ifn_call_U2798(qv_process* proc) { return hat_worn(proc, qv_id_call_U
 int32_t qv_ifn_call_U2799(qv_process* proc) {
     if (!act(proc, qv_action::taking_off, qv_obj::woven_hat)) return not_applicable(proc, qv_id_call_U2799);
     condition_self(proc);
-    if (!wears_hat(proc)) return not_applicable(proc, qv_id_call_U2799, qv_trace::wrong_context);
+    if (!wears_hat(proc)) return not_applicable(proc, qv_id_call_U2799);
     applies_to_noun(proc, qv_id_call_U2799);
     say_line(proc, "You take off that hat. That's better.");
     add_score(proc, 1);
@@ -96,7 +96,7 @@ int32_t qv_ifn_call_U2802(qv_process* proc) { return dummy_hangs(proc, qv_id_cal
 int32_t qv_ifn_call_U2803(qv_process* proc) {
     if (!act(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_call_U2803);
     condition_self(proc);
-    if (!scarecrow_ready(proc)) return not_applicable(proc, qv_id_call_U2803, qv_trace::wrong_context);
+    if (!scarecrow_ready(proc)) return not_applicable(proc, qv_id_call_U2803);
     applies_to_noun(proc, qv_id_call_U2803);
     if (!counted(proc, qv_obj::crash_test_dummy)) {
         say_line(proc, kScarecrowText);
@@ -127,7 +127,7 @@ int32_t qv_ifn_call_U2807(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::tent)) return not_applicable(proc, qv_id_call_U2807);
     condition_self(proc);
     if (!is(proc, qv_obj::tent, qv_prop::intact) || !has(proc, qv_obj::scissors))
-        return not_applicable(proc, qv_id_call_U2807, qv_trace::wrong_context);
+        return not_applicable(proc, qv_id_call_U2807);
     applies_to_noun(proc, qv_id_call_U2807);
     say_line(proc, kTentSlice);
     move_to(proc, qv_obj::camoflaged_sheet, player(proc));
@@ -140,7 +140,7 @@ int32_t qv_ifn_call_U2808(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::tent)) return not_applicable(proc, qv_id_call_U2808);
     condition_self(proc);
     if (!is(proc, qv_obj::tent, qv_prop::intact) || has(proc, qv_obj::scissors))
-        return not_applicable(proc, qv_id_call_U2808, qv_trace::wrong_context);
+        return not_applicable(proc, qv_id_call_U2808);
     return refuse(proc, qv_id_call_U2808, "You don't have anything to cut with.");
 }
 
@@ -148,7 +148,7 @@ int32_t qv_ifn_call_U2808(qv_process* proc) {
 int32_t qv_ifn_call_U2809(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::tent)) return not_applicable(proc, qv_id_call_U2809);
     condition_self(proc);
-    if (is(proc, qv_obj::tent, qv_prop::intact)) return not_applicable(proc, qv_id_call_U2809, qv_trace::wrong_context);
+    if (is(proc, qv_obj::tent, qv_prop::intact)) return not_applicable(proc, qv_id_call_U2809);
     return refuse(proc, qv_id_call_U2809, "You've already cut it.");
 }
 
@@ -157,7 +157,7 @@ int32_t qv_ifn_call_U2810(qv_process* proc) {
     if (!players_action(proc, qv_action::cutting_with) || noun(proc) != qv_obj::tent) return not_applicable(proc, qv_id_call_U2810);
     condition_self(proc);
     if (is(proc, qv_obj::tent, qv_prop::intact) || second_noun(proc) != qv_obj::scissors)
-        return not_applicable(proc, qv_id_call_U2810, qv_trace::wrong_context);
+        return not_applicable(proc, qv_id_call_U2810);
     return refuse(proc, qv_id_call_U2810, "You've already cut it.");
 }
 
@@ -186,7 +186,7 @@ int32_t qv_ifn_call_U2813(qv_process* proc) { return hat_worn(proc, qv_id_call_U
 int32_t qv_ifn_call_U2814(qv_process* proc) {
     if (!act(proc, qv_action::taking_off, qv_obj::woven_hat)) return not_applicable(proc, qv_id_call_U2814);
     condition_self(proc);
-    if (!wears_hat(proc)) return not_applicable(proc, qv_id_call_U2814, qv_trace::wrong_context);
+    if (!wears_hat(proc)) return not_applicable(proc, qv_id_call_U2814);
     applies_to_noun(proc, qv_id_call_U2814);
     say_line(proc, "That's better.");
     add_score(proc, 1);
@@ -214,7 +214,7 @@ int32_t qv_ifn_call_U2817(qv_process* proc) { return dummy_hangs(proc, qv_id_cal
 int32_t qv_ifn_call_U2818(qv_process* proc) {
     if (!act(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_call_U2818);
     condition_self(proc);
-    if (!scarecrow_ready(proc)) return not_applicable(proc, qv_id_call_U2818, qv_trace::wrong_context);
+    if (!scarecrow_ready(proc)) return not_applicable(proc, qv_id_call_U2818);
     applies_to_noun(proc, qv_id_call_U2818);
     say_line(proc, kScarecrowText);
     remove_from_play(proc, qv_obj::crash_test_dummy);

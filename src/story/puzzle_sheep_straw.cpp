@@ -68,7 +68,7 @@ int32_t qv_ifn_call_U2649(qv_process* proc) {
 int32_t qv_ifn_call_U2650(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::wool)) return not_applicable(proc, qv_id_call_U2650);
     condition_self(proc);
-    if (!wool_intact(proc) || !has(proc, qv_obj::scissors)) return not_applicable(proc, qv_id_call_U2650, qv_trace::wrong_context);
+    if (!wool_intact(proc) || !has(proc, qv_obj::scissors)) return not_applicable(proc, qv_id_call_U2650);
     applies_to_noun(proc, qv_id_call_U2650);
     say_line(proc, "You have the coat of wool.");
     copy_text_property(proc, qv_obj::sheep, qv_prop::description, qv_addr::text_plain_sheep);
@@ -81,7 +81,7 @@ int32_t qv_ifn_call_U2650(qv_process* proc) {
 int32_t qv_ifn_call_U2651(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::wool)) return not_applicable(proc, qv_id_call_U2651);
     condition_self(proc);
-    if (!wool_intact(proc) || has(proc, qv_obj::scissors)) return not_applicable(proc, qv_id_call_U2651, qv_trace::wrong_context);
+    if (!wool_intact(proc) || has(proc, qv_obj::scissors)) return not_applicable(proc, qv_id_call_U2651);
     return refuse(proc, qv_id_call_U2651, "You don't have anything to cut with.");
 }
 
@@ -89,7 +89,7 @@ int32_t qv_ifn_call_U2651(qv_process* proc) {
 int32_t qv_ifn_call_U2652(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::wool)) return not_applicable(proc, qv_id_call_U2652);
     condition_self(proc);
-    if (wool_intact(proc)) return not_applicable(proc, qv_id_call_U2652, qv_trace::wrong_context);
+    if (wool_intact(proc)) return not_applicable(proc, qv_id_call_U2652);
     return refuse(proc, qv_id_call_U2652, "You've already cut the wool.");
 }
 
@@ -98,7 +98,7 @@ int32_t qv_ifn_call_U2653(qv_process* proc) {
     if (!players_action(proc, qv_action::cutting_with) || noun(proc) != qv_obj::wool) return not_applicable(proc, qv_id_call_U2653);
     condition_self(proc);
     if (wool_intact(proc) || second_noun(proc) != qv_obj::scissors)
-        return not_applicable(proc, qv_id_call_U2653, qv_trace::wrong_context);
+        return not_applicable(proc, qv_id_call_U2653);
     return refuse(proc, qv_id_call_U2653, "You've already cut the wool.");
 }
 
@@ -150,7 +150,7 @@ int32_t qv_ifn_call_U2657(qv_process* proc) {
 int32_t qv_ifn_call_U2658(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::drinking_straw)) return not_applicable(proc, qv_id_call_U2658);
     condition_self(proc);
-    if (!has(proc, qv_obj::scissors)) return not_applicable(proc, qv_id_call_U2658, qv_trace::wrong_context);
+    if (!has(proc, qv_obj::scissors)) return not_applicable(proc, qv_id_call_U2658);
     applies_to_noun(proc, qv_id_call_U2658);
     if (!counted(proc, qv_obj::slurrowick)) {
         say_line(proc, "The soft straw slices off easily. Now you have the straw.");
@@ -166,7 +166,7 @@ int32_t qv_ifn_call_U2658(qv_process* proc) {
 int32_t qv_ifn_call_U2659(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::drinking_straw)) return not_applicable(proc, qv_id_call_U2659);
     condition_self(proc);
-    if (has(proc, qv_obj::scissors)) return not_applicable(proc, qv_id_call_U2659, qv_trace::wrong_context);
+    if (has(proc, qv_obj::scissors)) return not_applicable(proc, qv_id_call_U2659);
     return refuse(proc, qv_id_call_U2659, "You don't have anything to cut it with.");
 }
 

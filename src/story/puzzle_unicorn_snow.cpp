@@ -54,7 +54,7 @@ int32_t qv_ifn_call_U2689(qv_process* proc) {
 int32_t qv_ifn_call_U2690(qv_process* proc) {
     if (!act(proc, qv_action::opening, qv_obj::unicorn)) return not_applicable(proc, qv_id_call_U2690);
     condition_self(proc);
-    if (container_of(proc, qv_obj::goat) != qv_obj::unicorn) return not_applicable(proc, qv_id_call_U2690, qv_trace::wrong_context);
+    if (container_of(proc, qv_obj::goat) != qv_obj::unicorn) return not_applicable(proc, qv_id_call_U2690);
     return report_with(proc, qv_id_call_U2690,
                        "You open the unicorn costume and find a goat inside. It bleats wildly, having not seen the "
                        "light of day in years.");
@@ -91,7 +91,7 @@ int32_t qv_ifn_call_U2693(qv_process* proc) {
 int32_t qv_ifn_call_U2694(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::snowbank)) return not_applicable(proc, qv_id_call_U2694);
     condition_self(proc);
-    if (!has(proc, qv_obj::snowball)) return not_applicable(proc, qv_id_call_U2694, qv_trace::wrong_context);
+    if (!has(proc, qv_obj::snowball)) return not_applicable(proc, qv_id_call_U2694);
     return refuse(proc, qv_id_call_U2694, "You already have a snowball.");
 }
 
