@@ -128,7 +128,7 @@ int32_t qv_ifn_call_U2448(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_badly)) return not_applicable(proc, qv_id_call_U2448);
     applies_to_noun(proc, qv_id_call_U2448);
     say(proc, "You can try spraying ");
-    qv_fn_CDefArt(proc, noun(proc));
+    qv_fn_DefArt(proc, noun(proc));
     say_line(proc, ", but you also need to decide what to spray it with.");
     return fail(proc);
 }

@@ -223,3 +223,37 @@ TEST(StoryManners, AnimalsBeforePeopleAndNothingForOtherThings) {
         EXPECT_EQ(animal.result, *r.animal_text ? 1 : 0);
     }
 }
+
+// At tracing level 2 a rule that does not apply names the wrong action when it is
+// an Instead or After rule, whichever of its tests failed (here the condition after
+// a matching action and noun), and the wrong context when it is an Every turn rule
+// with a condition.
+TEST(StoryRuleTracing, TheReasonIsFixedByTheRulebookNotByTheTestThatFailed) {
+    struct tried {
+        int32_t (*rule)(qv_process*);
+        int32_t action, noun;
+        const char* line;
+    };
+    const tried cases[] = {
+        {&qv_fn_call_U2786, qv_action::sleeping, 0,
+         "[Rule \"Instead of sleeping while the player is inside the tent\" does not apply (wrong action).]\n"},
+        {&qv_fn_call_U2694, qv_action::taking, qv_obj::snowbank,
+         "[Rule \"Instead of taking the snowbank while the player has the snowball\" does not apply (wrong action).]\n"},
+        {&qv_fn_call_U2733, qv_action::closing, qv_obj::outhouse,
+         "[Rule \"After closing the outhouse while the ranger is in the outhouse\" does not apply (wrong action).]\n"},
+        {&qv_fn_call_U2909, qv_action::waiting, 0,
+         "[Rule \"Every turn while Tobrin is blinded and the player is not in the car\" does not apply (wrong "
+         "context).]\n"},
+    };
+    for (const auto& c : cases) {
+        story_process p;
+        players_action(p, c.action, c.noun);
+        set_var(p, qv_var::rule_tracing_level, 2);
+        qv_capture_story_text(p);
+        int32_t result = -1;
+        auto run = qv_run_captured(p, [&] { result = c.rule(p); });
+        EXPECT_EQ(run.exit_code, -1) << run.output;
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(qv_take_story_text(), c.line);
+    }
+}
