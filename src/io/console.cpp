@@ -53,8 +53,6 @@ const char* qv_default_sender(int32_t) {
         sender_input.ran_dry = true;
         return line;
     }
-    // Whatever the story printed so far belongs before the wait for input.
-    std::fflush(stdout);
     int c = std::getc(in);
     // A decision of this project: a CR LF pair ends one line, not two.
     if (sender_input.after_cr && c == '\n') c = std::getc(in);

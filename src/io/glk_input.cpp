@@ -5,29 +5,40 @@
 #include "io/console.h"
 #include "io/miniglk.h"
 #include "runtime/memory.h"
+#include "runtime/process.h"
 
 namespace {
 
-// Counts one request for a line from the sender. A script that ends without
-// quitting would otherwise be asked for empty lines for ever: requests made after
-// the input has run dry are limited (a decision of this project: only those count). With a host's sender there is no telling when
-// its input has ended, so every request counts.
+// Ends the program after a line request that can get no more input: the
+// termination message, status 0 (neither the fatal nor the benign exit).
+[[noreturn]] void terminate_for_input() {
+    std::fputs("[Too many line events: terminating to prevent hang]\n", stdout);
+    std::fflush(stderr);
+    std::exit(qv_flush_standard_output() ? 0 : 1);
+}
+
+// Counts one request for a line or a key. A decision of this project: once the
+// default sender's input has ended, the next request ends the run. A host's sender
+// cannot say that its input has ended, so its requests are limited instead.
 void count_line_request(qv_process* proc) {
     qv_miniglk_data* glk = proc->miniglk;
     ++glk->line_event_count;
-    const bool idle = proc->sender != qv_default_sender || qv_default_sender_ran_dry() != 0;
-    if (!idle) return;
-    if (glk->idle_line_count == QV_LINE_EVENT_LIMIT) {
-        std::fputs("[Too many line events: terminating to prevent hang]\n", stdout);
-        std::fflush(stdout);
-        std::fflush(stderr);
-        std::exit(0);
+    if (proc->sender == qv_default_sender) {
+        if (qv_default_sender_ran_dry() != 0) terminate_for_input();
+        return;
     }
-    ++glk->idle_line_count;
+    if (glk->line_event_count > QV_LINE_EVENT_LIMIT) terminate_for_input();
+}
+
+// Whatever the story printed so far belongs before the wait for input; output that
+// could not be written ends the run.
+void flush_before_input(qv_process* proc) {
+    if (!qv_flush_standard_output()) qv_fatal_exit(proc);
 }
 
 const char* next_line(qv_process* proc) {
     if (proc->sender == nullptr) qv_benign_exit(proc);
+    flush_before_input(proc);
     const int32_t n = proc->send_count++;
     const char* line = proc->sender(n);
     return line != nullptr ? line : "";

@@ -75,7 +75,6 @@ struct qv_miniglk_data {
     int32_t event_read_index;
     int32_t event_write_index;
     int32_t line_event_count;  // line and key requests of the run
-    int32_t idle_line_count;   // of those, requests made after the input had ended
     int32_t char_request_window;  // window of a pending key request
     int32_t char_requested;       // 1 while a key request waits for the next select
 };
