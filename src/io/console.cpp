@@ -6,6 +6,7 @@
 
 #include "io/glk_codes.h"
 #include "io/miniglk.h"
+#include "io/terminal.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 
@@ -42,6 +43,18 @@ void qv_default_receiver(int32_t rock, uint16_t ch, const char*) {
 void qv_set_default_sender_input(FILE* input) { sender_input = {input, false, false, false}; }
 
 int32_t qv_default_sender_ran_dry() { return sender_input.ran_dry ? 1 : 0; }
+
+bool qv_default_sender_reads_keys() { return sender_input.file == nullptr && qv_terminal_on_input(); }
+
+const char* qv_default_sender_key_press() {
+    char* press = qv_default_sender_buffer;
+    sender_input.ran_dry = sender_input.ended || !qv_terminal_read_key(press, kLineBytes + 1);
+    if (sender_input.ran_dry) {
+        sender_input.ended = true;
+        press[0] = 0;
+    }
+    return press;
+}
 
 const char* qv_default_sender(int32_t) {
     FILE* in = sender_input.file != nullptr ? sender_input.file : stdin;

@@ -18,11 +18,9 @@ constexpr int32_t QV_FILE_NAME_BYTES = 127;  // bytes of a name taken from the i
 constexpr int32_t QV_FILE_NAME_SIZE = 136;   // with ".glkdata" and the NUL
 constexpr int32_t QV_LINE_EVENT_LIMIT = 1000;
 
-// Glk event types and key codes used here.
+// Glk event types used here.
 constexpr int32_t QV_EVENT_CHAR_INPUT = 2;
 constexpr int32_t QV_EVENT_LINE_INPUT = 3;
-constexpr int32_t QV_KEY_UNKNOWN = -1;
-constexpr int32_t QV_KEY_RETURN = -6;
 
 struct qv_stream {
     FILE* output_handle;       // standard output or standard error for a console stream

@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include "glk_fixture.h"
+#include "io/glk_codes.h"
 #include "runtime/memory.h"
 
 namespace {
@@ -166,9 +167,9 @@ TEST(GlkInput, KeyWaitsAreAnsweredByLines) {
     qv_glk_process p;
     qv_scripted_input input("yes\n\n\xC3\xA9t\xC3\xA9\n\xE2\x82\xAC\nlook\n");
     EXPECT_EQ(read_key(p), 'y');
-    EXPECT_EQ(read_key(p), QV_KEY_RETURN);
+    EXPECT_EQ(read_key(p), qv_glk::keycode_return);
     EXPECT_EQ(read_key(p), 233);
-    EXPECT_EQ(read_key(p), QV_KEY_UNKNOWN);
+    EXPECT_EQ(read_key(p), qv_glk::keycode_unknown);
     // A cancelled request reads nothing.
     qv_call_glk_no_result(p, 0xD2, {1});
     qv_call_glk_no_result(p, 0xD3, {1});
