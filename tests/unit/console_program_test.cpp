@@ -154,6 +154,14 @@ TEST(ConsoleProgram, AKeyWaitAtATerminalTakesOneKeyPressWithoutEcho) {
     for (int wait = 0; wait < kSpeechKeyWaits; ++wait) {
         ASSERT_TRUE(run.read_until([&] { return run.waiting_for_key(); })) << "key wait " << wait << run.output;
         run.drain(50);
+        if (wait == 0) {
+            // The down arrow, an escape sequence, is one key that scrolls: the wait goes on.
+            const size_t before = run.output.size();
+            run.type("\x1b[B");
+            run.drain(300);
+            EXPECT_EQ(run.output.size(), before);
+            ASSERT_TRUE(run.read_until([&] { return run.waiting_for_key(); }));
+        }
         const size_t before = run.output.size();
         run.type("~");
         ASSERT_TRUE(run.read_until([&] { return run.output.size() > before; })) << "key wait " << wait;
