@@ -1,5 +1,6 @@
 // The event ring, glk_select, and the two kinds of input the console offers: line
-// requests and key requests, both answered with lines from the process's sender.
+// requests, answered with lines from the process's sender, and key requests,
+// answered with one key press at a terminal and with a line otherwise.
 #include <cstdlib>
 #include <cstring>
 
@@ -11,8 +12,8 @@
 
 namespace {
 
-// Ends the program after a line request that can get no more input: the
-// termination message, status 0 (neither the fatal nor the benign exit).
+// Ends the program at a request that will get no more input: the termination
+// message, status 0 (neither the fatal nor the benign exit).
 [[noreturn]] void terminate_for_input() {
     std::fputs("[Too many line events: terminating to prevent hang]\n", stdout);
     std::fflush(stderr);
@@ -165,7 +166,7 @@ void qv_miniglk_request_line_event(qv_process* proc, int32_t window, int32_t add
     count_line_request(proc);
 }
 
-// A key request is answered at the next select by the sender's next line.
+// A key request is answered at the next select.
 void qv_miniglk_request_char_event(qv_process* proc, int32_t window) {
     proc->miniglk->char_requested = 1;
     proc->miniglk->char_request_window = window;
