@@ -6,6 +6,7 @@
 
 #include "io/glk_codes.h"
 #include "io/miniglk.h"
+#include "io/terminal.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 
@@ -43,6 +44,18 @@ void qv_set_default_sender_input(FILE* input) { sender_input = {input, false, fa
 
 int32_t qv_default_sender_ran_dry() { return sender_input.ran_dry ? 1 : 0; }
 
+bool qv_default_sender_reads_keys() { return sender_input.file == nullptr && qv_terminal_on_input(); }
+
+const char* qv_default_sender_key_press() {
+    char* press = qv_default_sender_buffer;
+    sender_input.ran_dry = sender_input.ended || !qv_terminal_read_key(press, kLineBytes + 1);
+    if (sender_input.ran_dry) {
+        sender_input.ended = true;
+        press[0] = 0;
+    }
+    return press;
+}
+
 const char* qv_default_sender(int32_t) {
     FILE* in = sender_input.file != nullptr ? sender_input.file : stdin;
     char* line = qv_default_sender_buffer;
@@ -53,8 +66,6 @@ const char* qv_default_sender(int32_t) {
         sender_input.ran_dry = true;
         return line;
     }
-    // Whatever the story printed so far belongs before the wait for input.
-    std::fflush(stdout);
     int c = std::getc(in);
     // A decision of this project: a CR LF pair ends one line, not two.
     if (sender_input.after_cr && c == '\n') c = std::getc(in);

@@ -17,3 +17,8 @@ void qv_default_glk(qv_process* proc, int32_t selector, int32_t argc, int32_t* r
 void qv_set_default_sender_input(FILE* input);
 // 1 when the last line of the default sender was empty because its input had ended.
 int32_t qv_default_sender_ran_dry();
+// True when the default sender reads a terminal: a key wait then takes one key press.
+bool qv_default_sender_reads_keys();
+// One key press from that terminal, NUL-terminated (see io/terminal.h); at end of
+// input it is empty and the sender has run dry.
+const char* qv_default_sender_key_press();

@@ -64,6 +64,21 @@ constexpr int32_t evtype_char_input = 2;
 constexpr int32_t evtype_line_input = 3;
 constexpr int32_t evtype_arrange = 5;
 
+// Key codes of character input.
+constexpr int32_t keycode_unknown = -1;
+constexpr int32_t keycode_left = -2;
+constexpr int32_t keycode_right = -3;
+constexpr int32_t keycode_up = -4;
+constexpr int32_t keycode_down = -5;
+constexpr int32_t keycode_return = -6;
+constexpr int32_t keycode_delete = -7;
+constexpr int32_t keycode_escape = -8;
+constexpr int32_t keycode_tab = -9;
+constexpr int32_t keycode_page_up = -10;
+constexpr int32_t keycode_page_down = -11;
+constexpr int32_t keycode_home = -12;
+constexpr int32_t keycode_end = -13;
+
 // Window types, and the method of a fixed-size window above its parent.
 constexpr int32_t wintype_text_buffer = 3;
 constexpr int32_t wintype_text_grid = 4;

@@ -1,33 +1,47 @@
 // The event ring, glk_select, and the two kinds of input the console offers: line
-// requests and key requests, both answered with lines from the process's sender.
+// requests, answered with lines from the process's sender, and key requests,
+// answered with one key press at a terminal and with a line otherwise.
 #include <cstdlib>
+#include <cstring>
 
 #include "io/console.h"
+#include "io/glk_codes.h"
 #include "io/miniglk.h"
 #include "runtime/memory.h"
+#include "runtime/process.h"
 
 namespace {
 
-// Counts one request for a line from the sender. A script that ends without
-// quitting would otherwise be asked for empty lines for ever: requests made after
-// the input has run dry are limited (a decision of this project: only those count). With a host's sender there is no telling when
-// its input has ended, so every request counts.
+// Ends the program at a request that will get no more input: the termination
+// message, status 0 (neither the fatal nor the benign exit).
+[[noreturn]] void terminate_for_input() {
+    std::fputs("[Too many line events: terminating to prevent hang]\n", stdout);
+    std::fflush(stderr);
+    std::exit(qv_flush_standard_output() ? 0 : 1);
+}
+
+// Counts one request for a line or a key. A decision of this project: once the
+// default sender's input has ended, the next request ends the run. A host's sender
+// cannot say that its input has ended, so its requests are limited instead.
 void count_line_request(qv_process* proc) {
     qv_miniglk_data* glk = proc->miniglk;
     ++glk->line_event_count;
-    const bool idle = proc->sender != qv_default_sender || qv_default_sender_ran_dry() != 0;
-    if (!idle) return;
-    if (glk->idle_line_count == QV_LINE_EVENT_LIMIT) {
-        std::fputs("[Too many line events: terminating to prevent hang]\n", stdout);
-        std::fflush(stdout);
-        std::fflush(stderr);
-        std::exit(0);
+    if (proc->sender == qv_default_sender) {
+        if (qv_default_sender_ran_dry() != 0) terminate_for_input();
+        return;
     }
-    ++glk->idle_line_count;
+    if (glk->line_event_count > QV_LINE_EVENT_LIMIT) terminate_for_input();
+}
+
+// Whatever the story printed so far belongs before the wait for input; output that
+// could not be written ends the run.
+void flush_before_input(qv_process* proc) {
+    if (!qv_flush_standard_output()) qv_fatal_exit(proc);
 }
 
 const char* next_line(qv_process* proc) {
     if (proc->sender == nullptr) qv_benign_exit(proc);
+    flush_before_input(proc);
     const int32_t n = proc->send_count++;
     const char* line = proc->sender(n);
     return line != nullptr ? line : "";
@@ -35,12 +49,12 @@ const char* next_line(qv_process* proc) {
 
 bool ends_line(unsigned char byte) { return byte == 0 || byte == '\n' || byte == '\r'; }
 
-// A decision of this project: a key wait is answered by the next input line.
-// The key a line stands for: its first character (UTF-8 decoded; a character beyond
-// Latin-1 is the unknown key), or Return for an empty line.
+// A decision of this project: from a pipe or a file a key wait is answered by the
+// next input line. The key a line stands for: its first character (UTF-8 decoded; a
+// character beyond Latin-1 is the unknown key), or Return for an empty line.
 int32_t key_of_line(const char* line) {
     const auto* s = reinterpret_cast<const unsigned char*>(line);
-    if (ends_line(s[0])) return QV_KEY_RETURN;
+    if (ends_line(s[0])) return qv_glk::keycode_return;
     if (s[0] < 0x80) return s[0];
     int32_t extra = 0;
     uint32_t code = 0;
@@ -52,15 +66,47 @@ int32_t key_of_line(const char* line) {
         if ((s[i] & 0xC0) != 0x80) return s[0];  // not UTF-8: the byte itself
         code = (code << 6) | (s[i] & 0x3F);
     }
-    return code <= 0xFF ? static_cast<int32_t>(code) : QV_KEY_UNKNOWN;
+    return code <= 0xFF ? static_cast<int32_t>(code) : qv_glk::keycode_unknown;
 }
 
+// The keys a terminal sends as escape sequences, by what follows the escape.
+struct escape_key {
+    const char* sequence;
+    int32_t key;
+};
+constexpr escape_key kEscapeKeys[] = {
+    {"", qv_glk::keycode_escape},     {"[A", qv_glk::keycode_up},         {"OA", qv_glk::keycode_up},     {"[B", qv_glk::keycode_down},
+    {"OB", qv_glk::keycode_down},     {"[C", qv_glk::keycode_right},      {"OC", qv_glk::keycode_right},  {"[D", qv_glk::keycode_left},
+    {"OD", qv_glk::keycode_left},     {"[5~", qv_glk::keycode_page_up},   {"[6~", qv_glk::keycode_page_down}, {"[H", qv_glk::keycode_home},
+    {"OH", qv_glk::keycode_home},     {"[1~", qv_glk::keycode_home},      {"[F", qv_glk::keycode_end},    {"OF", qv_glk::keycode_end},
+    {"[4~", qv_glk::keycode_end},
+};
+
+// The key of a key press read from a terminal.
+int32_t key_of_press(const char* press) {
+    constexpr char kEscape = 27;
+    if (press[0] == kEscape) {
+        for (const escape_key& known : kEscapeKeys)
+            if (std::strcmp(press + 1, known.sequence) == 0) return known.key;
+        return qv_glk::keycode_unknown;
+    }
+    if (press[0] == 127 || press[0] == '\b') return qv_glk::keycode_delete;
+    if (press[0] == '\t') return qv_glk::keycode_tab;
+    return key_of_line(press);
+}
+
+// At a terminal a key wait takes one key press; otherwise it reads a line.
 void answer_char_request(qv_process* proc) {
     qv_miniglk_data* glk = proc->miniglk;
     glk->char_requested = 0;
-    const char* line = next_line(proc);
-    const qv_event event{QV_EVENT_CHAR_INPUT, glk->char_request_window, key_of_line(line), 0};
-    qv_mg_add_event_to_buffer(proc, event);
+    int32_t key = 0;
+    if (proc->sender == qv_default_sender && qv_default_sender_reads_keys()) {
+        flush_before_input(proc);
+        key = key_of_press(qv_default_sender_key_press());
+    } else {
+        key = key_of_line(next_line(proc));
+    }
+    qv_mg_add_event_to_buffer(proc, qv_event{QV_EVENT_CHAR_INPUT, glk->char_request_window, key, 0});
     count_line_request(proc);
 }
 
@@ -120,7 +166,7 @@ void qv_miniglk_request_line_event(qv_process* proc, int32_t window, int32_t add
     count_line_request(proc);
 }
 
-// A key request is answered at the next select by the sender's next line.
+// A key request is answered at the next select.
 void qv_miniglk_request_char_event(qv_process* proc, int32_t window) {
     proc->miniglk->char_requested = 1;
     proc->miniglk->char_request_window = window;

@@ -24,7 +24,6 @@ void reset_input_state(qv_miniglk_data* glk) {
     glk->event_read_index = 0;
     glk->event_write_index = 0;
     glk->line_event_count = 0;
-    glk->idle_line_count = 0;
     glk->char_requested = 0;
     glk->char_request_window = 0;
 }

@@ -130,7 +130,9 @@ int32_t qv_ifn_VM_KeyDelay(qv_process* proc, int32_t tenths, int32_t key, int32_
 int32_t qv_ifn_KeyPause(qv_process* proc) {
     for (;;) {
         const int32_t key = qv_fn_VM_KeyChar(proc, 0, 0);
-        if (key != -4 && key != -5 && key != -10 && key != -11 && key != -12 && key != -13) return 0;
+        if (key != qv_glk::keycode_up && key != qv_glk::keycode_down && key != qv_glk::keycode_page_up &&
+            key != qv_glk::keycode_page_down && key != qv_glk::keycode_home && key != qv_glk::keycode_end)
+            return 0;
     }
 }
 

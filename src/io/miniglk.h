@@ -18,11 +18,9 @@ constexpr int32_t QV_FILE_NAME_BYTES = 127;  // bytes of a name taken from the i
 constexpr int32_t QV_FILE_NAME_SIZE = 136;   // with ".glkdata" and the NUL
 constexpr int32_t QV_LINE_EVENT_LIMIT = 1000;
 
-// Glk event types and key codes used here.
+// Glk event types used here.
 constexpr int32_t QV_EVENT_CHAR_INPUT = 2;
 constexpr int32_t QV_EVENT_LINE_INPUT = 3;
-constexpr int32_t QV_KEY_UNKNOWN = -1;
-constexpr int32_t QV_KEY_RETURN = -6;
 
 struct qv_stream {
     FILE* output_handle;       // standard output or standard error for a console stream
@@ -75,7 +73,6 @@ struct qv_miniglk_data {
     int32_t event_read_index;
     int32_t event_write_index;
     int32_t line_event_count;  // line and key requests of the run
-    int32_t idle_line_count;   // of those, requests made after the input had ended
     int32_t char_request_window;  // window of a pending key request
     int32_t char_requested;       // 1 while a key request waits for the next select
 };

@@ -1,5 +1,6 @@
 #include "runtime/process.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -80,6 +81,19 @@ void* qv_malloc(qv_process* proc, size_t size) {
     return block;
 }
 
+bool qv_flush_standard_output() {
+    static bool reported = false;
+    const int flush_error = std::fflush(stdout) != 0 ? errno : 0;
+    if (flush_error == 0 && std::ferror(stdout) == 0) return true;
+    if (!reported) {
+        reported = true;
+        std::fprintf(stderr, "Cannot write to standard output: %s\n",
+                     flush_error != 0 ? std::strerror(flush_error) : "write error");
+        std::fflush(stderr);
+    }
+    return false;
+}
+
 void qv_fatal_message(qv_process* proc, const char* format, ...) {
     va_list args;
     va_start(args, format);
@@ -92,7 +106,7 @@ void qv_fatal_exit(qv_process* proc) {
     if (proc == nullptr || proc->exit_jump == 0) {
         // No run to return to: end the program as the default main would.
         std::fputs("*** Fatal error: halted ***\n", stdout);
-        std::fflush(stdout);
+        qv_flush_standard_output();
         std::fflush(stderr);
         std::exit(1);
     }
@@ -100,10 +114,7 @@ void qv_fatal_exit(qv_process* proc) {
 }
 
 void qv_benign_exit(qv_process* proc) {
-    if (proc == nullptr || proc->exit_jump == 0) {
-        std::fflush(stdout);
-        std::exit(0);
-    }
+    if (proc == nullptr || proc->exit_jump == 0) std::exit(qv_flush_standard_output() ? 0 : 1);
     throw qv_exit_request{2};
 }
 
@@ -176,13 +187,10 @@ int32_t qv_run_process(qv_process* proc) {
 int qv_default_main(int, char**) {
     qv_process* proc = qv_new_process();
     qv_run_process(proc);
-    if (proc->exit_code == 1) {
-        std::fputs("*** Fatal error: halted ***\n", stdout);
-        std::fflush(stdout);
-        std::fflush(stderr);
-    }
-    std::fflush(stdout);
-    const int status = proc->exit_code;
+    if (proc->exit_code == 1) std::fputs("*** Fatal error: halted ***\n", stdout);
+    // Story text that could not be written is a failure, whatever the story's end.
+    const int status = qv_flush_standard_output() ? proc->exit_code : 1;
+    std::fflush(stderr);
     qv_free_process(proc);
     return status;
 }

@@ -80,6 +80,9 @@ int32_t qv_run_process(qv_process* proc);
 [[noreturn]] void qv_fatal_exit(qv_process* proc);
 [[noreturn]] void qv_benign_exit(qv_process* proc);
 int qv_default_main(int argc, char** argv);
+// Flushes standard output. When a write to it has failed (a closed output, a full
+// device), says so once, as a line on standard error, and returns false.
+bool qv_flush_standard_output();
 void qv_initialise_memory_and_stack(qv_process* proc);
 void qv_initialise_variables(qv_process* proc);
 void* qv_calloc(qv_process* proc, size_t count, size_t size);

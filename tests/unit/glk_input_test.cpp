@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include "glk_fixture.h"
+#include "io/glk_codes.h"
 #include "runtime/memory.h"
 
 namespace {
@@ -121,9 +122,8 @@ TEST(GlkInput, LinesFromStandardInput) {
     qv_write_byte(p, kBuffer + 1, 'B');
     EXPECT_EQ(read_line(p, 10, 2), "ABxy");
     EXPECT_EQ(qv_read_byte(p, kBuffer + 4), 0);
-    EXPECT_EQ(read_line(p), "");
-    EXPECT_EQ(p->send_count, 8);
-    EXPECT_EQ(p->miniglk->line_event_count, 8);
+    EXPECT_EQ(p->send_count, 7);
+    EXPECT_EQ(p->miniglk->line_event_count, 7);
 }
 
 TEST(GlkInput, SelectWithoutEventsAndIntoTheStack) {
@@ -153,6 +153,7 @@ TEST(GlkInput, LineBufferOutsideTheImageStopsTheRun) {
 
     // No length: nothing is stored, not even a terminator; a negative initial length counts as 0.
     qv_glk_process q;
+    qv_scripted_input lines("a\nb\n");
     qv_write_byte(q, kBuffer - 1, 9);
     qv_call_glk_no_result(q, 0xD0, {1, kBuffer, 0, 0});
     EXPECT_EQ(select_event(q), (event_words{3, 1, 0, 0}));
@@ -166,17 +167,15 @@ TEST(GlkInput, KeyWaitsAreAnsweredByLines) {
     qv_glk_process p;
     qv_scripted_input input("yes\n\n\xC3\xA9t\xC3\xA9\n\xE2\x82\xAC\nlook\n");
     EXPECT_EQ(read_key(p), 'y');
-    EXPECT_EQ(read_key(p), QV_KEY_RETURN);
+    EXPECT_EQ(read_key(p), qv_glk::keycode_return);
     EXPECT_EQ(read_key(p), 233);
-    EXPECT_EQ(read_key(p), QV_KEY_UNKNOWN);
+    EXPECT_EQ(read_key(p), qv_glk::keycode_unknown);
     // A cancelled request reads nothing.
     qv_call_glk_no_result(p, 0xD2, {1});
     qv_call_glk_no_result(p, 0xD3, {1});
     EXPECT_EQ(p->send_count, 4);
     EXPECT_EQ(read_line(p), "look");
     EXPECT_EQ(p->miniglk->line_event_count, 5);
-    // At the end of input a key wait gets Return.
-    EXPECT_EQ(read_key(p), QV_KEY_RETURN);
 }
 
 TEST(GlkInput, NoSenderEndsTheRunQuietly) {
@@ -205,30 +204,24 @@ namespace {
 
 }  // namespace
 
-TEST(GlkInputDeathTest, RequestsAfterTheEndOfInputAreLimited) {
-    // A decision of this project: the limit counts only requests after the input has ended.
-    // 1200 lines of input are all read; after them 1,000 requests get empty lines and
-    // the next one ends the program with status 0.
-    std::string lines;
-    for (int i = 0; i < 1200; ++i) lines += "wait\n";
-    EXPECT_EXIT(
-        {
-            qv_glk_process p;
-            qv_scripted_input input(lines);
-            p->exit_jump = 1;
-            request_for_ever(p, 2200);
-        },
-        testing::ExitedWithCode(0), "^\\[Too many line events: terminating to prevent hang\\]\n$");
-    EXPECT_EXIT(
-        {
-            qv_glk_process p;
-            qv_scripted_input input(lines);
-            p->exit_jump = 1;
-            for (int i = 0; i < 2200; ++i) read_line(p);
-            std::fputs(p->miniglk->idle_line_count == 1000 ? "ok" : "wrong count", stderr);
-            std::exit(4);
-        },
-        testing::ExitedWithCode(4), "^ok$");
+TEST(GlkInputDeathTest, EndOfInputEndsTheRunAtTheNextRequest) {
+    // A decision of this project: every line of the input is read, however many, the
+    // last one even without its line end; the request after it, for a line or for a
+    // key, ends the program with the termination message and status 0.
+    for (int count : {1200, 1201}) {
+        std::string lines;
+        for (int i = 0; i < count - 1; ++i) lines += "wait\n";
+        lines += "last";
+        EXPECT_EXIT(
+            {
+                qv_glk_process p;
+                qv_scripted_input input(lines);
+                p->exit_jump = 1;
+                request_for_ever(p, count);
+            },
+            testing::ExitedWithCode(0), "^\\[Too many line events: terminating to prevent hang\\]\n$")
+            << count;
+    }
 }
 
 TEST(GlkInputDeathTest, AHostSenderCountsEveryRequest) {

@@ -74,7 +74,7 @@ qv_event key(int32_t k, int32_t window = 1) { return {2, window, k, 0}; }
 }  // namespace
 
 TEST(Keyboard, ConsoleAnswersKeysFromInputLines) {
-    // A decision of this project: key waits are answered from input lines.
+    // A decision of this project: from a file or a pipe, key waits are answered from input lines.
     qv_screen_process p;
     qv_scripted_input input("abc\n\n x\n");
     auto run = qv_run_glk(p, [&] {

@@ -1,0 +1,215 @@
+// The program itself at the edges of its console: an output that cannot be written,
+// and key waits at a terminal (a pseudo-terminal stands in for the player's).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// Starts the program with the given standard input, output and error (-1: closed).
+pid_t start_program(int input, int output, int errors) {
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    setsid();
+    const int fds[] = {input, output, errors};
+    for (int target = 0; target < 3; ++target) {
+        if (fds[target] < 0) close(target);
+        else if (fds[target] != target) dup2(fds[target], target);
+    }
+    execl(QV_PROGRAM, QV_PROGRAM, static_cast<char*>(nullptr));
+    _exit(127);
+}
+
+std::string read_all(int fd) {
+    std::string text;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, size_t(n));
+    return text;
+}
+
+TEST(ConsoleProgram, AnOutputThatCannotBeWrittenEndsTheRunWithAMessage) {
+    struct output_case {
+        const char* name;
+        const char* device;  // null: standard output closed
+        const char* reason;
+    };
+    for (const output_case& c : {output_case{"closed", nullptr, "Bad file descriptor"},
+                                 output_case{"full device", "/dev/full", "No space left on device"}}) {
+        const int input = open(QV_TRANSCRIPTS "/walkthrough.in", O_RDONLY);
+        ASSERT_GE(input, 0);
+        const int output = c.device != nullptr ? open(c.device, O_WRONLY) : -1;
+        int errors[2];
+        ASSERT_EQ(pipe(errors), 0);
+        const pid_t pid = start_program(input, output, errors[1]);
+        close(errors[1]);
+        close(input);
+        if (output >= 0) close(output);
+        const std::string message = read_all(errors[0]);
+        close(errors[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << c.name << " status " << status;
+        EXPECT_EQ(message, std::string("Cannot write to standard output: ") + c.reason + "\n") << c.name;
+    }
+}
+
+// The commands that lead to the first loudspeaker speech, whose four lines are each
+// followed by a key wait.
+constexpr const char* kToTheSpeech =
+    "x figure\nx figure\nopen car\ntake camera\nphotograph ranger\ntake uniform\nwear uniform\n"
+    "photograph welcome board\nn\ntake branch\nn\nu\ntake mat\nd\nunlock grate with key\nopen grate\nd\n"
+    "take gear\nd\ntake paint\nput flash adjuster on camera\nu\nu\nu\nspray webcam with paint\nd\nn\n"
+    "take grabber\ns\nw\nunlock trash can with grabber\nphotograph binnokite\n";
+constexpr int kSpeechKeyWaits = 4;
+
+bool same_mode(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
+           std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+// The program on a pseudo-terminal: its standard input and output are the terminal.
+struct terminal_run {
+    int master = -1;
+    int terminal = -1;  // the program's side, kept open here to read its mode
+    pid_t pid = -1;
+    termios mode_before{};
+    std::string output;
+
+    terminal_run() {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return;
+        terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
+        if (terminal < 0) return;
+        tcgetattr(terminal, &mode_before);
+        const int null_device = open("/dev/null", O_WRONLY);
+        pid = start_program(terminal, terminal, null_device);
+        close(null_device);
+    }
+    ~terminal_run() {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        if (terminal >= 0) close(terminal);
+        if (master >= 0) close(master);
+    }
+
+    void type(const std::string& text) { ASSERT_EQ(write(master, text.data(), text.size()), ssize_t(text.size())); }
+
+    bool waiting_for_key() {
+        termios mode{};
+        tcgetattr(terminal, &mode);
+        return (mode.c_lflag & ICANON) == 0;
+    }
+
+    // Reads the program's output until done() holds (true) or ten seconds pass.
+    bool read_until(const std::function<bool()>& done) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            drain(20);
+        }
+        return true;
+    }
+    // Reads what output comes within the given milliseconds of quiet.
+    void drain(int milliseconds) {
+        pollfd p{master, POLLIN, 0};
+        char buffer[4096];
+        while (poll(&p, 1, milliseconds) > 0 && (p.revents & POLLIN) != 0) {
+            const ssize_t n = read(master, buffer, sizeof buffer);
+            if (n <= 0) return;
+            output.append(buffer, size_t(n));
+        }
+    }
+    bool ends_with(const std::string& tail) {
+        return output.size() >= tail.size() && output.compare(output.size() - tail.size(), tail.size(), tail) == 0;
+    }
+
+    // Waits for the program to end; its status.
+    int finish() {
+        int status = 0;
+        read_until([&] { return waitpid(pid, &status, WNOHANG) == pid; });
+        drain(20);
+        pid = -1;
+        return status;
+    }
+};
+
+TEST(ConsoleProgram, AKeyWaitAtATerminalTakesOneKeyPressWithoutEcho) {
+    terminal_run run;
+    ASSERT_GT(run.pid, 0);
+    run.type(kToTheSpeech);
+    for (int wait = 0; wait < kSpeechKeyWaits; ++wait) {
+        ASSERT_TRUE(run.read_until([&] { return run.waiting_for_key(); })) << "key wait " << wait << run.output;
+        run.drain(50);
+        if (wait == 0) {
+            // The down arrow, an escape sequence, is one key that scrolls: the wait goes on.
+            const size_t before = run.output.size();
+            run.type("\x1b[B");
+            run.drain(300);
+            EXPECT_EQ(run.output.size(), before);
+            ASSERT_TRUE(run.read_until([&] { return run.waiting_for_key(); }));
+        }
+        const size_t before = run.output.size();
+        run.type("~");
+        ASSERT_TRUE(run.read_until([&] { return run.output.size() > before; })) << "key wait " << wait;
+    }
+    ASSERT_TRUE(run.read_until([&] { return run.ends_with("\n>") && !run.waiting_for_key(); })) << run.output;
+    EXPECT_NE(run.output.find("The loudspeaker turns off."), std::string::npos);
+    // The command typed after the keys is read whole.
+    run.type("score\n");
+    ASSERT_TRUE(run.read_until([&] { return run.output.find("You have so far scored") != std::string::npos; }))
+        << run.output;
+    EXPECT_EQ(run.output.find('~'), std::string::npos) << "a key was echoed";
+    run.type("quit\ny\n");
+    const int status = run.finish();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    termios after{};
+    tcgetattr(run.terminal, &after);
+    EXPECT_TRUE(same_mode(run.mode_before, after));
+}
+
+TEST(ConsoleProgram, EveryWayOutOfAKeyWaitPutsTheTerminalModeBack) {
+    struct way_out {
+        const char* name;
+        std::function<void(terminal_run&)> act;
+        std::function<bool(int status)> expected;
+    };
+    const way_out ways[] = {
+        {"SIGINT", [](terminal_run& r) { kill(r.pid, SIGINT); },
+         [](int s) { return WIFSIGNALED(s) && WTERMSIG(s) == SIGINT; }},
+        {"SIGTERM", [](terminal_run& r) { kill(r.pid, SIGTERM); },
+         [](int s) { return WIFSIGNALED(s) && WTERMSIG(s) == SIGTERM; }},
+        {"end of input", [](terminal_run& r) { r.type(std::string(1, char(r.mode_before.c_cc[VEOF]))); },
+         [](int s) { return WIFEXITED(s) && WEXITSTATUS(s) == 0; }},
+    };
+    for (const way_out& way : ways) {
+        terminal_run run;
+        ASSERT_GT(run.pid, 0);
+        run.type(kToTheSpeech);
+        ASSERT_TRUE(run.read_until([&] { return run.waiting_for_key(); })) << way.name;
+        way.act(run);
+        const int status = run.finish();
+        EXPECT_TRUE(way.expected(status)) << way.name << " status " << status;
+        termios after{};
+        tcgetattr(run.terminal, &after);
+        EXPECT_TRUE(same_mode(run.mode_before, after)) << way.name;
+        if (std::strcmp(way.name, "end of input") == 0) {
+            EXPECT_TRUE(run.ends_with("[Too many line events: terminating to prevent hang]\r\n")) << run.output;
+        }
+    }
+}
+
+}  // namespace
