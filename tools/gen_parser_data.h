@@ -5,7 +5,9 @@
 //              prep, noun); `names ID WORD...` an object's name words;
 //              `addresses AREA ADDRESS STRIDE WORD...` dictionary addresses of
 //              the words, one every STRIDE bytes from ADDRESS;
-//              `shared WORD ID...` the objects that may share a name word
+//              `shared WORD ID...` the objects that may share a name word;
+//              `misplaced KEY ADDRESS` a word whose given address the sort
+//              order cannot honour (reported at every build)
 //   *.grammar  `routine NAME ID`, `action NAME ID`, `verb N WORD...` and the
 //              verb's grammar lines `ACTION [reversed] TOKEN...`
 //
@@ -68,6 +70,14 @@ struct SharedWord {
 std::vector<SharedWord> g_shared_words;
 std::string g_shared_words_report;   // written to shared_name_words.txt
 
+// A word given at an address that the sorted dictionary cannot put it at.
+struct MisplacedWord {
+    std::string key;
+    int32_t address;
+    std::string where;
+};
+std::vector<MisplacedWord> g_misplaced_words;
+
 // Compares two keys as the tokeniser does: nine bytes, zero padded, unsigned.
 bool key_less(const std::string& a, const std::string& b) {
     for (size_t i = 0; i < 9; ++i) {
@@ -90,6 +100,11 @@ void read_words(const fs::path& path) {
             for (size_t i = 2; i < t.size(); ++i)
                 if (!s.objects.insert(need_number(t[i])).second) error("object " + t[i] + " listed twice");
             g_shared_words.push_back(s);
+            return;
+        }
+        if (t[0] == "misplaced") {
+            if (t.size() != 3) { error("expected: misplaced KEY ADDRESS"); return; }
+            g_misplaced_words.push_back({t[1], need_number(t[2]), g_where});
             return;
         }
         if (t[0] == "addresses") {
@@ -474,6 +489,21 @@ void lay_word_tables() {
     g_where.clear();
 }
 
+// A misplaced word must really lie elsewhere (else the line is stale); each is
+// reported.
+void report_misplaced_words() {
+    for (const MisplacedWord& m : g_misplaced_words) {
+        g_where = m.where;
+        auto it = g_word_address.find(m.key);
+        if (it == g_word_address.end()) { error("misplaced word \"" + m.key + "\" is not in the dictionary"); continue; }
+        if (it->second == m.address) { error("misplaced word \"" + m.key + "\" lies at its address after all"); continue; }
+        const int32_t entry = (m.address - kFirstEntry) / 16, at = (it->second - kFirstEntry) / 16;
+        std::cout << "gen_image: conflict: \"" << m.key << "\" is given at " << m.address << " (entry " << entry
+                  << ") but sorts to " << it->second << " (entry " << at << ")\n";
+    }
+    g_where.clear();
+}
+
 void build_parser_data() {
     if (!g_dict_given) return;
     lay_dictionary();
@@ -481,5 +511,6 @@ void build_parser_data() {
     if (g_grammar_given) lay_grammar();
     give_name_words();
     if (!g_name_lists.empty()) check_shared_name_words();
+    report_misplaced_words();
     lay_word_tables();
 }
