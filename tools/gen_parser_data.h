@@ -4,7 +4,10 @@
 //   *.words    `KEY FLAG...` dictionary entries (flags: verb N, meta, plural,
 //              prep, noun); `names ID WORD...` an object's name words;
 //              `addresses AREA ADDRESS STRIDE WORD...` dictionary addresses of
-//              the words, one every STRIDE bytes from ADDRESS
+//              the words, one every STRIDE bytes from ADDRESS;
+//              `shared WORD ID...` the objects that may share a name word;
+//              `misplaced KEY ADDRESS` a word whose given address the sort
+//              order cannot honour (reported at every build)
 //   *.grammar  `routine NAME ID`, `action NAME ID`, `verb N WORD...` and the
 //              verb's grammar lines `ACTION [reversed] TOKEN...`
 //
@@ -58,6 +61,23 @@ struct WordTable {
 };
 std::vector<WordTable> g_word_tables;
 
+// A name word that several objects are allowed to share, and which objects.
+struct SharedWord {
+    std::string word;
+    std::set<int> objects;
+    std::string where;
+};
+std::vector<SharedWord> g_shared_words;
+std::string g_shared_words_report;   // written to shared_name_words.txt
+
+// A word given at an address that the sorted dictionary cannot put it at.
+struct MisplacedWord {
+    std::string key;
+    int32_t address;
+    std::string where;
+};
+std::vector<MisplacedWord> g_misplaced_words;
+
 // Compares two keys as the tokeniser does: nine bytes, zero padded, unsigned.
 bool key_less(const std::string& a, const std::string& b) {
     for (size_t i = 0; i < 9; ++i) {
@@ -72,6 +92,19 @@ void read_words(const fs::path& path) {
         if (t[0] == "names") {
             if (t.size() < 3) { error("expected: names ID WORD..."); return; }
             g_name_lists.push_back({need_number(t[1]), std::vector<std::string>(t.begin() + 2, t.end()), g_where});
+            return;
+        }
+        if (t[0] == "shared") {
+            if (t.size() < 4) { error("expected: shared WORD ID ID..."); return; }
+            SharedWord s{t[1], {}, g_where};
+            for (size_t i = 2; i < t.size(); ++i)
+                if (!s.objects.insert(need_number(t[i])).second) error("object " + t[i] + " listed twice");
+            g_shared_words.push_back(s);
+            return;
+        }
+        if (t[0] == "misplaced") {
+            if (t.size() != 3) { error("expected: misplaced KEY ADDRESS"); return; }
+            g_misplaced_words.push_back({t[1], need_number(t[2]), g_where});
             return;
         }
         if (t[0] == "addresses") {
@@ -398,6 +431,54 @@ void give_name_words() {
         error("name words given for " + std::to_string(seen.size()) + " objects, not " + std::to_string(kNameArrays));
 }
 
+// Every name word that several objects share must be declared `shared` with
+// exactly those objects, so that a word that makes one object answer for another
+// is a choice made in the open. The words flagged plural (the kinds' plurals)
+// name all the objects of a kind and need no declaration. The sharing found is
+// kept for shared_name_words.txt.
+void check_shared_name_words() {
+    std::map<std::string, std::set<int>> objects_of;
+    for (const NameList& list : g_name_lists)
+        for (const std::string& w : list.words) objects_of[w].insert(list.object);
+    std::map<std::string, const SharedWord*> declared;
+    for (const SharedWord& s : g_shared_words) {
+        g_where = s.where;
+        if (!declared.emplace(s.word, &s).second) error("shared word \"" + s.word + "\" declared twice");
+    }
+    std::ostringstream report;
+    report << "# The name words that several objects share (data/world/names.words).\n";
+    int count = 0;
+    for (const auto& [word, objects] : objects_of) {
+        if (objects.size() < 2) continue;
+        auto it = g_word_address.find(word);
+        const bool plural = it != g_word_address.end() &&
+                            (g_dict_words[size_t(it->second - kFirstEntry) / 16].flags & kDictPlural);
+        ++count;
+        report << word << (plural ? " (plural)" : "") << ":";
+        for (int o : objects) report << ' ' << o << ' ' << (g_objects[o].name_known ? g_objects[o].printed_name : "?") << ';';
+        report << '\n';
+        if (plural) continue;
+        auto d = declared.find(word);
+        g_where.clear();
+        if (d == declared.end()) {
+            std::string ids;
+            for (int o : objects) ids += " " + std::to_string(o);
+            error("name word \"" + word + "\" is shared by" + ids + " but not declared shared");
+        } else if (d->second->objects != objects) {
+            g_where = d->second->where;
+            error("shared word \"" + word + "\" is declared for other objects than those it names");
+        }
+    }
+    for (const SharedWord& s : g_shared_words) {
+        auto it = objects_of.find(s.word);
+        g_where = s.where;
+        if (it == objects_of.end() || it->second.size() < 2) error("shared word \"" + s.word + "\" is shared by no two objects");
+    }
+    g_where.clear();
+    g_shared_words_report = report.str();
+    std::cout << "gen_image: " << count << " name words shared by several objects, listed in shared_name_words.txt\n";
+}
+
 void lay_word_tables() {
     for (const WordTable& t : g_word_tables) {
         g_where = t.where;
@@ -408,11 +489,28 @@ void lay_word_tables() {
     g_where.clear();
 }
 
+// A misplaced word must really lie elsewhere (else the line is stale); each is
+// reported.
+void report_misplaced_words() {
+    for (const MisplacedWord& m : g_misplaced_words) {
+        g_where = m.where;
+        auto it = g_word_address.find(m.key);
+        if (it == g_word_address.end()) { error("misplaced word \"" + m.key + "\" is not in the dictionary"); continue; }
+        if (it->second == m.address) { error("misplaced word \"" + m.key + "\" lies at its address after all"); continue; }
+        const int32_t entry = (m.address - kFirstEntry) / 16, at = (it->second - kFirstEntry) / 16;
+        std::cout << "gen_image: conflict: \"" << m.key << "\" is given at " << m.address << " (entry " << entry
+                  << ") but sorts to " << it->second << " (entry " << at << ")\n";
+    }
+    g_where.clear();
+}
+
 void build_parser_data() {
     if (!g_dict_given) return;
     lay_dictionary();
     if (g_errors) return;
     if (g_grammar_given) lay_grammar();
     give_name_words();
+    if (!g_name_lists.empty()) check_shared_name_words();
+    report_misplaced_words();
     lay_word_tables();
 }
