@@ -58,12 +58,12 @@ void write_sentence(qv_process* proc, int32_t domain, int32_t filled) {
     set_called(proc, 1, filled);
     const int32_t location = var(proc, qv_var::location);
     if (domain == location)
-        say_response(proc, qv_response::call_U1053_A);
+        say_response(proc, qv_response::you_can_also_see_rule_A);
     else if (of_kind(proc, domain, qv_class::supporter) || of_kind(proc, domain, qv_class::animal))
-        say_response(proc, qv_response::call_U1053_B);
+        say_response(proc, qv_response::you_can_also_see_rule_B);
     else
-        say_response(proc, qv_response::call_U1053_C);
-    say_response(proc, var(proc, qv_var::locale_paragraph_count) >= 1 ? qv_response::call_U1053_D : qv_response::call_U1053_E);
+        say_response(proc, qv_response::you_can_also_see_rule_C);
+    say_response(proc, var(proc, qv_var::locale_paragraph_count) >= 1 ? qv_response::you_can_also_see_rule_D : qv_response::you_can_also_see_rule_E);
 
     int32_t holder = 0;
     bool one_holder = true;
@@ -91,7 +91,7 @@ void write_sentence(qv_process* proc, int32_t domain, int32_t filled) {
         }
         qv_fn_WriteListOfMarkedObjects(proc, kMarkedListStyle);
     }
-    if (domain == location) say_response(proc, qv_response::call_U1053_F);
+    if (domain == location) say_response(proc, qv_response::you_can_also_see_rule_F);
     say_text(proc, ".");
     paragraph_break(proc);
     set_var(proc, qv_var::list_filter, 0);

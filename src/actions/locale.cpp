@@ -263,7 +263,7 @@ int32_t qv_ifn_call_U1077(qv_process* proc) {
     paragraph_break(proc);
     if (bears_describable_things(proc, o)) {
         mark_things_on(proc, o);
-        list_things_on(proc, o, qv_response::call_U1077_A);
+        list_things_on(proc, o, qv_response::use_initial_appearance_in_room_descriptions_rule_A);
     }
     mention(proc, o);
     return 0;
@@ -275,7 +275,7 @@ int32_t qv_ifn_call_U1084(qv_process* proc) {
     const int32_t o = item(proc);
     if (o == 0 || !has(proc, o, qv_prop::scenery) || contains_player(proc, o) || !bears_describable_things(proc, o))
         return 0;
-    describe_what_is_on(proc, o, qv_response::call_U1084_A);
+    describe_what_is_on(proc, o, qv_response::describe_whats_on_scenery_supporters_in_room_descriptions_rule_A);
     return 0;
 }
 
@@ -286,7 +286,7 @@ int32_t qv_ifn_call_U1089(qv_process* proc) {
     if (o == 0 || !has_mentioned(proc, o) || has(proc, o, qv_prop::undescribed) || has(proc, o, qv_prop::scenery) ||
         contains_player(proc, o) || !bears_describable_things(proc, o))
         return 0;
-    describe_what_is_on(proc, o, qv_response::call_U1089_A);
+    describe_what_is_on(proc, o, qv_response::describe_whats_on_mentioned_supporters_in_room_descriptions_rule_A);
     return 0;
 }
 
