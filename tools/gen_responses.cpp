@@ -268,6 +268,10 @@ void write_source(const std::string& path, const std::string& list_path, const s
          "const qv_response_owner* qv_response_owner_of(int32_t r) {\n"
          "    for (const qv_response_owner& owner : kOwners)\n"
          "        if (r >= owner.first && r <= owner.last) return &owner;\n"
+         "    return nullptr;\n}\n\n"
+         "const qv_response_owner* qv_response_owner_by_rule(int32_t rule) {\n"
+         "    for (const qv_response_owner& owner : kOwners)\n"
+         "        if (owner.rule == rule) return &owner;\n"
          "    return nullptr;\n}\n";
     // The sources and bodies, for the checks of the texts written by hand.
     c << "\nnamespace {\n\nconstexpr qv_response_declaration kDeclarations[] = {\n";
@@ -324,7 +328,15 @@ void write_header(const std::string& path, const std::string& list_path, const s
     for (size_t i = 0; i < responses.size(); ++i) h << (i % 10 == 9 ? "\n    " : " ") << responses[i].address << ",";
     h << "\n};\n\n// The value of response n, or 0 for a number that is no response.\n"
          "constexpr int32_t qv_response_address(int32_t n) {\n"
-         "    return n >= 1 && n <= QV_RESPONSE_COUNT ? QV_RESPONSE_VALUES[n] : 0;\n}\n";
+         "    return n >= 1 && n <= QV_RESPONSE_COUNT ? QV_RESPONSE_VALUES[n] : 0;\n}\n"
+         "\n// The number of the response whose value is r, or 0 for no response.\n"
+         "constexpr int32_t qv_response_number(int32_t r) {\n"
+         "    for (int32_t n = 1; n <= QV_RESPONSE_COUNT; ++n)\n"
+         "        if (QV_RESPONSE_VALUES[n] == r) return n;\n"
+         "    return 0;\n}\n"
+         "\n// The response declared after r: the next letter of r's rule where it has one.\n"
+         "constexpr qv_response::value qv_response_after(qv_response::value r) {\n"
+         "    return qv_response::value(qv_response_address(qv_response_number(r) + 1));\n}\n";
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ int32_t qv_ifn_call_U1252(qv_process* proc) {
     if (level >= 1) trace(proc, rule, qv_trace::applies);
     if (actor_is_player(proc)) {
         set_called(proc, 0, chaise);
-        say(proc, 197);
+        say_response(proc, qv_response::stand_up_before_going_rule_A);
     }
     silent_try(proc, qv_action::exiting, 0);
     return 0;
@@ -111,7 +111,7 @@ int32_t qv_ifn_call_U1255(qv_process* proc) {
     if (nonvehicle == going_var(proc, qv_action_data::room_gone_from) || nonvehicle == going_var(proc, qv_action_data::vehicle_gone_by)) return 0;
     if (!actor_is_player(proc)) return 1;
     set_called(proc, 0, nonvehicle);
-    say_line(proc, is(proc, nonvehicle, qv_class::supporter) ? 198 : 199);
+    say_response_line(proc, is(proc, nonvehicle, qv_class::supporter) ? qv_response::cant_travel_in_whats_not_a_vehicle_rule_A : qv_response::cant_travel_in_whats_not_a_vehicle_rule_B);
     return 1;
 }
 
@@ -120,7 +120,7 @@ int32_t qv_ifn_call_U1260(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1260)) return 0;
     if (!has(proc, going_var(proc, qv_action_data::door_gone_through), qv_prop::undescribed)) return 0;
     if (!actor_is_player(proc)) return 1;
-    say_line(proc, 200);
+    say_response_line(proc, qv_response::cant_go_through_undescribed_doors_rule_A);
     return 1;
 }
 
@@ -129,7 +129,7 @@ int32_t qv_ifn_call_U1263(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1263)) return 0;
     const int32_t door = going_var(proc, qv_action_data::door_gone_through);
     if (door == 0 || has(proc, door, qv_prop::open)) return 0;
-    if (actor_is_player(proc)) say(proc, 201);
+    if (actor_is_player(proc)) say_response(proc, qv_response::cant_go_through_closed_doors_rule_A);
     silent_try(proc, qv_action::opening, door);
     const int32_t after = going_var(proc, qv_action_data::door_gone_through);
     return (after == 0 || !has(proc, after, qv_prop::open)) ? 1 : 0;
@@ -149,7 +149,7 @@ int32_t qv_ifn_call_U1267(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1267)) return 0;
     if (going_var(proc, qv_action_data::room_gone_to) != 0) return 0;
     if (!actor_is_player(proc)) return 1;
-    say_line(proc, going_var(proc, qv_action_data::door_gone_through) != 0 ? 203 : 202);
+    say_response_line(proc, going_var(proc, qv_action_data::door_gone_through) != 0 ? qv_response::cant_go_that_way_rule_B : qv_response::cant_go_that_way_rule_A);
     return 1;
 }
 

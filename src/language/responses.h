@@ -15,6 +15,9 @@ struct qv_response_owner {
 // The owner of response r, or nullptr outside 1 to 393 (generated from the list of
 // responses).
 const qv_response_owner* qv_response_owner_of(int32_t r);
+// The responses of the rule with function id `rule`, or nullptr for a rule that owns
+// none.
+const qv_response_owner* qv_response_owner_by_rule(int32_t rule);
 
 // A response as declared: its source text, and whether its text routine is written
 // by hand rather than reading the source.
