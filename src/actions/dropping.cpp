@@ -145,12 +145,12 @@ int32_t qv_ifn_call_U1179(qv_process* proc) {
 // forward to it.
 
 int32_t qv_ifn_call_U1175(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(174))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::cant_drop_if_this_exceeds_carrying_capacity_rule_A))) return 1;
     return no_more_room(proc, " no more room on ", called(proc, 0));
 }
 
 int32_t qv_ifn_call_U1177(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(175))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::cant_drop_if_this_exceeds_carrying_capacity_rule_B))) return 1;
     return no_more_room(proc, " no more room in ", called(proc, 0));
 }
 

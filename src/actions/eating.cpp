@@ -74,7 +74,7 @@ int32_t qv_ifn_call_U1246(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1243(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(194))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::cant_eat_other_peoples_food_rule_A))) return 1;
     say_The(proc, called(proc, 0));
     lit(proc, " ");
     say_modal(proc, qv_id_ConjugateVerb19, qv_id_ConjugateVerb20, -2);

@@ -217,7 +217,7 @@ int32_t qv_ifn_call_U1366(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1334(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(229))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::cant_enter_closed_containers_rule_A))) return 1;
     say_we(proc);
     lit(proc, " ");
     say_modal(proc, qv_id_ConjugateVerb2, qv_id_ConjugateVerb25);
@@ -227,17 +227,17 @@ int32_t qv_ifn_call_U1334(qv_process* proc) {
     return 1;
 }
 int32_t qv_ifn_call_U1347(qv_process* proc) {
-    return parenthesis(proc, qv_response_source(233), "(getting off ");
+    return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_through_other_barriers_rule_A), "(getting off ");
 }
 int32_t qv_ifn_call_U1349(qv_process* proc) {
-    return parenthesis(proc, qv_response_source(234), "(getting out of ");
+    return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_through_other_barriers_rule_B), "(getting out of ");
 }
 int32_t qv_ifn_call_U1351(qv_process* proc) {
-    return parenthesis(proc, qv_response_source(235), "(getting onto ");
+    return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_through_other_barriers_rule_C), "(getting onto ");
 }
 int32_t qv_ifn_call_U1353(qv_process* proc) {
-    return parenthesis(proc, qv_response_source(236), "(getting into ");
+    return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_through_other_barriers_rule_D), "(getting into ");
 }
 int32_t qv_ifn_call_U1355(qv_process* proc) {
-    return parenthesis(proc, qv_response_source(237), "(entering ");
+    return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_through_other_barriers_rule_E), "(entering ");
 }

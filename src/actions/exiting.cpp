@@ -108,7 +108,7 @@ int32_t qv_ifn_call_U1384(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1374(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(243))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::cant_exit_closed_containers_rule_A))) return 1;
     lit(proc, "You can't get out of the closed ");
     say_bare(proc, called(proc, 0));
     lit(proc, ".");
@@ -116,13 +116,13 @@ int32_t qv_ifn_call_U1374(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1379(qv_process* proc) {
-    return gets(proc, qv_response_source(244), true, " off ");
+    return gets(proc, qv_response_source(qv_response::standard_report_exiting_rule_A), true, " off ");
 }
 int32_t qv_ifn_call_U1381(qv_process* proc) {
-    return gets(proc, qv_response_source(245), true, " out of ");
+    return gets(proc, qv_response_source(qv_response::standard_report_exiting_rule_B), true, " out of ");
 }
 int32_t qv_ifn_call_U1383(qv_process* proc) {
-    return gets(proc, qv_response_source(246), false, " out of ");
+    return gets(proc, qv_response_source(qv_response::standard_report_exiting_rule_C), false, " out of ");
 }
 
 // ---- Getting off ----

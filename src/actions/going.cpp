@@ -154,27 +154,27 @@ int32_t qv_ifn_call_U1267(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1254(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(197))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::stand_up_before_going_rule_A))) return 1;
     return first_doing(proc, "(first getting off ", called(proc, 0));
 }
 
 int32_t qv_ifn_call_U1257(qv_process* proc) {
-    return would_have_to_get(proc, qv_response_source(198), " to get off ");
+    return would_have_to_get(proc, qv_response_source(qv_response::cant_travel_in_whats_not_a_vehicle_rule_A), " to get off ");
 }
 
 int32_t qv_ifn_call_U1259(qv_process* proc) {
-    return would_have_to_get(proc, qv_response_source(199), " to get out of ");
+    return would_have_to_get(proc, qv_response_source(qv_response::cant_travel_in_whats_not_a_vehicle_rule_B), " to get out of ");
 }
 
 // Shared with response 202.
 
 int32_t qv_ifn_call_U1265(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(201))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::cant_go_through_closed_doors_rule_A))) return 1;
     return first_doing(proc, "(first opening ", going_var(proc, qv_action_data::door_gone_through));
 }
 
 int32_t qv_ifn_call_U1271(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(203))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::cant_go_that_way_rule_B))) return 1;
     say_we(proc);
     lit(proc, " ");
     say_modal(proc, qv_id_ConjugateVerb2, 0);

@@ -170,46 +170,46 @@ int32_t qv_ifn_kernel1_U3(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1281(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(206))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_C))) return 1;
     actor_verb(proc, qv_id_ConjugateVerb22, " ");
     say_bare(proc, noun(proc));
     return 1;
 }
 
 int32_t qv_ifn_call_U1287(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(209))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_F))) return 1;
     return actor_verb(proc, qv_id_ConjugateVerb24, " from ", called(proc, 0));
 }
 
 int32_t qv_ifn_call_U1291(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(211))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_H))) return 1;
     return actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, qv_action_data::room_gone_to), " from above");
 }
 
 int32_t qv_ifn_call_U1293(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(212))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_I))) return 1;
     return actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, qv_action_data::room_gone_to), " from below");
 }
 
 int32_t qv_ifn_call_U1295(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(213))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_J))) return 1;
     actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, qv_action_data::room_gone_to), " from ");
     say_the(proc, called(proc, 0));
     return 1;
 }
 
 int32_t qv_ifn_call_U1301(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(216))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_M))) return 1;
     return named_piece(proc, "on ", going_var(proc, qv_action_data::vehicle_gone_by), nullptr);
 }
 
 int32_t qv_ifn_call_U1303(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(217))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_N))) return 1;
     return named_piece(proc, "in ", going_var(proc, qv_action_data::vehicle_gone_by), nullptr);
 }
 
 int32_t qv_ifn_call_U1305(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(218))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_O))) return 1;
     named_piece(proc, ", pushing ", going_var(proc, qv_action_data::thing_gone_with), " in front, and ");
     say_phrase(proc, qv_id_call_U174);
     lit(proc, " along too");
@@ -217,17 +217,17 @@ int32_t qv_ifn_call_U1305(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1307(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(219))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_P))) return 1;
     return named_piece(proc, ", pushing ", going_var(proc, qv_action_data::thing_gone_with), " in front");
 }
 
 int32_t qv_ifn_call_U1309(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(220))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_Q))) return 1;
     return named_piece(proc, ", pushing ", going_var(proc, qv_action_data::thing_gone_with), " away");
 }
 
 int32_t qv_ifn_call_U1311(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(221))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_R))) return 1;
     return named_piece(proc, ", pushing ", going_var(proc, qv_action_data::thing_gone_with), " in");
 }
 

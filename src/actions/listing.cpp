@@ -199,7 +199,7 @@ int32_t qv_ifn_call_U1058(qv_process* proc, int32_t reason, int32_t a, int32_t b
 }
 
 int32_t qv_ifn_call_U1062(qv_process* proc) {
-    return response_text(proc, qv_response_source(142), [](qv_process* p) {
+    return response_text(proc, qv_response_source(qv_response::you_can_also_see_rule_B), [](qv_process* p) {
         say_text(p, "On ");
         qv_fn_DefArt(p, called(p, 0));
         say_text(p, " ");
@@ -209,7 +209,7 @@ int32_t qv_ifn_call_U1062(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1064(qv_process* proc) {
-    return response_text(proc, qv_response_source(143), [](qv_process* p) {
+    return response_text(proc, qv_response_source(qv_response::you_can_also_see_rule_C), [](qv_process* p) {
         say_text(p, "In ");
         qv_fn_DefArt(p, called(p, 0));
         say_text(p, " ");

@@ -306,7 +306,7 @@ int32_t qv_ifn_call_U1083(qv_process* proc, int32_t s, int32_t, int32_t, int32_t
 // Responses 147 to 149: "On [the item] ".
 
 int32_t qv_ifn_call_U1081(qv_process* proc) {
-    return response_text(proc, qv_response_source(147), [](qv_process* p) {
+    return response_text(proc, qv_response_source(qv_response::use_initial_appearance_in_room_descriptions_rule_A), [](qv_process* p) {
         say_text(p, "On ");
         qv_fn_DefArt(p, called(p, 0));
         say_text(p, " ");

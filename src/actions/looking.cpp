@@ -228,7 +228,7 @@ int32_t qv_ifn_AbbreviatedRoomDescription(qv_process* proc) {
 // Responses: the wrappers issue them, the text routines print their default texts.
 
 int32_t qv_ifn_call_U1400(qv_process* proc) {
-    return response_text(proc, qv_response_source(250), [](qv_process* p) {
+    return response_text(proc, qv_response_source(qv_response::room_description_heading_rule_B), [](qv_process* p) {
         say_text(p, " (on ");
         qv_fn_DefArt(p, called(p, 0));
         say_text(p, ")");
@@ -236,7 +236,7 @@ int32_t qv_ifn_call_U1400(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1402(qv_process* proc) {
-    return response_text(proc, qv_response_source(251), [](qv_process* p) {
+    return response_text(proc, qv_response_source(qv_response::room_description_heading_rule_C), [](qv_process* p) {
         say_text(p, " (in ");
         qv_fn_DefArt(p, called(p, 0));
         say_text(p, ")");

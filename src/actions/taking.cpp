@@ -73,7 +73,7 @@ int32_t qv_ifn_call_U1100(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1099(qv_process* proc) {
-    we_are(proc, qv_response_source(151), " carrying:");
+    we_are(proc, qv_response_source(qv_response::print_standard_inventory_rule_A), " carrying:");
     if (var(proc, qv_var::response_source_mode) != 0) return 1;
     const int32_t flags = var(proc, qv_var::paragraph_flags);
     if ((flags & qv_para::content_expected) != 0) {
@@ -241,12 +241,12 @@ int32_t qv_ifn_call_U1144(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1111(qv_process* proc) {
-    return those_seem(proc, qv_response_source(155), " to be a part of ",
+    return those_seem(proc, qv_response_source(qv_response::cant_take_component_parts_rule_A), " to be a part of ",
                       called(proc, 0));
 }
 
 int32_t qv_ifn_call_U1114(qv_process* proc) {
-    return those_seem(proc, qv_response_source(156), " to belong to ",
+    return those_seem(proc, qv_response_source(qv_response::cant_take_peoples_possessions_rule_A), " to belong to ",
                       called(proc, 1));
 }
 
@@ -306,6 +306,6 @@ int32_t qv_ifn_call_U1155(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1154(qv_process* proc) {
-    return those_seem(proc, qv_response_source(156), " to belong to ",
+    return those_seem(proc, qv_response_source(qv_response::cant_take_peoples_possessions_rule_A), " to belong to ",
                       called(proc, 0));
 }
