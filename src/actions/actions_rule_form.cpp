@@ -52,16 +52,6 @@ bool applies(qv_process* proc, int32_t rule, noun_test test) {
 
 void mark_paragraph(qv_process* proc) { qv_say_step(proc); }
 
-void say_response(qv_process* proc, qv_response::value r) {
-    mark_paragraph(proc);
-    qv_fn_TEXT_TY_Say(proc, r);
-}
-
-void say_response_line(qv_process* proc, qv_response::value r) {
-    say_response(proc, r);
-    qv_print_C_string(proc, "\n");
-}
-
 int32_t refuse(qv_process* proc, qv_response::value r, bool reset_subject) {
     if (!actor_is_player(proc)) return 1;
     if (reset_subject) set_var(proc, qv_var::regarding_object, 0);

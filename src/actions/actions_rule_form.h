@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "actions/standard_rules_support.h"
 #include "qv_names.h"
 #include "qv_responses.h"
 #include "qv_routines.h"
@@ -47,10 +48,10 @@ void trace_does_not_apply(qv_process* proc, int32_t rule);
 
 // Paragraph marking: paragraph_printed := 1, the content-expected bit cleared.
 void mark_paragraph(qv_process* proc);
-// Paragraph marking and the value of response r said, no new line.
-void say_response(qv_process* proc, qv_response::value r);
-// *Says response r*: paragraph marking, the response value said, a new line.
-void say_response_line(qv_process* proc, qv_response::value r);
+// Paragraph marking and the value of response r said, no new line; and
+// *says response r*: the same and a new line.
+using qv_act::say_response;
+using qv_act::say_response_line;
 
 // The end of a check rule body: silently 1 for another actor; for the player the
 // subject reset (when asked), response r said, 1.
