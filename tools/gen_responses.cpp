@@ -4,15 +4,20 @@
 // `response_texts` and `response_divisions`, and the header of the response values'
 // addresses, after checking every name and every stated count.
 //
-//   gen_responses <responses.list> <routines.list> <out.cpp> <out.img> <out.h>
+//   gen_responses <responses.list> <routines.list> <data dir> <out.cpp> <out.img> <out.h>
 //
-// The header names the value of the response of RULE with LETTER as
-// `qv_response::RULE_LETTER` (QUIT_THE_GAME_R_A), and gives every value by number
-// (qv_response_address).
+// The header names the value of the response of a rule with LETTER by the name code
+// writes for the rule's routine and the letter: `qv_response::QUIT_THE_GAME_R_A`,
+// and for a rule whose routine is numbered, by its descriptive name
+// (tools/routine_aliases.h): `qv_response::you_can_also_see_rule_A`. A numbered
+// owner without a descriptive name is an error, so no response is named by number.
+// The header also gives every value by number (qv_response_address), for the code
+// that walks all responses in order.
 // Every wrapper must be registered `written` without parameters; every text routine
 // must be registered with function id wrapper + 1, `written` for the reading and
 // by-hand bodies, and `as:` the text routine of an earlier response with the same
 // source for a shared one; every owning rule must be registered.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "routine_aliases.h"
 #include "routine_list.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +46,7 @@ struct Response {
     int line = 0;
     int address = 0;
     std::string rule, letter, wrapper, text, form, body, source;
+    std::string name;  // the name of its value in qv_response::
 };
 
 struct Division {
@@ -68,6 +75,35 @@ std::map<std::string, Routine> read_routines(const std::string& path) {
     std::map<std::string, Routine> routines;
     if (!read_routine_list(path, routines)) fail("cannot read " + path);
     return routines;
+}
+
+// Names every response by its rule's name in code and its letter: the registry name
+// of a named rule, the descriptive name of a numbered one.
+void name_responses(const std::string& list_path, const std::string& data, std::vector<Response>& responses,
+                    const std::map<std::string, Routine>& routines) {
+    std::vector<routine_aliases::Registered> registry;
+    for (const auto& [name, r] : routines) registry.push_back({r.id, name});
+    std::sort(registry.begin(), registry.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    const auto aliases = routine_aliases::derive(registry, routine_aliases::sources_in(data));
+    for (const auto& e : aliases.errors) {
+        std::cerr << e << "\n";
+        ++g_errors;
+    }
+    std::map<std::string, std::string> descriptive;
+    for (const auto& a : aliases.list) descriptive[a.routine] = a.name;
+    for (Response& r : responses) {
+        std::string rule = r.rule;
+        if (routine_aliases::is_numbered(rule)) {
+            const auto named = descriptive.find(rule);
+            if (named == descriptive.end()) {
+                error(list_path + ":" + std::to_string(r.line),
+                      "the owning rule " + rule + " has no descriptive name to name its responses by");
+                continue;
+            }
+            rule = named->second;
+        }
+        r.name = rule + "_" + r.letter;
+    }
 }
 
 void read_list(const std::string& path, std::vector<Response>& responses, std::vector<Division>& divisions,
@@ -232,6 +268,10 @@ void write_source(const std::string& path, const std::string& list_path, const s
          "const qv_response_owner* qv_response_owner_of(int32_t r) {\n"
          "    for (const qv_response_owner& owner : kOwners)\n"
          "        if (r >= owner.first && r <= owner.last) return &owner;\n"
+         "    return nullptr;\n}\n\n"
+         "const qv_response_owner* qv_response_owner_by_rule(int32_t rule) {\n"
+         "    for (const qv_response_owner& owner : kOwners)\n"
+         "        if (owner.rule == rule) return &owner;\n"
          "    return nullptr;\n}\n";
     // The sources and bodies, for the checks of the texts written by hand.
     c << "\nnamespace {\n\nconstexpr qv_response_declaration kDeclarations[] = {\n";
@@ -276,24 +316,35 @@ void write_header(const std::string& path, const std::string& list_path, const s
       << " by tools/gen_responses.cpp; do not edit.\n"
          "// The address of every response's value (the constant text [97, wrapper]; its\n"
          "// initial text follows 8 bytes on): by its rule and letter, and by its number.\n"
-         "#pragma once\n\n#include <cstdint>\n\nnamespace qv_response {\n";
+         "#pragma once\n\n#include <algorithm>\n#include <cstdint>\n\nnamespace qv_response {\n"
+         "// A response's value: a helper that says a response takes this type, so that it is\n"
+         "// given a response by name and never a bare number.\n"
+         "enum value : int32_t {\n";
     for (const Response& r : responses)
-        h << "constexpr int32_t " << r.rule << "_" << r.letter << " = " << r.address << ";  // response " << r.number
-          << "\n";
-    h << "}  // namespace qv_response\n\nconstexpr int32_t QV_RESPONSE_COUNT = " << responses.size() << ";\n\n"
+        h << "    " << r.name << " = " << r.address << ",  // response " << r.number << "\n";
+    h << "};\n}  // namespace qv_response\n\nconstexpr int32_t QV_RESPONSE_COUNT = " << responses.size() << ";\n\n"
       << "// The values of responses 1 to QV_RESPONSE_COUNT by number; entry 0 is no response.\n"
          "inline constexpr int32_t QV_RESPONSE_VALUES[QV_RESPONSE_COUNT + 1] = {\n    0,";
     for (size_t i = 0; i < responses.size(); ++i) h << (i % 10 == 9 ? "\n    " : " ") << responses[i].address << ",";
     h << "\n};\n\n// The value of response n, or 0 for a number that is no response.\n"
          "constexpr int32_t qv_response_address(int32_t n) {\n"
-         "    return n >= 1 && n <= QV_RESPONSE_COUNT ? QV_RESPONSE_VALUES[n] : 0;\n}\n";
+         "    return n >= 1 && n <= QV_RESPONSE_COUNT ? QV_RESPONSE_VALUES[n] : 0;\n}\n"
+         "\n// The number of the response whose value is r, or 0 for no response (the values\n"
+         "// ascend with the numbers).\n"
+         "constexpr int32_t qv_response_number(int32_t r) {\n"
+         "    const int32_t* end = QV_RESPONSE_VALUES + QV_RESPONSE_COUNT + 1;\n"
+         "    const int32_t* at = std::lower_bound(QV_RESPONSE_VALUES + 1, end, r);\n"
+         "    return at != end && *at == r ? int32_t(at - QV_RESPONSE_VALUES) : 0;\n}\n"
+         "\n// The response declared after r: the next letter of r's rule where it has one.\n"
+         "constexpr qv_response::value qv_response_after(qv_response::value r) {\n"
+         "    return qv_response::value(qv_response_address(qv_response_number(r) + 1));\n}\n";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 6) {
-        std::cerr << "usage: gen_responses <responses.list> <routines.list> <out.cpp> <out.img> <out.h>\n";
+    if (argc != 7) {
+        std::cerr << "usage: gen_responses <responses.list> <routines.list> <data dir> <out.cpp> <out.img> <out.h>\n";
         return 2;
     }
     const std::string list_path = argv[1];
@@ -303,12 +354,13 @@ int main(int argc, char** argv) {
     std::vector<Count> counts;
     read_list(list_path, responses, divisions, counts);
     if (g_errors == 0) check(list_path, responses, divisions, counts, routines);
+    if (g_errors == 0) name_responses(list_path, argv[3], responses, routines);
     if (g_errors != 0) {
         std::cerr << "gen_responses: " << g_errors << " error(s)\n";
         return 1;
     }
-    write_source(argv[3], list_path, responses);
-    write_image(argv[4], list_path, responses, divisions, routines);
-    write_header(argv[5], list_path, responses);
+    write_source(argv[4], list_path, responses);
+    write_image(argv[5], list_path, responses, divisions, routines);
+    write_header(argv[6], list_path, responses);
     return 0;
 }

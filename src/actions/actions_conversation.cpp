@@ -10,15 +10,15 @@ bool telling_oneself(qv_process* proc) { return noun(proc) == actor(proc); }
 
 }  // namespace
 
-int32_t qv_ifn_call_U1639(qv_process* proc) { return run_blocked_report(proc, qv_id_call_U1639, 328); }
+int32_t qv_ifn_call_U1639(qv_process* proc) { return run_blocked_report(proc, qv_id_call_U1639, qv_response::block_answering_rule_A); }
 
 int32_t qv_ifn_call_U1642(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1642, noun_test::thing, telling_oneself, 329, false});
+    return run_check(proc, {qv_id_call_U1642, noun_test::thing, telling_oneself, qv_response::telling_yourself_rule_A, false});
 }
 
-int32_t qv_ifn_call_U1645(qv_process* proc) { return run_blocked_report(proc, qv_id_call_U1645, 330); }
+int32_t qv_ifn_call_U1645(qv_process* proc) { return run_blocked_report(proc, qv_id_call_U1645, qv_response::block_telling_rule_A); }
 
-int32_t qv_ifn_call_U1648(qv_process* proc) { return run_blocked_report(proc, qv_id_call_U1648, 331); }
+int32_t qv_ifn_call_U1648(qv_process* proc) { return run_blocked_report(proc, qv_id_call_U1648, qv_response::block_asking_rule_A); }
 
 // Asking yourself for something: the player takes inventory instead.
 int32_t qv_ifn_call_U1651(qv_process* proc) {

@@ -20,26 +20,26 @@ bool recipient_full(qv_process* proc) {
 
 // Giving it to.
 int32_t qv_ifn_call_U1584(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1584, noun_test::thing, not_held, 310, false});
+    return run_check(proc, {qv_id_call_U1584, noun_test::thing, not_held, qv_response::cant_give_what_you_havent_got_rule_A, false});
 }
 int32_t qv_ifn_call_U1587(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1587, noun_test::thing, giving_to_self, 311, false});
+    return run_check(proc, {qv_id_call_U1587, noun_test::thing, giving_to_self, qv_response::cant_give_to_yourself_rule_A, false});
 }
 int32_t qv_ifn_call_U1590(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1590, noun_test::thing, not_to_a_person, 312, false});
+    return run_check(proc, {qv_id_call_U1590, noun_test::thing, not_to_a_person, qv_response::cant_give_to_a_non_person_rule_A, false});
 }
 
 // Can't give clothes being worn: takes them off first.
 int32_t qv_ifn_call_U1593(qv_process* proc) {
     if (!applies(proc, qv_id_call_U1593, noun_test::thing)) return 0;
-    return implicitly_take_off(proc, 313);
+    return implicitly_take_off(proc, qv_response::cant_give_clothes_being_worn_rule_A);
 }
 
 int32_t qv_ifn_call_U1596(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1596, noun_test::thing, always, 314, false});
+    return run_check(proc, {qv_id_call_U1596, noun_test::thing, always, qv_response::block_giving_rule_A, false});
 }
 int32_t qv_ifn_call_U1599(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1599, noun_test::thing, recipient_full, 315, false});
+    return run_check(proc, {qv_id_call_U1599, noun_test::thing, recipient_full, qv_response::cant_exceed_carrying_capacity_when_giving_rule_A, false});
 }
 
 // The number of things the second noun carries.
@@ -54,15 +54,15 @@ int32_t qv_ifn_call_U1603(qv_process* proc) {
 // Standard report giving: A for the player, B to the player, C between others.
 int32_t qv_ifn_call_U1604(qv_process* proc) {
     if (!applies(proc, qv_id_call_U1604, noun_test::thing)) return 0;
-    if (actor_is_player(proc)) say_response(proc, 316);
-    else if (second_noun(proc) == var(proc, qv_var::player)) say_response(proc, 317);
-    else say_response(proc, 318);
+    if (actor_is_player(proc)) say_response_line(proc, qv_response::standard_report_giving_rule_A);
+    else if (second_noun(proc) == var(proc, qv_var::player)) say_response_line(proc, qv_response::standard_report_giving_rule_B);
+    else say_response_line(proc, qv_response::standard_report_giving_rule_C);
     return 0;
 }
 
 // Showing it to.
 int32_t qv_ifn_call_U1611(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1611, noun_test::thing, not_held, 319, false});
+    return run_check(proc, {qv_id_call_U1611, noun_test::thing, not_held, qv_response::cant_show_what_you_havent_got_rule_A, false});
 }
 
 // Showing something to oneself is examining it.
@@ -73,5 +73,5 @@ int32_t qv_ifn_call_U1614(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1615(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1615, noun_test::thing, always, 320, false});
+    return run_check(proc, {qv_id_call_U1615, noun_test::thing, always, qv_response::block_showing_rule_A, false});
 }

@@ -35,30 +35,30 @@ void set_open(qv_process* proc, int32_t rule, int32_t value) {
 
 // The standard reports of opening and closing: A for the player unless silent, B for
 // another actor the player can see, C otherwise.
-int32_t report_open_state(qv_process* proc, int32_t rule, int32_t response) {
+int32_t report_open_state(qv_process* proc, int32_t rule, qv_response::value response) {
     if (!applies(proc, rule, noun_test::none)) return 0;
-    int32_t n = response;
+    qv_response::value n = response;
     if (actor_is_player(proc)) {
         if (var(proc, qv_var::keep_silent) != 0) return 0;
     } else if (qv_fn_TestVisibility(proc, var(proc, qv_var::player), actor(proc)) != 0) {
-        n = response + 1;
+        n = qv_response_after(response);
     } else {
-        n = response + 2;
+        n = qv_response_after(qv_response_after(response));
     }
-    say_response(proc, n);
+    say_response_line(proc, n);
     return 0;
 }
 
 }  // namespace
 
 int32_t qv_ifn_call_U1521(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1521, noun_test::none, not_openable, 289, false});
+    return run_check(proc, {qv_id_call_U1521, noun_test::none, not_openable, qv_response::cant_open_unless_openable_rule_A, false});
 }
 int32_t qv_ifn_call_U1524(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1524, noun_test::none, locked_shut, 290, false});
+    return run_check(proc, {qv_id_call_U1524, noun_test::none, locked_shut, qv_response::cant_open_whats_locked_rule_A, false});
 }
 int32_t qv_ifn_call_U1527(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1527, noun_test::none, already_open, 291, false});
+    return run_check(proc, {qv_id_call_U1527, noun_test::none, already_open, qv_response::cant_open_whats_already_open_rule_A, false});
 }
 
 int32_t qv_ifn_call_U1530(qv_process* proc) {
@@ -78,7 +78,7 @@ int32_t qv_ifn_call_U1531(qv_process* proc) {
     if (first == 0) return 0;
     if (qv_fn_IndirectlyContains(proc, n, actor(proc)) != 0) return 0;
     if (var(proc, qv_var::keep_silent) != 0) return 1;
-    say_response_value(proc, 292);
+    say_response(proc, qv_response::reveal_any_newly_visible_interior_rule_A);
     qv_fn_WriteListFrom(proc, first, kRevealListStyle, 0, 0, 0);
     mark_paragraph(proc);
     qv_print_C_string(proc, ".");
@@ -86,13 +86,13 @@ int32_t qv_ifn_call_U1531(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_call_U1534(qv_process* proc) { return report_open_state(proc, qv_id_call_U1534, 293); }
+int32_t qv_ifn_call_U1534(qv_process* proc) { return report_open_state(proc, qv_id_call_U1534, qv_response::standard_report_opening_rule_A); }
 
 int32_t qv_ifn_call_U1541(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1541, noun_test::none, not_openable, 296, false});
+    return run_check(proc, {qv_id_call_U1541, noun_test::none, not_openable, qv_response::cant_close_unless_openable_rule_A, false});
 }
 int32_t qv_ifn_call_U1544(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1544, noun_test::none, already_closed, 297, false});
+    return run_check(proc, {qv_id_call_U1544, noun_test::none, already_closed, qv_response::cant_close_whats_already_closed_rule_A, false});
 }
 
 int32_t qv_ifn_call_U1547(qv_process* proc) {
@@ -100,4 +100,4 @@ int32_t qv_ifn_call_U1547(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1548(qv_process* proc) { return report_open_state(proc, qv_id_call_U1548, 298); }
+int32_t qv_ifn_call_U1548(qv_process* proc) { return report_open_state(proc, qv_id_call_U1548, qv_response::standard_report_closing_rule_A); }

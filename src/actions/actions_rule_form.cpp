@@ -52,20 +52,10 @@ bool applies(qv_process* proc, int32_t rule, noun_test test) {
 
 void mark_paragraph(qv_process* proc) { qv_say_step(proc); }
 
-void say_response_value(qv_process* proc, int32_t n) {
-    mark_paragraph(proc);
-    qv_fn_TEXT_TY_Say(proc, qv_response_address(n));
-}
-
-void say_response(qv_process* proc, int32_t n) {
-    say_response_value(proc, n);
-    qv_print_C_string(proc, "\n");
-}
-
-int32_t refuse(qv_process* proc, int32_t n, bool reset_subject) {
+int32_t refuse(qv_process* proc, qv_response::value r, bool reset_subject) {
     if (!actor_is_player(proc)) return 1;
     if (reset_subject) set_var(proc, qv_var::regarding_object, 0);
-    say_response(proc, n);
+    say_response_line(proc, r);
     return 1;
 }
 
@@ -79,28 +69,28 @@ int32_t run_report(qv_process* proc, const report_rule& rule) {
     if (!applies(proc, rule.fid, rule.test)) return 0;
     const bool silent = var(proc, qv_var::keep_silent) != 0;
     if (rule.form == report_form::every_actor) {
-        if (!silent) say_response(proc, rule.response);
+        if (!silent) say_response_line(proc, rule.response);
         return 0;
     }
     if (actor_is_player(proc)) {
         if (silent) return 0;
         if (rule.reset_subject) set_var(proc, qv_var::regarding_object, 0);
-        say_response(proc, rule.response);
+        say_response_line(proc, rule.response);
         return 0;
     }
     if (rule.form == report_form::player_or_visible && qv_fn_call_U218(proc, actor(proc)) == 0) return 0;
-    say_response(proc, rule.response + 1);
+    say_response_line(proc, qv_response_after(rule.response));
     return 0;
 }
 
-int32_t run_blocked_report(qv_process* proc, int32_t fid, int32_t response) {
+int32_t run_blocked_report(qv_process* proc, int32_t fid, qv_response::value response) {
     if (!applies(proc, fid, noun_test::thing)) return 0;
     return refuse(proc, response, true);
 }
 
-int32_t implicitly_take_off(qv_process* proc, int32_t response) {
+int32_t implicitly_take_off(qv_process* proc, qv_response::value response) {
     if (wearer_of(proc, noun(proc)) != actor(proc)) return 0;
-    say_response_value(proc, response);
+    say_response(proc, response);
     qv_rules::try_silently(proc, 0, actor(proc), qv_action::taking_off, noun(proc));
     return wearer_of(proc, noun(proc)) == actor(proc) ? 1 : 0;
 }

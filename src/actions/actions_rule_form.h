@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "actions/standard_rules_support.h"
 #include "qv_names.h"
 #include "qv_responses.h"
 #include "qv_routines.h"
@@ -15,9 +16,10 @@
 
 namespace qv_rule_form {
 
-// The responses of these rules (their values are qv_response_address(n)).
-constexpr int32_t kFirstResponseNumber = 272;
-constexpr int32_t kLastResponseNumber = 392;
+// The first and last responses of these rules; the responses declared between them
+// are theirs too.
+constexpr qv_response::value kFirstResponse = qv_response::cant_lock_without_a_lock_rule_A;
+constexpr qv_response::value kLastResponse = qv_response::block_sleeping_rule_A;
 
 inline int32_t noun(qv_process* proc) { return var(proc, qv_var::noun); }
 inline int32_t second_noun(qv_process* proc) { return var(proc, qv_var::second_noun); }
@@ -46,14 +48,14 @@ void trace_does_not_apply(qv_process* proc, int32_t rule);
 
 // Paragraph marking: paragraph_printed := 1, the content-expected bit cleared.
 void mark_paragraph(qv_process* proc);
-// Paragraph marking and the response value of response n said, no new line.
-void say_response_value(qv_process* proc, int32_t n);
-// *Says response n*: paragraph marking, the response value said, a new line.
-void say_response(qv_process* proc, int32_t n);
+// Paragraph marking and the value of response r said, no new line; and
+// *says response r*: the same and a new line.
+using qv_act::say_response;
+using qv_act::say_response_line;
 
 // The end of a check rule body: silently 1 for another actor; for the player the
-// subject reset (when asked), response n said, 1.
-int32_t refuse(qv_process* proc, int32_t n, bool reset_subject = false);
+// subject reset (when asked), response r said, 1.
+int32_t refuse(qv_process* proc, qv_response::value r, bool reset_subject = false);
 
 // A check rule of the plain form: refuses with its response when its condition
 // says so, else continues.
@@ -61,7 +63,7 @@ struct check_rule {
     int32_t fid;
     noun_test test;
     bool (*refuses)(qv_process*);
-    int32_t response;
+    qv_response::value response;
     bool reset_subject;
 };
 int32_t run_check(qv_process* proc, const check_rule& rule);
@@ -78,19 +80,19 @@ struct report_rule {
     int32_t fid;
     noun_test test;
     report_form form;
-    int32_t response;
+    qv_response::value response;
     bool reset_subject;  // regarding_object := 0 before the player's response
 };
 int32_t run_report(qv_process* proc, const report_rule& rule);
 
 // The block answering, telling and asking form: 1 silently for another actor; for
 // the player the subject reset, the response said, 1.
-int32_t run_blocked_report(qv_process* proc, int32_t fid, int32_t response);
+int32_t run_blocked_report(qv_process* proc, int32_t fid, qv_response::value response);
 
 // The implicit taking off of a worn noun before giving or throwing: prints the
 // clarification response for every actor, tries taking off silently and returns 1
 // when the actor still wears the noun, else 0.
-int32_t implicitly_take_off(qv_process* proc, int32_t response);
+int32_t implicitly_take_off(qv_process* proc, qv_response::value response);
 
 // The number of things directly held and not worn by `holder`, a person (0 for
 // anything else).

@@ -11,7 +11,7 @@ bool not_held(qv_process* proc) { return holder_of(proc, noun(proc)) != actor(pr
 }  // namespace
 
 int32_t qv_ifn_call_U1653(qv_process* proc) {
-    return run_report(proc, {qv_id_call_U1653, noun_test::none, report_form::player_or_other, 332, true});
+    return run_report(proc, {qv_id_call_U1653, noun_test::none, report_form::player_or_other, qv_response::standard_report_waiting_rule_A, true});
 }
 
 // Report touching yourself: ends the rulebook whenever the actor touches itself.
@@ -19,10 +19,10 @@ int32_t qv_ifn_call_U1658(qv_process* proc) {
     if (!applies(proc, qv_id_call_U1658, noun_test::none)) return 0;
     if (noun(proc) != actor(proc)) return 0;
     if (actor_is_player(proc)) {
-        if (var(proc, qv_var::keep_silent) == 0) say_response(proc, 334);
+        if (var(proc, qv_var::keep_silent) == 0) say_response_line(proc, qv_response::report_touching_yourself_rule_A);
         return 1;
     }
-    say_response(proc, 335);
+    say_response_line(proc, qv_response::report_touching_yourself_rule_B);
     return 1;
 }
 
@@ -31,20 +31,20 @@ int32_t qv_ifn_call_U1663(qv_process* proc) {
     if (!applies(proc, qv_id_call_U1663, noun_test::none)) return 0;
     if (!of_class(proc, noun(proc), qv_class::person)) return 0;
     if (actor_is_player(proc)) {
-        if (var(proc, qv_var::keep_silent) == 0) say_response(proc, 336);
+        if (var(proc, qv_var::keep_silent) == 0) say_response_line(proc, qv_response::report_touching_other_people_rule_A);
         return 1;
     }
-    say_response(proc, noun(proc) == var(proc, qv_var::player) ? 337 : 338);
+    say_response_line(proc, noun(proc) == var(proc, qv_var::player) ? qv_response::report_touching_other_people_rule_B : qv_response::report_touching_other_people_rule_C);
     return 1;
 }
 
 int32_t qv_ifn_call_U1670(qv_process* proc) {
-    return run_report(proc, {qv_id_call_U1670, noun_test::none, report_form::player_or_other, 339, false});
+    return run_report(proc, {qv_id_call_U1670, noun_test::none, report_form::player_or_other, qv_response::report_touching_things_rule_A, false});
 }
 
 int32_t qv_ifn_call_U1675(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1675, noun_test::none, not_held, 341, false});
+    return run_check(proc, {qv_id_call_U1675, noun_test::none, not_held, qv_response::cant_wave_whats_not_held_rule_A, false});
 }
 int32_t qv_ifn_call_U1678(qv_process* proc) {
-    return run_report(proc, {qv_id_call_U1678, noun_test::none, report_form::player_or_other, 342, false});
+    return run_report(proc, {qv_id_call_U1678, noun_test::none, report_form::player_or_other, qv_response::report_waving_things_rule_A, false});
 }

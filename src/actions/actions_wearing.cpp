@@ -28,13 +28,13 @@ bool hands_full(qv_process* proc) {
 
 // Wearing.
 int32_t qv_ifn_call_U1555(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1555, noun_test::none, not_clothing, 301, false});
+    return run_check(proc, {qv_id_call_U1555, noun_test::none, not_clothing, qv_response::cant_wear_whats_not_clothing_rule_A, false});
 }
 int32_t qv_ifn_call_U1558(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1558, noun_test::none, not_held, 302, false});
+    return run_check(proc, {qv_id_call_U1558, noun_test::none, not_held, qv_response::cant_wear_whats_not_held_rule_A, false});
 }
 int32_t qv_ifn_call_U1561(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1561, noun_test::none, worn_by_actor, 303, false});
+    return run_check(proc, {qv_id_call_U1561, noun_test::none, worn_by_actor, qv_response::cant_wear_whats_already_worn_rule_A, false});
 }
 
 int32_t qv_ifn_call_U1564(qv_process* proc) {
@@ -44,15 +44,15 @@ int32_t qv_ifn_call_U1564(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1565(qv_process* proc) {
-    return run_report(proc, {qv_id_call_U1565, noun_test::none, report_form::player_or_other, 304, false});
+    return run_report(proc, {qv_id_call_U1565, noun_test::none, report_form::player_or_other, qv_response::standard_report_wearing_rule_A, false});
 }
 
 // Taking off.
 int32_t qv_ifn_call_U1571(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1571, noun_test::none, not_worn_by_actor, 306, false});
+    return run_check(proc, {qv_id_call_U1571, noun_test::none, not_worn_by_actor, qv_response::cant_take_off_whats_not_worn_rule_A, false});
 }
 int32_t qv_ifn_call_U1574(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1574, noun_test::none, hands_full, 307, false});
+    return run_check(proc, {qv_id_call_U1574, noun_test::none, hands_full, qv_response::cant_exceed_carrying_capacity_when_taking_off_rule_A, false});
 }
 
 // The number of things the actor carries.
@@ -65,7 +65,7 @@ int32_t qv_ifn_call_U1578(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1579(qv_process* proc) {
-    return run_report(proc, {qv_id_call_U1579, noun_test::none, report_form::player_or_other, 308, false});
+    return run_report(proc, {qv_id_call_U1579, noun_test::none, report_form::player_or_other, qv_response::standard_report_taking_off_rule_A, false});
 }
 
 // Does the player mean taking off something worn.

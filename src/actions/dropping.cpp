@@ -8,9 +8,9 @@ using namespace qv_act;
 
 namespace {
 
-int32_t refuse(qv_process* proc, int32_t n) {
+int32_t refuse(qv_process* proc, qv_response::value n) {
     if (!actor_is_player(proc)) return 1;
-    say_line(proc, n);
+    say_response_line(proc, n);
     return 1;
 }
 
@@ -28,7 +28,7 @@ int32_t not_held_test(qv_process* proc) {
 }
 
 // The on-itself test, shared by putting and inserting.
-int32_t on_itself_test(qv_process* proc, int32_t n) {
+int32_t on_itself_test(qv_process* proc, qv_response::value n) {
     const int32_t c = core_of(proc, noun(proc));
     const int32_t d = core_of(proc, second_noun(proc));
     const int32_t e = common_ancestor(proc, c, d);
@@ -37,16 +37,16 @@ int32_t on_itself_test(qv_process* proc, int32_t n) {
     set_called(proc, 0, c);
     set_called(proc, 1, d);
     set_called(proc, 2, e);
-    say_line(proc, n);
+    say_response_line(proc, n);
     return 1;
 }
 
 // The concise report for each item of a multiple-object action.
-int32_t concise_report(qv_process* proc, int32_t n) {
+int32_t concise_report(qv_process* proc, qv_response::value n) {
     if (var(proc, qv_var::keep_silent) != 0 || !actor_is_player(proc) ||
         var(proc, qv_var::multiple_object_action) != 1)
         return 0;
-    say_line(proc, n);
+    say_response_line(proc, n);
     return 1;
 }
 
@@ -69,35 +69,35 @@ int32_t no_more_room(qv_process* proc, const char* where, int32_t o) {
 int32_t qv_ifn_call_U1159(qv_process* proc) {
     const bool part = noun_is_thing(proc) && part_of(proc, noun(proc)) == actor(proc);
     if (!applies_for_any_actor(proc, qv_id_call_U1159, part)) return 0;
-    return refuse(proc, 170);
+    return refuse(proc, qv_response::cant_drop_body_parts_rule_A);
 }
 
 // The can't drop yourself rule.
 int32_t qv_ifn_call_U1156(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1156)) return 0;
     if (noun(proc) != actor(proc)) return 0;
-    return refuse(proc, 169);
+    return refuse(proc, qv_response::cant_drop_yourself_rule_A);
 }
 
 // The can't drop what's already dropped rule.
 int32_t qv_ifn_call_U1162(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1162)) return 0;
     if (container_of(proc, noun(proc)) != holder_of(proc, actor(proc))) return 0;
-    return refuse(proc, 171);
+    return refuse(proc, qv_response::cant_drop_whats_already_dropped_rule_A);
 }
 
 // The can't drop what's not held rule.
 int32_t qv_ifn_call_U1165(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1165)) return 0;
     if (holds_noun(proc)) return 0;
-    return refuse(proc, 172);
+    return refuse(proc, qv_response::cant_drop_whats_not_held_rule_A);
 }
 
 // The can't drop clothes being worn rule.
 int32_t qv_ifn_call_U1168(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1168)) return 0;
     if (wearer_of(proc, noun(proc)) != actor(proc)) return 0;
-    return take_off_first(proc, 173);
+    return take_off_first(proc, qv_response::cant_drop_clothes_being_worn_rule_A);
 }
 
 // The can't drop if this exceeds carrying capacity rule.
@@ -106,13 +106,13 @@ int32_t qv_ifn_call_U1171(qv_process* proc) {
     const int32_t receptacle = holder_of(proc, actor(proc));
     if (is(proc, receptacle, qv_class::room) || !provides(proc, receptacle, qv_prop::carrying_capacity)) return 0;
     int32_t count = 0;
-    int32_t response = 0;
+    qv_response::value response{};
     if (is(proc, receptacle, qv_class::supporter)) {
         count = qv_fn_call_U1172(proc, receptacle);
-        response = 174;
+        response = qv_response::cant_drop_if_this_exceeds_carrying_capacity_rule_A;
     } else if (is(proc, receptacle, qv_class::container)) {
         count = qv_fn_call_U1173(proc, receptacle);
-        response = 175;
+        response = qv_response::cant_drop_if_this_exceeds_carrying_capacity_rule_B;
     } else {
         return 0;
     }
@@ -120,7 +120,7 @@ int32_t qv_ifn_call_U1171(qv_process* proc) {
     if (!actor_is_player(proc)) return 1;
     set_var(proc, qv_var::regarding_object, 0);
     set_called(proc, 0, receptacle);
-    say_line(proc, response);
+    say_response_line(proc, response);
     return 1;
 }
 
@@ -137,7 +137,7 @@ int32_t qv_ifn_call_U1178(qv_process* proc) {
 // The standard report dropping rule.
 int32_t qv_ifn_call_U1179(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1179)) return 0;
-    if (var(proc, qv_var::keep_silent) == 0) say_line(proc, actor_is_player(proc) ? 176 : 177);
+    if (var(proc, qv_var::keep_silent) == 0) say_response_line(proc, actor_is_player(proc) ? qv_response::standard_report_dropping_rule_A : qv_response::standard_report_dropping_rule_B);
     return 0;
 }
 
@@ -145,12 +145,12 @@ int32_t qv_ifn_call_U1179(qv_process* proc) {
 // forward to it.
 
 int32_t qv_ifn_call_U1175(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(174))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::cant_drop_if_this_exceeds_carrying_capacity_rule_A))) return 1;
     return no_more_room(proc, " no more room on ", called(proc, 0));
 }
 
 int32_t qv_ifn_call_U1177(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(175))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::cant_drop_if_this_exceeds_carrying_capacity_rule_B))) return 1;
     return no_more_room(proc, " no more room in ", called(proc, 0));
 }
 
@@ -173,21 +173,21 @@ int32_t qv_ifn_call_U1185(qv_process* proc) {
 // The can't put something on itself rule.
 int32_t qv_ifn_call_U1186(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1186, noun_is_thing(proc))) return 0;
-    return on_itself_test(proc, 178);
+    return on_itself_test(proc, qv_response::cant_put_something_on_itself_rule_A);
 }
 
 // The can't put onto what's not a supporter rule.
 int32_t qv_ifn_call_U1189(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1189, noun_is_thing(proc))) return 0;
     if (is(proc, second_noun(proc), qv_class::supporter)) return 0;
-    return refuse(proc, 179);
+    return refuse(proc, qv_response::cant_put_onto_whats_not_a_supporter_rule_A);
 }
 
 // The can't put clothes being worn rule.
 int32_t qv_ifn_call_U1192(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1192, noun_is_thing(proc))) return 0;
     if (wearer_of(proc, noun(proc)) != actor(proc)) return 0;
-    return take_off_first(proc, 180);
+    return take_off_first(proc, qv_response::cant_put_clothes_being_worn_rule_A);
 }
 
 // The can't put if this exceeds carrying capacity rule.
@@ -196,7 +196,7 @@ int32_t qv_ifn_call_U1195(qv_process* proc) {
     const int32_t s = second_noun(proc);
     if (!provides(proc, s, qv_prop::carrying_capacity)) return 0;
     if (qv_fn_call_U1196(proc) < gproperty(proc, s, qv_prop::carrying_capacity)) return 0;
-    return refuse(proc, 181);
+    return refuse(proc, qv_response::cant_put_if_this_exceeds_carrying_capacity_rule_A);
 }
 
 int32_t qv_ifn_call_U1196(qv_process* proc) { return count_on(proc, second_noun(proc)); }
@@ -211,13 +211,13 @@ int32_t qv_ifn_call_U1199(qv_process* proc) {
 // The concise report putting rule.
 int32_t qv_ifn_call_U1200(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1200, noun_is_thing(proc))) return 0;
-    return concise_report(proc, 182);
+    return concise_report(proc, qv_response::concise_report_putting_rule_A);
 }
 
 // The standard report putting rule.
 int32_t qv_ifn_call_U1203(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1203, noun_is_thing(proc))) return 0;
-    if (var(proc, qv_var::keep_silent) == 0) say_line(proc, 183);
+    if (var(proc, qv_var::keep_silent) == 0) say_response_line(proc, qv_response::standard_report_putting_rule_A);
     return 0;
 }
 
@@ -237,13 +237,13 @@ int32_t qv_ifn_call_U1206(qv_process* proc) {
 int32_t qv_ifn_call_U1207(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1207, noun_is_thing(proc))) return 0;
     if (container_of(proc, noun(proc)) != second_noun(proc)) return 0;
-    return refuse(proc, 184);
+    return refuse(proc, qv_response::cant_insert_whats_already_inserted_rule_A);
 }
 
 // The can't insert something into itself rule.
 int32_t qv_ifn_call_U1210(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1210, noun_is_thing(proc))) return 0;
-    return on_itself_test(proc, 185);
+    return on_itself_test(proc, qv_response::cant_insert_something_into_itself_rule_A);
 }
 
 // The can't insert what's not held rule.
@@ -257,21 +257,21 @@ int32_t qv_ifn_call_U1214(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1214, noun_is_thing(proc))) return 0;
     const int32_t s = second_noun(proc);
     if (!is(proc, s, qv_class::container) || has(proc, s, qv_prop::open)) return 0;
-    return refuse(proc, 186);
+    return refuse(proc, qv_response::cant_insert_into_closed_containers_rule_A);
 }
 
 // The can't insert into what's not a container rule.
 int32_t qv_ifn_call_U1217(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1217, noun_is_thing(proc))) return 0;
     if (is(proc, second_noun(proc), qv_class::container)) return 0;
-    return refuse(proc, 187);
+    return refuse(proc, qv_response::cant_insert_into_whats_not_a_container_rule_A);
 }
 
 // The can't insert clothes being worn rule.
 int32_t qv_ifn_call_U1220(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1220, noun_is_thing(proc))) return 0;
     if (wearer_of(proc, noun(proc)) != actor(proc)) return 0;
-    return take_off_first(proc, 188);
+    return take_off_first(proc, qv_response::cant_insert_clothes_being_worn_rule_A);
 }
 
 // The can't insert if this exceeds carrying capacity rule.
@@ -282,7 +282,7 @@ int32_t qv_ifn_call_U1223(qv_process* proc) {
     if (qv_fn_call_U1224(proc) < gproperty(proc, s, qv_prop::carrying_capacity)) return 0;
     if (!actor_is_player(proc)) return 1;
     set_var(proc, qv_var::regarding_object, 0);
-    say_line(proc, 189);
+    say_response_line(proc, qv_response::cant_insert_if_this_exceeds_carrying_capacity_rule_A);
     return 1;
 }
 
@@ -298,13 +298,13 @@ int32_t qv_ifn_call_U1227(qv_process* proc) {
 // The concise report inserting rule.
 int32_t qv_ifn_call_U1228(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1228, noun_is_thing(proc))) return 0;
-    return concise_report(proc, 190);
+    return concise_report(proc, qv_response::concise_report_inserting_rule_A);
 }
 
 // The standard report inserting rule.
 int32_t qv_ifn_call_U1231(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1231, noun_is_thing(proc))) return 0;
-    if (var(proc, qv_var::keep_silent) == 0) say_line(proc, 191);
+    if (var(proc, qv_var::keep_silent) == 0) say_response_line(proc, qv_response::standard_report_inserting_rule_A);
     return 0;
 }
 

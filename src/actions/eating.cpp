@@ -12,7 +12,7 @@ int32_t qv_ifn_call_U1234(qv_process* proc) {
     const int32_t n = noun(proc);
     if (is(proc, n, qv_class::thing) && has(proc, n, qv_prop::edible)) return 0;
     if (!actor_is_player(proc)) return 1;
-    say_line(proc, 192);
+    say_response_line(proc, qv_response::cant_eat_unless_edible_rule_A);
     return 1;
 }
 
@@ -20,7 +20,7 @@ int32_t qv_ifn_call_U1234(qv_process* proc) {
 int32_t qv_ifn_call_U1237(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1237)) return 0;
     if (wearer_of(proc, noun(proc)) != actor(proc)) return 0;
-    if (actor_is_player(proc)) say(proc, 193);
+    if (actor_is_player(proc)) say_response(proc, qv_response::cant_eat_clothing_without_removing_it_first_rule_A);
     qv_fn_TryAction(proc, 0, actor(proc), qv_action::taking_off, noun(proc), 0, 0);
     return wearer_of(proc, noun(proc)) == actor(proc) ? 1 : 0;
 }
@@ -36,7 +36,7 @@ int32_t qv_ifn_call_U1240(qv_process* proc) {
     if (!actor_is_player(proc) || var(proc, qv_var::keep_silent) != 0) return 1;
     say_step(proc);
     set_called(proc, 0, owner);
-    say_line(proc, 194);
+    say_response_line(proc, qv_response::cant_eat_other_peoples_food_rule_A);
     return 1;
 }
 
@@ -69,12 +69,12 @@ int32_t qv_ifn_call_U1245(qv_process* proc) {
 // The standard report eating rule.
 int32_t qv_ifn_call_U1246(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1246)) return 0;
-    if (var(proc, qv_var::keep_silent) == 0) say_line(proc, actor_is_player(proc) ? 195 : 196);
+    if (var(proc, qv_var::keep_silent) == 0) say_response_line(proc, actor_is_player(proc) ? qv_response::standard_report_eating_rule_A : qv_response::standard_report_eating_rule_B);
     return 0;
 }
 
 int32_t qv_ifn_call_U1243(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(194))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::cant_eat_other_peoples_food_rule_A))) return 1;
     say_The(proc, called(proc, 0));
     lit(proc, " ");
     say_modal(proc, qv_id_ConjugateVerb19, qv_id_ConjugateVerb20, -2);

@@ -8,18 +8,18 @@ using namespace qv_act;
 
 namespace {
 
-int32_t refuse(qv_process* proc, int32_t n) {
+int32_t refuse(qv_process* proc, qv_response::value n) {
     if (!actor_is_player(proc)) return 1;
-    say_line(proc, n);
+    say_response_line(proc, n);
     return 1;
 }
 
 // An announcement of the barrier rule, naming word 1 of the called values.
-void announce(qv_process* proc, int32_t n, int32_t common, int32_t named) {
+void announce(qv_process* proc, qv_response::value n, int32_t common, int32_t named) {
     say_step(proc);
     set_called(proc, 0, common);
     set_called(proc, 1, named);
-    qv_fn_TEXT_TY_Say(proc, qv_response_address(n));
+    qv_fn_TEXT_TY_Say(proc, n);
 }
 
 // "(<opening>[the named])[command clarification break]"
@@ -86,7 +86,7 @@ int32_t qv_ifn_call_U1318(qv_process* proc) {
     if (common != noun(proc)) return 0;
     if (!actor_is_player(proc)) return 1;
     set_called(proc, 0, common);
-    say_line(proc, is(proc, noun(proc), qv_class::supporter) ? 223 : 224);
+    say_response_line(proc, is(proc, noun(proc), qv_class::supporter) ? qv_response::cant_enter_whats_already_entered_rule_A : qv_response::cant_enter_whats_already_entered_rule_B);
     return 1;
 }
 
@@ -96,16 +96,19 @@ int32_t qv_ifn_call_U1323(qv_process* proc) {
     if (has(proc, noun(proc), qv_prop::enterable)) return 0;
     if (!actor_is_player(proc)) return 1;
     const int32_t topics[3] = {qv_id_Consult_Grammar6, qv_id_Consult_Grammar7, qv_id_Consult_Grammar8};
-    int32_t response = 228;
+    const qv_response::value answers[3] = {qv_response::cant_enter_whats_not_enterable_rule_A,
+                                           qv_response::cant_enter_whats_not_enterable_rule_B,
+                                           qv_response::cant_enter_whats_not_enterable_rule_C};
+    qv_response::value response = qv_response::cant_enter_whats_not_enterable_rule_D;
     for (int32_t k = 0; k < 3; ++k) {
         const int32_t found = qv_fn_SnippetIncludes(proc, topics[k], var(proc, qv_var::command_snippet));
         set_var(proc, qv_var::matched_snippet, found);
         if (found != 0) {
-            response = 225 + k;
+            response = answers[k];
             break;
         }
     }
-    say_line(proc, response);
+    say_response_line(proc, response);
     return 1;
 }
 
@@ -114,7 +117,7 @@ int32_t qv_ifn_call_U1332(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1332)) return 0;
     const int32_t n = noun(proc);
     if (!is(proc, n, qv_class::container) || n == 0 || has(proc, n, qv_prop::open)) return 0;
-    return refuse(proc, 229);
+    return refuse(proc, qv_response::cant_enter_closed_containers_rule_A);
 }
 
 // The can't enter if this exceeds carrying capacity rule.
@@ -135,7 +138,7 @@ int32_t qv_ifn_call_U1335(qv_process* proc) {
     if (count < gproperty(proc, n, qv_prop::carrying_capacity)) return 0;
     if (!actor_is_player(proc)) return 1;
     set_var(proc, qv_var::regarding_object, 0);
-    say_line(proc, supporter ? 230 : 231);
+    say_response_line(proc, supporter ? qv_response::cant_enter_if_this_exceeds_carrying_capacity_rule_A : qv_response::cant_enter_if_this_exceeds_carrying_capacity_rule_B);
     return 1;
 }
 
@@ -149,7 +152,7 @@ int32_t qv_ifn_call_U1342(qv_process* proc) {
     if (common != actor(proc)) return 0;
     if (!actor_is_player(proc)) return 1;
     set_called(proc, 0, common);
-    say_line(proc, 232);
+    say_response_line(proc, qv_response::cant_enter_something_carried_rule_A);
     return 1;
 }
 
@@ -163,7 +166,7 @@ int32_t qv_ifn_call_U1345(qv_process* proc) {
     while (holder_of(proc, actor(proc)) != common) {
         const int32_t home = holder_of(proc, actor(proc));
         if (actor_is_player(proc))
-            announce(proc, is(proc, home, qv_class::supporter) || is(proc, home, qv_class::animal) ? 233 : 234, common, home);
+            announce(proc, is(proc, home, qv_class::supporter) || is(proc, home, qv_class::animal) ? qv_response::implicitly_pass_through_other_barriers_rule_A : qv_response::implicitly_pass_through_other_barriers_rule_B, common, home);
         silent_try(proc, qv_action::exiting, 0);
         if (holder_of(proc, actor(proc)) == home) return 1;
     }
@@ -179,7 +182,7 @@ int32_t qv_ifn_call_U1345(qv_process* proc) {
         target = holder_of(proc, target);
     }
     if (actor_is_player(proc)) {
-        const int32_t n = is(proc, target, qv_class::supporter) ? 235 : is(proc, target, qv_class::container) ? 236 : 237;
+        const qv_response::value n = is(proc, target, qv_class::supporter) ? qv_response::implicitly_pass_through_other_barriers_rule_C : is(proc, target, qv_class::container) ? qv_response::implicitly_pass_through_other_barriers_rule_D : qv_response::implicitly_pass_through_other_barriers_rule_E;
         announce(proc, n, common, target);
     }
     silent_try(proc, qv_action::entering, target);
@@ -199,9 +202,9 @@ int32_t qv_ifn_call_U1357(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1357)) return 0;
     if (actor_is_player(proc)) {
         if (var(proc, qv_var::keep_silent) != 0) return 0;
-        say_line(proc, is(proc, noun(proc), qv_class::supporter) ? 238 : 239);
+        say_response_line(proc, is(proc, noun(proc), qv_class::supporter) ? qv_response::standard_report_entering_rule_A : qv_response::standard_report_entering_rule_B);
     } else {
-        say_line(proc, is(proc, noun(proc), qv_class::container) ? 240 : 241);
+        say_response_line(proc, is(proc, noun(proc), qv_class::container) ? qv_response::standard_report_entering_rule_C : qv_response::standard_report_entering_rule_D);
     }
     return 0;
 }
@@ -214,7 +217,7 @@ int32_t qv_ifn_call_U1366(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1334(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(229))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::cant_enter_closed_containers_rule_A))) return 1;
     say_we(proc);
     lit(proc, " ");
     say_modal(proc, qv_id_ConjugateVerb2, qv_id_ConjugateVerb25);
@@ -224,17 +227,17 @@ int32_t qv_ifn_call_U1334(qv_process* proc) {
     return 1;
 }
 int32_t qv_ifn_call_U1347(qv_process* proc) {
-    return parenthesis(proc, qv_response_source(233), "(getting off ");
+    return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_through_other_barriers_rule_A), "(getting off ");
 }
 int32_t qv_ifn_call_U1349(qv_process* proc) {
-    return parenthesis(proc, qv_response_source(234), "(getting out of ");
+    return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_through_other_barriers_rule_B), "(getting out of ");
 }
 int32_t qv_ifn_call_U1351(qv_process* proc) {
-    return parenthesis(proc, qv_response_source(235), "(getting onto ");
+    return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_through_other_barriers_rule_C), "(getting onto ");
 }
 int32_t qv_ifn_call_U1353(qv_process* proc) {
-    return parenthesis(proc, qv_response_source(236), "(getting into ");
+    return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_through_other_barriers_rule_D), "(getting into ");
 }
 int32_t qv_ifn_call_U1355(qv_process* proc) {
-    return parenthesis(proc, qv_response_source(237), "(entering ");
+    return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_through_other_barriers_rule_E), "(entering ");
 }

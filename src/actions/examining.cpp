@@ -71,7 +71,7 @@ int32_t qv_ifn_call_U1411(qv_process* proc) {
 int32_t qv_ifn_call_U1412(qv_process* proc) {
     if (!applies_for_player(proc, qv_id_call_U1412)) return 0;
     if (!is(proc, noun(proc), qv_class::direction)) return 0;
-    say_line(proc, 254);
+    say_response_line(proc, qv_response::examine_directions_rule_A);
     note_examine_output(proc);
     return 0;
 }
@@ -83,12 +83,12 @@ int32_t qv_ifn_call_U1415(qv_process* proc) {
     if (n == 0 || !is(proc, n, qv_class::container)) return 0;
     if (!has(proc, n, qv_prop::open) && !has(proc, n, qv_prop::transparent)) return 0;
     if (qv_fn_call_U1416(proc) != 0 && qv_fn_call_U1417(proc) != 0) {
-        say(proc, 255);
+        say_response(proc, qv_response::examine_containers_rule_A);
         list_contents(proc, kContentsStyle);
     } else {
         if (examine_output_printed(proc) == 1) return 0;
         if (n == container_of(proc, player(proc))) return 0;
-        say(proc, 256);
+        say_response(proc, qv_response::examine_containers_rule_B);
     }
     new_line(proc);
     note_examine_output(proc);
@@ -99,7 +99,7 @@ int32_t qv_ifn_call_U1415(qv_process* proc) {
 int32_t qv_ifn_call_U1422(qv_process* proc) {
     if (!applies_for_player(proc, qv_id_call_U1422)) return 0;
     if (!is(proc, noun(proc), qv_class::supporter) || qv_fn_call_U1423(proc) == 0 || qv_fn_call_U1424(proc) == 0) return 0;
-    say(proc, 257);
+    say_response(proc, qv_response::examine_supporters_rule_A);
     list_contents(proc, kSupporterContentsStyle);
     new_line(proc);
     note_examine_output(proc);
@@ -110,7 +110,7 @@ int32_t qv_ifn_call_U1422(qv_process* proc) {
 int32_t qv_ifn_call_U1427(qv_process* proc) {
     if (!applies_for_player(proc, qv_id_call_U1427)) return 0;
     if (!is(proc, noun(proc), qv_class::device)) return 0;
-    say_line(proc, 258);
+    say_response_line(proc, qv_response::examine_devices_rule_A);
     note_examine_output(proc);
     return 0;
 }
@@ -118,14 +118,14 @@ int32_t qv_ifn_call_U1427(qv_process* proc) {
 // The examine undescribed things rule.
 int32_t qv_ifn_call_U1430(qv_process* proc) {
     if (!applies_for_player(proc, qv_id_call_U1430)) return 0;
-    if (examine_output_printed(proc) == 0) say_line(proc, 259);
+    if (examine_output_printed(proc) == 0) say_response_line(proc, qv_response::examine_undescribed_things_rule_A);
     return 0;
 }
 
 // The report other people examining rule.
 int32_t qv_ifn_call_U1433(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1433)) return 0;
-    if (!actor_is_player(proc)) say_line(proc, 260);
+    if (!actor_is_player(proc)) say_response_line(proc, qv_response::report_other_people_examining_rule_A);
     return 0;
 }
 
@@ -182,7 +182,7 @@ int32_t qv_ifn_call_U1429(qv_process* proc) {
 int32_t qv_ifn_call_U1436(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1436)) return 0;
     if (!actor_is_player(proc)) return 1;
-    say_line(proc, 261);
+    say_response_line(proc, qv_response::standard_looking_under_rule_A);
     return 1;
 }
 
@@ -190,7 +190,7 @@ int32_t qv_ifn_call_U1436(qv_process* proc) {
 int32_t qv_ifn_call_U1439(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1439)) return 0;
     if (var(proc, qv_var::keep_silent) != 0 || actor_is_player(proc)) return 0;
-    say_line(proc, 262);
+    say_response_line(proc, qv_response::report_other_people_looking_under_rule_A);
     return 0;
 }
 
@@ -201,7 +201,7 @@ int32_t qv_ifn_call_U1442(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1442)) return 0;
     if (is(proc, noun(proc), qv_class::container) || is(proc, noun(proc), qv_class::supporter)) return 0;
     if (!actor_is_player(proc)) return 1;
-    say_line(proc, 263);
+    say_response_line(proc, qv_response::cant_search_unless_container_or_supporter_rule_A);
     return 1;
 }
 
@@ -211,7 +211,7 @@ int32_t qv_ifn_call_U1445(qv_process* proc) {
     const int32_t n = noun(proc);
     if (!is(proc, n, qv_class::container) || n == 0 || has(proc, n, qv_prop::open) || has(proc, n, qv_prop::transparent)) return 0;
     if (!actor_is_player(proc)) return 1;
-    say_line(proc, 264);
+    say_response_line(proc, qv_response::cant_search_closed_opaque_containers_rule_A);
     return 1;
 }
 
@@ -219,10 +219,10 @@ int32_t qv_ifn_call_U1445(qv_process* proc) {
 int32_t qv_ifn_call_U1448(qv_process* proc) {
     if (!applies_for_player_with(proc, qv_id_call_U1448, is(proc, noun(proc), qv_class::container))) return 0;
     if (qv_fn_call_U1416(proc) != 0) {
-        say(proc, 265);
+        say_response(proc, qv_response::standard_search_containers_rule_A);
         list_contents(proc, kContentsStyle);
     } else {
-        say(proc, 266);
+        say_response(proc, qv_response::standard_search_containers_rule_B);
     }
     new_line(proc);
     return 0;
@@ -232,11 +232,11 @@ int32_t qv_ifn_call_U1448(qv_process* proc) {
 int32_t qv_ifn_call_U1454(qv_process* proc) {
     if (!applies_for_player_with(proc, qv_id_call_U1454, is(proc, noun(proc), qv_class::supporter))) return 0;
     if (qv_fn_call_U1423(proc) != 0) {
-        say(proc, 267);
+        say_response(proc, qv_response::standard_search_supporters_rule_A);
         list_contents(proc, kContentsStyle);
     } else {
         set_var(proc, qv_var::regarding_object, 0);
-        say(proc, 268);
+        say_response(proc, qv_response::standard_search_supporters_rule_B);
     }
     new_line(proc);
     return 0;
@@ -245,7 +245,7 @@ int32_t qv_ifn_call_U1454(qv_process* proc) {
 // The report other people searching rule.
 int32_t qv_ifn_call_U1460(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1460)) return 0;
-    if (!actor_is_player(proc)) say_line(proc, 269);
+    if (!actor_is_player(proc)) say_response_line(proc, qv_response::report_other_people_searching_rule_A);
     return 0;
 }
 
@@ -257,7 +257,7 @@ int32_t qv_ifn_call_U1455(qv_process* proc) { return qv_fn_call_U1423(proc); }
 // The block consulting rule.
 int32_t qv_ifn_call_U1463(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1463, is(proc, noun(proc), qv_class::thing))) return 0;
-    say_line(proc, actor_is_player(proc) ? 270 : 271);
+    say_response_line(proc, actor_is_player(proc) ? qv_response::block_consulting_rule_A : qv_response::block_consulting_rule_B);
     return 0;
 }
 

@@ -56,7 +56,7 @@ int32_t qv_ifn_call_U1369(qv_process* proc) {
     if (r != container_exited_from(proc)) return 0;
     if (!actor_is_player(proc)) return 1;
     set_called(proc, 0, r);
-    say_line(proc, 242);
+    say_response_line(proc, qv_response::cant_exit_when_not_inside_anything_rule_A);
     return 1;
 }
 
@@ -67,7 +67,7 @@ int32_t qv_ifn_call_U1372(qv_process* proc) {
     if (!is(proc, c, qv_class::container) || c == 0 || has(proc, c, qv_prop::open)) return 0;
     if (!actor_is_player(proc)) return 1;
     set_called(proc, 0, c);
-    say_line(proc, 243);
+    say_response_line(proc, qv_response::cant_exit_closed_containers_rule_A);
     return 1;
 }
 
@@ -91,9 +91,9 @@ int32_t qv_ifn_call_U1377(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1377)) return 0;
     if (var(proc, qv_var::keep_silent) != 0) return 0;
     if (actor_is_player(proc))
-        say_line(proc, is(proc, container_exited_from(proc), qv_class::supporter) ? 244 : 245);
+        say_response_line(proc, is(proc, container_exited_from(proc), qv_class::supporter) ? qv_response::standard_report_exiting_rule_A : qv_response::standard_report_exiting_rule_B);
     else
-        say_line(proc, 246);
+        say_response_line(proc, qv_response::standard_report_exiting_rule_C);
     return 0;
 }
 
@@ -108,7 +108,7 @@ int32_t qv_ifn_call_U1384(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1374(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(243))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::cant_exit_closed_containers_rule_A))) return 1;
     lit(proc, "You can't get out of the closed ");
     say_bare(proc, called(proc, 0));
     lit(proc, ".");
@@ -116,13 +116,13 @@ int32_t qv_ifn_call_U1374(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1379(qv_process* proc) {
-    return gets(proc, qv_response_source(244), true, " off ");
+    return gets(proc, qv_response_source(qv_response::standard_report_exiting_rule_A), true, " off ");
 }
 int32_t qv_ifn_call_U1381(qv_process* proc) {
-    return gets(proc, qv_response_source(245), true, " out of ");
+    return gets(proc, qv_response_source(qv_response::standard_report_exiting_rule_B), true, " out of ");
 }
 int32_t qv_ifn_call_U1383(qv_process* proc) {
-    return gets(proc, qv_response_source(246), false, " out of ");
+    return gets(proc, qv_response_source(qv_response::standard_report_exiting_rule_C), false, " out of ");
 }
 
 // ---- Getting off ----
@@ -133,7 +133,7 @@ int32_t qv_ifn_call_U1385(qv_process* proc) {
     const int32_t n = noun(proc);
     if (n == supporter_of(proc, actor(proc)) || n == carrier_of(proc, actor(proc))) return 0;
     if (!actor_is_player(proc)) return 1;
-    say_line(proc, 247);
+    say_response_line(proc, qv_response::cant_get_off_things_rule_A);
     return 1;
 }
 
@@ -147,7 +147,7 @@ int32_t qv_ifn_call_U1388(qv_process* proc) {
 // The standard report getting off rule.
 int32_t qv_ifn_call_U1389(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1389)) return 0;
-    if (var(proc, qv_var::keep_silent) == 0) say_line(proc, 248);
+    if (var(proc, qv_var::keep_silent) == 0) say_response_line(proc, qv_response::standard_report_getting_off_rule_A);
     return 0;
 }
 

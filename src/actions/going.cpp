@@ -98,7 +98,7 @@ int32_t qv_ifn_call_U1252(qv_process* proc) {
     if (level >= 1) trace(proc, rule, qv_trace::applies);
     if (actor_is_player(proc)) {
         set_called(proc, 0, chaise);
-        say(proc, 197);
+        say_response(proc, qv_response::stand_up_before_going_rule_A);
     }
     silent_try(proc, qv_action::exiting, 0);
     return 0;
@@ -111,7 +111,7 @@ int32_t qv_ifn_call_U1255(qv_process* proc) {
     if (nonvehicle == going_var(proc, qv_action_data::room_gone_from) || nonvehicle == going_var(proc, qv_action_data::vehicle_gone_by)) return 0;
     if (!actor_is_player(proc)) return 1;
     set_called(proc, 0, nonvehicle);
-    say_line(proc, is(proc, nonvehicle, qv_class::supporter) ? 198 : 199);
+    say_response_line(proc, is(proc, nonvehicle, qv_class::supporter) ? qv_response::cant_travel_in_whats_not_a_vehicle_rule_A : qv_response::cant_travel_in_whats_not_a_vehicle_rule_B);
     return 1;
 }
 
@@ -120,7 +120,7 @@ int32_t qv_ifn_call_U1260(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1260)) return 0;
     if (!has(proc, going_var(proc, qv_action_data::door_gone_through), qv_prop::undescribed)) return 0;
     if (!actor_is_player(proc)) return 1;
-    say_line(proc, 200);
+    say_response_line(proc, qv_response::cant_go_through_undescribed_doors_rule_A);
     return 1;
 }
 
@@ -129,7 +129,7 @@ int32_t qv_ifn_call_U1263(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1263)) return 0;
     const int32_t door = going_var(proc, qv_action_data::door_gone_through);
     if (door == 0 || has(proc, door, qv_prop::open)) return 0;
-    if (actor_is_player(proc)) say(proc, 201);
+    if (actor_is_player(proc)) say_response(proc, qv_response::cant_go_through_closed_doors_rule_A);
     silent_try(proc, qv_action::opening, door);
     const int32_t after = going_var(proc, qv_action_data::door_gone_through);
     return (after == 0 || !has(proc, after, qv_prop::open)) ? 1 : 0;
@@ -149,32 +149,32 @@ int32_t qv_ifn_call_U1267(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1267)) return 0;
     if (going_var(proc, qv_action_data::room_gone_to) != 0) return 0;
     if (!actor_is_player(proc)) return 1;
-    say_line(proc, going_var(proc, qv_action_data::door_gone_through) != 0 ? 203 : 202);
+    say_response_line(proc, going_var(proc, qv_action_data::door_gone_through) != 0 ? qv_response::cant_go_that_way_rule_B : qv_response::cant_go_that_way_rule_A);
     return 1;
 }
 
 int32_t qv_ifn_call_U1254(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(197))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::stand_up_before_going_rule_A))) return 1;
     return first_doing(proc, "(first getting off ", called(proc, 0));
 }
 
 int32_t qv_ifn_call_U1257(qv_process* proc) {
-    return would_have_to_get(proc, qv_response_source(198), " to get off ");
+    return would_have_to_get(proc, qv_response_source(qv_response::cant_travel_in_whats_not_a_vehicle_rule_A), " to get off ");
 }
 
 int32_t qv_ifn_call_U1259(qv_process* proc) {
-    return would_have_to_get(proc, qv_response_source(199), " to get out of ");
+    return would_have_to_get(proc, qv_response_source(qv_response::cant_travel_in_whats_not_a_vehicle_rule_B), " to get out of ");
 }
 
 // Shared with response 202.
 
 int32_t qv_ifn_call_U1265(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(201))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::cant_go_through_closed_doors_rule_A))) return 1;
     return first_doing(proc, "(first opening ", going_var(proc, qv_action_data::door_gone_through));
 }
 
 int32_t qv_ifn_call_U1271(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(203))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::cant_go_that_way_rule_B))) return 1;
     say_we(proc);
     lit(proc, " ");
     say_modal(proc, qv_id_ConjugateVerb2, 0);

@@ -22,11 +22,11 @@ struct gone_into_values {
     int32_t forward = 0;
 };
 
-void say_with_values(qv_process* proc, int32_t n, const gone_into_values& v) {
+void say_with_values(qv_process* proc, qv_response::value n, const gone_into_values& v) {
     set_called(proc, 0, v.back_way);
     set_called(proc, 1, v.reverse);
     set_called(proc, 2, v.forward);
-    say(proc, n);
+    say_response(proc, n);
 }
 
 void full_stop(qv_process* proc) {
@@ -120,7 +120,7 @@ int32_t qv_ifn_kernel1_U3(qv_process* proc) {
     if (is(proc, n, qv_class::direction)) {
         if (location == from || vehicle == player_holder || pushed == player_holder) {
             if (from == to) return 0;
-            say(proc, n == qv_obj::up ? 204 : n == qv_obj::down ? 205 : 206);
+            say_response(proc, n == qv_obj::up ? qv_response::describe_room_gone_into_rule_A : n == qv_obj::down ? qv_response::describe_room_gone_into_rule_B : qv_response::describe_room_gone_into_rule_C);
         } else {
             v.back_way = provides(proc, n, qv_prop::opposite) ? gproperty(proc, n, qv_prop::opposite) : 0;
             if (location == to) {
@@ -133,34 +133,34 @@ int32_t qv_ifn_kernel1_U3(qv_process* proc) {
                 set_var(proc, qv_var::phrase_result, qv_fn_MapConnection(proc, from, n));
                 v.forward = var(proc, qv_var::phrase_result);
                 if (v.reverse == from || v.reverse == v.forward)
-                    say_with_values(proc, v.back_way == qv_obj::up ? 207 : v.back_way == qv_obj::down ? 208 : 209, v);
+                    say_with_values(proc, v.back_way == qv_obj::up ? qv_response::describe_room_gone_into_rule_D : v.back_way == qv_obj::down ? qv_response::describe_room_gone_into_rule_E : qv_response::describe_room_gone_into_rule_F, v);
                 else
-                    say_with_values(proc, 210, v);
+                    say_with_values(proc, qv_response::describe_room_gone_into_rule_G, v);
             } else {
-                say_with_values(proc, v.back_way == qv_obj::up ? 211 : v.back_way == qv_obj::down ? 212 : 213, v);
+                say_with_values(proc, v.back_way == qv_obj::up ? qv_response::describe_room_gone_into_rule_H : v.back_way == qv_obj::down ? qv_response::describe_room_gone_into_rule_I : qv_response::describe_room_gone_into_rule_J, v);
             }
         }
     } else {
-        say_with_values(proc, location == from ? 214 : 215, v);
+        say_with_values(proc, location == from ? qv_response::describe_room_gone_into_rule_K : qv_response::describe_room_gone_into_rule_L, v);
     }
 
     // In what.
     if (vehicle != 0) {
         lit(proc, " ");
-        say_with_values(proc, is(proc, vehicle, qv_class::supporter) ? 216 : 217, v);
+        say_with_values(proc, is(proc, vehicle, qv_class::supporter) ? qv_response::describe_room_gone_into_rule_M : qv_response::describe_room_gone_into_rule_N, v);
     }
 
     // Pushing what.
     if (pushed != 0) {
-        int32_t r = 221;
-        if (pushed == player_holder) r = 218;
-        else if (vehicle == player_holder) r = 219;
-        else if (location == from) r = 220;
+        qv_response::value r = qv_response::describe_room_gone_into_rule_R;
+        if (pushed == player_holder) r = qv_response::describe_room_gone_into_rule_O;
+        else if (vehicle == player_holder) r = qv_response::describe_room_gone_into_rule_P;
+        else if (location == from) r = qv_response::describe_room_gone_into_rule_Q;
         say_with_values(proc, r, v);
     }
 
     if (vehicle == player_holder && pushed != player_holder) {
-        say_with_values(proc, 222, v);
+        say_with_values(proc, qv_response::describe_room_gone_into_rule_S, v);
         full_stop(proc);
         qv_fn_TryAction(proc, 0, player(proc), qv_action::looking, 0, 0, 0);
         return 0;
@@ -170,46 +170,46 @@ int32_t qv_ifn_kernel1_U3(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1281(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(206))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_C))) return 1;
     actor_verb(proc, qv_id_ConjugateVerb22, " ");
     say_bare(proc, noun(proc));
     return 1;
 }
 
 int32_t qv_ifn_call_U1287(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(209))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_F))) return 1;
     return actor_verb(proc, qv_id_ConjugateVerb24, " from ", called(proc, 0));
 }
 
 int32_t qv_ifn_call_U1291(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(211))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_H))) return 1;
     return actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, qv_action_data::room_gone_to), " from above");
 }
 
 int32_t qv_ifn_call_U1293(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(212))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_I))) return 1;
     return actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, qv_action_data::room_gone_to), " from below");
 }
 
 int32_t qv_ifn_call_U1295(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(213))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_J))) return 1;
     actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, qv_action_data::room_gone_to), " from ");
     say_the(proc, called(proc, 0));
     return 1;
 }
 
 int32_t qv_ifn_call_U1301(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(216))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_M))) return 1;
     return named_piece(proc, "on ", going_var(proc, qv_action_data::vehicle_gone_by), nullptr);
 }
 
 int32_t qv_ifn_call_U1303(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(217))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_N))) return 1;
     return named_piece(proc, "in ", going_var(proc, qv_action_data::vehicle_gone_by), nullptr);
 }
 
 int32_t qv_ifn_call_U1305(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(218))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_O))) return 1;
     named_piece(proc, ", pushing ", going_var(proc, qv_action_data::thing_gone_with), " in front, and ");
     say_phrase(proc, qv_id_call_U174);
     lit(proc, " along too");
@@ -217,17 +217,17 @@ int32_t qv_ifn_call_U1305(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1307(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(219))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_P))) return 1;
     return named_piece(proc, ", pushing ", going_var(proc, qv_action_data::thing_gone_with), " in front");
 }
 
 int32_t qv_ifn_call_U1309(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(220))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_Q))) return 1;
     return named_piece(proc, ", pushing ", going_var(proc, qv_action_data::thing_gone_with), " away");
 }
 
 int32_t qv_ifn_call_U1311(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(221))) return 1;
+    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_R))) return 1;
     return named_piece(proc, ", pushing ", going_var(proc, qv_action_data::thing_gone_with), " in");
 }
 

@@ -58,12 +58,12 @@ void write_sentence(qv_process* proc, int32_t domain, int32_t filled) {
     set_called(proc, 1, filled);
     const int32_t location = var(proc, qv_var::location);
     if (domain == location)
-        say_response(proc, qv_response::call_U1053_A);
+        say_response(proc, qv_response::you_can_also_see_rule_A);
     else if (of_kind(proc, domain, qv_class::supporter) || of_kind(proc, domain, qv_class::animal))
-        say_response(proc, qv_response::call_U1053_B);
+        say_response(proc, qv_response::you_can_also_see_rule_B);
     else
-        say_response(proc, qv_response::call_U1053_C);
-    say_response(proc, var(proc, qv_var::locale_paragraph_count) >= 1 ? qv_response::call_U1053_D : qv_response::call_U1053_E);
+        say_response(proc, qv_response::you_can_also_see_rule_C);
+    say_response(proc, var(proc, qv_var::locale_paragraph_count) >= 1 ? qv_response::you_can_also_see_rule_D : qv_response::you_can_also_see_rule_E);
 
     int32_t holder = 0;
     bool one_holder = true;
@@ -91,7 +91,7 @@ void write_sentence(qv_process* proc, int32_t domain, int32_t filled) {
         }
         qv_fn_WriteListOfMarkedObjects(proc, kMarkedListStyle);
     }
-    if (domain == location) say_response(proc, qv_response::call_U1053_F);
+    if (domain == location) say_response(proc, qv_response::you_can_also_see_rule_F);
     say_text(proc, ".");
     paragraph_break(proc);
     set_var(proc, qv_var::list_filter, 0);
@@ -199,7 +199,7 @@ int32_t qv_ifn_call_U1058(qv_process* proc, int32_t reason, int32_t a, int32_t b
 }
 
 int32_t qv_ifn_call_U1062(qv_process* proc) {
-    return response_text(proc, qv_response_source(142), [](qv_process* p) {
+    return response_text(proc, qv_response_source(qv_response::you_can_also_see_rule_B), [](qv_process* p) {
         say_text(p, "On ");
         qv_fn_DefArt(p, called(p, 0));
         say_text(p, " ");
@@ -209,7 +209,7 @@ int32_t qv_ifn_call_U1062(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1064(qv_process* proc) {
-    return response_text(proc, qv_response_source(143), [](qv_process* p) {
+    return response_text(proc, qv_response_source(qv_response::you_can_also_see_rule_C), [](qv_process* p) {
         say_text(p, "In ");
         qv_fn_DefArt(p, called(p, 0));
         say_text(p, " ");

@@ -263,7 +263,7 @@ int32_t qv_ifn_call_U1077(qv_process* proc) {
     paragraph_break(proc);
     if (bears_describable_things(proc, o)) {
         mark_things_on(proc, o);
-        list_things_on(proc, o, qv_response::call_U1077_A);
+        list_things_on(proc, o, qv_response::use_initial_appearance_in_room_descriptions_rule_A);
     }
     mention(proc, o);
     return 0;
@@ -275,7 +275,7 @@ int32_t qv_ifn_call_U1084(qv_process* proc) {
     const int32_t o = item(proc);
     if (o == 0 || !has(proc, o, qv_prop::scenery) || contains_player(proc, o) || !bears_describable_things(proc, o))
         return 0;
-    describe_what_is_on(proc, o, qv_response::call_U1084_A);
+    describe_what_is_on(proc, o, qv_response::describe_whats_on_scenery_supporters_in_room_descriptions_rule_A);
     return 0;
 }
 
@@ -286,7 +286,7 @@ int32_t qv_ifn_call_U1089(qv_process* proc) {
     if (o == 0 || !has_mentioned(proc, o) || has(proc, o, qv_prop::undescribed) || has(proc, o, qv_prop::scenery) ||
         contains_player(proc, o) || !bears_describable_things(proc, o))
         return 0;
-    describe_what_is_on(proc, o, qv_response::call_U1089_A);
+    describe_what_is_on(proc, o, qv_response::describe_whats_on_mentioned_supporters_in_room_descriptions_rule_A);
     return 0;
 }
 
@@ -306,7 +306,7 @@ int32_t qv_ifn_call_U1083(qv_process* proc, int32_t s, int32_t, int32_t, int32_t
 // Responses 147 to 149: "On [the item] ".
 
 int32_t qv_ifn_call_U1081(qv_process* proc) {
-    return response_text(proc, qv_response_source(147), [](qv_process* p) {
+    return response_text(proc, qv_response_source(qv_response::use_initial_appearance_in_room_descriptions_rule_A), [](qv_process* p) {
         say_text(p, "On ");
         qv_fn_DefArt(p, called(p, 0));
         say_text(p, " ");

@@ -111,7 +111,7 @@ int32_t qv_ifn_call_U1396(qv_process* proc) {
     say_step(proc);
     qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_BOLD);
     if (levels == 0) {
-        dark_room_activity(proc, qv_activity::printing_the_name_of_a_dark_room, qv_response::call_U1396_A, false);
+        dark_room_activity(proc, qv_activity::printing_the_name_of_a_dark_room, qv_response::room_description_heading_rule_A, false);
     } else if (ceiling == var(proc, qv_var::location)) {
         const int32_t mode = var(proc, qv_var::indefinite_mode);
         set_var(proc, qv_var::indefinite_mode, -1);
@@ -127,7 +127,7 @@ int32_t qv_ifn_call_U1396(qv_process* proc) {
         set_called(proc, 0, p);
         set_called(proc, 1, level);
         const bool on = of_kind(proc, p, qv_class::supporter) || of_kind(proc, p, qv_class::animal);
-        say_response(proc, on ? qv_response::call_U1396_B : qv_response::call_U1396_C);
+        say_response(proc, on ? qv_response::room_description_heading_rule_B : qv_response::room_description_heading_rule_C);
         p = visibility_parent(proc, p);
     }
     say_step(proc);
@@ -151,7 +151,7 @@ int32_t qv_ifn_call_U1403(qv_process* proc) {
     }
     if (mode == kLookAbbreviated) return 0;
     if (abbreviated_here && var(proc, qv_var::darkness_noted) == 1) return 0;
-    dark_room_activity(proc, qv_activity::printing_the_description_of_a_dark_room, qv_response::call_U1403_A, true);
+    dark_room_activity(proc, qv_activity::printing_the_description_of_a_dark_room, qv_response::room_description_body_text_rule_A, true);
     return 0;
 }
 
@@ -190,7 +190,7 @@ int32_t qv_ifn_call_U1407(qv_process* proc) {
 int32_t qv_ifn_call_U1408(qv_process* proc) {
     if (!for_any_actor(proc, qv_id_call_U1408)) return 0;
     if (var(proc, qv_var::actor) != var(proc, qv_var::player)) {
-        say_response(proc, qv_response::call_U1408_A);
+        say_response(proc, qv_response::other_people_looking_rule_A);
         new_line(proc);
     }
     return 0;
@@ -228,7 +228,7 @@ int32_t qv_ifn_AbbreviatedRoomDescription(qv_process* proc) {
 // Responses: the wrappers issue them, the text routines print their default texts.
 
 int32_t qv_ifn_call_U1400(qv_process* proc) {
-    return response_text(proc, qv_response_source(250), [](qv_process* p) {
+    return response_text(proc, qv_response_source(qv_response::room_description_heading_rule_B), [](qv_process* p) {
         say_text(p, " (on ");
         qv_fn_DefArt(p, called(p, 0));
         say_text(p, ")");
@@ -236,7 +236,7 @@ int32_t qv_ifn_call_U1400(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1402(qv_process* proc) {
-    return response_text(proc, qv_response_source(251), [](qv_process* p) {
+    return response_text(proc, qv_response_source(qv_response::room_description_heading_rule_C), [](qv_process* p) {
         say_text(p, " (in ");
         qv_fn_DefArt(p, called(p, 0));
         say_text(p, ")");

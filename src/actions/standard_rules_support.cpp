@@ -35,15 +35,15 @@ void say_step(qv_process* proc) {
     if ((flags & qv_para::content_expected) != 0) set_var(proc, qv_var::paragraph_flags, flags & ~qv_para::content_expected);
 }
 
-void say(qv_process* proc, int32_t n) {
+void say_response(qv_process* proc, qv_response::value r) {
     say_step(proc);
-    qv_fn_TEXT_TY_Say(proc, qv_response_address(n));
+    qv_fn_TEXT_TY_Say(proc, r);
 }
 
 void new_line(qv_process* proc) { qv_print_char(proc, 10); }
 
-void say_line(qv_process* proc, int32_t n) {
-    say(proc, n);
+void say_response_line(qv_process* proc, qv_response::value r) {
+    say_response(proc, r);
     new_line(proc);
 }
 
@@ -117,8 +117,8 @@ void clarification_break(qv_process* proc) {
 
 void silent_try(qv_process* proc, int32_t a, int32_t n) { qv_rules::try_silently(proc, 0, actor(proc), a, n); }
 
-int32_t take_off_first(qv_process* proc, int32_t n) {
-    if (actor_is_player(proc)) say(proc, n);
+int32_t take_off_first(qv_process* proc, qv_response::value r) {
+    if (actor_is_player(proc)) say_response(proc, r);
     silent_try(proc, qv_action::taking_off, noun(proc));
     return wearer_of(proc, noun(proc)) == actor(proc) ? 1 : 0;
 }

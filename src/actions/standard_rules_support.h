@@ -44,10 +44,10 @@ bool applies_for_player(qv_process* proc, int32_t rule, int32_t reason = qv_trac
 
 // The say step: paragraph_printed := 1, content-expected bit cleared.
 void say_step(qv_process* proc);
-// Says response n: the say step and its response value printed.
-void say(qv_process* proc, int32_t n);
-// Says response n, then a new line.
-void say_line(qv_process* proc, int32_t n);
+// Says response r: the say step and its value printed.
+void say_response(qv_process* proc, qv_response::value r);
+// Says response r, then a new line.
+void say_response_line(qv_process* proc, qv_response::value r);
 void new_line(qv_process* proc);
 // The say step, then the literal.
 void lit(qv_process* proc, const char* text);
@@ -72,8 +72,8 @@ void say_phrase(qv_process* proc, int32_t id);
 
 // Silently tries action a with noun n for the actor, keeping the paragraph state.
 void silent_try(qv_process* proc, int32_t a, int32_t n);
-// Takes worn clothing off first (response n): 1 while the actor still wears it.
-int32_t take_off_first(qv_process* proc, int32_t n);
+// Takes worn clothing off first (response r): 1 while the actor still wears it.
+int32_t take_off_first(qv_process* proc, qv_response::value r);
 
 // A rule routine around a body routine: keeps the block-value stack pointer and
 // the phrase parameters.

@@ -15,9 +15,9 @@ constexpr int32_t kInventoryStyle = qv_ls::new_line | qv_ls::indent | qv_ls::inv
                                     qv_ls::extra_indent;
 
 // A check rule's refusal: silent for another actor, else response n and a new line.
-int32_t refuse(qv_process* proc, int32_t n) {
+int32_t refuse(qv_process* proc, qv_response::value n) {
     if (!actor_is_player(proc)) return 1;
-    say_line(proc, n);
+    say_response_line(proc, n);
     return 1;
 }
 
@@ -53,14 +53,14 @@ int32_t we_are(qv_process* proc, const char* source, const char* tail) {
 int32_t qv_ifn_call_U1094(qv_process* proc) {
     if (!applies_for_player(proc, qv_id_call_U1094)) return 0;
     if (qv_child(proc, player(proc)) != 0) return 0;
-    say_line(proc, 150);
+    say_response_line(proc, qv_response::print_empty_inventory_rule_A);
     return 1;
 }
 
 // The print standard inventory rule.
 int32_t qv_ifn_call_U1097(qv_process* proc) {
     if (!applies_for_player(proc, qv_id_call_U1097)) return 0;
-    say(proc, 151);
+    say_response(proc, qv_response::print_standard_inventory_rule_A);
     qv_fn_WriteListFrom(proc, qv_child(proc, player(proc)), kInventoryStyle, 0, 0, 0);
     return 0;
 }
@@ -68,12 +68,12 @@ int32_t qv_ifn_call_U1097(qv_process* proc) {
 // The report other people taking inventory rule.
 int32_t qv_ifn_call_U1100(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1100)) return 0;
-    if (!actor_is_player(proc) && var(proc, qv_var::keep_silent) == 0) say_line(proc, 152);
+    if (!actor_is_player(proc) && var(proc, qv_var::keep_silent) == 0) say_response_line(proc, qv_response::report_other_people_taking_inventory_rule_A);
     return 0;
 }
 
 int32_t qv_ifn_call_U1099(qv_process* proc) {
-    we_are(proc, qv_response_source(151), " carrying:");
+    we_are(proc, qv_response_source(qv_response::print_standard_inventory_rule_A), " carrying:");
     if (var(proc, qv_var::response_source_mode) != 0) return 1;
     const int32_t flags = var(proc, qv_var::paragraph_flags);
     if ((flags & qv_para::content_expected) != 0) {
@@ -90,7 +90,7 @@ int32_t qv_ifn_call_U1099(qv_process* proc) {
 int32_t qv_ifn_call_U1103(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1103)) return 0;
     if (noun(proc) != actor(proc)) return 0;
-    return refuse(proc, 153);
+    return refuse(proc, qv_response::cant_take_yourself_rule_A);
 }
 
 // The can't take other people rule.
@@ -98,7 +98,7 @@ int32_t qv_ifn_call_U1106(qv_process* proc) {
     if (has(proc, noun(proc), qv_prop::lightweight)) return 0;
     if (!applies_for_any_actor(proc, qv_id_call_U1106)) return 0;
     if (!is(proc, noun(proc), qv_class::person)) return 0;
-    return refuse(proc, 154);
+    return refuse(proc, qv_response::cant_take_other_people_rule_A);
 }
 
 // The can't take component parts rule.
@@ -111,7 +111,7 @@ int32_t qv_ifn_call_U1109(qv_process* proc) {
     if (!is(proc, whole, qv_class::thing)) return 0;
     if (!actor_is_player(proc)) return 1;
     set_called(proc, 0, whole);
-    say_line(proc, 155);
+    say_response_line(proc, qv_response::cant_take_component_parts_rule_A);
     return 1;
 }
 
@@ -126,7 +126,7 @@ int32_t qv_ifn_call_U1112(qv_process* proc) {
             if (!actor_is_player(proc)) return 1;
             set_called(proc, 0, ceiling);
             set_called(proc, 1, owner);
-            say_line(proc, 156);
+            say_response_line(proc, qv_response::cant_take_peoples_possessions_rule_A);
             return 1;
         }
         owner = core_of_parent(proc, owner);
@@ -141,7 +141,7 @@ int32_t qv_ifn_call_U1115(qv_process* proc) {
         if (h >= 2 && qv_is_object_id(h) && is(proc, h, qv_class::room)) return 0;
     if (!actor_is_player(proc)) return 1;
     set_called(proc, 0, 0);
-    say_line(proc, 157);
+    say_response_line(proc, qv_response::cant_take_items_out_of_play_rule_A);
     return 1;
 }
 
@@ -152,7 +152,7 @@ int32_t qv_ifn_call_U1118(qv_process* proc) {
     if (c != noun(proc)) return 0;
     if (!actor_is_player(proc)) return 1;
     set_called(proc, 0, c);
-    say_line(proc, 158);
+    say_response_line(proc, qv_response::cant_take_what_youre_inside_rule_A);
     return 1;
 }
 
@@ -162,28 +162,28 @@ int32_t qv_ifn_call_U1121(qv_process* proc) {
     const int32_t n = noun(proc);
     if (n <= 0) return 0;
     if (carrier_of(proc, n) != actor(proc) && wearer_of(proc, n) != actor(proc)) return 0;
-    return refuse(proc, 159);
+    return refuse(proc, qv_response::cant_take_whats_already_taken_rule_A);
 }
 
 // The can't take scenery rule.
 int32_t qv_ifn_call_U1124(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1124)) return 0;
     if (!has(proc, noun(proc), qv_prop::scenery)) return 0;
-    return refuse(proc, 160);
+    return refuse(proc, qv_response::cant_take_scenery_rule_A);
 }
 
 // The can only take things rule.
 int32_t qv_ifn_call_U1127(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1127)) return 0;
     if (is(proc, noun(proc), qv_class::thing)) return 0;
-    return refuse(proc, 161);
+    return refuse(proc, qv_response::can_only_take_things_rule_A);
 }
 
 // The can't take what's fixed in place rule.
 int32_t qv_ifn_call_U1130(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1130)) return 0;
     if (!has(proc, noun(proc), qv_prop::fixed_in_place)) return 0;
-    return refuse(proc, 162);
+    return refuse(proc, qv_response::cant_take_whats_fixed_in_place_rule_A);
 }
 
 // The use player's holdall to avoid exceeding carrying capacity rule: no object
@@ -199,7 +199,7 @@ int32_t qv_ifn_call_U1139(qv_process* proc) {
     const int32_t count = qv_fn_call_U1140(proc);
     const int32_t capacity = gproperty(proc, actor(proc), qv_prop::carrying_capacity);
     if (count < capacity) return 0;
-    return refuse(proc, 164);
+    return refuse(proc, qv_response::cant_exceed_carrying_capacity_rule_A);
 }
 
 // The count of things the actor carries: direct children, not worn.
@@ -236,17 +236,17 @@ int32_t qv_ifn_call_U1143(qv_process* proc) {
 // The standard report taking rule.
 int32_t qv_ifn_call_U1144(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1144)) return 0;
-    if (var(proc, qv_var::keep_silent) == 0) say_line(proc, actor_is_player(proc) ? 165 : 166);
+    if (var(proc, qv_var::keep_silent) == 0) say_response_line(proc, actor_is_player(proc) ? qv_response::standard_report_taking_rule_A : qv_response::standard_report_taking_rule_B);
     return 0;
 }
 
 int32_t qv_ifn_call_U1111(qv_process* proc) {
-    return those_seem(proc, qv_response_source(155), " to be a part of ",
+    return those_seem(proc, qv_response_source(qv_response::cant_take_component_parts_rule_A), " to be a part of ",
                       called(proc, 0));
 }
 
 int32_t qv_ifn_call_U1114(qv_process* proc) {
-    return those_seem(proc, qv_response_source(156), " to belong to ",
+    return those_seem(proc, qv_response_source(qv_response::cant_take_peoples_possessions_rule_A), " to belong to ",
                       called(proc, 1));
 }
 
@@ -284,7 +284,7 @@ int32_t qv_ifn_call_U1138(qv_process* proc) {
 int32_t qv_ifn_call_U1149(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_call_U1149, is(proc, noun(proc), qv_class::thing))) return 0;
     if (holder_of(proc, noun(proc)) == second_noun(proc)) return 0;
-    return refuse(proc, 167);
+    return refuse(proc, qv_response::cant_remove_whats_not_inside_rule_A);
 }
 
 // The can't remove from people rule.
@@ -295,7 +295,7 @@ int32_t qv_ifn_call_U1152(qv_process* proc) {
     if (owner == actor(proc)) return qv_fn_GVS_Convert(proc, qv_action::taking_off, noun(proc), 0);
     if (!actor_is_player(proc)) return 1;
     set_called(proc, 0, owner);
-    say_line(proc, 168);
+    say_response_line(proc, qv_response::cant_remove_from_people_rule_A);
     return 1;
 }
 
@@ -306,6 +306,6 @@ int32_t qv_ifn_call_U1155(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1154(qv_process* proc) {
-    return those_seem(proc, qv_response_source(156), " to belong to ",
+    return those_seem(proc, qv_response_source(qv_response::cant_take_peoples_possessions_rule_A), " to belong to ",
                       called(proc, 0));
 }

@@ -32,8 +32,8 @@ void quoted_source(qv_process* proc, const char* source) {
 // Responses V and W: "be" agreeing with the list-writer item.
 int32_t are_text(qv_process* proc, bool nothing) {
     if (source_mode(proc)) {
-        quoted_source(proc, nothing ? qv_response_source(34)
-                                    : qv_response_source(33));
+        quoted_source(proc, nothing ? qv_response_source(qv_response::LIST_WRITER_INTERNAL_R_W)
+                                    : qv_response_source(qv_response::LIST_WRITER_INTERNAL_R_V));
         return 1;
     }
     qv_say_step(proc);
@@ -72,7 +72,7 @@ int32_t qv_ifn_LIST_WRITER_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t
 // Response texts.
 int32_t qv_ifn_call_U760(qv_process* proc) {
     if (source_mode(proc)) {
-        quoted_source(proc, qv_response_source(21));
+        quoted_source(proc, qv_response_source(qv_response::LIST_WRITER_INTERNAL_R_J));
         return 1;
     }
     // The serial comma option is off: no comma before " and".

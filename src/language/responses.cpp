@@ -16,11 +16,14 @@ void set_singular_subject(qv_process* proc) {
     qv_write_variable(proc, qv_var::regarding_marker, -1);
 }
 
-// The body of every response routine: responses first to last have the letters A
+// The body of every response routine: the responses of `rule` have the letters A
 // onwards. An upper-case letter issues the response, a lower-case one only names
 // it; the result is the response value, or 0 for a letter the rule does not own.
 // The noun, second noun and number understood are the given values meanwhile.
-int32_t qv_response_routine(qv_process* proc, int32_t first, int32_t last, int32_t letter, int32_t a, int32_t b) {
+int32_t qv_response_routine(qv_process* proc, int32_t rule, int32_t letter, int32_t a, int32_t b) {
+    const qv_response_owner* owner = qv_response_owner_by_rule(rule);
+    const int32_t first = owner != nullptr ? owner->first : 0;
+    const int32_t last = owner != nullptr ? owner->last : -1;
     const int32_t noun = qv_read_variable(proc, qv_var::noun);
     const int32_t second_noun = qv_read_variable(proc, qv_var::second_noun);
     const int32_t number = qv_read_variable(proc, qv_var::number_understood);
@@ -80,77 +83,77 @@ int32_t qv_ifn_PrintResponse(qv_process* proc, int32_t r) {
 }
 
 int32_t qv_ifn_ADJUST_LIGHT_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 1, 1, letter, first, second);
+    return qv_response_routine(proc, qv_id_ADJUST_LIGHT_R, letter, first, second);
 }
 
 int32_t qv_ifn_ACCESS_THROUGH_BARRIERS_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 8, 8, letter, first, second);
+    return qv_response_routine(proc, qv_id_ACCESS_THROUGH_BARRIERS_R, letter, first, second);
 }
 
 int32_t qv_ifn_CANT_REACH_INSIDE_CLOSED_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 9, 9, letter, first, second);
+    return qv_response_routine(proc, qv_id_CANT_REACH_INSIDE_CLOSED_R, letter, first, second);
 }
 
 int32_t qv_ifn_CANT_REACH_INSIDE_ROOMS_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 10, 10, letter, first, second);
+    return qv_response_routine(proc, qv_id_CANT_REACH_INSIDE_ROOMS_R, letter, first, second);
 }
 
 int32_t qv_ifn_CANT_REACH_OUTSIDE_CLOSED_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 11, 11, letter, first, second);
+    return qv_response_routine(proc, qv_id_CANT_REACH_OUTSIDE_CLOSED_R, letter, first, second);
 }
 
 int32_t qv_ifn_PARSER_ERROR_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 48, 71, letter, first, second);
+    return qv_response_routine(proc, qv_id_PARSER_ERROR_INTERNAL_R, letter, first, second);
 }
 
 int32_t qv_ifn_PARSER_N_ERROR_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 72, 77, letter, first, second);
+    return qv_response_routine(proc, qv_id_PARSER_N_ERROR_INTERNAL_R, letter, first, second);
 }
 
 int32_t qv_ifn_DARKNESS_NAME_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 78, 78, letter, first, second);
+    return qv_response_routine(proc, qv_id_DARKNESS_NAME_INTERNAL_R, letter, first, second);
 }
 
 int32_t qv_ifn_PARSER_COMMAND_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 79, 82, letter, first, second);
+    return qv_response_routine(proc, qv_id_PARSER_COMMAND_INTERNAL_R, letter, first, second);
 }
 
 int32_t qv_ifn_PARSER_CLARIF_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 83, 90, letter, first, second);
+    return qv_response_routine(proc, qv_id_PARSER_CLARIF_INTERNAL_R, letter, first, second);
 }
 
 int32_t qv_ifn_YES_OR_NO_QUESTION_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 91, 91, letter, first, second);
+    return qv_response_routine(proc, qv_id_YES_OR_NO_QUESTION_INTERNAL_R, letter, first, second);
 }
 
 int32_t qv_ifn_PRINT_PROTAGONIST_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 92, 94, letter, first, second);
+    return qv_response_routine(proc, qv_id_PRINT_PROTAGONIST_INTERNAL_R, letter, first, second);
 }
 
 int32_t qv_ifn_ANNOUNCE_SCORE_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 121, 125, letter, first, second);
+    return qv_response_routine(proc, qv_id_ANNOUNCE_SCORE_R, letter, first, second);
 }
 
 int32_t qv_ifn_REP_PREFER_ABBREVIATED_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 126, 126, letter, first, second);
+    return qv_response_routine(proc, qv_id_REP_PREFER_ABBREVIATED_R, letter, first, second);
 }
 
 int32_t qv_ifn_REP_PREFER_UNABBREVIATED_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 127, 127, letter, first, second);
+    return qv_response_routine(proc, qv_id_REP_PREFER_UNABBREVIATED_R, letter, first, second);
 }
 
 int32_t qv_ifn_REP_PREFER_SOMETIMES_ABBR_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 128, 128, letter, first, second);
+    return qv_response_routine(proc, qv_id_REP_PREFER_SOMETIMES_ABBR_R, letter, first, second);
 }
 
 int32_t qv_ifn_REP_SWITCH_NOTIFY_ON_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 129, 129, letter, first, second);
+    return qv_response_routine(proc, qv_id_REP_SWITCH_NOTIFY_ON_R, letter, first, second);
 }
 
 int32_t qv_ifn_REP_SWITCH_NOTIFY_OFF_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 130, 130, letter, first, second);
+    return qv_response_routine(proc, qv_id_REP_SWITCH_NOTIFY_OFF_R, letter, first, second);
 }
 
 int32_t qv_ifn_ANNOUNCE_PRONOUN_MEANINGS_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    return qv_response_routine(proc, 131, 134, letter, first, second);
+    return qv_response_routine(proc, qv_id_ANNOUNCE_PRONOUN_MEANINGS_R, letter, first, second);
 }

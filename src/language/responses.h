@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "qv_responses.h"
+
 // A rule that owns responses: its function id and its first and last response,
 // lettered A onwards.
 struct qv_response_owner {
@@ -15,6 +17,9 @@ struct qv_response_owner {
 // The owner of response r, or nullptr outside 1 to 393 (generated from the list of
 // responses).
 const qv_response_owner* qv_response_owner_of(int32_t r);
+// The responses of the rule with function id `rule`, or nullptr for a rule that owns
+// none.
+const qv_response_owner* qv_response_owner_by_rule(int32_t rule);
 
 // A response as declared: its source text, and whether its text routine is written
 // by hand rather than reading the source.
@@ -26,6 +31,8 @@ struct qv_response_declaration {
 // The declaration of response r, or nullptr outside 1 to 393.
 const qv_response_declaration* qv_response_declaration_of(int32_t r);
 
-// The declared source text of response r (1 to 393), as a text routine written by
-// hand prints it in source-text mode.
-inline const char* qv_response_source(int32_t r) { return qv_response_declaration_of(r)->source; }
+// The declared source text of response r, as a text routine written by hand prints
+// it in source-text mode.
+inline const char* qv_response_source(qv_response::value r) {
+    return qv_response_declaration_of(qv_response_number(r))->source;
+}

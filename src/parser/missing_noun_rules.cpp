@@ -49,7 +49,7 @@ int32_t qv_ifn_call_U1035(qv_process* proc) {
 int32_t qv_ifn_call_U1036(qv_process* proc) {
     if (!rule_applies(proc, qv_id_call_U1036, qv_action::going)) return 0;
     qv_say_step(proc);
-    qv_fn_TEXT_TY_Say(proc, qv_response::call_U1036_A);
+    qv_fn_TEXT_TY_Say(proc, qv_response::block_vaguely_going_rule_A);
     new_line(proc);
     qv_fn_RecordRuleOutcome(proc, QV_OUTCOME_SUCCESS, 0, 0);
     return 1;

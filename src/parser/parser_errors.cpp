@@ -60,7 +60,7 @@ bool is_object_value(int32_t v) { return v >= 2 && v < kPrepositionValue; }
 // Response texts of the parser error internal rule, letters A to X.
 int32_t qv_ifn_call_U832(qv_process* proc) {
     if (source_mode(proc))
-        return literal_text(proc, "", qv_response_source(57));
+        return literal_text(proc, "", qv_response_source(qv_response::PARSER_ERROR_INTERNAL_R_J));
     qv_say_literal(proc, "I'm not sure what '");
     pronoun_word(proc);
     qv_say_literal(proc, "' refers to.");
@@ -68,7 +68,7 @@ int32_t qv_ifn_call_U832(qv_process* proc) {
 }
 int32_t qv_ifn_call_U834(qv_process* proc) {
     if (source_mode(proc))
-        return literal_text(proc, "", qv_response_source(58));
+        return literal_text(proc, "", qv_response_source(qv_response::PARSER_ERROR_INTERNAL_R_K));
     we(proc);
     cant(proc);
     qv_say_literal(proc, " see '");

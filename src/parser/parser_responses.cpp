@@ -48,7 +48,7 @@ int32_t want_text(qv_process* proc, const char* opening, const char* source) {
 // Parser nothing error internal rule.
 int32_t qv_ifn_call_U865(qv_process* proc) {
     if (source_mode(proc))
-        return quoted(proc, qv_response_source(73));
+        return quoted(proc, qv_response_source(qv_response::PARSER_N_ERROR_INTERNAL_R_B));
     qv_say_step(proc);
     qv_fn_call_U200(proc);
     qv_say_literal(proc, " ");

@@ -95,13 +95,13 @@ int32_t qv_ifn_call_U1042(qv_process* proc) {
         if (available(proc, r) && has_entry(proc, kColWording, r)) ++count;
     if (count == 0 && follow(proc, qv_id_IMMEDIATELY_QUIT_R) != 0) return 1;
     set_var(proc, qv_var::paragraph_printed, 1);
-    say_value(proc, qv_response::call_U1042_A);
+    say_value(proc, qv_response::print_the_final_question_rule_A);
     for (int32_t r = 1; r <= rows; ++r) {
         if (!available(proc, r) || !has_entry(proc, kColWording, r)) continue;
         say_value(proc, entry(proc, kColWording, r));
         --count;
         if (count == 1) {
-            say_value(proc, qv_response::call_U1042_B);
+            say_value(proc, qv_response::print_the_final_question_rule_B);
         } else if (count != 0) {
             qv_print_C_string(proc, ", ");
         } else {
@@ -116,7 +116,7 @@ int32_t qv_ifn_call_U1042(qv_process* proc) {
 int32_t qv_ifn_call_U1039(qv_process* proc) {
     trace_rule(proc, qv_id_call_U1039);
     set_var(proc, qv_var::paragraph_printed, 1);
-    say_value(proc, qv_response::call_U1039_A);
+    say_value(proc, qv_response::print_the_final_prompt_rule_A);
     return 0;
 }
 
@@ -147,7 +147,7 @@ int32_t qv_ifn_call_U1047(qv_process* proc) {
         return 1;
     }
     set_var(proc, qv_var::paragraph_printed, 1);
-    say_value(proc, qv_response::call_U1047_A);
+    say_value(proc, qv_response::standard_respond_to_final_question_rule_A);
     new_line(proc);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "values_fixture.h"
+#include "qv_responses.h"
 
 namespace {
 
@@ -96,14 +97,14 @@ TEST(ActionMachinery, ResponseRoutinesReturnValuesAndPutTheNounsBack) {
     set(p, qv_var::noun, 11);
     set(p, qv_var::second_noun, 12);
     set(p, qv_var::number_understood, 13);
-    EXPECT_EQ(qv_fn_ACTION_PROCESSING_INTERNAL_RM(p, 'a', 5, 6), 21004);
-    EXPECT_EQ(qv_fn_ACTION_PROCESSING_INTERNAL_RM(p, 'k', 0, 0), 21164);
+    EXPECT_EQ(qv_fn_ACTION_PROCESSING_INTERNAL_RM(p, 'a', 5, 6), qv_response::ACTION_PROCESSING_INTERNAL_R_A);
+    EXPECT_EQ(qv_fn_ACTION_PROCESSING_INTERNAL_RM(p, 'k', 0, 0), qv_response::ACTION_PROCESSING_INTERNAL_R_K);
     EXPECT_EQ(qv_fn_ACTION_PROCESSING_INTERNAL_RM(p, 'l', 0, 0), 0);
-    EXPECT_EQ(qv_fn_GENERATE_ACTION_RM(p, 'b', 0, 0), 20460);
-    EXPECT_EQ(qv_fn_STANDARD_IMPLICIT_TAKING_RM(p, 'b', 0, 0), 21956);
-    EXPECT_EQ(qv_fn_IMMEDIATELY_UNDO_RM(p, 'f', 0, 0), 22100);
-    EXPECT_EQ(qv_fn_SWITCH_TRANSCRIPT_OFF_RM(p, 'c', 0, 0), 22348);
-    EXPECT_EQ(qv_fn_PRINT_OBITUARY_HEADLINE_RM(p, 'c', 0, 0), 22004);
+    EXPECT_EQ(qv_fn_GENERATE_ACTION_RM(p, 'b', 0, 0), qv_response::GENERATE_ACTION_R_B);
+    EXPECT_EQ(qv_fn_STANDARD_IMPLICIT_TAKING_RM(p, 'b', 0, 0), qv_response::STANDARD_IMPLICIT_TAKING_R_B);
+    EXPECT_EQ(qv_fn_IMMEDIATELY_UNDO_RM(p, 'f', 0, 0), qv_response::IMMEDIATELY_UNDO_R_F);
+    EXPECT_EQ(qv_fn_SWITCH_TRANSCRIPT_OFF_RM(p, 'c', 0, 0), qv_response::SWITCH_TRANSCRIPT_OFF_R_C);
+    EXPECT_EQ(qv_fn_PRINT_OBITUARY_HEADLINE_RM(p, 'c', 0, 0), qv_response::PRINT_OBITUARY_HEADLINE_R_C);
     EXPECT_EQ(qv_fn_QUIT_THE_GAME_RM(p, '?', 0, 0), 0);
     EXPECT_EQ(p.screen(), "");
     EXPECT_EQ(var(p, qv_var::noun), 11);

@@ -5,6 +5,7 @@
 // reaches a routine not written yet skips.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,14 +19,22 @@
 
 namespace {
 
+// The responses of these rules, in order.
+std::vector<qv_response::value> rule_form_responses() {
+    std::vector<qv_response::value> responses;
+    for (int32_t n = qv_response_number(qv_rule_form::kFirstResponse);
+         n <= qv_response_number(qv_rule_form::kLastResponse); ++n)
+        responses.push_back(qv_response::value(qv_response_address(n)));
+    return responses;
+}
+
 struct actions_process : language_process {
     int32_t player() { return var(qv_var::player); }
-    int32_t text_fid(int32_t n) { return qv_read_word(proc, qv_response_address(n) + 8, 1); }
-    // Response n's value says its text routine at once.
-    void say_directly(int32_t n) { qv_write_word(proc, qv_response_address(n), 1, text_fid(n)); }
+    int32_t text_fid(qv_response::value r) { return qv_read_word(proc, r + 8, 1); }
+    // Response r's value says its text routine at once.
+    void say_directly(qv_response::value r) { qv_write_word(proc, r, 1, text_fid(r)); }
     void say_all_directly() {
-        for (int32_t n = qv_rule_form::kFirstResponseNumber; n <= qv_rule_form::kLastResponseNumber; ++n)
-            say_directly(n);
+        for (qv_response::value r : rule_form_responses()) say_directly(r);
     }
     int32_t rule(int32_t fid) { return qv_call_0(proc, fid); }
     // Another person than the player.
@@ -58,65 +67,82 @@ TEST(StandardActionResponses, SourceTextModePrintsTheQuotedSource) {
     actions_process p;
     p.set_var(qv_var::response_source_mode, 1);
     p.set_var(qv_var::paragraph_printed, 0);
-    std::vector<std::string> sources(400);
-    for (int32_t n = qv_rule_form::kFirstResponseNumber; n <= qv_rule_form::kLastResponseNumber; ++n) {
-        const std::string s = p.printed([&] { EXPECT_EQ(qv_call_0(p, p.text_fid(n)), 1) << n; });
+    std::map<int32_t, std::string> sources;
+    for (qv_response::value r : rule_form_responses()) {
+        const int32_t n = qv_response_number(r);
+        const std::string s = p.printed([&] { EXPECT_EQ(qv_call_0(p, p.text_fid(r)), 1) << n; });
         ASSERT_GE(s.size(), 2u) << n;
         EXPECT_EQ(s.front(), '"') << n;
         EXPECT_EQ(s.back(), '"') << n;
         EXPECT_TRUE(qv_response_source_known(s.substr(1, s.size() - 2).c_str())) << n << ": " << s;
-        sources[n] = s;
+        sources[r] = s;
     }
     EXPECT_EQ(p.var(qv_var::paragraph_printed), 0) << "source-text mode marks no paragraph";
     // Responses that share a text routine print the same source.
-    for (auto [later, earlier] : std::vector<std::pair<int, int>>{
-             {280, 275}, {286, 283}, {319, 310}, {322, 313}, {331, 328}, {340, 338}, {346, 336}, {350, 336},
-             {355, 336}, {363, 336}, {384, 336}, {349, 345}, {354, 345}, {351, 347}, {356, 347}, {353, 344},
-             {362, 358}, {364, 334}, {367, 366}})
+    for (auto [later, earlier] : std::vector<std::pair<qv_response::value, qv_response::value>>{
+             {qv_response::cant_unlock_without_the_correct_key_rule_A, qv_response::cant_lock_without_the_correct_key_rule_A},
+             {qv_response::cant_switch_off_unless_switchable_rule_A, qv_response::cant_switch_on_unless_switchable_rule_A},
+             {qv_response::cant_show_what_you_havent_got_rule_A, qv_response::cant_give_what_you_havent_got_rule_A},
+             {qv_response::implicitly_remove_thrown_clothing_rule_A, qv_response::cant_give_clothes_being_worn_rule_A},
+             {qv_response::block_asking_rule_A, qv_response::block_answering_rule_A},
+             {qv_response::report_touching_things_rule_B, qv_response::report_touching_other_people_rule_C},
+             {qv_response::cant_pull_people_rule_A, qv_response::report_touching_other_people_rule_A},
+             {qv_response::cant_push_people_rule_A, qv_response::report_touching_other_people_rule_A},
+             {qv_response::cant_turn_people_rule_A, qv_response::report_touching_other_people_rule_A},
+             {qv_response::innuendo_about_squeezing_people_rule_A, qv_response::report_touching_other_people_rule_A},
+             {qv_response::cant_rub_another_person_rule_A, qv_response::report_touching_other_people_rule_A},
+             {qv_response::cant_push_scenery_rule_A, qv_response::cant_pull_scenery_rule_A},
+             {qv_response::cant_turn_scenery_rule_A, qv_response::cant_pull_scenery_rule_A},
+             {qv_response::report_pushing_rule_A, qv_response::report_pulling_rule_A},
+             {qv_response::report_turning_rule_A, qv_response::report_pulling_rule_A},
+             {qv_response::cant_turn_whats_fixed_in_place_rule_A, qv_response::cant_pull_whats_fixed_in_place_rule_A},
+             {qv_response::block_pushing_in_directions_rule_A, qv_response::cant_push_unpushable_things_rule_A},
+             {qv_response::report_squeezing_rule_A, qv_response::report_touching_yourself_rule_A},
+             {qv_response::block_saying_no_rule_A, qv_response::block_saying_yes_rule_A}})
         EXPECT_EQ(sources[later], sources[earlier]) << later;
-    EXPECT_EQ(sources[273],
+    EXPECT_EQ(sources[qv_response::cant_lock_whats_already_locked_rule_A],
               "\"[regarding the noun][They're] locked at the [if story tense is present\ntense]moment"
               "[otherwise]time[end if].\"");
-    EXPECT_EQ(sources[292], "\"[We] [open] [the noun], revealing \"");
-    EXPECT_EQ(sources[307], "\"[We]['re] carrying too many things already.\"");
-    EXPECT_EQ(sources[313], "\"(first taking [the noun] off)[command clarification break]\"");
-    EXPECT_NE(sources[324].find("[if story tense is the past\ntense]came"), std::string::npos);
-    EXPECT_NE(sources[382].find("is\nactive]"), std::string::npos);
+    EXPECT_EQ(sources[qv_response::reveal_any_newly_visible_interior_rule_A], "\"[We] [open] [the noun], revealing \"");
+    EXPECT_EQ(sources[qv_response::cant_exceed_carrying_capacity_when_taking_off_rule_A], "\"[We]['re] carrying too many things already.\"");
+    EXPECT_EQ(sources[qv_response::cant_give_clothes_being_worn_rule_A], "\"(first taking [the noun] off)[command clarification break]\"");
+    EXPECT_NE(sources[qv_response::block_throwing_at_rule_A].find("[if story tense is the past\ntense]came"), std::string::npos);
+    EXPECT_NE(sources[qv_response::block_saying_sorry_rule_A].find("is\nactive]"), std::string::npos);
     EXPECT_FALSE(qv_response_source_known("[frobnicate]"));
 }
 
 TEST(StandardActionResponses, TextsWithoutANamedObject) {
     actions_process p;
     struct text_case {
-        int32_t response;
+        qv_response::value response;
         int32_t tense;
         const char* text;
     };
     const text_case cases[] = {
-        {321, 1, "That seems unnecessary."},
-        {321, 2, "That seemed unnecessary."},
-        {324, 1, "You lack the nerve when it comes to the crucial moment."},
-        {324, 2, "You lacked the nerve when it came to the crucial moment."},
-        {328, 1, "There is no reply."},
-        {330, 1, "This provokes no reaction."},
-        {332, 1, "Time passes."},
-        {334, 1, "You achieve nothing by this."},
-        {345, 1, "You are unable to."},
-        {347, 1, "Nothing obvious happens."},
-        {366, 1, "That was a rhetorical question."},
-        {368, 1, "This dangerous act would achieve little."},
-        {369, 1, "The dreadful truth is, this is not a dream."},
-        {370, 1, "What a good idea."},
-        {380, 1, "You would achieve nothing by this."},
-        {381, 1, "There's nothing suitable to drink here."},
-        {382, 1, "Oh, don't apologise."},
-        {382, 2, "Oh, don't apologise."},
-        {383, 1, "There's nothing sensible to swing here."},
-        {388, 1, "You wave."},
-        {390, 1, "Nothing is on sale."},
-        {391, 1, "Little is to be achieved by that."},
-        {392, 1, "You aren't feeling especially drowsy."},
-        {307, 1, "You're carrying too many things already."},
+        {qv_response::block_waking_rule_A, 1, "That seems unnecessary."},
+        {qv_response::block_waking_rule_A, 2, "That seemed unnecessary."},
+        {qv_response::block_throwing_at_rule_A, 1, "You lack the nerve when it comes to the crucial moment."},
+        {qv_response::block_throwing_at_rule_A, 2, "You lacked the nerve when it came to the crucial moment."},
+        {qv_response::block_answering_rule_A, 1, "There is no reply."},
+        {qv_response::block_telling_rule_A, 1, "This provokes no reaction."},
+        {qv_response::standard_report_waiting_rule_A, 1, "Time passes."},
+        {qv_response::report_touching_yourself_rule_A, 1, "You achieve nothing by this."},
+        {qv_response::cant_pull_scenery_rule_A, 1, "You are unable to."},
+        {qv_response::report_pulling_rule_A, 1, "Nothing obvious happens."},
+        {qv_response::block_saying_yes_rule_A, 1, "That was a rhetorical question."},
+        {qv_response::block_burning_rule_A, 1, "This dangerous act would achieve little."},
+        {qv_response::block_waking_up_rule_A, 1, "The dreadful truth is, this is not a dream."},
+        {qv_response::block_thinking_rule_A, 1, "What a good idea."},
+        {qv_response::block_tying_rule_A, 1, "You would achieve nothing by this."},
+        {qv_response::block_drinking_rule_A, 1, "There's nothing suitable to drink here."},
+        {qv_response::block_saying_sorry_rule_A, 1, "Oh, don't apologise."},
+        {qv_response::block_saying_sorry_rule_A, 2, "Oh, don't apologise."},
+        {qv_response::block_swinging_rule_A, 1, "There's nothing sensible to swing here."},
+        {qv_response::report_waving_hands_rule_A, 1, "You wave."},
+        {qv_response::block_buying_rule_A, 1, "Nothing is on sale."},
+        {qv_response::block_climbing_rule_A, 1, "Little is to be achieved by that."},
+        {qv_response::block_sleeping_rule_A, 1, "You aren't feeling especially drowsy."},
+        {qv_response::cant_exceed_carrying_capacity_when_taking_off_rule_A, 1, "You're carrying too many things already."},
     };
     for (const auto& c : cases) {
         p.set_var(qv_var::story_tense, c.tense);
@@ -131,7 +157,7 @@ TEST(StandardActionResponses, TextsWithoutANamedObject) {
     // "comes" in every tense but the past.
     for (int32_t tense : {3, 4, 5}) {
         p.set_var(qv_var::story_tense, tense);
-        RUN_OR_SKIP(p, text, qv_call_0(p, p.text_fid(324)));
+        RUN_OR_SKIP(p, text, qv_call_0(p, p.text_fid(qv_response::block_throwing_at_rule_A)));
         EXPECT_NE(text.find("when it comes to"), std::string::npos) << text;
     }
 }
@@ -418,20 +444,20 @@ TEST(StandardActionResponses, TextsAboutTheNoun) {
     ASSERT_NE(thing, 0);
     p.set_var(qv_var::noun, thing);
     struct text_case {
-        int32_t response;
+        qv_response::value response;
         int32_t tense;
         const char* text;
     };
     const text_case cases[] = {
-        {272, 1, "That doesn't seem to be something you can lock."},
-        {273, 1, "That's locked at the moment."},
-        {273, 2, "That was locked at the time."},
-        {289, 1, "It isn't something you can open."},
-        {291, 1, "That's already open."},
-        {297, 1, "That's already closed."},
-        {301, 1, "You can't wear that!"},
-        {302, 1, "You aren't holding that!"},
-        {303, 1, "You're already wearing that!"},
+        {qv_response::cant_lock_without_a_lock_rule_A, 1, "That doesn't seem to be something you can lock."},
+        {qv_response::cant_lock_whats_already_locked_rule_A, 1, "That's locked at the moment."},
+        {qv_response::cant_lock_whats_already_locked_rule_A, 2, "That was locked at the time."},
+        {qv_response::cant_open_unless_openable_rule_A, 1, "It isn't something you can open."},
+        {qv_response::cant_open_whats_already_open_rule_A, 1, "That's already open."},
+        {qv_response::cant_close_whats_already_closed_rule_A, 1, "That's already closed."},
+        {qv_response::cant_wear_whats_not_clothing_rule_A, 1, "You can't wear that!"},
+        {qv_response::cant_wear_whats_not_held_rule_A, 1, "You aren't holding that!"},
+        {qv_response::cant_wear_whats_already_worn_rule_A, 1, "You're already wearing that!"},
     };
     for (const auto& c : cases) {
         p.set_var(qv_var::story_tense, c.tense);
@@ -468,8 +494,8 @@ TEST(StandardActionRules, ResponsesGoThroughTheirCurrentTexts) {
         EXPECT_EQ(text, "What a good idea.\n");
     }
     // A replaced text is what the rule prints from then on.
-    const int32_t sorry_text_word = 382 - 1;
-    qv_write_word(p, qv_addr::response_texts, sorry_text_word, qv_response_address(370) + 8);
+    const int32_t sorry_text_word = qv_response_number(qv_response::block_saying_sorry_rule_A) - 1;
+    qv_write_word(p, qv_addr::response_texts, sorry_text_word, qv_response::block_thinking_rule_A + 8);
     RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3350), 1));
     EXPECT_EQ(text, "What a good idea.\n");
 }

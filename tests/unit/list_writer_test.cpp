@@ -6,6 +6,7 @@
 #include "language/list_writer.h"
 #include "language_fixture.h"
 #include "qv_routines.h"
+#include "qv_responses.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ TEST(ListWriterResponses, LettersAndTheirValues) {
     p.set_var(qv_var::noun, 7);
     EXPECT_EQ(p.printed([&] { EXPECT_EQ(qv_fn_LIST_WRITER_INTERNAL_RM(p, 'Z', 3, 4), 0); }), "");
     EXPECT_EQ(p.printed([&] { EXPECT_EQ(qv_fn_LIST_WRITER_INTERNAL_RM(p, 'z', 3, 4), 0); }), "");
-    EXPECT_EQ(p.printed([&] { EXPECT_EQ(qv_fn_LIST_WRITER_INTERNAL_RM(p, 'b', 3, 4), 20620); }), "");
-    EXPECT_EQ(qv_fn_LIST_WRITER_INTERNAL_RM(p, 'y', 0, 0), 20604 + 16 * 24);
+    EXPECT_EQ(p.printed([&] { EXPECT_EQ(qv_fn_LIST_WRITER_INTERNAL_RM(p, 'b', 3, 4), qv_response::LIST_WRITER_INTERNAL_R_B); }), "");
+    EXPECT_EQ(qv_fn_LIST_WRITER_INTERNAL_RM(p, 'y', 0, 0), qv_response::LIST_WRITER_INTERNAL_R_Y);
     EXPECT_EQ(p.var(qv_var::noun), 7);
 }
 

@@ -9,6 +9,7 @@
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 #include "test_support.h"
+#include "qv_responses.h"
 
 namespace {
 
@@ -156,10 +157,10 @@ TEST_F(parser_test, SwapMatchesExchangesTheListWithItsCopy) {
 
 TEST_F(parser_test, ResponseRoutinesGiveTheirValues) {
     // Small letters give the value unsaid; other letters give 0.
-    EXPECT_EQ(qv_fn_PARSER_CLARIF_INTERNAL_RM(p, 'a', 0, 0), 21748);
-    EXPECT_EQ(qv_fn_PARSER_CLARIF_INTERNAL_RM(p, 'h', 0, 0), 21860);
+    EXPECT_EQ(qv_fn_PARSER_CLARIF_INTERNAL_RM(p, 'a', 0, 0), qv_response::PARSER_CLARIF_INTERNAL_R_A);
+    EXPECT_EQ(qv_fn_PARSER_CLARIF_INTERNAL_RM(p, 'h', 0, 0), qv_response::PARSER_CLARIF_INTERNAL_R_H);
     EXPECT_EQ(qv_fn_PARSER_CLARIF_INTERNAL_RM(p, 'i', 0, 0), 0);
-    EXPECT_EQ(qv_fn_PARSER_N_ERROR_INTERNAL_RM(p, 'f', 0, 0), 21652);
+    EXPECT_EQ(qv_fn_PARSER_N_ERROR_INTERNAL_RM(p, 'f', 0, 0), qv_response::PARSER_N_ERROR_INTERNAL_R_F);
     // Each value is [97, the wrapper that issues the response].
     EXPECT_EQ(qv_read_word(p, 21748, 1), qv_id_call_U884);
     EXPECT_EQ(qv_read_word(p, 21652, 1), qv_id_call_U872);

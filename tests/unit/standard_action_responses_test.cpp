@@ -14,7 +14,7 @@
 namespace {
 
 struct response_row {
-    int32_t n;
+    qv_response::value response;
     int32_t wrapper;
     int32_t text;
     int32_t marker;
@@ -22,39 +22,112 @@ struct response_row {
 
 std::vector<response_row> responses() {
     std::vector<response_row> rows = {
-        {150, 2651, 2652, 97}, {151, 2654, 2655, 97}, {152, 2657, 2658, 97}, {153, 2660, 2661, 97},
-        {154, 2663, 2664, 97}, {155, 2666, 2667, 98}, {156, 2669, 2670, 98}, {157, 2672, 2673, 97},
-        {158, 2675, 2676, 97}, {159, 2678, 2679, 97}, {160, 2681, 2682, 97}, {161, 2684, 2685, 97},
-        {162, 2687, 2688, 97}, {163, 2693, 2694, 98}, {164, 2697, 2698, 97}, {165, 2701, 2702, 97},
-        {166, 2703, 2704, 97}, {167, 2706, 2707, 97}, {168, 2709, 2710, 98}, {169, 2713, 2714, 97},
-        {170, 2716, 2717, 97}, {171, 2719, 2720, 97}, {172, 2722, 2723, 97}, {173, 2725, 2726, 97},
-        {174, 2730, 2731, 98}, {175, 2732, 2733, 98}, {176, 2736, 2737, 97}, {177, 2738, 2739, 97},
-        {178, 2743, 2744, 97}, {179, 2746, 2747, 97}, {180, 2749, 2750, 97}, {181, 2753, 2754, 97},
-        {182, 2757, 2758, 97}, {183, 2760, 2761, 97}, {184, 2764, 2765, 97}, {185, 2767, 2768, 97},
-        {186, 2771, 2772, 97}, {187, 2774, 2775, 97}, {188, 2777, 2778, 97}, {189, 2781, 2782, 97},
-        {190, 2785, 2786, 97}, {191, 2788, 2789, 97}, {192, 2791, 2792, 97}, {193, 2794, 2795, 97},
-        {194, 2798, 2799, 98}, {195, 2803, 2804, 97}, {196, 2805, 2806, 97}, {197, 2810, 2811, 98},
-        {198, 2813, 2814, 98}, {199, 2815, 2816, 98}, {200, 2818, 2819, 97}, {201, 2821, 2822, 97},
-        {202, 2826, 2827, 97}, {203, 2828, 2829, 97}, {223, 2878, 2879, 97}, {224, 2880, 2881, 97},
-        {225, 2883, 2884, 97}, {226, 2885, 2886, 97}, {227, 2887, 2888, 97}, {228, 2889, 2890, 97},
-        {229, 2892, 2893, 97}, {230, 2897, 2898, 97}, {231, 2899, 2900, 97}, {232, 2902, 2903, 97},
-        {238, 2917, 2918, 97}, {239, 2919, 2920, 97}, {240, 2921, 2922, 97}, {241, 2923, 2924, 97},
-        {242, 2929, 2930, 97}, {243, 2932, 2933, 98}, {244, 2937, 2938, 97}, {245, 2939, 2940, 97},
-        {246, 2941, 2942, 97}, {247, 2945, 2946, 97}, {248, 2949, 2950, 97}, {254, 2972, 2973, 97},
-        {255, 2977, 2978, 97}, {256, 2979, 2980, 97}, {257, 2984, 2985, 97}, {258, 2987, 2988, 97},
-        {259, 2990, 2991, 97}, {260, 2993, 2994, 97}, {261, 2996, 2997, 97}, {262, 2999, 3000, 97},
-        {263, 3002, 3003, 97}, {264, 3005, 3006, 97}, {265, 3009, 3010, 97}, {266, 3011, 3012, 97},
-        {267, 3015, 3016, 97}, {268, 3017, 3018, 97}, {269, 3020, 3021, 97}, {270, 3023, 3024, 97},
-        {271, 3025, 3026, 97},
+        {qv_response::print_empty_inventory_rule_A, 2651, 2652, 97},
+        {qv_response::print_standard_inventory_rule_A, 2654, 2655, 97},
+        {qv_response::report_other_people_taking_inventory_rule_A, 2657, 2658, 97},
+        {qv_response::cant_take_yourself_rule_A, 2660, 2661, 97},
+        {qv_response::cant_take_other_people_rule_A, 2663, 2664, 97},
+        {qv_response::cant_take_component_parts_rule_A, 2666, 2667, 98},
+        {qv_response::cant_take_peoples_possessions_rule_A, 2669, 2670, 98},
+        {qv_response::cant_take_items_out_of_play_rule_A, 2672, 2673, 97},
+        {qv_response::cant_take_what_youre_inside_rule_A, 2675, 2676, 97},
+        {qv_response::cant_take_whats_already_taken_rule_A, 2678, 2679, 97},
+        {qv_response::cant_take_scenery_rule_A, 2681, 2682, 97},
+        {qv_response::can_only_take_things_rule_A, 2684, 2685, 97},
+        {qv_response::cant_take_whats_fixed_in_place_rule_A, 2687, 2688, 97},
+        {qv_response::use_players_holdall_to_avoid_exceeding_carrying_capacity_rule_A, 2693, 2694, 98},
+        {qv_response::cant_exceed_carrying_capacity_rule_A, 2697, 2698, 97},
+        {qv_response::standard_report_taking_rule_A, 2701, 2702, 97},
+        {qv_response::standard_report_taking_rule_B, 2703, 2704, 97},
+        {qv_response::cant_remove_whats_not_inside_rule_A, 2706, 2707, 97},
+        {qv_response::cant_remove_from_people_rule_A, 2709, 2710, 98},
+        {qv_response::cant_drop_yourself_rule_A, 2713, 2714, 97},
+        {qv_response::cant_drop_body_parts_rule_A, 2716, 2717, 97},
+        {qv_response::cant_drop_whats_already_dropped_rule_A, 2719, 2720, 97},
+        {qv_response::cant_drop_whats_not_held_rule_A, 2722, 2723, 97},
+        {qv_response::cant_drop_clothes_being_worn_rule_A, 2725, 2726, 97},
+        {qv_response::cant_drop_if_this_exceeds_carrying_capacity_rule_A, 2730, 2731, 98},
+        {qv_response::cant_drop_if_this_exceeds_carrying_capacity_rule_B, 2732, 2733, 98},
+        {qv_response::standard_report_dropping_rule_A, 2736, 2737, 97},
+        {qv_response::standard_report_dropping_rule_B, 2738, 2739, 97},
+        {qv_response::cant_put_something_on_itself_rule_A, 2743, 2744, 97},
+        {qv_response::cant_put_onto_whats_not_a_supporter_rule_A, 2746, 2747, 97},
+        {qv_response::cant_put_clothes_being_worn_rule_A, 2749, 2750, 97},
+        {qv_response::cant_put_if_this_exceeds_carrying_capacity_rule_A, 2753, 2754, 97},
+        {qv_response::concise_report_putting_rule_A, 2757, 2758, 97},
+        {qv_response::standard_report_putting_rule_A, 2760, 2761, 97},
+        {qv_response::cant_insert_whats_already_inserted_rule_A, 2764, 2765, 97},
+        {qv_response::cant_insert_something_into_itself_rule_A, 2767, 2768, 97},
+        {qv_response::cant_insert_into_closed_containers_rule_A, 2771, 2772, 97},
+        {qv_response::cant_insert_into_whats_not_a_container_rule_A, 2774, 2775, 97},
+        {qv_response::cant_insert_clothes_being_worn_rule_A, 2777, 2778, 97},
+        {qv_response::cant_insert_if_this_exceeds_carrying_capacity_rule_A, 2781, 2782, 97},
+        {qv_response::concise_report_inserting_rule_A, 2785, 2786, 97},
+        {qv_response::standard_report_inserting_rule_A, 2788, 2789, 97},
+        {qv_response::cant_eat_unless_edible_rule_A, 2791, 2792, 97},
+        {qv_response::cant_eat_clothing_without_removing_it_first_rule_A, 2794, 2795, 97},
+        {qv_response::cant_eat_other_peoples_food_rule_A, 2798, 2799, 98},
+        {qv_response::standard_report_eating_rule_A, 2803, 2804, 97},
+        {qv_response::standard_report_eating_rule_B, 2805, 2806, 97},
+        {qv_response::stand_up_before_going_rule_A, 2810, 2811, 98},
+        {qv_response::cant_travel_in_whats_not_a_vehicle_rule_A, 2813, 2814, 98},
+        {qv_response::cant_travel_in_whats_not_a_vehicle_rule_B, 2815, 2816, 98},
+        {qv_response::cant_go_through_undescribed_doors_rule_A, 2818, 2819, 97},
+        {qv_response::cant_go_through_closed_doors_rule_A, 2821, 2822, 97},
+        {qv_response::cant_go_that_way_rule_A, 2826, 2827, 97},
+        {qv_response::cant_go_that_way_rule_B, 2828, 2829, 97},
+        {qv_response::cant_enter_whats_already_entered_rule_A, 2878, 2879, 97},
+        {qv_response::cant_enter_whats_already_entered_rule_B, 2880, 2881, 97},
+        {qv_response::cant_enter_whats_not_enterable_rule_A, 2883, 2884, 97},
+        {qv_response::cant_enter_whats_not_enterable_rule_B, 2885, 2886, 97},
+        {qv_response::cant_enter_whats_not_enterable_rule_C, 2887, 2888, 97},
+        {qv_response::cant_enter_whats_not_enterable_rule_D, 2889, 2890, 97},
+        {qv_response::cant_enter_closed_containers_rule_A, 2892, 2893, 97},
+        {qv_response::cant_enter_if_this_exceeds_carrying_capacity_rule_A, 2897, 2898, 97},
+        {qv_response::cant_enter_if_this_exceeds_carrying_capacity_rule_B, 2899, 2900, 97},
+        {qv_response::cant_enter_something_carried_rule_A, 2902, 2903, 97},
+        {qv_response::standard_report_entering_rule_A, 2917, 2918, 97},
+        {qv_response::standard_report_entering_rule_B, 2919, 2920, 97},
+        {qv_response::standard_report_entering_rule_C, 2921, 2922, 97},
+        {qv_response::standard_report_entering_rule_D, 2923, 2924, 97},
+        {qv_response::cant_exit_when_not_inside_anything_rule_A, 2929, 2930, 97},
+        {qv_response::cant_exit_closed_containers_rule_A, 2932, 2933, 98},
+        {qv_response::standard_report_exiting_rule_A, 2937, 2938, 97},
+        {qv_response::standard_report_exiting_rule_B, 2939, 2940, 97},
+        {qv_response::standard_report_exiting_rule_C, 2941, 2942, 97},
+        {qv_response::cant_get_off_things_rule_A, 2945, 2946, 97},
+        {qv_response::standard_report_getting_off_rule_A, 2949, 2950, 97},
+        {qv_response::examine_directions_rule_A, 2972, 2973, 97},
+        {qv_response::examine_containers_rule_A, 2977, 2978, 97},
+        {qv_response::examine_containers_rule_B, 2979, 2980, 97},
+        {qv_response::examine_supporters_rule_A, 2984, 2985, 97},
+        {qv_response::examine_devices_rule_A, 2987, 2988, 97},
+        {qv_response::examine_undescribed_things_rule_A, 2990, 2991, 97},
+        {qv_response::report_other_people_examining_rule_A, 2993, 2994, 97},
+        {qv_response::standard_looking_under_rule_A, 2996, 2997, 97},
+        {qv_response::report_other_people_looking_under_rule_A, 2999, 3000, 97},
+        {qv_response::cant_search_unless_container_or_supporter_rule_A, 3002, 3003, 97},
+        {qv_response::cant_search_closed_opaque_containers_rule_A, 3005, 3006, 97},
+        {qv_response::standard_search_containers_rule_A, 3009, 3010, 97},
+        {qv_response::standard_search_containers_rule_B, 3011, 3012, 97},
+        {qv_response::standard_search_supporters_rule_A, 3015, 3016, 97},
+        {qv_response::standard_search_supporters_rule_B, 3017, 3018, 97},
+        {qv_response::report_other_people_searching_rule_A, 3020, 3021, 97},
+        {qv_response::block_consulting_rule_A, 3023, 3024, 97},
+        {qv_response::block_consulting_rule_B, 3025, 3026, 97},
     };
-    for (int32_t n = 204; n <= 222; ++n) {
-        const int32_t wrapper = 2835 + 2 * (n - 204);
-        rows.push_back({n, wrapper, wrapper + 1, (n == 209 || n == 213) ? 98 : 97});
-    }
-    for (int32_t n = 233; n <= 237; ++n) {
-        const int32_t wrapper = 2905 + 2 * (n - 233);
-        rows.push_back({n, wrapper, wrapper + 1, 98});
-    }
+    // The responses of one rule from `first` to `last`, whose wrappers follow one another from
+    // `wrapper`.
+    const auto letters = [&](qv_response::value first, qv_response::value last, int32_t wrapper, auto marker) {
+        for (int32_t n = qv_response_number(first); n <= qv_response_number(last); ++n, wrapper += 2) {
+            const auto r = qv_response::value(qv_response_address(n));
+            rows.push_back({r, wrapper, wrapper + 1, marker(r)});
+        }
+    };
+    letters(qv_response::describe_room_gone_into_rule_A, qv_response::describe_room_gone_into_rule_S, 2835, [](qv_response::value r) {
+        return r == qv_response::describe_room_gone_into_rule_F || r == qv_response::describe_room_gone_into_rule_J ? 98 : 97;
+    });
+    letters(qv_response::implicitly_pass_through_other_barriers_rule_A, qv_response::implicitly_pass_through_other_barriers_rule_E, 2905, [](qv_response::value) { return 98; });
     return rows;
 }
 
@@ -69,12 +142,13 @@ struct responses_process : language_process {
 TEST(StandardActionResponses, ValuesDefaultTextsAndCurrentTextsStandWhereTheRulesLookForThem) {
     qv_test_process p;
     for (const response_row& r : responses()) {
-        const int32_t value = qv_response_address(r.n);
-        EXPECT_EQ(qv_read_word(p, value, 0), 97) << r.n;
-        EXPECT_EQ(qv_read_word(p, value, 1), r.wrapper) << r.n;
-        EXPECT_EQ(qv_read_word(p, value + 8, 0), r.marker) << r.n;
-        EXPECT_EQ(qv_read_word(p, value + 8, 1), r.text) << r.n;
-        EXPECT_EQ(qv_read_word(p, qv_addr::response_texts, r.n - 1), value + 8) << r.n;
+        const int32_t value = r.response;
+        const int32_t n = qv_response_number(value);
+        EXPECT_EQ(qv_read_word(p, value, 0), 97) << n;
+        EXPECT_EQ(qv_read_word(p, value, 1), r.wrapper) << n;
+        EXPECT_EQ(qv_read_word(p, value + 8, 0), r.marker) << n;
+        EXPECT_EQ(qv_read_word(p, value + 8, 1), r.text) << n;
+        EXPECT_EQ(qv_read_word(p, qv_addr::response_texts, n - 1), value + 8) << n;
     }
     EXPECT_EQ(qv_read_word(p, qv_addr::text_empty_examining, 0), 97);
     EXPECT_EQ(qv_read_word(p, qv_addr::text_empty_examining, 1), qv_text::empty_text);
