@@ -8,8 +8,9 @@
 // Failures: a crash or a sanitizer report; a run that ends with a fatal stop (any
 // ending but QUIT, the story's own end, or the host's exit); a run that keeps asking
 // for lines long after the host has asked to quit; a line of the story's text that
-// starts with "*** ", the mark of its internal failure messages. The line limit of the console
-// (1,000 requests) is never reached: the host keeps its lines well below it.
+// starts with "*** ", the mark of its internal failure messages, unless a testing
+// command is running. The line limit of the console (1,000 requests) is never
+// reached: the host keeps its lines well below it.
 //
 // QV_FUZZ_ECHO=1 in the environment copies the main window and the lines played to
 // standard output, to read what a saved input does.
@@ -19,12 +20,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <cctype>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "debug/debug_support.h"
 #include "runtime/embedding.h"
 #include "runtime/process.h"
 
@@ -56,13 +57,13 @@ bool echo = false;
 std::FILE* run_stdout = nullptr;
 
 struct run_record {
+    qv_process* proc = nullptr;
     const command_list* prefix = nullptr;
     command_list lines;
     std::string tail;        // the end of the main window's text
     std::string line;        // the main window's line in progress
     bool problem = false;    // a line of the story's own problem messages began
     bool input_has_stars = false;
-    bool testing_command = false;   // the line last sent holds a testing command
     int32_t requests = 0;    // lines asked for so far
 };
 run_record run;
@@ -152,23 +153,10 @@ std::string captured_stdout() {
     std::abort();
 }
 
-// The testing commands reach past the world's rules and report what they cannot do
-// as run-time problems (GONEAR of a thing out of play: problem 61), so a line that
-// holds one of their words is not held to the "*** " check.
-bool names_a_testing_command(const char* line) {
-    std::string lower(line);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    static const char* const words[] = {"gonear", "purloin", "abstract", "trace", "rules", "actions",
-                                        "tree", "showme", "scope", "showverb", "test", "random",
-                                        "relations", "responses", "scenes", "glklist", "showheap"};
-    for (const char* w : words)
-        if (lower.find(w) != std::string::npos) return true;
-    return false;
-}
-
 // The story's messages of internal failure (run-time problems, block values read
 // out of range, a full heap...) begin a line with "*** ". Unless the player typed
-// stars, such a line is a failure, reported once the line is complete.
+// stars, or a testing command is running (they report what they cannot do as
+// run-time problems), such a line is a failure, reported once the line is complete.
 void receive(int32_t rock, uint16_t ch, const char*) {
     if (rock != 201) return;
     run.tail.push_back(static_cast<char>(ch));
@@ -181,7 +169,8 @@ void receive(int32_t rock, uint16_t ch, const char*) {
     }
     if (run.line.size() < 4) {
         run.line.push_back(static_cast<char>(ch));
-        if (run.line == "*** " && !run.input_has_stars && !run.testing_command) run.problem = true;
+        if (run.line == "*** " && !run.input_has_stars && !qv_debug::testing_command_running(run.proc))
+            run.problem = true;
     }
 }
 
@@ -199,7 +188,6 @@ const char* send(int32_t n) {
     } else {
         report_failure("the run does not end when asked to quit");
     }
-    run.testing_command = names_a_testing_command(line);
     if (echo) std::printf("%s\n", line);
     return line;
 }
@@ -245,6 +233,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     qv_process* proc = qv_new_process();
+    run.proc = proc;
     qv_set_process_receiver(proc, receive, 1);
     qv_set_process_sender(proc, send);
     const int32_t status = qv_run_process(proc);

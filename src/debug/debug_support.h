@@ -39,6 +39,14 @@ inline void say_bare_name(qv_process* proc, int32_t o) {
     set_var(proc, qv_var::indefinite_mode, saved);
 }
 
+// Whether the action in progress is one of the testing commands' (GLKLIST to TREE, the
+// last of the actions). They reach past the world's rules and report what they cannot
+// do as run-time problems: GONEAR of a thing out of play raises problem 61.
+inline bool testing_command_running(qv_process* proc) {
+    const int32_t action = var(proc, qv_var::current_action);
+    return action >= qv_action::glk_list && action <= qv_action::x_tree;
+}
+
 inline void say_the(qv_process* proc, int32_t o) { qv_fn_DefArt(proc, o); }
 inline void say_a(qv_process* proc, int32_t o) { qv_fn_IndefArt(proc, o); }
 

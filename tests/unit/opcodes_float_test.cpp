@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 #include "runtime/memory.h"
@@ -239,13 +241,20 @@ TEST(FloatOpcodes, OrderingAndClassification) {
     }
 }
 
-TEST(FloatOpcodes, NullDestinationIsNotWritten) {
-    for (Unary op : {qv_opcode_floor, qv_opcode_ceil, qv_opcode_ftonumz, qv_opcode_ftonumn, qv_opcode_numtof,
-                     qv_opcode_exp, qv_opcode_log, qv_opcode_sqrt, qv_opcode_sin, qv_opcode_cos, qv_opcode_tan,
-                     qv_opcode_asin, qv_opcode_acos, qv_opcode_atan})
-        op(nullptr, W(-0.5f), nullptr);
-    for (Binary op : {qv_opcode_fadd, qv_opcode_fsub, qv_opcode_fmul, qv_opcode_fdiv, qv_opcode_pow})
-        op(nullptr, W(0.0f), W(0.0f), nullptr);
-    qv_opcode_fmod(nullptr, W(1.0f), W(0.0f), nullptr, nullptr);
-    SUCCEED();
+// Given a null destination every float instruction still runs and stores nothing: a
+// store through the null pointer would end the child process with a signal.
+TEST(FloatOpcodesDeathTest, NullDestinationIsNotWritten) {
+    EXPECT_EXIT(
+        {
+            for (Unary op : {qv_opcode_floor, qv_opcode_ceil, qv_opcode_ftonumz, qv_opcode_ftonumn, qv_opcode_numtof,
+                             qv_opcode_exp, qv_opcode_log, qv_opcode_sqrt, qv_opcode_sin, qv_opcode_cos,
+                             qv_opcode_tan, qv_opcode_asin, qv_opcode_acos, qv_opcode_atan})
+                op(nullptr, W(-0.5f), nullptr);
+            for (Binary op : {qv_opcode_fadd, qv_opcode_fsub, qv_opcode_fmul, qv_opcode_fdiv, qv_opcode_pow})
+                op(nullptr, W(0.0f), W(0.0f), nullptr);
+            qv_opcode_fmod(nullptr, W(1.0f), W(0.0f), nullptr, nullptr);
+            std::fputs("all ran", stderr);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "^all ran$");
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "io/print.h"
 #include "qv_names.h"
 #include "qv_routines.h"
 #include "rules/rulebooks.h"
@@ -13,13 +14,6 @@ namespace {
 
 int32_t outcome_word(qv_process* proc) { return qv_read_word(proc, qv_addr::latest_rule_result, 0); }
 void set_outcome_word(qv_process* proc, int32_t v) { qv_write_word(proc, qv_addr::latest_rule_result, 0, v); }
-
-// A paragraph break was made: either the run stopped at the unwritten paragraph
-// routine, or that routine ran and cleared paragraph_printed.
-bool break_was_made(qv_process* proc, const qv_captured_run& run) {
-    if (run.output.find("routine DivideParagraphPoint ") != std::string::npos) return true;
-    return run.exit_code == -1 && qv_read_variable(proc, qv_var::paragraph_printed) == 0;
-}
 
 // A rulebook without rules, and one of a single rule that decides.
 constexpr int32_t kEmptyRulebook = qv_rulebook::before_starting_the_virtual_machine;
@@ -112,7 +106,7 @@ TEST(FollowRulebook, BreaksBeforeARulebookOnlyWhenAllowed) {
     const Case cases[] = {
         {0, 0, 1, true},
         {1, 0, 1, false},
-        {0, 8, 1, false},
+        {0, qv_para::no_rulebook_breaks, 1, false},
         {0, 0, 0, false},
     };
     for (const Case& c : cases) {
@@ -120,13 +114,12 @@ TEST(FollowRulebook, BreaksBeforeARulebookOnlyWhenAllowed) {
         qv_capture_story_text(p);
         qv_write_variable(p, qv_var::paragraph_flags, c.flags);
         qv_write_variable(p, qv_var::paragraph_printed, c.printed);
-        // The rulebook has one rule, which decides.
+        // The rulebook has one rule, which decides and prints nothing: the break is
+        // the only text, and it clears the pending paragraph.
         auto run = qv_run_captured(p, [&] { qv_fn_FollowRulebook(p, kOneRuleRulebook, 0, c.no_break); });
-        EXPECT_EQ(c.expect_break, break_was_made(p, run) && c.printed == 1)
-            << c.no_break << " " << c.flags << " " << c.printed << run.output;
-        if (!c.expect_break) {
-            EXPECT_EQ(run.exit_code, -1) << run.output;
-        }
+        EXPECT_EQ(run.exit_code, -1) << run.output;
+        EXPECT_EQ(qv_take_story_text(), c.expect_break ? "\n" : "") << c.no_break << " " << c.flags << " " << c.printed;
+        EXPECT_EQ(qv_read_variable(p, qv_var::paragraph_printed), c.expect_break ? 0 : c.printed);
     }
 }
 
