@@ -21,15 +21,16 @@ namespace {
 }
 
 // Counts one request for a line or a key. A decision of this project: once the
-// default sender's input has ended, the next request ends the run. A host's sender
-// cannot say that its input has ended, so its requests are limited instead.
+// default sender's input has ended, the next request ends the run. Input that never
+// ends (a pipe, a file, a host's sender) is limited to QV_LINE_EVENT_LIMIT requests
+// a run; a player at a terminal types every line, so a long game there is not cut
+// short.
 void count_line_request(qv_process* proc) {
     qv_miniglk_data* glk = proc->miniglk;
     ++glk->line_event_count;
-    if (proc->sender == qv_default_sender) {
-        if (qv_default_sender_ran_dry() != 0) terminate_for_input();
-        return;
-    }
+    const bool default_input = proc->sender == qv_default_sender;
+    if (default_input && qv_default_sender_ran_dry() != 0) terminate_for_input();
+    if (default_input && qv_default_sender_reads_keys()) return;
     if (glk->line_event_count > QV_LINE_EVENT_LIMIT) terminate_for_input();
 }
 

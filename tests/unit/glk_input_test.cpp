@@ -189,12 +189,17 @@ TEST(GlkInput, NoSenderEndsTheRunQuietly) {
 namespace {
 
 // Asks for lines until the process ends; standard output goes to standard error so
-// that the death test can see the message.
+// that the death test can see the message, followed by the number of requests that
+// were answered before the one that ended the run.
+int32_t answered_requests = 0;
+
 [[noreturn]] void request_for_ever(qv_process* proc, int32_t expected_before_exit) {
     dup2(2, 1);
+    std::atexit([] { std::fprintf(stderr, "after %d requests\n", static_cast<int>(answered_requests)); });
     for (int32_t i = 0;; ++i) {
         qv_call_glk_no_result(proc, i % 2 == 0 ? 0xD0 : 0xD2, {1, kBuffer, 256, 0});
         select_event(proc);
+        answered_requests = i + 1;
         if (i == expected_before_exit) {
             std::fputs("limit came too late\n", stderr);
             std::exit(3);
@@ -205,10 +210,10 @@ namespace {
 }  // namespace
 
 TEST(GlkInputDeathTest, EndOfInputEndsTheRunAtTheNextRequest) {
-    // A decision of this project: every line of the input is read, however many, the
-    // last one even without its line end; the request after it, for a line or for a
-    // key, ends the program with the termination message and status 0.
-    for (int count : {1200, 1201}) {
+    // A decision of this project: every line of the input is read, the last one even
+    // without its line end; the request after it, for a line (an even count) or for a
+    // key (an odd one), ends the program with the termination message and status 0.
+    for (int count : {200, 201}) {
         std::string lines;
         for (int i = 0; i < count - 1; ++i) lines += "wait\n";
         lines += "last";
@@ -219,9 +224,26 @@ TEST(GlkInputDeathTest, EndOfInputEndsTheRunAtTheNextRequest) {
                 p->exit_jump = 1;
                 request_for_ever(p, count);
             },
-            testing::ExitedWithCode(0), "^\\[Too many line events: terminating to prevent hang\\]\n$")
+            testing::ExitedWithCode(0),
+            "^\\[Too many line events: terminating to prevent hang\\]\nafter " + std::to_string(count) + " requests\n$")
             << count;
     }
+}
+
+TEST(GlkInputDeathTest, InputThatDoesNotEndIsCutAtTheLimit) {
+    // Input from a file or a pipe that goes on past the limit: the 1,001st request of
+    // the run ends it, its line read but not played.
+    std::string lines;
+    for (int i = 0; i < 1200; ++i) lines += "wait\n";
+    EXPECT_EXIT(
+        {
+            qv_glk_process p;
+            qv_scripted_input input(lines);
+            p->exit_jump = 1;
+            request_for_ever(p, 1200);
+        },
+        testing::ExitedWithCode(0),
+        "^\\[Too many line events: terminating to prevent hang\\]\nafter 1000 requests\n$");
 }
 
 TEST(GlkInputDeathTest, AHostSenderCountsEveryRequest) {
@@ -232,5 +254,6 @@ TEST(GlkInputDeathTest, AHostSenderCountsEveryRequest) {
             p->exit_jump = 1;
             request_for_ever(p, 1000);
         },
-        testing::ExitedWithCode(0), "^\\[Too many line events: terminating to prevent hang\\]\n$");
+        testing::ExitedWithCode(0),
+        "^\\[Too many line events: terminating to prevent hang\\]\nafter 1000 requests\n$");
 }
