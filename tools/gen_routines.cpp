@@ -6,9 +6,10 @@
 //
 // The header also names every numbered routine (call_U...) that the data names by
 // what it is (its rule, rulebook, response or property value, or its line of
-// data/debug/routine_names.tsv): qv_id_NAME and an inline qv_fn_NAME that calls its
-// qv_fn_call_U... entry (see routine_aliases.h). The census prints these names beside
-// the routines still to write.
+// data/debug/routine_names.tsv): qv_id_NAME, and inline qv_fn_NAME and qv_xfn_NAME
+// that call its qv_fn_call_U... and qv_xfn_call_U... entries (see routine_aliases.h).
+// Code names these routines only so. The census prints these names beside the
+// routines still to write.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -118,7 +119,7 @@ routine_aliases::Aliases aliases_of(const std::vector<Routine>& routines, const 
 }
 
 // The alias entries: the id, and where the routine has call entries, an inline call
-// entry with the same parameters and defaults.
+// entry with the same parameters and defaults and an inline argument-less entry.
 void write_aliases(std::ostream& h, const std::vector<Routine>& routines, const routine_aliases::Aliases& aliases) {
     h << "\n// Numbered routines by what they are: the snake case of the name the data gives\n"
          "// them (their rule, rulebook, response or property value, or their line of\n"
@@ -133,6 +134,9 @@ void write_aliases(std::ostream& h, const std::vector<Routine>& routines, const 
         } else if (r.params >= 0) {
             h << "inline int32_t qv_fn_" << a.name << "(" << param_list(r.params, true, true) << ") { return qv_fn_"
               << r.name << "(" << arg_list(r.params) << "); }\n";
+        }
+        if (has_entries(r)) {
+            h << "inline int32_t qv_xfn_" << a.name << "(qv_process* proc) { return qv_xfn_" << r.name << "(proc); }\n";
         }
     }
 }

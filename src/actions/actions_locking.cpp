@@ -25,7 +25,7 @@ bool key_does_not_fit(qv_process* proc) {
     return qv_fn_GProperty(proc, qv_kind::object, n, qv_prop::matching_key, 0) != key;
 }
 
-bool is_unlocked(qv_process* proc) { return qv_fn_call_U324(proc, noun(proc)) == 0; }
+bool is_unlocked(qv_process* proc) { return qv_fn_object_is_locked(proc, noun(proc)) == 0; }
 
 bool not_switchable(qv_process* proc) { return !provides(proc, noun(proc), qv_prop::switched_on); }
 
@@ -41,81 +41,81 @@ bool is_switched_off(qv_process* proc) {
 
 // Locking it with.
 int32_t qv_ifn_call_U1468(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1468, noun_test::thing, lacks_a_lock, qv_response::cant_lock_without_a_lock_rule_A, false});
+    return run_check(proc, {qv_id_cant_lock_without_a_lock_rule, noun_test::thing, lacks_a_lock, qv_response::cant_lock_without_a_lock_rule_A, false});
 }
 int32_t qv_ifn_call_U1471(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1471, noun_test::thing, is_locked, qv_response::cant_lock_whats_already_locked_rule_A, false});
+    return run_check(proc, {qv_id_cant_lock_whats_already_locked_rule, noun_test::thing, is_locked, qv_response::cant_lock_whats_already_locked_rule_A, false});
 }
 int32_t qv_ifn_call_U1474(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1474, noun_test::thing, is_open, qv_response::cant_lock_whats_open_rule_A, false});
+    return run_check(proc, {qv_id_cant_lock_whats_open_rule, noun_test::thing, is_open, qv_response::cant_lock_whats_open_rule_A, false});
 }
 int32_t qv_ifn_call_U1477(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1477, noun_test::thing, key_does_not_fit, qv_response::cant_lock_without_the_correct_key_rule_A, false});
+    return run_check(proc, {qv_id_cant_lock_without_the_correct_key_rule, noun_test::thing, key_does_not_fit, qv_response::cant_lock_without_the_correct_key_rule_A, false});
 }
 
 int32_t qv_ifn_call_U1480(qv_process* proc) {
-    if (!applies(proc, qv_id_call_U1480, noun_test::thing)) return 0;
+    if (!applies(proc, qv_id_standard_locking_rule, noun_test::thing)) return 0;
     qv_fn_WriteGProperty(proc, qv_kind::object, noun(proc), qv_prop::locked, 1);
     return 0;
 }
 
 int32_t qv_ifn_call_U1481(qv_process* proc) {
-    return run_report(proc, {qv_id_call_U1481, noun_test::thing, report_form::player_or_visible, qv_response::standard_report_locking_rule_A, false});
+    return run_report(proc, {qv_id_standard_report_locking_rule, noun_test::thing, report_form::player_or_visible, qv_response::standard_report_locking_rule_A, false});
 }
 
 // Unlocking it with.
 int32_t qv_ifn_call_U1486(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1486, noun_test::thing, lacks_a_lock, qv_response::cant_unlock_without_a_lock_rule_A, false});
+    return run_check(proc, {qv_id_cant_unlock_without_a_lock_rule, noun_test::thing, lacks_a_lock, qv_response::cant_unlock_without_a_lock_rule_A, false});
 }
 int32_t qv_ifn_call_U1489(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1489, noun_test::thing, is_unlocked, qv_response::cant_unlock_whats_already_unlocked_rule_A, false});
+    return run_check(proc, {qv_id_cant_unlock_whats_already_unlocked_rule, noun_test::thing, is_unlocked, qv_response::cant_unlock_whats_already_unlocked_rule_A, false});
 }
 int32_t qv_ifn_call_U1492(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1492, noun_test::thing, key_does_not_fit, qv_response::cant_unlock_without_the_correct_key_rule_A, false});
+    return run_check(proc, {qv_id_cant_unlock_without_the_correct_key_rule, noun_test::thing, key_does_not_fit, qv_response::cant_unlock_without_the_correct_key_rule_A, false});
 }
 
 int32_t qv_ifn_call_U1495(qv_process* proc) {
-    if (!applies(proc, qv_id_call_U1495, noun_test::thing)) return 0;
-    qv_fn_call_U326(proc, noun(proc));
+    if (!applies(proc, qv_id_standard_unlocking_rule, noun_test::thing)) return 0;
+    qv_fn_object_now_not_locked(proc, noun(proc));
     return 0;
 }
 
 int32_t qv_ifn_call_U1496(qv_process* proc) {
-    return run_report(proc, {qv_id_call_U1496, noun_test::thing, report_form::player_or_visible, qv_response::standard_report_unlocking_rule_A, false});
+    return run_report(proc, {qv_id_standard_report_unlocking_rule, noun_test::thing, report_form::player_or_visible, qv_response::standard_report_unlocking_rule_A, false});
 }
 
 // Switching on.
 int32_t qv_ifn_call_U1501(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1501, noun_test::none, not_switchable, qv_response::cant_switch_on_unless_switchable_rule_A, false});
+    return run_check(proc, {qv_id_cant_switch_on_unless_switchable_rule, noun_test::none, not_switchable, qv_response::cant_switch_on_unless_switchable_rule_A, false});
 }
 int32_t qv_ifn_call_U1504(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1504, noun_test::none, is_switched_on, qv_response::cant_switch_on_whats_already_on_rule_A, false});
+    return run_check(proc, {qv_id_cant_switch_on_whats_already_on_rule, noun_test::none, is_switched_on, qv_response::cant_switch_on_whats_already_on_rule_A, false});
 }
 
 int32_t qv_ifn_call_U1507(qv_process* proc) {
-    if (!applies(proc, qv_id_call_U1507, noun_test::none)) return 0;
+    if (!applies(proc, qv_id_standard_switching_on_rule, noun_test::none)) return 0;
     if (noun(proc) != 0) qv_fn_WriteGProperty(proc, qv_kind::object, noun(proc), qv_prop::switched_on, 1);
     return 0;
 }
 
 int32_t qv_ifn_call_U1508(qv_process* proc) {
-    return run_report(proc, {qv_id_call_U1508, noun_test::none, report_form::every_actor, qv_response::standard_report_switching_on_rule_A, false});
+    return run_report(proc, {qv_id_standard_report_switching_on_rule, noun_test::none, report_form::every_actor, qv_response::standard_report_switching_on_rule_A, false});
 }
 
 // Switching off.
 int32_t qv_ifn_call_U1511(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1511, noun_test::none, not_switchable, qv_response::cant_switch_off_unless_switchable_rule_A, false});
+    return run_check(proc, {qv_id_cant_switch_off_unless_switchable_rule, noun_test::none, not_switchable, qv_response::cant_switch_off_unless_switchable_rule_A, false});
 }
 int32_t qv_ifn_call_U1514(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1514, noun_test::none, is_switched_off, qv_response::cant_switch_off_whats_already_off_rule_A, false});
+    return run_check(proc, {qv_id_cant_switch_off_whats_already_off_rule, noun_test::none, is_switched_off, qv_response::cant_switch_off_whats_already_off_rule_A, false});
 }
 
 int32_t qv_ifn_call_U1517(qv_process* proc) {
-    if (!applies(proc, qv_id_call_U1517, noun_test::none)) return 0;
+    if (!applies(proc, qv_id_standard_switching_off_rule, noun_test::none)) return 0;
     if (noun(proc) != 0) qv_fn_WriteGProperty(proc, qv_kind::object, noun(proc), qv_prop::switched_on, 0);
     return 0;
 }
 
 int32_t qv_ifn_call_U1518(qv_process* proc) {
-    return run_report(proc, {qv_id_call_U1518, noun_test::none, report_form::every_actor, qv_response::standard_report_switching_off_rule_A, false});
+    return run_report(proc, {qv_id_standard_report_switching_off_rule, noun_test::none, report_form::every_actor, qv_response::standard_report_switching_off_rule_A, false});
 }

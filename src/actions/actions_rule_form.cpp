@@ -78,7 +78,7 @@ int32_t run_report(qv_process* proc, const report_rule& rule) {
         say_response_line(proc, rule.response);
         return 0;
     }
-    if (rule.form == report_form::player_or_visible && qv_fn_call_U218(proc, actor(proc)) == 0) return 0;
+    if (rule.form == report_form::player_or_visible && qv_fn_thing_is_visible(proc, actor(proc)) == 0) return 0;
     say_response_line(proc, qv_response_after(rule.response));
     return 0;
 }

@@ -11,12 +11,12 @@ bool not_held(qv_process* proc) { return holder_of(proc, noun(proc)) != actor(pr
 }  // namespace
 
 int32_t qv_ifn_call_U1653(qv_process* proc) {
-    return run_report(proc, {qv_id_call_U1653, noun_test::none, report_form::player_or_other, qv_response::standard_report_waiting_rule_A, true});
+    return run_report(proc, {qv_id_standard_report_waiting_rule, noun_test::none, report_form::player_or_other, qv_response::standard_report_waiting_rule_A, true});
 }
 
 // Report touching yourself: ends the rulebook whenever the actor touches itself.
 int32_t qv_ifn_call_U1658(qv_process* proc) {
-    if (!applies(proc, qv_id_call_U1658, noun_test::none)) return 0;
+    if (!applies(proc, qv_id_report_touching_yourself_rule, noun_test::none)) return 0;
     if (noun(proc) != actor(proc)) return 0;
     if (actor_is_player(proc)) {
         if (var(proc, qv_var::keep_silent) == 0) say_response_line(proc, qv_response::report_touching_yourself_rule_A);
@@ -28,7 +28,7 @@ int32_t qv_ifn_call_U1658(qv_process* proc) {
 
 // Report touching other people: ends the rulebook whenever a person is touched.
 int32_t qv_ifn_call_U1663(qv_process* proc) {
-    if (!applies(proc, qv_id_call_U1663, noun_test::none)) return 0;
+    if (!applies(proc, qv_id_report_touching_other_people_rule, noun_test::none)) return 0;
     if (!of_class(proc, noun(proc), qv_class::person)) return 0;
     if (actor_is_player(proc)) {
         if (var(proc, qv_var::keep_silent) == 0) say_response_line(proc, qv_response::report_touching_other_people_rule_A);
@@ -39,12 +39,12 @@ int32_t qv_ifn_call_U1663(qv_process* proc) {
 }
 
 int32_t qv_ifn_call_U1670(qv_process* proc) {
-    return run_report(proc, {qv_id_call_U1670, noun_test::none, report_form::player_or_other, qv_response::report_touching_things_rule_A, false});
+    return run_report(proc, {qv_id_report_touching_things_rule, noun_test::none, report_form::player_or_other, qv_response::report_touching_things_rule_A, false});
 }
 
 int32_t qv_ifn_call_U1675(qv_process* proc) {
-    return run_check(proc, {qv_id_call_U1675, noun_test::none, not_held, qv_response::cant_wave_whats_not_held_rule_A, false});
+    return run_check(proc, {qv_id_cant_wave_whats_not_held_rule, noun_test::none, not_held, qv_response::cant_wave_whats_not_held_rule_A, false});
 }
 int32_t qv_ifn_call_U1678(qv_process* proc) {
-    return run_report(proc, {qv_id_call_U1678, noun_test::none, report_form::player_or_other, qv_response::report_waving_things_rule_A, false});
+    return run_report(proc, {qv_id_report_waving_things_rule, noun_test::none, report_form::player_or_other, qv_response::report_waving_things_rule_A, false});
 }

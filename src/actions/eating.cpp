@@ -8,7 +8,7 @@ using namespace qv_act;
 
 // The can't eat unless edible rule.
 int32_t qv_ifn_call_U1234(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1234)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_eat_unless_edible_rule)) return 0;
     const int32_t n = noun(proc);
     if (is(proc, n, qv_class::thing) && has(proc, n, qv_prop::edible)) return 0;
     if (!actor_is_player(proc)) return 1;
@@ -18,7 +18,7 @@ int32_t qv_ifn_call_U1234(qv_process* proc) {
 
 // The can't eat clothing without removing it first rule.
 int32_t qv_ifn_call_U1237(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1237)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_eat_clothing_without_removing_it_first_rule)) return 0;
     if (wearer_of(proc, noun(proc)) != actor(proc)) return 0;
     if (actor_is_player(proc)) say_response(proc, qv_response::cant_eat_clothing_without_removing_it_first_rule_A);
     qv_fn_TryAction(proc, 0, actor(proc), qv_action::taking_off, noun(proc), 0, 0);
@@ -27,9 +27,9 @@ int32_t qv_ifn_call_U1237(qv_process* proc) {
 
 // The can't eat other people's food rule.
 int32_t qv_ifn_call_U1240(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1240)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_eat_other_peoples_food_rule)) return 0;
     if (holder_of(proc, noun(proc)) == actor(proc)) return 0;
-    if (qv_fn_call_U1241(proc) == 0) return 0;
+    if (qv_fn_some_person_encloses_the_noun(proc) == 0) return 0;
     int32_t owner = noun(proc);
     while (owner != 0 && !is(proc, owner, qv_class::person)) owner = holder_of(proc, owner);
     if (owner == 0 || owner == actor(proc)) return 0;
@@ -51,7 +51,7 @@ int32_t qv_ifn_call_U1241(qv_process* proc) {
 
 // The can't eat portable food without carrying it rule.
 int32_t qv_ifn_call_U1244(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1244)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_eat_portable_food_without_carrying_it_rule)) return 0;
     const int32_t n = noun(proc);
     if (n == 0 || has(proc, n, qv_prop::fixed_in_place)) return 0;
     if (carrier_of(proc, n) == actor(proc)) return 0;
@@ -61,14 +61,14 @@ int32_t qv_ifn_call_U1244(qv_process* proc) {
 
 // The standard eating rule.
 int32_t qv_ifn_call_U1245(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1245)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_standard_eating_rule)) return 0;
     qv_fn_RemoveFromPlay(proc, noun(proc));
     return 0;
 }
 
 // The standard report eating rule.
 int32_t qv_ifn_call_U1246(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1246)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_standard_report_eating_rule)) return 0;
     if (var(proc, qv_var::keep_silent) == 0) say_response_line(proc, actor_is_player(proc) ? qv_response::standard_report_eating_rule_A : qv_response::standard_report_eating_rule_B);
     return 0;
 }

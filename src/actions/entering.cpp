@@ -40,11 +40,11 @@ int32_t parenthesis(qv_process* proc, const char* source, const char* opening) {
 int32_t qv_ifn_call_U1314(qv_process* proc) {
     const int32_t level = var(proc, qv_var::rule_tracing_level);
     if (var(proc, qv_var::current_action) != qv_action::entering || !actor_is_player(proc)) {
-        if (level >= 2) trace(proc, qv_id_call_U1314, qv_trace::wrong_context);
+        if (level >= 2) trace(proc, qv_id_find_what_to_enter_rule, qv_trace::wrong_context);
         return 0;
     }
-    if (level >= 1) trace(proc, qv_id_call_U1314, qv_trace::applies);
-    if (qv_fn_call_U1315(proc) == 0) return 0;
+    if (level >= 1) trace(proc, qv_id_find_what_to_enter_rule, qv_trace::applies);
+    if (qv_fn_find_enterable_thing_in_location(proc) == 0) return 0;
     set_var(proc, qv_var::noun, called(proc, 0));
     qv_fn_RecordRuleOutcome(proc, 1, 0, 0);
     return 1;
@@ -66,21 +66,21 @@ int32_t qv_ifn_call_U1315(qv_process* proc) {
 
 // The convert enter door into go rule.
 int32_t qv_ifn_call_U1316(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1316)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_convert_enter_door_into_go_rule)) return 0;
     if (!is(proc, noun(proc), qv_class::door)) return 0;
     return qv_fn_GVS_Convert(proc, qv_action::going, noun(proc), 0);
 }
 
 // The convert enter compass direction into go rule.
 int32_t qv_ifn_call_U1317(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1317)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_convert_enter_compass_direction_into_go_rule)) return 0;
     if (!is(proc, noun(proc), qv_class::direction)) return 0;
     return qv_fn_GVS_Convert(proc, qv_action::going, noun(proc), 0);
 }
 
 // The can't enter what's already entered rule.
 int32_t qv_ifn_call_U1318(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1318)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_enter_whats_already_entered_rule)) return 0;
     if (actor(proc) == noun(proc)) return 0;
     const int32_t common = common_ancestor(proc, actor(proc), noun(proc));
     if (common != noun(proc)) return 0;
@@ -92,7 +92,7 @@ int32_t qv_ifn_call_U1318(qv_process* proc) {
 
 // The can't enter what's not enterable rule.
 int32_t qv_ifn_call_U1323(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1323)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_enter_whats_not_enterable_rule)) return 0;
     if (has(proc, noun(proc), qv_prop::enterable)) return 0;
     if (!actor_is_player(proc)) return 1;
     const int32_t topics[3] = {qv_id_Consult_Grammar6, qv_id_Consult_Grammar7, qv_id_Consult_Grammar8};
@@ -114,7 +114,7 @@ int32_t qv_ifn_call_U1323(qv_process* proc) {
 
 // The can't enter closed containers rule.
 int32_t qv_ifn_call_U1332(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1332)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_enter_closed_containers_rule)) return 0;
     const int32_t n = noun(proc);
     if (!is(proc, n, qv_class::container) || n == 0 || has(proc, n, qv_prop::open)) return 0;
     return refuse(proc, qv_response::cant_enter_closed_containers_rule_A);
@@ -122,16 +122,16 @@ int32_t qv_ifn_call_U1332(qv_process* proc) {
 
 // The can't enter if this exceeds carrying capacity rule.
 int32_t qv_ifn_call_U1335(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1335)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_enter_if_this_exceeds_carrying_capacity_rule)) return 0;
     const int32_t n = noun(proc);
     if (!provides(proc, n, qv_prop::carrying_capacity)) return 0;
     int32_t count = 0;
     bool supporter = false;
     if (is(proc, n, qv_class::supporter)) {
-        count = qv_fn_call_U1336(proc);
+        count = qv_fn_count_things_on_noun_for_entering(proc);
         supporter = true;
     } else if (is(proc, n, qv_class::container)) {
-        count = qv_fn_call_U1337(proc);
+        count = qv_fn_count_things_in_noun_for_entering(proc);
     } else {
         return 0;
     }
@@ -147,7 +147,7 @@ int32_t qv_ifn_call_U1337(qv_process* proc) { return count_in(proc, noun(proc));
 
 // The can't enter something carried rule.
 int32_t qv_ifn_call_U1342(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1342)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_enter_something_carried_rule)) return 0;
     const int32_t common = common_ancestor(proc, actor(proc), noun(proc));
     if (common != actor(proc)) return 0;
     if (!actor_is_player(proc)) return 1;
@@ -158,7 +158,7 @@ int32_t qv_ifn_call_U1342(qv_process* proc) {
 
 // The implicitly pass through other barriers rule.
 int32_t qv_ifn_call_U1345(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1345)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_implicitly_pass_through_other_barriers_rule)) return 0;
     if (holder_of(proc, actor(proc)) == holder_of(proc, noun(proc))) return 0;
     const int32_t common = common_ancestor(proc, actor(proc), noun(proc));
 
@@ -192,14 +192,14 @@ int32_t qv_ifn_call_U1345(qv_process* proc) {
 
 // The standard entering rule.
 int32_t qv_ifn_call_U1356(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1356)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_standard_entering_rule)) return 0;
     qv_move(proc, actor(proc), noun(proc));
     return 0;
 }
 
 // The standard report entering rule.
 int32_t qv_ifn_call_U1357(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1357)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_standard_report_entering_rule)) return 0;
     if (actor_is_player(proc)) {
         if (var(proc, qv_var::keep_silent) != 0) return 0;
         say_response_line(proc, is(proc, noun(proc), qv_class::supporter) ? qv_response::standard_report_entering_rule_A : qv_response::standard_report_entering_rule_B);
@@ -211,7 +211,7 @@ int32_t qv_ifn_call_U1357(qv_process* proc) {
 
 // The describe contents entered into rule.
 int32_t qv_ifn_call_U1366(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1366)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_describe_contents_entered_into_rule)) return 0;
     if (actor_is_player(proc)) qv_fn_CarryOutActivity(proc, qv_activity::printing_the_locale_description, noun(proc));
     return 0;
 }

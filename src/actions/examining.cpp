@@ -50,7 +50,7 @@ void list_contents(qv_process* proc, int32_t style) {
 
 // The standard examining rule.
 int32_t qv_ifn_call_U1411(qv_process* proc) {
-    if (!applies_for_player(proc, qv_id_call_U1411)) return 0;
+    if (!applies_for_player(proc, qv_id_standard_examining_rule)) return 0;
     const int32_t n = noun(proc);
     if (!provides(proc, n, qv_prop::description)) return 0;
     const int32_t description = gproperty(proc, n, qv_prop::description);
@@ -69,7 +69,7 @@ int32_t qv_ifn_call_U1411(qv_process* proc) {
 
 // The examine directions rule.
 int32_t qv_ifn_call_U1412(qv_process* proc) {
-    if (!applies_for_player(proc, qv_id_call_U1412)) return 0;
+    if (!applies_for_player(proc, qv_id_examine_directions_rule)) return 0;
     if (!is(proc, noun(proc), qv_class::direction)) return 0;
     say_response_line(proc, qv_response::examine_directions_rule_A);
     note_examine_output(proc);
@@ -78,11 +78,11 @@ int32_t qv_ifn_call_U1412(qv_process* proc) {
 
 // The examine containers rule.
 int32_t qv_ifn_call_U1415(qv_process* proc) {
-    if (!applies_for_player(proc, qv_id_call_U1415)) return 0;
+    if (!applies_for_player(proc, qv_id_examine_containers_rule)) return 0;
     const int32_t n = noun(proc);
     if (n == 0 || !is(proc, n, qv_class::container)) return 0;
     if (!has(proc, n, qv_prop::open) && !has(proc, n, qv_prop::transparent)) return 0;
-    if (qv_fn_call_U1416(proc) != 0 && qv_fn_call_U1417(proc) != 0) {
+    if (qv_fn_some_described_thing_is_in_noun(proc) != 0 && qv_fn_some_other_thing_than_player_is_in_noun(proc) != 0) {
         say_response(proc, qv_response::examine_containers_rule_A);
         list_contents(proc, kContentsStyle);
     } else {
@@ -97,8 +97,8 @@ int32_t qv_ifn_call_U1415(qv_process* proc) {
 
 // The examine supporters rule.
 int32_t qv_ifn_call_U1422(qv_process* proc) {
-    if (!applies_for_player(proc, qv_id_call_U1422)) return 0;
-    if (!is(proc, noun(proc), qv_class::supporter) || qv_fn_call_U1423(proc) == 0 || qv_fn_call_U1424(proc) == 0) return 0;
+    if (!applies_for_player(proc, qv_id_examine_supporters_rule)) return 0;
+    if (!is(proc, noun(proc), qv_class::supporter) || qv_fn_some_described_thing_is_on_noun(proc) == 0 || qv_fn_some_other_thing_than_player_is_on_noun(proc) == 0) return 0;
     say_response(proc, qv_response::examine_supporters_rule_A);
     list_contents(proc, kSupporterContentsStyle);
     new_line(proc);
@@ -108,7 +108,7 @@ int32_t qv_ifn_call_U1422(qv_process* proc) {
 
 // The examine devices rule.
 int32_t qv_ifn_call_U1427(qv_process* proc) {
-    if (!applies_for_player(proc, qv_id_call_U1427)) return 0;
+    if (!applies_for_player(proc, qv_id_examine_devices_rule)) return 0;
     if (!is(proc, noun(proc), qv_class::device)) return 0;
     say_response_line(proc, qv_response::examine_devices_rule_A);
     note_examine_output(proc);
@@ -117,14 +117,14 @@ int32_t qv_ifn_call_U1427(qv_process* proc) {
 
 // The examine undescribed things rule.
 int32_t qv_ifn_call_U1430(qv_process* proc) {
-    if (!applies_for_player(proc, qv_id_call_U1430)) return 0;
+    if (!applies_for_player(proc, qv_id_examine_undescribed_things_rule)) return 0;
     if (examine_output_printed(proc) == 0) say_response_line(proc, qv_response::examine_undescribed_things_rule_A);
     return 0;
 }
 
 // The report other people examining rule.
 int32_t qv_ifn_call_U1433(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1433)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_report_other_people_examining_rule)) return 0;
     if (!actor_is_player(proc)) say_response_line(proc, qv_response::report_other_people_examining_rule_A);
     return 0;
 }
@@ -180,7 +180,7 @@ int32_t qv_ifn_call_U1429(qv_process* proc) {
 
 // The standard looking under rule.
 int32_t qv_ifn_call_U1436(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1436)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_standard_looking_under_rule)) return 0;
     if (!actor_is_player(proc)) return 1;
     say_response_line(proc, qv_response::standard_looking_under_rule_A);
     return 1;
@@ -188,7 +188,7 @@ int32_t qv_ifn_call_U1436(qv_process* proc) {
 
 // The report other people looking under rule.
 int32_t qv_ifn_call_U1439(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1439)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_report_other_people_looking_under_rule)) return 0;
     if (var(proc, qv_var::keep_silent) != 0 || actor_is_player(proc)) return 0;
     say_response_line(proc, qv_response::report_other_people_looking_under_rule_A);
     return 0;
@@ -198,7 +198,7 @@ int32_t qv_ifn_call_U1439(qv_process* proc) {
 
 // The can't search unless container or supporter rule.
 int32_t qv_ifn_call_U1442(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1442)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_search_unless_container_or_supporter_rule)) return 0;
     if (is(proc, noun(proc), qv_class::container) || is(proc, noun(proc), qv_class::supporter)) return 0;
     if (!actor_is_player(proc)) return 1;
     say_response_line(proc, qv_response::cant_search_unless_container_or_supporter_rule_A);
@@ -207,7 +207,7 @@ int32_t qv_ifn_call_U1442(qv_process* proc) {
 
 // The can't search closed opaque containers rule.
 int32_t qv_ifn_call_U1445(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1445)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_search_closed_opaque_containers_rule)) return 0;
     const int32_t n = noun(proc);
     if (!is(proc, n, qv_class::container) || n == 0 || has(proc, n, qv_prop::open) || has(proc, n, qv_prop::transparent)) return 0;
     if (!actor_is_player(proc)) return 1;
@@ -217,8 +217,10 @@ int32_t qv_ifn_call_U1445(qv_process* proc) {
 
 // The standard search containers rule.
 int32_t qv_ifn_call_U1448(qv_process* proc) {
-    if (!applies_for_player_with(proc, qv_id_call_U1448, is(proc, noun(proc), qv_class::container))) return 0;
-    if (qv_fn_call_U1416(proc) != 0) {
+    if (!applies_for_player_with(proc, qv_id_standard_search_containers_rule,
+                                 is(proc, noun(proc), qv_class::container)))
+        return 0;
+    if (qv_fn_some_described_thing_is_in_noun(proc) != 0) {
         say_response(proc, qv_response::standard_search_containers_rule_A);
         list_contents(proc, kContentsStyle);
     } else {
@@ -230,8 +232,10 @@ int32_t qv_ifn_call_U1448(qv_process* proc) {
 
 // The standard search supporters rule.
 int32_t qv_ifn_call_U1454(qv_process* proc) {
-    if (!applies_for_player_with(proc, qv_id_call_U1454, is(proc, noun(proc), qv_class::supporter))) return 0;
-    if (qv_fn_call_U1423(proc) != 0) {
+    if (!applies_for_player_with(proc, qv_id_standard_search_supporters_rule,
+                                 is(proc, noun(proc), qv_class::supporter)))
+        return 0;
+    if (qv_fn_some_described_thing_is_on_noun(proc) != 0) {
         say_response(proc, qv_response::standard_search_supporters_rule_A);
         list_contents(proc, kContentsStyle);
     } else {
@@ -244,19 +248,19 @@ int32_t qv_ifn_call_U1454(qv_process* proc) {
 
 // The report other people searching rule.
 int32_t qv_ifn_call_U1460(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1460)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_report_other_people_searching_rule)) return 0;
     if (!actor_is_player(proc)) say_response_line(proc, qv_response::report_other_people_searching_rule_A);
     return 0;
 }
 
-int32_t qv_ifn_call_U1449(qv_process* proc) { return qv_fn_call_U1416(proc); }
-int32_t qv_ifn_call_U1455(qv_process* proc) { return qv_fn_call_U1423(proc); }
+int32_t qv_ifn_call_U1449(qv_process* proc) { return qv_fn_some_described_thing_is_in_noun(proc); }
+int32_t qv_ifn_call_U1455(qv_process* proc) { return qv_fn_some_described_thing_is_on_noun(proc); }
 
 // ---- Consulting ----
 
 // The block consulting rule.
 int32_t qv_ifn_call_U1463(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1463, is(proc, noun(proc), qv_class::thing))) return 0;
+    if (!applies_for_any_actor(proc, qv_id_block_consulting_rule, is(proc, noun(proc), qv_class::thing))) return 0;
     say_response_line(proc, actor_is_player(proc) ? qv_response::block_consulting_rule_A : qv_response::block_consulting_rule_B);
     return 0;
 }

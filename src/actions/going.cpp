@@ -63,7 +63,7 @@ int32_t first_doing(qv_process* proc, const char* opening, int32_t o) {
 int32_t qv_ifn_call_U1251(qv_process* proc) { return with_body_frame(proc, qv_id_kernel1_U1); }
 
 int32_t qv_ifn_kernel1_U1(qv_process* proc) {
-    const int32_t rule = qv_id_call_U1251;
+    const int32_t rule = qv_id_standard_set_going_variables_rule;
     const int32_t level = var(proc, qv_var::rule_tracing_level);
     if (var(proc, qv_var::current_action) != qv_action::going) {
         if (level >= 2) trace(proc, rule, qv_trace::wrong_action);
@@ -81,7 +81,7 @@ int32_t qv_ifn_kernel1_U1(qv_process* proc) {
 
 // The stand up before going rule.
 int32_t qv_ifn_call_U1252(qv_process* proc) {
-    const int32_t rule = qv_id_call_U1252;
+    const int32_t rule = qv_id_stand_up_before_going_rule;
     const int32_t level = var(proc, qv_var::rule_tracing_level);
     int32_t chaise = 0;
     bool holds = false;
@@ -106,7 +106,7 @@ int32_t qv_ifn_call_U1252(qv_process* proc) {
 
 // The can't travel in what's not a vehicle rule.
 int32_t qv_ifn_call_U1255(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1255)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_travel_in_whats_not_a_vehicle_rule)) return 0;
     const int32_t nonvehicle = holder_of(proc, actor(proc));
     if (nonvehicle == going_var(proc, qv_action_data::room_gone_from) || nonvehicle == going_var(proc, qv_action_data::vehicle_gone_by)) return 0;
     if (!actor_is_player(proc)) return 1;
@@ -117,7 +117,7 @@ int32_t qv_ifn_call_U1255(qv_process* proc) {
 
 // The can't go through undescribed doors rule.
 int32_t qv_ifn_call_U1260(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1260)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_go_through_undescribed_doors_rule)) return 0;
     if (!has(proc, going_var(proc, qv_action_data::door_gone_through), qv_prop::undescribed)) return 0;
     if (!actor_is_player(proc)) return 1;
     say_response_line(proc, qv_response::cant_go_through_undescribed_doors_rule_A);
@@ -126,7 +126,7 @@ int32_t qv_ifn_call_U1260(qv_process* proc) {
 
 // The can't go through closed doors rule.
 int32_t qv_ifn_call_U1263(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1263)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_go_through_closed_doors_rule)) return 0;
     const int32_t door = going_var(proc, qv_action_data::door_gone_through);
     if (door == 0 || has(proc, door, qv_prop::open)) return 0;
     if (actor_is_player(proc)) say_response(proc, qv_response::cant_go_through_closed_doors_rule_A);
@@ -139,14 +139,14 @@ int32_t qv_ifn_call_U1263(qv_process* proc) {
 int32_t qv_ifn_call_U1266(qv_process* proc) { return with_body_frame(proc, qv_id_kernel1_U2); }
 
 int32_t qv_ifn_kernel1_U2(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1266)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_determine_map_connection_rule)) return 0;
     work_out_destination(proc, false);
     return 0;
 }
 
 // The can't go that way rule.
 int32_t qv_ifn_call_U1267(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1267)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_go_that_way_rule)) return 0;
     if (going_var(proc, qv_action_data::room_gone_to) != 0) return 0;
     if (!actor_is_player(proc)) return 1;
     say_response_line(proc, going_var(proc, qv_action_data::door_gone_through) != 0 ? qv_response::cant_go_that_way_rule_B : qv_response::cant_go_that_way_rule_A);

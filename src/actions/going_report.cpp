@@ -75,7 +75,7 @@ int32_t qv_ifn_LookAfterGoing(qv_process* proc) {
 
 // The move player and vehicle rule.
 int32_t qv_ifn_call_U1272(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1272)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_move_player_and_vehicle_rule)) return 0;
     const int32_t vehicle = going_var(proc, qv_action_data::vehicle_gone_by);
     const int32_t to = going_var(proc, qv_action_data::room_gone_to);
     qv_fn_MoveDuringGoing(proc, vehicle != 0 ? vehicle : actor(proc), to);
@@ -86,14 +86,14 @@ int32_t qv_ifn_call_U1272(qv_process* proc) {
 
 // The move floating objects rule.
 int32_t qv_ifn_call_U1273(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1273)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_move_floating_objects_rule)) return 0;
     if (player_surroundings_change(proc)) qv_fn_MoveFloatingObjects(proc);
     return 0;
 }
 
 // The check light in new location rule.
 int32_t qv_ifn_call_U1274(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1274)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_check_light_in_new_location_rule)) return 0;
     if (player_surroundings_change(proc)) qv_fn_SilentlyConsiderLight(proc);
     return 0;
 }
@@ -102,7 +102,7 @@ int32_t qv_ifn_call_U1274(qv_process* proc) {
 int32_t qv_ifn_call_U1275(qv_process* proc) { return with_body_frame(proc, qv_id_kernel1_U3); }
 
 int32_t qv_ifn_kernel1_U3(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1275)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_describe_room_gone_into_rule)) return 0;
     if (actor_is_player(proc)) {
         if (var(proc, qv_var::keep_silent) == 0) qv_fn_LookAfterGoing(proc);
         return 0;
@@ -211,7 +211,7 @@ int32_t qv_ifn_call_U1303(qv_process* proc) {
 int32_t qv_ifn_call_U1305(qv_process* proc) {
     if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_O))) return 1;
     named_piece(proc, ", pushing ", going_var(proc, qv_action_data::thing_gone_with), " in front, and ");
-    say_phrase(proc, qv_id_call_U174);
+    say_phrase(proc, qv_id_say_us);
     lit(proc, " along too");
     return 1;
 }

@@ -80,7 +80,7 @@ void write_sentence(qv_process* proc, int32_t domain, int32_t filled) {
     set_called(proc, 2, holder);
     set_called(proc, 3, one_holder ? 1 : 0);
 
-    set_var(proc, qv_var::list_filter, qv_id_call_U1058);
+    set_var(proc, qv_var::list_filter, qv_id_unmentioned_things_description);
     if (one_holder && holder != 0) {
         qv_fn_WriteListFrom(proc, qv_child(proc, holder), kHolderListStyle, 0, 0, 0);
     } else {
@@ -101,7 +101,7 @@ void write_sentence(qv_process* proc, int32_t domain, int32_t filled) {
 
 // The you-can-also-see rule.
 int32_t qv_ifn_call_U1053(qv_process* proc) {
-    trace_applies(proc, qv_id_call_U1053);
+    trace_applies(proc, qv_id_you_can_also_see_rule);
     const int32_t domain = var(proc, qv_var::rulebook_parameter);
     for (int32_t t = next_thing(proc, 0); t != 0;) {
         const int32_t next = next_thing(proc, t);
@@ -203,7 +203,7 @@ int32_t qv_ifn_call_U1062(qv_process* proc) {
         say_text(p, "On ");
         qv_fn_DefArt(p, called(p, 0));
         say_text(p, " ");
-        qv_fn_call_U173(p);
+        qv_fn_say_we(p);
         say_text(p, " ");
     });
 }
@@ -213,7 +213,7 @@ int32_t qv_ifn_call_U1064(qv_process* proc) {
         say_text(p, "In ");
         qv_fn_DefArt(p, called(p, 0));
         say_text(p, " ");
-        qv_fn_call_U173(p);
+        qv_fn_say_we(p);
         say_text(p, " ");
     });
 }

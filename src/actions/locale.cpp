@@ -146,7 +146,7 @@ int32_t qv_ifn_call_U1849(qv_process* proc, int32_t domain) {
 
 // The initialise locale description rule.
 int32_t qv_ifn_call_U1050(qv_process* proc) {
-    trace_applies(proc, qv_id_call_U1050);
+    trace_applies(proc, qv_id_initialise_locale_description_rule);
     set_var(proc, qv_var::locale_paragraph_count, 0);
     const int32_t rows = qv_fn_TableRows(proc, kLocaleTable);
     for (int32_t r = 1; r <= rows; ++r)
@@ -156,14 +156,14 @@ int32_t qv_ifn_call_U1050(qv_process* proc) {
 
 // The find notable locale objects rule.
 int32_t qv_ifn_call_U1051(qv_process* proc) {
-    trace_applies(proc, qv_id_call_U1051);
+    trace_applies(proc, qv_id_find_notable_locale_objects_rule);
     qv_fn_CarryOutActivity(proc, qv_activity::choosing_notable_locale_objects, var(proc, qv_var::rulebook_parameter));
     return 0;
 }
 
 // The standard notable locale objects rule.
 int32_t qv_ifn_call_U1071(qv_process* proc) {
-    trace_applies(proc, qv_id_call_U1071);
+    trace_applies(proc, qv_id_standard_notable_locale_objects_rule);
     const int32_t domain = var(proc, qv_var::rulebook_parameter);
     if (!is_instance(proc, domain)) return 0;
     for (int32_t c = qv_child(proc, domain); c >= 2 && c <= QV_LAST_OBJECT_ID; c = qv_sibling(proc, c))
@@ -173,7 +173,7 @@ int32_t qv_ifn_call_U1071(qv_process* proc) {
 
 // The interesting locale paragraphs rule.
 int32_t qv_ifn_call_U1052(qv_process* proc) {
-    trace_applies(proc, qv_id_call_U1052);
+    trace_applies(proc, qv_id_interesting_locale_paragraphs_rule);
     qv_fn_TableSort(proc, kLocaleTable, kLocalePriority, kAscending, 0);
     const int32_t rows = qv_fn_TableRows(proc, kLocaleTable);
     for (int32_t r = 1; r <= rows; ++r) {
@@ -186,7 +186,7 @@ int32_t qv_ifn_call_U1052(qv_process* proc) {
 
 // The initial appearance on supporters rule.
 int32_t qv_ifn_call_U1082(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_call_U1082, qv_class::supporter)) return 0;
+    if (!item_of_kind(proc, qv_id_initial_appearance_on_supporters_rule, qv_class::supporter)) return 0;
     const int32_t s = item(proc);
     for (int32_t t = next_on_supporter(proc, s, 0, true); t != 0;) {
         const int32_t next = next_on_supporter(proc, s, t, true);
@@ -205,7 +205,7 @@ int32_t qv_ifn_call_U1082(qv_process* proc) {
 
 // The don't mention player's supporter in room descriptions rule.
 int32_t qv_ifn_call_U1072(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_call_U1072, qv_class::thing)) return 0;
+    if (!item_of_kind(proc, qv_id_dont_mention_players_supporter_in_room_descriptions_rule, qv_class::thing)) return 0;
     const int32_t o = item(proc);
     if (o != 0 && contains_player(proc, o) && is_thing(proc, o)) set_locale_priority(proc, o, 0);
     return 0;
@@ -213,21 +213,21 @@ int32_t qv_ifn_call_U1072(qv_process* proc) {
 
 // The don't mention scenery in room descriptions rule.
 int32_t qv_ifn_call_U1073(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_call_U1073, qv_class::thing)) return 0;
+    if (!item_of_kind(proc, qv_id_dont_mention_scenery_in_room_descriptions_rule, qv_class::thing)) return 0;
     if (has(proc, item(proc), qv_prop::scenery)) set_locale_priority(proc, item(proc), 0);
     return 0;
 }
 
 // The don't mention undescribed items in room descriptions rule.
 int32_t qv_ifn_call_U1074(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_call_U1074, qv_class::thing)) return 0;
+    if (!item_of_kind(proc, qv_id_dont_mention_undescribed_items_in_room_descriptions_rule, qv_class::thing)) return 0;
     if (has(proc, item(proc), qv_prop::undescribed)) set_locale_priority(proc, item(proc), 0);
     return 0;
 }
 
 // The set pronouns from items in room descriptions rule.
 int32_t qv_ifn_call_U1075(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_call_U1075, qv_class::thing)) return 0;
+    if (!item_of_kind(proc, qv_id_set_pronouns_from_items_in_room_descriptions_rule, qv_class::thing)) return 0;
     const int32_t o = item(proc);
     if (!has_mentioned(proc, o) && o != var(proc, qv_var::player)) qv_fn_PronounNotice(proc, o);
     return 0;
@@ -235,7 +235,7 @@ int32_t qv_ifn_call_U1075(qv_process* proc) {
 
 // The offer items to writing a paragraph about rule.
 int32_t qv_ifn_call_U1076(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_call_U1076, qv_class::thing)) return 0;
+    if (!item_of_kind(proc, qv_id_offer_items_to_writing_a_paragraph_about_rule, qv_class::thing)) return 0;
     const int32_t o = item(proc);
     if (has_mentioned(proc, o)) return 0;
     conditional_paragraph_break(proc);
@@ -251,7 +251,7 @@ int32_t qv_ifn_call_U1076(qv_process* proc) {
 
 // The use initial appearance in room descriptions rule.
 int32_t qv_ifn_call_U1077(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_call_U1077, qv_class::thing)) return 0;
+    if (!item_of_kind(proc, qv_id_use_initial_appearance_in_room_descriptions_rule, qv_class::thing)) return 0;
     const int32_t o = item(proc);
     if (has_mentioned(proc, o)) return 0;
     if (qv_fn_ProvidesProperty(proc, qv_kind::object, o, qv_prop::initial_appearance, 0) == 0) return 0;
@@ -271,7 +271,8 @@ int32_t qv_ifn_call_U1077(qv_process* proc) {
 
 // The describe what's on scenery supporters in room descriptions rule.
 int32_t qv_ifn_call_U1084(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_call_U1084, qv_class::thing)) return 0;
+    if (!item_of_kind(proc, qv_id_describe_whats_on_scenery_supporters_in_room_descriptions_rule, qv_class::thing))
+        return 0;
     const int32_t o = item(proc);
     if (o == 0 || !has(proc, o, qv_prop::scenery) || contains_player(proc, o) || !bears_describable_things(proc, o))
         return 0;
@@ -281,7 +282,8 @@ int32_t qv_ifn_call_U1084(qv_process* proc) {
 
 // The describe what's on mentioned supporters in room descriptions rule.
 int32_t qv_ifn_call_U1089(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_call_U1089, qv_class::thing)) return 0;
+    if (!item_of_kind(proc, qv_id_describe_whats_on_mentioned_supporters_in_room_descriptions_rule, qv_class::thing))
+        return 0;
     const int32_t o = item(proc);
     if (o == 0 || !has_mentioned(proc, o) || has(proc, o, qv_prop::undescribed) || has(proc, o, qv_prop::scenery) ||
         contains_player(proc, o) || !bears_describable_things(proc, o))
@@ -312,5 +314,9 @@ int32_t qv_ifn_call_U1081(qv_process* proc) {
         say_text(p, " ");
     });
 }
-int32_t qv_ifn_call_U1088(qv_process* proc) { return qv_fn_call_U1081(proc); }
-int32_t qv_ifn_call_U1093(qv_process* proc) { return qv_fn_call_U1081(proc); }
+int32_t qv_ifn_call_U1088(qv_process* proc) {
+    return qv_fn_use_initial_appearance_in_room_descriptions_rule_response_a_text(proc);
+}
+int32_t qv_ifn_call_U1093(qv_process* proc) {
+    return qv_fn_use_initial_appearance_in_room_descriptions_rule_response_a_text(proc);
+}

@@ -57,7 +57,7 @@ int32_t action_row(qv_process* proc, int32_t a) {
 
 // The determine visibility ceiling rule (setting action variables).
 int32_t qv_ifn_call_U1393(qv_process* proc) {
-    const int32_t rule = qv_id_call_U1393;
+    const int32_t rule = qv_id_determine_visibility_ceiling_rule;
     if (var(proc, qv_var::current_action) != qv_action::looking) {
         trace_not(proc, rule, qv_trace::wrong_action);
         return 0;
@@ -88,7 +88,7 @@ int32_t qv_ifn_call_U1393(qv_process* proc) {
 
 // The declare everything unmentioned rule.
 int32_t qv_ifn_call_U1394(qv_process* proc) {
-    if (!for_player(proc, qv_id_call_U1394)) return 0;
+    if (!for_player(proc, qv_id_declare_everything_unmentioned_rule)) return 0;
     for (int32_t t = next_thing(proc, 0); t != 0;) {
         const int32_t next = next_thing(proc, t);
         write_gprop(proc, t, qv_prop::mentioned, 0);
@@ -105,7 +105,7 @@ int32_t qv_ifn_call_U1395(qv_process* proc, int32_t t, int32_t count) {
 
 // The room description heading rule.
 int32_t qv_ifn_call_U1396(qv_process* proc) {
-    if (!for_player(proc, qv_id_call_U1396)) return 0;
+    if (!for_player(proc, qv_id_room_description_heading_rule)) return 0;
     const int32_t levels = looking_variable(proc, kVisibilityLevels);
     const int32_t ceiling = looking_variable(proc, kVisibilityCeiling);
     say_step(proc);
@@ -139,7 +139,7 @@ int32_t qv_ifn_call_U1396(qv_process* proc) {
 
 // The room description body text rule.
 int32_t qv_ifn_call_U1403(qv_process* proc) {
-    if (!for_player(proc, qv_id_call_U1403)) return 0;
+    if (!for_player(proc, qv_id_room_description_body_text_rule)) return 0;
     const int32_t mode = var(proc, qv_var::look_mode);
     const bool abbreviated_here = mode == kLookSometimesAbbreviated && looking_variable(proc, kAbbreviationAllowed) == 1;
     if (looking_variable(proc, kVisibilityLevels) != 0) {
@@ -157,7 +157,7 @@ int32_t qv_ifn_call_U1403(qv_process* proc) {
 
 // The room description paragraphs about objects rule.
 int32_t qv_ifn_call_U1406(qv_process* proc) {
-    if (!for_player(proc, qv_id_call_U1406)) return 0;
+    if (!for_player(proc, qv_id_room_description_paragraphs_about_objects_rule)) return 0;
     const int32_t levels = looking_variable(proc, kVisibilityLevels);
     if (levels <= 0) return 0;
     const int32_t actor = var(proc, qv_var::actor);
@@ -176,7 +176,7 @@ int32_t qv_ifn_call_U1406(qv_process* proc) {
 
 // The check new arrival rule.
 int32_t qv_ifn_call_U1407(qv_process* proc) {
-    if (!for_player(proc, qv_id_call_U1407)) return 0;
+    if (!for_player(proc, qv_id_check_new_arrival_rule)) return 0;
     if (var(proc, qv_var::visible_location) == qv_obj::darkness) {
         set_var(proc, qv_var::darkness_noted, 1);
         return 0;
@@ -188,7 +188,7 @@ int32_t qv_ifn_call_U1407(qv_process* proc) {
 
 // The other people looking rule (report).
 int32_t qv_ifn_call_U1408(qv_process* proc) {
-    if (!for_any_actor(proc, qv_id_call_U1408)) return 0;
+    if (!for_any_actor(proc, qv_id_other_people_looking_rule)) return 0;
     if (var(proc, qv_var::actor) != var(proc, qv_var::player)) {
         say_response(proc, qv_response::other_people_looking_rule_A);
         new_line(proc);
@@ -198,7 +198,7 @@ int32_t qv_ifn_call_U1408(qv_process* proc) {
 
 // The look around once light available rule.
 int32_t qv_ifn_call_U1028(qv_process* proc) {
-    trace_applies(proc, qv_id_call_U1028);
+    trace_applies(proc, qv_id_look_around_once_light_available_rule);
     qv_fn_TryAction(proc, 0, var(proc, qv_var::player), qv_action::looking, 0, 0, 0);
     return 0;
 }

@@ -100,8 +100,8 @@ void say_phrase(qv_process* proc, int32_t id) {
     qv_call_0(proc, id);
 }
 
-void say_we(qv_process* proc) { say_phrase(proc, qv_id_call_U178); }
-void say_we_lower(qv_process* proc) { say_phrase(proc, qv_id_call_U173); }
+void say_we(qv_process* proc) { say_phrase(proc, qv_id_say_we_capitalised); }
+void say_we_lower(qv_process* proc) { say_phrase(proc, qv_id_say_we); }
 
 void regarding(qv_process* proc, int32_t o) {
     set_var(proc, qv_var::regarding_object, o);

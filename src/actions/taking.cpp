@@ -26,7 +26,7 @@ int32_t refuse(qv_process* proc, qv_response::value n) {
 int32_t those_seem(qv_process* proc, const char* source, const char* middle, int32_t named) {
     if (source_mode(proc, source)) return 1;
     regarding(proc, noun(proc));
-    say_phrase(proc, qv_id_call_U184);
+    say_phrase(proc, qv_id_say_those_capitalised);
     lit(proc, " ");
     say_verb(proc, qv_id_ConjugateVerb6);
     lit(proc, middle);
@@ -51,7 +51,7 @@ int32_t we_are(qv_process* proc, const char* source, const char* tail) {
 
 // The print empty inventory rule.
 int32_t qv_ifn_call_U1094(qv_process* proc) {
-    if (!applies_for_player(proc, qv_id_call_U1094)) return 0;
+    if (!applies_for_player(proc, qv_id_print_empty_inventory_rule)) return 0;
     if (qv_child(proc, player(proc)) != 0) return 0;
     say_response_line(proc, qv_response::print_empty_inventory_rule_A);
     return 1;
@@ -59,7 +59,7 @@ int32_t qv_ifn_call_U1094(qv_process* proc) {
 
 // The print standard inventory rule.
 int32_t qv_ifn_call_U1097(qv_process* proc) {
-    if (!applies_for_player(proc, qv_id_call_U1097)) return 0;
+    if (!applies_for_player(proc, qv_id_print_standard_inventory_rule)) return 0;
     say_response(proc, qv_response::print_standard_inventory_rule_A);
     qv_fn_WriteListFrom(proc, qv_child(proc, player(proc)), kInventoryStyle, 0, 0, 0);
     return 0;
@@ -67,7 +67,7 @@ int32_t qv_ifn_call_U1097(qv_process* proc) {
 
 // The report other people taking inventory rule.
 int32_t qv_ifn_call_U1100(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1100)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_report_other_people_taking_inventory_rule)) return 0;
     if (!actor_is_player(proc) && var(proc, qv_var::keep_silent) == 0) say_response_line(proc, qv_response::report_other_people_taking_inventory_rule_A);
     return 0;
 }
@@ -88,7 +88,7 @@ int32_t qv_ifn_call_U1099(qv_process* proc) {
 
 // The can't take yourself rule.
 int32_t qv_ifn_call_U1103(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1103)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_take_yourself_rule)) return 0;
     if (noun(proc) != actor(proc)) return 0;
     return refuse(proc, qv_response::cant_take_yourself_rule_A);
 }
@@ -96,7 +96,7 @@ int32_t qv_ifn_call_U1103(qv_process* proc) {
 // The can't take other people rule.
 int32_t qv_ifn_call_U1106(qv_process* proc) {
     if (has(proc, noun(proc), qv_prop::lightweight)) return 0;
-    if (!applies_for_any_actor(proc, qv_id_call_U1106)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_take_other_people_rule)) return 0;
     if (!is(proc, noun(proc), qv_class::person)) return 0;
     return refuse(proc, qv_response::cant_take_other_people_rule_A);
 }
@@ -104,7 +104,7 @@ int32_t qv_ifn_call_U1106(qv_process* proc) {
 // The can't take component parts rule.
 int32_t qv_ifn_call_U1109(qv_process* proc) {
     if (noun(proc) == qv_obj::gear) return 0;
-    if (!applies_for_any_actor(proc, qv_id_call_U1109)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_take_component_parts_rule)) return 0;
     const int32_t n = noun(proc);
     if (!is(proc, n, qv_class::thing)) return 0;
     const int32_t whole = qv_read_prop_value(proc, n, qv_prop::component_parent);
@@ -118,7 +118,7 @@ int32_t qv_ifn_call_U1109(qv_process* proc) {
 // The can't take people's possessions rule.
 int32_t qv_ifn_call_U1112(qv_process* proc) {
     if (has(proc, noun(proc), qv_prop::stealable)) return 0;
-    if (!applies_for_any_actor(proc, qv_id_call_U1112)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_take_peoples_possessions_rule)) return 0;
     const int32_t ceiling = common_ancestor(proc, actor(proc), noun(proc));
     int32_t owner = core_of_parent(proc, noun(proc));
     while (owner != 0 && owner != ceiling) {
@@ -136,7 +136,7 @@ int32_t qv_ifn_call_U1112(qv_process* proc) {
 
 // The can't take items out of play rule.
 int32_t qv_ifn_call_U1115(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1115)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_take_items_out_of_play_rule)) return 0;
     for (int32_t h = noun(proc); h != 0; h = core_of_parent(proc, h))
         if (h >= 2 && qv_is_object_id(h) && is(proc, h, qv_class::room)) return 0;
     if (!actor_is_player(proc)) return 1;
@@ -147,7 +147,7 @@ int32_t qv_ifn_call_U1115(qv_process* proc) {
 
 // The can't take what you're inside rule.
 int32_t qv_ifn_call_U1118(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1118)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_take_what_youre_inside_rule)) return 0;
     const int32_t c = common_ancestor(proc, actor(proc), noun(proc));
     if (c != noun(proc)) return 0;
     if (!actor_is_player(proc)) return 1;
@@ -158,7 +158,7 @@ int32_t qv_ifn_call_U1118(qv_process* proc) {
 
 // The can't take what's already taken rule.
 int32_t qv_ifn_call_U1121(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1121)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_take_whats_already_taken_rule)) return 0;
     const int32_t n = noun(proc);
     if (n <= 0) return 0;
     if (carrier_of(proc, n) != actor(proc) && wearer_of(proc, n) != actor(proc)) return 0;
@@ -167,21 +167,21 @@ int32_t qv_ifn_call_U1121(qv_process* proc) {
 
 // The can't take scenery rule.
 int32_t qv_ifn_call_U1124(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1124)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_take_scenery_rule)) return 0;
     if (!has(proc, noun(proc), qv_prop::scenery)) return 0;
     return refuse(proc, qv_response::cant_take_scenery_rule_A);
 }
 
 // The can only take things rule.
 int32_t qv_ifn_call_U1127(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1127)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_can_only_take_things_rule)) return 0;
     if (is(proc, noun(proc), qv_class::thing)) return 0;
     return refuse(proc, qv_response::can_only_take_things_rule_A);
 }
 
 // The can't take what's fixed in place rule.
 int32_t qv_ifn_call_U1130(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1130)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_take_whats_fixed_in_place_rule)) return 0;
     if (!has(proc, noun(proc), qv_prop::fixed_in_place)) return 0;
     return refuse(proc, qv_response::cant_take_whats_fixed_in_place_rule_A);
 }
@@ -189,14 +189,14 @@ int32_t qv_ifn_call_U1130(qv_process* proc) {
 // The use player's holdall to avoid exceeding carrying capacity rule: no object
 // of the story is a player's holdall, so it never acts.
 int32_t qv_ifn_call_U1133(qv_process* proc) {
-    applies_for_any_actor(proc, qv_id_call_U1133);
+    applies_for_any_actor(proc, qv_id_use_players_holdall_to_avoid_exceeding_carrying_capacity_rule);
     return 0;
 }
 
 // The can't exceed carrying capacity rule.
 int32_t qv_ifn_call_U1139(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1139)) return 0;
-    const int32_t count = qv_fn_call_U1140(proc);
+    if (!applies_for_any_actor(proc, qv_id_cant_exceed_carrying_capacity_rule)) return 0;
+    const int32_t count = qv_fn_count_things_carried_by_actor_for_taking(proc);
     const int32_t capacity = gproperty(proc, actor(proc), qv_prop::carrying_capacity);
     if (count < capacity) return 0;
     return refuse(proc, qv_response::cant_exceed_carrying_capacity_rule_A);
@@ -227,7 +227,7 @@ int32_t qv_ifn_call_U1136(qv_process* proc, int32_t o) {
 
 // The standard taking rule.
 int32_t qv_ifn_call_U1143(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1143)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_standard_taking_rule)) return 0;
     move_object(proc, noun(proc), actor(proc));
     if (actor_is_player(proc) && noun(proc) != 0) write_gproperty(proc, noun(proc), qv_prop::handled, 1);
     return 0;
@@ -235,7 +235,7 @@ int32_t qv_ifn_call_U1143(qv_process* proc) {
 
 // The standard report taking rule.
 int32_t qv_ifn_call_U1144(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1144)) return 0;
+    if (!applies_for_any_actor(proc, qv_id_standard_report_taking_rule)) return 0;
     if (var(proc, qv_var::keep_silent) == 0) say_response_line(proc, actor_is_player(proc) ? qv_response::standard_report_taking_rule_A : qv_response::standard_report_taking_rule_B);
     return 0;
 }
@@ -282,14 +282,16 @@ int32_t qv_ifn_call_U1138(qv_process* proc) {
 
 // The can't remove what's not inside rule.
 int32_t qv_ifn_call_U1149(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1149, is(proc, noun(proc), qv_class::thing))) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_remove_whats_not_inside_rule, is(proc, noun(proc), qv_class::thing)))
+        return 0;
     if (holder_of(proc, noun(proc)) == second_noun(proc)) return 0;
     return refuse(proc, qv_response::cant_remove_whats_not_inside_rule_A);
 }
 
 // The can't remove from people rule.
 int32_t qv_ifn_call_U1152(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1152, is(proc, noun(proc), qv_class::thing))) return 0;
+    if (!applies_for_any_actor(proc, qv_id_cant_remove_from_people_rule, is(proc, noun(proc), qv_class::thing)))
+        return 0;
     const int32_t owner = holder_of(proc, noun(proc));
     if (!is(proc, owner, qv_class::person)) return 0;
     if (owner == actor(proc)) return qv_fn_GVS_Convert(proc, qv_action::taking_off, noun(proc), 0);
@@ -301,7 +303,8 @@ int32_t qv_ifn_call_U1152(qv_process* proc) {
 
 // The convert remove to take rule.
 int32_t qv_ifn_call_U1155(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_call_U1155, is(proc, noun(proc), qv_class::thing))) return 0;
+    if (!applies_for_any_actor(proc, qv_id_convert_remove_to_take_rule, is(proc, noun(proc), qv_class::thing)))
+        return 0;
     return qv_fn_GVS_Convert(proc, qv_action::taking, noun(proc), 0);
 }
 

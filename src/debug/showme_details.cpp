@@ -112,8 +112,10 @@ namespace p = qv_prop;
 }  // namespace
 
 int32_t qv_ifn_ShowMeKindDetails(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
-    for (int32_t group : {qv_id_call_U1823, qv_id_call_U1825, qv_id_call_U1827, qv_id_call_U1829, qv_id_call_U1831,
-                          qv_id_call_U1833, qv_id_call_U1836, qv_id_call_U1842, qv_id_call_U2395, qv_id_call_U2})
+    for (int32_t group : {qv_id_showme_room_details, qv_id_showme_thing_details, qv_id_showme_direction_details,
+                          qv_id_showme_door_details, qv_id_showme_container_details, qv_id_showme_supporter_details,
+                          qv_id_showme_person_details, qv_id_showme_device_details, qv_id_showme_webcam_details,
+                          qv_id_showme_object_details})
         count = qv_call_3(proc, group, pass, count, o);
     return count;
 }
@@ -123,11 +125,16 @@ int32_t qv_ifn_ShowMeInstanceDetails(qv_process* proc, int32_t pass, int32_t cou
         int32_t object, pass, group;
     };
     static const Owner owners[] = {
-        {qv_obj::flying_squirrel, kEitherOrPass, qv_id_call_U1941}, {qv_obj::woolgrim_senior, kEitherOrPass, qv_id_call_U1943},
-        {qv_obj::senior_photo, kEitherOrPass, qv_id_call_U1950},    {qv_obj::lake, kEitherOrPass, qv_id_call_U1955},
-        {qv_obj::ants, kEitherOrPass, qv_id_call_U1961},           {qv_obj::feet, kEitherOrPass, qv_id_call_U1977},
-        {qv_obj::pump, kEitherOrPass, qv_id_call_U1983},           {qv_obj::yourself, kValuedPass, qv_id_call_U351},
-        {qv_obj::reflector, kValuedPass, qv_id_call_U1958},        {qv_obj::weather_machine, kValuedPass, qv_id_call_U1959},
+        {qv_obj::flying_squirrel, kEitherOrPass, qv_id_showme_flying_squirrel_details},
+        {qv_obj::woolgrim_senior, kEitherOrPass, qv_id_showme_figure_details},
+        {qv_obj::senior_photo, kEitherOrPass, qv_id_showme_senior_photo_details},
+        {qv_obj::lake, kEitherOrPass, qv_id_showme_lake_details},
+        {qv_obj::ants, kEitherOrPass, qv_id_showme_ants_details},
+        {qv_obj::feet, kEitherOrPass, qv_id_showme_feet_details},
+        {qv_obj::pump, kEitherOrPass, qv_id_showme_pump_details},
+        {qv_obj::yourself, kValuedPass, qv_id_showme_yourself_details},
+        {qv_obj::reflector, kValuedPass, qv_id_showme_reflector_details},
+        {qv_obj::weather_machine, kValuedPass, qv_id_showme_weather_machine_details},
     };
     for (const Owner& owner : owners)
         if (owner.object == o && owner.pass == pass) return qv_call_3(proc, owner.group, pass, count, o);

@@ -27,7 +27,7 @@ int32_t qv_ifn_call_U1933(qv_process* proc) {
 
 // The standard pausing the game rule.
 int32_t qv_ifn_call_U1928(qv_process* proc) {
-    if (var(proc, qv_var::rule_tracing_level) != 0) qv_fn_DB_Rule(proc, qv_id_call_U1928, 0, 0);
+    if (var(proc, qv_var::rule_tracing_level) != 0) qv_fn_DB_Rule(proc, qv_id_standard_pausing_the_game_rule, 0, 0);
     note_paragraph_printed(proc);
     qv_fn_TEXT_TY_Say(proc, kPausePromptText);
     qv_print_char(proc, '\n');

@@ -85,7 +85,7 @@ int32_t qv_ifn_call_U786(qv_process* proc) { return are_text(proc, true); }
 
 // The make named things mentioned rule.
 int32_t qv_ifn_call_U1026(qv_process* proc) {
-    const int32_t rule = qv_id_call_U1026;
+    const int32_t rule = qv_id_make_named_things_mentioned_rule;
     const int32_t item = qv_read_variable(proc, qv_var::rulebook_parameter);
     const int32_t tracing = qv_read_variable(proc, qv_var::rule_tracing_level);
     if (qv_ofclass(proc, item, qv_class::thing)) {
@@ -100,7 +100,7 @@ int32_t qv_ifn_call_U1026(qv_process* proc) {
 
 // The standard printing a number of something rule.
 int32_t qv_ifn_call_U1027(qv_process* proc) {
-    const int32_t rule = qv_id_call_U1027;
+    const int32_t rule = qv_id_standard_printing_a_number_of_something_rule;
     const int32_t item = qv_read_variable(proc, qv_var::rulebook_parameter);
     const int32_t tracing = qv_read_variable(proc, qv_var::rule_tracing_level);
     if (!qv_ofclass(proc, item, qv_class::thing)) {

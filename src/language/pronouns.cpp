@@ -131,75 +131,75 @@ int32_t qv_ifn_call_U182(qv_process* proc) { return player_pronoun(proc, {"My", 
 
 // Demonstratives: case 1 nominative, any other accusative.
 int32_t qv_ifn_call_U185(qv_process* proc, int32_t grammatical_case) {
-    if (grammatical_case == 1) subject_pronoun(proc, {"those", qv_xfn_call_U173, "he", "she", "that"});
-    else subject_pronoun(proc, {"those", qv_xfn_call_U174, "him", "her", "that"});
+    if (grammatical_case == 1) subject_pronoun(proc, {"those", qv_xfn_say_we, "he", "she", "that"});
+    else subject_pronoun(proc, {"those", qv_xfn_say_us, "him", "her", "that"});
     return 0;
 }
 int32_t qv_ifn_call_U186(qv_process* proc, int32_t grammatical_case) {
-    if (grammatical_case == 1) subject_pronoun(proc, {"Those", qv_xfn_call_U178, "He", "She", "That"});
-    else subject_pronoun(proc, {"Those", qv_xfn_call_U179, "Him", "Her", "That"});
+    if (grammatical_case == 1) subject_pronoun(proc, {"Those", qv_xfn_say_we_capitalised, "He", "She", "That"});
+    else subject_pronoun(proc, {"Those", qv_xfn_say_us_capitalised, "Him", "Her", "That"});
     return 0;
 }
 int32_t qv_ifn_call_U183(qv_process* proc) {
     qv_say_step(proc);
-    return qv_fn_call_U185(proc, 2);
+    return qv_fn_say_those_in_case(proc, 2);
 }
 int32_t qv_ifn_call_U184(qv_process* proc) {
     qv_say_step(proc);
-    return qv_fn_call_U186(proc, 1);
+    return qv_fn_say_those_capitalised_in_case(proc, 1);
 }
 
 // Third-person pronouns of the regarded subject.
 int32_t qv_ifn_call_U187(qv_process* proc) {
-    subject_pronoun(proc, {"they", qv_xfn_call_U173, "he", "she", "it"});
+    subject_pronoun(proc, {"they", qv_xfn_say_we, "he", "she", "it"});
     return 0;
 }
 int32_t qv_ifn_call_U188(qv_process* proc) {
-    subject_pronoun(proc, {"They", qv_xfn_call_U178, "He", "She", "It"});
+    subject_pronoun(proc, {"They", qv_xfn_say_we_capitalised, "He", "She", "It"});
     return 0;
 }
 int32_t qv_ifn_call_U189(qv_process* proc) {
-    subject_pronoun(proc, {"their", qv_xfn_call_U177, "his", "her", "its"});
+    subject_pronoun(proc, {"their", qv_xfn_say_our, "his", "her", "its"});
     return 0;
 }
 int32_t qv_ifn_call_U190(qv_process* proc) {
-    subject_pronoun(proc, {"Their", qv_xfn_call_U182, "His", "Her", "Its"});
+    subject_pronoun(proc, {"Their", qv_xfn_say_our_capitalised, "His", "Her", "Its"});
     return 0;
 }
 int32_t qv_ifn_call_U191(qv_process* proc) {
-    subject_pronoun(proc, {"them", qv_xfn_call_U174, "him", "her", "it"});
+    subject_pronoun(proc, {"them", qv_xfn_say_us, "him", "her", "it"});
     return 0;
 }
 int32_t qv_ifn_call_U192(qv_process* proc) {
-    subject_pronoun(proc, {"Them", qv_xfn_call_U179, "Him", "Her", "It"});
+    subject_pronoun(proc, {"Them", qv_xfn_say_us_capitalised, "Him", "Her", "It"});
     return 0;
 }
 int32_t qv_ifn_call_U193(qv_process* proc) {
-    subject_pronoun(proc, {"theirs", qv_xfn_call_U175, "his", "hers", "its"});
+    subject_pronoun(proc, {"theirs", qv_xfn_say_ours, "his", "hers", "its"});
     return 0;
 }
 int32_t qv_ifn_call_U194(qv_process* proc) {
-    subject_pronoun(proc, {"Theirs", qv_xfn_call_U180, "His", "Hers", "Its"});
+    subject_pronoun(proc, {"Theirs", qv_xfn_say_ours_capitalised, "His", "Hers", "Its"});
     return 0;
 }
 int32_t qv_ifn_call_U195(qv_process* proc) {
-    subject_pronoun(proc, {"themselves", qv_xfn_call_U176, "himself", "herself", "itself"});
+    subject_pronoun(proc, {"themselves", qv_xfn_say_ourselves, "himself", "herself", "itself"});
     return 0;
 }
 int32_t qv_ifn_call_U196(qv_process* proc) {
-    subject_pronoun(proc, {"Themselves", qv_xfn_call_U181, "Himself", "Herself", "Itself"});
+    subject_pronoun(proc, {"Themselves", qv_xfn_say_ourselves_capitalised, "Himself", "Herself", "Itself"});
     return 0;
 }
 #undef QV_SUBJECT_PRONOUN
 
 // Subject with the contracted "be": they're, that's, he's, you're.
 int32_t qv_ifn_call_U197(qv_process* proc) {
-    subject_pronoun(proc, {"they", qv_xfn_call_U173, "he", "she", "that"});
+    subject_pronoun(proc, {"they", qv_xfn_say_we, "he", "she", "that"});
     contracted_be(proc);
     return 0;
 }
 int32_t qv_ifn_call_U198(qv_process* proc) {
-    subject_pronoun(proc, {"They", qv_xfn_call_U178, "He", "She", "That"});
+    subject_pronoun(proc, {"They", qv_xfn_say_we_capitalised, "He", "She", "That"});
     contracted_be(proc);
     return 0;
 }
@@ -215,5 +215,5 @@ int32_t qv_ifn_call_U205(qv_process* proc) { return dummy_subject(proc, "it", tr
 int32_t qv_ifn_call_U206(qv_process* proc) { return dummy_subject(proc, "there", true); }
 
 // Possessives of the regarded subject.
-int32_t qv_ifn_call_U207(qv_process* proc) { return possessive(proc, qv_xfn_call_U177, qv_id_DefArt); }
-int32_t qv_ifn_call_U208(qv_process* proc) { return possessive(proc, qv_xfn_call_U182, qv_id_CDefArt); }
+int32_t qv_ifn_call_U207(qv_process* proc) { return possessive(proc, qv_xfn_say_our, qv_id_DefArt); }
+int32_t qv_ifn_call_U208(qv_process* proc) { return possessive(proc, qv_xfn_say_our_capitalised, qv_id_CDefArt); }

@@ -31,7 +31,7 @@ int32_t tense(qv_process* proc) { return var(proc, qv_var::story_tense); }
 // "[We]" then a space: the player as subject for the story's viewpoint.
 void we(qv_process* proc) {
     qv_say_step(proc);
-    qv_fn_call_U178(proc);
+    qv_fn_say_we_capitalised(proc);
     qv_say_literal(proc, " ");
 }
 

@@ -50,9 +50,9 @@ int32_t qv_ifn_call_U865(qv_process* proc) {
     if (source_mode(proc))
         return quoted(proc, qv_response_source(qv_response::PARSER_N_ERROR_INTERNAL_R_B));
     qv_say_step(proc);
-    qv_fn_call_U200(proc);
+    qv_fn_say_there_capitalised(proc);
     qv_say_literal(proc, " ");
-    qv_fn_call_U2994(proc, -1, kThirdPersonPlural, tense(proc), 0);
+    qv_fn_verb_be(proc, -1, kThirdPersonPlural, tense(proc), 0);
     qv_say_literal(proc, " none at all available!");
     return 1;
 }

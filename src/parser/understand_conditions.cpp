@@ -7,7 +7,7 @@ using namespace qv_parse;
 
 namespace {
 
-constexpr int32_t kClimateToken = qv_id_call_U2413;
+constexpr int32_t kClimateToken = qv_id_parse_climate;
 
 int32_t player(qv_process* proc) { return var(proc, qv_var::player); }
 int32_t location_of(qv_process* proc, int32_t o) { return qv_fn_LocationOf(proc, o); }

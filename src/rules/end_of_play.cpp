@@ -49,7 +49,7 @@ int32_t qv_ifn_RESURRECT_PLAYER_IF_ASKED_R(qv_process* proc) {
 
 // The print player's obituary rule.
 int32_t qv_ifn_call_U1004(qv_process* proc) {
-    trace_rule(proc, qv_id_call_U1004);
+    trace_rule(proc, qv_id_print_players_obituary_rule);
     qv_fn_CarryOutActivity(proc, qv_activity::printing_the_players_obituary, 0);
     return 0;
 }
@@ -88,7 +88,7 @@ int32_t qv_ifn_PRINT_FINAL_SCORE_R(qv_process* proc) {
 
 // The print the final question rule.
 int32_t qv_ifn_call_U1042(qv_process* proc) {
-    trace_rule(proc, qv_id_call_U1042);
+    trace_rule(proc, qv_id_print_the_final_question_rule);
     const int32_t rows = row_count(proc);
     int32_t count = 0;
     for (int32_t r = 1; r <= rows; ++r)
@@ -114,7 +114,7 @@ int32_t qv_ifn_call_U1042(qv_process* proc) {
 
 // The print the final prompt rule.
 int32_t qv_ifn_call_U1039(qv_process* proc) {
-    trace_rule(proc, qv_id_call_U1039);
+    trace_rule(proc, qv_id_print_the_final_prompt_rule);
     set_var(proc, qv_var::paragraph_printed, 1);
     say_value(proc, qv_response::print_the_final_prompt_rule_A);
     return 0;
@@ -132,7 +132,7 @@ int32_t qv_ifn_READ_FINAL_ANSWER_R(qv_process* proc) {
 
 // The standard respond to final question rule.
 int32_t qv_ifn_call_U1047(qv_process* proc) {
-    trace_rule(proc, qv_id_call_U1047);
+    trace_rule(proc, qv_id_standard_respond_to_final_question_rule);
     const int32_t rows = row_count(proc);
     for (int32_t r = 1; r <= rows; ++r) {
         if (!available(proc, r) || !has_entry(proc, kColTopic, r)) continue;

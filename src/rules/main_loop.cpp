@@ -109,8 +109,9 @@ int32_t qv_ifn_SEED_RANDOM_NUMBER_GENERATOR_R(qv_process* proc) {
 
 // The declare everything initially unmentioned rule.
 int32_t qv_ifn_call_U992(qv_process* proc) {
-    qv_trace_rule(proc, qv_id_call_U992);
-    for (int32_t t = qv_fn_call_U993(proc, 0, 0); t != 0; t = qv_fn_call_U993(proc, t, 0))
+    qv_trace_rule(proc, qv_id_declare_everything_initially_unmentioned_rule);
+    for (int32_t t = qv_fn_next_thing_for_declaring_initially_unmentioned(proc, 0, 0); t != 0;
+         t = qv_fn_next_thing_for_declaring_initially_unmentioned(proc, t, 0))
         qv_write_object_gproperty(proc, t, qv_prop::mentioned, 0);
     return 0;
 }
@@ -123,17 +124,17 @@ int32_t qv_ifn_call_U993(qv_process* proc, int32_t previous, int32_t) {
 
 // The start in the correct scenes rule.
 int32_t qv_ifn_call_U994(qv_process* proc) {
-    return qv_follow_stage_rulebook(proc, qv_id_call_U994, qv_rulebook::scene_changing);
+    return qv_follow_stage_rulebook(proc, qv_id_start_in_the_correct_scenes_rule, qv_rulebook::scene_changing);
 }
 
 // The when play begins stage rule.
 int32_t qv_ifn_call_U995(qv_process* proc) {
-    return qv_follow_stage_rulebook(proc, qv_id_call_U995, qv_rulebook::when_play_begins);
+    return qv_follow_stage_rulebook(proc, qv_id_when_play_begins_stage_rule, qv_rulebook::when_play_begins);
 }
 
 // The fix baseline scoring rule.
 int32_t qv_ifn_call_U996(qv_process* proc) {
-    qv_trace_rule(proc, qv_id_call_U996);
+    qv_trace_rule(proc, qv_id_fix_baseline_scoring_rule);
     set_var(proc, qv_var::last_score, var(proc, qv_var::score));
     return 0;
 }

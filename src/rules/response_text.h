@@ -36,11 +36,11 @@ void qv_say_run_paragraph_on(qv_process* proc);
 
 // Ids of the say phrases and conjugation routines the response texts use.
 namespace qv_say_id {
-constexpr int32_t we = qv_id_call_U173;          // [we]
-constexpr int32_t We = qv_id_call_U178;          // [We]
-constexpr int32_t Those = qv_id_call_U184;       // [Those]
-constexpr int32_t It = qv_id_call_U199;          // [It]
-constexpr int32_t There = qv_id_call_U200;       // [There]
+constexpr int32_t we = qv_id_say_we;          // [we]
+constexpr int32_t We = qv_id_say_we_capitalised;          // [We]
+constexpr int32_t Those = qv_id_say_those_capitalised;       // [Those]
+constexpr int32_t It = qv_id_say_it_capitalised;          // [It]
+constexpr int32_t There = qv_id_say_there_capitalised;       // [There]
 constexpr int32_t be = qv_id_ConjugateVerb1;          // [are]
 constexpr int32_t cant = qv_id_ConjugateVerb2;        // [can't]
 constexpr int32_t see = qv_id_ConjugateVerb3;         // see, after [can't]

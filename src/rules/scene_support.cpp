@@ -32,7 +32,7 @@ int32_t qv_ifn_call_U350(qv_process* proc, int32_t s) { return set_recurring(pro
 // The scene description text rule.
 int32_t qv_ifn_call_U1025(qv_process* proc) {
     const int32_t s = var(proc, qv_var::rulebook_parameter);
-    trace_rule(proc, qv_id_call_U1025);
+    trace_rule(proc, qv_id_scene_description_text_rule);
     const int32_t description = qv_fn_GProperty(proc, qv_kind::scene, s, qv_prop::description, 0);
     if (qv_fn_BlkValueCompare(proc, description, qv_addr::text_empty_scene_description) == 0) return 0;
     set_var(proc, qv_var::paragraph_printed, 1);

@@ -40,7 +40,7 @@ void trace_scene(qv_process* proc, const char* line) {
 // Asks the scene-change routine until nothing changes; true when it was cut off.
 bool settle_scenes(qv_process* proc) {
     for (int32_t calls = 1;; ++calls) {
-        if (qv_fn_call_U352(proc) == 0) return false;
+        if (qv_fn_entire_game_scene_change(proc) == 0) return false;
         if (calls == kMaximumChangeCalls) {
             qv_print_C_string(proc, ">--> The scene change machinery is stuck.\n");
             return true;
@@ -114,7 +114,7 @@ int32_t qv_ifn_call_U353(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_ShowSceneStatus(qv_process* proc) { return qv_fn_call_U353(proc); }
+int32_t qv_ifn_ShowSceneStatus(qv_process* proc) { return qv_fn_print_entire_game_scene_status(proc); }
 
 int32_t qv_ifn_DetectSceneChange(qv_process* proc) { return settle_scenes(proc) ? 1 : 0; }
 

@@ -23,7 +23,7 @@ void give_notice(qv_process* proc) {
 
 // The notify score changes rule.
 int32_t qv_ifn_call_U1002(qv_process* proc) {
-    trace_rule(proc, qv_id_call_U1002);
+    trace_rule(proc, qv_id_notify_score_changes_rule);
     if (var(proc, qv_var::last_score) != var(proc, qv_var::score)) {
         if (var(proc, qv_var::score_notification) == 1) give_notice(proc);
         set_var(proc, qv_var::last_score, var(proc, qv_var::score));

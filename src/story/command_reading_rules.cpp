@@ -23,7 +23,7 @@ bool command_matches(qv_process* proc, int32_t text, int32_t pattern) {
 
 // After reading a command: GET UP while prone becomes "stand.".
 int32_t qv_ifn_call_U2476(qv_process* proc) {
-    applies(proc, qv_id_call_U2476);
+    applies(proc, qv_id_after_reading_a_command_4116);
     set_var(proc, qv_var::word_cursor, 1);
     const int32_t snippet = var(proc, qv_var::command_snippet);
     if (qv_fn_Consult_Grammar9(proc, snippet / 100, snippet % 100) == -1) return 0;
@@ -47,7 +47,7 @@ int32_t qv_ifn_call_U2976(qv_process* proc) {
 }
 
 int32_t qv_ifn_kernel1_U13(qv_process* proc) {
-    applies(proc, qv_id_call_U2976);
+    applies(proc, qv_id_after_reading_a_command_4618);
     const int32_t first = shell_text(proc);
     if (!command_matches(proc, first, qv_addr::text_pattern_open_bracket) &&
         !command_matches(proc, first + kTextBytes, qv_addr::text_pattern_close_bracket))

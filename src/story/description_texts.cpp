@@ -23,8 +23,8 @@ bool is_on(qv_process* proc, int32_t x, int32_t y) { return qv_fn_SupporterOf(pr
 bool player_holds(qv_process* proc, int32_t x) { return qv_fn_HolderOf(proc, x) == player(proc); }
 bool wears(qv_process* proc, int32_t person, int32_t x) { return qv_fn_WearerOf(proc, x) == person; }
 bool flag(qv_process* proc, int32_t o, int32_t p) { return qv_read_prop_value(proc, o, p) != 0; }
-bool counted(qv_process* proc, int32_t o) { return qv_fn_call_U2299(proc, o) != 0; }
-bool lake_empty(qv_process* proc) { return qv_fn_call_U48(proc, qv_obj::lake) != 0; }
+bool counted(qv_process* proc, int32_t o) { return qv_fn_object_is_counted(proc, o) != 0; }
+bool lake_empty(qv_process* proc) { return qv_fn_object_is_empty(proc, qv_obj::lake) != 0; }
 bool beaver_a_ripple(qv_process* proc) {
     return is_in(proc, qv_obj::brackwater_beaver, qv_obj::lake) && !lake_empty(proc);
 }
@@ -274,7 +274,7 @@ int32_t qv_ifn_call_U1948(qv_process* proc) {
         "Woolgrim Senior himself.",
         [](qv_process* p) {
             say(p, "It's a photo album of your snapshots of cryptozoological creatures. You have photographed ");
-            qv_say_number_in_words(p, qv_fn_call_U1949(p));
+            qv_say_number_in_words(p, qv_fn_count_cryptid_photographs_in_photo_box(p));
             say(p, " cryptid(s). There are four to find in the park, not counting Woolgrim Senior himself.");
         });
 }

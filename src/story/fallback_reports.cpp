@@ -23,106 +23,110 @@ int32_t fallback(qv_process* proc, int32_t rule, const char* text) {
 }  // namespace
 
 // Report taking it with.
-int32_t qv_ifn_call_U2431(qv_process* proc) { return fallback(proc, qv_id_call_U2431, kFailed); }
+int32_t qv_ifn_call_U2431(qv_process* proc) { return fallback(proc, qv_id_report_taking_it_with, kFailed); }
 
 // Report spraying it with.
-int32_t qv_ifn_call_U2447(qv_process* proc) { return fallback(proc, qv_id_call_U2447, kFailed); }
+int32_t qv_ifn_call_U2447(qv_process* proc) { return fallback(proc, qv_id_report_spraying_it_with, kFailed); }
 
 // Report spraying badly.
-int32_t qv_ifn_call_U2451(qv_process* proc) { return fallback(proc, qv_id_call_U2451, kFailed); }
+int32_t qv_ifn_call_U2451(qv_process* proc) { return fallback(proc, qv_id_report_spraying_badly, kFailed); }
 
 // Report following.
-int32_t qv_ifn_call_U2528(qv_process* proc) { return fallback(proc, qv_id_call_U2528, kFailed); }
+int32_t qv_ifn_call_U2528(qv_process* proc) { return fallback(proc, qv_id_report_following, kFailed); }
 
 // Report talking to.
-int32_t qv_ifn_call_U2529(qv_process* proc) { return fallback(proc, qv_id_call_U2529, kFailed); }
+int32_t qv_ifn_call_U2529(qv_process* proc) { return fallback(proc, qv_id_report_talking_to, kFailed); }
 
 // Report photographing.
-int32_t qv_ifn_call_U2532(qv_process* proc) { return fallback(proc, qv_id_call_U2532, kFailed); }
+int32_t qv_ifn_call_U2532(qv_process* proc) { return fallback(proc, qv_id_report_photographing, kFailed); }
 
 // Report photographing-none.
-int32_t qv_ifn_call_U2535(qv_process* proc) { return fallback(proc, qv_id_call_U2535, kFailed); }
+int32_t qv_ifn_call_U2535(qv_process* proc) { return fallback(proc, qv_id_report_photographing_none, kFailed); }
 
 // Report map-looking.
-int32_t qv_ifn_call_U2540(qv_process* proc) { return fallback(proc, qv_id_call_U2540, kFailed); }
+int32_t qv_ifn_call_U2540(qv_process* proc) { return fallback(proc, qv_id_report_map_looking, kFailed); }
 
 // Report honking.
-int32_t qv_ifn_call_U2543(qv_process* proc) { return fallback(proc, qv_id_call_U2543, kFailed); }
+int32_t qv_ifn_call_U2543(qv_process* proc) { return fallback(proc, qv_id_report_honking, kFailed); }
 
 // Report hitting it with.
-int32_t qv_ifn_call_U2584(qv_process* proc) { return fallback(proc, qv_id_call_U2584, "It refuses to do that."); }
+int32_t qv_ifn_call_U2584(qv_process* proc) {
+    return fallback(proc, qv_id_report_hitting_it_with, "It refuses to do that.");
+}
 
 // Report chewing it with.
-int32_t qv_ifn_call_U2588(qv_process* proc) { return fallback(proc, qv_id_call_U2588, kFailed); }
+int32_t qv_ifn_call_U2588(qv_process* proc) { return fallback(proc, qv_id_report_chewing_it_with, kFailed); }
 
 // Report frying it with.
-int32_t qv_ifn_call_U2621(qv_process* proc) { return fallback(proc, qv_id_call_U2621, kFailed); }
+int32_t qv_ifn_call_U2621(qv_process* proc) { return fallback(proc, qv_id_report_frying_it_with, kFailed); }
 
 // Report emptying.
-int32_t qv_ifn_call_U2638(qv_process* proc) { return fallback(proc, qv_id_call_U2638, kFailed); }
+int32_t qv_ifn_call_U2638(qv_process* proc) { return fallback(proc, qv_id_report_emptying, kFailed); }
 
 // Report throwing it over.
-int32_t qv_ifn_call_U2641(qv_process* proc) { return fallback(proc, qv_id_call_U2641, kFailed); }
+int32_t qv_ifn_call_U2641(qv_process* proc) { return fallback(proc, qv_id_report_throwing_it_over, kFailed); }
 
 // Report touching it with.
-int32_t qv_ifn_call_U2670(qv_process* proc) { return fallback(proc, qv_id_call_U2670, kFailed); }
+int32_t qv_ifn_call_U2670(qv_process* proc) { return fallback(proc, qv_id_report_touching_it_with, kFailed); }
 
 // Report stepping into.
-int32_t qv_ifn_call_U2679(qv_process* proc) { return fallback(proc, qv_id_call_U2679, kFailed); }
+int32_t qv_ifn_call_U2679(qv_process* proc) { return fallback(proc, qv_id_report_stepping_into, kFailed); }
 
 // Report throwing it at.
-int32_t qv_ifn_call_U2698(qv_process* proc) { return fallback(proc, qv_id_call_U2698, kFailed); }
+int32_t qv_ifn_call_U2698(qv_process* proc) { return fallback(proc, qv_id_report_throwing_it_at, kFailed); }
 
 // Report oiling.
-int32_t qv_ifn_call_U2719(qv_process* proc) { return fallback(proc, qv_id_call_U2719, kFailed); }
+int32_t qv_ifn_call_U2719(qv_process* proc) { return fallback(proc, qv_id_report_oiling, kFailed); }
 
 // Report tearing.
-int32_t qv_ifn_call_U2724(qv_process* proc) { return fallback(proc, qv_id_call_U2724, kFailed); }
+int32_t qv_ifn_call_U2724(qv_process* proc) { return fallback(proc, qv_id_report_tearing, kFailed); }
 
 // Report pushing.
-int32_t qv_ifn_call_U2727(qv_process* proc) { return fallback(proc, qv_id_call_U2727, kFailed); }
+int32_t qv_ifn_call_U2727(qv_process* proc) { return fallback(proc, qv_id_report_pushing, kFailed); }
 
 // Report flashing.
-int32_t qv_ifn_call_U2746(qv_process* proc) { return fallback(proc, qv_id_call_U2746, kFailed); }
+int32_t qv_ifn_call_U2746(qv_process* proc) { return fallback(proc, qv_id_report_flashing, kFailed); }
 
 // Report touching.
-int32_t qv_ifn_call_U2775(qv_process* proc) { return fallback(proc, qv_id_call_U2775, kFailed); }
+int32_t qv_ifn_call_U2775(qv_process* proc) { return fallback(proc, qv_id_report_touching, kFailed); }
 
 // Report unzipping.
-int32_t qv_ifn_call_U2781(qv_process* proc) { return fallback(proc, qv_id_call_U2781, kFailed); }
+int32_t qv_ifn_call_U2781(qv_process* proc) { return fallback(proc, qv_id_report_unzipping, kFailed); }
 
 // Report zipping.
-int32_t qv_ifn_call_U2783(qv_process* proc) { return fallback(proc, qv_id_call_U2783, kFailed); }
+int32_t qv_ifn_call_U2783(qv_process* proc) { return fallback(proc, qv_id_report_zipping, kFailed); }
 
 // Report cutting it with.
-int32_t qv_ifn_call_U2793(qv_process* proc) { return fallback(proc, qv_id_call_U2793, kFailed); }
+int32_t qv_ifn_call_U2793(qv_process* proc) { return fallback(proc, qv_id_report_cutting_it_with, kFailed); }
 
 // Report shearing.
-int32_t qv_ifn_call_U2794(qv_process* proc) { return fallback(proc, qv_id_call_U2794, kFailed); }
+int32_t qv_ifn_call_U2794(qv_process* proc) { return fallback(proc, qv_id_report_shearing, kFailed); }
 
 // Report scaring.
-int32_t qv_ifn_call_U2806(qv_process* proc) { return fallback(proc, qv_id_call_U2806, kFailed); }
+int32_t qv_ifn_call_U2806(qv_process* proc) { return fallback(proc, qv_id_report_scaring, kFailed); }
 
 // Report locking.
-int32_t qv_ifn_call_U2836(qv_process* proc) { return fallback(proc, qv_id_call_U2836, "You can't lock it like that."); }
+int32_t qv_ifn_call_U2836(qv_process* proc) {
+    return fallback(proc, qv_id_report_locking, "You can't lock it like that.");
+}
 
 // Report unlocking.
-int32_t qv_ifn_call_U2839(qv_process* proc) { return fallback(proc, qv_id_call_U2839, "You can't unlock it like that."); }
+int32_t qv_ifn_call_U2839(qv_process* proc) { return fallback(proc, qv_id_report_unlocking, "You can't unlock it like that."); }
 
 // Report patching it with.
-int32_t qv_ifn_call_U2847(qv_process* proc) { return fallback(proc, qv_id_call_U2847, kFailed); }
+int32_t qv_ifn_call_U2847(qv_process* proc) { return fallback(proc, qv_id_report_patching_it_with, kFailed); }
 
 // Report washing it with.
-int32_t qv_ifn_call_U2871(qv_process* proc) { return fallback(proc, qv_id_call_U2871, kFailed); }
+int32_t qv_ifn_call_U2871(qv_process* proc) { return fallback(proc, qv_id_report_washing_it_with, kFailed); }
 
 // Report washing.
-int32_t qv_ifn_call_U2872(qv_process* proc) { return fallback(proc, qv_id_call_U2872, kFailed); }
+int32_t qv_ifn_call_U2872(qv_process* proc) { return fallback(proc, qv_id_report_washing, kFailed); }
 
 // Report blowing.
-int32_t qv_ifn_call_U2884(qv_process* proc) { return fallback(proc, qv_id_call_U2884, kFailed); }
+int32_t qv_ifn_call_U2884(qv_process* proc) { return fallback(proc, qv_id_report_blowing, kFailed); }
 
 // Report riding.
-int32_t qv_ifn_call_U2928(qv_process* proc) { return fallback(proc, qv_id_call_U2928, kFailed); }
+int32_t qv_ifn_call_U2928(qv_process* proc) { return fallback(proc, qv_id_report_riding, kFailed); }
 
 // Report hanging it on.
-int32_t qv_ifn_call_U2939(qv_process* proc) { return fallback(proc, qv_id_call_U2939, kFailed); }
+int32_t qv_ifn_call_U2939(qv_process* proc) { return fallback(proc, qv_id_report_hanging_it_on, kFailed); }

@@ -57,7 +57,7 @@ int32_t speech(qv_process* proc, int32_t rule, int32_t action, const char* const
     applies_to_noun(proc, rule);
     mark_printed(proc);
     line_break(proc);
-    qv_fn_call_U2989(proc);
+    qv_fn_text_after_cryptid_photograph(proc);
     if (beaver) say(proc, " ");
     line_break(proc);
     bold(proc);
@@ -115,7 +115,8 @@ constexpr const char* kBinnokiteSpeech[4] = {
 // Instead of photographing the Brackwater Beaver while the lake is empty or the
 // beaver is not in the lake.
 int32_t qv_ifn_call_U2510(qv_process* proc) {
-    const int32_t rule = qv_id_call_U2510;
+    const int32_t rule =
+        qv_id_instead_of_photographing_the_brackwater_beaver_while_the_lake_is_empty_or_the_beaver_is_not_in_the_lake;
     bool holds = players_action_on(proc, qv_action::photographing, qv_obj::brackwater_beaver);
     if (holds) {
         set_var(proc, qv_var::self, var(proc, qv_var::actor));
@@ -127,32 +128,38 @@ int32_t qv_ifn_call_U2510(qv_process* proc) {
 }
 
 // Instead of photographing the Slurrowick.
-int32_t qv_ifn_call_U2512(qv_process* proc) { return cryptid_rule(proc, qv_id_call_U2512, kSlurrowick); }
+int32_t qv_ifn_call_U2512(qv_process* proc) {
+    return cryptid_rule(proc, qv_id_instead_of_photographing_the_slurrowick, kSlurrowick);
+}
 // Instead of photographing the Unicorn.
-int32_t qv_ifn_call_U2514(qv_process* proc) { return cryptid_rule(proc, qv_id_call_U2514, kUnicorn); }
+int32_t qv_ifn_call_U2514(qv_process* proc) {
+    return cryptid_rule(proc, qv_id_instead_of_photographing_the_unicorn, kUnicorn);
+}
 // Instead of photographing the Binnokite.
-int32_t qv_ifn_call_U2516(qv_process* proc) { return cryptid_rule(proc, qv_id_call_U2516, kBinnokite); }
+int32_t qv_ifn_call_U2516(qv_process* proc) {
+    return cryptid_rule(proc, qv_id_instead_of_photographing_the_binnokite, kBinnokite);
+}
 
 // Instead of L-blaring.
 int32_t qv_ifn_call_U2511(qv_process* proc) {
-    return speech(proc, qv_id_call_U2511, qv_action::l_blaring, kBeaverSpeech, true, false);
+    return speech(proc, qv_id_instead_of_l_blaring, qv_action::l_blaring, kBeaverSpeech, true, false);
 }
 // Instead of C-blaring.
 int32_t qv_ifn_call_U2513(qv_process* proc) {
-    return speech(proc, qv_id_call_U2513, qv_action::c_blaring, kSlurrowickSpeech, false, false);
+    return speech(proc, qv_id_instead_of_c_blaring, qv_action::c_blaring, kSlurrowickSpeech, false, false);
 }
 // Instead of U-blaring.
 int32_t qv_ifn_call_U2515(qv_process* proc) {
-    return speech(proc, qv_id_call_U2515, qv_action::u_blaring, kUnicornSpeech, false, false);
+    return speech(proc, qv_id_instead_of_u_blaring, qv_action::u_blaring, kUnicornSpeech, false, false);
 }
 // Instead of G-blaring.
 int32_t qv_ifn_call_U2517(qv_process* proc) {
-    return speech(proc, qv_id_call_U2517, qv_action::g_blaring, kBinnokiteSpeech, false, true);
+    return speech(proc, qv_id_instead_of_g_blaring, qv_action::g_blaring, kBinnokiteSpeech, false, true);
 }
 
 // Instead of photographing a thing.
 int32_t qv_ifn_call_U2533(qv_process* proc) {
-    const int32_t rule = qv_id_call_U2533;
+    const int32_t rule = qv_id_instead_of_photographing_a_thing;
     const bool holds = players_action(proc, qv_action::photographing) &&
                        qv_ofclass(proc, var(proc, qv_var::noun), qv_class::thing) != 0;
     if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
@@ -165,7 +172,7 @@ int32_t qv_ifn_call_U2533(qv_process* proc) {
 
 // Instead of photographing-none.
 int32_t qv_ifn_call_U2534(qv_process* proc) {
-    const int32_t rule = qv_id_call_U2534;
+    const int32_t rule = qv_id_instead_of_photographing_none;
     if (!guard(proc, rule, players_action(proc, qv_action::photographing_none), qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     say(proc, "You have to say what you want to take a photograph of.");

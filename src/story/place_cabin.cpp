@@ -160,59 +160,68 @@ int32_t blind_tobrin(qv_process* proc, const char* text) {
 
 // Instead of examining the bank of TVs when Woolgrim Senior is in the cabin.
 int32_t qv_ifn_call_U2894(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::examining, qv_obj::bank_of_tvs)) return not_applicable(proc, qv_id_call_U2894);
+    if (!players_action_on(proc, qv_action::examining, qv_obj::bank_of_tvs)) return not_applicable(proc, qv_id_instead_of_examining_the_bank_of_tvs_when_woolgrim_senior_is_in_the_cabin);
     condition_self(proc);
-    if (!in_cabin(proc, qv_obj::woolgrim_senior)) return not_applicable(proc, qv_id_call_U2894);
-    applies_to_noun(proc, qv_id_call_U2894);
+    if (!in_cabin(proc, qv_obj::woolgrim_senior))
+        return not_applicable(proc, qv_id_instead_of_examining_the_bank_of_tvs_when_woolgrim_senior_is_in_the_cabin);
+    applies_to_noun(proc, qv_id_instead_of_examining_the_bank_of_tvs_when_woolgrim_senior_is_in_the_cabin);
     try_action(proc, qv_action::talking_to, qv_obj::woolgrim_senior);
     return fail(proc);
 }
 
 // Instead of examining the bank of TVs when Tobrin is in the cabin.
 int32_t qv_ifn_call_U2895(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::examining, qv_obj::bank_of_tvs)) return not_applicable(proc, qv_id_call_U2895);
+    if (!players_action_on(proc, qv_action::examining, qv_obj::bank_of_tvs)) return not_applicable(proc, qv_id_instead_of_examining_the_bank_of_tvs_when_tobrin_is_in_the_cabin);
     condition_self(proc);
-    if (!in_cabin(proc, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_call_U2895);
-    return refuse_with(proc, qv_id_call_U2895, "They've been shot by Tobrin.");
+    if (!in_cabin(proc, qv_obj::tobrin_quillane))
+        return not_applicable(proc, qv_id_instead_of_examining_the_bank_of_tvs_when_tobrin_is_in_the_cabin);
+    return refuse_with(proc, qv_id_instead_of_examining_the_bank_of_tvs_when_tobrin_is_in_the_cabin,
+                       "They've been shot by Tobrin.");
 }
 
 // Instead of talking to Woolgrim Senior while the player is in the cabin.
 int32_t qv_ifn_call_U2896(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::talking_to, qv_obj::woolgrim_senior)) return not_applicable(proc, qv_id_call_U2896);
+    if (!players_action_on(proc, qv_action::talking_to, qv_obj::woolgrim_senior)) return not_applicable(proc, qv_id_instead_of_talking_to_woolgrim_senior_while_the_player_is_in_the_cabin);
     condition_self(proc);
-    if (!in_cabin(proc, player(proc))) return not_applicable(proc, qv_id_call_U2896);
-    applies_to_noun(proc, qv_id_call_U2896);
+    if (!in_cabin(proc, player(proc)))
+        return not_applicable(proc, qv_id_instead_of_talking_to_woolgrim_senior_while_the_player_is_in_the_cabin);
+    applies_to_noun(proc, qv_id_instead_of_talking_to_woolgrim_senior_while_the_player_is_in_the_cabin);
     return confession(proc);
 }
 
 // Instead of going down from the cabin while Woolgrim Senior is in the cabin.
 int32_t qv_ifn_call_U2902(qv_process* proc) {
-    if (!going_down_from_cabin(proc)) return not_applicable(proc, qv_id_call_U2902);
+    if (!going_down_from_cabin(proc))
+        return not_applicable(proc, qv_id_instead_of_going_down_from_the_cabin_while_woolgrim_senior_is_in_the_cabin);
     condition_self(proc);
-    if (!in_cabin(proc, qv_obj::woolgrim_senior)) return not_applicable(proc, qv_id_call_U2902);
-    return refuse_with(proc, qv_id_call_U2902, "You didn't come all this way just to quit.");
+    if (!in_cabin(proc, qv_obj::woolgrim_senior))
+        return not_applicable(proc, qv_id_instead_of_going_down_from_the_cabin_while_woolgrim_senior_is_in_the_cabin);
+    return refuse_with(proc, qv_id_instead_of_going_down_from_the_cabin_while_woolgrim_senior_is_in_the_cabin,
+                       "You didn't come all this way just to quit.");
 }
 
 // Instead of attacking the broadcast button: pushing it.
 int32_t qv_ifn_call_U2897(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::attacking, qv_obj::broadcast_button)) return not_applicable(proc, qv_id_call_U2897);
-    applies_to_noun(proc, qv_id_call_U2897);
+    if (!players_action_on(proc, qv_action::attacking, qv_obj::broadcast_button)) return not_applicable(proc, qv_id_instead_of_attacking_the_broadcast_button);
+    applies_to_noun(proc, qv_id_instead_of_attacking_the_broadcast_button);
     try_action(proc, qv_action::pushing, qv_obj::broadcast_button);
     return fail(proc);
 }
 
 // Instead of pushing the broadcast button for the first time.
 int32_t qv_ifn_call_U2898(qv_process* proc) {
-    if (!past_action(proc, 32, 1, 1)) return not_applicable(proc, qv_id_call_U2898);
-    return refuse_with(proc, qv_id_call_U2898,
+    if (!past_action(proc, 32, 1, 1))
+        return not_applicable(proc, qv_id_instead_of_pushing_the_broadcast_button_for_the_first_time);
+    return refuse_with(proc, qv_id_instead_of_pushing_the_broadcast_button_for_the_first_time,
                        "You have second thoughts about your decision. You should look more closely at the button.");
 }
 
 // Instead of pushing the broadcast button for at least the second time.
 int32_t qv_ifn_call_U2899(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U12); }
 int32_t qv_ifn_kernel1_U12(qv_process* proc) {
-    if (!past_action(proc, 33, 2, kNoLimit)) return not_applicable(proc, qv_id_call_U2899);
-    applies_to_noun(proc, qv_id_call_U2899);
+    if (!past_action(proc, 33, 2, kNoLimit))
+        return not_applicable(proc, qv_id_instead_of_pushing_the_broadcast_button_for_at_least_the_second_time);
+    applies_to_noun(proc, qv_id_instead_of_pushing_the_broadcast_button_for_at_least_the_second_time);
     return reveal(proc);
 }
 
@@ -230,8 +239,8 @@ int32_t qv_ifn_call_U2900(qv_process* proc) {
 
 // Instead of talking to Tobrin.
 int32_t qv_ifn_call_U2903(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::talking_to, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_call_U2903);
-    applies_to_noun(proc, qv_id_call_U2903);
+    if (!players_action_on(proc, qv_action::talking_to, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_instead_of_talking_to_tobrin);
+    applies_to_noun(proc, qv_id_instead_of_talking_to_tobrin);
     mark_printed(proc);
     say_property_text(proc, qv_obj::tobrin_quillane, qv_prop::description);
     new_line(proc);
@@ -240,32 +249,36 @@ int32_t qv_ifn_call_U2903(qv_process* proc) {
 
 // Instead of doing something to the gun.
 int32_t qv_ifn_call_U2901(qv_process* proc) {
-    if (!doing_something_to(proc, qv_obj::gun)) return not_applicable(proc, qv_id_call_U2901);
-    applies(proc, qv_id_call_U2901);
+    if (!doing_something_to(proc, qv_obj::gun))
+        return not_applicable(proc, qv_id_instead_of_doing_something_to_the_gun);
+    applies(proc, qv_id_instead_of_doing_something_to_the_gun);
     say_line(proc, "Tobrin has a gun. You need a more peaceful solution to all this.");
     return fail(proc);
 }
 
 // Instead of attacking Tobrin.
 int32_t qv_ifn_call_U2905(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::attacking, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_call_U2905);
-    return refuse_with(proc, qv_id_call_U2905,
+    if (!players_action_on(proc, qv_action::attacking, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_instead_of_attacking_tobrin);
+    return refuse_with(proc, qv_id_instead_of_attacking_tobrin,
                        "You need a less violent solution. What would you normally do with a rare "
                        "cryptozoological creature?");
 }
 
 // Instead of going down from the cabin while the unblinded Tobrin is in the cabin.
 int32_t qv_ifn_call_U2904(qv_process* proc) {
-    if (!going_down_from_cabin(proc)) return not_applicable(proc, qv_id_call_U2904);
+    if (!going_down_from_cabin(proc))
+        return not_applicable(proc,
+                              qv_id_instead_of_going_down_from_the_cabin_while_the_unblinded_tobrin_is_in_the_cabin);
     condition_self(proc);
-    if (!unblinded(proc, qv_obj::tobrin_quillane) || !in_cabin(proc, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_call_U2904);
-    return refuse_with(proc, qv_id_call_U2904, "You can leave later. First you have to deal with Tobrin.");
+    if (!unblinded(proc, qv_obj::tobrin_quillane) || !in_cabin(proc, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_instead_of_going_down_from_the_cabin_while_the_unblinded_tobrin_is_in_the_cabin);
+    return refuse_with(proc, qv_id_instead_of_going_down_from_the_cabin_while_the_unblinded_tobrin_is_in_the_cabin,
+                       "You can leave later. First you have to deal with Tobrin.");
 }
 
 // Instead of throwing the snowball at Tobrin.
 int32_t qv_ifn_call_U2906(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::throwing_at, qv_obj::snowball, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_call_U2906);
-    applies_to_noun(proc, qv_id_call_U2906);
+    if (!players_action_on(proc, qv_action::throwing_at, qv_obj::snowball, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_instead_of_throwing_the_snowball_at_tobrin);
+    applies_to_noun(proc, qv_id_instead_of_throwing_the_snowball_at_tobrin);
     make_blinded(proc, qv_obj::tobrin_quillane);
     remove_from_play(proc, qv_obj::snowball);
     say(proc, "The snowball hits him square in the face, and his eyes puff up.");
@@ -276,8 +289,8 @@ int32_t qv_ifn_call_U2906(qv_process* proc) {
 
 // Instead of giving the sandwich to Tobrin.
 int32_t qv_ifn_call_U2907(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::giving_to, qv_obj::peanut_butter_sandwich, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_call_U2907);
-    applies_to_noun(proc, qv_id_call_U2907);
+    if (!players_action_on(proc, qv_action::giving_to, qv_obj::peanut_butter_sandwich, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_instead_of_giving_the_sandwich_to_tobrin);
+    applies_to_noun(proc, qv_id_instead_of_giving_the_sandwich_to_tobrin);
     make_blinded(proc, qv_obj::tobrin_quillane);
     remove_from_play(proc, qv_obj::peanut_butter_sandwich);
     say(proc, "Tobrin wolfs down the sandwich, and his eyes puff up in an allergic reaction to the peanuts.");
@@ -288,15 +301,15 @@ int32_t qv_ifn_call_U2907(qv_process* proc) {
 
 // Instead of photographing Tobrin.
 int32_t qv_ifn_call_U2908(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::photographing, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_call_U2908);
-    applies_to_noun(proc, qv_id_call_U2908);
+    if (!players_action_on(proc, qv_action::photographing, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_instead_of_photographing_tobrin);
+    applies_to_noun(proc, qv_id_instead_of_photographing_tobrin);
     return blind_tobrin(proc, "The camera's flash leaves Tobrin temporarily blinded.");
 }
 
 // Every turn while Tobrin is blinded and the player is not in the car.
 int32_t qv_ifn_call_U2909(qv_process* proc) {
-    if (!blinded(proc, qv_obj::tobrin_quillane) || player_in_car(proc)) return not_applicable(proc, qv_id_call_U2909, qv_trace::wrong_context);
-    applies(proc, qv_id_call_U2909);
+    if (!blinded(proc, qv_obj::tobrin_quillane) || player_in_car(proc)) return not_applicable(proc, qv_id_every_turn_while_tobrin_is_blinded_and_the_player_is_not_in_the_car, qv_trace::wrong_context);
+    applies(proc, qv_id_every_turn_while_tobrin_is_blinded_and_the_player_is_not_in_the_car);
     mark_printed(proc);
     style(proc, QV_TYPE_ITALIC);
     say_line(proc, "Tobrin is out of the picture. You need to get out of the park.");
@@ -307,33 +320,43 @@ int32_t qv_ifn_call_U2909(qv_process* proc) {
 
 // Instead of entering the cabin while Tobrin is blinded.
 int32_t qv_ifn_call_U2910(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::entering, qv_obj::cabin)) return not_applicable(proc, qv_id_call_U2910);
+    if (!players_action_on(proc, qv_action::entering, qv_obj::cabin))
+        return not_applicable(proc, qv_id_instead_of_entering_the_cabin_while_tobrin_is_blinded);
     condition_self(proc);
-    if (!blinded(proc, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_call_U2910);
-    return refuse_with(proc, qv_id_call_U2910, "You don't need to go back in there.");
+    if (!blinded(proc, qv_obj::tobrin_quillane))
+        return not_applicable(proc, qv_id_instead_of_entering_the_cabin_while_tobrin_is_blinded);
+    return refuse_with(proc, qv_id_instead_of_entering_the_cabin_while_tobrin_is_blinded,
+                       "You don't need to go back in there.");
 }
 
 // After entering the car while Woolgrim Senior is in the car.
 int32_t qv_ifn_call_U2911(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::entering, qv_obj::car)) return not_applicable(proc, qv_id_call_U2911);
+    if (!players_action_on(proc, qv_action::entering, qv_obj::car))
+        return not_applicable(proc, qv_id_after_entering_the_car_while_woolgrim_senior_is_in_the_car);
     condition_self(proc);
-    if (container_of(proc, qv_obj::woolgrim_senior) != qv_obj::car) return not_applicable(proc, qv_id_call_U2911);
-    return report_with(proc, qv_id_call_U2911, "Woolgrim Senior is in the car. Time to drive away.");
+    if (container_of(proc, qv_obj::woolgrim_senior) != qv_obj::car)
+        return not_applicable(proc, qv_id_after_entering_the_car_while_woolgrim_senior_is_in_the_car);
+    return report_with(proc, qv_id_after_entering_the_car_while_woolgrim_senior_is_in_the_car,
+                       "Woolgrim Senior is in the car. Time to drive away.");
 }
 
 // Instead of driving while the player is not inside the car.
 int32_t qv_ifn_call_U2912(qv_process* proc) {
-    if (!players_action(proc, qv_action::driving)) return not_applicable(proc, qv_id_call_U2912);
+    if (!players_action(proc, qv_action::driving))
+        return not_applicable(proc, qv_id_instead_of_driving_while_the_player_is_not_inside_the_car);
     condition_self(proc);
-    if (player_in_car(proc)) return not_applicable(proc, qv_id_call_U2912);
-    return refuse_with(proc, qv_id_call_U2912, "There's nothing to drive.");
+    if (player_in_car(proc))
+        return not_applicable(proc, qv_id_instead_of_driving_while_the_player_is_not_inside_the_car);
+    return refuse_with(proc, qv_id_instead_of_driving_while_the_player_is_not_inside_the_car,
+                       "There's nothing to drive.");
 }
 
 // Instead of driving while the player is inside the car.
 int32_t qv_ifn_call_U2913(qv_process* proc) {
-    if (!players_action(proc, qv_action::driving)) return not_applicable(proc, qv_id_call_U2913);
+    if (!players_action(proc, qv_action::driving))
+        return not_applicable(proc, qv_id_instead_of_driving_while_the_player_is_inside_the_car);
     condition_self(proc);
-    if (!player_in_car(proc)) return not_applicable(proc, qv_id_call_U2913);
-    applies_to_noun(proc, qv_id_call_U2913);
+    if (!player_in_car(proc)) return not_applicable(proc, qv_id_instead_of_driving_while_the_player_is_inside_the_car);
+    applies_to_noun(proc, qv_id_instead_of_driving_while_the_player_is_inside_the_car);
     return drive_away(proc);
 }

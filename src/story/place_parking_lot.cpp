@@ -9,8 +9,8 @@ using qv_story_rule::players_action_on;
 
 // After opening the car for the first time.
 int32_t qv_ifn_call_U2542(qv_process* proc) {
-    if (!past_action(proc, 11, 1, 1)) return not_applicable(proc, qv_id_call_U2542);
-    applies_to_noun(proc, qv_id_call_U2542);
+    if (!past_action(proc, 11, 1, 1)) return not_applicable(proc, qv_id_after_opening_the_car_for_the_first_time);
+    applies_to_noun(proc, qv_id_after_opening_the_car_for_the_first_time);
     say(proc, "Now the car is open. ");
     new_line(proc);
     new_line(proc);
@@ -26,15 +26,16 @@ int32_t qv_ifn_call_U2542(qv_process* proc) {
 
 // Instead of honking the horn for the first time.
 int32_t qv_ifn_call_U2544(qv_process* proc) {
-    if (!past_action(proc, 12, 1, 1)) return not_applicable(proc, qv_id_call_U2544);
-    return refuse_with(proc, qv_id_call_U2544,
+    if (!past_action(proc, 12, 1, 1)) return not_applicable(proc, qv_id_instead_of_honking_the_horn_for_the_first_time);
+    return refuse_with(proc, qv_id_instead_of_honking_the_horn_for_the_first_time,
                        "If you do that, you'll draw attention to yourself. But you can if you really want to.");
 }
 
 // Instead of honking the horn for the second time.
 int32_t qv_ifn_call_U2545(qv_process* proc) {
-    if (!past_action(proc, 13, 2, 2)) return not_applicable(proc, qv_id_call_U2545);
-    applies_to_noun(proc, qv_id_call_U2545);
+    if (!past_action(proc, 13, 2, 2))
+        return not_applicable(proc, qv_id_instead_of_honking_the_horn_for_the_second_time);
+    applies_to_noun(proc, qv_id_instead_of_honking_the_horn_for_the_second_time);
     if (container_of(proc, qv_obj::park_ranger) == qv_obj::car)
         say_line(proc,
                  "The park ranger wakes up with a snort and falls straight back to sleep. You've drawn attention "
@@ -47,43 +48,48 @@ int32_t qv_ifn_call_U2545(qv_process* proc) {
 
 // Instead of honking the horn for at least the third time.
 int32_t qv_ifn_call_U2546(qv_process* proc) {
-    if (!past_action(proc, 14, 3, kNoLimit)) return not_applicable(proc, qv_id_call_U2546);
-    return refuse_with(proc, qv_id_call_U2546, "You aren't going to do that again.");
+    if (!past_action(proc, 14, 3, kNoLimit))
+        return not_applicable(proc, qv_id_instead_of_honking_the_horn_for_at_least_the_third_time);
+    return refuse_with(proc, qv_id_instead_of_honking_the_horn_for_at_least_the_third_time,
+                       "You aren't going to do that again.");
 }
 
 // Instead of waking the ranger.
 int32_t qv_ifn_call_U2547(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::waking, qv_obj::park_ranger)) return not_applicable(proc, qv_id_call_U2547);
-    return refuse_with(proc, qv_id_call_U2547, "Best to let him sleep.");
+    if (!players_action_on(proc, qv_action::waking, qv_obj::park_ranger))
+        return not_applicable(proc, qv_id_instead_of_waking_the_ranger);
+    return refuse_with(proc, qv_id_instead_of_waking_the_ranger, "Best to let him sleep.");
 }
 
 // Instead of talking to the ranger.
 int32_t qv_ifn_call_U2548(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::talking_to, qv_obj::park_ranger)) return not_applicable(proc, qv_id_call_U2548);
-    return refuse_with(proc, qv_id_call_U2548,
+    if (!players_action_on(proc, qv_action::talking_to, qv_obj::park_ranger)) return not_applicable(proc, qv_id_instead_of_talking_to_the_ranger);
+    return refuse_with(proc, qv_id_instead_of_talking_to_the_ranger,
                        "A talking Woolgrim would scare him out of his wits, and the two of you would have nothing "
                        "in common anyway. Talking to people won't help.");
 }
 
 // After taking the ranger.
 int32_t qv_ifn_call_U2549(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::taking, qv_obj::park_ranger)) return not_applicable(proc, qv_id_call_U2549);
-    return report_with(proc, qv_id_call_U2549,
+    if (!players_action_on(proc, qv_action::taking, qv_obj::park_ranger))
+        return not_applicable(proc, qv_id_after_taking_the_ranger);
+    return report_with(proc, qv_id_after_taking_the_ranger,
                        "You sling him over one shoulder like a movie monster carrying off its helpless captive.");
 }
 
 // After taking the uniform.
 int32_t qv_ifn_call_U2550(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::taking, qv_obj::uniform)) return not_applicable(proc, qv_id_call_U2550);
-    return report_with(proc, qv_id_call_U2550,
+    if (!players_action_on(proc, qv_action::taking, qv_obj::uniform))
+        return not_applicable(proc, qv_id_after_taking_the_uniform);
+    return report_with(proc, qv_id_after_taking_the_uniform,
                        "You take off his uniform ; you've left the ranger in his undershirt.");
 }
 
 // After wearing the uncounted uniform.
 int32_t qv_ifn_call_U2551(qv_process* proc) {
     if (!players_action_on(proc, qv_action::wearing, qv_obj::uniform) || !uncounted(proc, qv_obj::uniform))
-        return not_applicable(proc, qv_id_call_U2551);
-    applies_to_noun(proc, qv_id_call_U2551);
+        return not_applicable(proc, qv_id_after_wearing_the_uncounted_uniform);
+    applies_to_noun(proc, qv_id_after_wearing_the_uncounted_uniform);
     say_line(proc,
              "The uniform isn't exactly sasquatch-sized, but it fits well enough for you to pass for a park "
              "ranger at a distance.");
@@ -94,8 +100,8 @@ int32_t qv_ifn_call_U2551(qv_process* proc) {
 
 // Instead of eating the sandwich.
 int32_t qv_ifn_call_U2552(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::eating, qv_obj::peanut_butter_sandwich)) return not_applicable(proc, qv_id_call_U2552);
-    applies_to_noun(proc, qv_id_call_U2552);
+    if (!players_action_on(proc, qv_action::eating, qv_obj::peanut_butter_sandwich)) return not_applicable(proc, qv_id_instead_of_eating_the_sandwich);
+    applies_to_noun(proc, qv_id_instead_of_eating_the_sandwich);
     if (counted(proc, qv_obj::peanut_butter_sandwich)) {
         say_line(proc, "You aren't going to do that again.");
         return 1;
@@ -109,8 +115,8 @@ int32_t qv_ifn_call_U2552(qv_process* proc) {
 
 // Instead of photographing the ranger: the ID photo, once.
 int32_t qv_ifn_call_U2553(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::photographing, qv_obj::park_ranger)) return not_applicable(proc, qv_id_call_U2553);
-    applies_to_noun(proc, qv_id_call_U2553);
+    if (!players_action_on(proc, qv_action::photographing, qv_obj::park_ranger)) return not_applicable(proc, qv_id_instead_of_photographing_the_ranger);
+    applies_to_noun(proc, qv_id_instead_of_photographing_the_ranger);
     if (counted(proc, qv_obj::id_photo)) return 0;
     say_line(proc,
              "You photograph the sleeping ranger. That will serve nicely as an ID photo and make your disguise "
@@ -124,8 +130,8 @@ int32_t qv_ifn_call_U2553(qv_process* proc) {
 // Instead of taking or dropping the ID photo.
 int32_t qv_ifn_call_U2554(qv_process* proc) {
     if (!(players_action(proc, qv_action::taking) || players_action(proc, qv_action::dropping)) || noun(proc) != qv_obj::id_photo)
-        return not_applicable(proc, qv_id_call_U2554);
-    applies_to_noun(proc, qv_id_call_U2554);
+        return not_applicable(proc, qv_id_instead_of_taking_or_dropping_the_id_photo);
+    applies_to_noun(proc, qv_id_instead_of_taking_or_dropping_the_id_photo);
     say(proc, "You don't have to use the ID; you'll just ");
     say(proc, wearer_of(proc, qv_obj::uniform) == player(proc) ? "keep it in your pocket" : "tuck it away");
     say_line(proc, ".");
@@ -134,29 +140,29 @@ int32_t qv_ifn_call_U2554(qv_process* proc) {
 
 // Instead of throwing up.
 int32_t qv_ifn_call_U2555(qv_process* proc) {
-    if (!players_action(proc, qv_action::throwing_up)) return not_applicable(proc, qv_id_call_U2555);
-    return refuse_with(proc, qv_id_call_U2555, "You need to take a pill to help you do that.");
+    if (!players_action(proc, qv_action::throwing_up)) return not_applicable(proc, qv_id_instead_of_throwing_up);
+    return refuse_with(proc, qv_id_instead_of_throwing_up, "You need to take a pill to help you do that.");
 }
 
 // Instead of throwing upp: the same as throwing up.
 int32_t qv_ifn_call_U2556(qv_process* proc) {
-    if (!players_action(proc, qv_action::throwing_upp)) return not_applicable(proc, qv_id_call_U2556);
-    applies_to_noun(proc, qv_id_call_U2556);
+    if (!players_action(proc, qv_action::throwing_upp)) return not_applicable(proc, qv_id_instead_of_throwing_upp);
+    applies_to_noun(proc, qv_id_instead_of_throwing_upp);
     try_action(proc, qv_action::throwing_up);
     return fail(proc);
 }
 
 // Instead of jumping.
 int32_t qv_ifn_call_U2557(qv_process* proc) {
-    if (!players_action(proc, qv_action::jumping)) return not_applicable(proc, qv_id_call_U2557);
-    return refuse_with(proc, qv_id_call_U2557,
+    if (!players_action(proc, qv_action::jumping)) return not_applicable(proc, qv_id_instead_of_jumping);
+    return refuse_with(proc, qv_id_instead_of_jumping,
                        "You jump, but only get a few inches off the ground; it's more like stomping. With your "
                        "body weight, jumping isn't a useful action.");
 }
 
 // Instead of stomping.
 int32_t qv_ifn_call_U2558(qv_process* proc) {
-    if (!players_action(proc, qv_action::stomping)) return not_applicable(proc, qv_id_call_U2558);
-    return refuse_with(proc, qv_id_call_U2558,
+    if (!players_action(proc, qv_action::stomping)) return not_applicable(proc, qv_id_instead_of_stomping);
+    return refuse_with(proc, qv_id_instead_of_stomping,
                        "You stomp the ground with your Woolgrim feet. There's no reason to keep doing this.");
 }

@@ -57,8 +57,9 @@ int32_t qv_ifn_call_U2586(qv_process* proc) {
 
 // Instead of taking the gnawed tree.
 int32_t qv_ifn_call_U2581(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::taking, qv_obj::gnawed_tree)) return not_applicable(proc, qv_id_call_U2581);
-    applies_to_noun(proc, qv_id_call_U2581);
+    if (!players_action_on(proc, qv_action::taking, qv_obj::gnawed_tree))
+        return not_applicable(proc, qv_id_instead_of_taking_the_gnawed_tree);
+    applies_to_noun(proc, qv_id_instead_of_taking_the_gnawed_tree);
     say(proc, "It's much too large to take ");
     if (container_of(proc, qv_obj::gnawed_tree) == qv_obj::meadow) say(proc, "even though it has fallen down");
     say_line(proc, ".");
@@ -67,16 +68,16 @@ int32_t qv_ifn_call_U2581(qv_process* proc) {
 
 // Instead of pushing the gnawed tree.
 int32_t qv_ifn_call_U2582(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::pushing, qv_obj::gnawed_tree)) return not_applicable(proc, qv_id_call_U2582);
-    applies_to_noun(proc, qv_id_call_U2582);
+    if (!players_action_on(proc, qv_action::pushing, qv_obj::gnawed_tree)) return not_applicable(proc, qv_id_instead_of_pushing_the_gnawed_tree);
+    applies_to_noun(proc, qv_id_instead_of_pushing_the_gnawed_tree);
     try_action(proc, qv_action::attacking, qv_obj::gnawed_tree);
     return fail(proc);
 }
 
 // Instead of attacking the gnawed tree.
 int32_t qv_ifn_call_U2583(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::attacking, qv_obj::gnawed_tree)) return not_applicable(proc, qv_id_call_U2583);
-    applies_to_noun(proc, qv_id_call_U2583);
+    if (!players_action_on(proc, qv_action::attacking, qv_obj::gnawed_tree)) return not_applicable(proc, qv_id_instead_of_attacking_the_gnawed_tree);
+    applies_to_noun(proc, qv_id_instead_of_attacking_the_gnawed_tree);
     if (!counted(proc, qv_obj::gnawed_tree))
         say_line(proc,
                  "You put your shoulder to the tree and push, but you've overestimated your strength. It stands "
@@ -90,8 +91,8 @@ int32_t qv_ifn_call_U2583(qv_process* proc) {
 int32_t qv_ifn_call_U2585(qv_process* proc) {
     if (!players_action_on(proc, qv_action::hitting_with, qv_obj::gnawed_tree) || !uncounted(proc, qv_obj::gnawed_tree) ||
         second_noun(proc) != qv_obj::brackwater_beaver)
-        return not_applicable(proc, qv_id_call_U2585);
-    applies_to_noun(proc, qv_id_call_U2585);
+        return not_applicable(proc, qv_id_instead_of_hitting_the_uncounted_gnawed_tree_with_the_beaver);
+    applies_to_noun(proc, qv_id_instead_of_hitting_the_uncounted_gnawed_tree_with_the_beaver);
     say(proc, "The animal swipes its tail. The tree comes crashing down and falls into the meadow to the ");
     say_bold(proc, "west");
     say_line(proc, ". This instantly dries up the muddy river and wipes away your tracks.");
@@ -100,7 +101,7 @@ int32_t qv_ifn_call_U2585(qv_process* proc) {
     move_to(proc, qv_obj::gnawed_tree, qv_obj::meadow);
     write_property(proc, qv_obj::gnawed_tree, qv_prop::carrying_capacity, 0);
     move_to(proc, qv_obj::eagle, qv_obj::desert);
-    qv_fn_call_U2586(proc);
+    qv_fn_move_everything_off_gnawed_tree_to_meadow(proc);
     remove_from_play(proc, qv_obj::mud_puddle);
     move_to(proc, qv_obj::distant_tree, qv_obj::river);
     add_score(proc, 5);
@@ -112,21 +113,22 @@ int32_t qv_ifn_call_U2585(qv_process* proc) {
 int32_t qv_ifn_call_U2587(qv_process* proc) {
     if (!players_action_on(proc, qv_action::hitting_with, qv_obj::gnawed_tree) || !counted(proc, qv_obj::gnawed_tree) ||
         second_noun(proc) != qv_obj::brackwater_beaver)
-        return not_applicable(proc, qv_id_call_U2587);
-    return refuse_with(proc, qv_id_call_U2587, "It's already been knocked down.");
+        return not_applicable(proc, qv_id_instead_of_hitting_the_counted_gnawed_tree_with_the_beaver);
+    return refuse_with(proc, qv_id_instead_of_hitting_the_counted_gnawed_tree_with_the_beaver,
+                       "It's already been knocked down.");
 }
 
 // Instead of chewing the tree with teeth.
 int32_t qv_ifn_call_U2589(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::chewing_with, qv_obj::gnawed_tree, qv_obj::teeth)) return not_applicable(proc, qv_id_call_U2589);
-    return refuse_with(proc, qv_id_call_U2589,
+    if (!players_action_on(proc, qv_action::chewing_with, qv_obj::gnawed_tree, qv_obj::teeth)) return not_applicable(proc, qv_id_instead_of_chewing_the_tree_with_teeth);
+    return refuse_with(proc, qv_id_instead_of_chewing_the_tree_with_teeth,
                        "You aren't going to chew the tree. At least, not with your own set of teeth.");
 }
 
 // Instead of chewing the gnawed tree with the beaver.
 int32_t qv_ifn_call_U2590(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::chewing_with, qv_obj::gnawed_tree, qv_obj::brackwater_beaver)) return not_applicable(proc, qv_id_call_U2590);
-    applies_to_noun(proc, qv_id_call_U2590);
+    if (!players_action_on(proc, qv_action::chewing_with, qv_obj::gnawed_tree, qv_obj::brackwater_beaver)) return not_applicable(proc, qv_id_instead_of_chewing_the_gnawed_tree_with_the_beaver);
+    applies_to_noun(proc, qv_id_instead_of_chewing_the_gnawed_tree_with_the_beaver);
     say_line(proc, "The beaver chews the tree one last time.");
     try_action(proc, qv_action::hitting_with, qv_obj::gnawed_tree, qv_obj::brackwater_beaver);
     return fail(proc);
@@ -134,33 +136,38 @@ int32_t qv_ifn_call_U2590(qv_process* proc) {
 
 // Instead of doing something to the distant-tree.
 int32_t qv_ifn_call_U2580(qv_process* proc) {
-    if (!doing_something_to(proc, qv_obj::distant_tree)) return not_applicable(proc, qv_id_call_U2580);
-    applies(proc, qv_id_call_U2580);
+    if (!doing_something_to(proc, qv_obj::distant_tree))
+        return not_applicable(proc, qv_id_instead_of_doing_something_to_the_distant_tree);
+    applies(proc, qv_id_instead_of_doing_something_to_the_distant_tree);
     describe(proc, qv_obj::distant_tree);
     return fail(proc);
 }
 
 // Instead of opening the lake.
 int32_t qv_ifn_call_U2607(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::opening, qv_obj::lake)) return not_applicable(proc, qv_id_call_U2607);
-    return refuse_with(proc, qv_id_call_U2607,
+    if (!players_action_on(proc, qv_action::opening, qv_obj::lake))
+        return not_applicable(proc, qv_id_instead_of_opening_the_lake);
+    return refuse_with(proc, qv_id_instead_of_opening_the_lake,
                        "It's a wide open lake that stretches across most the park. It's open enough already.");
 }
 
 // Instead of taking the Brackwater Beaver while the lake is full.
 int32_t qv_ifn_call_U2608(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::taking, qv_obj::brackwater_beaver)) return not_applicable(proc, qv_id_call_U2608);
+    if (!players_action_on(proc, qv_action::taking, qv_obj::brackwater_beaver)) return not_applicable(proc, qv_id_instead_of_taking_the_brackwater_beaver_while_the_lake_is_full);
     set_var(proc, qv_var::self, var(proc, qv_var::actor));
-    if (!lake_full(proc, qv_obj::lake)) return not_applicable(proc, qv_id_call_U2608);
-    return refuse_with(proc, qv_id_call_U2608, "You can't just take something that's twenty feet under the water.");
+    if (!lake_full(proc, qv_obj::lake))
+        return not_applicable(proc, qv_id_instead_of_taking_the_brackwater_beaver_while_the_lake_is_full);
+    return refuse_with(proc, qv_id_instead_of_taking_the_brackwater_beaver_while_the_lake_is_full,
+                       "You can't just take something that's twenty feet under the water.");
 }
 
 // Instead of taking the Brackwater Beaver while the lake is empty.
 int32_t qv_ifn_call_U2609(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::taking, qv_obj::brackwater_beaver)) return not_applicable(proc, qv_id_call_U2609);
+    if (!players_action_on(proc, qv_action::taking, qv_obj::brackwater_beaver)) return not_applicable(proc, qv_id_instead_of_taking_the_brackwater_beaver_while_the_lake_is_empty);
     set_var(proc, qv_var::self, var(proc, qv_var::actor));
-    if (!lake_empty(proc, qv_obj::lake)) return not_applicable(proc, qv_id_call_U2609);
-    applies_to_noun(proc, qv_id_call_U2609);
+    if (!lake_empty(proc, qv_obj::lake))
+        return not_applicable(proc, qv_id_instead_of_taking_the_brackwater_beaver_while_the_lake_is_empty);
+    applies_to_noun(proc, qv_id_instead_of_taking_the_brackwater_beaver_while_the_lake_is_empty);
     move_to(proc, qv_obj::brackwater_beaver, player(proc));
     say_line(proc, "You tuck the Brackwater Beaver under your armpit.");
     return fail(proc);
@@ -168,14 +175,15 @@ int32_t qv_ifn_call_U2609(qv_process* proc) {
 
 // Instead of inserting the Brackwater Beaver into the lake.
 int32_t qv_ifn_call_U2610(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::brackwater_beaver, qv_obj::lake)) return not_applicable(proc, qv_id_call_U2610);
-    return refuse_with(proc, qv_id_call_U2610, "Not after you went to so much trouble to get it.");
+    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::brackwater_beaver, qv_obj::lake)) return not_applicable(proc, qv_id_instead_of_inserting_the_brackwater_beaver_into_the_lake);
+    return refuse_with(proc, qv_id_instead_of_inserting_the_brackwater_beaver_into_the_lake,
+                       "Not after you went to so much trouble to get it.");
 }
 
 // Instead of inserting the beaver into the dam.
 int32_t qv_ifn_call_U2606(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::brackwater_beaver, qv_obj::dam)) return not_applicable(proc, qv_id_call_U2606);
-    applies_to_noun(proc, qv_id_call_U2606);
+    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::brackwater_beaver, qv_obj::dam)) return not_applicable(proc, qv_id_instead_of_inserting_the_beaver_into_the_dam);
+    applies_to_noun(proc, qv_id_instead_of_inserting_the_beaver_into_the_dam);
     if (container_of(proc, qv_obj::gnawed_tree) == qv_obj::river) {
         say_line(proc, "The beaver would go in there on its own if it wanted to. Right now it has work to do.");
         return fail(proc);
@@ -186,10 +194,12 @@ int32_t qv_ifn_call_U2606(qv_process* proc) {
 
 // Instead of examining the eagle while the eagle is on the gnawed tree.
 int32_t qv_ifn_call_U2603(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::examining, qv_obj::eagle)) return not_applicable(proc, qv_id_call_U2603);
+    if (!players_action_on(proc, qv_action::examining, qv_obj::eagle))
+        return not_applicable(proc, qv_id_instead_of_examining_the_eagle_while_the_eagle_is_on_the_gnawed_tree);
     set_var(proc, qv_var::self, var(proc, qv_var::actor));
-    if (supporter_of(proc, qv_obj::eagle) != qv_obj::gnawed_tree) return not_applicable(proc, qv_id_call_U2603);
-    applies_to_noun(proc, qv_id_call_U2603);
+    if (supporter_of(proc, qv_obj::eagle) != qv_obj::gnawed_tree)
+        return not_applicable(proc, qv_id_instead_of_examining_the_eagle_while_the_eagle_is_on_the_gnawed_tree);
+    applies_to_noun(proc, qv_id_instead_of_examining_the_eagle_while_the_eagle_is_on_the_gnawed_tree);
     describe(proc, qv_obj::eagle);
     return fail(proc);
 }
@@ -197,8 +207,9 @@ int32_t qv_ifn_call_U2603(qv_process* proc) {
 // Instead of doing something to the eagle while the eagle is on the gnawed tree.
 int32_t qv_ifn_call_U2604(qv_process* proc) {
     if (!doing_something_to(proc, qv_obj::eagle) || supporter_of(proc, qv_obj::eagle) != qv_obj::gnawed_tree)
-        return not_applicable(proc, qv_id_call_U2604);
-    applies(proc, qv_id_call_U2604);
+        return not_applicable(proc,
+                              qv_id_instead_of_doing_something_to_the_eagle_while_the_eagle_is_on_the_gnawed_tree);
+    applies(proc, qv_id_instead_of_doing_something_to_the_eagle_while_the_eagle_is_on_the_gnawed_tree);
     say(proc, "You can't reach the eagle");
     if (wears_glove(proc)) say(proc, " and the falconry glove isn't going to solve that problem");
     say_line(proc, ".");
@@ -208,22 +219,25 @@ int32_t qv_ifn_call_U2604(qv_process* proc) {
 // Instead of doing something to the eagle while the eagle is not on the gnawed tree.
 int32_t qv_ifn_call_U2605(qv_process* proc) {
     if (!doing_something_to(proc, qv_obj::eagle) || supporter_of(proc, qv_obj::eagle) == qv_obj::gnawed_tree)
-        return not_applicable(proc, qv_id_call_U2605);
-    applies(proc, qv_id_call_U2605);
+        return not_applicable(proc,
+                              qv_id_instead_of_doing_something_to_the_eagle_while_the_eagle_is_not_on_the_gnawed_tree);
+    applies(proc, qv_id_instead_of_doing_something_to_the_eagle_while_the_eagle_is_not_on_the_gnawed_tree);
     return scare_off(proc, qv_obj::eagle);
 }
 
 // Instead of doing something to the hawk.
 int32_t qv_ifn_call_U2615(qv_process* proc) {
-    if (!doing_something_to(proc, qv_obj::hawk)) return not_applicable(proc, qv_id_call_U2615);
-    applies(proc, qv_id_call_U2615);
+    if (!doing_something_to(proc, qv_obj::hawk))
+        return not_applicable(proc, qv_id_instead_of_doing_something_to_the_hawk);
+    applies(proc, qv_id_instead_of_doing_something_to_the_hawk);
     return scare_off(proc, qv_obj::hawk);
 }
 
 // Instead of doing something to the drone for the first time: its photograph.
 int32_t qv_ifn_call_U2611(qv_process* proc) {
-    if (!past_action(proc, 16, 1, 1)) return not_applicable(proc, qv_id_call_U2611);
-    applies(proc, qv_id_call_U2611);
+    if (!past_action(proc, 16, 1, 1))
+        return not_applicable(proc, qv_id_instead_of_doing_something_to_the_drone_for_the_first_time);
+    applies(proc, qv_id_instead_of_doing_something_to_the_drone_for_the_first_time);
     say_line(proc, "The drone focuses its lens and you hear a click as it photographs you.");
     add_score(proc, -1);
     return fail(proc);
@@ -232,80 +246,88 @@ int32_t qv_ifn_call_U2611(qv_process* proc) {
 // Instead of hitting the drone with the squirrel for the first time: the same
 // again, past the drone's first photograph.
 int32_t qv_ifn_call_U2612(qv_process* proc) {
-    if (!past_action(proc, 17, 1, 1)) return not_applicable(proc, qv_id_call_U2612);
-    applies_to_noun(proc, qv_id_call_U2612);
+    if (!past_action(proc, 17, 1, 1))
+        return not_applicable(proc, qv_id_instead_of_hitting_the_drone_with_the_squirrel_for_the_first_time);
+    applies_to_noun(proc, qv_id_instead_of_hitting_the_drone_with_the_squirrel_for_the_first_time);
     try_action(proc, qv_action::hitting_with, qv_obj::drone, qv_obj::flying_squirrel);
     return fail(proc);
 }
 
 // Instead of examining the drone.
 int32_t qv_ifn_call_U2613(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::examining, qv_obj::drone)) return not_applicable(proc, qv_id_call_U2613);
-    return refuse_with(proc, qv_id_call_U2613,
+    if (!players_action_on(proc, qv_action::examining, qv_obj::drone))
+        return not_applicable(proc, qv_id_instead_of_examining_the_drone);
+    return refuse_with(proc, qv_id_instead_of_examining_the_drone,
                        "The drone can't snap your photo right now, but you can try and get rid of it anyway.");
 }
 
 // Instead of attacking the drone.
 int32_t qv_ifn_call_U2614(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::attacking, qv_obj::drone)) return not_applicable(proc, qv_id_call_U2614);
-    return refuse_with(proc, qv_id_call_U2614,
+    if (!players_action_on(proc, qv_action::attacking, qv_obj::drone))
+        return not_applicable(proc, qv_id_instead_of_attacking_the_drone);
+    return refuse_with(proc, qv_id_instead_of_attacking_the_drone,
                        "However much you'd like to attack it, the drone is too far out of reach. You'd need a "
                        "flying animal to take it down.");
 }
 
 // Instead of eating the dummy.
 int32_t qv_ifn_call_U2616(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::eating, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_call_U2616);
-    return refuse_with(proc, qv_id_call_U2616,
+    if (!players_action_on(proc, qv_action::eating, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_eating_the_dummy);
+    return refuse_with(proc, qv_id_instead_of_eating_the_dummy,
                        "You don't eat people (not even plastic ones). You are a gentle giant.");
 }
 
 // After taking the crash test dummy.
 int32_t qv_ifn_call_U2617(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::taking, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_call_U2617);
-    return report_with(proc, qv_id_call_U2617, "He's light enough that you can carry him easily; you pick him up.");
+    if (!players_action_on(proc, qv_action::taking, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_after_taking_the_crash_test_dummy);
+    return report_with(proc, qv_id_after_taking_the_crash_test_dummy,
+                       "He's light enough that you can carry him easily; you pick him up.");
 }
 
 // Instead of petting something: touching it.
 int32_t qv_ifn_call_U2591(qv_process* proc) {
     if (!players_action(proc, qv_action::petting) || !qv_ofclass(proc, noun(proc), qv_class::thing))
-        return not_applicable(proc, qv_id_call_U2591);
-    applies_to_noun(proc, qv_id_call_U2591);
+        return not_applicable(proc, qv_id_instead_of_petting_something);
+    applies_to_noun(proc, qv_id_instead_of_petting_something);
     try_action(proc, qv_action::touching, noun(proc));
     return fail(proc);
 }
 
 int32_t qv_ifn_call_U2592(qv_process* proc) {
-    return touch_refusal(proc, qv_id_call_U2592, qv_obj::unicorn, "You stroke it's fur, which seems very artificial.");
+    return touch_refusal(proc, qv_id_instead_of_touching_the_unicorn, qv_obj::unicorn,
+                         "You stroke it's fur, which seems very artificial.");
 }
 int32_t qv_ifn_call_U2593(qv_process* proc) {
-    return touch_refusal(proc, qv_id_call_U2593, qv_obj::goat, "You stroke it's hair.");
+    return touch_refusal(proc, qv_id_instead_of_touching_the_goat, qv_obj::goat, "You stroke it's hair.");
 }
 int32_t qv_ifn_call_U2594(qv_process* proc) {
-    return touch_refusal(proc, qv_id_call_U2594, qv_obj::sheep, "You stroke it's body.");
+    return touch_refusal(proc, qv_id_instead_of_touching_the_sheep, qv_obj::sheep, "You stroke it's body.");
 }
 int32_t qv_ifn_call_U2595(qv_process* proc) {
-    return touch_refusal(proc, qv_id_call_U2595, qv_obj::slurrowick, "You stroke it's fur.");
+    return touch_refusal(proc, qv_id_instead_of_touching_the_slurrowick, qv_obj::slurrowick, "You stroke it's fur.");
 }
 int32_t qv_ifn_call_U2596(qv_process* proc) {
-    return touch_refusal(proc, qv_id_call_U2596, qv_obj::binnokite, "You stroke it's fur and feathers.");
+    return touch_refusal(proc, qv_id_instead_of_touching_the_binnokite, qv_obj::binnokite,
+                         "You stroke it's fur and feathers.");
 }
 int32_t qv_ifn_call_U2597(qv_process* proc) {
-    return touch_refusal(proc, qv_id_call_U2597, qv_obj::brackwater_beaver, "You stroke it's pelt.");
+    return touch_refusal(proc, qv_id_instead_of_touching_the_brackwater_beaver, qv_obj::brackwater_beaver,
+                         "You stroke it's pelt.");
 }
 int32_t qv_ifn_call_U2598(qv_process* proc) {
-    return touch_refusal(proc, qv_id_call_U2598, qv_obj::eagle, kAggressiveBird);
+    return touch_refusal(proc, qv_id_instead_of_touching_the_eagle_4239, qv_obj::eagle, kAggressiveBird);
 }
 int32_t qv_ifn_call_U2599(qv_process* proc) {
-    return touch_refusal(proc, qv_id_call_U2599, qv_obj::hawk, kAggressiveBird);
+    return touch_refusal(proc, qv_id_instead_of_touching_the_hawk, qv_obj::hawk, kAggressiveBird);
 }
 // A second rule for touching the eagle; the first always answers before it.
 int32_t qv_ifn_call_U2600(qv_process* proc) {
-    return touch_refusal(proc, qv_id_call_U2600, qv_obj::eagle, "Better leave the eagle alone.");
+    return touch_refusal(proc, qv_id_instead_of_touching_the_eagle_4241, qv_obj::eagle,
+                         "Better leave the eagle alone.");
 }
 int32_t qv_ifn_call_U2601(qv_process* proc) {
-    return touch_refusal(proc, qv_id_call_U2601, qv_obj::park_ranger, kHumanoid);
+    return touch_refusal(proc, qv_id_instead_of_touching_the_park_ranger, qv_obj::park_ranger, kHumanoid);
 }
 int32_t qv_ifn_call_U2602(qv_process* proc) {
-    return touch_refusal(proc, qv_id_call_U2602, qv_obj::woolgrim_senior, kHumanoid);
+    return touch_refusal(proc, qv_id_instead_of_touching_woolgrim_senior, qv_obj::woolgrim_senior, kHumanoid);
 }

@@ -17,8 +17,9 @@ int32_t fry_with_sunglasses(qv_process* proc, int32_t rule) {
 
 // After wearing the aviator sunglasses.
 int32_t qv_ifn_call_U2618(qv_process* proc) {
-    if (!act(proc, qv_action::wearing, qv_obj::aviator_sunglasses)) return not_applicable(proc, qv_id_call_U2618);
-    applies_to_noun(proc, qv_id_call_U2618);
+    if (!act(proc, qv_action::wearing, qv_obj::aviator_sunglasses))
+        return not_applicable(proc, qv_id_after_wearing_the_aviator_sunglasses);
+    applies_to_noun(proc, qv_id_after_wearing_the_aviator_sunglasses);
     say(proc, "The glare from the reflective coating gives your position away");
     add_score(proc, -2);
     return succeed(proc);
@@ -26,8 +27,9 @@ int32_t qv_ifn_call_U2618(qv_process* proc) {
 
 // After taking off the aviator sunglasses.
 int32_t qv_ifn_call_U2619(qv_process* proc) {
-    if (!act(proc, qv_action::taking_off, qv_obj::aviator_sunglasses)) return not_applicable(proc, qv_id_call_U2619);
-    applies_to_noun(proc, qv_id_call_U2619);
+    if (!act(proc, qv_action::taking_off, qv_obj::aviator_sunglasses))
+        return not_applicable(proc, qv_id_after_taking_off_the_aviator_sunglasses);
+    applies_to_noun(proc, qv_id_after_taking_off_the_aviator_sunglasses);
     say_line(proc, "Your location is no longer betrayed by the glare of the glasses.");
     add_score(proc, 2);
     return succeed(proc);
@@ -35,10 +37,12 @@ int32_t qv_ifn_call_U2619(qv_process* proc) {
 
 // After spraying the aviator sunglasses with paint when the player has the paint.
 int32_t qv_ifn_call_U2620(qv_process* proc) {
-    if (!act(proc, qv_action::spraying_with, qv_obj::aviator_sunglasses, qv_obj::black_spray_paint)) return not_applicable(proc, qv_id_call_U2620);
+    if (!act(proc, qv_action::spraying_with, qv_obj::aviator_sunglasses, qv_obj::black_spray_paint)) return not_applicable(proc, qv_id_after_spraying_the_aviator_sunglasses_with_paint_when_the_player_has_the_paint);
     condition_self(proc);
-    if (!has(proc, qv_obj::black_spray_paint)) return not_applicable(proc, qv_id_call_U2620);
-    applies_to_noun(proc, qv_id_call_U2620);
+    if (!has(proc, qv_obj::black_spray_paint))
+        return not_applicable(proc,
+                              qv_id_after_spraying_the_aviator_sunglasses_with_paint_when_the_player_has_the_paint);
+    applies_to_noun(proc, qv_id_after_spraying_the_aviator_sunglasses_with_paint_when_the_player_has_the_paint);
     if (!counted(proc, qv_obj::aviator_sunglasses)) {
         say_line(proc,
                  "You take off the sunglasses and give them a coat of black paint: darkened and unreflective, "
@@ -55,8 +59,8 @@ int32_t qv_ifn_call_U2620(qv_process* proc) {
 
 // Instead of frying the ants with the aviator sunglasses.
 int32_t qv_ifn_call_U2622(qv_process* proc) {
-    if (!act(proc, qv_action::frying_with, qv_obj::ants, qv_obj::aviator_sunglasses)) return not_applicable(proc, qv_id_call_U2622);
-    applies_to_noun(proc, qv_id_call_U2622);
+    if (!act(proc, qv_action::frying_with, qv_obj::ants, qv_obj::aviator_sunglasses)) return not_applicable(proc, qv_id_instead_of_frying_the_ants_with_the_aviator_sunglasses);
+    applies_to_noun(proc, qv_id_instead_of_frying_the_ants_with_the_aviator_sunglasses);
     if (!counted(proc, qv_obj::ant_alt)) {
         say_line(proc, "You focus the sun with the curvature of the sunglasses and fry an ant or two.");
         empty_line(proc);
@@ -73,26 +77,26 @@ int32_t qv_ifn_call_U2622(qv_process* proc) {
 
 // Instead of frying the aviator sunglasses with the ants.
 int32_t qv_ifn_call_U2623(qv_process* proc) {
-    if (!act(proc, qv_action::frying_with, qv_obj::aviator_sunglasses, qv_obj::ants)) return not_applicable(proc, qv_id_call_U2623);
-    return fry_with_sunglasses(proc, qv_id_call_U2623);
+    if (!act(proc, qv_action::frying_with, qv_obj::aviator_sunglasses, qv_obj::ants)) return not_applicable(proc, qv_id_instead_of_frying_the_aviator_sunglasses_with_the_ants);
+    return fry_with_sunglasses(proc, qv_id_instead_of_frying_the_aviator_sunglasses_with_the_ants);
 }
 
 // Instead of frying the aviator sunglasses with the ant farm.
 int32_t qv_ifn_call_U2624(qv_process* proc) {
-    if (!act(proc, qv_action::frying_with, qv_obj::aviator_sunglasses, qv_obj::ant_farm)) return not_applicable(proc, qv_id_call_U2624);
-    return fry_with_sunglasses(proc, qv_id_call_U2624);
+    if (!act(proc, qv_action::frying_with, qv_obj::aviator_sunglasses, qv_obj::ant_farm)) return not_applicable(proc, qv_id_instead_of_frying_the_aviator_sunglasses_with_the_ant_farm);
+    return fry_with_sunglasses(proc, qv_id_instead_of_frying_the_aviator_sunglasses_with_the_ant_farm);
 }
 
 // Instead of frying the ant farm with the aviator sunglasses.
 int32_t qv_ifn_call_U2625(qv_process* proc) {
-    if (!act(proc, qv_action::frying_with, qv_obj::ant_farm, qv_obj::aviator_sunglasses)) return not_applicable(proc, qv_id_call_U2625);
-    return fry_with_sunglasses(proc, qv_id_call_U2625);
+    if (!act(proc, qv_action::frying_with, qv_obj::ant_farm, qv_obj::aviator_sunglasses)) return not_applicable(proc, qv_id_instead_of_frying_the_ant_farm_with_the_aviator_sunglasses);
+    return fry_with_sunglasses(proc, qv_id_instead_of_frying_the_ant_farm_with_the_aviator_sunglasses);
 }
 
 // Instead of frying the ants with the dark sunglasses.
 int32_t qv_ifn_call_U2626(qv_process* proc) {
-    if (!act(proc, qv_action::frying_with, qv_obj::ants, qv_obj::dark_sunglasses)) return not_applicable(proc, qv_id_call_U2626);
-    return refuse(proc, qv_id_call_U2626,
+    if (!act(proc, qv_action::frying_with, qv_obj::ants, qv_obj::dark_sunglasses)) return not_applicable(proc, qv_id_instead_of_frying_the_ants_with_the_dark_sunglasses);
+    return refuse(proc, qv_id_instead_of_frying_the_ants_with_the_dark_sunglasses,
                   "The sunglasses are too dark now to reflect any sunlight. You realize there's another way to "
                   "reflect light in the forest.");
 }
@@ -101,34 +105,39 @@ int32_t qv_ifn_call_U2626(qv_process* proc) {
 int32_t qv_ifn_call_U2627(qv_process* proc) {
     if (!players_action(proc, qv_action::frying_with) || noun(proc) != qv_obj::ants || !is_a(proc, second_noun(proc), qv_class::thing) ||
         second_noun(proc) == qv_obj::aviator_sunglasses)
-        return not_applicable(proc, qv_id_call_U2627);
-    return refuse(proc, qv_id_call_U2627, "That has no effect.");
+        return not_applicable(proc, qv_id_instead_of_frying_the_ants_with_something_that_is_not_the_aviator_sunglasses);
+    return refuse(proc, qv_id_instead_of_frying_the_ants_with_something_that_is_not_the_aviator_sunglasses,
+                  "That has no effect.");
 }
 
 // Instead of inserting something into the ant farm.
 int32_t qv_ifn_call_U2629(qv_process* proc) {
     if (!players_action(proc, qv_action::inserting_into) || !is_a(proc, noun(proc), qv_class::thing) ||
         second_noun(proc) != qv_obj::ant_farm)
-        return not_applicable(proc, qv_id_call_U2629);
-    return refuse(proc, qv_id_call_U2629, "You don't need to put anything in the ant farm.");
+        return not_applicable(proc, qv_id_instead_of_inserting_something_into_the_ant_farm);
+    return refuse(proc, qv_id_instead_of_inserting_something_into_the_ant_farm,
+                  "You don't need to put anything in the ant farm.");
 }
 
 // Instead of closing the ant farm.
 int32_t qv_ifn_call_U2630(qv_process* proc) {
-    if (!act(proc, qv_action::closing, qv_obj::ant_farm)) return not_applicable(proc, qv_id_call_U2630);
-    return refuse(proc, qv_id_call_U2630, "There's no lid on the ant farm for you to close.");
+    if (!act(proc, qv_action::closing, qv_obj::ant_farm))
+        return not_applicable(proc, qv_id_instead_of_closing_the_ant_farm);
+    return refuse(proc, qv_id_instead_of_closing_the_ant_farm, "There's no lid on the ant farm for you to close.");
 }
 
 // Instead of listening to the ant farm.
 int32_t qv_ifn_call_U2631(qv_process* proc) {
-    if (!act(proc, qv_action::listening_to, qv_obj::ant_farm)) return not_applicable(proc, qv_id_call_U2631);
-    return redirect(proc, qv_id_call_U2631, qv_action::listening_to, qv_obj::microphone);
+    if (!act(proc, qv_action::listening_to, qv_obj::ant_farm))
+        return not_applicable(proc, qv_id_instead_of_listening_to_the_ant_farm);
+    return redirect(proc, qv_id_instead_of_listening_to_the_ant_farm, qv_action::listening_to, qv_obj::microphone);
 }
 
 // Instead of listening to the microphone.
 int32_t qv_ifn_call_U2632(qv_process* proc) {
-    if (!act(proc, qv_action::listening_to, qv_obj::microphone)) return not_applicable(proc, qv_id_call_U2632);
-    applies_to_noun(proc, qv_id_call_U2632);
+    if (!act(proc, qv_action::listening_to, qv_obj::microphone))
+        return not_applicable(proc, qv_id_instead_of_listening_to_the_microphone);
+    applies_to_noun(proc, qv_id_instead_of_listening_to_the_microphone);
     if (container_of(proc, qv_obj::microphone) == qv_obj::ant_farm)
         say_line(proc, "You hear the static of the microphone.");
     else
@@ -139,20 +148,22 @@ int32_t qv_ifn_call_U2632(qv_process* proc) {
 // Instead of taking ants with a stick.
 int32_t qv_ifn_call_U2633(qv_process* proc) {
     if (!players_action(proc, qv_action::taking_with) || noun(proc) != qv_obj::ants || !is_a(proc, second_noun(proc), qv_class::stick))
-        return not_applicable(proc, qv_id_call_U2633);
-    return refuse(proc, qv_id_call_U2633, "It won't fit in the ant farm.");
+        return not_applicable(proc, qv_id_instead_of_taking_ants_with_a_stick);
+    return refuse(proc, qv_id_instead_of_taking_ants_with_a_stick, "It won't fit in the ant farm.");
 }
 
 // Instead of attacking the ant farm.
 int32_t qv_ifn_call_U2634(qv_process* proc) {
-    if (!act(proc, qv_action::attacking, qv_obj::ant_farm)) return not_applicable(proc, qv_id_call_U2634);
-    return refuse(proc, qv_id_call_U2634, "It's made of very strong plexiglass.");
+    if (!act(proc, qv_action::attacking, qv_obj::ant_farm))
+        return not_applicable(proc, qv_id_instead_of_attacking_the_ant_farm);
+    return refuse(proc, qv_id_instead_of_attacking_the_ant_farm, "It's made of very strong plexiglass.");
 }
 
 // Instead of taking the microphone.
 int32_t qv_ifn_call_U2636(qv_process* proc) {
-    if (!act(proc, qv_action::taking, qv_obj::microphone)) return not_applicable(proc, qv_id_call_U2636);
-    applies_to_noun(proc, qv_id_call_U2636);
+    if (!act(proc, qv_action::taking, qv_obj::microphone))
+        return not_applicable(proc, qv_id_instead_of_taking_the_microphone);
+    applies_to_noun(proc, qv_id_instead_of_taking_the_microphone);
     if (is(proc, qv_obj::ants, qv_prop::fried)) return 0;
     say_line(proc,
              "You try to reach a hand in, but the ants bite you at once. You had best fry them first.");
@@ -165,8 +176,9 @@ int32_t qv_ifn_call_U2636(qv_process* proc) {
 
 // Instead of attacking the microphone.
 int32_t qv_ifn_call_U2637(qv_process* proc) {
-    if (!act(proc, qv_action::attacking, qv_obj::microphone)) return not_applicable(proc, qv_id_call_U2637);
-    applies_to_noun(proc, qv_id_call_U2637);
+    if (!act(proc, qv_action::attacking, qv_obj::microphone))
+        return not_applicable(proc, qv_id_instead_of_attacking_the_microphone);
+    applies_to_noun(proc, qv_id_instead_of_attacking_the_microphone);
     bool fried = is(proc, qv_obj::ants, qv_prop::fried);
     if (!fried && !counted(proc, qv_obj::microphone)) {
         say_line(proc, "First you need to take the microphone.");
@@ -184,8 +196,9 @@ int32_t qv_ifn_call_U2637(qv_process* proc) {
 
 // Instead of emptying the ant farm.
 int32_t qv_ifn_call_U2639(qv_process* proc) {
-    if (!act(proc, qv_action::emptying, qv_obj::ant_farm)) return not_applicable(proc, qv_id_call_U2639);
-    return refuse(proc, qv_id_call_U2639,
+    if (!act(proc, qv_action::emptying, qv_obj::ant_farm))
+        return not_applicable(proc, qv_id_instead_of_emptying_the_ant_farm);
+    return refuse(proc, qv_id_instead_of_emptying_the_ant_farm,
                   "The ants have built their home too robustly for you to empty the container.");
 }
 
@@ -193,8 +206,8 @@ int32_t qv_ifn_call_U2639(qv_process* proc) {
 int32_t qv_ifn_call_U2640(qv_process* proc) {
     if (!players_action(proc, qv_action::throwing_over) || !is_a(proc, noun(proc), qv_class::thing) ||
         is_a(proc, noun(proc), qv_class::person) || second_noun(proc) != qv_obj::cliff)
-        return not_applicable(proc, qv_id_call_U2640);
-    return refuse(proc, qv_id_call_U2640,
+        return not_applicable(proc, qv_id_instead_of_throwing_something_that_is_not_a_person_over_the_cliff);
+    return refuse(proc, qv_id_instead_of_throwing_something_that_is_not_a_person_over_the_cliff,
                   "You'd never get it back, and it would crumble to a million pieces when it hit the ground.");
 }
 
@@ -202,8 +215,8 @@ int32_t qv_ifn_call_U2640(qv_process* proc) {
 int32_t qv_ifn_call_U2642(qv_process* proc) {
     if (!players_action(proc, qv_action::throwing_over) || !is_a(proc, noun(proc), qv_class::animal) ||
         second_noun(proc) != qv_obj::cliff)
-        return not_applicable(proc, qv_id_call_U2642);
-    return refuse(proc, qv_id_call_U2642,
+        return not_applicable(proc, qv_id_instead_of_throwing_an_animal_over_the_cliff);
+    return refuse(proc, qv_id_instead_of_throwing_an_animal_over_the_cliff,
                   "You toss the animal over the cliff. It spins its legs in the air and darts right back to solid "
                   "ground.");
 }

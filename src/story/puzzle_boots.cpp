@@ -17,47 +17,52 @@ int32_t traps_refusal(qv_process* proc, int32_t rule) {
 
 // Instead of taking the bear traps.
 int32_t qv_ifn_call_U2671(qv_process* proc) {
-    if (!act(proc, qv_action::taking, qv_obj::bear_traps)) return not_applicable(proc, qv_id_call_U2671);
-    return refuse(proc, qv_id_call_U2671,
+    if (!act(proc, qv_action::taking, qv_obj::bear_traps))
+        return not_applicable(proc, qv_id_instead_of_taking_the_bear_traps);
+    return refuse(proc, qv_id_instead_of_taking_the_bear_traps,
                   "That would be dangerous. Besides, there's not much point in moving or disabling the traps; you "
                   "can safely avoid them where they are.");
 }
 
 // Instead of touching the bear traps.
 int32_t qv_ifn_call_U2672(qv_process* proc) {
-    if (!act(proc, qv_action::touching, qv_obj::bear_traps)) return not_applicable(proc, qv_id_call_U2672);
-    return redirect(proc, qv_id_call_U2672, qv_action::taking, qv_obj::bear_traps);
+    if (!act(proc, qv_action::touching, qv_obj::bear_traps))
+        return not_applicable(proc, qv_id_instead_of_touching_the_bear_traps);
+    return redirect(proc, qv_id_instead_of_touching_the_bear_traps, qv_action::taking, qv_obj::bear_traps);
 }
 
 // Instead of taking the bear traps with a thing that is a stick.
 int32_t qv_ifn_call_U2673(qv_process* proc) {
     if (!players_action(proc, qv_action::taking_with) || noun(proc) != qv_obj::bear_traps || !is_a(proc, second_noun(proc), qv_class::stick))
-        return not_applicable(proc, qv_id_call_U2673);
-    return traps_refusal(proc, qv_id_call_U2673);
+        return not_applicable(proc, qv_id_instead_of_taking_the_bear_traps_with_a_thing_that_is_a_stick);
+    return traps_refusal(proc, qv_id_instead_of_taking_the_bear_traps_with_a_thing_that_is_a_stick);
 }
 
 // Instead of touching the bear traps with a thing that is a stick.
 int32_t qv_ifn_call_U2674(qv_process* proc) {
     if (!players_action(proc, qv_action::touching_with) || noun(proc) != qv_obj::bear_traps ||
         !is_a(proc, second_noun(proc), qv_class::stick))
-        return not_applicable(proc, qv_id_call_U2674);
-    return traps_refusal(proc, qv_id_call_U2674);
+        return not_applicable(proc, qv_id_instead_of_touching_the_bear_traps_with_a_thing_that_is_a_stick);
+    return traps_refusal(proc, qv_id_instead_of_touching_the_bear_traps_with_a_thing_that_is_a_stick);
 }
 
 // Instead of closing the bear traps.
 int32_t qv_ifn_call_U2675(qv_process* proc) {
-    if (!act(proc, qv_action::closing, qv_obj::bear_traps)) return not_applicable(proc, qv_id_call_U2675);
-    return refuse(proc, qv_id_call_U2675,
+    if (!act(proc, qv_action::closing, qv_obj::bear_traps))
+        return not_applicable(proc, qv_id_instead_of_closing_the_bear_traps);
+    return refuse(proc, qv_id_instead_of_closing_the_bear_traps,
                   "That would be dangerous. Besides, there's no point in closing them; you can safely avoid them "
                   "where they are.");
 }
 
 // After wearing the spiked boots while the oil is uncounted.
 int32_t qv_ifn_call_U2676(qv_process* proc) {
-    if (!act(proc, qv_action::wearing, qv_obj::spiked_boots)) return not_applicable(proc, qv_id_call_U2676);
+    if (!act(proc, qv_action::wearing, qv_obj::spiked_boots))
+        return not_applicable(proc, qv_id_after_wearing_the_spiked_boots_while_the_oil_is_uncounted);
     condition_self(proc);
-    if (counted(proc, qv_obj::oil_canister)) return not_applicable(proc, qv_id_call_U2676);
-    applies_to_noun(proc, qv_id_call_U2676);
+    if (counted(proc, qv_obj::oil_canister))
+        return not_applicable(proc, qv_id_after_wearing_the_spiked_boots_while_the_oil_is_uncounted);
+    applies_to_noun(proc, qv_id_after_wearing_the_spiked_boots_while_the_oil_is_uncounted);
     add_score(proc, -1);
     say_line(proc, "They creak and clatter. Best not to wear them for long.");
     return succeed(proc);
@@ -65,10 +70,12 @@ int32_t qv_ifn_call_U2676(qv_process* proc) {
 
 // After taking off the spiked boots while the oil is uncounted.
 int32_t qv_ifn_call_U2677(qv_process* proc) {
-    if (!act(proc, qv_action::taking_off, qv_obj::spiked_boots)) return not_applicable(proc, qv_id_call_U2677);
+    if (!act(proc, qv_action::taking_off, qv_obj::spiked_boots))
+        return not_applicable(proc, qv_id_after_taking_off_the_spiked_boots_while_the_oil_is_uncounted);
     condition_self(proc);
-    if (counted(proc, qv_obj::oil_canister)) return not_applicable(proc, qv_id_call_U2677);
-    applies_to_noun(proc, qv_id_call_U2677);
+    if (counted(proc, qv_obj::oil_canister))
+        return not_applicable(proc, qv_id_after_taking_off_the_spiked_boots_while_the_oil_is_uncounted);
+    applies_to_noun(proc, qv_id_after_taking_off_the_spiked_boots_while_the_oil_is_uncounted);
     add_score(proc, 1);
     say_line(proc, "The boots stop creaking.");
     return succeed(proc);
@@ -76,8 +83,8 @@ int32_t qv_ifn_call_U2677(qv_process* proc) {
 
 // Instead of inserting the slippers into the bear traps.
 int32_t qv_ifn_call_U2678(qv_process* proc) {
-    if (!act(proc, qv_action::inserting_into, qv_obj::slippers, qv_obj::bear_traps)) return not_applicable(proc, qv_id_call_U2678);
-    applies_to_noun(proc, qv_id_call_U2678);
+    if (!act(proc, qv_action::inserting_into, qv_obj::slippers, qv_obj::bear_traps)) return not_applicable(proc, qv_id_instead_of_inserting_the_slippers_into_the_bear_traps);
+    applies_to_noun(proc, qv_id_instead_of_inserting_the_slippers_into_the_bear_traps);
     if (wears(proc, qv_obj::slippers)) {
         say_line(proc, "You need to take them off before you do that.");
         return fail(proc);
@@ -91,32 +98,41 @@ int32_t qv_ifn_call_U2678(qv_process* proc) {
 
 // Instead of entering the traps.
 int32_t qv_ifn_call_U2680(qv_process* proc) {
-    if (!act(proc, qv_action::entering, qv_obj::bear_traps)) return not_applicable(proc, qv_id_call_U2680);
-    return redirect(proc, qv_id_call_U2680, qv_action::stepping_into, qv_obj::bear_traps);
+    if (!act(proc, qv_action::entering, qv_obj::bear_traps))
+        return not_applicable(proc, qv_id_instead_of_entering_the_traps);
+    return redirect(proc, qv_id_instead_of_entering_the_traps, qv_action::stepping_into, qv_obj::bear_traps);
 }
 
 // Instead of stepping into the bear traps while the player is not wearing slippers.
 int32_t qv_ifn_call_U2681(qv_process* proc) {
-    if (!act(proc, qv_action::stepping_into, qv_obj::bear_traps)) return not_applicable(proc, qv_id_call_U2681);
+    if (!act(proc, qv_action::stepping_into, qv_obj::bear_traps))
+        return not_applicable(proc,
+                              qv_id_instead_of_stepping_into_the_bear_traps_while_the_player_is_not_wearing_slippers);
     condition_self(proc);
-    if (wears(proc, qv_obj::slippers)) return not_applicable(proc, qv_id_call_U2681);
-    return refuse(proc, qv_id_call_U2681, "Stepping into the traps would be very dangerous.");
+    if (wears(proc, qv_obj::slippers))
+        return not_applicable(proc,
+                              qv_id_instead_of_stepping_into_the_bear_traps_while_the_player_is_not_wearing_slippers);
+    return refuse(proc, qv_id_instead_of_stepping_into_the_bear_traps_while_the_player_is_not_wearing_slippers,
+                  "Stepping into the traps would be very dangerous.");
 }
 
 // Instead of stepping into the bear traps while the player is wearing slippers.
 int32_t qv_ifn_call_U2682(qv_process* proc) {
-    if (!act(proc, qv_action::stepping_into, qv_obj::bear_traps)) return not_applicable(proc, qv_id_call_U2682);
+    if (!act(proc, qv_action::stepping_into, qv_obj::bear_traps))
+        return not_applicable(proc, qv_id_instead_of_stepping_into_the_bear_traps_while_the_player_is_wearing_slippers);
     condition_self(proc);
-    if (!wears(proc, qv_obj::slippers)) return not_applicable(proc, qv_id_call_U2682);
-    return refuse(proc, qv_id_call_U2682,
+    if (!wears(proc, qv_obj::slippers))
+        return not_applicable(proc, qv_id_instead_of_stepping_into_the_bear_traps_while_the_player_is_wearing_slippers);
+    return refuse(proc, qv_id_instead_of_stepping_into_the_bear_traps_while_the_player_is_wearing_slippers,
                   "Stepping into the traps would be dangerous, even with slippers on. But you could try putting the "
                   "slippers in the trap when you aren't wearing them.");
 }
 
 // Instead of standing in the bear traps.
 int32_t qv_ifn_call_U2683(qv_process* proc) {
-    if (!act(proc, qv_action::standing_in, qv_obj::bear_traps)) return not_applicable(proc, qv_id_call_U2683);
-    applies_to_noun(proc, qv_id_call_U2683);
+    if (!act(proc, qv_action::standing_in, qv_obj::bear_traps))
+        return not_applicable(proc, qv_id_instead_of_standing_in_the_bear_traps);
+    applies_to_noun(proc, qv_id_instead_of_standing_in_the_bear_traps);
     say(proc, "That would be very dangerous ");
     if (wears(proc, qv_obj::slippers)) {
         say(proc, " even though you have slippers on your feet.");
@@ -127,23 +143,26 @@ int32_t qv_ifn_call_U2683(qv_process* proc) {
 
 // Instead of taking the slippers with the grabber.
 int32_t qv_ifn_call_U2684(qv_process* proc) {
-    if (!act(proc, qv_action::taking_with, qv_obj::slippers, qv_obj::grabber)) return not_applicable(proc, qv_id_call_U2684);
-    return refuse(proc, qv_id_call_U2684, "There's no need to do that; just take the slippers as usual.");
+    if (!act(proc, qv_action::taking_with, qv_obj::slippers, qv_obj::grabber)) return not_applicable(proc, qv_id_instead_of_taking_the_slippers_with_the_grabber);
+    return refuse(proc, qv_id_instead_of_taking_the_slippers_with_the_grabber,
+                  "There's no need to do that; just take the slippers as usual.");
 }
 
 // Instead of putting the slippers on the grabber.
 int32_t qv_ifn_call_U2685(qv_process* proc) {
-    if (!act(proc, qv_action::putting_on, qv_obj::slippers, qv_obj::grabber)) return not_applicable(proc, qv_id_call_U2685);
-    return refuse(proc, qv_id_call_U2685,
+    if (!act(proc, qv_action::putting_on, qv_obj::slippers, qv_obj::grabber)) return not_applicable(proc, qv_id_instead_of_putting_the_slippers_on_the_grabber);
+    return refuse(proc, qv_id_instead_of_putting_the_slippers_on_the_grabber,
                   "There's no need to do that; just put the slippers where you want them to go.");
 }
 
 // Instead of going northeast while the player is in the plateau.
 int32_t qv_ifn_call_U2686(qv_process* proc) {
-    if (!act(proc, qv_action::going, qv_obj::northeast)) return not_applicable(proc, qv_id_call_U2686);
+    if (!act(proc, qv_action::going, qv_obj::northeast))
+        return not_applicable(proc, qv_id_instead_of_going_northeast_while_the_player_is_in_the_plateau);
     condition_self(proc);
-    if (container_of(proc, player(proc)) != qv_obj::plateau) return not_applicable(proc, qv_id_call_U2686);
-    applies_to_noun(proc, qv_id_call_U2686);
+    if (container_of(proc, player(proc)) != qv_obj::plateau)
+        return not_applicable(proc, qv_id_instead_of_going_northeast_while_the_player_is_in_the_plateau);
+    applies_to_noun(proc, qv_id_instead_of_going_northeast_while_the_player_is_in_the_plateau);
     if (wears(proc, qv_obj::spiked_boots)) return 0;
     say_line(proc, "Despite being advertised as a detour, the path is too icy and slippery to climb.");
     return fail(proc);

@@ -25,15 +25,17 @@ bool turning_wheel_while(qv_process* proc, bool up) {
 
 // Instead of taking the pump.
 int32_t qv_ifn_call_U2915(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::taking, qv_obj::pump)) return not_applicable(proc, qv_id_call_U2915);
-    return refuse_with(proc, qv_id_call_U2915,
+    if (!players_action_on(proc, qv_action::taking, qv_obj::pump))
+        return not_applicable(proc, qv_id_instead_of_taking_the_pump);
+    return refuse_with(proc, qv_id_instead_of_taking_the_pump,
                        "It's a giant machine that's fixed into the cave's walls. You can't take it.");
 }
 
 // After turning the wheel while the pump is flowing-down: the lake fills again.
 int32_t qv_ifn_call_U2916(qv_process* proc) {
-    if (!turning_wheel_while(proc, false)) return not_applicable(proc, qv_id_call_U2916);
-    applies_to_noun(proc, qv_id_call_U2916);
+    if (!turning_wheel_while(proc, false))
+        return not_applicable(proc, qv_id_after_turning_the_wheel_while_the_pump_is_flowing_down);
+    applies_to_noun(proc, qv_id_after_turning_the_wheel_while_the_pump_is_flowing_down);
     say_line(proc, "The pump shifts its flow; water is sucked back up into the lake.");
     write_property(proc, qv_obj::pump, qv_prop::flowing_up, 1);
     remove_from_play(proc, qv_obj::floodwater);
@@ -43,8 +45,9 @@ int32_t qv_ifn_call_U2916(qv_process* proc) {
 
 // After turning the wheel while the pump is flowing-up: the lake drains into the cave.
 int32_t qv_ifn_call_U2917(qv_process* proc) {
-    if (!turning_wheel_while(proc, true)) return not_applicable(proc, qv_id_call_U2917);
-    applies_to_noun(proc, qv_id_call_U2917);
+    if (!turning_wheel_while(proc, true))
+        return not_applicable(proc, qv_id_after_turning_the_wheel_while_the_pump_is_flowing_up);
+    applies_to_noun(proc, qv_id_after_turning_the_wheel_while_the_pump_is_flowing_up);
     say_line(proc, "The pump shifts its flow; water floods into the cave up to your knees.");
     write_property(proc, qv_obj::pump, qv_prop::flowing_up, 0);
     move_to(proc, qv_obj::floodwater, qv_obj::cave);
@@ -54,15 +57,17 @@ int32_t qv_ifn_call_U2917(qv_process* proc) {
 
 // Instead of taking the floodwater.
 int32_t qv_ifn_call_U2918(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::taking, qv_obj::floodwater)) return not_applicable(proc, qv_id_call_U2918);
-    return refuse_with(proc, qv_id_call_U2918,
+    if (!players_action_on(proc, qv_action::taking, qv_obj::floodwater))
+        return not_applicable(proc, qv_id_instead_of_taking_the_floodwater);
+    return refuse_with(proc, qv_id_instead_of_taking_the_floodwater,
                        "You can't pick up an entire floor's worth of floodwater. You don't need it, either.");
 }
 
 // Instead of entering the tunnel: the player goes down.
 int32_t qv_ifn_call_U2919(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::entering, qv_obj::tunnel)) return not_applicable(proc, qv_id_call_U2919);
-    applies_to_noun(proc, qv_id_call_U2919);
+    if (!players_action_on(proc, qv_action::entering, qv_obj::tunnel))
+        return not_applicable(proc, qv_id_instead_of_entering_the_tunnel);
+    applies_to_noun(proc, qv_id_instead_of_entering_the_tunnel);
     try_action(proc, qv_action::going, qv_obj::down);
     return fail(proc);
 }
@@ -70,22 +75,26 @@ int32_t qv_ifn_call_U2919(qv_process* proc) {
 // Instead of going to the darkroom when the pump is flowing-down.
 int32_t qv_ifn_call_U2920(qv_process* proc) {
     if (!players_action(proc, qv_action::going) || going_variable(proc, 1) != qv_obj::darkroom)
-        return not_applicable(proc, qv_id_call_U2920);
+        return not_applicable(proc, qv_id_instead_of_going_to_the_darkroom_when_the_pump_is_flowing_down);
     set_var(proc, qv_var::self, var(proc, qv_var::actor));
-    if (!flowing_down(proc)) return not_applicable(proc, qv_id_call_U2920);
-    return refuse_with(proc, qv_id_call_U2920, "You can't go any deeper when the water is flooding the cave.");
+    if (!flowing_down(proc))
+        return not_applicable(proc, qv_id_instead_of_going_to_the_darkroom_when_the_pump_is_flowing_down);
+    return refuse_with(proc, qv_id_instead_of_going_to_the_darkroom_when_the_pump_is_flowing_down,
+                       "You can't go any deeper when the water is flooding the cave.");
 }
 
 // Instead of taking the pedals.
 int32_t qv_ifn_call_U2926(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::taking, qv_obj::pedals)) return not_applicable(proc, qv_id_call_U2926);
-    return refuse_with(proc, qv_id_call_U2926, "You don't need them.");
+    if (!players_action_on(proc, qv_action::taking, qv_obj::pedals))
+        return not_applicable(proc, qv_id_instead_of_taking_the_pedals);
+    return refuse_with(proc, qv_id_instead_of_taking_the_pedals, "You don't need them.");
 }
 
 // After taking the gear: it comes off the bicycle, whose description says so for good.
 int32_t qv_ifn_call_U2927(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::taking, qv_obj::gear)) return not_applicable(proc, qv_id_call_U2927);
-    applies_to_noun(proc, qv_id_call_U2927);
+    if (!players_action_on(proc, qv_action::taking, qv_obj::gear))
+        return not_applicable(proc, qv_id_after_taking_the_gear);
+    applies_to_noun(proc, qv_id_after_taking_the_gear);
     say_line(proc, "You take the gear off of the bicycle.");
     copy_text_property(proc, qv_obj::bicycle, qv_prop::description, qv_addr::text_bicycle_geared);
     return succeed(proc);
@@ -93,8 +102,9 @@ int32_t qv_ifn_call_U2927(qv_process* proc) {
 
 // Instead of riding the bicycle: a hint while the gear is still on it.
 int32_t qv_ifn_call_U2929(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::riding, qv_obj::bicycle)) return not_applicable(proc, qv_id_call_U2929);
-    applies_to_noun(proc, qv_id_call_U2929);
+    if (!players_action_on(proc, qv_action::riding, qv_obj::bicycle))
+        return not_applicable(proc, qv_id_instead_of_riding_the_bicycle);
+    applies_to_noun(proc, qv_id_instead_of_riding_the_bicycle);
     if (qv_fn_PartOf(proc, qv_obj::gear) == qv_obj::bicycle) {
         say_line(proc, "You're too big to ride it safely. But something on the bike catches your attention.");
     } else {
@@ -105,8 +115,9 @@ int32_t qv_ifn_call_U2929(qv_process* proc) {
 
 // Instead of taking the bicycle.
 int32_t qv_ifn_call_U2930(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::taking, qv_obj::bicycle)) return not_applicable(proc, qv_id_call_U2930);
-    applies_to_noun(proc, qv_id_call_U2930);
+    if (!players_action_on(proc, qv_action::taking, qv_obj::bicycle))
+        return not_applicable(proc, qv_id_instead_of_taking_the_bicycle);
+    applies_to_noun(proc, qv_id_instead_of_taking_the_bicycle);
     say_line(proc,
              "You'd sooner ride the bicycle than carry it around. But something on the bike catches your "
              "attention.");

@@ -25,8 +25,8 @@ bool wears_glove(qv_process* proc) { return wearer_of(proc, qv_obj::falconry_glo
 // Visibility rule when in darkness: the first map can be read in any darkness.
 int32_t qv_ifn_call_U2722(qv_process* proc) {
     if (var(proc, qv_var::visible_location) != qv_obj::darkness)
-        return not_applicable(proc, qv_id_call_U2722, qv_trace::wrong_context);
-    applies(proc, qv_id_call_U2722);
+        return not_applicable(proc, qv_id_visibility_rule_when_in_darkness, qv_trace::wrong_context);
+    applies(proc, qv_id_visibility_rule_when_in_darkness);
     if (!act(proc, qv_action::examining, qv_obj::first_map)) return 0;
     say_line(proc, "You have to squint in the darkness, but you manage to read the map.");
     qv_fn_RecordRuleOutcome(proc, 2, qv_kind::rulebook_outcome, qv_text::sufficient_light);
@@ -37,16 +37,18 @@ int32_t qv_ifn_call_U2722(qv_process* proc) {
 int32_t qv_ifn_call_U2739(qv_process* proc) {
     if (!players_action(proc, qv_action::frying_with) || !is_a(proc, noun(proc), qv_class::thing) ||
         second_noun(proc) != qv_obj::reflector)
-        return not_applicable(proc, qv_id_call_U2739);
-    return refuse(proc, qv_id_call_U2739,
+        return not_applicable(proc, qv_id_instead_of_frying_something_with_the_reflector);
+    return refuse(proc, qv_id_instead_of_frying_something_with_the_reflector,
                   "The reflector can only be turned between two positions. You'll have to put what you want to fry "
                   "where the light hits.");
 }
 
 // Instead of photographing the reflector while the angle of the reflector is left.
 int32_t qv_ifn_call_U2740(qv_process* proc) {
-    if (!photographing_reflector_at(proc, kAngleLeft)) return not_applicable(proc, qv_id_call_U2740);
-    applies_to_noun(proc, qv_id_call_U2740);
+    if (!photographing_reflector_at(proc, kAngleLeft))
+        return not_applicable(proc,
+                              qv_id_instead_of_photographing_the_reflector_while_the_angle_of_the_reflector_is_left);
+    applies_to_noun(proc, qv_id_instead_of_photographing_the_reflector_while_the_angle_of_the_reflector_is_left);
     say_line(proc,
              "The flash bounces off the reflector into the den to the west. From now on you'll be able to see what "
              "is inside it.");
@@ -56,8 +58,10 @@ int32_t qv_ifn_call_U2740(qv_process* proc) {
 
 // Instead of photographing the reflector while the angle of the reflector is right.
 int32_t qv_ifn_call_U2741(qv_process* proc) {
-    if (!photographing_reflector_at(proc, kAngleRight)) return not_applicable(proc, qv_id_call_U2741);
-    applies_to_noun(proc, qv_id_call_U2741);
+    if (!photographing_reflector_at(proc, kAngleRight))
+        return not_applicable(proc,
+                              qv_id_instead_of_photographing_the_reflector_while_the_angle_of_the_reflector_is_right);
+    applies_to_noun(proc, qv_id_instead_of_photographing_the_reflector_while_the_angle_of_the_reflector_is_right);
     if (supporter_of(proc, qv_obj::ant_farm) == qv_obj::windowsill) {
         say_line(proc, "The ants fry and disintegrate.");
         set(proc, qv_obj::ants, qv_prop::fried, 1);
@@ -72,18 +76,22 @@ int32_t qv_ifn_call_U2741(qv_process* proc) {
 
 // Instead of photographing the reflector while the angle of the reflector is none.
 int32_t qv_ifn_call_U2742(qv_process* proc) {
-    if (!photographing_reflector_at(proc, kAngleNone)) return not_applicable(proc, qv_id_call_U2742);
-    return refuse(proc, qv_id_call_U2742,
+    if (!photographing_reflector_at(proc, kAngleNone))
+        return not_applicable(proc,
+                              qv_id_instead_of_photographing_the_reflector_while_the_angle_of_the_reflector_is_none);
+    return refuse(proc, qv_id_instead_of_photographing_the_reflector_while_the_angle_of_the_reflector_is_none,
                   "The flash bounces off the reflector into the air. You should turn the reflector before you "
                   "photograph it.");
 }
 
 // After turning the reflector while the angle of the reflector is not right.
 int32_t qv_ifn_call_U2743(qv_process* proc) {
-    if (!act(proc, qv_action::turning, qv_obj::reflector)) return not_applicable(proc, qv_id_call_U2743);
+    if (!act(proc, qv_action::turning, qv_obj::reflector))
+        return not_applicable(proc, qv_id_after_turning_the_reflector_while_the_angle_of_the_reflector_is_not_right);
     condition_self(proc);
-    if (get(proc, qv_obj::reflector, qv_prop::angle) == kAngleRight) return not_applicable(proc, qv_id_call_U2743);
-    applies_to_noun(proc, qv_id_call_U2743);
+    if (get(proc, qv_obj::reflector, qv_prop::angle) == kAngleRight)
+        return not_applicable(proc, qv_id_after_turning_the_reflector_while_the_angle_of_the_reflector_is_not_right);
+    applies_to_noun(proc, qv_id_after_turning_the_reflector_while_the_angle_of_the_reflector_is_not_right);
     set(proc, qv_obj::reflector, qv_prop::angle, kAngleRight);
     say_line(proc, "The reflector rotates in a half-circle; now it is turned toward the meadow.");
     return succeed(proc);
@@ -91,10 +99,12 @@ int32_t qv_ifn_call_U2743(qv_process* proc) {
 
 // After turning the reflector while the angle of the reflector is not left.
 int32_t qv_ifn_call_U2744(qv_process* proc) {
-    if (!act(proc, qv_action::turning, qv_obj::reflector)) return not_applicable(proc, qv_id_call_U2744);
+    if (!act(proc, qv_action::turning, qv_obj::reflector))
+        return not_applicable(proc, qv_id_after_turning_the_reflector_while_the_angle_of_the_reflector_is_not_left);
     condition_self(proc);
-    if (get(proc, qv_obj::reflector, qv_prop::angle) == kAngleLeft) return not_applicable(proc, qv_id_call_U2744);
-    applies_to_noun(proc, qv_id_call_U2744);
+    if (get(proc, qv_obj::reflector, qv_prop::angle) == kAngleLeft)
+        return not_applicable(proc, qv_id_after_turning_the_reflector_while_the_angle_of_the_reflector_is_not_left);
+    applies_to_noun(proc, qv_id_after_turning_the_reflector_while_the_angle_of_the_reflector_is_not_left);
     set(proc, qv_obj::reflector, qv_prop::angle, kAngleLeft);
     say_line(proc, "The reflector rotates in a half-circle; now it is turned toward the den.");
     return succeed(proc);
@@ -103,8 +113,8 @@ int32_t qv_ifn_call_U2744(qv_process* proc) {
 // Instead of flashing something.
 int32_t qv_ifn_call_U2745(qv_process* proc) {
     if (!players_action(proc, qv_action::flashing) || !is_a(proc, noun(proc), qv_class::thing))
-        return not_applicable(proc, qv_id_call_U2745);
-    applies_to_noun(proc, qv_id_call_U2745);
+        return not_applicable(proc, qv_id_instead_of_flashing_something);
+    applies_to_noun(proc, qv_id_instead_of_flashing_something);
     if (has(proc, qv_obj::camera))
         try_action(proc, qv_action::photographing, noun(proc));
     else
@@ -114,31 +124,36 @@ int32_t qv_ifn_call_U2745(qv_process* proc) {
 
 // Instead of taking the trash can.
 int32_t qv_ifn_call_U2747(qv_process* proc) {
-    if (!act(proc, qv_action::taking, qv_obj::trash_can)) return not_applicable(proc, qv_id_call_U2747);
-    return refuse(proc, qv_id_call_U2747, "You can't take the trash can with you. You might be able to open it, though.");
+    if (!act(proc, qv_action::taking, qv_obj::trash_can))
+        return not_applicable(proc, qv_id_instead_of_taking_the_trash_can);
+    return refuse(proc, qv_id_instead_of_taking_the_trash_can, "You can't take the trash can with you. You might be able to open it, though.");
 }
 
 // Instead of opening the trash can.
 int32_t qv_ifn_call_U2748(qv_process* proc) {
-    if (!act(proc, qv_action::opening, qv_obj::trash_can)) return not_applicable(proc, qv_id_call_U2748);
-    return refuse(proc, qv_id_call_U2748,
+    if (!act(proc, qv_action::opening, qv_obj::trash_can))
+        return not_applicable(proc, qv_id_instead_of_opening_the_trash_can);
+    return refuse(proc, qv_id_instead_of_opening_the_trash_can,
                   "Your hands are too big to work the can and its parts. You'll have to open it with something "
                   "else.");
 }
 
 // Instead of eating the emetics.
 int32_t qv_ifn_call_U2749(qv_process* proc) {
-    if (!act(proc, qv_action::eating, qv_obj::emetics)) return not_applicable(proc, qv_id_call_U2749);
-    return refuse(proc, qv_id_call_U2749, "But you haven't eaten anything that you might need to throw up.");
+    if (!act(proc, qv_action::eating, qv_obj::emetics))
+        return not_applicable(proc, qv_id_instead_of_eating_the_emetics);
+    return refuse(proc, qv_id_instead_of_eating_the_emetics,
+                  "But you haven't eaten anything that you might need to throw up.");
 }
 
 // Instead of eating the emetics when the sandwich is in the stomach.
 int32_t qv_ifn_call_U2750(qv_process* proc) {
-    if (!act(proc, qv_action::eating, qv_obj::emetics)) return not_applicable(proc, qv_id_call_U2750);
+    if (!act(proc, qv_action::eating, qv_obj::emetics))
+        return not_applicable(proc, qv_id_instead_of_eating_the_emetics_when_the_sandwich_is_in_the_stomach);
     condition_self(proc);
     if (container_of(proc, qv_obj::peanut_butter_sandwich) != qv_obj::stomach)
-        return not_applicable(proc, qv_id_call_U2750);
-    applies_to_noun(proc, qv_id_call_U2750);
+        return not_applicable(proc, qv_id_instead_of_eating_the_emetics_when_the_sandwich_is_in_the_stomach);
+    applies_to_noun(proc, qv_id_instead_of_eating_the_emetics_when_the_sandwich_is_in_the_stomach);
     say_line(proc,
              "You pop a few of the pills (not all of them) and throw up the sandwich in a surprisingly wholesome "
              "form. Your breath is much better now.");
@@ -148,20 +163,21 @@ int32_t qv_ifn_call_U2750(qv_process* proc) {
 
 // Instead of taking the trash can with the grabber.
 int32_t qv_ifn_call_U2751(qv_process* proc) {
-    if (!act(proc, qv_action::taking_with, qv_obj::trash_can, qv_obj::grabber)) return not_applicable(proc, qv_id_call_U2751);
-    return redirect(proc, qv_id_call_U2751, qv_action::unlocking_with, qv_obj::trash_can, qv_obj::grabber);
+    if (!act(proc, qv_action::taking_with, qv_obj::trash_can, qv_obj::grabber)) return not_applicable(proc, qv_id_instead_of_taking_the_trash_can_with_the_grabber);
+    return redirect(proc, qv_id_instead_of_taking_the_trash_can_with_the_grabber, qv_action::unlocking_with,
+                    qv_obj::trash_can, qv_obj::grabber);
 }
 
 // Instead of inserting the grabber into the trash can.
 int32_t qv_ifn_call_U2752(qv_process* proc) {
-    if (!act(proc, qv_action::inserting_into, qv_obj::grabber, qv_obj::trash_can)) return not_applicable(proc, qv_id_call_U2752);
-    return refuse(proc, qv_id_call_U2752, "That would be very short-sighted. You need the grabber to open the trash can.");
+    if (!act(proc, qv_action::inserting_into, qv_obj::grabber, qv_obj::trash_can)) return not_applicable(proc, qv_id_instead_of_inserting_the_grabber_into_the_trash_can);
+    return refuse(proc, qv_id_instead_of_inserting_the_grabber_into_the_trash_can, "That would be very short-sighted. You need the grabber to open the trash can.");
 }
 
 // Instead of unlocking the trash can with the grabber.
 int32_t qv_ifn_call_U2753(qv_process* proc) {
-    if (!act(proc, qv_action::unlocking_with, qv_obj::trash_can, qv_obj::grabber)) return not_applicable(proc, qv_id_call_U2753);
-    applies_to_noun(proc, qv_id_call_U2753);
+    if (!act(proc, qv_action::unlocking_with, qv_obj::trash_can, qv_obj::grabber)) return not_applicable(proc, qv_id_instead_of_unlocking_the_trash_can_with_the_grabber);
+    applies_to_noun(proc, qv_id_instead_of_unlocking_the_trash_can_with_the_grabber);
     say_line(proc, "You open the trash can with the grabber.");
     empty_line(proc);
     say_line(proc,
@@ -175,48 +191,56 @@ int32_t qv_ifn_call_U2753(qv_process* proc) {
 
 // Instead of unlocking the trash can with the branch.
 int32_t qv_ifn_call_U2754(qv_process* proc) {
-    if (!act(proc, qv_action::unlocking_with, qv_obj::trash_can, qv_obj::branch)) return not_applicable(proc, qv_id_call_U2754);
-    return refuse(proc, qv_id_call_U2754,
+    if (!act(proc, qv_action::unlocking_with, qv_obj::trash_can, qv_obj::branch)) return not_applicable(proc, qv_id_instead_of_unlocking_the_trash_can_with_the_branch);
+    return refuse(proc, qv_id_instead_of_unlocking_the_trash_can_with_the_branch,
                   "You try to work the can's handle with the branch, but you need something more hand-like.");
 }
 
 // Instead of taking the crushed glass.
 int32_t qv_ifn_call_U2755(qv_process* proc) {
-    if (!act(proc, qv_action::taking, qv_obj::crushed_glass)) return not_applicable(proc, qv_id_call_U2755);
-    return refuse(proc, qv_id_call_U2755, "It's a broken lightbulb: too sharp to handle, and useless now.");
+    if (!act(proc, qv_action::taking, qv_obj::crushed_glass))
+        return not_applicable(proc, qv_id_instead_of_taking_the_crushed_glass);
+    return refuse(proc, qv_id_instead_of_taking_the_crushed_glass,
+                  "It's a broken lightbulb: too sharp to handle, and useless now.");
 }
 
 // Instead of closing the knothole.
 int32_t qv_ifn_call_U2756(qv_process* proc) {
-    if (!act(proc, qv_action::closing, qv_obj::knothole)) return not_applicable(proc, qv_id_call_U2756);
-    return refuse(proc, qv_id_call_U2756, "It's a hole in a tree; you can't close it.");
+    if (!act(proc, qv_action::closing, qv_obj::knothole))
+        return not_applicable(proc, qv_id_instead_of_closing_the_knothole);
+    return refuse(proc, qv_id_instead_of_closing_the_knothole, "It's a hole in a tree; you can't close it.");
 }
 
 // Instead of opening the knothole.
 int32_t qv_ifn_call_U2757(qv_process* proc) {
-    if (!act(proc, qv_action::opening, qv_obj::knothole)) return not_applicable(proc, qv_id_call_U2757);
-    return refuse(proc, qv_id_call_U2757, "It's a hole in a tree; it's already open.");
+    if (!act(proc, qv_action::opening, qv_obj::knothole))
+        return not_applicable(proc, qv_id_instead_of_opening_the_knothole);
+    return refuse(proc, qv_id_instead_of_opening_the_knothole, "It's a hole in a tree; it's already open.");
 }
 
 // Instead of giving the pie to the squirrel.
 int32_t qv_ifn_call_U2758(qv_process* proc) {
-    if (!act(proc, qv_action::giving_to, qv_obj::freshly_baked_pie, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_call_U2758);
-    return refuse(proc, qv_id_call_U2758, "It's more interested in peanuts.");
+    if (!act(proc, qv_action::giving_to, qv_obj::freshly_baked_pie, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_instead_of_giving_the_pie_to_the_squirrel);
+    return refuse(proc, qv_id_instead_of_giving_the_pie_to_the_squirrel, "It's more interested in peanuts.");
 }
 
 // After examining the flying squirrel while the player holds the flying squirrel.
 int32_t qv_ifn_call_U2759(qv_process* proc) {
-    if (!act(proc, qv_action::examining, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_call_U2759);
+    if (!act(proc, qv_action::examining, qv_obj::flying_squirrel))
+        return not_applicable(proc,
+                              qv_id_after_examining_the_flying_squirrel_while_the_player_holds_the_flying_squirrel);
     condition_self(proc);
     if (holder_of(proc, qv_obj::flying_squirrel) != var(proc, qv_var::actor))
-        return not_applicable(proc, qv_id_call_U2759);
-    return report_with(proc, qv_id_call_U2759, "It's sitting on your glove, waiting for your command.");
+        return not_applicable(proc,
+                              qv_id_after_examining_the_flying_squirrel_while_the_player_holds_the_flying_squirrel);
+    return report_with(proc, qv_id_after_examining_the_flying_squirrel_while_the_player_holds_the_flying_squirrel,
+                       "It's sitting on your glove, waiting for your command.");
 }
 
 // Instead of giving the sandwich to the squirrel.
 int32_t qv_ifn_call_U2760(qv_process* proc) {
-    if (!act(proc, qv_action::giving_to, qv_obj::peanut_butter_sandwich, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_call_U2760);
-    applies_to_noun(proc, qv_id_call_U2760);
+    if (!act(proc, qv_action::giving_to, qv_obj::peanut_butter_sandwich, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_instead_of_giving_the_sandwich_to_the_squirrel);
+    applies_to_noun(proc, qv_id_instead_of_giving_the_sandwich_to_the_squirrel);
     say_line(proc, "The squirrel happily eats the sandwich. It begins to trust you.");
     set(proc, qv_obj::flying_squirrel, qv_prop::friendly, 1);
     remove_from_play(proc, qv_obj::peanut_butter_sandwich);
@@ -225,10 +249,15 @@ int32_t qv_ifn_call_U2760(qv_process* proc) {
 
 // Instead of taking the flying squirrel while the player is not wearing the falconry glove.
 int32_t qv_ifn_call_U2761(qv_process* proc) {
-    if (!act(proc, qv_action::taking, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_call_U2761);
+    if (!act(proc, qv_action::taking, qv_obj::flying_squirrel))
+        return not_applicable(
+            proc, qv_id_instead_of_taking_the_flying_squirrel_while_the_player_is_not_wearing_the_falconry_glove);
     condition_self(proc);
-    if (wears_glove(proc)) return not_applicable(proc, qv_id_call_U2761);
-    applies_to_noun(proc, qv_id_call_U2761);
+    if (wears_glove(proc))
+        return not_applicable(
+            proc, qv_id_instead_of_taking_the_flying_squirrel_while_the_player_is_not_wearing_the_falconry_glove);
+    applies_to_noun(proc,
+                    qv_id_instead_of_taking_the_flying_squirrel_while_the_player_is_not_wearing_the_falconry_glove);
     if (is(proc, qv_obj::flying_squirrel, qv_prop::friendly))
         say_line(proc, "The squirrel is no longer hostile, but you'll need to wear something before you handle it.");
     else
@@ -238,10 +267,14 @@ int32_t qv_ifn_call_U2761(qv_process* proc) {
 
 // Instead of taking the flying squirrel while the player is wearing the falconry glove.
 int32_t qv_ifn_call_U2762(qv_process* proc) {
-    if (!act(proc, qv_action::taking, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_call_U2762);
+    if (!act(proc, qv_action::taking, qv_obj::flying_squirrel))
+        return not_applicable(
+            proc, qv_id_instead_of_taking_the_flying_squirrel_while_the_player_is_wearing_the_falconry_glove);
     condition_self(proc);
-    if (!wears_glove(proc)) return not_applicable(proc, qv_id_call_U2762);
-    applies_to_noun(proc, qv_id_call_U2762);
+    if (!wears_glove(proc))
+        return not_applicable(
+            proc, qv_id_instead_of_taking_the_flying_squirrel_while_the_player_is_wearing_the_falconry_glove);
+    applies_to_noun(proc, qv_id_instead_of_taking_the_flying_squirrel_while_the_player_is_wearing_the_falconry_glove);
     if (is(proc, qv_obj::flying_squirrel, qv_prop::friendly)) {
         move_to(proc, qv_obj::flying_squirrel, player(proc));
         say_line(proc, "The squirrel hops onto your glove and sits there, waiting for your command.");
@@ -255,8 +288,8 @@ int32_t qv_ifn_call_U2762(qv_process* proc) {
 
 // Instead of hitting the drone with the squirrel.
 int32_t qv_ifn_call_U2763(qv_process* proc) {
-    if (!act(proc, qv_action::hitting_with, qv_obj::drone, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_call_U2763);
-    applies_to_noun(proc, qv_id_call_U2763);
+    if (!act(proc, qv_action::hitting_with, qv_obj::drone, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_instead_of_hitting_the_drone_with_the_squirrel);
+    applies_to_noun(proc, qv_id_instead_of_hitting_the_drone_with_the_squirrel);
     if (!counted(proc, qv_obj::drone)) {
         say_line(proc,
                  "The squirrel takes off from your glove and attacks the drone, which falls and breaks into a "
@@ -275,28 +308,34 @@ int32_t qv_ifn_call_U2763(qv_process* proc) {
 
 // Instead of taking the lavender leaves when the Binnokite is in the den.
 int32_t qv_ifn_call_U2764(qv_process* proc) {
-    if (!act(proc, qv_action::taking, qv_obj::lavender_leaves)) return not_applicable(proc, qv_id_call_U2764);
+    if (!act(proc, qv_action::taking, qv_obj::lavender_leaves))
+        return not_applicable(proc, qv_id_instead_of_taking_the_lavender_leaves_when_the_binnokite_is_in_the_den);
     condition_self(proc);
-    if (container_of(proc, qv_obj::binnokite) != qv_obj::den) return not_applicable(proc, qv_id_call_U2764);
-    return refuse(proc, qv_id_call_U2764,
+    if (container_of(proc, qv_obj::binnokite) != qv_obj::den)
+        return not_applicable(proc, qv_id_instead_of_taking_the_lavender_leaves_when_the_binnokite_is_in_the_den);
+    return refuse(proc, qv_id_instead_of_taking_the_lavender_leaves_when_the_binnokite_is_in_the_den,
                   "The Binnokite is lying on the bed of leaves. You can't take them now.");
 }
 
 // Instead of photographing something while the player is in the dark den.
 int32_t qv_ifn_call_U2765(qv_process* proc) {
     if (!players_action(proc, qv_action::photographing) || !is_a(proc, noun(proc), qv_class::thing))
-        return not_applicable(proc, qv_id_call_U2765);
+        return not_applicable(proc, qv_id_instead_of_photographing_something_while_the_player_is_in_the_dark_den);
     condition_self(proc);
-    if (!in_dark_den(proc)) return not_applicable(proc, qv_id_call_U2765);
-    return redirect(proc, qv_id_call_U2765, qv_action::photographing_none);
+    if (!in_dark_den(proc))
+        return not_applicable(proc, qv_id_instead_of_photographing_something_while_the_player_is_in_the_dark_den);
+    return redirect(proc, qv_id_instead_of_photographing_something_while_the_player_is_in_the_dark_den,
+                    qv_action::photographing_none);
 }
 
 // Instead of photographing-none while the player is in the dark den.
 int32_t qv_ifn_call_U2766(qv_process* proc) {
-    if (!players_action(proc, qv_action::photographing_none)) return not_applicable(proc, qv_id_call_U2766);
+    if (!players_action(proc, qv_action::photographing_none))
+        return not_applicable(proc, qv_id_instead_of_photographing_none_while_the_player_is_in_the_dark_den);
     condition_self(proc);
-    if (!in_dark_den(proc)) return not_applicable(proc, qv_id_call_U2766);
-    return refuse(proc, qv_id_call_U2766,
+    if (!in_dark_den(proc))
+        return not_applicable(proc, qv_id_instead_of_photographing_none_while_the_player_is_in_the_dark_den);
+    return refuse(proc, qv_id_instead_of_photographing_none_while_the_player_is_in_the_dark_den,
                   "The camera's flash would light up the room, but you can't see your camera in the dark. Maybe you "
                   "could aim the flash in here from the forest outside.");
 }
@@ -304,22 +343,26 @@ int32_t qv_ifn_call_U2766(qv_process* proc) {
 // Every turn while the player is in the den holding the fireflies: the den is lit.
 int32_t qv_ifn_call_U2767(qv_process* proc) {
     if (here(proc) != qv_obj::den || holder_of(proc, qv_obj::fireflies) != player(proc))
-        return not_applicable(proc, qv_id_call_U2767, qv_trace::wrong_context);
-    applies(proc, qv_id_call_U2767);
+        return not_applicable(
+            proc, qv_id_every_turn_while_the_location_of_the_player_is_the_den_and_the_player_holds_the_fireflies,
+            qv_trace::wrong_context);
+    applies(proc, qv_id_every_turn_while_the_location_of_the_player_is_the_den_and_the_player_holds_the_fireflies);
     set(proc, qv_obj::den, qv_prop::lighted, 1);
     return 0;
 }
 
 // Instead of talking to the Binnokite.
 int32_t qv_ifn_call_U2768(qv_process* proc) {
-    if (!act(proc, qv_action::talking_to, qv_obj::binnokite)) return not_applicable(proc, qv_id_call_U2768);
-    return refuse(proc, qv_id_call_U2768, "It doesn't understand you, but you pet its hide. It seems friendly.");
+    if (!act(proc, qv_action::talking_to, qv_obj::binnokite))
+        return not_applicable(proc, qv_id_instead_of_talking_to_the_binnokite);
+    return refuse(proc, qv_id_instead_of_talking_to_the_binnokite,
+                  "It doesn't understand you, but you pet its hide. It seems friendly.");
 }
 
 // Instead of giving the emetics to the Binnokite.
 int32_t qv_ifn_call_U2769(qv_process* proc) {
-    if (!act(proc, qv_action::giving_to, qv_obj::emetics, qv_obj::binnokite)) return not_applicable(proc, qv_id_call_U2769);
-    applies_to_noun(proc, qv_id_call_U2769);
+    if (!act(proc, qv_action::giving_to, qv_obj::emetics, qv_obj::binnokite)) return not_applicable(proc, qv_id_instead_of_giving_the_emetics_to_the_binnokite);
+    applies_to_noun(proc, qv_id_instead_of_giving_the_emetics_to_the_binnokite);
     if (!counted(proc, qv_obj::emetics_counter)) {
         say_line(proc, "You give it a few of the pills. The Binnokite throws up a salt lick.");
         move_to(proc, qv_obj::salt_lick, qv_obj::trash_can);

@@ -21,20 +21,29 @@ bool going_to_workstation(qv_process* proc) {
 
 // Instead of opening the upper gate while the upper gate is locked.
 int32_t qv_ifn_call_U2703(qv_process* proc) {
-    if (!act(proc, qv_action::opening, qv_obj::upper_gate)) return not_applicable(proc, qv_id_call_U2703);
+    if (!act(proc, qv_action::opening, qv_obj::upper_gate))
+        return not_applicable(proc, qv_id_instead_of_opening_the_upper_gate_while_the_upper_gate_is_locked);
     condition_self(proc);
-    if (!is(proc, qv_obj::upper_gate, qv_prop::locked)) return not_applicable(proc, qv_id_call_U2703);
-    return refuse(proc, qv_id_call_U2703, "It's locked, but there is a lever on it.");
+    if (!is(proc, qv_obj::upper_gate, qv_prop::locked))
+        return not_applicable(proc, qv_id_instead_of_opening_the_upper_gate_while_the_upper_gate_is_locked);
+    return refuse(proc, qv_id_instead_of_opening_the_upper_gate_while_the_upper_gate_is_locked,
+                  "It's locked, but there is a lever on it.");
 }
 
 // Instead of going to the workstation when the player is in the plateau and the
 // lower gate is locked.
 int32_t qv_ifn_call_U2704(qv_process* proc) {
-    if (!going_to_workstation(proc)) return not_applicable(proc, qv_id_call_U2704);
+    if (!going_to_workstation(proc))
+        return not_applicable(
+            proc,
+            qv_id_instead_of_going_to_the_workstation_when_the_player_is_in_the_plateau_and_the_lower_gate_is_locked);
     condition_self(proc);
     if (!blocked_towards_workstation(proc, qv_obj::plateau, qv_obj::lower_gate))
-        return not_applicable(proc, qv_id_call_U2704);
-    applies_to_noun(proc, qv_id_call_U2704);
+        return not_applicable(
+            proc,
+            qv_id_instead_of_going_to_the_workstation_when_the_player_is_in_the_plateau_and_the_lower_gate_is_locked);
+    applies_to_noun(
+        proc, qv_id_instead_of_going_to_the_workstation_when_the_player_is_in_the_plateau_and_the_lower_gate_is_locked);
     mark_printed(proc);
     int32_t saved = var(proc, qv_var::self);
     set_var(proc, qv_var::self, qv_obj::lower_gate);
@@ -45,8 +54,9 @@ int32_t qv_ifn_call_U2704(qv_process* proc) {
 
 // Check setting to: only the weather machine can be set.
 int32_t qv_ifn_call_U2705(qv_process* proc) {
-    if (var(proc, qv_var::actor) != player(proc)) return not_applicable(proc, qv_id_call_U2705, qv_trace::wrong_actor);
-    applies_to_noun(proc, qv_id_call_U2705);
+    if (var(proc, qv_var::actor) != player(proc))
+        return not_applicable(proc, qv_id_check_setting_to, qv_trace::wrong_actor);
+    applies_to_noun(proc, qv_id_check_setting_to);
     if (noun(proc) == qv_obj::weather_machine) return 0;
     mark_printed(proc);
     qv_fn_CDefArt(proc, noun(proc));
@@ -59,8 +69,8 @@ int32_t qv_ifn_call_U2705(qv_process* proc) {
 // Check setting the weather machine to: a climate not yet used.
 int32_t qv_ifn_call_U2706(qv_process* proc) {
     if (var(proc, qv_var::actor) != player(proc) || noun(proc) != qv_obj::weather_machine)
-        return not_applicable(proc, qv_id_call_U2706);
-    applies_to_noun(proc, qv_id_call_U2706);
+        return not_applicable(proc, qv_id_check_setting_the_weather_machine_to);
+    applies_to_noun(proc, qv_id_check_setting_the_weather_machine_to);
     if (qv_fn_SnippetMatches(proc, var(proc, qv_var::number_understood), qv_id_Consult_Grammar10) == 0) {
         say_line(proc, "That isn't a setting.");
         return 1;
@@ -86,8 +96,8 @@ int32_t qv_ifn_call_U2706(qv_process* proc) {
 // Carry out setting the weather machine to.
 int32_t qv_ifn_call_U2707(qv_process* proc) {
     if (var(proc, qv_var::actor) != player(proc) || noun(proc) != qv_obj::weather_machine)
-        return not_applicable(proc, qv_id_call_U2707);
-    applies_to_noun(proc, qv_id_call_U2707);
+        return not_applicable(proc, qv_id_carry_out_setting_the_weather_machine_to);
+    applies_to_noun(proc, qv_id_carry_out_setting_the_weather_machine_to);
     switch (get(proc, qv_obj::weather_machine, qv_prop::climate)) {
         case QV_CLIMATE_SUN:
             say_line(proc, "That's not something the machine can control.");
@@ -125,23 +135,31 @@ int32_t qv_ifn_call_U2707(qv_process* proc) {
 // Instead of going to the workstation when the player is in the summit and the
 // upper gate is locked.
 int32_t qv_ifn_call_U2708(qv_process* proc) {
-    if (!going_to_workstation(proc)) return not_applicable(proc, qv_id_call_U2708);
+    if (!going_to_workstation(proc))
+        return not_applicable(
+            proc,
+            qv_id_instead_of_going_to_the_workstation_when_the_player_is_in_the_summit_and_the_upper_gate_is_locked);
     condition_self(proc);
     if (!blocked_towards_workstation(proc, qv_obj::summit, qv_obj::upper_gate))
-        return not_applicable(proc, qv_id_call_U2708);
-    return refuse(proc, qv_id_call_U2708, "There's a gate blocking the way.");
+        return not_applicable(
+            proc,
+            qv_id_instead_of_going_to_the_workstation_when_the_player_is_in_the_summit_and_the_upper_gate_is_locked);
+    return refuse(
+        proc, qv_id_instead_of_going_to_the_workstation_when_the_player_is_in_the_summit_and_the_upper_gate_is_locked,
+        "There's a gate blocking the way.");
 }
 
 // Instead of pushing the lever.
 int32_t qv_ifn_call_U2709(qv_process* proc) {
-    if (!act(proc, qv_action::pushing, qv_obj::lever)) return not_applicable(proc, qv_id_call_U2709);
-    return redirect(proc, qv_id_call_U2709, qv_action::pulling, qv_obj::lever);
+    if (!act(proc, qv_action::pushing, qv_obj::lever)) return not_applicable(proc, qv_id_instead_of_pushing_the_lever);
+    return redirect(proc, qv_id_instead_of_pushing_the_lever, qv_action::pulling, qv_obj::lever);
 }
 
 // Instead of pulling the lever for the first time: both gates unlock.
 int32_t qv_ifn_call_U2710(qv_process* proc) {
-    if (!past_action(proc, 19, 1, 1)) return not_applicable(proc, qv_id_call_U2710);
-    applies_to_noun(proc, qv_id_call_U2710);
+    if (!past_action(proc, 19, 1, 1))
+        return not_applicable(proc, qv_id_instead_of_pulling_the_lever_for_the_first_time);
+    applies_to_noun(proc, qv_id_instead_of_pulling_the_lever_for_the_first_time);
     say_line(proc,
              "With a clank, the gates around the workstation unlock. Now you can take the path that leads south.");
     copy_text_property(proc, qv_obj::lever, qv_prop::description, qv_addr::text_lever_pulled);
@@ -154,18 +172,19 @@ int32_t qv_ifn_call_U2710(qv_process* proc) {
 
 // Instead of pulling the lever.
 int32_t qv_ifn_call_U2711(qv_process* proc) {
-    if (!act(proc, qv_action::pulling, qv_obj::lever)) return not_applicable(proc, qv_id_call_U2711);
-    return refuse(proc, qv_id_call_U2711, "The gate is already open.");
+    if (!act(proc, qv_action::pulling, qv_obj::lever)) return not_applicable(proc, qv_id_instead_of_pulling_the_lever);
+    return refuse(proc, qv_id_instead_of_pulling_the_lever, "The gate is already open.");
 }
 
 // Instead of going southwest from the summit.
 int32_t qv_ifn_call_U2712(qv_process* proc) {
-    if (!act(proc, qv_action::going, qv_obj::southwest)) return not_applicable(proc, qv_id_call_U2712);
+    if (!act(proc, qv_action::going, qv_obj::southwest))
+        return not_applicable(proc, qv_id_instead_of_going_southwest_from_the_summit);
     condition_self(proc);
     int32_t from = going_variable(proc, 0);
     if (from != qv_obj::summit || !is_a(proc, from, qv_class::room) || going_variable(proc, 1) == 0)
-        return not_applicable(proc, qv_id_call_U2712);
-    applies_to_noun(proc, qv_id_call_U2712);
+        return not_applicable(proc, qv_id_instead_of_going_southwest_from_the_summit);
+    applies_to_noun(proc, qv_id_instead_of_going_southwest_from_the_summit);
     say(proc, "You can't go that way. ");
     if (is(proc, qv_obj::upper_gate, qv_prop::open))
         say_line(proc, "Just go south down the main trail.");

@@ -22,8 +22,8 @@ int32_t wash_feet_where(qv_process* proc, int32_t rule, int32_t source) {
 // Instead of taking the mat for the first time: the key turns up and the mat
 // leaves play.
 int32_t qv_ifn_call_U2857(qv_process* proc) {
-    if (!past_action(proc, 30, 1, 1)) return not_applicable(proc, qv_id_call_U2857);
-    applies_to_noun(proc, qv_id_call_U2857);
+    if (!past_action(proc, 30, 1, 1)) return not_applicable(proc, qv_id_instead_of_taking_the_mat_for_the_first_time);
+    applies_to_noun(proc, qv_id_instead_of_taking_the_mat_for_the_first_time);
     say_line(proc, "You lift it up and find a key, which you take. You'll ignore the mat from now on.");
     move_to(proc, qv_obj::key, player(proc));
     remove_from_play(proc, qv_obj::welcome_mat);
@@ -32,74 +32,82 @@ int32_t qv_ifn_call_U2857(qv_process* proc) {
 
 // Instead of taking the mat for at least the second time.
 int32_t qv_ifn_call_U2858(qv_process* proc) {
-    if (!past_action(proc, 31, 2, kNoLimit)) return not_applicable(proc, qv_id_call_U2858);
-    return refuse(proc, qv_id_call_U2858, "You're not going to lift it up again.");
+    if (!past_action(proc, 31, 2, kNoLimit))
+        return not_applicable(proc, qv_id_instead_of_taking_the_mat_for_at_least_the_second_time);
+    return refuse(proc, qv_id_instead_of_taking_the_mat_for_at_least_the_second_time,
+                  "You're not going to lift it up again.");
 }
 
 // Instead of searching the mat.
 int32_t qv_ifn_call_U2859(qv_process* proc) {
-    if (!act(proc, qv_action::searching, qv_obj::welcome_mat)) return not_applicable(proc, qv_id_call_U2859);
-    return redirect(proc, qv_id_call_U2859, qv_action::taking, qv_obj::welcome_mat);
+    if (!act(proc, qv_action::searching, qv_obj::welcome_mat))
+        return not_applicable(proc, qv_id_instead_of_searching_the_mat);
+    return redirect(proc, qv_id_instead_of_searching_the_mat, qv_action::taking, qv_obj::welcome_mat);
 }
 
 // Instead of looking under the mat.
 int32_t qv_ifn_call_U2860(qv_process* proc) {
-    if (!act(proc, qv_action::looking_under, qv_obj::welcome_mat)) return not_applicable(proc, qv_id_call_U2860);
-    return redirect(proc, qv_id_call_U2860, qv_action::taking, qv_obj::welcome_mat);
+    if (!act(proc, qv_action::looking_under, qv_obj::welcome_mat))
+        return not_applicable(proc, qv_id_instead_of_looking_under_the_mat);
+    return redirect(proc, qv_id_instead_of_looking_under_the_mat, qv_action::taking, qv_obj::welcome_mat);
 }
 
 // Instead of drinking the water.
 int32_t qv_ifn_call_U2861(qv_process* proc) {
-    if (!act(proc, qv_action::drinking, qv_obj::water)) return not_applicable(proc, qv_id_call_U2861);
-    return refuse(proc, qv_id_call_U2861, "You aren't going to drink the water.");
+    if (!act(proc, qv_action::drinking, qv_obj::water))
+        return not_applicable(proc, qv_id_instead_of_drinking_the_water);
+    return refuse(proc, qv_id_instead_of_drinking_the_water, "You aren't going to drink the water.");
 }
 
 // Instead of drinking while the player is in the river.
 int32_t qv_ifn_call_U2862(qv_process* proc) {
-    if (!players_action(proc, qv_action::drinking)) return not_applicable(proc, qv_id_call_U2862);
+    if (!players_action(proc, qv_action::drinking))
+        return not_applicable(proc, qv_id_instead_of_drinking_while_the_player_is_in_the_river);
     condition_self(proc);
     if (container_of(proc, player(proc)) != qv_obj::river)
-        return not_applicable(proc, qv_id_call_U2862);
-    return refuse(proc, qv_id_call_U2862, "You aren't going to do that.");
+        return not_applicable(proc, qv_id_instead_of_drinking_while_the_player_is_in_the_river);
+    return refuse(proc, qv_id_instead_of_drinking_while_the_player_is_in_the_river, "You aren't going to do that.");
 }
 
 // Instead of drinking the lake.
 int32_t qv_ifn_call_U2863(qv_process* proc) {
-    if (!act(proc, qv_action::drinking, qv_obj::lake)) return not_applicable(proc, qv_id_call_U2863);
-    return refuse(proc, qv_id_call_U2863, "The water isn't clean enough.");
+    if (!act(proc, qv_action::drinking, qv_obj::lake)) return not_applicable(proc, qv_id_instead_of_drinking_the_lake);
+    return refuse(proc, qv_id_instead_of_drinking_the_lake, "The water isn't clean enough.");
 }
 
 // Instead of drinking the floodwater.
 int32_t qv_ifn_call_U2864(qv_process* proc) {
-    if (!act(proc, qv_action::drinking, qv_obj::floodwater)) return not_applicable(proc, qv_id_call_U2864);
-    return refuse(proc, qv_id_call_U2864, "The water isn't clean enough.");
+    if (!act(proc, qv_action::drinking, qv_obj::floodwater))
+        return not_applicable(proc, qv_id_instead_of_drinking_the_floodwater);
+    return refuse(proc, qv_id_instead_of_drinking_the_floodwater, "The water isn't clean enough.");
 }
 
 // Instead of drinking the barrel: drinking what is in it.
 int32_t qv_ifn_call_U2865(qv_process* proc) {
-    if (!act(proc, qv_action::drinking, qv_obj::barrel)) return not_applicable(proc, qv_id_call_U2865);
-    return redirect(proc, qv_id_call_U2865, qv_action::drinking, qv_obj::water);
+    if (!act(proc, qv_action::drinking, qv_obj::barrel))
+        return not_applicable(proc, qv_id_instead_of_drinking_the_barrel);
+    return redirect(proc, qv_id_instead_of_drinking_the_barrel, qv_action::drinking, qv_obj::water);
 }
 
 // Instead of drinking water (the rule for drinking the water decides first).
 int32_t qv_ifn_call_U2866(qv_process* proc) {
-    if (!act(proc, qv_action::drinking, qv_obj::water)) return not_applicable(proc, qv_id_call_U2866);
-    return refuse(proc, qv_id_call_U2866, "You're not thirsty.");
+    if (!act(proc, qv_action::drinking, qv_obj::water)) return not_applicable(proc, qv_id_instead_of_drinking_water);
+    return refuse(proc, qv_id_instead_of_drinking_water, "You're not thirsty.");
 }
 
 // Instead of drinking something with the straw.
 int32_t qv_ifn_call_U2867(qv_process* proc) {
     if (!players_action(proc, qv_action::drinking_with) || !is_a(proc, noun(proc), qv_class::thing) ||
         second_noun(proc) != qv_obj::drinking_straw)
-        return not_applicable(proc, qv_id_call_U2867);
-    return refuse(proc, qv_id_call_U2867, "You aren't going to do that.");
+        return not_applicable(proc, qv_id_instead_of_drinking_something_with_the_straw);
+    return refuse(proc, qv_id_instead_of_drinking_something_with_the_straw, "You aren't going to do that.");
 }
 
 // Instead of inserting the emetics into the barrel.
 int32_t qv_ifn_call_U2868(qv_process* proc) {
     if (!act(proc, qv_action::inserting_into, qv_obj::emetics, qv_obj::barrel))
-        return not_applicable(proc, qv_id_call_U2868);
-    return refuse(proc, qv_id_call_U2868,
+        return not_applicable(proc, qv_id_instead_of_inserting_the_emetics_into_the_barrel);
+    return refuse(proc, qv_id_instead_of_inserting_the_emetics_into_the_barrel,
                   "Those would only help Woolgrim vomit up whatever else you might put in the water.");
 }
 
@@ -107,8 +115,8 @@ int32_t qv_ifn_call_U2868(qv_process* proc) {
 // renames the water for good.
 int32_t qv_ifn_call_U2869(qv_process* proc) {
     if (!act(proc, qv_action::inserting_into, qv_obj::lavender_leaves, qv_obj::barrel))
-        return not_applicable(proc, qv_id_call_U2869);
-    applies_to_noun(proc, qv_id_call_U2869);
+        return not_applicable(proc, qv_id_after_inserting_the_leaves_into_the_barrel);
+    applies_to_noun(proc, qv_id_after_inserting_the_leaves_into_the_barrel);
     say(proc, "The leaves dissolve in the water, making a relaxing brew. ");
     say_line(proc, "That will slow Woolgrim Senior down.");
     remove_from_play(proc, qv_obj::lavender_leaves);
@@ -121,25 +129,35 @@ int32_t qv_ifn_call_U2869(qv_process* proc) {
 // Instead of inserting the leaves into the water: into the barrel instead.
 int32_t qv_ifn_call_U2870(qv_process* proc) {
     if (!act(proc, qv_action::inserting_into, qv_obj::lavender_leaves, qv_obj::water))
-        return not_applicable(proc, qv_id_call_U2870);
-    return redirect(proc, qv_id_call_U2870, qv_action::inserting_into, qv_obj::lavender_leaves, qv_obj::barrel);
+        return not_applicable(proc, qv_id_instead_of_inserting_the_leaves_into_the_water);
+    return redirect(proc, qv_id_instead_of_inserting_the_leaves_into_the_water, qv_action::inserting_into,
+                    qv_obj::lavender_leaves, qv_obj::barrel);
 }
 
 // Instead of washing feet while the player is in the location of the floodwater.
-int32_t qv_ifn_call_U2873(qv_process* proc) { return wash_feet_where(proc, qv_id_call_U2873, qv_obj::floodwater); }
+int32_t qv_ifn_call_U2873(qv_process* proc) {
+    return wash_feet_where(proc, qv_id_instead_of_washing_feet_while_the_player_is_in_the_location_of_the_floodwater,
+                           qv_obj::floodwater);
+}
 
 // Instead of washing feet while the player is in the location of the barrel.
-int32_t qv_ifn_call_U2874(qv_process* proc) { return wash_feet_where(proc, qv_id_call_U2874, qv_obj::barrel); }
+int32_t qv_ifn_call_U2874(qv_process* proc) {
+    return wash_feet_where(proc, qv_id_instead_of_washing_feet_while_the_player_is_in_the_location_of_the_barrel,
+                           qv_obj::barrel);
+}
 
 // Instead of washing feet while the player is in the location of the lake.
-int32_t qv_ifn_call_U2875(qv_process* proc) { return wash_feet_where(proc, qv_id_call_U2875, qv_obj::lake); }
+int32_t qv_ifn_call_U2875(qv_process* proc) {
+    return wash_feet_where(proc, qv_id_instead_of_washing_feet_while_the_player_is_in_the_location_of_the_lake,
+                           qv_obj::lake);
+}
 
 // Instead of washing feet with the something: muddy feet come clean once.
 int32_t qv_ifn_call_U2876(qv_process* proc) {
     if (!players_action(proc, qv_action::washing_with) || noun(proc) != qv_obj::feet ||
         !is_a(proc, second_noun(proc), qv_class::thing))
-        return not_applicable(proc, qv_id_call_U2876);
-    applies_to_noun(proc, qv_id_call_U2876);
+        return not_applicable(proc, qv_id_instead_of_washing_feet_with_the_something);
+    applies_to_noun(proc, qv_id_instead_of_washing_feet_with_the_something);
     if (is(proc, qv_obj::feet, qv_prop::muddy)) {
         say_line(proc,
                  "You safely scoop out some water and wash your feet. That will stop you tracking mud around, but "
@@ -154,7 +172,8 @@ int32_t qv_ifn_call_U2876(qv_process* proc) {
 
 // Instead of pushing the barrel.
 int32_t qv_ifn_call_U2877(qv_process* proc) {
-    if (!act(proc, qv_action::pushing, qv_obj::barrel)) return not_applicable(proc, qv_id_call_U2877);
-    return refuse(proc, qv_id_call_U2877,
+    if (!act(proc, qv_action::pushing, qv_obj::barrel))
+        return not_applicable(proc, qv_id_instead_of_pushing_the_barrel);
+    return refuse(proc, qv_id_instead_of_pushing_the_barrel,
                   "You think about pouring the barrel out into the meadow, but that would only make more of a mess.");
 }

@@ -78,14 +78,14 @@ int32_t refuse_naming(qv_process* proc, int32_t rule, const char* before, const 
 
 // When play begins: the player stands.
 int32_t qv_ifn_call_U2471(qv_process* proc) {
-    applies(proc, qv_id_call_U2471);
+    applies(proc, qv_id_when_play_begins_4111);
     write_property(proc, player(proc), qv_prop::posture, kUpright);
     return 0;
 }
 
 // When play begins: the player is seen.
 int32_t qv_ifn_call_U2481(qv_process* proc) {
-    applies(proc, qv_id_call_U2481);
+    applies(proc, qv_id_when_play_begins_4121);
     write_property(proc, player(proc), qv_prop::concealment, kSeen);
     return 0;
 }
@@ -93,38 +93,39 @@ int32_t qv_ifn_call_U2481(qv_process* proc) {
 // After lying down when the posture of the player is upright.
 int32_t qv_ifn_call_U2472(qv_process* proc) {
     if (!players_action(proc, qv_action::lying_down) || players_state(proc, qv_prop::posture) != kUpright)
-        return not_applicable(proc, qv_id_call_U2472);
-    return change_state(proc, qv_id_call_U2472, qv_prop::posture, kProne, "You drop your body to keep a low profile.", 5);
+        return not_applicable(proc, qv_id_after_lying_down_when_the_posture_of_the_player_is_upright);
+    return change_state(proc, qv_id_after_lying_down_when_the_posture_of_the_player_is_upright, qv_prop::posture, kProne, "You drop your body to keep a low profile.", 5);
 }
 
 // After lying down when the posture of the player is prone.
 int32_t qv_ifn_call_U2473(qv_process* proc) {
     if (!players_action(proc, qv_action::lying_down) || players_state(proc, qv_prop::posture) != kProne)
-        return not_applicable(proc, qv_id_call_U2473);
-    return only_say(proc, qv_id_call_U2473, "You are already down low.");
+        return not_applicable(proc, qv_id_after_lying_down_when_the_posture_of_the_player_is_prone);
+    return only_say(proc, qv_id_after_lying_down_when_the_posture_of_the_player_is_prone, "You are already down low.");
 }
 
 // After standing up when the posture of the player is prone.
 int32_t qv_ifn_call_U2474(qv_process* proc) {
     if (!players_action(proc, qv_action::standing_up) || players_state(proc, qv_prop::posture) != kProne)
-        return not_applicable(proc, qv_id_call_U2474);
-    return change_state(proc, qv_id_call_U2474, qv_prop::posture, kUpright,
-                        "You stand up and are immediately more visible.", -5);
+        return not_applicable(proc, qv_id_after_standing_up_when_the_posture_of_the_player_is_prone);
+    return change_state(proc, qv_id_after_standing_up_when_the_posture_of_the_player_is_prone, qv_prop::posture,
+                        kUpright, "You stand up and are immediately more visible.", -5);
 }
 
 // After standing up when the posture of the player is upright.
 int32_t qv_ifn_call_U2475(qv_process* proc) {
     if (!players_action(proc, qv_action::standing_up) || players_state(proc, qv_prop::posture) != kUpright)
-        return not_applicable(proc, qv_id_call_U2475);
-    return only_say(proc, qv_id_call_U2475, "You are already standing up.");
+        return not_applicable(proc, qv_id_after_standing_up_when_the_posture_of_the_player_is_upright);
+    return only_say(proc, qv_id_after_standing_up_when_the_posture_of_the_player_is_upright,
+                    "You are already standing up.");
 }
 
 // After hiding behind a shielded thing while the player is seen.
 int32_t qv_ifn_call_U2485(qv_process* proc) {
     if (!players_action(proc, qv_action::hiding_behind) || !is_thing(proc, noun(proc)) || noun(proc) == 0 ||
         !shielded(proc, noun(proc)) || players_state_plain(proc, qv_prop::concealment) != kSeen)
-        return not_applicable(proc, qv_id_call_U2485);
-    applies_to_noun(proc, qv_id_call_U2485);
+        return not_applicable(proc, qv_id_after_hiding_behind_a_shielded_thing_while_the_player_is_seen);
+    applies_to_noun(proc, qv_id_after_hiding_behind_a_shielded_thing_while_the_player_is_seen);
     say_line(proc, "You hide behind it.");
     write_property(proc, player(proc), qv_prop::concealment, kUnseen);
     add_score(proc, 5);
@@ -134,8 +135,8 @@ int32_t qv_ifn_call_U2485(qv_process* proc) {
 // After emerging while the concealment of the player is unseen.
 int32_t qv_ifn_call_U2489(qv_process* proc) {
     if (!players_action(proc, qv_action::emerging) || players_state(proc, qv_prop::concealment) != kUnseen)
-        return not_applicable(proc, qv_id_call_U2489);
-    applies_to_noun(proc, qv_id_call_U2489);
+        return not_applicable(proc, qv_id_after_emerging_while_the_concealment_of_the_player_is_unseen);
+    applies_to_noun(proc, qv_id_after_emerging_while_the_concealment_of_the_player_is_unseen);
     say_line(proc, "You leave your hiding place.");
     write_property(proc, player(proc), qv_prop::concealment, kSeen);
     add_score(proc, -5);
@@ -146,15 +147,15 @@ int32_t qv_ifn_call_U2489(qv_process* proc) {
 // goes on.
 int32_t qv_ifn_call_U2484(qv_process* proc) {
     if (!players_action(proc, qv_action::exiting) || players_state_plain(proc, qv_prop::concealment) != kUnseen)
-        return not_applicable(proc, qv_id_call_U2484);
-    applies_to_noun(proc, qv_id_call_U2484);
+        return not_applicable(proc, qv_id_instead_of_exiting_while_the_player_is_unseen);
+    applies_to_noun(proc, qv_id_instead_of_exiting_while_the_player_is_unseen);
     try_action(proc, qv_action::emerging);
     return 0;
 }
 
 // Every turn: the reminder of lying low.
 int32_t qv_ifn_call_U2479(qv_process* proc) {
-    applies(proc, qv_id_call_U2479);
+    applies(proc, qv_id_every_turn_4119);
     if (qv_read_prop_value(proc, player(proc), qv_prop::posture) != kProne) return 0;
     say(proc, "You are ");
     say(proc, player_in_container(proc) ? "hunched down" : "on the ground");
@@ -165,7 +166,7 @@ int32_t qv_ifn_call_U2479(qv_process* proc) {
 
 // Every turn: the reminder of hiding.
 int32_t qv_ifn_call_U2493(qv_process* proc) {
-    applies(proc, qv_id_call_U2493);
+    applies(proc, qv_id_every_turn_4133);
     if (qv_read_prop_value(proc, player(proc), qv_prop::concealment) != kUnseen) return 0;
     say(proc, "You are hiding.");
     line_break(proc);
@@ -178,15 +179,16 @@ int32_t qv_ifn_call_U2480(qv_process* proc) { return player_in_container(proc) ?
 // Instead of going to a room when the posture of the player is prone.
 int32_t qv_ifn_call_U2477(qv_process* proc) {
     if (!players_action(proc, qv_action::going) || !room_gone_to_is_room(proc) || players_state(proc, qv_prop::posture) != kProne)
-        return not_applicable(proc, qv_id_call_U2477);
-    return refuse_naming(proc, qv_id_call_U2477, "You can't crawl between rooms. You have to get up (with ", "stand",
+        return not_applicable(proc, qv_id_instead_of_going_to_a_room_when_the_posture_of_the_player_is_prone);
+    return refuse_naming(proc, qv_id_instead_of_going_to_a_room_when_the_posture_of_the_player_is_prone,
+                         "You can't crawl between rooms. You have to get up (with ", "stand",
                          ") before moving to a new location.");
 }
 
 // Instead of crawling.
 int32_t qv_ifn_call_U2478(qv_process* proc) {
-    if (!players_action(proc, qv_action::crawling)) return not_applicable(proc, qv_id_call_U2478);
-    return refuse(proc, qv_id_call_U2478,
+    if (!players_action(proc, qv_action::crawling)) return not_applicable(proc, qv_id_instead_of_crawling);
+    return refuse(proc, qv_id_instead_of_crawling,
                   "Creatures like you aren't built to tiptoe around like that. You can lie down where you are, or "
                   "stand up and move between places normally.");
 }
@@ -195,8 +197,8 @@ int32_t qv_ifn_call_U2478(qv_process* proc) {
 int32_t qv_ifn_call_U2482(qv_process* proc) {
     if (!players_action(proc, qv_action::hiding_behind) || !is_thing(proc, noun(proc)) || !shielded(proc, noun(proc)) ||
         !player_holder_is_container(proc))
-        return not_applicable(proc, qv_id_call_U2482);
-    return refuse_naming(proc, qv_id_call_U2482,
+        return not_applicable(proc, qv_id_instead_of_hiding_behind_a_shielded_thing_while_the_player_is_in_a_container);
+    return refuse_naming(proc, qv_id_instead_of_hiding_behind_a_shielded_thing_while_the_player_is_in_a_container,
                          "You can't hide near something while you're inside something. Type ", "exit", " first.");
 }
 
@@ -204,8 +206,8 @@ int32_t qv_ifn_call_U2482(qv_process* proc) {
 int32_t qv_ifn_call_U2483(qv_process* proc) {
     if (!players_action(proc, qv_action::entering) || !is_thing(proc, noun(proc)) ||
         players_state_plain(proc, qv_prop::concealment) != kUnseen)
-        return not_applicable(proc, qv_id_call_U2483);
-    return refuse_naming(proc, qv_id_call_U2483,
+        return not_applicable(proc, qv_id_instead_of_entering_something_while_the_player_is_unseen);
+    return refuse_naming(proc, qv_id_instead_of_entering_something_while_the_player_is_unseen,
                          "You can't get into something while you're hiding near something. Type ", "unhide",
                          " first.");
 }
@@ -213,15 +215,16 @@ int32_t qv_ifn_call_U2483(qv_process* proc) {
 // Instead of hiding behind a thing that is not shielded.
 int32_t qv_ifn_call_U2486(qv_process* proc) {
     if (!players_action(proc, qv_action::hiding_behind) || !is_thing(proc, noun(proc)) || shielded(proc, noun(proc)))
-        return not_applicable(proc, qv_id_call_U2486);
-    return refuse(proc, qv_id_call_U2486, "You can't hide behind that.");
+        return not_applicable(proc, qv_id_instead_of_hiding_behind_a_thing_that_is_not_shielded);
+    return refuse(proc, qv_id_instead_of_hiding_behind_a_thing_that_is_not_shielded, "You can't hide behind that.");
 }
 
 // Instead of hiding behind when the concealment of the player is unseen.
 int32_t qv_ifn_call_U2487(qv_process* proc) {
     if (!players_action(proc, qv_action::hiding_behind) || players_state(proc, qv_prop::concealment) != kUnseen)
-        return not_applicable(proc, qv_id_call_U2487);
-    return refuse_naming(proc, qv_id_call_U2487, "You are already hiding; you need to stop hiding (with ", "unhide",
+        return not_applicable(proc, qv_id_instead_of_hiding_behind_when_the_concealment_of_the_player_is_unseen);
+    return refuse_naming(proc, qv_id_instead_of_hiding_behind_when_the_concealment_of_the_player_is_unseen,
+                         "You are already hiding; you need to stop hiding (with ", "unhide",
                          ") before you hide somewhere else.");
 }
 
@@ -229,36 +232,38 @@ int32_t qv_ifn_call_U2487(qv_process* proc) {
 int32_t qv_ifn_call_U2488(qv_process* proc) {
     if (!players_action(proc, qv_action::going) || !room_gone_to_is_room(proc) ||
         players_state(proc, qv_prop::concealment) != kUnseen)
-        return not_applicable(proc, qv_id_call_U2488);
-    return refuse_naming(proc, qv_id_call_U2488, "You have stop hiding (with ", "unhide",
-                         ") before you move to another spot on the map.");
+        return not_applicable(proc, qv_id_instead_of_going_to_a_room_when_the_concealment_of_the_player_is_unseen);
+    return refuse_naming(proc, qv_id_instead_of_going_to_a_room_when_the_concealment_of_the_player_is_unseen,
+                         "You have stop hiding (with ", "unhide", ") before you move to another spot on the map.");
 }
 
 // Instead of emerging while the concealment of the player is seen.
 int32_t qv_ifn_call_U2490(qv_process* proc) {
     if (!players_action(proc, qv_action::emerging) || players_state(proc, qv_prop::concealment) != kSeen)
-        return not_applicable(proc, qv_id_call_U2490);
-    return refuse(proc, qv_id_call_U2490, "You're not hiding behind anything.");
+        return not_applicable(proc, qv_id_instead_of_emerging_while_the_concealment_of_the_player_is_seen);
+    return refuse(proc, qv_id_instead_of_emerging_while_the_concealment_of_the_player_is_seen,
+                  "You're not hiding behind anything.");
 }
 
 // Instead of hiding under a thing.
 int32_t qv_ifn_call_U2491(qv_process* proc) {
     if (!players_action(proc, qv_action::hiding_under) || !is_thing(proc, noun(proc)))
-        return not_applicable(proc, qv_id_call_U2491);
-    return refuse(proc, qv_id_call_U2491, "You can't use that to hide yourself.");
+        return not_applicable(proc, qv_id_instead_of_hiding_under_a_thing);
+    return refuse(proc, qv_id_instead_of_hiding_under_a_thing, "You can't use that to hide yourself.");
 }
 
 // Instead of hiding under a shielded thing.
 int32_t qv_ifn_call_U2492(qv_process* proc) {
     if (!players_action(proc, qv_action::hiding_under) || !is_thing(proc, noun(proc)) || !shielded(proc, noun(proc)))
-        return not_applicable(proc, qv_id_call_U2492);
-    return refuse(proc, qv_id_call_U2492,
+        return not_applicable(proc, qv_id_instead_of_hiding_under_a_shielded_thing);
+    return refuse(proc, qv_id_instead_of_hiding_under_a_shielded_thing,
                   "You are not small enough enough to do that. The best you can do is hide behind things.");
 }
 
 // Instead of hiding behind while the player is in a container.
 int32_t qv_ifn_call_U2494(qv_process* proc) {
     if (!players_action(proc, qv_action::hiding_behind) || !player_holder_is_container(proc))
-        return not_applicable(proc, qv_id_call_U2494);
-    return refuse(proc, qv_id_call_U2494, "You can't hide behind that while you're inside.");
+        return not_applicable(proc, qv_id_instead_of_hiding_behind_while_the_player_is_in_a_container);
+    return refuse(proc, qv_id_instead_of_hiding_behind_while_the_player_is_in_a_container,
+                  "You can't hide behind that while you're inside.");
 }

@@ -62,14 +62,16 @@ void move_things_to_marsh(qv_process* proc, Test test) {
 }  // namespace
 
 // After wearing the woven hat.
-int32_t qv_ifn_call_U2798(qv_process* proc) { return hat_worn(proc, qv_id_call_U2798); }
+int32_t qv_ifn_call_U2798(qv_process* proc) { return hat_worn(proc, qv_id_after_wearing_the_woven_hat_4439); }
 
 // Instead taking off the woven hat while the player is wearing the hat.
 int32_t qv_ifn_call_U2799(qv_process* proc) {
-    if (!act(proc, qv_action::taking_off, qv_obj::woven_hat)) return not_applicable(proc, qv_id_call_U2799);
+    if (!act(proc, qv_action::taking_off, qv_obj::woven_hat))
+        return not_applicable(proc, qv_id_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4440);
     condition_self(proc);
-    if (!wears_hat(proc)) return not_applicable(proc, qv_id_call_U2799);
-    applies_to_noun(proc, qv_id_call_U2799);
+    if (!wears_hat(proc))
+        return not_applicable(proc, qv_id_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4440);
+    applies_to_noun(proc, qv_id_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4440);
     say_line(proc, "You take off that hat. That's better.");
     add_score(proc, 1);
     move_to(proc, qv_obj::woven_hat, player(proc));
@@ -78,29 +80,36 @@ int32_t qv_ifn_call_U2799(qv_process* proc) {
 
 // Instead of putting the woven hat on the dummy.
 int32_t qv_ifn_call_U2800(qv_process* proc) {
-    if (!act(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_call_U2800);
-    return hat_falls_off(proc, qv_id_call_U2800);
+    if (!act(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_4441);
+    return hat_falls_off(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_4441);
 }
 
 // Instead of hanging the dummy on the pole.
 int32_t qv_ifn_call_U2801(qv_process* proc) {
-    if (!act(proc, qv_action::hanging_on, qv_obj::crash_test_dummy, qv_obj::pole)) return not_applicable(proc, qv_id_call_U2801);
-    return hang_dummy(proc, qv_id_call_U2801);
+    if (!act(proc, qv_action::hanging_on, qv_obj::crash_test_dummy, qv_obj::pole)) return not_applicable(proc, qv_id_instead_of_hanging_the_dummy_on_the_pole_4442);
+    return hang_dummy(proc, qv_id_instead_of_hanging_the_dummy_on_the_pole_4442);
 }
 
 // After putting the dummy on the pole.
-int32_t qv_ifn_call_U2802(qv_process* proc) { return dummy_hangs(proc, qv_id_call_U2802); }
+int32_t qv_ifn_call_U2802(qv_process* proc) {
+    return dummy_hangs(proc, qv_id_after_putting_the_dummy_on_the_pole_4443);
+}
 
 // Instead of putting the woven hat on the dummy while the dummy is on the pole and
 // the flock of birds is in the marsh: the scarecrow.
 int32_t qv_ifn_call_U2803(qv_process* proc) {
-    if (!act(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_call_U2803);
+    if (!act(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4444);
     condition_self(proc);
-    if (!scarecrow_ready(proc)) return not_applicable(proc, qv_id_call_U2803);
-    applies_to_noun(proc, qv_id_call_U2803);
+    if (!scarecrow_ready(proc))
+        return not_applicable(
+            proc,
+            qv_id_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4444);
+    applies_to_noun(
+        proc,
+        qv_id_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4444);
     if (!counted(proc, qv_obj::crash_test_dummy)) {
         say_line(proc, kScarecrowText);
-        qv_fn_call_U2804(proc);
+        qv_fn_drop_dummys_clothes_into_marsh(proc);
         remove_from_play(proc, qv_obj::crash_test_dummy);
         remove_from_play(proc, qv_obj::woven_hat);
         remove_from_play(proc, qv_obj::flock_of_birds);
@@ -118,17 +127,19 @@ int32_t qv_ifn_call_U2804(qv_process* proc) {
 
 // Instead of scaring the birds.
 int32_t qv_ifn_call_U2805(qv_process* proc) {
-    if (!act(proc, qv_action::scaring, qv_obj::flock_of_birds)) return not_applicable(proc, qv_id_call_U2805);
-    return refuse(proc, qv_id_call_U2805, "They aren't afraid of you, not on your own.");
+    if (!act(proc, qv_action::scaring, qv_obj::flock_of_birds))
+        return not_applicable(proc, qv_id_instead_of_scaring_the_birds);
+    return refuse(proc, qv_id_instead_of_scaring_the_birds, "They aren't afraid of you, not on your own.");
 }
 
 // Instead of cutting the intact tent when the player has the scissors (second family).
 int32_t qv_ifn_call_U2807(qv_process* proc) {
-    if (!act(proc, qv_action::cutting, qv_obj::tent)) return not_applicable(proc, qv_id_call_U2807);
+    if (!act(proc, qv_action::cutting, qv_obj::tent))
+        return not_applicable(proc, qv_id_instead_of_cutting_the_intact_tent_when_the_player_has_the_scissors_4448);
     condition_self(proc);
     if (!is(proc, qv_obj::tent, qv_prop::intact) || !has(proc, qv_obj::scissors))
-        return not_applicable(proc, qv_id_call_U2807);
-    applies_to_noun(proc, qv_id_call_U2807);
+        return not_applicable(proc, qv_id_instead_of_cutting_the_intact_tent_when_the_player_has_the_scissors_4448);
+    applies_to_noun(proc, qv_id_instead_of_cutting_the_intact_tent_when_the_player_has_the_scissors_4448);
     say_line(proc, kTentSlice);
     move_to(proc, qv_obj::camoflaged_sheet, player(proc));
     set(proc, qv_obj::tent, qv_prop::intact, 0);
@@ -137,40 +148,46 @@ int32_t qv_ifn_call_U2807(qv_process* proc) {
 
 // Instead of cutting the intact tent when the player does not have the scissors (second family).
 int32_t qv_ifn_call_U2808(qv_process* proc) {
-    if (!act(proc, qv_action::cutting, qv_obj::tent)) return not_applicable(proc, qv_id_call_U2808);
+    if (!act(proc, qv_action::cutting, qv_obj::tent))
+        return not_applicable(proc,
+                              qv_id_instead_of_cutting_the_intact_tent_when_the_player_does_not_have_the_scissors_4449);
     condition_self(proc);
     if (!is(proc, qv_obj::tent, qv_prop::intact) || has(proc, qv_obj::scissors))
-        return not_applicable(proc, qv_id_call_U2808);
-    return refuse(proc, qv_id_call_U2808, "You don't have anything to cut with.");
+        return not_applicable(proc,
+                              qv_id_instead_of_cutting_the_intact_tent_when_the_player_does_not_have_the_scissors_4449);
+    return refuse(proc, qv_id_instead_of_cutting_the_intact_tent_when_the_player_does_not_have_the_scissors_4449,
+                  "You don't have anything to cut with.");
 }
 
 // Instead of cutting the ruined tent.
 int32_t qv_ifn_call_U2809(qv_process* proc) {
-    if (!act(proc, qv_action::cutting, qv_obj::tent)) return not_applicable(proc, qv_id_call_U2809);
+    if (!act(proc, qv_action::cutting, qv_obj::tent))
+        return not_applicable(proc, qv_id_instead_of_cutting_the_ruined_tent);
     condition_self(proc);
-    if (is(proc, qv_obj::tent, qv_prop::intact)) return not_applicable(proc, qv_id_call_U2809);
-    return refuse(proc, qv_id_call_U2809, "You've already cut it.");
+    if (is(proc, qv_obj::tent, qv_prop::intact)) return not_applicable(proc, qv_id_instead_of_cutting_the_ruined_tent);
+    return refuse(proc, qv_id_instead_of_cutting_the_ruined_tent, "You've already cut it.");
 }
 
 // Instead of cutting the ruined tent with the scissors.
 int32_t qv_ifn_call_U2810(qv_process* proc) {
-    if (!players_action(proc, qv_action::cutting_with) || noun(proc) != qv_obj::tent) return not_applicable(proc, qv_id_call_U2810);
+    if (!players_action(proc, qv_action::cutting_with) || noun(proc) != qv_obj::tent) return not_applicable(proc, qv_id_instead_of_cutting_the_ruined_tent_with_the_scissors);
     condition_self(proc);
     if (is(proc, qv_obj::tent, qv_prop::intact) || second_noun(proc) != qv_obj::scissors)
-        return not_applicable(proc, qv_id_call_U2810);
-    return refuse(proc, qv_id_call_U2810, "You've already cut it.");
+        return not_applicable(proc, qv_id_instead_of_cutting_the_ruined_tent_with_the_scissors);
+    return refuse(proc, qv_id_instead_of_cutting_the_ruined_tent_with_the_scissors, "You've already cut it.");
 }
 
 // Instead of cutting the tent with the scissors (second family).
 int32_t qv_ifn_call_U2811(qv_process* proc) {
-    if (!act(proc, qv_action::cutting_with, qv_obj::tent, qv_obj::scissors)) return not_applicable(proc, qv_id_call_U2811);
-    return redirect(proc, qv_id_call_U2811, qv_action::cutting, qv_obj::tent);
+    if (!act(proc, qv_action::cutting_with, qv_obj::tent, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_the_tent_with_the_scissors_4452);
+    return redirect(proc, qv_id_instead_of_cutting_the_tent_with_the_scissors_4452, qv_action::cutting, qv_obj::tent);
 }
 
 // Instead of wearing the camoflaged sheet for the first time.
 int32_t qv_ifn_call_U2812(qv_process* proc) {
-    if (!past_action(proc, 25, 1, 1)) return not_applicable(proc, qv_id_call_U2812);
-    applies_to_noun(proc, qv_id_call_U2812);
+    if (!past_action(proc, 25, 1, 1))
+        return not_applicable(proc, qv_id_instead_of_wearing_the_camoflaged_sheet_for_the_first_time);
+    applies_to_noun(proc, qv_id_instead_of_wearing_the_camoflaged_sheet_for_the_first_time);
     say_line(proc,
              "You wrap the sheet around yourself like a cape: another part of your disguise. You'll ignore it from "
              "now on.");
@@ -180,14 +197,16 @@ int32_t qv_ifn_call_U2812(qv_process* proc) {
 }
 
 // After wearing the woven hat (second family).
-int32_t qv_ifn_call_U2813(qv_process* proc) { return hat_worn(proc, qv_id_call_U2813); }
+int32_t qv_ifn_call_U2813(qv_process* proc) { return hat_worn(proc, qv_id_after_wearing_the_woven_hat_4454); }
 
 // Instead taking off the woven hat while the player is wearing the hat (second family).
 int32_t qv_ifn_call_U2814(qv_process* proc) {
-    if (!act(proc, qv_action::taking_off, qv_obj::woven_hat)) return not_applicable(proc, qv_id_call_U2814);
+    if (!act(proc, qv_action::taking_off, qv_obj::woven_hat))
+        return not_applicable(proc, qv_id_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4455);
     condition_self(proc);
-    if (!wears_hat(proc)) return not_applicable(proc, qv_id_call_U2814);
-    applies_to_noun(proc, qv_id_call_U2814);
+    if (!wears_hat(proc))
+        return not_applicable(proc, qv_id_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4455);
+    applies_to_noun(proc, qv_id_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4455);
     say_line(proc, "That's better.");
     add_score(proc, 1);
     move_to(proc, qv_obj::woven_hat, player(proc));
@@ -196,26 +215,33 @@ int32_t qv_ifn_call_U2814(qv_process* proc) {
 
 // Instead of putting the woven hat on the dummy (second family).
 int32_t qv_ifn_call_U2815(qv_process* proc) {
-    if (!act(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_call_U2815);
-    return hat_falls_off(proc, qv_id_call_U2815);
+    if (!act(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_4456);
+    return hat_falls_off(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_4456);
 }
 
 // Instead of hanging the dummy on the pole (second family).
 int32_t qv_ifn_call_U2816(qv_process* proc) {
-    if (!act(proc, qv_action::hanging_on, qv_obj::crash_test_dummy, qv_obj::pole)) return not_applicable(proc, qv_id_call_U2816);
-    return hang_dummy(proc, qv_id_call_U2816);
+    if (!act(proc, qv_action::hanging_on, qv_obj::crash_test_dummy, qv_obj::pole)) return not_applicable(proc, qv_id_instead_of_hanging_the_dummy_on_the_pole_4457);
+    return hang_dummy(proc, qv_id_instead_of_hanging_the_dummy_on_the_pole_4457);
 }
 
 // After putting the dummy on the pole (second family).
-int32_t qv_ifn_call_U2817(qv_process* proc) { return dummy_hangs(proc, qv_id_call_U2817); }
+int32_t qv_ifn_call_U2817(qv_process* proc) {
+    return dummy_hangs(proc, qv_id_after_putting_the_dummy_on_the_pole_4458);
+}
 
 // Instead of putting the woven hat on the dummy while the dummy is on the pole and
 // the flock of birds is in the marsh (second family).
 int32_t qv_ifn_call_U2818(qv_process* proc) {
-    if (!act(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_call_U2818);
+    if (!act(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4459);
     condition_self(proc);
-    if (!scarecrow_ready(proc)) return not_applicable(proc, qv_id_call_U2818);
-    applies_to_noun(proc, qv_id_call_U2818);
+    if (!scarecrow_ready(proc))
+        return not_applicable(
+            proc,
+            qv_id_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4459);
+    applies_to_noun(
+        proc,
+        qv_id_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4459);
     say_line(proc, kScarecrowText);
     remove_from_play(proc, qv_obj::crash_test_dummy);
     remove_from_play(proc, qv_obj::woven_hat);
@@ -227,28 +253,32 @@ int32_t qv_ifn_call_U2818(qv_process* proc) {
 int32_t qv_ifn_call_U2819(qv_process* proc) {
     if (!players_action(proc, qv_action::inserting_into) || !is_a(proc, noun(proc), qv_class::thing) ||
         second_noun(proc) != qv_obj::birdhouse)
-        return not_applicable(proc, qv_id_call_U2819);
-    return refuse(proc, qv_id_call_U2819, "You can't fit that inside the birdhouse.");
+        return not_applicable(proc, qv_id_instead_of_inserting_something_into_the_birdhouse);
+    return refuse(proc, qv_id_instead_of_inserting_something_into_the_birdhouse,
+                  "You can't fit that inside the birdhouse.");
 }
 
 // Instead of pushing the birdhouse.
 int32_t qv_ifn_call_U2820(qv_process* proc) {
-    if (!act(proc, qv_action::pushing, qv_obj::birdhouse)) return not_applicable(proc, qv_id_call_U2820);
-    return refuse(proc, qv_id_call_U2820, "You aren't just going to knock it off of the pole.");
+    if (!act(proc, qv_action::pushing, qv_obj::birdhouse))
+        return not_applicable(proc, qv_id_instead_of_pushing_the_birdhouse);
+    return refuse(proc, qv_id_instead_of_pushing_the_birdhouse, "You aren't just going to knock it off of the pole.");
 }
 
 // Instead of taking the birdhouse for the first time.
 int32_t qv_ifn_call_U2821(qv_process* proc) {
-    if (!past_action(proc, 26, 1, 1)) return not_applicable(proc, qv_id_call_U2821);
-    return refuse(proc, qv_id_call_U2821,
+    if (!past_action(proc, 26, 1, 1))
+        return not_applicable(proc, qv_id_instead_of_taking_the_birdhouse_for_the_first_time);
+    return refuse(proc, qv_id_instead_of_taking_the_birdhouse_for_the_first_time,
                   "The birdhouse looks precarious. If you took it and made a mess, you'd have to deal with that "
                   "somehow. Still, you're tempted.");
 }
 
 // Instead of taking the birdhouse for the second time: the birds arrive.
 int32_t qv_ifn_call_U2822(qv_process* proc) {
-    if (!past_action(proc, 27, 2, 2)) return not_applicable(proc, qv_id_call_U2822);
-    applies_to_noun(proc, qv_id_call_U2822);
+    if (!past_action(proc, 27, 2, 2))
+        return not_applicable(proc, qv_id_instead_of_taking_the_birdhouse_for_the_second_time);
+    applies_to_noun(proc, qv_id_instead_of_taking_the_birdhouse_for_the_second_time);
     say_line(proc,
              "You fumble with the birdhouse. Birdseed spills everywhere, and birds sweep in from all corners of "
              "the earth.");
@@ -261,11 +291,12 @@ int32_t qv_ifn_call_U2822(qv_process* proc) {
 
 // Instead of taking the birdhouse for at least the third time: it breaks.
 int32_t qv_ifn_call_U2823(qv_process* proc) {
-    if (!past_action(proc, 28, 3, kNoLimit)) return not_applicable(proc, qv_id_call_U2823);
-    applies_to_noun(proc, qv_id_call_U2823);
+    if (!past_action(proc, 28, 3, kNoLimit))
+        return not_applicable(proc, qv_id_instead_of_taking_the_birdhouse_for_at_least_the_third_time);
+    applies_to_noun(proc, qv_id_instead_of_taking_the_birdhouse_for_at_least_the_third_time);
     say_line(proc, "The birdhouse splintered into pieces when it fell; you discard what is left.");
     remove_from_play(proc, qv_obj::birdhouse);
-    qv_fn_call_U2824(proc);
+    qv_fn_empty_birdhouse_into_marsh(proc);
     return fail(proc);
 }
 
@@ -277,20 +308,23 @@ int32_t qv_ifn_call_U2824(qv_process* proc) {
 
 // Instead of taking the birdseed.
 int32_t qv_ifn_call_U2825(qv_process* proc) {
-    if (!act(proc, qv_action::taking, qv_obj::birdseed)) return not_applicable(proc, qv_id_call_U2825);
-    return refuse(proc, qv_id_call_U2825,
+    if (!act(proc, qv_action::taking, qv_obj::birdseed))
+        return not_applicable(proc, qv_id_instead_of_taking_the_birdseed);
+    return refuse(proc, qv_id_instead_of_taking_the_birdseed,
                   "Your sausage-fingered hands can't pick up something as fine-grained as birdseed.");
 }
 
 // Instead of eating the birdseed.
 int32_t qv_ifn_call_U2826(qv_process* proc) {
-    if (!act(proc, qv_action::eating, qv_obj::birdseed)) return not_applicable(proc, qv_id_call_U2826);
-    return refuse(proc, qv_id_call_U2826, "That's best left for the birds.");
+    if (!act(proc, qv_action::eating, qv_obj::birdseed))
+        return not_applicable(proc, qv_id_instead_of_eating_the_birdseed);
+    return refuse(proc, qv_id_instead_of_eating_the_birdseed, "That's best left for the birds.");
 }
 
 // Instead of taking the flock of birds.
 int32_t qv_ifn_call_U2827(qv_process* proc) {
-    if (!act(proc, qv_action::taking, qv_obj::flock_of_birds)) return not_applicable(proc, qv_id_call_U2827);
-    return refuse(proc, qv_id_call_U2827,
+    if (!act(proc, qv_action::taking, qv_obj::flock_of_birds))
+        return not_applicable(proc, qv_id_instead_of_taking_the_flock_of_birds);
+    return refuse(proc, qv_id_instead_of_taking_the_flock_of_birds,
                   "You can't just grab an entire flock of birds. You couldn't even catch one of them.");
 }

@@ -27,14 +27,15 @@ int32_t scoring_throw(qv_process* proc, int32_t rule, int32_t mark, const char* 
 
 // Instead of pulling the unicorn.
 int32_t qv_ifn_call_U2687(qv_process* proc) {
-    if (!act(proc, qv_action::pulling, qv_obj::unicorn)) return not_applicable(proc, qv_id_call_U2687);
-    return redirect(proc, qv_id_call_U2687, qv_action::opening, qv_obj::unicorn);
+    if (!act(proc, qv_action::pulling, qv_obj::unicorn))
+        return not_applicable(proc, qv_id_instead_of_pulling_the_unicorn);
+    return redirect(proc, qv_id_instead_of_pulling_the_unicorn, qv_action::opening, qv_obj::unicorn);
 }
 
 // Before wearing the unicorn: the Before rulebook stops, with no outcome recorded.
 int32_t qv_ifn_call_U2688(qv_process* proc) {
-    if (!act(proc, qv_action::wearing, qv_obj::unicorn)) return not_applicable(proc, qv_id_call_U2688);
-    applies_to_noun(proc, qv_id_call_U2688);
+    if (!act(proc, qv_action::wearing, qv_obj::unicorn)) return not_applicable(proc, qv_id_before_wearing_the_unicorn);
+    applies_to_noun(proc, qv_id_before_wearing_the_unicorn);
     say(proc, "It's a mascot suit, but ");
     if (is(proc, qv_obj::unicorn, qv_prop::open))
         say(proc, "you would rather not wear it, now that a goat has been in it.");
@@ -46,24 +47,29 @@ int32_t qv_ifn_call_U2688(qv_process* proc) {
 
 // After examining the unicorn at least three times.
 int32_t qv_ifn_call_U2689(qv_process* proc) {
-    if (!past_action(proc, 18, 3, kNoLimit)) return not_applicable(proc, qv_id_call_U2689);
-    return report_with(proc, qv_id_call_U2689, "You notice a zipper on the chest.");
+    if (!past_action(proc, 18, 3, kNoLimit))
+        return not_applicable(proc, qv_id_after_examining_the_unicorn_at_least_three_times);
+    return report_with(proc, qv_id_after_examining_the_unicorn_at_least_three_times,
+                       "You notice a zipper on the chest.");
 }
 
 // After opening the unicorn while the goat is in the unicorn.
 int32_t qv_ifn_call_U2690(qv_process* proc) {
-    if (!act(proc, qv_action::opening, qv_obj::unicorn)) return not_applicable(proc, qv_id_call_U2690);
+    if (!act(proc, qv_action::opening, qv_obj::unicorn))
+        return not_applicable(proc, qv_id_after_opening_the_unicorn_while_the_goat_is_in_the_unicorn);
     condition_self(proc);
-    if (container_of(proc, qv_obj::goat) != qv_obj::unicorn) return not_applicable(proc, qv_id_call_U2690);
-    return report_with(proc, qv_id_call_U2690,
+    if (container_of(proc, qv_obj::goat) != qv_obj::unicorn)
+        return not_applicable(proc, qv_id_after_opening_the_unicorn_while_the_goat_is_in_the_unicorn);
+    return report_with(proc, qv_id_after_opening_the_unicorn_while_the_goat_is_in_the_unicorn,
                        "You open the unicorn costume and find a goat inside. It bleats wildly, having not seen the "
                        "light of day in years.");
 }
 
 // Instead of taking the unicorn.
 int32_t qv_ifn_call_U2691(qv_process* proc) {
-    if (!act(proc, qv_action::taking, qv_obj::unicorn)) return not_applicable(proc, qv_id_call_U2691);
-    applies_to_noun(proc, qv_id_call_U2691);
+    if (!act(proc, qv_action::taking, qv_obj::unicorn))
+        return not_applicable(proc, qv_id_instead_of_taking_the_unicorn);
+    applies_to_noun(proc, qv_id_instead_of_taking_the_unicorn);
     say_line(proc, "You're probably strong enough to lift it, but you see no reason to take the entire costume.");
     if (is(proc, qv_obj::unicorn, qv_prop::open) && holder_of(proc, qv_obj::goat) != player(proc)) {
         empty_line(proc);
@@ -74,14 +80,15 @@ int32_t qv_ifn_call_U2691(qv_process* proc) {
 
 // After taking the goat.
 int32_t qv_ifn_call_U2692(qv_process* proc) {
-    if (!act(proc, qv_action::taking, qv_obj::goat)) return not_applicable(proc, qv_id_call_U2692);
-    return report_with(proc, qv_id_call_U2692, "You sling the goat over your shoulder.");
+    if (!act(proc, qv_action::taking, qv_obj::goat)) return not_applicable(proc, qv_id_after_taking_the_goat);
+    return report_with(proc, qv_id_after_taking_the_goat, "You sling the goat over your shoulder.");
 }
 
 // Instead of taking the snowbank.
 int32_t qv_ifn_call_U2693(qv_process* proc) {
-    if (!act(proc, qv_action::taking, qv_obj::snowbank)) return not_applicable(proc, qv_id_call_U2693);
-    applies_to_noun(proc, qv_id_call_U2693);
+    if (!act(proc, qv_action::taking, qv_obj::snowbank))
+        return not_applicable(proc, qv_id_instead_of_taking_the_snowbank);
+    applies_to_noun(proc, qv_id_instead_of_taking_the_snowbank);
     move_to(proc, qv_obj::snowball, player(proc));
     say_line(proc, "You take a clump of snow and pack it into a ball.");
     return fail(proc);
@@ -89,16 +96,20 @@ int32_t qv_ifn_call_U2693(qv_process* proc) {
 
 // Instead of taking the snowbank while the player has the snowball.
 int32_t qv_ifn_call_U2694(qv_process* proc) {
-    if (!act(proc, qv_action::taking, qv_obj::snowbank)) return not_applicable(proc, qv_id_call_U2694);
+    if (!act(proc, qv_action::taking, qv_obj::snowbank))
+        return not_applicable(proc, qv_id_instead_of_taking_the_snowbank_while_the_player_has_the_snowball);
     condition_self(proc);
-    if (!has(proc, qv_obj::snowball)) return not_applicable(proc, qv_id_call_U2694);
-    return refuse(proc, qv_id_call_U2694, "You already have a snowball.");
+    if (!has(proc, qv_obj::snowball))
+        return not_applicable(proc, qv_id_instead_of_taking_the_snowbank_while_the_player_has_the_snowball);
+    return refuse(proc, qv_id_instead_of_taking_the_snowbank_while_the_player_has_the_snowball,
+                  "You already have a snowball.");
 }
 
 // Instead of dropping the snowball.
 int32_t qv_ifn_call_U2695(qv_process* proc) {
-    if (!act(proc, qv_action::dropping, qv_obj::snowball)) return not_applicable(proc, qv_id_call_U2695);
-    applies_to_noun(proc, qv_id_call_U2695);
+    if (!act(proc, qv_action::dropping, qv_obj::snowball))
+        return not_applicable(proc, qv_id_instead_of_dropping_the_snowball);
+    applies_to_noun(proc, qv_id_instead_of_dropping_the_snowball);
     remove_from_play(proc, qv_obj::snowball);
     say_line(proc, "You drop the snowball and it shatters into pieces.");
     return fail(proc);
@@ -107,8 +118,8 @@ int32_t qv_ifn_call_U2695(qv_process* proc) {
 // Instead of throwing the snowball at something.
 int32_t qv_ifn_call_U2696(qv_process* proc) {
     if (!players_action(proc, qv_action::throwing_at) || noun(proc) != qv_obj::snowball || !is_a(proc, second_noun(proc), qv_class::thing))
-        return not_applicable(proc, qv_id_call_U2696);
-    applies_to_noun(proc, qv_id_call_U2696);
+        return not_applicable(proc, qv_id_instead_of_throwing_the_snowball_at_something);
+    applies_to_noun(proc, qv_id_instead_of_throwing_the_snowball_at_something);
     say_line(proc, "The snowball hits its target, but with little effect. It shatters into pieces.");
     remove_from_play(proc, qv_obj::snowball);
     return fail(proc);
@@ -116,8 +127,9 @@ int32_t qv_ifn_call_U2696(qv_process* proc) {
 
 // Instead of throwing the snowball at the unicorn.
 int32_t qv_ifn_call_U2697(qv_process* proc) {
-    if (!throwing_snowball_at(proc, qv_obj::unicorn)) return not_applicable(proc, qv_id_call_U2697);
-    applies_to_noun(proc, qv_id_call_U2697);
+    if (!throwing_snowball_at(proc, qv_obj::unicorn))
+        return not_applicable(proc, qv_id_instead_of_throwing_the_snowball_at_the_unicorn);
+    applies_to_noun(proc, qv_id_instead_of_throwing_the_snowball_at_the_unicorn);
     say(proc, "The snowball hits ");
     if (container_of(proc, qv_obj::goat) == qv_obj::unicorn)
         say_line(proc, "the unicorn, which bleats wildly. An unusual sound for a unicorn.");
@@ -129,22 +141,25 @@ int32_t qv_ifn_call_U2697(qv_process* proc) {
 
 // Instead of throwing the snowball at the drone.
 int32_t qv_ifn_call_U2699(qv_process* proc) {
-    if (!throwing_snowball_at(proc, qv_obj::drone)) return not_applicable(proc, qv_id_call_U2699);
-    return scoring_throw(proc, qv_id_call_U2699, qv_obj::dr_snow,
+    if (!throwing_snowball_at(proc, qv_obj::drone))
+        return not_applicable(proc, qv_id_instead_of_throwing_the_snowball_at_the_drone);
+    return scoring_throw(proc, qv_id_instead_of_throwing_the_snowball_at_the_drone, qv_obj::dr_snow,
                          "The snowball seems to weaken it a little, but not to any great effect.");
 }
 
 // Instead of throwing the snowball at the flock of birds.
 int32_t qv_ifn_call_U2700(qv_process* proc) {
-    if (!throwing_snowball_at(proc, qv_obj::flock_of_birds)) return not_applicable(proc, qv_id_call_U2700);
-    return scoring_throw(proc, qv_id_call_U2700, qv_obj::br_snow,
+    if (!throwing_snowball_at(proc, qv_obj::flock_of_birds))
+        return not_applicable(proc, qv_id_instead_of_throwing_the_snowball_at_the_flock_of_birds);
+    return scoring_throw(proc, qv_id_instead_of_throwing_the_snowball_at_the_flock_of_birds, qv_obj::br_snow,
                          "The snowball seems to disperse the birds a little, but not to any great effect.");
 }
 
 // Instead of throwing the snowball at the squirrel.
 int32_t qv_ifn_call_U2701(qv_process* proc) {
-    if (!throwing_snowball_at(proc, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_call_U2701);
-    return scoring_throw(proc, qv_id_call_U2701, qv_obj::sq_snow,
+    if (!throwing_snowball_at(proc, qv_obj::flying_squirrel))
+        return not_applicable(proc, qv_id_instead_of_throwing_the_snowball_at_the_squirrel);
+    return scoring_throw(proc, qv_id_instead_of_throwing_the_snowball_at_the_squirrel, qv_obj::sq_snow,
                          "The snowball weakens the squirrel's resolve a little. Instead of angrily demanding food, "
                          "it now begs you for it. Peanut butter, by the look of it.");
 }
@@ -153,8 +168,8 @@ int32_t qv_ifn_call_U2701(qv_process* proc) {
 int32_t qv_ifn_call_U2702(qv_process* proc) {
     if (!players_action(proc, qv_action::throwing_at) || noun(proc) != qv_obj::snowball ||
         !is_a(proc, second_noun(proc), qv_class::webcam))
-        return not_applicable(proc, qv_id_call_U2702);
-    applies_to_noun(proc, qv_id_call_U2702);
+        return not_applicable(proc, qv_id_instead_of_throwing_the_snowball_at_a_webcam);
+    applies_to_noun(proc, qv_id_instead_of_throwing_the_snowball_at_a_webcam);
     say_line(proc, "The snowball shatters before it hits the camera's cage. It has no effect.");
     remove_from_play(proc, qv_obj::snowball);
     return fail(proc);

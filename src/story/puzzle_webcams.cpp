@@ -70,30 +70,51 @@ int32_t qv_ifn_call_U2453(qv_process* proc, int32_t p) {
 }
 
 int32_t qv_ifn_call_U2454(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U6); }
-int32_t qv_ifn_kernel1_U6(qv_process* proc) { return black_out_webcam(proc, 1, qv_id_call_U2454); }
+int32_t qv_ifn_kernel1_U6(qv_process* proc) {
+    return black_out_webcam(
+        proc, 1,
+        qv_id_after_spraying_the_first_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time);
+}
 int32_t qv_ifn_call_U2456(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U7); }
-int32_t qv_ifn_kernel1_U7(qv_process* proc) { return black_out_webcam(proc, 2, qv_id_call_U2456); }
+int32_t qv_ifn_kernel1_U7(qv_process* proc) {
+    return black_out_webcam(
+        proc, 2,
+        qv_id_after_spraying_the_second_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time);
+}
 int32_t qv_ifn_call_U2458(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U8); }
-int32_t qv_ifn_kernel1_U8(qv_process* proc) { return black_out_webcam(proc, 3, qv_id_call_U2458); }
+int32_t qv_ifn_kernel1_U8(qv_process* proc) {
+    return black_out_webcam(
+        proc, 3,
+        qv_id_after_spraying_the_third_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time);
+}
 int32_t qv_ifn_call_U2460(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U9); }
-int32_t qv_ifn_kernel1_U9(qv_process* proc) { return black_out_webcam(proc, 4, qv_id_call_U2460); }
+int32_t qv_ifn_kernel1_U9(qv_process* proc) {
+    return black_out_webcam(
+        proc, 4,
+        qv_id_after_spraying_the_fourth_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time);
+}
 int32_t qv_ifn_call_U2462(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U10); }
-int32_t qv_ifn_kernel1_U10(qv_process* proc) { return black_out_webcam(proc, 5, qv_id_call_U2462); }
+int32_t qv_ifn_kernel1_U10(qv_process* proc) {
+    return black_out_webcam(
+        proc, 5,
+        qv_id_after_spraying_the_fifth_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time);
+}
 
 int32_t qv_ifn_call_U2455(qv_process* proc) { return sprayed_webcam_description(proc); }
 
 // Instead of spraying the paint with the paint.
 int32_t qv_ifn_call_U2442(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_with) || noun(proc) != qv_obj::black_spray_paint || second_noun(proc) != qv_obj::black_spray_paint)
-        return not_applicable(proc, qv_id_call_U2442);
-    return refuse(proc, qv_id_call_U2442, "You can't spray the canister of paint with itself.");
+        return not_applicable(proc, qv_id_instead_of_spraying_the_paint_with_the_paint);
+    return refuse(proc, qv_id_instead_of_spraying_the_paint_with_the_paint,
+                  "You can't spray the canister of paint with itself.");
 }
 
 // Instead of spraying the player with paint.
 int32_t qv_ifn_call_U2443(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_with) || noun(proc) != var(proc, qv_var::actor) || second_noun(proc) != qv_obj::black_spray_paint)
-        return not_applicable(proc, qv_id_call_U2443);
-    return refuse(proc, qv_id_call_U2443,
+        return not_applicable(proc, qv_id_instead_of_spraying_the_player_with_paint);
+    return refuse(proc, qv_id_instead_of_spraying_the_player_with_paint,
                   "That might help you blend into the darkness, but it would be a most toxic disguise.");
 }
 
@@ -101,16 +122,17 @@ int32_t qv_ifn_call_U2443(qv_process* proc) {
 int32_t qv_ifn_call_U2444(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_with) || !is_thing(proc, noun(proc)) || !is_thing(proc, second_noun(proc)) ||
         qv_ofclass(proc, second_noun(proc), qv_class::aerosol))
-        return not_applicable(proc, qv_id_call_U2444);
-    return refuse(proc, qv_id_call_U2444, "You can't spray things with that.");
+        return not_applicable(proc, qv_id_instead_of_spraying_something_with_something_that_is_not_an_aerosol);
+    return refuse(proc, qv_id_instead_of_spraying_something_with_something_that_is_not_an_aerosol,
+                  "You can't spray things with that.");
 }
 
 // Instead of spraying an unsprayable object with paint.
 int32_t qv_ifn_call_U2445(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_with) || noun(proc) == 0 || sprayable(proc, noun(proc)) ||
         second_noun(proc) != qv_obj::black_spray_paint)
-        return not_applicable(proc, qv_id_call_U2445);
-    return refuse(proc, qv_id_call_U2445,
+        return not_applicable(proc, qv_id_instead_of_spraying_an_unsprayable_object_with_paint);
+    return refuse(proc, qv_id_instead_of_spraying_an_unsprayable_object_with_paint,
                   "Technically you could conceal just about anything with a coat of black paint, but you should "
                   "use the canister's limited contents more wisely.");
 }
@@ -119,14 +141,14 @@ int32_t qv_ifn_call_U2445(qv_process* proc) {
 int32_t qv_ifn_call_U2446(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_with) || noun(proc) == 0 || sprayable(proc, noun(proc)) ||
         second_noun(proc) != qv_obj::oil_canister)
-        return not_applicable(proc, qv_id_call_U2446);
-    return refuse(proc, qv_id_call_U2446, "There's no reason to oil that.");
+        return not_applicable(proc, qv_id_instead_of_spraying_an_unsprayable_object_with_oil);
+    return refuse(proc, qv_id_instead_of_spraying_an_unsprayable_object_with_oil, "There's no reason to oil that.");
 }
 
 // Instead of spraying badly.
 int32_t qv_ifn_call_U2448(qv_process* proc) {
-    if (!players_action(proc, qv_action::spraying_badly)) return not_applicable(proc, qv_id_call_U2448);
-    applies_to_noun(proc, qv_id_call_U2448);
+    if (!players_action(proc, qv_action::spraying_badly)) return not_applicable(proc, qv_id_instead_of_spraying_badly);
+    applies_to_noun(proc, qv_id_instead_of_spraying_badly);
     say(proc, "You can try spraying ");
     qv_fn_DefArt(proc, noun(proc));
     say_line(proc, ", but you also need to decide what to spray it with.");
@@ -137,39 +159,57 @@ int32_t qv_ifn_call_U2448(qv_process* proc) {
 int32_t qv_ifn_call_U2449(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_badly) || !is_thing(proc, noun(proc)) || noun(proc) == 0 ||
         !sprayable(proc, noun(proc)))
-        return not_applicable(proc, qv_id_call_U2449);
-    return refuse(proc, qv_id_call_U2449, "Not a bad idea, but you need to decide what to spray it with.");
+        return not_applicable(proc, qv_id_instead_of_spraying_badly_a_sprayable_thing);
+    return refuse(proc, qv_id_instead_of_spraying_badly_a_sprayable_thing,
+                  "Not a bad idea, but you need to decide what to spray it with.");
 }
 
 // Instead of spraying badly the paint.
 int32_t qv_ifn_call_U2450(qv_process* proc) {
-    if (!players_action(proc, qv_action::spraying_badly) || noun(proc) != qv_obj::black_spray_paint) return not_applicable(proc, qv_id_call_U2450);
-    return refuse(proc, qv_id_call_U2450, "You can't just spray paint everywhere; spray something with the paint.");
+    if (!players_action(proc, qv_action::spraying_badly) || noun(proc) != qv_obj::black_spray_paint) return not_applicable(proc, qv_id_instead_of_spraying_badly_the_paint);
+    return refuse(proc, qv_id_instead_of_spraying_badly_the_paint,
+                  "You can't just spray paint everywhere; spray something with the paint.");
 }
 
 // Instead of spraying the camera with paint.
 int32_t qv_ifn_call_U2452(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_with) || noun(proc) != qv_obj::camera || second_noun(proc) != qv_obj::black_spray_paint)
-        return not_applicable(proc, qv_id_call_U2452);
-    applies_to_noun(proc, qv_id_call_U2452);
+        return not_applicable(proc, qv_id_instead_of_spraying_the_camera_with_paint);
+    applies_to_noun(proc, qv_id_instead_of_spraying_the_camera_with_paint);
     say_line(proc, "You're not going to spray your own camera with black paint.");
-    if (qv_fn_call_U2453(proc, location_of(proc, player(proc)))) say(proc, "What about spraying the webcam? ");
+    if (qv_fn_some_webcam_is_directly_in(proc, location_of(proc, player(proc))))
+        say(proc, "What about spraying the webcam? ");
     return fail(proc);
 }
 
 // Instead of spraying the n-th webcam with the paint for at least the second time.
-int32_t qv_ifn_call_U2464(qv_process* proc) { return webcam_sprayed_again(proc, 1, qv_id_call_U2464); }
-int32_t qv_ifn_call_U2465(qv_process* proc) { return webcam_sprayed_again(proc, 2, qv_id_call_U2465); }
-int32_t qv_ifn_call_U2466(qv_process* proc) { return webcam_sprayed_again(proc, 3, qv_id_call_U2466); }
-int32_t qv_ifn_call_U2467(qv_process* proc) { return webcam_sprayed_again(proc, 4, qv_id_call_U2467); }
-int32_t qv_ifn_call_U2468(qv_process* proc) { return webcam_sprayed_again(proc, 5, qv_id_call_U2468); }
+int32_t qv_ifn_call_U2464(qv_process* proc) {
+    return webcam_sprayed_again(proc, 1,
+                                qv_id_instead_of_spraying_the_first_webcam_with_the_paint_for_at_least_the_second_time);
+}
+int32_t qv_ifn_call_U2465(qv_process* proc) {
+    return webcam_sprayed_again(
+        proc, 2, qv_id_instead_of_spraying_the_second_webcam_with_the_paint_for_at_least_the_second_time);
+}
+int32_t qv_ifn_call_U2466(qv_process* proc) {
+    return webcam_sprayed_again(proc, 3,
+                                qv_id_instead_of_spraying_the_third_webcam_with_the_paint_for_at_least_the_second_time);
+}
+int32_t qv_ifn_call_U2467(qv_process* proc) {
+    return webcam_sprayed_again(
+        proc, 4, qv_id_instead_of_spraying_the_fourth_webcam_with_the_paint_for_at_least_the_second_time);
+}
+int32_t qv_ifn_call_U2468(qv_process* proc) {
+    return webcam_sprayed_again(proc, 5,
+                                qv_id_instead_of_spraying_the_fifth_webcam_with_the_paint_for_at_least_the_second_time);
+}
 
 // Instead of attacking an unsprayed webcam.
 int32_t qv_ifn_call_U2469(qv_process* proc) {
     if (!players_action(proc, qv_action::attacking) || !qv_ofclass(proc, noun(proc), qv_class::webcam) || noun(proc) == 0 ||
         sprayed(proc, noun(proc)))
-        return not_applicable(proc, qv_id_call_U2469);
-    return refuse(proc, qv_id_call_U2469,
+        return not_applicable(proc, qv_id_instead_of_attacking_an_unsprayed_webcam);
+    return refuse(proc, qv_id_instead_of_attacking_an_unsprayed_webcam,
                   "You can't reach the webcam from here, and anything that you could throw at it wouldn't break "
                   "the cage around it.");
 }
@@ -178,6 +218,7 @@ int32_t qv_ifn_call_U2469(qv_process* proc) {
 int32_t qv_ifn_call_U2470(qv_process* proc) {
     if (!players_action(proc, qv_action::attacking) || !qv_ofclass(proc, noun(proc), qv_class::webcam) || noun(proc) == 0 ||
         !sprayed(proc, noun(proc)))
-        return not_applicable(proc, qv_id_call_U2470);
-    return refuse(proc, qv_id_call_U2470, "You don't need to break it; you've blacked it out.");
+        return not_applicable(proc, qv_id_instead_of_attacking_a_sprayed_webcam);
+    return refuse(proc, qv_id_instead_of_attacking_a_sprayed_webcam,
+                  "You don't need to break it; you've blacked it out.");
 }

@@ -21,7 +21,7 @@ void say(qv_process* proc, const char* text) { qv_say_literal(proc, text); }
 
 // When play begins: the starting score bonus.
 int32_t qv_ifn_call_U2496(qv_process* proc) {
-    qv_trace_rule(proc, qv_id_call_U2496);
+    qv_trace_rule(proc, qv_id_when_play_begins_4136);
     qv_write_variable(proc, qv_var::score, var(proc, qv_var::score) + var(proc, qv_var::starting_score_bonus));
     return 0;
 }
@@ -36,11 +36,12 @@ int32_t qv_ifn_call_U2536(qv_process* proc) {
     }
     if (!applies) {
         if (var(proc, qv_var::rule_tracing_level) > 1)
-            qv_fn_DB_Rule(proc, qv_id_call_U2536, 0, qv_trace::wrong_action);
+            qv_fn_DB_Rule(proc, qv_id_before_photographing_when_the_player_does_not_have_the_camera, 0,
+                          qv_trace::wrong_action);
         return 0;
     }
     qv_write_variable(proc, qv_var::self, var(proc, qv_var::noun));
-    qv_trace_rule(proc, qv_id_call_U2536);
+    qv_trace_rule(proc, qv_id_before_photographing_when_the_player_does_not_have_the_camera);
     say(proc, "You can't photograph without a camera.");
     say(proc, "\n");
     return 1;

@@ -26,7 +26,7 @@ int32_t keep_photo(qv_process* proc, int32_t rule, int32_t photo) {
 
 // Instead of doing something to unexamined Woolgrim Senior.
 int32_t qv_ifn_call_U2526(qv_process* proc) {
-    const int32_t rule = qv_id_call_U2526;
+    const int32_t rule = qv_id_instead_of_doing_something_to_unexamined_woolgrim_senior;
     const bool holds = doing_something_to(proc, qv_obj::woolgrim_senior) && !senior_examined(proc);
     if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
     applies(proc, rule);
@@ -36,7 +36,7 @@ int32_t qv_ifn_call_U2526(qv_process* proc) {
 
 // Instead of examining the unexamined Woolgrim Senior.
 int32_t qv_ifn_call_U2527(qv_process* proc) {
-    const int32_t rule = qv_id_call_U2527;
+    const int32_t rule = qv_id_instead_of_examining_the_unexamined_woolgrim_senior;
     const bool holds =
         players_action_on(proc, qv_action::examining, qv_obj::woolgrim_senior) && !senior_examined(proc);
     if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
@@ -54,7 +54,7 @@ int32_t qv_ifn_call_U2527(qv_process* proc) {
 
 // Instead doing something to examined unpatched Woolgrim Senior.
 int32_t qv_ifn_call_U2531(qv_process* proc) {
-    const int32_t rule = qv_id_call_U2531;
+    const int32_t rule = qv_id_instead_doing_something_to_examined_unpatched_woolgrim_senior;
     const bool holds = doing_something_to(proc, qv_obj::woolgrim_senior) && senior_examined(proc) &&
                        prop(proc, qv_obj::woolgrim_senior, qv_prop::patched) == 0;
     if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
@@ -75,7 +75,7 @@ int32_t qv_ifn_call_U2531(qv_process* proc) {
 
 // Instead of photographing Woolgrim senior when the score >= threshold.
 int32_t qv_ifn_call_U2504(qv_process* proc) {
-    const int32_t rule = qv_id_call_U2504;
+    const int32_t rule = qv_id_instead_of_photographing_woolgrim_senior_when_the_score_threshold;
     bool holds = players_action_on(proc, qv_action::photographing, qv_obj::woolgrim_senior);
     if (holds) {
         set_var(proc, qv_var::self, var(proc, qv_var::actor));
@@ -94,7 +94,7 @@ int32_t qv_ifn_call_U2504(qv_process* proc) {
 
 // Instead of inserting the Senior photo into the mailslot.
 int32_t qv_ifn_call_U2505(qv_process* proc) {
-    const int32_t rule = qv_id_call_U2505;
+    const int32_t rule = qv_id_instead_of_inserting_the_senior_photo_into_the_mailslot;
     if (!guard(proc, rule,
                players_action_on(proc, qv_action::inserting_into, qv_obj::senior_photo, qv_obj::mailslot), qv_trace::wrong_action)) {
         return 0;
@@ -109,7 +109,7 @@ int32_t qv_ifn_call_U2505(qv_process* proc) {
 
 // Instead of inserting the Senior photo into the copier tray.
 int32_t qv_ifn_call_U2506(qv_process* proc) {
-    const int32_t rule = qv_id_call_U2506;
+    const int32_t rule = qv_id_instead_of_inserting_the_senior_photo_into_the_copier_tray;
     if (!guard(proc, rule,
                players_action_on(proc, qv_action::inserting_into, qv_obj::senior_photo, qv_obj::copier_tray),
                qv_trace::wrong_action)) {
@@ -132,7 +132,7 @@ int32_t qv_ifn_call_U2506(qv_process* proc) {
 
 // Instead of inserting the copied photo into the mailslot.
 int32_t qv_ifn_call_U2509(qv_process* proc) {
-    const int32_t rule = qv_id_call_U2509;
+    const int32_t rule = qv_id_instead_of_inserting_the_copied_photo_into_the_mailslot;
     if (!guard(proc, rule,
                players_action_on(proc, qv_action::inserting_into, qv_obj::copied_photo, qv_obj::mailslot), qv_trace::wrong_action)) {
         return 0;
@@ -151,7 +151,11 @@ int32_t qv_ifn_call_U2509(qv_process* proc) {
 }
 
 // Instead of dropping the Senior photo.
-int32_t qv_ifn_call_U2507(qv_process* proc) { return keep_photo(proc, qv_id_call_U2507, qv_obj::senior_photo); }
+int32_t qv_ifn_call_U2507(qv_process* proc) {
+    return keep_photo(proc, qv_id_instead_of_dropping_the_senior_photo, qv_obj::senior_photo);
+}
 
 // Instead of dropping the copied photo.
-int32_t qv_ifn_call_U2508(qv_process* proc) { return keep_photo(proc, qv_id_call_U2508, qv_obj::copied_photo); }
+int32_t qv_ifn_call_U2508(qv_process* proc) {
+    return keep_photo(proc, qv_id_instead_of_dropping_the_copied_photo, qv_obj::copied_photo);
+}

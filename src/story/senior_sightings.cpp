@@ -65,7 +65,7 @@ int32_t qv_ifn_call_U2497(qv_process* proc) {
 }
 
 int32_t qv_ifn_kernel1_U11(qv_process* proc) {
-    applies(proc, qv_id_call_U2497);
+    applies(proc, qv_id_when_play_begins_4137);
     int32_t source = qv_addr::story_text_value;
     if (qv_read_word(proc, source, 0) == QV_TEXT_PERISHABLE) {
         const int32_t local = var(proc, qv_var::block_value_stack_pointer);
@@ -79,7 +79,7 @@ int32_t qv_ifn_kernel1_U11(qv_process* proc) {
 
 // When play begins: the first encounter in the parking lot is still to come.
 int32_t qv_ifn_call_U2530(qv_process* proc) {
-    applies(proc, qv_id_call_U2530);
+    applies(proc, qv_id_when_play_begins_4171);
     qv_fn_WriteGProperty(proc, qv_kind::object, qv_obj::woolgrim_senior, qv_prop::patched, 0);
     return 0;
 }
@@ -87,28 +87,35 @@ int32_t qv_ifn_call_U2530(qv_process* proc) {
 // Every turn when score > T1 and the score < T2 and a random chance of 1 in 30 ...
 int32_t qv_ifn_call_U2499(qv_process* proc) {
     const int32_t score = var(proc, qv_var::score);
-    return band_sighting(proc, qv_id_call_U2499, score > var(proc, qv_var::T1) && score < var(proc, qv_var::T2), 30,
-                         qv_id_call_U2984);
+    return band_sighting(
+        proc,
+        qv_id_every_turn_when_score_t1_and_the_score_t2_and_a_random_chance_of_1_in_30_succeeds_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor,
+        score > var(proc, qv_var::T1) && score < var(proc, qv_var::T2), 30, qv_id_sighting_text_lowest_band);
 }
 
 // Every turn when score >= T2 and the score < T3 and a random chance of 1 in 25 ...
 int32_t qv_ifn_call_U2500(qv_process* proc) {
     const int32_t score = var(proc, qv_var::score);
-    return band_sighting(proc, qv_id_call_U2500, score >= var(proc, qv_var::T2) && score < var(proc, qv_var::T3),
-                         25, qv_id_call_U2984);
+    return band_sighting(
+        proc,
+        qv_id_every_turn_when_score_t2_and_the_score_t3_and_a_random_chance_of_1_in_25_succeeds_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor,
+        score >= var(proc, qv_var::T2) && score < var(proc, qv_var::T3), 25, qv_id_sighting_text_lowest_band);
 }
 
 // Every turn when score >= T3 and the score < threshold and a random chance of 1 in 15 ...
 int32_t qv_ifn_call_U2501(qv_process* proc) {
     const int32_t score = var(proc, qv_var::score);
-    return band_sighting(proc, qv_id_call_U2501,
-                         score >= var(proc, qv_var::T3) && score < var(proc, qv_var::threshold), 15,
-                         qv_id_call_U2986);
+    return band_sighting(
+        proc,
+        qv_id_every_turn_when_score_t3_and_the_score_threshold_and_a_random_chance_of_1_in_15_succeeds_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor,
+        score >= var(proc, qv_var::T3) && score < var(proc, qv_var::threshold), 15,
+        qv_id_sighting_text_with_hiding_place);
 }
 
 // Every turn when score >= threshold and the location of the player is not indoor ...
 int32_t qv_ifn_call_U2502(qv_process* proc) {
-    const int32_t rule = qv_id_call_U2502;
+    const int32_t rule =
+        qv_id_every_turn_when_score_threshold_and_the_location_of_the_player_is_not_indoor_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor;
     const bool holds = var(proc, qv_var::score) >= var(proc, qv_var::threshold) && player_outdoors(proc) &&
                        senior_unflagged(proc) && player_outdoors(proc);
     if (!guard(proc, rule, holds, qv_trace::wrong_context)) return 0;
@@ -116,11 +123,11 @@ int32_t qv_ifn_call_U2502(qv_process* proc) {
     if (chance_one_in(proc, 3)) {
         qv_fn_MoveObject(proc, qv_obj::woolgrim_senior, qv_fn_LocationOf(proc, var(proc, qv_var::player)), 0, 0);
         qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ITALIC);
-        qv_fn_call_U2987(proc);
+        qv_fn_sighting_text_at_threshold(proc);
     } else {
         qv_fn_RemoveFromPlay(proc, qv_obj::woolgrim_senior);
         qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ITALIC);
-        qv_fn_call_U2988(proc);
+        qv_fn_absence_text_at_threshold(proc);
     }
     roman(proc);
     return 0;
@@ -128,7 +135,7 @@ int32_t qv_ifn_call_U2502(qv_process* proc) {
 
 // Every turn: the Senior goes home to the cabin while the player is on the staircase.
 int32_t qv_ifn_call_U2503(qv_process* proc) {
-    applies(proc, qv_id_call_U2503);
+    applies(proc, qv_id_every_turn_4144);
     if (qv_fn_ContainerOf(proc, var(proc, qv_var::player)) == qv_obj::staircase && senior_unflagged(proc)) {
         qv_fn_MoveObject(proc, qv_obj::woolgrim_senior, qv_obj::cabin, 0, 0);
     }
@@ -137,7 +144,7 @@ int32_t qv_ifn_call_U2503(qv_process* proc) {
 
 // Every turn: the landscape follows the player.
 int32_t qv_ifn_call_U2521(qv_process* proc) {
-    applies(proc, qv_id_call_U2521);
+    applies(proc, qv_id_every_turn_4162);
     qv_fn_MoveObject(proc, qv_obj::landscape, qv_fn_LocationOf(proc, var(proc, qv_var::player)), 0, 0);
     return 0;
 }

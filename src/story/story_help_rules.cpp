@@ -29,7 +29,7 @@ void empty_line(qv_process* proc) {
 
 // Instead of asking for help.
 int32_t qv_ifn_call_U2421(qv_process* proc) {
-    const int32_t rule = qv_id_call_U2421;
+    const int32_t rule = qv_id_instead_of_asking_for_help;
     if (!guard(proc, rule, players_action(proc, qv_action::asking_for_help), qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     mark_printed(proc);
@@ -64,7 +64,7 @@ int32_t qv_ifn_call_U2421(qv_process* proc) {
 
 // Instead of saying about.
 int32_t qv_ifn_call_U2422(qv_process* proc) {
-    const int32_t rule = qv_id_call_U2422;
+    const int32_t rule = qv_id_instead_of_saying_about;
     if (!guard(proc, rule, players_action(proc, qv_action::saying_about), qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     mark_printed(proc);
@@ -92,7 +92,7 @@ int32_t qv_ifn_call_U2422(qv_process* proc) {
 
 // Instead of cheating while the player is not in the parking lot.
 int32_t qv_ifn_call_U2423(qv_process* proc) {
-    const int32_t rule = qv_id_call_U2423;
+    const int32_t rule = qv_id_instead_of_cheating_while_the_player_is_not_in_the_parking_lot;
     bool holds = players_action(proc, qv_action::cheating);
     if (holds) {
         set_var(proc, qv_var::self, var(proc, qv_var::actor));
@@ -106,7 +106,7 @@ int32_t qv_ifn_call_U2423(qv_process* proc) {
 
 // Instead of skipping.
 int32_t qv_ifn_call_U2424(qv_process* proc) {
-    const int32_t rule = qv_id_call_U2424;
+    const int32_t rule = qv_id_instead_of_skipping;
     if (!guard(proc, rule, players_action(proc, qv_action::skipping), qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     try_action(proc, qv_action::examining, qv_obj::woolgrim_senior, 0);
@@ -120,7 +120,7 @@ int32_t qv_ifn_call_U2424(qv_process* proc) {
 
 // Instead of automapping.
 int32_t qv_ifn_call_U2425(qv_process* proc) {
-    const int32_t rule = qv_id_call_U2425;
+    const int32_t rule = qv_id_instead_of_automapping;
     if (!guard(proc, rule, players_action(proc, qv_action::automapping), qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     try_action(proc, qv_action::skipping, 0, 0);

@@ -44,20 +44,21 @@ int32_t parameter(qv_process* proc) { return var(proc, qv_var::rulebook_paramete
 // Rule for printing the name of an enterable container.
 int32_t qv_ifn_call_U2439(qv_process* proc) {
     const int32_t o = parameter(proc);
-    return bare_name_rule(proc, qv_id_call_U2439,
+    return bare_name_rule(proc, qv_id_rule_for_printing_the_name_of_an_enterable_container,
                           o != 0 && qv_ofclass(proc, o, qv_class::container) != 0 && prop(proc, o, qv_prop::enterable) != 0);
 }
 
 // Rule for printing the name of an opaque container.
 int32_t qv_ifn_call_U2440(qv_process* proc) {
     const int32_t o = parameter(proc);
-    return bare_name_rule(proc, qv_id_call_U2440,
+    return bare_name_rule(proc, qv_id_rule_for_printing_the_name_of_an_opaque_container,
                           o != 0 && qv_ofclass(proc, o, qv_class::container) != 0 && prop(proc, o, qv_prop::transparent) == 0);
 }
 
 // Rule for printing the name of a supporter.
 int32_t qv_ifn_call_U2441(qv_process* proc) {
-    return bare_name_rule(proc, qv_id_call_U2441, qv_ofclass(proc, parameter(proc), qv_class::supporter) != 0);
+    return bare_name_rule(proc, qv_id_rule_for_printing_the_name_of_a_supporter,
+                          qv_ofclass(proc, parameter(proc), qv_class::supporter) != 0);
 }
 
 // Rule for printing the name of a room ( called the chosen room ): a text local for
@@ -74,7 +75,7 @@ int32_t qv_ifn_call_U2420(qv_process* proc) {
 }
 
 int32_t qv_ifn_kernel1_U5(qv_process* proc) {
-    const int32_t rule = qv_id_call_U2420;
+    const int32_t rule = qv_id_rule_for_printing_the_name_of_a_room_called_the_chosen_room;
     const int32_t room = parameter(proc);
     if (!guard(proc, rule, qv_ofclass(proc, room, qv_class::room) != 0, qv_trace::wrong_action)) return 0;
     applies(proc, rule);

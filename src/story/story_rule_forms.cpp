@@ -48,7 +48,7 @@ void say_line(qv_process* proc, const char* text) {
 void bold(qv_process* proc) { qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_BOLD); }
 void roman(qv_process* proc) { qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ROMAN); }
 
-void line_break(qv_process* proc) { qv_fn_call_U2978(proc); }
+void line_break(qv_process* proc) { qv_fn_say_line_break(proc); }
 
 void paragraph_break(qv_process* proc) {
     qv_fn_DivideParagraphPoint(proc);

@@ -82,7 +82,7 @@ inline void say_line(qv_process* proc, const char* s) {
 inline void new_line(qv_process* proc) { qv_print_char(proc, 10); }
 
 // The line-break text.
-inline void line_break(qv_process* proc) { qv_fn_call_U2978(proc); }
+inline void line_break(qv_process* proc) { qv_fn_say_line_break(proc); }
 
 inline void style(qv_process* proc, int32_t what) { qv_styling(proc, QV_STYLE_TYPE, what); }
 
@@ -178,17 +178,17 @@ inline int32_t going_variable(qv_process* proc, int32_t index) {
 }
 
 // Adjective routines of the story properties, called by id.
-inline bool counted(qv_process* proc, int32_t o) { return qv_fn_call_U2299(proc, o) != 0; }
-inline bool uncounted(qv_process* proc, int32_t o) { return qv_fn_call_U2302(proc, o) != 0; }
-inline void make_counted(qv_process* proc, int32_t o) { qv_fn_call_U2300(proc, o); }
-inline bool shielded(qv_process* proc, int32_t o) { return qv_fn_call_U2183(proc, o) != 0; }
-inline bool mobile(qv_process* proc, int32_t o) { return qv_fn_call_U2201(proc, o) != 0; }
-inline bool blinded(qv_process* proc, int32_t o) { return qv_fn_call_U2353(proc, o) != 0; }
-inline bool unblinded(qv_process* proc, int32_t o) { return qv_fn_call_U2356(proc, o) != 0; }
-inline void make_blinded(qv_process* proc, int32_t o) { qv_fn_call_U2354(proc, o); }
-inline bool lake_empty(qv_process* proc, int32_t o) { return qv_fn_call_U48(proc, o) != 0; }
-inline bool lake_full(qv_process* proc, int32_t o) { return qv_fn_call_U69(proc, o) != 0; }
-inline void make_sprayed(qv_process* proc, int32_t o) { qv_fn_call_U2274(proc, o); }
+inline bool counted(qv_process* proc, int32_t o) { return qv_fn_object_is_counted(proc, o) != 0; }
+inline bool uncounted(qv_process* proc, int32_t o) { return qv_fn_object_is_uncounted(proc, o) != 0; }
+inline void make_counted(qv_process* proc, int32_t o) { qv_fn_object_now_counted(proc, o); }
+inline bool shielded(qv_process* proc, int32_t o) { return qv_fn_object_is_shielded(proc, o) != 0; }
+inline bool mobile(qv_process* proc, int32_t o) { return qv_fn_object_is_mobile(proc, o) != 0; }
+inline bool blinded(qv_process* proc, int32_t o) { return qv_fn_object_is_blinded(proc, o) != 0; }
+inline bool unblinded(qv_process* proc, int32_t o) { return qv_fn_object_is_unblinded(proc, o) != 0; }
+inline void make_blinded(qv_process* proc, int32_t o) { qv_fn_object_now_blinded(proc, o); }
+inline bool lake_empty(qv_process* proc, int32_t o) { return qv_fn_object_is_empty(proc, o) != 0; }
+inline bool lake_full(qv_process* proc, int32_t o) { return qv_fn_object_is_full(proc, o) != 0; }
+inline void make_sprayed(qv_process* proc, int32_t o) { qv_fn_object_now_sprayed(proc, o); }
 
 // The shell of a rule with one text local: a text on the block-value stack for
 // the kernel's scratch use, around the call of the kernel.

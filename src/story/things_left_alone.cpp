@@ -31,25 +31,28 @@ int32_t qv_ifn_call_U2770(qv_process* proc) {
     const int32_t action = var(proc, qv_var::current_action);
     const bool holds = action != qv_action::taking && action != qv_action::dropping && action != qv_action::examining &&
                        players_deed_to(proc, qv_obj::salt_lick);
-    if (!holds) return not_applicable(proc, qv_id_call_U2770);
-    applies(proc, qv_id_call_U2770);
+    if (!holds)
+        return not_applicable(
+            proc, qv_id_instead_of_doing_something_other_than_taking_dropping_or_examining_with_the_salt_lick);
+    applies(proc, qv_id_instead_of_doing_something_other_than_taking_dropping_or_examining_with_the_salt_lick);
     say_line(proc, "You can't do anything with it except for leave it somewhere tempting.");
     return fail(proc);
 }
 
 // Instead of doing something to the cliff.
 int32_t qv_ifn_call_U2628(qv_process* proc) {
-    if (!players_deed_to(proc, qv_obj::cliff)) return not_applicable(proc, qv_id_call_U2628);
-    applies(proc, qv_id_call_U2628);
+    if (!players_deed_to(proc, qv_obj::cliff))
+        return not_applicable(proc, qv_id_instead_of_doing_something_to_the_cliff);
+    applies(proc, qv_id_instead_of_doing_something_to_the_cliff);
     say_description(proc, qv_obj::cliff);
     return fail(proc);
 }
 
 // Instead of doing something to the ants.
 int32_t qv_ifn_call_U2635(qv_process* proc) {
-    if (!players_deed_to(proc, qv_obj::ants)) return not_applicable(proc, qv_id_call_U2635);
-    applies(proc, qv_id_call_U2635);
-    if (qv_fn_call_U2311(proc, qv_obj::ants) != 0)
+    if (!players_deed_to(proc, qv_obj::ants)) return not_applicable(proc, qv_id_instead_of_doing_something_to_the_ants);
+    applies(proc, qv_id_instead_of_doing_something_to_the_ants);
+    if (qv_fn_object_is_fried(proc, qv_obj::ants) != 0)
         say_line(proc, "The ants are dead. There's no need to handle them; try taking the microphone instead.");
     else
         say_line(proc, "You stick in a finger, and the ants immediately bite you.");
@@ -58,40 +61,44 @@ int32_t qv_ifn_call_U2635(qv_process* proc) {
 
 // Instead of doing something to the toilet bowl.
 int32_t qv_ifn_call_U2720(qv_process* proc) {
-    if (!players_deed_to(proc, qv_obj::toilet_bowl)) return not_applicable(proc, qv_id_call_U2720);
-    applies(proc, qv_id_call_U2720);
+    if (!players_deed_to(proc, qv_obj::toilet_bowl))
+        return not_applicable(proc, qv_id_instead_of_doing_something_to_the_toilet_bowl);
+    applies(proc, qv_id_instead_of_doing_something_to_the_toilet_bowl);
     say_line(proc, "That would be inappropriate.");
     return fail(proc);
 }
 
 // Instead of doing something to the toppled outhouse.
 int32_t qv_ifn_call_U2738(qv_process* proc) {
-    if (!players_deed_to(proc, qv_obj::toppled_outhouse)) return not_applicable(proc, qv_id_call_U2738);
-    applies(proc, qv_id_call_U2738);
+    if (!players_deed_to(proc, qv_obj::toppled_outhouse))
+        return not_applicable(proc, qv_id_instead_of_doing_something_to_the_toppled_outhouse);
+    applies(proc, qv_id_instead_of_doing_something_to_the_toppled_outhouse);
     say_line(proc, "There's nothing you can do to it now. It's been knocked down for good.");
     return fail(proc);
 }
 
 // Instead of doing something to the pump.
 int32_t qv_ifn_call_U2914(qv_process* proc) {
-    if (!players_deed_to(proc, qv_obj::pump)) return not_applicable(proc, qv_id_call_U2914);
-    applies(proc, qv_id_call_U2914);
+    if (!players_deed_to(proc, qv_obj::pump)) return not_applicable(proc, qv_id_instead_of_doing_something_to_the_pump);
+    applies(proc, qv_id_instead_of_doing_something_to_the_pump);
     say_description(proc, qv_obj::pump);
     return fail(proc);
 }
 
 // Instead of doing something to the undershirt.
 int32_t qv_ifn_call_U2953(qv_process* proc) {
-    if (!players_deed_to(proc, qv_obj::undershirt)) return not_applicable(proc, qv_id_call_U2953);
-    applies(proc, qv_id_call_U2953);
+    if (!players_deed_to(proc, qv_obj::undershirt))
+        return not_applicable(proc, qv_id_instead_of_doing_something_to_the_undershirt);
+    applies(proc, qv_id_instead_of_doing_something_to_the_undershirt);
     say_description(proc, qv_obj::undershirt);
     return fail(proc);
 }
 
 // Instead of doing something to the old-time camera.
 int32_t qv_ifn_call_U2923(qv_process* proc) {
-    if (!players_deed_to(proc, qv_obj::old_time_camera)) return not_applicable(proc, qv_id_call_U2923);
-    applies(proc, qv_id_call_U2923);
+    if (!players_deed_to(proc, qv_obj::old_time_camera))
+        return not_applicable(proc, qv_id_instead_of_doing_something_to_the_old_time_camera);
+    applies(proc, qv_id_instead_of_doing_something_to_the_old_time_camera);
     say_description(proc, qv_obj::old_time_camera);
     return fail(proc);
 }

@@ -29,7 +29,7 @@ int32_t way_to_meadow(qv_process* proc, int32_t from) {
 
 // Instead of taking the welcome board.
 int32_t qv_ifn_call_U2495(qv_process* proc) {
-    const int32_t rule = qv_id_call_U2495;
+    const int32_t rule = qv_id_instead_of_taking_the_welcome_board;
     if (!guard(proc, rule, players_action_on(proc, qv_action::taking, qv_obj::welcome_board), qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     if (qv_fn_HolderOf(proc, qv_obj::first_map) == var(proc, qv_var::player)) {
@@ -42,7 +42,7 @@ int32_t qv_ifn_call_U2495(qv_process* proc) {
 
 // Instead of photographing the welcome board.
 int32_t qv_ifn_call_U2538(qv_process* proc) {
-    const int32_t rule = qv_id_call_U2538;
+    const int32_t rule = qv_id_instead_of_photographing_the_welcome_board;
     if (!guard(proc, rule, players_action_on(proc, qv_action::photographing, qv_obj::welcome_board), qv_trace::wrong_action)) {
         return 0;
     }
@@ -56,7 +56,7 @@ int32_t qv_ifn_call_U2538(qv_process* proc) {
 
 // Instead of going to the trailhead while the player does not have the first map.
 int32_t qv_ifn_call_U2537(qv_process* proc) {
-    const int32_t rule = qv_id_call_U2537;
+    const int32_t rule = qv_id_instead_of_going_to_the_trailhead_while_the_player_does_not_have_the_first_map;
     bool holds = var(proc, qv_var::current_action) == qv_action::going && player_is_actor(proc) &&
                  room_gone_to(proc) == qv_obj::trailhead;
     if (holds) {
@@ -77,7 +77,7 @@ int32_t qv_ifn_call_U2537(qv_process* proc) {
 
 // Instead of examining the first map when the player is not in the meadow.
 int32_t qv_ifn_call_U2539(qv_process* proc) {
-    const int32_t rule = qv_id_call_U2539;
+    const int32_t rule = qv_id_instead_of_examining_the_first_map_when_the_player_is_not_in_the_meadow;
     const int32_t player = var(proc, qv_var::player);
     bool holds = players_action_on(proc, qv_action::examining, qv_obj::first_map);
     if (holds) {
@@ -89,7 +89,7 @@ int32_t qv_ifn_call_U2539(qv_process* proc) {
 
     const int32_t where = qv_fn_LocationOf(proc, player);
     const int32_t container = qv_fn_ContainerOf(proc, player);
-    qv_fn_call_U2990(proc);
+    qv_fn_route_advice_toward_meadow(proc);
     if (where == qv_obj::cave || where == qv_obj::darkroom || where == qv_obj::crawlspace) {
         say(proc, "up. ");
     } else if (container == qv_obj::summit || container == qv_obj::workstation) {
@@ -101,10 +101,10 @@ int32_t qv_ifn_call_U2539(qv_process* proc) {
         bare_name(proc, way_to_meadow(proc, var(proc, qv_var::location)));
         say(proc, ". ");
     }
-    qv_fn_call_U2992(proc);
+    qv_fn_route_advice_close(proc);
     if (where != 0 && qv_read_prop_value(proc, where, qv_prop::deadend) != 0) return fail(proc);
 
-    qv_fn_call_U2991(proc);
+    qv_fn_route_advice_further_out(proc);
     if (where == qv_obj::cave || where == qv_obj::darkroom) {
         say(proc, "down.");
     } else if (where == qv_obj::workstation) {
@@ -126,7 +126,7 @@ int32_t qv_ifn_call_U2539(qv_process* proc) {
 
 // Instead of map-looking.
 int32_t qv_ifn_call_U2541(qv_process* proc) {
-    const int32_t rule = qv_id_call_U2541;
+    const int32_t rule = qv_id_instead_of_map_looking;
     if (!guard(proc, rule, players_action(proc, qv_action::map_looking), qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
     if (qv_fn_OwnerOf(proc, qv_obj::first_map) == var(proc, qv_var::player)) {

@@ -69,17 +69,17 @@ bool move_into(qv_process* proc, int32_t x, int32_t y) {
 }
 
 const Handler kContainment = {
-    qv_id_call_U3005, Domain::every_object, Domain::every_object,
+    qv_id_containment_relation_handler, Domain::every_object, Domain::every_object,
     [](qv_process* proc, int32_t x, int32_t y) { return world(proc, qv_id_ContainerOf, y) == x; },
     move_into,
 };
 const Handler kSupport = {
-    qv_id_call_U3006, Domain::supporters, Domain::things,
+    qv_id_support_relation_handler, Domain::supporters, Domain::things,
     [](qv_process* proc, int32_t x, int32_t y) { return held_by(proc, qv_id_SupporterOf, x, y); },
     move_into,
 };
 const Handler kIncorporation = {
-    qv_id_call_U3007, Domain::things, Domain::things,
+    qv_id_incorporation_relation_handler, Domain::things, Domain::things,
     [](qv_process* proc, int32_t x, int32_t y) { return world(proc, qv_id_PartOf, y) == x; },
     [](qv_process* proc, int32_t x, int32_t y) {
         qv_fn_MakePart(proc, y, x);
@@ -87,24 +87,24 @@ const Handler kIncorporation = {
     },
 };
 const Handler kEnclosure = {
-    qv_id_call_U3008, Domain::every_object, Domain::every_object,
+    qv_id_enclosure_relation_handler, Domain::every_object, Domain::every_object,
     [](qv_process* proc, int32_t x, int32_t y) {
         return x != 0 && y != 0 && qv_fn_IndirectlyContains(proc, x, y) != 0;
     },
     nullptr,
 };
 const Handler kCarrying = {
-    qv_id_call_U3009, Domain::persons, Domain::things,
+    qv_id_carrying_relation_handler, Domain::persons, Domain::things,
     [](qv_process* proc, int32_t x, int32_t y) { return held_by(proc, qv_id_CarrierOf, x, y); },
     move_into,
 };
 const Handler kHolding = {
-    qv_id_call_U3010, Domain::persons, Domain::things,
+    qv_id_holding_relation_handler, Domain::persons, Domain::things,
     [](qv_process* proc, int32_t x, int32_t y) { return world(proc, qv_id_HolderOf, y) == x; },
     move_into,
 };
 const Handler kWearing = {
-    qv_id_call_U3011, Domain::persons, Domain::things,
+    qv_id_wearing_relation_handler, Domain::persons, Domain::things,
     [](qv_process* proc, int32_t x, int32_t y) { return held_by(proc, qv_id_WearerOf, x, y); },
     [](qv_process* proc, int32_t x, int32_t y) {
         if (y != 0) qv_fn_WearObject(proc, y, x, 0);
@@ -112,17 +112,17 @@ const Handler kWearing = {
     },
 };
 const Handler kVisibility = {
-    qv_id_call_U3012, Domain::things, Domain::things,
+    qv_id_visibility_relation_handler, Domain::things, Domain::things,
     [](qv_process* proc, int32_t x, int32_t y) { return qv_fn_TestVisibility(proc, x, y) != 0; },
     nullptr,
 };
 const Handler kTouchability = {
-    qv_id_call_U3013, Domain::things, Domain::things,
+    qv_id_touchability_relation_handler, Domain::things, Domain::things,
     [](qv_process* proc, int32_t x, int32_t y) { return qv_fn_TestTouchability(proc, x, y) != 0; },
     nullptr,
 };
 const Handler kConcealment = {
-    qv_id_call_U3014, Domain::things, Domain::things,
+    qv_id_concealment_relation_handler, Domain::things, Domain::things,
     [](qv_process* proc, int32_t x, int32_t y) { return qv_fn_TestConcealment(proc, x, y) != 0; },
     nullptr,
 };

@@ -28,11 +28,11 @@ struct PropertyRelation {
 };
 
 const PropertyRelation kLeading = {
-    qv_fn_call_U354, qv_fn_call_U355, qv_fn_call_U356,
+    qv_fn_leading_through_destination_of_door, qv_fn_now_room_leads_through_door, qv_fn_now_room_not_leads_through_door,
     {qv_obj::parking_lot, qv_prop::room_chain}, {qv_obj::lower_gate, qv_prop::door_chain},
 };
 const PropertyRelation kLocks = {
-    qv_fn_call_U358, qv_fn_call_U359, qv_fn_call_U360,
+    qv_fn_matching_key_of_thing, qv_fn_now_key_fits_lock, qv_fn_now_key_not_fits_lock,
     {qv_obj::yourself, qv_prop::thing_chain}, {qv_obj::yourself, qv_prop::thing_chain},
 };
 

@@ -139,18 +139,18 @@ TEST(ActionMachinery, AnEmptyListForAnotherActorEndsTheTurnSilently) {
 TEST(ActionMachinery, TheDarkAndTheAwarenessRules) {
     qv_values_process p;
     set(p, qv_var::visible_location, qv_obj::parking_lot);
-    EXPECT_EQ(qv_fn_call_U1023(p), 0);
+    EXPECT_EQ(qv_fn_cant_act_in_the_dark_rule(p), 0);
     set(p, qv_var::visible_location, qv_obj::darkness);
-    EXPECT_EQ(qv_fn_call_U1023(p), 1);
+    EXPECT_EQ(qv_fn_cant_act_in_the_dark_rule(p), 1);
     EXPECT_EQ(qv_read_word(p, kResult, 0), 1);
     EXPECT_EQ(qv_read_word(p, kResult, 2), qv_text::insufficient_light);
 
     set(p, qv_var::actor, var(p, qv_var::player));
     qv_fn_RuleHasNoOutcome(p);
-    EXPECT_EQ(qv_fn_call_U1019(p), 1);
+    EXPECT_EQ(qv_fn_player_aware_of_his_own_actions_rule(p), 1);
     EXPECT_EQ(qv_read_word(p, kResult, 0), 1);
     set(p, qv_var::actor, 60);
-    EXPECT_EQ(qv_fn_call_U1019(p), 0);
+    EXPECT_EQ(qv_fn_player_aware_of_his_own_actions_rule(p), 0);
 }
 
 TEST(ActionMachinery, OutOfWorldRulesIgnoreOtherActors) {

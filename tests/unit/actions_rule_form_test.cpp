@@ -52,13 +52,116 @@ struct actions_process : language_process {
 
 // The rule fids of the subsystem, in rulebooks or not.
 const std::vector<int32_t> kRules = {
-    3027, 3030, 3033, 3036, 3039, 3040, 3045, 3048, 3051, 3054, 3055, 3060, 3063, 3066, 3067, 3070,
-    3073, 3076, 3077, 3080, 3083, 3086, 3089, 3090, 3093, 3100, 3103, 3106, 3107, 3114, 3117, 3120,
-    3123, 3124, 3130, 3133, 3137, 3138, 3143, 3146, 3149, 3152, 3155, 3158, 3162, 3163, 3170, 3173,
-    3174, 3177, 3180, 3183, 3186, 3189, 3192, 3195, 3198, 3201, 3204, 3207, 3210, 3211, 3212, 3217,
-    3222, 3229, 3234, 3237, 3242, 3245, 3248, 3251, 3256, 3257, 3260, 3263, 3268, 3271, 3274, 3277,
-    3282, 3285, 3288, 3291, 3294, 3295, 3298, 3301, 3306, 3309, 3312, 3315, 3318, 3321, 3326, 3331,
-    3336, 3339, 3344, 3347, 3350, 3353, 3356, 3359, 3364, 3367, 3372, 3375, 3378, 3129,
+    qv_id_cant_lock_without_a_lock_rule,
+    qv_id_cant_lock_whats_already_locked_rule,
+    qv_id_cant_lock_whats_open_rule,
+    qv_id_cant_lock_without_the_correct_key_rule,
+    qv_id_standard_locking_rule,
+    qv_id_standard_report_locking_rule,
+    qv_id_cant_unlock_without_a_lock_rule,
+    qv_id_cant_unlock_whats_already_unlocked_rule,
+    qv_id_cant_unlock_without_the_correct_key_rule,
+    qv_id_standard_unlocking_rule,
+    qv_id_standard_report_unlocking_rule,
+    qv_id_cant_switch_on_unless_switchable_rule,
+    qv_id_cant_switch_on_whats_already_on_rule,
+    qv_id_standard_switching_on_rule,
+    qv_id_standard_report_switching_on_rule,
+    qv_id_cant_switch_off_unless_switchable_rule,
+    qv_id_cant_switch_off_whats_already_off_rule,
+    qv_id_standard_switching_off_rule,
+    qv_id_standard_report_switching_off_rule,
+    qv_id_cant_open_unless_openable_rule,
+    qv_id_cant_open_whats_locked_rule,
+    qv_id_cant_open_whats_already_open_rule,
+    qv_id_standard_opening_rule,
+    qv_id_reveal_any_newly_visible_interior_rule,
+    qv_id_standard_report_opening_rule,
+    qv_id_cant_close_unless_openable_rule,
+    qv_id_cant_close_whats_already_closed_rule,
+    qv_id_standard_closing_rule,
+    qv_id_standard_report_closing_rule,
+    qv_id_cant_wear_whats_not_clothing_rule,
+    qv_id_cant_wear_whats_not_held_rule,
+    qv_id_cant_wear_whats_already_worn_rule,
+    qv_id_standard_wearing_rule,
+    qv_id_standard_report_wearing_rule,
+    qv_id_cant_take_off_whats_not_worn_rule,
+    qv_id_cant_exceed_carrying_capacity_when_taking_off_rule,
+    qv_id_standard_taking_off_rule,
+    qv_id_standard_report_taking_off_rule,
+    qv_id_cant_give_what_you_havent_got_rule,
+    qv_id_cant_give_to_yourself_rule,
+    qv_id_cant_give_to_a_non_person_rule,
+    qv_id_cant_give_clothes_being_worn_rule,
+    qv_id_block_giving_rule,
+    qv_id_cant_exceed_carrying_capacity_when_giving_rule,
+    qv_id_standard_giving_rule,
+    qv_id_standard_report_giving_rule,
+    qv_id_cant_show_what_you_havent_got_rule,
+    qv_id_convert_show_to_yourself_to_examine_rule,
+    qv_id_block_showing_rule,
+    qv_id_block_waking_rule,
+    qv_id_implicitly_remove_thrown_clothing_rule,
+    qv_id_futile_to_throw_things_at_inanimate_objects_rule,
+    qv_id_block_throwing_at_rule,
+    qv_id_block_attacking_rule,
+    qv_id_kissing_yourself_rule,
+    qv_id_block_kissing_rule,
+    qv_id_block_answering_rule,
+    qv_id_telling_yourself_rule,
+    qv_id_block_telling_rule,
+    qv_id_block_asking_rule,
+    qv_id_asking_yourself_for_something_rule,
+    qv_id_translate_asking_for_to_giving_rule,
+    qv_id_standard_report_waiting_rule,
+    qv_id_report_touching_yourself_rule,
+    qv_id_report_touching_other_people_rule,
+    qv_id_report_touching_things_rule,
+    qv_id_cant_wave_whats_not_held_rule,
+    qv_id_report_waving_things_rule,
+    qv_id_cant_pull_whats_fixed_in_place_rule,
+    qv_id_cant_pull_scenery_rule,
+    qv_id_cant_pull_people_rule,
+    qv_id_report_pulling_rule,
+    qv_id_cant_push_whats_fixed_in_place_rule,
+    qv_id_cant_push_scenery_rule,
+    qv_id_cant_push_people_rule,
+    qv_id_report_pushing_rule,
+    qv_id_cant_turn_whats_fixed_in_place_rule,
+    qv_id_cant_turn_scenery_rule,
+    qv_id_cant_turn_people_rule,
+    qv_id_report_turning_rule,
+    qv_id_cant_push_unpushable_things_rule,
+    qv_id_cant_push_to_non_directions_rule,
+    qv_id_cant_push_vertically_rule,
+    qv_id_cant_push_from_within_rule,
+    qv_id_standard_pushing_in_directions_rule,
+    qv_id_block_pushing_in_directions_rule,
+    qv_id_innuendo_about_squeezing_people_rule,
+    qv_id_report_squeezing_rule,
+    qv_id_block_saying_yes_rule,
+    qv_id_block_saying_no_rule,
+    qv_id_block_burning_rule,
+    qv_id_block_waking_up_rule,
+    qv_id_block_thinking_rule,
+    qv_id_report_smelling_rule,
+    qv_id_report_listening_rule,
+    qv_id_report_tasting_rule,
+    qv_id_block_cutting_rule,
+    qv_id_report_jumping_rule,
+    qv_id_block_tying_rule,
+    qv_id_block_drinking_rule,
+    qv_id_block_saying_sorry_rule,
+    qv_id_block_swinging_rule,
+    qv_id_cant_rub_another_person_rule,
+    qv_id_report_rubbing_rule,
+    qv_id_block_setting_it_to_rule,
+    qv_id_report_waving_hands_rule,
+    qv_id_block_buying_rule,
+    qv_id_block_climbing_rule,
+    qv_id_block_sleeping_rule,
+    qv_id_does_the_player_mean_taking_off_something_worn,
 };
 
 }  // namespace
@@ -186,19 +289,19 @@ TEST(StandardActionRules, BlockRulesRefuseEveryActor) {
         bool resets_subject;
     };
     const block_case cases[] = {
-        {3306, "That was a rhetorical question.", false},
-        {3309, "That was a rhetorical question.", false},
-        {3312, "This dangerous act would achieve little.", false},
-        {3315, "The dreadful truth is, this is not a dream.", true},
-        {3318, "What a good idea.", false},
-        {3347, "There's nothing suitable to drink here.", true},
-        {3350, "Oh, don't apologise.", false},
-        {3353, "There's nothing sensible to swing here.", true},
-        {3372, "Nothing is on sale.", true},
-        {3375, "Little is to be achieved by that.", false},
-        {3378, "You aren't feeling especially drowsy.", false},
-        {3177, "That seems unnecessary.", true},
-        {3189, "Violence isn't the answer to this one.", true},
+        {qv_id_block_saying_yes_rule, "That was a rhetorical question.", false},
+        {qv_id_block_saying_no_rule, "That was a rhetorical question.", false},
+        {qv_id_block_burning_rule, "This dangerous act would achieve little.", false},
+        {qv_id_block_waking_up_rule, "The dreadful truth is, this is not a dream.", true},
+        {qv_id_block_thinking_rule, "What a good idea.", false},
+        {qv_id_block_drinking_rule, "There's nothing suitable to drink here.", true},
+        {qv_id_block_saying_sorry_rule, "Oh, don't apologise.", false},
+        {qv_id_block_swinging_rule, "There's nothing sensible to swing here.", true},
+        {qv_id_block_buying_rule, "Nothing is on sale.", true},
+        {qv_id_block_climbing_rule, "Little is to be achieved by that.", false},
+        {qv_id_block_sleeping_rule, "You aren't feeling especially drowsy.", false},
+        {qv_id_block_waking_rule, "That seems unnecessary.", true},
+        {qv_id_block_attacking_rule, "Violence isn't the answer to this one.", true},
     };
     const int32_t thing = p.plain_thing();
     for (const auto& c : cases) {
@@ -225,40 +328,42 @@ TEST(StandardActionRules, ReportFormsAndKeepingSilent) {
     p.set_var(qv_var::noun, p.player());
     // Player-or-other form: silent for the player while keep_silent is set.
     p.set_var(qv_var::keep_silent, 1);
-    for (int32_t fid : {3321, 3326, 3331, 3212, 3367, 3229}) {
+    for (int32_t fid :
+         {qv_id_report_smelling_rule, qv_id_report_listening_rule, qv_id_report_tasting_rule,
+          qv_id_standard_report_waiting_rule, qv_id_report_waving_hands_rule, qv_id_report_touching_things_rule}) {
         RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(fid), 0) << fid);
         EXPECT_EQ(text, "") << fid;
     }
     // Touching yourself and touching people end the rulebook even when silent.
-    for (int32_t fid : {3217, 3222}) {
+    for (int32_t fid : {qv_id_report_touching_yourself_rule, qv_id_report_touching_other_people_rule}) {
         RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(fid), 1) << fid);
         EXPECT_EQ(text, "") << fid;
     }
     p.set_var(qv_var::keep_silent, 0);
     {
-        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3321), 0));
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_report_smelling_rule), 0));
         EXPECT_EQ(text, "You smell nothing unexpected.\n");
     }
     {
-        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3217), 1));
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_report_touching_yourself_rule), 1));
         EXPECT_EQ(text, "You achieve nothing by this.\n");
     }
     // The waiting report resets the subject before its text.
     p.set_var(qv_var::regarding_object, p.player());
     {
-        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3212), 0));
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_standard_report_waiting_rule), 0));
         EXPECT_EQ(text, "Time passes.\n");
         EXPECT_EQ(p.var(qv_var::regarding_object), 0);
     }
     // A report of a thing touched lets the rulebook go on.
     p.set_var(qv_var::noun, p.plain_thing());
-    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3229), 0));
+    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_report_touching_things_rule), 0));
     EXPECT_EQ(text, "You feel nothing unexpected.\n");
-    EXPECT_EQ(p.rule(3217), 0);
+    EXPECT_EQ(p.rule(qv_id_report_touching_yourself_rule), 0);
     // One-response form: keep_silent silences every actor.
     p.set_var(qv_var::keep_silent, 1);
     p.set_var(qv_var::actor, p.other_person());
-    for (int32_t fid : {3067, 3077}) {
+    for (int32_t fid : {qv_id_standard_report_switching_on_rule, qv_id_standard_report_switching_off_rule}) {
         RUN_OR_SKIP(p, text2, EXPECT_EQ(p.rule(fid), 0) << fid);
         EXPECT_EQ(text2, "") << fid;
     }
@@ -269,14 +374,14 @@ TEST(StandardActionRules, ConversationBlocksStopAtTheReportStage) {
     p.say_all_directly();
     p.set_var(qv_var::noun, p.other_person());
     p.set_var(qv_var::actor, p.other_person());
-    for (int32_t fid : {3198, 3204, 3207}) {
+    for (int32_t fid : {qv_id_block_answering_rule, qv_id_block_telling_rule, qv_id_block_asking_rule}) {
         RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(fid), 1) << fid);
         EXPECT_EQ(text, "") << fid;
     }
     p.set_var(qv_var::actor, p.player());
     const char* texts[] = {"There is no reply.\n", "This provokes no reaction.\n", "There is no reply.\n"};
     int k = 0;
-    for (int32_t fid : {3198, 3204, 3207}) {
+    for (int32_t fid : {qv_id_block_answering_rule, qv_id_block_telling_rule, qv_id_block_asking_rule}) {
         p.set_var(qv_var::regarding_object, p.player());
         RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(fid), 1) << fid);
         EXPECT_EQ(text, texts[k++]) << fid;
@@ -284,7 +389,7 @@ TEST(StandardActionRules, ConversationBlocksStopAtTheReportStage) {
     }
     // A noun that is no thing: none of them applies.
     p.set_var(qv_var::noun, 0);
-    EXPECT_EQ(p.rule(3198), 0);
+    EXPECT_EQ(p.rule(qv_id_block_answering_rule), 0);
 }
 
 TEST(StandardActionRules, SwitchingLockingAndOpeningProperties) {
@@ -295,46 +400,46 @@ TEST(StandardActionRules, SwitchingLockingAndOpeningProperties) {
     p.set_var(qv_var::noun, thing);
     // Nothing provides switched on unless it is a device: both actions stop.
     if (!qv_provides(p, thing, qv_prop::switched_on)) {
-        EXPECT_EQ(p.rule(3060), 1);
-        EXPECT_EQ(p.rule(3070), 1);
+        EXPECT_EQ(p.rule(qv_id_cant_switch_on_unless_switchable_rule), 1);
+        EXPECT_EQ(p.rule(qv_id_cant_switch_off_unless_switchable_rule), 1);
     }
     const int32_t box = p.provider_of(qv_class::thing, qv_prop::locked);
     ASSERT_NE(box, 0) << "no door or container in the image";
     p.set_var(qv_var::noun, box);
     p.give(box, qv_prop::open, false);
     p.give(box, qv_prop::locked, false);
-    EXPECT_EQ(p.rule(3030), 0);
-    EXPECT_EQ(p.rule(3033), 0);
-    EXPECT_EQ(p.rule(3039), 0);
+    EXPECT_EQ(p.rule(qv_id_cant_lock_whats_already_locked_rule), 0);
+    EXPECT_EQ(p.rule(qv_id_cant_lock_whats_open_rule), 0);
+    EXPECT_EQ(p.rule(qv_id_standard_locking_rule), 0);
     EXPECT_EQ(qv_read_prop_value(p, box, qv_prop::locked), 1);
-    EXPECT_EQ(p.rule(3030), 1) << "already locked";
+    EXPECT_EQ(p.rule(qv_id_cant_lock_whats_already_locked_rule), 1) << "already locked";
     p.give(box, qv_prop::lockable, true);
-    EXPECT_EQ(p.rule(3083), 1) << "can't open what's locked";
+    EXPECT_EQ(p.rule(qv_id_cant_open_whats_locked_rule), 1) << "can't open what's locked";
     p.give(box, qv_prop::locked, false);
-    EXPECT_EQ(p.rule(3083), 0);
-    EXPECT_EQ(p.rule(3089), 0);
+    EXPECT_EQ(p.rule(qv_id_cant_open_whats_locked_rule), 0);
+    EXPECT_EQ(p.rule(qv_id_standard_opening_rule), 0);
     EXPECT_EQ(qv_read_prop_value(p, box, qv_prop::open), 1);
-    EXPECT_EQ(p.rule(3086), 1) << "already open";
-    EXPECT_EQ(p.rule(3033), 1) << "can't lock what's open";
-    EXPECT_EQ(p.rule(3103), 0);
-    EXPECT_EQ(p.rule(3106), 0);
+    EXPECT_EQ(p.rule(qv_id_cant_open_whats_already_open_rule), 1) << "already open";
+    EXPECT_EQ(p.rule(qv_id_cant_lock_whats_open_rule), 1) << "can't lock what's open";
+    EXPECT_EQ(p.rule(qv_id_cant_close_whats_already_closed_rule), 0);
+    EXPECT_EQ(p.rule(qv_id_standard_closing_rule), 0);
     EXPECT_EQ(qv_read_prop_value(p, box, qv_prop::open), 0);
-    EXPECT_EQ(p.rule(3103), 1) << "already closed";
+    EXPECT_EQ(p.rule(qv_id_cant_close_whats_already_closed_rule), 1) << "already closed";
     p.give(box, qv_prop::openable, false);
-    EXPECT_EQ(p.rule(3080), 1);
-    EXPECT_EQ(p.rule(3100), 1);
+    EXPECT_EQ(p.rule(qv_id_cant_open_unless_openable_rule), 1);
+    EXPECT_EQ(p.rule(qv_id_cant_close_unless_openable_rule), 1);
     p.give(box, qv_prop::openable, true);
-    EXPECT_EQ(p.rule(3080), 0);
+    EXPECT_EQ(p.rule(qv_id_cant_open_unless_openable_rule), 0);
     // A thing that is no door or container has no lock and cannot be opened.
     p.set_var(qv_var::noun, thing);
     if (!qv_provides(p, thing, qv_prop::lockable)) {
-        EXPECT_EQ(p.rule(3027), 1);
-        EXPECT_EQ(p.rule(3045), 1);
-        EXPECT_EQ(p.rule(3080), 1);
+        EXPECT_EQ(p.rule(qv_id_cant_lock_without_a_lock_rule), 1);
+        EXPECT_EQ(p.rule(qv_id_cant_unlock_without_a_lock_rule), 1);
+        EXPECT_EQ(p.rule(qv_id_cant_open_unless_openable_rule), 1);
     }
     // A direction is no thing: the locking rules do not apply at all.
     p.set_var(qv_var::noun, p.object_of(qv_class::direction));
-    EXPECT_EQ(p.rule(3027), 0);
+    EXPECT_EQ(p.rule(qv_id_cant_lock_without_a_lock_rule), 0);
 }
 
 TEST(StandardActionRules, CarryingCapacityCountsThingsHeldAndNotWorn) {
@@ -352,22 +457,22 @@ TEST(StandardActionRules, CarryingCapacityCountsThingsHeldAndNotWorn) {
     p.give(a, qv_prop::worn, false);
     p.give(b, qv_prop::worn, false);
     p.set_var(qv_var::second_noun, person);
-    EXPECT_EQ(qv_fn_call_U1600(p), 2);
+    EXPECT_EQ(qv_fn_count_things_carried_by_second_noun(p), 2);
     p.give(b, qv_prop::worn, true);
-    EXPECT_EQ(qv_fn_call_U1600(p), 1);
+    EXPECT_EQ(qv_fn_count_things_carried_by_second_noun(p), 1);
     p.set_var(qv_var::second_noun, a);
-    EXPECT_EQ(qv_fn_call_U1600(p), 0) << "a thing that is no person carries nothing";
+    EXPECT_EQ(qv_fn_count_things_carried_by_second_noun(p), 0) << "a thing that is no person carries nothing";
     p.set_var(qv_var::actor, person);
-    EXPECT_EQ(qv_fn_call_U1575(p), 1);
+    EXPECT_EQ(qv_fn_count_things_carried_by_actor_for_taking_off(p), 1);
 
     // Taking off is refused at or above the capacity.
     p.set_var(qv_var::actor, p.player());
     p.set_var(qv_var::noun, a);
-    const int32_t carried = qv_fn_call_U1575(p);
+    const int32_t carried = qv_fn_count_things_carried_by_actor_for_taking_off(p);
     qv_write_prop_value(p, p.player(), qv_prop::carrying_capacity, carried + 1);
-    EXPECT_EQ(p.rule(3133), 0);
+    EXPECT_EQ(p.rule(qv_id_cant_exceed_carrying_capacity_when_taking_off_rule), 0);
     qv_write_prop_value(p, p.player(), qv_prop::carrying_capacity, carried);
-    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3133), 1));
+    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_cant_exceed_carrying_capacity_when_taking_off_rule), 1));
     EXPECT_EQ(text, "You're carrying too many things already.\n");
 }
 
@@ -379,7 +484,7 @@ TEST(StandardActionRules, RulesThatStandAsideBeforeTheirCommonSteps) {
     // The wheel turns though fixed in place: no trace line, no refusal.
     p.set_var(qv_var::noun, qv_obj::wheel);
     {
-        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3268), 0));
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_cant_turn_whats_fixed_in_place_rule), 0));
         EXPECT_EQ(text, "");
     }
     // An enterable noun: the reveal rule stands aside silently.
@@ -387,11 +492,11 @@ TEST(StandardActionRules, RulesThatStandAsideBeforeTheirCommonSteps) {
     if (seat != 0) {
         p.give(seat, qv_prop::enterable, true);
         p.set_var(qv_var::noun, seat);
-        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3090), 0));
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_reveal_any_newly_visible_interior_rule), 0));
         EXPECT_EQ(text, "");
     }
     // The can't push what's fixed in place rule does nothing at all.
-    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3256), 0));
+    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_cant_push_whats_fixed_in_place_rule), 0));
     EXPECT_EQ(text, "");
 }
 
@@ -401,24 +506,24 @@ TEST(StandardActionRules, DoesThePlayerMeanOnlyJudgesTakingOff) {
     p.set_var(qv_var::noun, p.plain_thing());
     qv_write_word(p, qv_addr::latest_rule_result, 0, 0);
     p.set_var(qv_var::current_action, qv_action::taking);
-    EXPECT_EQ(p.rule(3129), 0);
+    EXPECT_EQ(p.rule(qv_id_does_the_player_mean_taking_off_something_worn), 0);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 0);
     p.set_var(qv_var::current_action, qv_action::taking_off);
     p.set_var(qv_var::noun, 0);
-    EXPECT_EQ(p.rule(3129), 0) << "nothing is no thing";
+    EXPECT_EQ(p.rule(qv_id_does_the_player_mean_taking_off_something_worn), 0) << "nothing is no thing";
     // A thing the player wears is very likely meant.
     const int32_t hat = p.plain_thing();
     qv_move(p, hat, p.player());
     p.give(hat, qv_prop::worn, true);
     p.set_var(qv_var::noun, hat);
-    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3129), 1));
+    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_does_the_player_mean_taking_off_something_worn), 1));
     EXPECT_EQ(text, "");
     EXPECT_EQ(p.var(qv_var::self), hat);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 1);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 1), 45);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 2), qv_text::it_is_very_likely);
     p.give(hat, qv_prop::worn, false);
-    EXPECT_EQ(p.rule(3129), 0) << "carried, not worn";
+    EXPECT_EQ(p.rule(qv_id_does_the_player_mean_taking_off_something_worn), 0) << "carried, not worn";
 }
 
 TEST(StandardActionRules, ImplicitTakingOffBeforeGivingOrThrowing) {
@@ -431,7 +536,7 @@ TEST(StandardActionRules, ImplicitTakingOffBeforeGivingOrThrowing) {
     p.set_var(qv_var::noun, hat);
     p.set_var(qv_var::keep_silent, 0);
     // Not worn: the rule goes on at once and prints nothing.
-    for (int32_t fid : {3152, 3180}) {
+    for (int32_t fid : {qv_id_cant_give_clothes_being_worn_rule, qv_id_implicitly_remove_thrown_clothing_rule}) {
         RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(fid), 0) << fid);
         EXPECT_EQ(text, "") << fid;
     }
@@ -473,16 +578,16 @@ TEST(StandardActionRules, TraceLines) {
     p.set_var(qv_var::actor, p.player());
     p.set_var(qv_var::rule_tracing_level, 1);
     {
-        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3318), 1));
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_block_thinking_rule), 1));
         EXPECT_EQ(text, "[Rule \"block thinking rule\" applies.]\nWhat a good idea.\n");
     }
     p.set_var(qv_var::action_requester, p.player());
     {
-        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3318), 0));
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_block_thinking_rule), 0));
         EXPECT_EQ(text, "") << "level 1 prints no does-not-apply line";
     }
     p.set_var(qv_var::rule_tracing_level, 2);
-    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3318), 0));
+    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_block_thinking_rule), 0));
     EXPECT_EQ(text, "[Rule \"block thinking rule\" does not apply (wrong action).]\n");
 }
 
@@ -490,13 +595,13 @@ TEST(StandardActionRules, ResponsesGoThroughTheirCurrentTexts) {
     actions_process p;
     p.set_var(qv_var::actor, p.player());
     {
-        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3318), 1));
+        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_block_thinking_rule), 1));
         EXPECT_EQ(text, "What a good idea.\n");
     }
     // A replaced text is what the rule prints from then on.
     const int32_t sorry_text_word = qv_response_number(qv_response::block_saying_sorry_rule_A) - 1;
     qv_write_word(p, qv_addr::response_texts, sorry_text_word, qv_response::block_thinking_rule_A + 8);
-    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(3350), 1));
+    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_block_saying_sorry_rule), 1));
     EXPECT_EQ(text, "What a good idea.\n");
 }
 
@@ -508,7 +613,7 @@ TEST(StandardActionRules, WornThingsAreTakenOffSilentlyFirst) {
     p.set_var(qv_var::actor, p.player());
     p.set_var(qv_var::noun, hat);
     p.set_var(qv_var::keep_silent, 0);
-    RUN_OR_SKIP(p, text, p.rule(3152));
+    RUN_OR_SKIP(p, text, p.rule(qv_id_cant_give_clothes_being_worn_rule));
     EXPECT_EQ(text.rfind("(first taking ", 0), 0u) << text;
     EXPECT_EQ(p.var(qv_var::keep_silent), 0);
 }
@@ -524,25 +629,25 @@ TEST(StandardActionRules, WearingTakingOffAndGivingMoveThings) {
     p.give(coat, qv_prop::worn, false);
     // Another actor's refusals are silent.
     RUN_OR_SKIP(p, text, {
-        EXPECT_EQ(p.rule(3117), 1) << "not held";
-        EXPECT_EQ(p.rule(3130), 1) << "not worn";
-        EXPECT_EQ(p.rule(3143), 1) << "can't give what you haven't got";
+        EXPECT_EQ(p.rule(qv_id_cant_wear_whats_not_held_rule), 1) << "not held";
+        EXPECT_EQ(p.rule(qv_id_cant_take_off_whats_not_worn_rule), 1) << "not worn";
+        EXPECT_EQ(p.rule(qv_id_cant_give_what_you_havent_got_rule), 1) << "can't give what you haven't got";
     });
     EXPECT_EQ(text, "");
     p.set_var(qv_var::actor, p.player());
-    EXPECT_EQ(p.rule(3117), 0);
-    EXPECT_EQ(p.rule(3120), 0);
-    EXPECT_EQ(p.rule(3123), 0);
+    EXPECT_EQ(p.rule(qv_id_cant_wear_whats_not_held_rule), 0);
+    EXPECT_EQ(p.rule(qv_id_cant_wear_whats_already_worn_rule), 0);
+    EXPECT_EQ(p.rule(qv_id_standard_wearing_rule), 0);
     EXPECT_EQ(qv_parent(p, coat), p.player());
     EXPECT_EQ(qv_read_prop_value(p, coat, qv_prop::worn), 1);
-    EXPECT_EQ(p.rule(3130), 0);
-    EXPECT_EQ(p.rule(3137), 0);
+    EXPECT_EQ(p.rule(qv_id_cant_take_off_whats_not_worn_rule), 0);
+    EXPECT_EQ(p.rule(qv_id_standard_taking_off_rule), 0);
     EXPECT_EQ(qv_parent(p, coat), p.player());
     EXPECT_EQ(qv_read_prop_value(p, coat, qv_prop::worn), 0);
     p.set_var(qv_var::second_noun, person);
-    EXPECT_EQ(p.rule(3146), 0);
-    EXPECT_EQ(p.rule(3149), 0);
-    EXPECT_EQ(p.rule(3162), 0);
+    EXPECT_EQ(p.rule(qv_id_cant_give_to_yourself_rule), 0);
+    EXPECT_EQ(p.rule(qv_id_cant_give_to_a_non_person_rule), 0);
+    EXPECT_EQ(p.rule(qv_id_standard_giving_rule), 0);
     EXPECT_EQ(qv_parent(p, coat), person);
     EXPECT_EQ(qv_child(p, person), coat) << "given things become the first child";
 }

@@ -56,26 +56,26 @@ TEST(AdaptiveText, GenderIsFemaleOrNot) {
 TEST(AdaptiveText, PlayerPronounsByViewpoint) {
     adaptive_process p;
     p.regard(0, 3);
-    EXPECT_EQ(p.say(qv_xfn_call_U178), "You");
+    EXPECT_EQ(p.say(qv_xfn_say_we_capitalised), "You");
     EXPECT_EQ(p.var(qv_var::regarding_object), p.player());
-    EXPECT_EQ(p.say(qv_xfn_call_U174), "you");
-    EXPECT_EQ(p.say(qv_xfn_call_U177), "your");
-    EXPECT_EQ(p.say(qv_xfn_call_U176), "yourself");
+    EXPECT_EQ(p.say(qv_xfn_say_us), "you");
+    EXPECT_EQ(p.say(qv_xfn_say_our), "your");
+    EXPECT_EQ(p.say(qv_xfn_say_ourselves), "yourself");
     // The plural test of the regarded subject comes before the player test ...
-    EXPECT_EQ(p.say(qv_xfn_call_U187), "they");
+    EXPECT_EQ(p.say(qv_xfn_say_they), "they");
     // ... but the possessive tests for the player first.
-    EXPECT_EQ(p.say(qv_xfn_call_U207), "your");
+    EXPECT_EQ(p.say(qv_xfn_say_possessive), "your");
     p.set_var(qv_var::story_viewpoint, 3);
     p.give(p.player(), qv_prop::female);
-    EXPECT_EQ(p.say(qv_xfn_call_U173), "she");
+    EXPECT_EQ(p.say(qv_xfn_say_we), "she");
     p.give(p.player(), qv_prop::female, false);
-    EXPECT_EQ(p.say(qv_xfn_call_U181), "Himself");
+    EXPECT_EQ(p.say(qv_xfn_say_ourselves_capitalised), "Himself");
     p.set_var(qv_var::story_viewpoint, 7);
     p.regard(0, 1);
-    EXPECT_EQ(p.say(qv_xfn_call_U173), "");
+    EXPECT_EQ(p.say(qv_xfn_say_we), "");
     EXPECT_EQ(p.var(qv_var::regarding_object), p.player());
     p.set_var(qv_var::story_viewpoint, 4);
-    EXPECT_EQ(p.say(qv_xfn_call_U181), "Ourselves");
+    EXPECT_EQ(p.say(qv_xfn_say_ourselves_capitalised), "Ourselves");
 }
 
 TEST(AdaptiveText, PronounsOfTheRegardedSubject) {
@@ -92,10 +92,10 @@ TEST(AdaptiveText, PronounsOfTheRegardedSubject) {
         const char* man;
     };
     const Row rows[] = {
-        {qv_xfn_call_U188, "It", "They", "She", "He"},  {qv_xfn_call_U191, "it", "them", "her", "him"},
-        {qv_xfn_call_U189, "its", "their", "her", "his"}, {qv_xfn_call_U183, "that", "those", "her", "him"},
-        {qv_xfn_call_U184, "That", "Those", "She", "He"}, {qv_xfn_call_U195, "itself", "themselves", "herself", "himself"},
-        {qv_xfn_call_U194, "Its", "Theirs", "Hers", "His"},
+        {qv_xfn_say_they_capitalised, "It", "They", "She", "He"},  {qv_xfn_say_them, "it", "them", "her", "him"},
+        {qv_xfn_say_their, "its", "their", "her", "his"}, {qv_xfn_say_those, "that", "those", "her", "him"},
+        {qv_xfn_say_those_capitalised, "That", "Those", "She", "He"}, {qv_xfn_say_themselves, "itself", "themselves", "herself", "himself"},
+        {qv_xfn_say_theirs_capitalised, "Its", "Theirs", "Hers", "His"},
     };
     p.give(thing, qv_prop::plural_named, false);
     p.give(person, qv_prop::neuter, false);
@@ -113,22 +113,22 @@ TEST(AdaptiveText, PronounsOfTheRegardedSubject) {
     // A plural-named object, and nothing regarded at all.
     p.give(thing, qv_prop::plural_named);
     p.regard(thing, 1);
-    EXPECT_EQ(p.say(qv_xfn_call_U188), "They");
+    EXPECT_EQ(p.say(qv_xfn_say_they_capitalised), "They");
     p.regard(0, 0);
-    EXPECT_EQ(p.say(qv_xfn_call_U191), "it");
+    EXPECT_EQ(p.say(qv_xfn_say_them), "it");
     // Neuter persons and female things get the neuter words.
     p.give(person, qv_prop::female);
     p.give(person, qv_prop::neuter);
     p.regard(person, 1);
-    EXPECT_EQ(p.say(qv_xfn_call_U187), "it");
+    EXPECT_EQ(p.say(qv_xfn_say_they), "it");
     p.give(thing, qv_prop::plural_named, false);
     p.give(thing, qv_prop::female);
     p.regard(thing, 1);
-    EXPECT_EQ(p.say(qv_xfn_call_U187), "it");
+    EXPECT_EQ(p.say(qv_xfn_say_they), "it");
     // The player regarded: the demonstratives give the player's pronouns.
     p.regard(p.player(), 1);
-    EXPECT_EQ(p.say(qv_xfn_call_U183), "you");
-    EXPECT_EQ(p.say(qv_xfn_call_U184), "You");
+    EXPECT_EQ(p.say(qv_xfn_say_those), "you");
+    EXPECT_EQ(p.say(qv_xfn_say_those_capitalised), "You");
 }
 
 TEST(AdaptiveText, ContractedBeAndDummySubjects) {
@@ -136,46 +136,46 @@ TEST(AdaptiveText, ContractedBeAndDummySubjects) {
     const int32_t thing = p.plain_thing();
     p.give(thing, qv_prop::plural_named, false);
     p.regard(p.player(), 1);
-    EXPECT_EQ(p.say(qv_xfn_call_U198), "You're");
+    EXPECT_EQ(p.say(qv_xfn_say_theyre_capitalised), "You're");
     p.regard(0, 2);
-    EXPECT_EQ(p.say(qv_xfn_call_U198), "They're");
+    EXPECT_EQ(p.say(qv_xfn_say_theyre_capitalised), "They're");
     p.regard(0, 1);
-    EXPECT_EQ(p.say(qv_xfn_call_U197), "that's");
+    EXPECT_EQ(p.say(qv_xfn_say_theyre), "that's");
     p.regard(p.player(), 4);
-    EXPECT_EQ(p.say(qv_xfn_call_U204), "There's");
+    EXPECT_EQ(p.say(qv_xfn_say_theres_capitalised), "There's");
     EXPECT_EQ(p.var(qv_var::regarding_object), 0);
     EXPECT_EQ(p.var(qv_var::regarding_count), 1);
     EXPECT_EQ(p.var(qv_var::regarding_marker), -1);
-    EXPECT_EQ(p.say(qv_xfn_call_U199), "It");
+    EXPECT_EQ(p.say(qv_xfn_say_it_capitalised), "It");
     p.set_var(qv_var::story_tense, 2);
-    EXPECT_EQ(p.say(qv_xfn_call_U206), "there was");
+    EXPECT_EQ(p.say(qv_xfn_say_theres), "there was");
 }
 
 TEST(AdaptiveText, SayStepClearsContentExpected) {
     adaptive_process p;
     p.set_var(qv_var::paragraph_printed, 0);
     p.set_var(qv_var::paragraph_flags, 17);
-    EXPECT_EQ(p.say(qv_xfn_call_U200), "There");
+    EXPECT_EQ(p.say(qv_xfn_say_there_capitalised), "There");
     EXPECT_EQ(p.var(qv_var::paragraph_printed), 1);
     EXPECT_EQ(p.var(qv_var::paragraph_flags), 1);
 }
 
 TEST(SayPhrases, PlaceTimeBreaksAndStyles) {
     adaptive_process p;
-    EXPECT_EQ(p.say(qv_xfn_call_U1851), "here");
-    EXPECT_EQ(p.say(qv_xfn_call_U1852), "now");
+    EXPECT_EQ(p.say(qv_xfn_say_here_or_there), "here");
+    EXPECT_EQ(p.say(qv_xfn_say_now_or_then), "now");
     for (int32_t tense : {0, 2, 3, 4, 5}) {
         p.set_var(qv_var::story_tense, tense);
-        EXPECT_EQ(p.say(qv_xfn_call_U1851), "there");
-        EXPECT_EQ(p.say(qv_xfn_call_U1852), "then");
+        EXPECT_EQ(p.say(qv_xfn_say_here_or_there), "there");
+        EXPECT_EQ(p.say(qv_xfn_say_now_or_then), "then");
     }
-    for (auto phrase : {qv_xfn_call_U2978, qv_xfn_call_U2980, qv_xfn_call_U2981, qv_xfn_call_U2982,
-                        qv_xfn_call_U2983, qv_xfn_call_U2993}) {
+    for (auto phrase : {qv_xfn_say_line_break, qv_xfn_say_bold_type, qv_xfn_say_italic_type, qv_xfn_say_roman_type,
+                        qv_xfn_say_roman_type_second, qv_xfn_say_nothing_but_note_printing}) {
         p.set_var(qv_var::paragraph_printed, 0);
         p.set_var(qv_var::paragraph_flags, 17);
         int32_t result = -1;
         const std::string text = p.printed([&] { result = phrase(p); });
-        EXPECT_EQ(text, phrase == qv_xfn_call_U2978 ? "\n" : "");
+        EXPECT_EQ(text, phrase == qv_xfn_say_line_break ? "\n" : "");
         EXPECT_EQ(result, 0);
         EXPECT_EQ(p.var(qv_var::paragraph_flags), 1);
         EXPECT_EQ(p.var(qv_var::paragraph_printed), 1);

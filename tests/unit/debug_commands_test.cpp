@@ -18,13 +18,13 @@ TEST_F(DebugTest, RuleValuesPrintTheirNames) {
         {0, "Startup rulebook"},
         {550, "report combining it with rulebook"},
         {551, "(nameless rule at address 551)"},
-        {2552, "fix baseline scoring rule"},
-        {3129, "Does the player mean taking off something worn"},
-        {5777, "yes or no question internal rule"},
-        {4136, "When play begins"},
-        {4137, "When play begins"},
-        {4599, "Instead of inserting something into the pocket"},
-        {4600, "Instead of inserting something into the pocket"},
+        {qv_id_fix_baseline_scoring_rule, "fix baseline scoring rule"},
+        {qv_id_does_the_player_mean_taking_off_something_worn, "Does the player mean taking off something worn"},
+        {qv_id_YES_OR_NO_QUESTION_INTERNAL_R, "yes or no question internal rule"},
+        {qv_id_when_play_begins_4136, "When play begins"},
+        {qv_id_when_play_begins_4137, "When play begins"},
+        {qv_id_instead_of_inserting_something_into_the_pocket_4599, "Instead of inserting something into the pocket"},
+        {qv_id_instead_of_inserting_something_into_the_pocket_4600, "Instead of inserting something into the pocket"},
         {qv_id_RulePrintingRule, "(nameless rule at address 1489)"},
         {-1, "(nameless rule at address -1)"},
     };
@@ -32,11 +32,11 @@ TEST_F(DebugTest, RuleValuesPrintTheirNames) {
 }
 
 TEST_F(DebugTest, RuleTraceLines) {
-    EXPECT_EQ(say_call(qv_id_DB_Rule, {qv_id_call_U2429, 0, 0}),
+    EXPECT_EQ(say_call(qv_id_DB_Rule, {qv_id_instead_of_taking_something_highup, 0, 0}),
               "[Rule \"Instead of taking something highup\" applies.]\n");
-    EXPECT_EQ(say_call(qv_id_DB_Rule, {qv_id_call_U2429, 0, 2}),
+    EXPECT_EQ(say_call(qv_id_DB_Rule, {qv_id_instead_of_taking_something_highup, 0, 2}),
               "[Rule \"Instead of taking something highup\" does not apply (wrong action).]\n");
-    EXPECT_EQ(say_call(qv_id_DB_Rule, {2552, 0, 4}),
+    EXPECT_EQ(say_call(qv_id_DB_Rule, {qv_id_fix_baseline_scoring_rule, 0, 4}),
               "[Rule \"fix baseline scoring rule\" does not apply (wrong context).]\n");
     EXPECT_EQ(say_call(qv_id_DB_Rule, {0, 0, 0}), "");
 }
@@ -200,9 +200,9 @@ TEST_F(DebugTest, TokensByType) {
         {0x01, 0, "noun"},
         {0x11, 9, "topic"},
         {0x01, 12, ""},
-        {0x03, 4701, "noun=Routine(4701)"},
+        {0x03, qv_id_Noun_Filter5, "noun=Routine(4701)"},
         {0x04, 12, "<attribute 12>"},
-        {0x05, 5690, "scope=Routine(5690)"},
+        {0x05, qv_id_testcommandnoun, "scope=Routine(5690)"},
         {0x06, 77, "Routine(77)"},
         {0x07, 77, ""},
         {0x00, 0, "<illegal token number " + std::to_string(at) + ">"},
@@ -235,7 +235,7 @@ TEST_F(DebugTest, SmallShowmePrinters) {
     EXPECT_EQ(call(qv_id_AllowInShowme, {qv_prop::worn}), 1);
     EXPECT_EQ(say_call(qv_id_DebugProperty, {57}), "<property 57>");
     EXPECT_EQ(say_call(qv_id_DebugAttribute, {0}), "<attribute 0>");
-    EXPECT_EQ(call(qv_id_call_U1822, {1, 5, kCar}), 0);
+    EXPECT_EQ(call(qv_id_showme_placeholder_1, {1, 5, kCar}), 0);
 }
 
 }  // namespace

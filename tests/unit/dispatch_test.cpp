@@ -22,9 +22,9 @@ TEST(Dispatch, ValuesThatAreNoRoutineStopTheRun) {
 
 TEST(Dispatch, PlainBodies) {
     qv_test_process p;
-    EXPECT_EQ(qv_call_3(p, qv_id_call_U4, 7, 8, 9), 7);
-    EXPECT_EQ(qv_call_3(p, qv_id_call_U3, 7, 8, 9), 1);
-    EXPECT_EQ(qv_call_1(p, qv_id_call_U1, 7), 0);
+    EXPECT_EQ(qv_call_3(p, qv_id_scene_increment, 7, 8, 9), 7);
+    EXPECT_EQ(qv_call_3(p, qv_id_scene_default_value, 7, 8, 9), 1);
+    EXPECT_EQ(qv_call_1(p, qv_id_object_default_value, 7), 0);
     EXPECT_EQ(qv_call_0(p, qv_id_DefaultTopic), -1);
 }
 
@@ -44,23 +44,23 @@ static_assert(qv_id_you_can_also_see_rule == 2609);
 static_assert(qv_id_instead_of_doing_something_other_than_taking_dropping_or_examining_with_the_salt_lick == 4411);
 static_assert(qv_id_rule_for_printing_the_name_of_a_room_called_the_chosen_room == 4054);
 static_assert(qv_id_when_play_begins_4053 == 4053 && qv_id_when_play_begins_4171 == 4171);
-static_assert(qv_id_startup_rulebook == qv_id_call_U118);
+static_assert(qv_id_startup_rulebook == qv_id_startup_rulebook);
 
 TEST(Dispatch, CallInstructionTakesArgumentsOffTheStack) {
     qv_test_process p;
     qv_push(p, 8);  // second argument
     qv_push(p, 7);  // first argument
     int32_t result = 0;
-    qv_opcode_call(p, qv_id_call_U4, 2, &result);
+    qv_opcode_call(p, qv_id_scene_increment, 2, &result);
     EXPECT_EQ(result, 7);
     EXPECT_EQ(p->state.stack_pointer, 0);
     qv_push(p, 1);
     qv_push(p, 2);
-    auto run = qv_run_captured(p, [&] { qv_opcode_call(p, qv_id_call_U4, 3, nullptr); });
+    auto run = qv_run_captured(p, [&] { qv_opcode_call(p, qv_id_scene_increment, 3, nullptr); });
     EXPECT_EQ(run.output, "Stack underflow\n");
     p->state.stack_pointer = 0;
     for (int i = 0; i < 11; ++i) qv_push(p, i);
-    run = qv_run_captured(p, [&] { qv_opcode_call(p, qv_id_call_U4, 11, nullptr); });
+    run = qv_run_captured(p, [&] { qv_opcode_call(p, qv_id_scene_increment, 11, nullptr); });
     EXPECT_EQ(run.output, "Stack underflow\n");
     EXPECT_EQ(p->state.stack_pointer, 1);
 }

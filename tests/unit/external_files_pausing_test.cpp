@@ -46,7 +46,7 @@ TEST(Pausing, PromptInSourceForm) {
     qv_screen_process p;
     qv_write_variable(p, qv_var::response_source_mode, 1);
     qv_write_variable(p, qv_var::paragraph_printed, 0);
-    EXPECT_EQ(qv_call_0(p, qv_id_call_U1930), 1);
+    EXPECT_EQ(qv_call_0(p, qv_id_standard_pausing_the_game_rule_response_a_text), 1);
     EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "\"[paragraph break]Please press SPACE to continue.\"");
     EXPECT_EQ(p.var(qv_var::paragraph_printed), 0);
 }
@@ -54,7 +54,7 @@ TEST(Pausing, PromptInSourceForm) {
 TEST(Pausing, PromptAfterAParagraphBreak) {
     qv_screen_process p;
     qv_write_variable(p, qv_var::paragraph_flags, 16);
-    auto run = qv_run_glk(p, [&] { qv_call_0(p, qv_id_call_U1930); });
+    auto run = qv_run_glk(p, [&] { qv_call_0(p, qv_id_standard_pausing_the_game_rule_response_a_text); });
     QV_SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1);
     EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "\n\nPlease press SPACE to continue.");
@@ -64,10 +64,10 @@ TEST(Pausing, WaitsForSpaceThenClearsTheScreen) {
     qv_screen_process p;
     qv_scripted_input input("x\n\n \nleft over\n");
     int32_t answer = 0;
-    auto run = qv_run_glk(p, [&] { answer = qv_call_0(p, qv_id_call_U1926); });
+    auto run = qv_run_glk(p, [&] { answer = qv_call_0(p, qv_id_for_pausing_the_game_rulebook); });
     QV_SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1) << run.output;
-    EXPECT_EQ(answer, 3578);
+    EXPECT_EQ(answer, qv_id_standard_pausing_the_game_rule);
     EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "\n\nPlease press SPACE to continue.\n");
     EXPECT_EQ(qv_screen_host::calls_of(0xD2).size(), 3u);
     EXPECT_EQ(qv_screen_host::calls_of(0x2A).size(), 2u);

@@ -38,11 +38,11 @@ struct Grouping : ::testing::Test {
 
 TEST_F(Grouping, KeysCompareByTextOrByRoutine) {
     const int32_t same_chars = p.constant_text(317);
-    const int32_t routine_key = p.constant_text(2240);
+    const int32_t routine_key = p.constant_text(qv_id_adjust_light_rule_response_a_text);
     int32_t plain = -1, routine = 0, mixed = 0, empty = -1;
     p.run([&] {
         plain = qv_fn_LT_Compare(p, k1, same_chars);
-        routine = qv_fn_LT_Compare(p, routine_key, p.constant_text(2240));
+        routine = qv_fn_LT_Compare(p, routine_key, p.constant_text(qv_id_adjust_light_rule_response_a_text));
         mixed = qv_fn_LT_Compare(p, routine_key, k1);
         empty = qv_fn_LT_Compare(p, 0, qv_addr::empty_text_value);
     });

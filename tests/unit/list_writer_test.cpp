@@ -34,17 +34,20 @@ TEST(ListWriterResponses, TextsAndSources) {
     const int32_t thing = p.plain_thing();
     p.set_var(qv_var::noun, thing);
     const Case cases[] = {
-        {qv_xfn_call_U742, " (", "\" (\""},
-        {qv_xfn_call_U760, "closed, empty and providing light",
+        {qv_xfn_list_writer_internal_rule_response_a_text, " (", "\" (\""},
+        {qv_xfn_list_writer_internal_rule_response_j_text, "closed, empty and providing light",
          "\"closed, empty[if serial comma option is active],[end if] and providing light\""},
-        {qv_xfn_call_U770, "closed", "\"closed\""},
-        {qv_xfn_call_U776, "on which ", "\"on [if the noun is a person]whom[otherwise]which[end if] \""},
-        {qv_xfn_call_U782, ", inside which ", "\", inside [if the noun is a person]whom[otherwise]which[end if] \""},
-        {qv_xfn_call_U788, "Nothing", "\"Nothing\""},
-        {qv_xfn_call_U875, "Darkness", "\"Darkness\""},
-        {qv_xfn_call_U903, "You", "\"[We]\""},
-        {qv_xfn_call_U907, "your former self", "\"[our] former self\""},
-        {qv_xfn_call_U786, "is nothing", "\"[regarding list writer internals][are] nothing\""},
+        {qv_xfn_list_writer_internal_rule_response_o_text, "closed", "\"closed\""},
+        {qv_xfn_list_writer_internal_rule_response_r_text, "on which ",
+         "\"on [if the noun is a person]whom[otherwise]which[end if] \""},
+        {qv_xfn_list_writer_internal_rule_response_u_text, ", inside which ",
+         "\", inside [if the noun is a person]whom[otherwise]which[end if] \""},
+        {qv_xfn_list_writer_internal_rule_response_x_text, "Nothing", "\"Nothing\""},
+        {qv_xfn_darkness_name_internal_rule_response_a_text, "Darkness", "\"Darkness\""},
+        {qv_xfn_print_protagonist_internal_rule_response_a_text, "You", "\"[We]\""},
+        {qv_xfn_print_protagonist_internal_rule_response_c_text, "your former self", "\"[our] former self\""},
+        {qv_xfn_list_writer_internal_rule_response_w_text, "is nothing",
+         "\"[regarding list writer internals][are] nothing\""},
     };
     qv_fn_SetLWI(p, 1, -1, 0);
     for (const auto& c : cases) {
@@ -57,7 +60,7 @@ TEST(ListWriterResponses, TextsAndSources) {
     }
     p.set_var(qv_var::response_source_mode, 0);
     p.set_var(qv_var::noun, p.object_of(qv_class::person));
-    EXPECT_EQ(p.printed([&] { qv_xfn_call_U776(p); }), "on whom ");
+    EXPECT_EQ(p.printed([&] { qv_xfn_list_writer_internal_rule_response_r_text(p); }), "on whom ");
 }
 
 TEST(ListWriterResponses, AreAgreesWithTheListWriterItem) {
@@ -69,14 +72,14 @@ TEST(ListWriterResponses, AreAgreesWithTheListWriterItem) {
     const Case cases[] = {{1, 0, "is"}, {2, 0, "are"}, {0, 0, "is"}, {1, qv_obj::yourself, "are"}};
     for (const auto& c : cases) {
         qv_fn_SetLWI(p, c.count, -1, c.object);
-        EXPECT_EQ(p.printed([&] { qv_xfn_call_U784(p); }), c.text);
+        EXPECT_EQ(p.printed([&] { qv_xfn_list_writer_internal_rule_response_v_text(p); }), c.text);
         EXPECT_EQ(p.var(qv_var::regarding_count), c.count);
         EXPECT_EQ(p.var(qv_var::regarding_object), c.object);
         EXPECT_EQ(p.var(qv_var::regarding_marker), -1);
     }
     p.set_var(qv_var::story_tense, 2);
     qv_fn_SetLWI(p, 3, -1, 0);
-    EXPECT_EQ(p.printed([&] { qv_xfn_call_U786(p); }), "were nothing");
+    EXPECT_EQ(p.printed([&] { qv_xfn_list_writer_internal_rule_response_w_text(p); }), "were nothing");
 }
 
 TEST(ListWriterRules, NamedThingsBecomeMentioned) {
@@ -85,15 +88,15 @@ TEST(ListWriterRules, NamedThingsBecomeMentioned) {
     p.give(thing, qv_prop::mentioned, false);
     p.set_var(qv_var::rulebook_parameter, thing);
     p.set_var(qv_var::printing_for_comparison, 1);
-    EXPECT_EQ(qv_fn_call_U1026(p), 0);
+    EXPECT_EQ(qv_fn_make_named_things_mentioned_rule(p), 0);
     EXPECT_FALSE(qv_has(p, thing, qv_prop::mentioned));
     p.set_var(qv_var::printing_for_comparison, 0);
-    EXPECT_EQ(qv_fn_call_U1026(p), 0);
+    EXPECT_EQ(qv_fn_make_named_things_mentioned_rule(p), 0);
     EXPECT_TRUE(qv_has(p, thing, qv_prop::mentioned));
     // Not a thing: the rule does not apply, and a number of it is not printed.
     p.set_var(qv_var::rulebook_parameter, 0);
-    EXPECT_EQ(qv_fn_call_U1026(p), 0);
-    EXPECT_EQ(p.printed([&] { EXPECT_EQ(qv_fn_call_U1027(p), 0); }), "");
+    EXPECT_EQ(qv_fn_make_named_things_mentioned_rule(p), 0);
+    EXPECT_EQ(p.printed([&] { EXPECT_EQ(qv_fn_standard_printing_a_number_of_something_rule(p), 0); }), "");
 }
 
 TEST(ListWriter, RecursionAndEquality) {
@@ -163,7 +166,7 @@ TEST(PrintingRulebooks, NameOfAPersonIsDecidedByTheStandardRule) {
     const int32_t person = p.object_of(qv_class::person);
     p.set_var(qv_var::rulebook_parameter, person);
     int32_t decided = 0;
-    RUN_OR_SKIP(p, text, decided = qv_fn_call_U124(p, 1));
+    RUN_OR_SKIP(p, text, decided = qv_fn_for_printing_the_name_rulebook(p, 1));
     EXPECT_EQ(decided, qv_id_STANDARD_NAME_PRINTING_R);
     EXPECT_FALSE(text.empty());
     EXPECT_EQ(p.var(qv_var::rulebook_parameter), person);
@@ -172,7 +175,7 @@ TEST(PrintingRulebooks, NameOfAPersonIsDecidedByTheStandardRule) {
 TEST(SayPhrases, ParagraphBreakPrintsTwoNewLines) {
     list_process p;
     p.set_var(qv_var::paragraph_flags, 6);
-    RUN_OR_SKIP(p, text, qv_fn_call_U2979(p));
+    RUN_OR_SKIP(p, text, qv_fn_say_paragraph_break(p));
     EXPECT_EQ(text, "\n\n");
     EXPECT_EQ(p.var(qv_var::paragraph_flags), 17);
     EXPECT_EQ(p.var(qv_var::paragraph_printed), 0);

@@ -114,9 +114,12 @@ TEST(KindPackages, IncrementAndDecrementWrapAroundTheValues) {
         int32_t inc, dec, n;
     };
     const Case cases[] = {
-        {qv_id_call_U130, qv_id_call_U131, 6},   {qv_id_call_U158, qv_id_call_U159, 5},
-        {qv_id_call_U162, qv_id_call_U163, 6},   {qv_id_call_U166, qv_id_call_U167, 2},
-        {qv_id_call_U170, qv_id_call_U171, 3},   {qv_id_call_U1846, qv_id_call_U1847, 25},
+        {qv_id_natural_language_increment, qv_id_natural_language_decrement, 6},
+        {qv_id_grammatical_tense_increment, qv_id_grammatical_tense_decrement, 5},
+        {qv_id_narrative_viewpoint_increment, qv_id_narrative_viewpoint_decrement, 6},
+        {qv_id_grammatical_case_increment, qv_id_grammatical_case_decrement, 2},
+        {qv_id_grammatical_gender_increment, qv_id_grammatical_gender_decrement, 3},
+        {qv_id_command_parser_error_increment, qv_id_command_parser_error_decrement, 25},
     };
     for (const auto& c : cases) {
         for (int32_t v = 1; v <= c.n; ++v) {
@@ -125,10 +128,11 @@ TEST(KindPackages, IncrementAndDecrementWrapAroundTheValues) {
         }
     }
     // Out-of-range arguments are not rejected: the remainder keeps the dividend's sign.
-    EXPECT_EQ(qv_fn_call_U130(p, -1), 0);
-    EXPECT_EQ(qv_fn_call_U130(p, 13), 2);
+    EXPECT_EQ(qv_fn_natural_language_increment(p, -1), 0);
+    EXPECT_EQ(qv_fn_natural_language_increment(p, 13), 2);
     // Kinds with one value or none leave it alone.
-    for (int32_t id : {qv_id_call_U4, qv_id_call_U5, qv_id_call_U31, qv_id_call_U35})
+    for (int32_t id :
+         {qv_id_scene_increment, qv_id_scene_decrement, qv_id_figure_name_increment, qv_id_sound_name_increment})
         EXPECT_EQ(qv_call_1(p, id, 9), 9);
 }
 
@@ -136,68 +140,68 @@ TEST(KindPackages, RandomInRange) {
     qv_lists_process p;
     auto& s = p->state;
     const uint32_t seed = s.rng_seed;
-    EXPECT_EQ(qv_fn_call_U6(p, 0, 0), 1);       // scene: one value, one draw
+    EXPECT_EQ(qv_fn_scene_random_in_range(p, 0, 0), 1);       // scene: one value, one draw
     EXPECT_NE(s.rng_seed, seed);
     const uint32_t after = s.rng_seed;
-    EXPECT_EQ(qv_fn_call_U6(p, 3, 3), 3);       // equal bounds: no draw
+    EXPECT_EQ(qv_fn_scene_random_in_range(p, 3, 3), 3);       // equal bounds: no draw
     EXPECT_EQ(s.rng_seed, after);
 
     for (int i = 0; i < 50; ++i) {
-        const int32_t a = qv_fn_call_U132(p, 5, 2);
+        const int32_t a = qv_fn_natural_language_random_in_range(p, 5, 2);
         EXPECT_TRUE(a >= 2 && a <= 5) << a;
-        const int32_t b = qv_fn_call_U132(p, 2, 5);
+        const int32_t b = qv_fn_natural_language_random_in_range(p, 2, 5);
         EXPECT_TRUE(b >= 2 && b <= 5) << b;
-        const int32_t c = qv_fn_call_U1848(p, 0, 0);
+        const int32_t c = qv_fn_command_parser_error_random_in_range(p, 0, 0);
         EXPECT_TRUE(c >= 1 && c <= 25) << c;
     }
 
     // Both orders of the bounds compute the same value from the same draw.
     const uint32_t here = s.rng_seed;
-    const int32_t down = qv_fn_call_U168(p, 40, -7);
+    const int32_t down = qv_fn_grammatical_case_random_in_range(p, 40, -7);
     s.rng_seed = here;
-    EXPECT_EQ(qv_fn_call_U168(p, -7, 40), down);
+    EXPECT_EQ(qv_fn_grammatical_case_random_in_range(p, -7, 40), down);
 
     // Sound names have no values: the draw is not reduced.
     s.rng_seed = here;
     int32_t draw = 0;
     qv_opcode_random(p, 0, &draw);
     s.rng_seed = here;
-    EXPECT_EQ(qv_fn_call_U37(p, 0, 0), draw + 1);
+    EXPECT_EQ(qv_fn_sound_name_random_in_range(p, 0, 0), draw + 1);
 }
 
 TEST(KindPackages, AFullWidthRangeDividesByZero) {
     qv_lists_process p;
-    auto run = qv_run_captured(p, [&] { qv_fn_call_U132(p, INT32_MAX, INT32_MIN); });
+    auto run = qv_run_captured(p, [&] { qv_fn_natural_language_random_in_range(p, INT32_MAX, INT32_MIN); });
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_NE(run.output.find("Division of"), std::string::npos) << run.output;
 }
 
 TEST(KindPackages, DefaultValues) {
     qv_lists_process p;
-    EXPECT_EQ(qv_fn_call_U7(p), qv_addr::empty_table);
-    EXPECT_EQ(qv_fn_call_U14(p), 101);
-    EXPECT_EQ(qv_fn_call_U15(p), 32);
-    EXPECT_EQ(qv_fn_call_U20(p), 1220);
-    EXPECT_EQ(qv_fn_call_U27(p), 35);
-    EXPECT_EQ(qv_fn_call_U28(p), 540);
-    EXPECT_EQ(qv_fn_call_U38(p), qv_id_DefaultTopic);
+    EXPECT_EQ(qv_fn_table_name_default_value(p), qv_addr::empty_table);
+    EXPECT_EQ(qv_fn_snippet_default_value(p), 101);
+    EXPECT_EQ(qv_fn_kind_40_default_value(p), 32);
+    EXPECT_EQ(qv_fn_rulebook_outcome_default_value(p), 1220);
+    EXPECT_EQ(qv_fn_action_name_default_value(p), 35);
+    EXPECT_EQ(qv_fn_time_default_value(p), 540);
+    EXPECT_EQ(qv_fn_topic_default_value(p), qv_id_DefaultTopic);
 }
 
 TEST(KindPackages, RealSquare) {
     qv_lists_process p;
-    EXPECT_EQ(qv_fn_call_U134(p, qv_encode_float(1.0f)), qv_encode_float(1.0f));
-    EXPECT_EQ(qv_fn_call_U134(p, qv_encode_float(-3.0f)), qv_encode_float(9.0f));
-    EXPECT_EQ(qv_fn_call_U134(p, qv_encode_float(1e30f)), qv_encode_float(INFINITY));
-    EXPECT_TRUE(std::isnan(qv_decode_float(qv_fn_call_U134(p, QV_DEFAULT_NAN))));
+    EXPECT_EQ(qv_fn_rsqr_function(p, qv_encode_float(1.0f)), qv_encode_float(1.0f));
+    EXPECT_EQ(qv_fn_rsqr_function(p, qv_encode_float(-3.0f)), qv_encode_float(9.0f));
+    EXPECT_EQ(qv_fn_rsqr_function(p, qv_encode_float(1e30f)), qv_encode_float(INFINITY));
+    EXPECT_TRUE(std::isnan(qv_decode_float(qv_fn_rsqr_function(p, QV_DEFAULT_NAN))));
 }
 
 TEST(KindPackages, RealClosuresUseLogAndRoot) {
     qv_lists_process p;
     int32_t asinh1 = 0, acosh1 = 0, atanh0 = 0;
     auto run = qv_run_captured(p, [&] {
-        asinh1 = qv_fn_call_U135(p, qv_encode_float(1.0f));
-        acosh1 = qv_fn_call_U136(p, qv_encode_float(1.0f));
-        atanh0 = qv_fn_call_U137(p, qv_encode_float(0.5f));
+        asinh1 = qv_fn_arcsinh_function(p, qv_encode_float(1.0f));
+        acosh1 = qv_fn_arccosh_function(p, qv_encode_float(1.0f));
+        atanh0 = qv_fn_arctanh_function(p, qv_encode_float(0.5f));
     });
     QV_SKIP_IF_UNWRITTEN(run);
     EXPECT_NEAR(qv_decode_float(asinh1), std::asinh(1.0), 1e-6);

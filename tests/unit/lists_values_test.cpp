@@ -10,8 +10,8 @@ TEST_F(ListsTest, NewListsTakeTheirItemKindFromTheDescriptor) {
     EXPECT_EQ(qv_fn_LIST_OF_TY_GetLength(p, nums), 0);
     EXPECT_EQ(capacity(nums), 27);
     EXPECT_EQ(qv_fn_LIST_OF_TY_Empty(p, nums), 1);
-    EXPECT_EQ(qv_fn_call_U53(p, nums), 1);
-    const int32_t times = qv_fn_call_U39(p, lx::times);   // the list kind's default-value routine
+    EXPECT_EQ(qv_fn_list_is_empty(p, nums), 1);
+    const int32_t times = qv_fn_list_default_value(p, lx::times);   // the list kind's default-value routine
     EXPECT_EQ(qv_fn_LIST_OF_TY_KindData(p, times), 50);
     for (int32_t v : {bare, nums, times}) release(v);
     EXPECT_EQ(free_space(), initial_free);
@@ -159,11 +159,11 @@ TEST_F(ListsTest, FillingFromADescription) {
 
     // One that counts 32 values, each answering 32, fills and grows the list.
     const int32_t list = numbers({});
-    EXPECT_EQ(qv_fn_LIST_OF_TY_Desc(p, list, qv_id_call_U15, 35), list);
+    EXPECT_EQ(qv_fn_LIST_OF_TY_Desc(p, list, qv_id_kind_40_default_value, 35), list);
     EXPECT_EQ(qv_fn_LIST_OF_TY_GetLength(p, list), 32);
     EXPECT_GE(capacity(list), 34);
     EXPECT_EQ(qv_fn_LIST_OF_TY_GetItem(p, list, 32, 0), 32);
-    EXPECT_EQ(qv_fn_LIST_OF_TY_Desc(p, 0, qv_id_call_U15, 35), 0);
+    EXPECT_EQ(qv_fn_LIST_OF_TY_Desc(p, 0, qv_id_kind_40_default_value, 35), 0);
 }
 
 TEST_F(ListsTest, ListsOfTextsCompareByCharacters) {

@@ -257,18 +257,19 @@ TEST(ParserErrors, ResponseTexts) {
     struct Case {
         int32_t (*text)(qv_process*);
         const char* printed;
-    } cases[] = {{qv_fn_call_U814, "I didn't understand that sentence."},
-                 {qv_fn_call_U840, "That's not a verb I recognise."},
-                 {qv_fn_call_U850, "To repeat a command like \"frog, jump\", just say \"again\", not \"frog, again\"."},
-                 {qv_fn_call_U860, "I beg your pardon?"},
-                 {qv_fn_call_U881, "\"Oops\" can only correct a single word."},
-                 {qv_fn_call_U901, "Please answer yes or no."}};
+    } cases[] = {{qv_fn_parser_error_internal_rule_response_a_text, "I didn't understand that sentence."},
+                 {qv_fn_parser_error_internal_rule_response_n_text, "That's not a verb I recognise."},
+                 {qv_fn_parser_error_internal_rule_response_s_text,
+                  "To repeat a command like \"frog, jump\", just say \"again\", not \"frog, again\"."},
+                 {qv_fn_parser_error_internal_rule_response_x_text, "I beg your pardon?"},
+                 {qv_fn_parser_command_internal_rule_response_c_text, "\"Oops\" can only correct a single word."},
+                 {qv_fn_yes_or_no_question_internal_rule_response_a_text, "Please answer yes or no."}};
     for (const Case& c : cases) {
         c.text(p);
         EXPECT_EQ(qv_take_story_text(), c.printed);
     }
     qv_write_variable(p, qv_var::response_source_mode, 1);
-    qv_fn_call_U881(p);
+    qv_fn_parser_command_internal_rule_response_c_text(p);
     EXPECT_EQ(qv_take_story_text(), "\"'Oops' can only correct a single word.\"");
 }
 

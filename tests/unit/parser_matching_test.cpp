@@ -162,21 +162,21 @@ TEST_F(parser_test, ResponseRoutinesGiveTheirValues) {
     EXPECT_EQ(qv_fn_PARSER_CLARIF_INTERNAL_RM(p, 'i', 0, 0), 0);
     EXPECT_EQ(qv_fn_PARSER_N_ERROR_INTERNAL_RM(p, 'f', 0, 0), qv_response::PARSER_N_ERROR_INTERNAL_R_F);
     // Each value is [97, the wrapper that issues the response].
-    EXPECT_EQ(qv_read_word(p, 21748, 1), qv_id_call_U884);
-    EXPECT_EQ(qv_read_word(p, 21652, 1), qv_id_call_U872);
+    EXPECT_EQ(qv_read_word(p, 21748, 1), qv_id_parser_clarification_internal_rule_response_a);
+    EXPECT_EQ(qv_read_word(p, 21652, 1), qv_id_parser_nothing_error_internal_rule_response_f);
 }
 
 TEST_F(parser_test, LiteralResponseTextsAndTheirSourceForms) {
     qv_capture_story_text(p);
-    qv_fn_call_U889(p);
+    qv_fn_parser_clarification_internal_rule_response_c_text(p);
     EXPECT_EQ(qv_take_story_text(), "Sorry, you can only have one item here. Which exactly?");
     EXPECT_EQ(v(qv_var::paragraph_printed), 1);
-    qv_fn_call_U899(p);
+    qv_fn_parser_clarification_internal_rule_response_h_text(p);
     EXPECT_EQ(qv_take_story_text(), " or ");
     set(qv_var::response_source_mode, 1);
-    qv_fn_call_U863(p);
+    qv_fn_parser_nothing_error_internal_rule_response_a_text(p);
     EXPECT_EQ(qv_take_story_text(), "\"Nothing to do!\"");
-    qv_fn_call_U873(p);
+    qv_fn_parser_nothing_error_internal_rule_response_f_text(p);
     EXPECT_EQ(qv_take_story_text(), "\"[The noun] [are] empty.\"");
 }
 
@@ -187,13 +187,13 @@ TEST_F(parser_test, TakeAllLeavesOutScenery) {
     set(qv_var::actor, qv_obj::yourself);
     set(qv_var::rulebook_parameter, scenery);
     set(qv_var::current_action, qv_action::dropping);
-    EXPECT_EQ(qv_fn_call_U1029(p), 0);
+    EXPECT_EQ(qv_fn_exclude_scenery_from_take_all_rule(p), 0);
     set(qv_var::current_action, qv_action::taking);
-    EXPECT_EQ(qv_fn_call_U1029(p), 1);
+    EXPECT_EQ(qv_fn_exclude_scenery_from_take_all_rule(p), 1);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 2);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 2), qv_text::it_does_not);
     set(qv_var::actor, 0);
-    EXPECT_EQ(qv_fn_call_U1029(p), 0);
+    EXPECT_EQ(qv_fn_exclude_scenery_from_take_all_rule(p), 0);
 }
 
 TEST_F(parser_test, CreaturesAreAnimateOrTalkTargetsWhileTalking) {

@@ -160,7 +160,7 @@ TEST_F(Properties, AddressLengthAndProvision) {
 }
 
 TEST_F(Properties, MessageCallsRunARoutineHeldByTheClass) {
-    give(fx::person, 40, qv_id_call_U4);   // answers its first argument
+    give(fx::person, 40, qv_id_scene_increment);   // answers its first argument
     qv_write_variable(p, qv_var::self, 77);
     EXPECT_EQ(qv_mcall_1(p, fx::marmot, record(40), 5), 5);
     EXPECT_EQ(qv_read_variable(p, qv_var::self), 77);

@@ -79,7 +79,7 @@ TEST_F(RelationsTest, AnAdjectiveChangesAPrivateCopyOfAStaticRelation) {
         EXPECT_EQ(qv_read_word(p, relfx::containment, 7), 0x0E19);
         EXPECT_EQ(qv_read_word(p, relfx::containment, 3), 0x7FFFFFFF);
         EXPECT_EQ(permissions(p, relfx::containment), 0x8E19);
-        EXPECT_EQ(entry(relfx::containment, QV_RR_HANDLER), qv_id_call_U3005);
+        EXPECT_EQ(entry(relfx::containment, QV_RR_HANDLER), qv_id_containment_relation_handler);
         EXPECT_EQ(qv_fn_RELATION_TY_SymmetricAdjective(p, relfx::containment, -1), 1);
     });
 }

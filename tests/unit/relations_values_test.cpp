@@ -20,24 +20,33 @@ TEST_F(RelationsTest, TheImageHoldsTheSeventeenStaticRelations) {
     };
     const Row rows[] = {
         {qv_addr::relation_leading_through, 931, 0x2F91, qv_prop::leading_through_destination,
-         qv_addr::object_relation_kind, qv_id_call_U357},
+         qv_addr::object_relation_kind, qv_id_leading_through_relation_handler},
         {qv_addr::relation_lock_fitting, 933, 0x2F91, qv_prop::matching_key, qv_addr::kind_object_relation_3,
-         qv_id_call_U361},
-        {qv_addr::relation_equality, 935, 0x0800, 0, qv_addr::kind_equality_relation, qv_id_call_U3000},
-        {qv_addr::relation_meaning, 937, 0x0800, 0, qv_addr::kind_object_relation_1, qv_id_call_U3001},
-        {qv_addr::relation_possession, 939, 0x0E19, 0, qv_addr::kind_object_relation_1, qv_id_call_U3002},
-        {qv_addr::relation_universal, 941, 0x0800, 0, qv_addr::kind_object_relation_1, qv_id_call_U3003},
-        {qv_addr::relation_provision, 943, 0x0800, 0, qv_addr::kind_object_relation_1, qv_id_call_U3004},
-        {qv_addr::relation_containment, 945, 0x0E19, 0, qv_addr::kind_object_relation_1, qv_id_call_U3005},
-        {qv_addr::relation_support, 947, 0x0E19, 0, qv_addr::kind_object_relation_2, qv_id_call_U3006},
-        {qv_addr::relation_incorporation, 949, 0x0E19, 0, qv_addr::kind_object_relation_3, qv_id_call_U3007},
-        {qv_addr::relation_enclosure, 951, 0x0811, 0, qv_addr::kind_object_relation_1, qv_id_call_U3008},
-        {qv_addr::relation_carrying, 953, 0x0E19, 0, qv_addr::kind_object_relation_4, qv_id_call_U3009},
-        {qv_addr::relation_holding, 955, 0x0E19, 0, qv_addr::kind_object_relation_4, qv_id_call_U3010},
-        {qv_addr::relation_wearing, 957, 0x0E19, 0, qv_addr::kind_object_relation_4, qv_id_call_U3011},
-        {qv_addr::relation_visibility, 959, 0x0811, 0, qv_addr::kind_object_relation_3, qv_id_call_U3012},
-        {qv_addr::relation_touchability, 961, 0x0811, 0, qv_addr::kind_object_relation_3, qv_id_call_U3013},
-        {qv_addr::relation_concealment, 963, 0x0811, 0, qv_addr::kind_object_relation_3, qv_id_call_U3014},
+         qv_id_lock_fitting_relation_handler},
+        {qv_addr::relation_equality, 935, 0x0800, 0, qv_addr::kind_equality_relation, qv_id_equality_relation_handler},
+        {qv_addr::relation_meaning, 937, 0x0800, 0, qv_addr::kind_object_relation_1, qv_id_meaning_relation_handler},
+        {qv_addr::relation_possession, 939, 0x0E19, 0, qv_addr::kind_object_relation_1,
+         qv_id_possession_relation_handler},
+        {qv_addr::relation_universal, 941, 0x0800, 0, qv_addr::kind_object_relation_1,
+         qv_id_universal_relation_handler},
+        {qv_addr::relation_provision, 943, 0x0800, 0, qv_addr::kind_object_relation_1,
+         qv_id_provision_relation_handler},
+        {qv_addr::relation_containment, 945, 0x0E19, 0, qv_addr::kind_object_relation_1,
+         qv_id_containment_relation_handler},
+        {qv_addr::relation_support, 947, 0x0E19, 0, qv_addr::kind_object_relation_2, qv_id_support_relation_handler},
+        {qv_addr::relation_incorporation, 949, 0x0E19, 0, qv_addr::kind_object_relation_3,
+         qv_id_incorporation_relation_handler},
+        {qv_addr::relation_enclosure, 951, 0x0811, 0, qv_addr::kind_object_relation_1,
+         qv_id_enclosure_relation_handler},
+        {qv_addr::relation_carrying, 953, 0x0E19, 0, qv_addr::kind_object_relation_4, qv_id_carrying_relation_handler},
+        {qv_addr::relation_holding, 955, 0x0E19, 0, qv_addr::kind_object_relation_4, qv_id_holding_relation_handler},
+        {qv_addr::relation_wearing, 957, 0x0E19, 0, qv_addr::kind_object_relation_4, qv_id_wearing_relation_handler},
+        {qv_addr::relation_visibility, 959, 0x0811, 0, qv_addr::kind_object_relation_3,
+         qv_id_visibility_relation_handler},
+        {qv_addr::relation_touchability, 961, 0x0811, 0, qv_addr::kind_object_relation_3,
+         qv_id_touchability_relation_handler},
+        {qv_addr::relation_concealment, 963, 0x0811, 0, qv_addr::kind_object_relation_3,
+         qv_id_concealment_relation_handler},
     };
     for (const Row& r : rows) {
         const int32_t expected[] = {0,          0x060D0000, 65,     0x7FFFFFFF, -1,        -1,
@@ -90,7 +99,7 @@ TEST_F(RelationsTest, ARelationMadeFromATemplateCopiesItUnlessTheTemplateHasNoSt
         const int32_t copy = qv_fn_RELATION_TY_Create(p, qv_kind::relation, relfx::containment, 0);
         EXPECT_EQ(entry(copy, QV_RR_NAME), 945);
         EXPECT_EQ(entry(copy, QV_RR_PERMISSIONS), 0x0E19);
-        EXPECT_EQ(entry(copy, QV_RR_HANDLER), qv_id_call_U3005);
+        EXPECT_EQ(entry(copy, QV_RR_HANDLER), qv_id_containment_relation_handler);
         EXPECT_EQ(entry(copy, QV_RR_DESCRIPTION), 946);
 
         const int32_t fresh = qv_fn_RELATION_TY_Create(p, qv_kind::relation, kEmptyTemplate, 0);
@@ -132,13 +141,14 @@ TEST_F(RelationsTest, RelationsWithOneFixedHandlerAreTheSameAndRunTimeRelationsA
         start_heap();
         const int32_t support = qv_addr::relation_support;
         EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, relfx::containment, relfx::containment), 0);
-        EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, relfx::containment, support), qv_id_call_U3005 - qv_id_call_U3006);
+        EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, relfx::containment, support),
+                  qv_id_containment_relation_handler - qv_id_support_relation_handler);
         const int32_t r1 = new_relation(relfx::numbers_to_numbers);
         const int32_t r2 = new_relation(relfx::numbers_to_numbers);
         EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, r1, r2), r1 - r2);
         EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, r1, r1), 0);
-        EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, relfx::containment, 0), qv_id_call_U3005);
-        EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, 0, relfx::containment), -qv_id_call_U3005);
+        EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, relfx::containment, 0), qv_id_containment_relation_handler);
+        EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, 0, relfx::containment), -qv_id_containment_relation_handler);
         EXPECT_EQ(qv_fn_RELATION_TY_Compare(p, 0, 0), 0);
         EXPECT_EQ(qv_fn_RELATION_TY_Distinguish(p, r1, r2), 1);
         EXPECT_EQ(qv_fn_RELATION_TY_Distinguish(p, relfx::containment, relfx::containment), 0);
@@ -230,7 +240,7 @@ TEST_F(RelationsTest, IteratingVisitsTheSeventeenStaticRelationsInOrder) {
 
 TEST_F(RelationsTest, RecordWordsAreReachedByLongBlockWordNumber) {
     RELATIONS_RUN({
-        EXPECT_EQ(qv_fn_RlnGetF(p, relfx::containment, 9), qv_id_call_U3005);
+        EXPECT_EQ(qv_fn_RlnGetF(p, relfx::containment, 9), qv_id_containment_relation_handler);
         EXPECT_EQ(qv_fn_RlnGetF(p, relfx::containment, 6), 0x0E19);
         EXPECT_EQ(qv_fn_RlnSetF(p, relfx::containment, 7, 5), 1);
         EXPECT_EQ(qv_read_word(p, relfx::containment, 8), 5);
@@ -244,7 +254,7 @@ TEST_F(RelationsTest, AHandlerWithNoPairsIsEmptyAndAnswersNothingElse) {
                       qv_id_SymDoubleHashSetRelationHandler, qv_id_SymHashListRelationHandler}) EXPECT_EQ(qv_fn_IsMutableRelationHandler(p, h), 1);
     for (int32_t h : {qv_id_HashTableRelationHandler, qv_id_ReversedHashTableRelationHandler,
                       qv_id_Sym2in1HashTableRelationHandler, qv_id_EquivHashTableRelationHandler,
-                      qv_id_TwoInOneHashTableRelationHandler, qv_id_call_U3005, 0}) EXPECT_EQ(qv_fn_IsMutableRelationHandler(p, h), 0);
+                      qv_id_TwoInOneHashTableRelationHandler, qv_id_containment_relation_handler, 0}) EXPECT_EQ(qv_fn_IsMutableRelationHandler(p, h), 0);
 }
 
 TEST_F(RelationsTest, TermsAreHashedByValueAndBlockValuesByTheirContents) {

@@ -95,9 +95,9 @@ TEST(Activities, TestActivityLooksForMatchingEntries) {
         EXPECT_EQ(qv_fn_TestActivity(p, kQuiet, 0, 0), 1);
         EXPECT_EQ(qv_fn_TestActivity(p, kQuiet, 0, 7), 1);
         EXPECT_EQ(qv_fn_TestActivity(p, kQuiet, 0, 9), 0);
-        // call_U4 answers its argument: the second entry of activity 5 answers 7.
-        EXPECT_EQ(qv_fn_TestActivity(p, kQuiet, qv_id_call_U4, 0), 1);
-        EXPECT_EQ(qv_fn_TestActivity(p, 4, qv_id_call_U4, 0), 0);
+        // scene_increment answers its argument: the second entry of activity 5 answers 7.
+        EXPECT_EQ(qv_fn_TestActivity(p, kQuiet, qv_id_scene_increment, 0), 1);
+        EXPECT_EQ(qv_fn_TestActivity(p, 4, qv_id_scene_increment, 0), 0);
         EXPECT_EQ(qv_fn_ActivityEmpty(p, kQuiet), 1);
         EXPECT_EQ(qv_fn_ActivityEmpty(p, 1), 0);
     });

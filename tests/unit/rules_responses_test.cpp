@@ -27,12 +27,14 @@ TEST(ActionMachineryResponses, PlainTextsPrintTheirWordsWithDoubleQuotes) {
         const char* printed;
     };
     const Case cases[] = {
-        {qv_id_call_U921, "You can't \"undo\" what hasn't been done!"},
-        {qv_id_call_U929, "\"Undo\" capacity exhausted. Sorry!"},
-        {qv_id_call_U810, "(Since something dramatic has happened, your list of commands has been cut short.)"},
-        {qv_id_call_U975, " is now in its \"superbrief\" mode, which always gives short descriptions of locations "
-                          "(even if you haven't been there before)."},
-        {qv_id_call_U913, " You have died "},
+        {qv_id_immediately_undo_rule_response_b_text, "You can't \"undo\" what hasn't been done!"},
+        {qv_id_immediately_undo_rule_response_f_text, "\"Undo\" capacity exhausted. Sorry!"},
+        {qv_id_action_processing_internal_rule_response_j_text,
+         "(Since something dramatic has happened, your list of commands has been cut short.)"},
+        {qv_id_standard_report_preferring_abbreviated_room_descriptions_rule_response_a_text,
+         " is now in its \"superbrief\" mode, which always gives short descriptions of locations "
+         "(even if you haven't been there before)."},
+        {qv_id_print_obituary_headline_rule_response_a_text, " You have died "},
     };
     qv_test_process p;
     qv_capture_story_text(p);
@@ -51,12 +53,14 @@ TEST(ActionMachineryResponses, SourceModePrintsTheSourceBetweenDoubleQuotes) {
         const char* source;
     };
     const Case cases[] = {
-        {qv_id_call_U929, "\"'Undo' capacity exhausted. Sorry!\""},
-        {qv_id_call_U720, "\"[It] [are] [if story tense is present tense]now [end if]pitch dark in\n"
-                          "[if story tense is present tense]here[else]there[end if]!\""},
-        {qv_id_call_U1041, "\"> [run paragraph on]\""},
-        {qv_id_call_U962, "\"[if the story has ended]In that game you scored[otherwise]You have so far scored"
-                          "[end if]\n[score] out of a possible [maximum score], in [turn count] turn[s]\""},
+        {qv_id_immediately_undo_rule_response_f_text, "\"'Undo' capacity exhausted. Sorry!\""},
+        {qv_id_adjust_light_rule_response_a_text,
+         "\"[It] [are] [if story tense is present tense]now [end if]pitch dark in\n"
+         "[if story tense is present tense]here[else]there[end if]!\""},
+        {qv_id_print_the_final_prompt_rule_response_a_text, "\"> [run paragraph on]\""},
+        {qv_id_announce_the_score_rule_response_a_text,
+         "\"[if the story has ended]In that game you scored[otherwise]You have so far scored"
+         "[end if]\n[score] out of a possible [maximum score], in [turn count] turn[s]\""},
     };
     qv_test_process p;
     qv_capture_story_text(p);
@@ -76,9 +80,11 @@ TEST(ActionMachineryResponses, TheScoreLineCountsTurns) {
     qv_write_variable(p, qv_var::score, 25);
     qv_write_variable(p, qv_var::maximum_score, 100);
     qv_write_variable(p, qv_var::turn_count, 1);
-    EXPECT_EQ(text_of(p, qv_id_call_U962, 0), "You have so far scored 25 out of a possible 100, in 1 turn");
+    EXPECT_EQ(text_of(p, qv_id_announce_the_score_rule_response_a_text, 0),
+              "You have so far scored 25 out of a possible 100, in 1 turn");
     qv_write_variable(p, qv_var::turn_count, 2);
     qv_write_variable(p, qv_var::ending_state, 3);
-    EXPECT_EQ(text_of(p, qv_id_call_U962, 0), "In that game you scored 25 out of a possible 100, in 2 turns");
+    EXPECT_EQ(text_of(p, qv_id_announce_the_score_rule_response_a_text, 0),
+              "In that game you scored 25 out of a possible 100, in 2 turns");
     EXPECT_EQ(qv_read_variable(p, qv_var::last_number_said), 2);
 }

@@ -62,14 +62,15 @@ TEST(StartUp, TheThingsAreWalkedFromObject41) {
     qv_test_process p;
     auto run = qv_run_captured(p, [&] {
         qv_initialiser(p);
-        EXPECT_EQ(qv_fn_call_U993(p, 0, 0), 41);
+        EXPECT_EQ(qv_fn_next_thing_for_declaring_initially_unmentioned(p, 0, 0), 41);
         int32_t count = 0;
-        for (int32_t t = 41; t != 0 && count < 300; t = qv_fn_call_U993(p, t, 0)) ++count;
+        for (int32_t t = 41; t != 0 && count < 300; t = qv_fn_next_thing_for_declaring_initially_unmentioned(p, t, 0))
+            ++count;
         EXPECT_GT(count, 1);
         EXPECT_LT(count, 300);
 
         qv_write_variable(p, qv_var::score, 25);
-        EXPECT_EQ(qv_fn_call_U996(p), 0);
+        EXPECT_EQ(qv_fn_fix_baseline_scoring_rule(p), 0);
         EXPECT_EQ(var(p, qv_var::last_score), 25);
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
@@ -81,9 +82,11 @@ TEST(StartUp, EverythingIsDeclaredUnmentioned) {
     if (qv_fn_ProvidesProperty(p, 32, 41, 1004, 0) == 0)
         GTEST_SKIP() << "the image's record of the mentioned property names no owner that things pass";
     auto run = qv_run_captured(p, [&] {
-        for (int32_t t = 41; t != 0; t = qv_fn_call_U993(p, t, 0)) qv_write_prop_value(p, t, 1004, 1);
-        EXPECT_EQ(qv_fn_call_U992(p), 0);
-        for (int32_t t = 41; t != 0; t = qv_fn_call_U993(p, t, 0)) EXPECT_EQ(qv_read_prop_value(p, t, 1004), 0) << t;
+        for (int32_t t = 41; t != 0; t = qv_fn_next_thing_for_declaring_initially_unmentioned(p, t, 0))
+            qv_write_prop_value(p, t, 1004, 1);
+        EXPECT_EQ(qv_fn_declare_everything_initially_unmentioned_rule(p), 0);
+        for (int32_t t = 41; t != 0; t = qv_fn_next_thing_for_declaring_initially_unmentioned(p, t, 0))
+            EXPECT_EQ(qv_read_prop_value(p, t, 1004), 0) << t;
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
 }

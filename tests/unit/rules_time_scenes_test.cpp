@@ -133,10 +133,10 @@ TEST(Scenes, EntireGameBeginsAtTheFirstChangeAndEndsWithTheStory) {
     qv_write_variable(p, qv_var::time_of_day, 540);
     auto run = qv_run_captured(p, [&] {
         qv_initialiser(p);
-        EXPECT_EQ(qv_fn_call_U231(p, 1), 0);
+        EXPECT_EQ(qv_fn_scene_is_happening(p, 1), 0);
         EXPECT_EQ(qv_fn_SCENE_CHANGE_MACHINERY_R(p), 1);
         EXPECT_EQ(qv_take_story_text(), "[Scene 'Entire Game' begins]\n");
-        EXPECT_EQ(qv_fn_call_U231(p, 1), 1);
+        EXPECT_EQ(qv_fn_scene_is_happening(p, 1), 1);
         EXPECT_EQ(qv_fn_DetectSceneChange(p), 0);
         EXPECT_EQ(qv_take_story_text(), "");
 
@@ -149,7 +149,7 @@ TEST(Scenes, EntireGameBeginsAtTheFirstChangeAndEndsWithTheStory) {
         EXPECT_EQ(qv_fn_SceneUtility(p, 1, 3), 1);
         EXPECT_EQ(take_problem(p), 56);
 
-        qv_fn_call_U347(p, 1);  // not recurring: once ended, it stays ended
+        qv_fn_scene_now_not_recurring(p, 1);  // not recurring: once ended, it stays ended
         qv_write_variable(p, qv_var::ending_state, 3);
         qv_write_variable(p, qv_var::time_of_day, 600);
         EXPECT_EQ(qv_fn_DetectSceneChange(p), 0);
@@ -157,7 +157,7 @@ TEST(Scenes, EntireGameBeginsAtTheFirstChangeAndEndsWithTheStory) {
         EXPECT_EQ(qv_read_word(p, qv_addr::scene_status, 0), 2);
         EXPECT_EQ(qv_read_word(p, qv_addr::scene_history, 0), 3);
         EXPECT_EQ(qv_fn_SceneUtility(p, 1, 4), 600);
-        qv_fn_call_U353(p);
+        qv_fn_print_entire_game_scene_status(p);
         EXPECT_EQ(qv_take_story_text(), "Scene 'Entire Game' ended\n");
         // An ended scene is not happening: the test routine is not asked.
         EXPECT_EQ(qv_fn_DuringSceneMatching(p, qv_id_Banner), 0);
@@ -179,16 +179,16 @@ TEST(Scenes, NamesQueriesAndAdjectives) {
         EXPECT_EQ(qv_take_story_text(), "");
         EXPECT_EQ(qv_fn_DuringSceneMatching(p, qv_id_Banner), 0);
 
-        EXPECT_EQ(qv_fn_call_U348(p, 1), qv_fn_call_U345(p, 1) == 0 ? 1 : 0);
-        EXPECT_EQ(qv_fn_call_U346(p, 1), 1);
-        EXPECT_EQ(qv_fn_call_U345(p, 1), 1);
-        EXPECT_EQ(qv_fn_call_U347(p, 1), 1);
-        EXPECT_EQ(qv_fn_call_U348(p, 1), 1);
+        EXPECT_EQ(qv_fn_scene_is_non_recurring(p, 1), qv_fn_scene_is_recurring(p, 1) == 0 ? 1 : 0);
+        EXPECT_EQ(qv_fn_scene_now_recurring(p, 1), 1);
+        EXPECT_EQ(qv_fn_scene_is_recurring(p, 1), 1);
+        EXPECT_EQ(qv_fn_scene_now_not_recurring(p, 1), 1);
+        EXPECT_EQ(qv_fn_scene_is_non_recurring(p, 1), 1);
         EXPECT_EQ(qv_take_story_text(), "");
         take_problem(p);
-        EXPECT_EQ(qv_fn_call_U346(p, 2), 1);
+        EXPECT_EQ(qv_fn_scene_now_recurring(p, 2), 1);
         EXPECT_EQ(take_problem(p), 11);
-        EXPECT_EQ(qv_fn_call_U345(p, 1), 0);  // unchanged by the refused write
+        EXPECT_EQ(qv_fn_scene_is_recurring(p, 1), 0);  // unchanged by the refused write
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
 }

@@ -57,24 +57,26 @@ TEST(StandardActionRules, RefusalsForAnotherActorAreSilentAndRequestsDecideNothi
         int32_t decision;
     };
     const case_row cases[] = {
-        {qv_xfn_call_U1103, other, 0, 1},           // can't take yourself
-        {qv_xfn_call_U1103, thing, 0, 0},
-        {qv_xfn_call_U1106, person, 0, 1},          // can't take other people
-        {qv_xfn_call_U1106, thing, 0, 0},
-        {qv_xfn_call_U1127, room, 0, 1},            // can only take things
-        {qv_xfn_call_U1127, thing, 0, 0},
-        {qv_xfn_call_U1156, other, 0, 1},           // can't drop yourself
-        {qv_xfn_call_U1189, thing, room, 1},        // can't put onto what's not a supporter
-        {qv_xfn_call_U1189, thing, supporter, 0},
-        {qv_xfn_call_U1217, thing, supporter, 1},   // can't insert into what's not a container
-        {qv_xfn_call_U1214, thing, closed_box, 1},  // can't insert into closed containers
-        {qv_xfn_call_U1214, thing, supporter, 0},
-        {qv_xfn_call_U1234, thing, 0, 1},           // can't eat unless edible
-        {qv_xfn_call_U1323, thing, 0, 1},           // can't enter what's not enterable
-        {qv_xfn_call_U1332, closed_box, 0, 1},      // can't enter closed containers
-        {qv_xfn_call_U1442, thing, 0, 1},           // can't search unless container or supporter
-        {qv_xfn_call_U1442, supporter, 0, 0},
-        {qv_xfn_call_U1445, closed_box, 0, 1},      // can't search closed opaque containers
+        {qv_xfn_cant_take_yourself_rule, other, 0, 1},  // can't take yourself
+        {qv_xfn_cant_take_yourself_rule, thing, 0, 0},
+        {qv_xfn_cant_take_other_people_rule, person, 0, 1},  // can't take other people
+        {qv_xfn_cant_take_other_people_rule, thing, 0, 0},
+        {qv_xfn_can_only_take_things_rule, room, 0, 1},  // can only take things
+        {qv_xfn_can_only_take_things_rule, thing, 0, 0},
+        {qv_xfn_cant_drop_yourself_rule, other, 0, 1},                      // can't drop yourself
+        {qv_xfn_cant_put_onto_whats_not_a_supporter_rule, thing, room, 1},  // can't put onto what's not a supporter
+        {qv_xfn_cant_put_onto_whats_not_a_supporter_rule, thing, supporter, 0},
+        {qv_xfn_cant_insert_into_whats_not_a_container_rule, thing, supporter,
+         1},  // can't insert into what's not a container
+        {qv_xfn_cant_insert_into_closed_containers_rule, thing, closed_box, 1},  // can't insert into closed containers
+        {qv_xfn_cant_insert_into_closed_containers_rule, thing, supporter, 0},
+        {qv_xfn_cant_eat_unless_edible_rule, thing, 0, 1},             // can't eat unless edible
+        {qv_xfn_cant_enter_whats_not_enterable_rule, thing, 0, 1},     // can't enter what's not enterable
+        {qv_xfn_cant_enter_closed_containers_rule, closed_box, 0, 1},  // can't enter closed containers
+        {qv_xfn_cant_search_unless_container_or_supporter_rule, thing, 0,
+         1},  // can't search unless container or supporter
+        {qv_xfn_cant_search_unless_container_or_supporter_rule, supporter, 0, 0},
+        {qv_xfn_cant_search_closed_opaque_containers_rule, closed_box, 0, 1},  // can't search closed opaque containers
     };
     p.set_var(qv_var::actor, other);
     for (const case_row& c : cases) {
@@ -89,8 +91,8 @@ TEST(StandardActionRules, RefusalsForAnotherActorAreSilentAndRequestsDecideNothi
     if (open_box != 0) {
         p.nouns(thing, open_box);
         p.set_var(qv_var::action_requester, 0);
-        EXPECT_EQ(qv_fn_call_U1214(p), 0);
-        EXPECT_EQ(qv_fn_call_U1217(p), 0);
+        EXPECT_EQ(qv_fn_cant_insert_into_closed_containers_rule(p), 0);
+        EXPECT_EQ(qv_fn_cant_insert_into_whats_not_a_container_rule(p), 0);
     }
 }
 
@@ -101,10 +103,10 @@ TEST(StandardActionRules, StoryExceptionsLetLightweightPeopleAndTheGearPass) {
     p.set_var(qv_var::actor, p.object_of(qv_class::person));
     p.set_var(qv_var::self, 0);
     p.nouns(lightweight);
-    EXPECT_EQ(qv_fn_call_U1106(p), 0);
+    EXPECT_EQ(qv_fn_cant_take_other_people_rule(p), 0);
     EXPECT_EQ(p.var(qv_var::self), 0);  // the exception comes before the prologue
     p.nouns(qv_obj::gear);
-    EXPECT_EQ(qv_fn_call_U1109(p), 0);
+    EXPECT_EQ(qv_fn_cant_take_component_parts_rule(p), 0);
     EXPECT_EQ(p.var(qv_var::self), 0);
 }
 
@@ -113,7 +115,7 @@ TEST(StandardActionRules, CarriedThingsCountOnlyWhenHeldDirectlyAndNotWorn) {
     const int32_t player = p.var(qv_var::player);
     p.empty(player);
     p.set_var(qv_var::actor, player);
-    EXPECT_EQ(qv_fn_call_U1134(p), 0);
+    EXPECT_EQ(qv_fn_count_things_carried_by_actor(p), 0);
     const int32_t a = p.find(qv_class::thing, [&](int32_t o) { return !qv_ofclass(p, o, qv_class::person); });
     const int32_t b = p.find(qv_class::thing, [&](int32_t o) { return o > a && !qv_ofclass(p, o, qv_class::person); });
     const int32_t box = p.find(qv_class::container, [&](int32_t o) { return o != a && o != b; });
@@ -121,20 +123,20 @@ TEST(StandardActionRules, CarriedThingsCountOnlyWhenHeldDirectlyAndNotWorn) {
     qv_move(p, a, player);
     qv_move(p, box, player);
     qv_move(p, b, box);
-    EXPECT_EQ(qv_fn_call_U1134(p), 2);
-    EXPECT_EQ(qv_fn_call_U1140(p), 2);
+    EXPECT_EQ(qv_fn_count_things_carried_by_actor(p), 2);
+    EXPECT_EQ(qv_fn_count_things_carried_by_actor_for_taking(p), 2);
     const int32_t wearable = p.find(qv_class::thing, [&](int32_t o) {
         return o != a && o != b && o != box && qv_properties[o].address[qv_prop_number::worn] != 0;
     });
     if (wearable != 0) {
         qv_move(p, wearable, player);
-        EXPECT_EQ(qv_fn_call_U1134(p), 3);
+        EXPECT_EQ(qv_fn_count_things_carried_by_actor(p), 3);
         p.give(wearable, qv_prop::worn);
-        EXPECT_EQ(qv_fn_call_U1134(p), 2);
+        EXPECT_EQ(qv_fn_count_things_carried_by_actor(p), 2);
     }
     // Nothing is counted for an actor that is no person.
     p.set_var(qv_var::actor, box);
-    EXPECT_EQ(qv_fn_call_U1134(p), 0);
+    EXPECT_EQ(qv_fn_count_things_carried_by_actor(p), 0);
 }
 
 TEST(StandardActionRules, ThingsOnASupporterAreCountedAndTested) {
@@ -143,24 +145,24 @@ TEST(StandardActionRules, ThingsOnASupporterAreCountedAndTested) {
     ASSERT_NE(table, 0);
     p.empty(table);
     p.nouns(table, table);
-    EXPECT_EQ(qv_fn_call_U1172(p, table), 0);
-    EXPECT_EQ(qv_fn_call_U1423(p), 0);
+    EXPECT_EQ(qv_fn_count_things_on_receptacle(p, table), 0);
+    EXPECT_EQ(qv_fn_some_described_thing_is_on_noun(p), 0);
     const int32_t player = p.var(qv_var::player);
     qv_move(p, player, table);
-    EXPECT_EQ(qv_fn_call_U1172(p, table), 1);  // a person on it counts
-    EXPECT_EQ(qv_fn_call_U1196(p), 1);
-    EXPECT_EQ(qv_fn_call_U1424(p), 0);         // but is not something else on it
+    EXPECT_EQ(qv_fn_count_things_on_receptacle(p, table), 1);  // a person on it counts
+    EXPECT_EQ(qv_fn_count_things_on_second_noun_for_putting(p), 1);
+    EXPECT_EQ(qv_fn_some_other_thing_than_player_is_on_noun(p), 0);         // but is not something else on it
     const int32_t cup = p.find(qv_class::thing, [&](int32_t o) {
         return o != table && !qv_ofclass(p, o, qv_class::person) && !p.has(o, qv_prop::scenery) && !p.has(o, qv_prop::undescribed);
     });
     ASSERT_NE(cup, 0);
     qv_move(p, cup, table);
-    EXPECT_EQ(qv_fn_call_U1172(p, table), 2);
-    EXPECT_EQ(qv_fn_call_U1423(p), 1);
-    EXPECT_EQ(qv_fn_call_U1424(p), 1);
-    EXPECT_EQ(qv_fn_call_U1455(p), 1);
+    EXPECT_EQ(qv_fn_count_things_on_receptacle(p, table), 2);
+    EXPECT_EQ(qv_fn_some_described_thing_is_on_noun(p), 1);
+    EXPECT_EQ(qv_fn_some_other_thing_than_player_is_on_noun(p), 1);
+    EXPECT_EQ(qv_fn_some_described_thing_is_on_noun_for_searching(p), 1);
     // Only supporters have things on them.
-    EXPECT_EQ(qv_fn_call_U1172(p, p.object_of(qv_class::room)), 0);
+    EXPECT_EQ(qv_fn_count_things_on_receptacle(p, p.object_of(qv_class::room)), 0);
 }
 
 TEST(StandardActionRules, RulesWithABodyKeepThePhraseWordsAndStack) {
@@ -171,7 +173,7 @@ TEST(StandardActionRules, RulesWithABodyKeepThePhraseWordsAndStack) {
     p.set_var(qv_var::block_value_stack_pointer, qv_addr::block_value_stack_end);
     const int32_t bvsp = p.var(qv_var::block_value_stack_pointer);
     const int32_t sp = p->state.stack_pointer;
-    EXPECT_EQ(qv_fn_call_U1251(p), 0);  // not going: the body does nothing
+    EXPECT_EQ(qv_fn_standard_set_going_variables_rule(p), 0);  // not going: the body does nothing
     EXPECT_EQ(p.var(qv_var::phrase_parameter_1), 11);
     EXPECT_EQ(p.var(qv_var::phrase_parameter_2), 22);
     EXPECT_EQ(p.var(qv_var::block_value_stack_pointer), bvsp);
@@ -183,11 +185,11 @@ TEST(StandardActionRules, FindWhatToEnterActsOnlyForThePlayersEntering) {
     p.set_var(qv_var::actor, p.var(qv_var::player));
     p.set_var(qv_var::current_action, qv_action::taking);
     p.set_var(qv_var::noun, 0);
-    EXPECT_EQ(qv_fn_call_U1314(p), 0);
+    EXPECT_EQ(qv_fn_find_what_to_enter_rule(p), 0);
     EXPECT_EQ(p.var(qv_var::noun), 0);
     p.set_var(qv_var::current_action, qv_action::entering);
     p.set_var(qv_var::actor, p.object_of(qv_class::person));
-    EXPECT_EQ(qv_fn_call_U1314(p), 0);
+    EXPECT_EQ(qv_fn_find_what_to_enter_rule(p), 0);
     EXPECT_EQ(p.var(qv_var::noun), 0);
 }
 
@@ -199,7 +201,7 @@ TEST(StandardActionRules, EnteringMovesTheActorIntoTheNounOnly) {
     const int32_t location = p.var(qv_var::location);
     p.set_var(qv_var::actor, player);
     p.nouns(box);
-    EXPECT_EQ(qv_fn_call_U1356(p), 0);
+    EXPECT_EQ(qv_fn_standard_entering_rule(p), 0);
     EXPECT_EQ(qv_parent(p, player), box);
     EXPECT_EQ(qv_child(p, box), player);
     EXPECT_EQ(p.var(qv_var::location), location);
@@ -211,7 +213,7 @@ TEST(StandardActionRules, EmptyInventoryIsReportedAndStopsTheRulebook) {
     p.empty(player);
     p.set_var(qv_var::actor, player);
     int32_t decision = -1;
-    RUN_OR_SKIP(p, text, decision = qv_fn_call_U1094(p));
+    RUN_OR_SKIP(p, text, decision = qv_fn_print_empty_inventory_rule(p));
     EXPECT_EQ(decision, 1);
     EXPECT_EQ(text, "You are carrying nothing.\n");
 }
@@ -238,30 +240,31 @@ TEST(StandardActionRules, HoldersDecideTakingRemovingAndDroppingForAnotherActor)
         // Held by another person: a possession of theirs.
         qv_move(p, cup, owner);
         p.nouns(cup);
-        outcomes[0] = qv_fn_call_U1112(p);
+        outcomes[0] = qv_fn_cant_take_peoples_possessions_rule(p);
         // Out of play.
         qv_move(p, cup, 0);
-        outcomes[1] = qv_fn_call_U1115(p);
+        outcomes[1] = qv_fn_cant_take_items_out_of_play_rule(p);
         // Lying in the room: none of these refuse, and taking moves it.
         qv_move(p, cup, room);
-        outcomes[2] = qv_fn_call_U1112(p) + qv_fn_call_U1115(p) + qv_fn_call_U1118(p) + qv_fn_call_U1121(p);
+        outcomes[2] = qv_fn_cant_take_peoples_possessions_rule(p) + qv_fn_cant_take_items_out_of_play_rule(p) +
+                      qv_fn_cant_take_what_youre_inside_rule(p) + qv_fn_cant_take_whats_already_taken_rule(p);
         // Removing it from a box that does not hold it.
         p.nouns(cup, box);
-        outcomes[3] = qv_fn_call_U1149(p);
+        outcomes[3] = qv_fn_cant_remove_whats_not_inside_rule(p);
         // Dropping what lies in the actor's room already, and what is not held.
         p.nouns(cup);
-        outcomes[4] = qv_fn_call_U1162(p);
-        outcomes[5] = qv_fn_call_U1165(p);
+        outcomes[4] = qv_fn_cant_drop_whats_already_dropped_rule(p);
+        outcomes[5] = qv_fn_cant_drop_whats_not_held_rule(p);
         // The actor inside the box cannot take the box.
         qv_move(p, taker, box);
         p.nouns(box);
-        outcomes[6] = qv_fn_call_U1118(p);
+        outcomes[6] = qv_fn_cant_take_what_youre_inside_rule(p);
         qv_move(p, taker, room);
         // Taken: carried now, so already taken, and no longer refused as not held.
         p.nouns(cup);
-        qv_fn_call_U1143(p);
-        outcomes[7] = qv_fn_call_U1121(p);
-        outcomes[8] = qv_fn_call_U1165(p);
+        qv_fn_standard_taking_rule(p);
+        outcomes[7] = qv_fn_cant_take_whats_already_taken_rule(p);
+        outcomes[8] = qv_fn_cant_drop_whats_not_held_rule(p);
     });
     EXPECT_EQ(text, "");
     EXPECT_EQ(outcomes[0], 1);

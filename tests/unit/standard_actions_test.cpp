@@ -90,10 +90,10 @@ TEST(ActionVariables, FramesStartWithTheDefaultsAndNest) {
         std::vector<int32_t> defaults;
     };
     using namespace qv_action_data;
-    const frame_case cases[] = {{qv_id_call_U508, going_frame, {42, 0, 0, 0, 0}},
-                                {qv_id_call_U515, exiting_frame, {0}},
-                                {qv_id_call_U522, looking_frame, {35, 0, 0, 0}},
-                                {qv_id_call_U526, examining_frame, {0}}};
+    const frame_case cases[] = {{qv_id_going_action_variables, going_frame, {42, 0, 0, 0, 0}},
+                                {qv_id_exiting_action_variables, exiting_frame, {0}},
+                                {qv_id_looking_action_variables, looking_frame, {35, 0, 0, 0}},
+                                {qv_id_examining_action_variables, examining_frame, {0}}};
     for (const auto& c : cases) {
         ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, c.creator, c.frame), 1);
         for (size_t k = 0; k < c.defaults.size(); ++k)
@@ -103,13 +103,13 @@ TEST(ActionVariables, FramesStartWithTheDefaultsAndNest) {
     // uncovers the older one unchanged.
     const int32_t outer = qv_fn_MstVO(p, qv_action_data::looking_frame, 2);
     qv_write_word(p, qv_addr::memory_stack, outer, 7);
-    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, qv_action_data::looking_frame), 1);
+    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_looking_action_variables, qv_action_data::looking_frame), 1);
     EXPECT_EQ(looking_variable(p, 2), 0);
-    qv_fn_Mstack_Destroy_Frame(p, qv_id_call_U522, qv_action_data::looking_frame);
+    qv_fn_Mstack_Destroy_Frame(p, qv_id_looking_action_variables, qv_action_data::looking_frame);
     EXPECT_EQ(looking_variable(p, 2), 7);
     // The destroying task writes nothing.
     const int32_t index = qv_fn_MstVO(p, qv_action_data::looking_frame, 0);
-    EXPECT_EQ(qv_fn_call_U522(p, index, -1), 4);
+    EXPECT_EQ(qv_fn_looking_action_variables(p, index, -1), 4);
     EXPECT_EQ(looking_variable(p, 0), 35);
 }
 
@@ -127,19 +127,21 @@ TEST(RulebookRunners, TheRuleThatDecidesEndsTheRulebook) {
     // Several rules: the first that returns non-zero decides; after each rule that
     // made no decision the outcome word is cleared.
     qv_write_word(p, qv_addr::latest_rule_result, 0, 1);
-    EXPECT_EQ(follow({qv_id_call_U1, qv_id_call_U8, qv_id_call_U3, qv_id_call_U30}), qv_id_call_U3);
+    EXPECT_EQ(follow({qv_id_object_default_value, qv_id_number_default_value, qv_id_scene_default_value,
+                      qv_id_figure_name_default_value}),
+              qv_id_scene_default_value);
     EXPECT_EQ(outcome(), 0);
     // Any non-zero result but 2 decides, negative ones too.
-    EXPECT_EQ(follow({qv_id_call_U1, qv_id_DECIMAL_TOKEN_INNER}), qv_id_DECIMAL_TOKEN_INNER);
+    EXPECT_EQ(follow({qv_id_object_default_value, qv_id_DECIMAL_TOKEN_INNER}), qv_id_DECIMAL_TOKEN_INNER);
     // No decision at all: 0, and the outcome cleared after the last rule.
     qv_write_word(p, qv_addr::latest_rule_result, 0, 2);
-    EXPECT_EQ(follow({qv_id_call_U1, qv_id_call_U8}), 0);
+    EXPECT_EQ(follow({qv_id_object_default_value, qv_id_number_default_value}), 0);
     EXPECT_EQ(outcome(), 0);
     // One rule: its id when it decides, 0 with the outcome cleared when not.
     qv_write_word(p, qv_addr::latest_rule_result, 0, 1);
-    EXPECT_EQ(follow({qv_id_call_U3}), qv_id_call_U3);
+    EXPECT_EQ(follow({qv_id_scene_default_value}), qv_id_scene_default_value);
     EXPECT_EQ(outcome(), 1);
-    EXPECT_EQ(follow({qv_id_call_U1}), 0);
+    EXPECT_EQ(follow({qv_id_object_default_value}), 0);
     EXPECT_EQ(outcome(), 0);
 }
 
@@ -148,7 +150,7 @@ TEST(RulebookRunners, CarryOutLookingDoesNothingForAnotherActor) {
     set(p, qv_var::actor, qv_obj::woolgrim_senior);
     qv_write_word(p, qv_addr::latest_rule_result, 0, 1);
     set(p, qv_var::paragraph_printed, 0);
-    auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_call_U520(p, 0), 0); });
+    auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_carry_out_looking_rulebook(p, 0), 0); });
     SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 0);
@@ -157,16 +159,16 @@ TEST(RulebookRunners, CarryOutLookingDoesNothingForAnotherActor) {
 
 TEST(Looking, TheCeilingInTheDarkIsTheDarkness) {
     qv_world_process p;
-    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, qv_action_data::looking_frame), 1);
+    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_looking_action_variables, qv_action_data::looking_frame), 1);
     set(p, qv_var::actor, var(p, qv_var::player));
     set(p, qv_var::visible_location, qv_obj::darkness);
     // Not looking: nothing changes.
     set(p, qv_var::current_action, qv_action::waiting);
-    EXPECT_EQ(qv_fn_call_U1393(p), 0);
+    EXPECT_EQ(qv_fn_determine_visibility_ceiling_rule(p), 0);
     EXPECT_EQ(looking_variable(p, 0), 35);
     set(p, qv_var::current_action, qv_action::looking);
     set(p, qv_var::visibility_levels, 3);
-    EXPECT_EQ(qv_fn_call_U1393(p), 0);
+    EXPECT_EQ(qv_fn_determine_visibility_ceiling_rule(p), 0);
     EXPECT_EQ(var(p, qv_var::visibility_ceiling), 6);
     EXPECT_EQ(var(p, qv_var::visibility_levels), 0);
     EXPECT_EQ(looking_variable(p, 0), 12);
@@ -176,7 +178,7 @@ TEST(Looking, TheCeilingInTheDarkIsTheDarkness) {
     set(p, qv_var::visibility_ceiling, qv_obj::parking_lot);
     set(p, qv_var::visibility_levels, 1);
     set(p, qv_var::actor, qv_obj::woolgrim_senior);
-    EXPECT_EQ(qv_fn_call_U1393(p), 0);
+    EXPECT_EQ(qv_fn_determine_visibility_ceiling_rule(p), 0);
     EXPECT_EQ(looking_variable(p, 2), 1);
     EXPECT_EQ(looking_variable(p, 3), qv_obj::parking_lot);
 }
@@ -188,24 +190,26 @@ TEST(Looking, ArrivalMarksTheRoomVisitedOrTheDarknessNoted) {
     set(p, qv_var::visible_location, qv_obj::darkness);
     set(p, qv_var::darkness_noted, 0);
     qv_write_prop_value(p, qv_obj::parking_lot, qv_prop::visited, 0);
-    qv_fn_call_U1407(p);
+    qv_fn_check_new_arrival_rule(p);
     EXPECT_EQ(var(p, qv_var::darkness_noted), 1);
     EXPECT_EQ(qv_read_prop_value(p, qv_obj::parking_lot, qv_prop::visited), 0);
     set(p, qv_var::visible_location, qv_obj::parking_lot);
-    qv_fn_call_U1407(p);
+    qv_fn_check_new_arrival_rule(p);
     EXPECT_EQ(qv_read_prop_value(p, qv_obj::parking_lot, qv_prop::visited), 1);
 }
 
 TEST(Looking, EverythingIsUnmentionedForThePlayerOnly) {
     qv_world_process p;
-    for (int32_t t = 41; t != 0; t = qv_fn_call_U1395(p, t, 0)) qv_write_prop_value(p, t, qv_prop::mentioned, 1);
+    for (int32_t t = 41; t != 0; t = qv_fn_next_thing_for_declaring_unmentioned(p, t, 0))
+        qv_write_prop_value(p, t, qv_prop::mentioned, 1);
     set(p, qv_var::actor, qv_obj::woolgrim_senior);
-    qv_fn_call_U1394(p);
+    qv_fn_declare_everything_unmentioned_rule(p);
     EXPECT_EQ(qv_read_prop_value(p, qv_obj::trail, qv_prop::mentioned), 1);
     set(p, qv_var::actor, var(p, qv_var::player));
-    qv_fn_call_U1394(p);
+    qv_fn_declare_everything_unmentioned_rule(p);
     int32_t things = 0;
-    for (int32_t t = qv_fn_call_U1395(p, 0, 0); t != 0; t = qv_fn_call_U1395(p, t, 0)) {
+    for (int32_t t = qv_fn_next_thing_for_declaring_unmentioned(p, 0, 0); t != 0;
+         t = qv_fn_next_thing_for_declaring_unmentioned(p, t, 0)) {
         EXPECT_EQ(qv_read_prop_value(p, t, qv_prop::mentioned), 0) << t;
         ++things;
     }
@@ -214,68 +218,68 @@ TEST(Looking, EverythingIsUnmentionedForThePlayerOnly) {
 
 TEST(Looking, AbbreviatedModeAndNotedDarknessLeaveTheBodyTextOut) {
     qv_world_process p;
-    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, qv_action_data::looking_frame), 1);
+    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_looking_action_variables, qv_action_data::looking_frame), 1);
     set(p, qv_var::actor, var(p, qv_var::player));
     set(p, qv_var::look_mode, 3);
-    qv_fn_call_U1403(p);
+    qv_fn_room_description_body_text_rule(p);
     qv_write_word(p, qv_addr::memory_stack, qv_fn_MstVO(p, qv_action_data::looking_frame, 1), 1);
     set(p, qv_var::look_mode, 1);
     set(p, qv_var::darkness_noted, 1);
-    qv_fn_call_U1403(p);
+    qv_fn_room_description_body_text_rule(p);
     EXPECT_EQ(p.screen(), "");
 }
 
 TEST(Locale, PrioritiesFillAndEmptyTheTable) {
     qv_world_process p;
-    qv_fn_call_U1050(p);
+    qv_fn_initialise_locale_description_rule(p);
     EXPECT_TRUE(locale_rows(p).empty());
     EXPECT_EQ(var(p, qv_var::locale_paragraph_count), 0);
     // The notable things of a room get priority 5 in the room's child order.
     set(p, qv_var::rulebook_parameter, qv_obj::parking_lot);
-    qv_fn_call_U1071(p);
+    qv_fn_standard_notable_locale_objects_rule(p);
     std::vector<std::pair<int32_t, int32_t>> expected;
     for (int32_t c = qv_child(p, qv_obj::parking_lot); c != 0; c = qv_sibling(p, c)) expected.emplace_back(c, 5);
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(locale_rows(p), expected);
     // A new priority for a listed thing changes only the priority.
-    qv_fn_call_U1850(p, qv_obj::landscape, 3);
+    qv_fn_set_locale_priority(p, qv_obj::landscape, 3);
     for (auto& row : expected)
         if (row.first == qv_obj::landscape) row.second = 3;
     EXPECT_EQ(locale_rows(p), expected);
     // Priority 0 takes it out and marks it mentioned, listed or not.
     qv_write_prop_value(p, qv_obj::landscape, qv_prop::mentioned, 0);
-    qv_fn_call_U1850(p, qv_obj::landscape, 0);
+    qv_fn_set_locale_priority(p, qv_obj::landscape, 0);
     EXPECT_EQ(qv_read_prop_value(p, qv_obj::landscape, qv_prop::mentioned), 1);
     std::erase_if(expected, [](auto& row) { return row.first == qv_obj::landscape; });
     EXPECT_EQ(locale_rows(p), expected);
     qv_write_prop_value(p, kPhotos[0], qv_prop::mentioned, 0);
-    qv_fn_call_U1850(p, kPhotos[0], 0);
+    qv_fn_set_locale_priority(p, kPhotos[0], 0);
     EXPECT_EQ(qv_read_prop_value(p, kPhotos[0], qv_prop::mentioned), 1);
     // Values that are not things change nothing.
-    qv_fn_call_U1850(p, qv_obj::parking_lot, 5);
-    qv_fn_call_U1850(p, 0, 0);
+    qv_fn_set_locale_priority(p, qv_obj::parking_lot, 5);
+    qv_fn_set_locale_priority(p, 0, 0);
     EXPECT_EQ(locale_rows(p), expected);
     // The initialise rule blanks every row again.
-    qv_fn_call_U1050(p);
+    qv_fn_initialise_locale_description_rule(p);
     EXPECT_TRUE(locale_rows(p).empty());
 }
 
 TEST(Locale, ASupporterBearsDescribableThingsUntilAllAreMentioned) {
     qv_world_process p;
     for (int32_t t : kPhotos) qv_write_prop_value(p, t, qv_prop::mentioned, 0);
-    EXPECT_EQ(qv_fn_call_U1078(p, qv_obj::clothesline), 1);
-    EXPECT_EQ(qv_fn_call_U1078(p, qv_obj::parking_lot), 0);
-    EXPECT_EQ(qv_fn_call_U1090(p, qv_obj::clothesline), 1);
+    EXPECT_EQ(qv_fn_supporter_bears_describable_things_for_initial_appearance(p, qv_obj::clothesline), 1);
+    EXPECT_EQ(qv_fn_supporter_bears_describable_things_for_initial_appearance(p, qv_obj::parking_lot), 0);
+    EXPECT_EQ(qv_fn_supporter_bears_describable_things_for_mentioned_supporters(p, qv_obj::clothesline), 1);
     for (int32_t t : kPhotos) qv_write_prop_value(p, t, qv_prop::mentioned, 1);
-    EXPECT_EQ(qv_fn_call_U1078(p, qv_obj::clothesline), 0);
+    EXPECT_EQ(qv_fn_supporter_bears_describable_things_for_initial_appearance(p, qv_obj::clothesline), 0);
 }
 
 TEST(Listing, AnEmptyTableListsNothing) {
     qv_world_process p;
-    qv_fn_call_U1050(p);
+    qv_fn_initialise_locale_description_rule(p);
     qv_write_prop_value(p, qv_obj::trail, qv_prop::marked_for_listing, 1);
     set(p, qv_var::rulebook_parameter, qv_obj::parking_lot);
-    auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_call_U1053(p), 0); });
+    auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_you_can_also_see_rule(p), 0); });
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(p.screen(), "");
     EXPECT_EQ(qv_read_prop_value(p, qv_obj::trail, qv_prop::marked_for_listing), 0);
@@ -283,18 +287,19 @@ TEST(Listing, AnEmptyTableListsNothing) {
 
 TEST(Listing, TheUnmentionedThingsDescriptionAnswersEachReason) {
     qv_world_process p;
-    for (int32_t t = 41; t != 0; t = qv_fn_call_U1054(p, t, 0)) qv_write_prop_value(p, t, qv_prop::mentioned, 1);
+    for (int32_t t = 41; t != 0; t = qv_fn_next_thing_for_unmarking_for_listing(p, t, 0))
+        qv_write_prop_value(p, t, qv_prop::mentioned, 1);
     qv_write_prop_value(p, qv_obj::trail, qv_prop::mentioned, 0);
     qv_write_prop_value(p, qv_obj::landscape, qv_prop::mentioned, 0);
-    EXPECT_EQ(qv_fn_call_U1058(p, qv_obj::trail, 0, 0), 1);
-    EXPECT_EQ(qv_fn_call_U1058(p, qv_obj::woolgrim_senior, 0, 0), 0);
-    EXPECT_EQ(qv_fn_call_U1058(p, qv_obj::parking_lot, 0, 0), 0);
-    EXPECT_EQ(qv_fn_call_U1058(p, -3, 0, 0), 2);
-    const int32_t first = qv_fn_call_U1058(p, -2, 0, 0);
-    const int32_t second = qv_fn_call_U1058(p, -2, first, 0);
+    EXPECT_EQ(qv_fn_unmentioned_things_description(p, qv_obj::trail, 0, 0), 1);
+    EXPECT_EQ(qv_fn_unmentioned_things_description(p, qv_obj::woolgrim_senior, 0, 0), 0);
+    EXPECT_EQ(qv_fn_unmentioned_things_description(p, qv_obj::parking_lot, 0, 0), 0);
+    EXPECT_EQ(qv_fn_unmentioned_things_description(p, -3, 0, 0), 2);
+    const int32_t first = qv_fn_unmentioned_things_description(p, -2, 0, 0);
+    const int32_t second = qv_fn_unmentioned_things_description(p, -2, first, 0);
     EXPECT_EQ(std::vector<int32_t>({first, second}), std::vector<int32_t>({qv_obj::landscape, qv_obj::trail}));
-    EXPECT_EQ(qv_fn_call_U1058(p, -2, second, 0), 0);
-    const int32_t pick = qv_fn_call_U1058(p, -4, 0, 0);
+    EXPECT_EQ(qv_fn_unmentioned_things_description(p, -2, second, 0), 0);
+    const int32_t pick = qv_fn_unmentioned_things_description(p, -4, 0, 0);
     EXPECT_TRUE(pick == qv_obj::landscape || pick == qv_obj::trail);
 }
 
@@ -338,10 +343,10 @@ TEST(Looking, ALitRoomGetsItsHeadingAndDescription) {
     set(p, qv_var::look_mode, 2);
     set(p, qv_var::paragraph_printed, 0);
     set(p, qv_var::paragraph_flags, 0);
-    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_call_U522, qv_action_data::looking_frame), 1);
+    ASSERT_EQ(qv_fn_Mstack_Create_Frame(p, qv_id_looking_action_variables, qv_action_data::looking_frame), 1);
     auto run = qv_run_captured(p, [&] {
-        qv_fn_call_U1393(p);
-        qv_fn_call_U1396(p);
+        qv_fn_determine_visibility_ceiling_rule(p);
+        qv_fn_room_description_heading_rule(p);
     });
     SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1) << run.output;
@@ -353,7 +358,7 @@ TEST(Looking, ALitRoomGetsItsHeadingAndDescription) {
     EXPECT_EQ(var(p, qv_var::paragraph_printed), 0);
     EXPECT_NE(var(p, qv_var::paragraph_flags) & 2, 0);
     p.clear_screen();
-    run = qv_run_captured(p, [&] { qv_fn_call_U1403(p); });
+    run = qv_run_captured(p, [&] { qv_fn_room_description_body_text_rule(p); });
     SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_NE(p.screen(), "");

@@ -39,7 +39,7 @@ TEST(StatusBar, RowsDrawnLineByLine) {
     const int32_t table = t.build({{107, {208, 267}}, {108, {209, 0}}, {109, {0, 940}}});
     const int32_t bvsp = p.var(qv_var::block_value_stack_pointer);
     qv_push(p, 5);
-    auto run = qv_run_glk(p, [&] { EXPECT_EQ(qv_call_1(p, qv_id_call_U1934, table), 0); });
+    auto run = qv_run_glk(p, [&] { EXPECT_EQ(qv_call_1(p, qv_id_fill_status_bar_with_table, table), 0); });
     QV_SKIP_IF_UNWRITTEN(run);
     ASSERT_EQ(run.exit_code, -1) << run.output << p.text_of(qv_glk::rock_main_window);
     EXPECT_EQ(p.text_of(qv_glk::rock_status_window), "animatewearablethinghas");
@@ -58,7 +58,7 @@ TEST(StatusBar, WithoutAStatusWindowTheTextsGoToTheCurrentStream) {
     qv_screen_process p(false);
     text_table t(p);
     const int32_t table = t.build({{109, {940}}, {107, {208}}, {108, {209}}});
-    auto run = qv_run_glk(p, [&] { qv_call_1(p, qv_id_call_U1934, table); });
+    auto run = qv_run_glk(p, [&] { qv_call_1(p, qv_id_fill_status_bar_with_table, table); });
     QV_SKIP_IF_UNWRITTEN(run);
     ASSERT_EQ(run.exit_code, -1) << run.output << p.text_of(qv_glk::rock_main_window);
     EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "animatewearablehas");
@@ -69,7 +69,7 @@ TEST(StatusBar, ATableWithoutRowsOnlySizesAndClears) {
     qv_screen_process p;
     text_table t(p);
     const int32_t table = t.words({1, 0});
-    auto run = qv_run_glk(p, [&] { qv_call_1(p, qv_id_call_U1934, table); });
+    auto run = qv_run_glk(p, [&] { qv_call_1(p, qv_id_fill_status_bar_with_table, table); });
     QV_SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(p.var(qv_var::status_line_height), 0);
@@ -80,7 +80,7 @@ TEST(StatusBar, ATableWithoutRowsOnlySizesAndClears) {
 TEST(StatusBar, ExhaustedBlockValueStackIsFatal) {
     qv_screen_process p;
     qv_write_variable(p, qv_var::block_value_stack_pointer, qv_addr::block_value_stack + 4);
-    auto run = qv_run_glk(p, [&] { qv_call_1(p, qv_id_call_U1934, qv_addr::status_bar_table); });
+    auto run = qv_run_glk(p, [&] { qv_call_1(p, qv_id_fill_status_bar_with_table, qv_addr::status_bar_table); });
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_NE(p.text_of(qv_glk::rock_main_window).find("P49"), std::string::npos);
 }

@@ -20,22 +20,22 @@ TEST(StoryPosture, LyingDownAndStandingUpScoreWhileTheStateLasts) {
     auto run = qv_run_captured(w, [&] {
         int32_t start = w.score();
         w.action(88);
-        EXPECT_EQ(qv_fn_call_U2474(w), 0);
-        EXPECT_EQ(qv_fn_call_U2475(w), 1);
+        EXPECT_EQ(qv_fn_after_standing_up_when_the_posture_of_the_player_is_prone(w), 0);
+        EXPECT_EQ(qv_fn_after_standing_up_when_the_posture_of_the_player_is_upright(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You are already standing up.\n");
         w.action(86);
-        EXPECT_EQ(qv_fn_call_U2472(w), 1);
+        EXPECT_EQ(qv_fn_after_lying_down_when_the_posture_of_the_player_is_upright(w), 1);
         EXPECT_EQ(w.outcome(), 1);
         EXPECT_EQ(qv_read_prop_value(w, qv_obj::yourself, qv_prop::posture), 2);
         EXPECT_EQ(w.score(), start + 5);
-        EXPECT_EQ(qv_fn_call_U2472(w), 0);
-        EXPECT_EQ(qv_fn_call_U2473(w), 1);
-        EXPECT_EQ(qv_fn_call_U2479(w), 0);
-        EXPECT_EQ(qv_fn_call_U2493(w), 0);
+        EXPECT_EQ(qv_fn_after_lying_down_when_the_posture_of_the_player_is_upright(w), 0);
+        EXPECT_EQ(qv_fn_after_lying_down_when_the_posture_of_the_player_is_prone(w), 1);
+        EXPECT_EQ(qv_fn_every_turn_4119(w), 0);
+        EXPECT_EQ(qv_fn_every_turn_4133(w), 0);
         EXPECT_EQ(qv_take_story_text(),
                   "You drop your body to keep a low profile.\nYou are already down low.\nYou are on the ground.\n");
         w.action(88);
-        EXPECT_EQ(qv_fn_call_U2474(w), 1);
+        EXPECT_EQ(qv_fn_after_standing_up_when_the_posture_of_the_player_is_prone(w), 1);
         EXPECT_EQ(w.score(), start);
         EXPECT_EQ(qv_take_story_text(), "You stand up and are immediately more visible.\n");
     });
@@ -47,41 +47,41 @@ TEST(StoryPosture, RefusalsNameTheWayOut) {
     const bool going = StoryWorld().going_frame_available();   // the going action's variables creator is written
     auto run = qv_run_captured(w, [&] {
         w.action(91);
-        EXPECT_EQ(qv_fn_call_U2489(w), 0);
-        EXPECT_EQ(qv_fn_call_U2490(w), 1);
+        EXPECT_EQ(qv_fn_after_emerging_while_the_concealment_of_the_player_is_unseen(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_emerging_while_the_concealment_of_the_player_is_seen(w), 1);
         EXPECT_EQ(w.outcome(), 2);
         EXPECT_EQ(qv_take_story_text(), "You're not hiding behind anything.\n");
 
         qv_fn_WriteGProperty(w, 32, qv_obj::yourself, qv_prop::concealment, 2);
-        EXPECT_EQ(qv_fn_call_U2490(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_emerging_while_the_concealment_of_the_player_is_seen(w), 0);
         w.action(89, 50);
-        EXPECT_EQ(qv_fn_call_U2487(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_hiding_behind_when_the_concealment_of_the_player_is_unseen(w), 1);
         EXPECT_EQ(qv_take_story_text(),
                   "You are already hiding; you need to stop hiding (with unhide) before you hide somewhere else.\n");
-        EXPECT_EQ(qv_fn_call_U2493(w), 0);
+        EXPECT_EQ(qv_fn_every_turn_4133(w), 0);
         EXPECT_EQ(qv_take_story_text(), "You are hiding.\n");
 
         // Going: only into a room, and the posture refusal is its own.
         if (going) {
             w.going_to(129);
             w.action(8, 38);
-            EXPECT_EQ(qv_fn_call_U2477(w), 0);
-            EXPECT_EQ(qv_fn_call_U2488(w), 1);
+            EXPECT_EQ(qv_fn_instead_of_going_to_a_room_when_the_posture_of_the_player_is_prone(w), 0);
+            EXPECT_EQ(qv_fn_instead_of_going_to_a_room_when_the_concealment_of_the_player_is_unseen(w), 1);
             EXPECT_EQ(qv_take_story_text(),
                       "You have stop hiding (with unhide) before you move to another spot on the map.\n");
             qv_fn_WriteGProperty(w, 32, qv_obj::yourself, qv_prop::posture, 2);
-            EXPECT_EQ(qv_fn_call_U2477(w), 1);
+            EXPECT_EQ(qv_fn_instead_of_going_to_a_room_when_the_posture_of_the_player_is_prone(w), 1);
             EXPECT_EQ(qv_take_story_text(),
                       "You can't crawl between rooms. You have to get up (with stand) before moving to a new location.\n");
             w.going_to(0);
-            EXPECT_EQ(qv_fn_call_U2477(w), 0);
-            EXPECT_EQ(qv_fn_call_U2488(w), 0);
+            EXPECT_EQ(qv_fn_instead_of_going_to_a_room_when_the_posture_of_the_player_is_prone(w), 0);
+            EXPECT_EQ(qv_fn_instead_of_going_to_a_room_when_the_concealment_of_the_player_is_unseen(w), 0);
         }
 
         // Another person's action is never the player's.
         qv_write_variable(w, qv_var::actor, qv_obj::woolgrim_senior);
         w.action(87);
-        EXPECT_EQ(qv_fn_call_U2478(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_crawling(w), 0);
         EXPECT_EQ(qv_take_story_text(), "");
     });
     expect_clean(run);
@@ -93,14 +93,17 @@ TEST(StoryWebcams, RefusalsOfSprayingAndTheAgainText) {
         const char* text;
     };
     const Case cases[] = {
-        {qv_id_call_U2442, 84, 90, 90, "You can't spray the canister of paint with itself.\n"},
-        {qv_id_call_U2446, 84, 90, 57, "There's no reason to oil that.\n"},
-        {qv_id_call_U2445, 84, 57, 90,
+        {qv_id_instead_of_spraying_the_paint_with_the_paint, 84, 90, 90,
+         "You can't spray the canister of paint with itself.\n"},
+        {qv_id_instead_of_spraying_an_unsprayable_object_with_oil, 84, 90, 57, "There's no reason to oil that.\n"},
+        {qv_id_instead_of_spraying_an_unsprayable_object_with_paint, 84, 57, 90,
          "Technically you could conceal just about anything with a coat of black paint, but you should use the "
          "canister's limited contents more wisely.\n"},
-        {qv_id_call_U2450, 85, 90, 0, "You can't just spray paint everywhere; spray something with the paint.\n"},
-        {qv_id_call_U2449, 85, 63, 0, "Not a bad idea, but you need to decide what to spray it with.\n"},
-        {qv_id_call_U2469, 29, 63, 0,
+        {qv_id_instead_of_spraying_badly_the_paint, 85, 90, 0,
+         "You can't just spray paint everywhere; spray something with the paint.\n"},
+        {qv_id_instead_of_spraying_badly_a_sprayable_thing, 85, 63, 0,
+         "Not a bad idea, but you need to decide what to spray it with.\n"},
+        {qv_id_instead_of_attacking_an_unsprayed_webcam, 29, 63, 0,
          "You can't reach the webcam from here, and anything that you could throw at it wouldn't break the cage "
          "around it.\n"},
     };
@@ -113,9 +116,9 @@ TEST(StoryWebcams, RefusalsOfSprayingAndTheAgainText) {
             EXPECT_EQ(w.outcome(), 2);
         }
         w.action(84, 63, 57);   // a webcam may be sprayed with oil
-        EXPECT_EQ(qv_fn_call_U2445(w), 0);
-        EXPECT_EQ(qv_fn_call_U2446(w), 0);
-        EXPECT_EQ(qv_fn_call_U2470(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_spraying_an_unsprayable_object_with_paint(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_spraying_an_unsprayable_object_with_oil(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_attacking_a_sprayed_webcam(w), 0);
     });
     expect_clean(run);
 }
@@ -126,10 +129,10 @@ TEST(StoryWebcams, SprayingAgainPrintsTheAgainText) {
     auto run = qv_run_captured(w, [&] {
         w.action(84, 63, 90);
         w.past(6, 1);
-        EXPECT_EQ(qv_fn_call_U2464(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_spraying_the_first_webcam_with_the_paint_for_at_least_the_second_time(w), 0);
         w.past(6, 2);
-        EXPECT_EQ(qv_fn_call_U2465(w), 0);
-        EXPECT_EQ(qv_fn_call_U2464(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_spraying_the_second_webcam_with_the_paint_for_at_least_the_second_time(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_spraying_the_first_webcam_with_the_paint_for_at_least_the_second_time(w), 1);
         EXPECT_EQ(qv_read_variable(w, qv_var::self), 63);
         EXPECT_EQ(qv_take_story_text(), "It's already blacked out.");
     });
@@ -139,10 +142,10 @@ TEST(StoryWebcams, SprayingAgainPrintsTheAgainText) {
 TEST(StoryWebcams, AWebcamCountsOnlyDirectlyInThePlace) {
     StoryWorld w;
     auto run = qv_run_captured(w, [&] {
-        EXPECT_EQ(qv_fn_call_U2453(w, 61), 1);    // the den
-        EXPECT_EQ(qv_fn_call_U2453(w, 125), 0);   // the trailhead: its webcam is inside the gondola
-        EXPECT_EQ(qv_fn_call_U2453(w, 42), 0);
-        EXPECT_EQ(qv_fn_call_U2453(w, 0), 0);
+        EXPECT_EQ(qv_fn_some_webcam_is_directly_in(w, 61), 1);    // the den
+        EXPECT_EQ(qv_fn_some_webcam_is_directly_in(w, 125), 0);   // the trailhead: its webcam is inside the gondola
+        EXPECT_EQ(qv_fn_some_webcam_is_directly_in(w, 42), 0);
+        EXPECT_EQ(qv_fn_some_webcam_is_directly_in(w, 0), 0);
     });
     expect_clean(run);
 }
@@ -153,20 +156,20 @@ TEST(StoryParkingLot, HonkingWarnsThenCostsThenRefuses) {
         int32_t start = w.score();
         w.action(104, 165);
         for (int32_t n : {12, 13, 14}) w.past(n, 1);
-        EXPECT_EQ(qv_fn_call_U2545(w), 0);
-        EXPECT_EQ(qv_fn_call_U2544(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_honking_the_horn_for_the_second_time(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_honking_the_horn_for_the_first_time(w), 1);
         EXPECT_EQ(qv_take_story_text(),
                   "If you do that, you'll draw attention to yourself. But you can if you really want to.\n");
         for (int32_t n : {12, 13, 14}) w.past(n, 2);
-        EXPECT_EQ(qv_fn_call_U2544(w), 0);
-        EXPECT_EQ(qv_fn_call_U2546(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_honking_the_horn_for_the_first_time(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_honking_the_horn_for_at_least_the_third_time(w), 0);
         qv_fn_MoveObject(w, 47, 42, 0, 0);   // the ranger out of the car
-        EXPECT_EQ(qv_fn_call_U2545(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_honking_the_horn_for_the_second_time(w), 1);
         EXPECT_EQ(qv_take_story_text(), "The horn rings throughout the park, drawing attention to you.\n");
         EXPECT_EQ(w.score(), start - 1);
         for (int32_t n : {12, 13, 14}) w.past(n, 4);
-        EXPECT_EQ(qv_fn_call_U2545(w), 0);
-        EXPECT_EQ(qv_fn_call_U2546(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_honking_the_horn_for_the_second_time(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_honking_the_horn_for_at_least_the_third_time(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You aren't going to do that again.\n");
         EXPECT_EQ(w.score(), start - 1);
     });
@@ -177,14 +180,14 @@ TEST(StoryParkingLot, IdPhotoWordingFollowsTheUniform) {
     StoryWorld w;
     auto run = qv_run_captured(w, [&] {
         w.action(4, 169);
-        EXPECT_EQ(qv_fn_call_U2554(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_taking_or_dropping_the_id_photo(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You don't have to use the ID; you'll just tuck it away.\n");
         qv_fn_WearObject(w, 48, qv_obj::yourself);
         w.action(2, 169);
-        EXPECT_EQ(qv_fn_call_U2554(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_taking_or_dropping_the_id_photo(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You don't have to use the ID; you'll just keep it in your pocket.\n");
         w.action(7, 169);
-        EXPECT_EQ(qv_fn_call_U2554(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_taking_or_dropping_the_id_photo(w), 0);
     });
     expect_clean(run);
 }
@@ -195,8 +198,8 @@ TEST(StoryGondola, MossAndBranchMakeTheSuitOnTheFloor) {
         qv_fn_MoveObject(w, 65, qv_obj::yourself, 0, 0);
         qv_fn_MoveObject(w, 128, qv_obj::yourself, 0, 0);
         w.action(53, 128, 65);
-        EXPECT_EQ(qv_fn_call_U2560(w), 0);
-        EXPECT_EQ(qv_fn_call_U2561(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_tying_the_patch_of_moss_to_the_branch(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_tying_the_branch_to_the_patch_of_moss(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You've made a ghillie suit.\n");
         EXPECT_EQ(qv_parent(w, 170), qv_fn_LocationOf(w, qv_obj::yourself));
         EXPECT_NE(qv_parent(w, 170), 0);
@@ -211,25 +214,25 @@ TEST(StoryGondola, GearOnTheChainSetsItRunningAndItFollowsThePlayer) {
     const bool going = StoryWorld().going_frame_available();   // the going action's variables creator is written
     auto run = qv_run_captured(w, [&] {
         w.action(36, 171);
-        EXPECT_EQ(qv_fn_call_U2567(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_touching_the_chain(w), 1);
         EXPECT_EQ(qv_take_story_text(),
                   "The chain itself is fine as it is.\n You just need to put another part on the chain.\n");
         w.action(5, 201, 171);
-        EXPECT_EQ(qv_fn_call_U2576(w), 0);
-        EXPECT_EQ(qv_fn_call_U2571(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_putting_something_that_is_not_the_gear_on_the_chain(w), 0);
+        EXPECT_EQ(qv_fn_after_putting_the_gear_on_the_chain(w), 1);
         EXPECT_EQ(qv_read_prop_value(w, 126, 4084), 1);
         EXPECT_EQ(qv_parent(w, 201), 0);
         qv_take_story_text();
         w.action(5, 57, 171);
-        EXPECT_EQ(qv_fn_call_U2576(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_putting_something_that_is_not_the_gear_on_the_chain(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You can't put that on the chain.\n");
 
         if (!going) return;
         w.going_to(56);
         w.action(8, 36);
-        EXPECT_EQ(qv_fn_call_U2574(w), 0);
+        EXPECT_EQ(qv_fn_after_going_to_the_trailhead(w), 0);
         EXPECT_EQ(qv_parent(w, 126), 125);
-        EXPECT_EQ(qv_fn_call_U2575(w), 0);
+        EXPECT_EQ(qv_fn_after_going_to_the_summit(w), 0);
         EXPECT_EQ(qv_parent(w, 126), 56);
         EXPECT_EQ(qv_take_story_text(), "");
     });
@@ -240,18 +243,18 @@ TEST(StoryRiverDesert, TreeRefusalsAndTouching) {
     StoryWorld w;
     auto run = qv_run_captured(w, [&] {
         w.action(2, 154);
-        EXPECT_EQ(qv_fn_call_U2581(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_taking_the_gnawed_tree(w), 1);
         EXPECT_EQ(qv_take_story_text(), "It's much too large to take .\n");
         qv_fn_MoveObject(w, 154, 129, 0, 0);
-        EXPECT_EQ(qv_fn_call_U2581(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_taking_the_gnawed_tree(w), 1);
         EXPECT_EQ(qv_take_story_text(), "It's much too large to take even though it has fallen down.\n");
 
         w.action(36, 72);
-        EXPECT_EQ(qv_fn_call_U2593(w), 0);
-        EXPECT_EQ(qv_fn_call_U2594(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_touching_the_goat(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_touching_the_sheep(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You stroke it's body.\n");
         w.action(36, 43);
-        EXPECT_EQ(qv_fn_call_U2602(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_touching_woolgrim_senior(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You can't just go around touching humanoid creatures for no reason.\n");
     });
     expect_clean(run);
@@ -261,7 +264,7 @@ TEST(StoryRiverDesert, BirdsVanishByTheDronesPresence) {
     StoryWorld w;
     auto run = qv_run_captured(w, [&] {
         w.action(13, 161);
-        EXPECT_EQ(qv_fn_call_U2615(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_doing_something_to_the_hawk(w), 1);
         std::string text = qv_take_story_text();
         EXPECT_EQ(text.rfind("You bungle your attempt to interact with the bird.\n\nThe bird flies upward", 0), 0u)
             << text;
@@ -272,8 +275,8 @@ TEST(StoryRiverDesert, BirdsVanishByTheDronesPresence) {
         qv_fn_MoveObject(w, 155, 156, 0, 0);
         qv_fn_WearObject(w, 70, qv_obj::yourself);
         w.action(36, 155);
-        EXPECT_EQ(qv_fn_call_U2604(w), 0);
-        EXPECT_EQ(qv_fn_call_U2605(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_doing_something_to_the_eagle_while_the_eagle_is_on_the_gnawed_tree(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_doing_something_to_the_eagle_while_the_eagle_is_not_on_the_gnawed_tree(w), 1);
         EXPECT_EQ(qv_take_story_text(),
                   "You bungle your attempt to interact with the bird even though you're wearing the falconry "
                   "glove.\n\nIt flies away, probably for good. It wasn't important anyway.\n");
@@ -288,12 +291,12 @@ TEST(StoryRiverDesert, TheDronesPhotographOnlyTheFirstTime) {
         int32_t start = w.score();
         w.action(13, 160);
         w.past(16, 1);
-        EXPECT_EQ(qv_fn_call_U2611(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_doing_something_to_the_drone_for_the_first_time(w), 1);
         EXPECT_EQ(w.score(), start - 1);
         EXPECT_EQ(qv_take_story_text(), "The drone focuses its lens and you hear a click as it photographs you.\n");
         w.past(16, 2);
-        EXPECT_EQ(qv_fn_call_U2611(w), 0);
-        EXPECT_EQ(qv_fn_call_U2613(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_doing_something_to_the_drone_for_the_first_time(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_examining_the_drone(w), 1);
         EXPECT_EQ(w.score(), start - 1);
     });
     expect_clean(run);
@@ -303,13 +306,13 @@ TEST(StoryCabin, DrivingNeedsTheCarAndWoolgrimSenior) {
     StoryWorld w;
     auto run = qv_run_captured(w, [&] {
         w.action(134);
-        EXPECT_EQ(qv_fn_call_U2913(w), 0);
-        EXPECT_EQ(qv_fn_call_U2912(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_driving_while_the_player_is_inside_the_car(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_driving_while_the_player_is_not_inside_the_car(w), 1);
         EXPECT_EQ(qv_take_story_text(), "There's nothing to drive.\n");
         qv_fn_MoveObject(w, 46, 42, 0, 0);
         qv_move(w, qv_obj::yourself, 46);
-        EXPECT_EQ(qv_fn_call_U2912(w), 0);
-        EXPECT_EQ(qv_fn_call_U2913(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_driving_while_the_player_is_not_inside_the_car(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_driving_while_the_player_is_inside_the_car(w), 1);
         EXPECT_EQ(qv_take_story_text(),
                   "The keys are in the ignition, but you aren't about to steal the park ranger's car.\n");
         EXPECT_EQ(qv_read_variable(w, qv_var::ending_state), 0);
@@ -323,7 +326,11 @@ TEST(StoryWebcams, ShellsKeepTheBlockValueStack) {
         qv_fn_StackFramingInitialise(w);
         const int32_t top = qv_read_variable(w, qv_var::block_value_stack_pointer);
         w.action(84, 100, 90);
-        for (int32_t rule : {qv_id_call_U2454, qv_id_call_U2456, qv_id_call_U2462, qv_id_call_U2899})
+        for (int32_t rule :
+             {qv_id_after_spraying_the_first_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time,
+              qv_id_after_spraying_the_second_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time,
+              qv_id_after_spraying_the_fifth_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time,
+              qv_id_instead_of_pushing_the_broadcast_button_for_at_least_the_second_time})
             EXPECT_EQ(qv_call_0(w, rule), 0) << rule;
         EXPECT_EQ(qv_read_variable(w, qv_var::block_value_stack_pointer), top);
         EXPECT_EQ(qv_take_story_text(), "");

@@ -44,8 +44,9 @@ TEST(StoryDarkroom, FlashAdjusterIsFixedForGoodAndScoresOnce) {
         qv_fn_MoveObject(w, qv_obj::flash_adjuster, qv_obj::yourself, 0, 0);
         const int32_t start = w.score();
         w.action(qv_action::putting_on, qv_obj::flash_adjuster, qv_obj::camera);
-        EXPECT_EQ(rule(w, qv_id_call_U2937), 0);   // the other things-on-the-camera rule stands aside
-        EXPECT_EQ(rule(w, qv_id_call_U2936), 1);
+        EXPECT_EQ(rule(w, qv_id_instead_of_putting_something_that_is_not_the_flash_adjuster_on_the_camera),
+                  0);  // the other things-on-the-camera rule stands aside
+        EXPECT_EQ(rule(w, qv_id_instead_of_putting_the_flash_adjuster_on_the_camera), 1);
         EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         const std::string text = qv_take_story_text();
         EXPECT_EQ(text.rfind("You permanently affix the device your camera.\n\n", 0), 0u) << text;
@@ -58,13 +59,13 @@ TEST(StoryDarkroom, FlashAdjusterIsFixedForGoodAndScoresOnce) {
 
         // Brought back into play by other means, it can be fixed again but scores no more.
         qv_fn_MoveObject(w, qv_obj::flash_adjuster, qv_obj::yourself, 0, 0);
-        EXPECT_EQ(rule(w, qv_id_call_U2936), 1);
+        EXPECT_EQ(rule(w, qv_id_instead_of_putting_the_flash_adjuster_on_the_camera), 1);
         EXPECT_EQ(w.score(), start + 2);
         EXPECT_EQ(qv_parent(w, qv_obj::flash_adjuster), 0);
 
         // The rule about taking it off the camera never finds it there.
         w.action(qv_action::taking, qv_obj::flash_adjuster);
-        EXPECT_EQ(rule(w, qv_id_call_U2938), 0);
+        EXPECT_EQ(rule(w, qv_id_instead_of_taking_the_flash_adjuster_while_the_flash_adjuster_is_on_the_camera), 0);
     });
     EXPECT_CLEAN_OR_SKIP(run);
 }
@@ -74,19 +75,19 @@ TEST(StoryDarkroom, HoodIsWornOnceForTwoPointsAndStaysOn) {
     auto run = qv_run_captured(w, [&] {
         const int32_t start = w.score();
         w.action(qv_action::wearing, qv_obj::photographers_hood);   // lying in the crawlspace, not held
-        EXPECT_EQ(rule(w, qv_id_call_U2924), 1);
+        EXPECT_EQ(rule(w, qv_id_instead_of_wearing_the_photographers_hood), 1);
         EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         EXPECT_EQ(qv_take_story_text(), "You wear it like a cowl. This will conceal you in the dark.\n");
         EXPECT_EQ(w.score(), start + 2);
         EXPECT_EQ(qv_parent(w, qv_obj::photographers_hood), qv_obj::yourself);
         EXPECT_EQ(qv_read_prop_value(w, qv_obj::photographers_hood, qv_prop::worn), 1);
 
-        EXPECT_EQ(rule(w, qv_id_call_U2924), 1);
+        EXPECT_EQ(rule(w, qv_id_instead_of_wearing_the_photographers_hood), 1);
         EXPECT_EQ(qv_take_story_text(), "You've already worn it once.\n");
         EXPECT_EQ(w.score(), start + 2);
 
         w.action(qv_action::taking_off, qv_obj::photographers_hood);
-        EXPECT_EQ(rule(w, qv_id_call_U2925), 1);
+        EXPECT_EQ(rule(w, qv_id_instead_of_taking_off_the_hood), 1);
         EXPECT_EQ(qv_take_story_text(), "There's no need to take it off.\n");
         EXPECT_EQ(qv_read_prop_value(w, qv_obj::photographers_hood, qv_prop::worn), 1);
     });
@@ -97,16 +98,16 @@ TEST(StoryDarkroom, CellophaneOnTheBulbReplacesTheReportOthersAreRefused) {
     DarkroomWorld w(qv_obj::darkroom);
     auto run = qv_run_captured(w, [&] {
         w.action(qv_action::putting_on, qv_obj::red_cellophane, qv_obj::lightbulb);
-        EXPECT_EQ(rule(w, qv_id_call_U2931), 0);
-        EXPECT_EQ(rule(w, qv_id_call_U2932), 1);
+        EXPECT_EQ(rule(w, qv_id_instead_of_putting_a_thing_that_is_not_the_cellophane_on_the_lightbulb), 0);
+        EXPECT_EQ(rule(w, qv_id_after_putting_the_cellophane_on_the_lightbulb), 1);
         EXPECT_EQ(w.outcome(), QV_OUTCOME_SUCCESS);
         EXPECT_EQ(qv_take_story_text(),
                   "The entire underground area take on a reddish tinge. Now you can see the hanging photos more "
                   "clearly.\n");
 
         w.action(qv_action::putting_on, qv_obj::flash_adjuster, qv_obj::lightbulb);
-        EXPECT_EQ(rule(w, qv_id_call_U2932), 0);
-        EXPECT_EQ(rule(w, qv_id_call_U2931), 1);
+        EXPECT_EQ(rule(w, qv_id_after_putting_the_cellophane_on_the_lightbulb), 0);
+        EXPECT_EQ(rule(w, qv_id_instead_of_putting_a_thing_that_is_not_the_cellophane_on_the_lightbulb), 1);
         EXPECT_EQ(qv_take_story_text(),
                   "The only thing that you could put on a lightbulb is something that can be wrapped around it.\n");
     });
@@ -119,9 +120,12 @@ TEST(StoryDarkroom, PhotoNotesComeFromTheThirdLookOn) {
         const char* note;
     };
     const Case cases[] = {
-        {qv_obj::highway_photo, 34, qv_id_call_U2945, "You take special note of the ghillie suit.\n"},
-        {qv_obj::shaman_photo, 35, qv_id_call_U2946, "You take special note of the blowgun and the animal hide.\n"},
-        {qv_obj::hunting_photo, 36, qv_id_call_U2947, "You take special note that the man is hiding behind things.\n"},
+        {qv_obj::highway_photo, 34, qv_id_after_examining_the_highway_photo_at_least_three_times,
+         "You take special note of the ghillie suit.\n"},
+        {qv_obj::shaman_photo, 35, qv_id_after_examining_the_shaman_photo_at_least_three_times,
+         "You take special note of the blowgun and the animal hide.\n"},
+        {qv_obj::hunting_photo, 36, qv_id_after_examining_the_hunting_photo_for_at_least_three_times,
+         "You take special note that the man is hiding behind things.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.photo);
@@ -152,20 +156,20 @@ TEST(StoryDarkroom, PhotoNotesGoQuietOnceTheCluesAreInHand) {
         qv_fn_WearObject(w, qv_obj::ghillie_suit, qv_obj::yourself, 0);
         w.action(qv_action::examining, qv_obj::highway_photo);
         w.past(34, 3);
-        EXPECT_EQ(rule(w, qv_id_call_U2945), 1);
+        EXPECT_EQ(rule(w, qv_id_after_examining_the_highway_photo_at_least_three_times), 1);
         EXPECT_EQ(qv_take_story_text(), "You see nothing of interest in the photo.\n");
 
         // Held is enough for the blowgun; carried suit not worn is not enough for the suit.
         qv_fn_MoveObject(w, qv_obj::blowgun, qv_obj::yourself, 0, 0);
         w.action(qv_action::examining, qv_obj::shaman_photo);
         w.past(35, 3);
-        EXPECT_EQ(rule(w, qv_id_call_U2946), 1);
+        EXPECT_EQ(rule(w, qv_id_after_examining_the_shaman_photo_at_least_three_times), 1);
         EXPECT_EQ(qv_take_story_text(), "You see nothing of interest in the photo.\n");
 
         qv_fn_MoveObject(w, qv_obj::ghillie_suit, qv_obj::yourself, 0, 0);
         qv_write_prop_value(w, qv_obj::ghillie_suit, qv_prop::worn, 0);
         w.action(qv_action::examining, qv_obj::highway_photo);
-        EXPECT_EQ(rule(w, qv_id_call_U2945), 1);
+        EXPECT_EQ(rule(w, qv_id_after_examining_the_highway_photo_at_least_three_times), 1);
         EXPECT_EQ(qv_take_story_text(), "You take special note of the ghillie suit.\n");
     });
     EXPECT_CLEAN_OR_SKIP(run);
@@ -178,24 +182,32 @@ TEST(StoryDarkroom, RefusalsOfTheDarkroom) {
     };
     const char* disrupt = "Best not to disrupt Woolgrim Senior's photographs.\n";
     const Case cases[] = {
-        {qv_action::taking, qv_obj::lightbulb, 0, qv_id_call_U2933, ""},
-        {qv_action::taking, qv_obj::copier_tray, 0, qv_id_call_U2934,
+        {qv_action::taking, qv_obj::lightbulb, 0, qv_id_instead_of_taking_the_lightbulb, ""},
+        {qv_action::taking, qv_obj::copier_tray, 0, qv_id_instead_of_taking_the_tray,
          "It's a photocopier tray for duplicating photos. It's exactly where it should be.\n"},
-        {qv_action::cutting, qv_obj::clothesline, 0, qv_id_call_U2943, disrupt},
-        {qv_action::taking, qv_obj::highway_photo, 0, qv_id_call_U2944, disrupt},
-        {qv_action::taking, qv_obj::hunting_photo, 0, qv_id_call_U2944, disrupt},
-        {qv_action::taking, qv_obj::flash_adjuster, 0, qv_id_call_U2944, nullptr},
-        {qv_action::spraying_with, qv_obj::lightbulb, qv_obj::black_spray_paint, qv_id_call_U2940,
+        {qv_action::cutting, qv_obj::clothesline, 0, qv_id_instead_of_cutting_the_clothesline, disrupt},
+        {qv_action::taking, qv_obj::highway_photo, 0, qv_id_instead_of_taking_something_that_is_on_the_clothesline,
+         disrupt},
+        {qv_action::taking, qv_obj::hunting_photo, 0, qv_id_instead_of_taking_something_that_is_on_the_clothesline,
+         disrupt},
+        {qv_action::taking, qv_obj::flash_adjuster, 0, qv_id_instead_of_taking_something_that_is_on_the_clothesline,
+         nullptr},
+        {qv_action::spraying_with, qv_obj::lightbulb, qv_obj::black_spray_paint,
+         qv_id_instead_of_spraying_the_lightbulb_with_the_black_spray_paint,
          "That would make the room unnecessarily dark.\n"},
-        {qv_action::spraying_with, qv_obj::camera, qv_obj::black_spray_paint, qv_id_call_U2940, nullptr},
-        {qv_action::putting_on, qv_obj::black_spray_paint, qv_obj::camera, qv_id_call_U2937, "It's no use.\n"},
-        {qv_action::inserting_into, qv_obj::flash_adjuster, qv_obj::copier_tray, qv_id_call_U2935,
-         "You don't need to put anything in the tray right now.\n"},
-        {qv_action::inserting_into, qv_obj::senior_photo, qv_obj::copier_tray, qv_id_call_U2935,
-         "You don't need to put anything in the tray right now.\n"},
-        {qv_action::putting_on, qv_obj::flash_adjuster, qv_obj::clothesline, qv_id_call_U2942,
+        {qv_action::spraying_with, qv_obj::camera, qv_obj::black_spray_paint,
+         qv_id_instead_of_spraying_the_lightbulb_with_the_black_spray_paint, nullptr},
+        {qv_action::putting_on, qv_obj::black_spray_paint, qv_obj::camera,
+         qv_id_instead_of_putting_something_that_is_not_the_flash_adjuster_on_the_camera, "It's no use.\n"},
+        {qv_action::inserting_into, qv_obj::flash_adjuster, qv_obj::copier_tray,
+         qv_id_instead_of_inserting_something_into_the_tray, "You don't need to put anything in the tray right now.\n"},
+        {qv_action::inserting_into, qv_obj::senior_photo, qv_obj::copier_tray,
+         qv_id_instead_of_inserting_something_into_the_tray, "You don't need to put anything in the tray right now.\n"},
+        {qv_action::putting_on, qv_obj::flash_adjuster, qv_obj::clothesline,
+         qv_id_instead_of_putting_something_on_the_clothesline,
          "Best not to add anything to Woolgrim Senior's array of photographs.\n"},
-        {qv_action::putting_on, qv_obj::flash_adjuster, qv_obj::copier_tray, qv_id_call_U2942, nullptr},
+        {qv_action::putting_on, qv_obj::flash_adjuster, qv_obj::copier_tray,
+         qv_id_instead_of_putting_something_on_the_clothesline, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
@@ -224,7 +236,7 @@ TEST(StoryDarkroom, HangingOnTheClotheslineIsPuttingItThere) {
     auto run = qv_run_captured(w, [&] {
         qv_fn_MoveObject(w, qv_obj::flash_adjuster, qv_obj::yourself, 0, 0);
         w.action(qv_action::hanging_on, qv_obj::flash_adjuster, qv_obj::clothesline);
-        EXPECT_EQ(rule(w, qv_id_call_U2941), 1);
+        EXPECT_EQ(rule(w, qv_id_instead_of_hanging_something_on_the_clothesline), 1);
         EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         EXPECT_NE(qv_take_story_text().find("Best not to add anything to Woolgrim Senior's array of photographs.\n"),
                   std::string::npos);
@@ -240,8 +252,10 @@ TEST(StoryDarkroom, CrawlingAndLyingDownAreRefusedOnlyInTheCrawlspace) {
         auto run = qv_run_captured(w, [&] {
             const int32_t posture = qv_read_prop_value(w, qv_obj::yourself, qv_prop::posture);
             const int32_t start = w.score();
-            for (auto [action, id] : {std::pair{qv_action::crawling, qv_id_call_U2921},
-                                      std::pair{qv_action::lying_down, qv_id_call_U2922}}) {
+            for (auto [action, id] :
+                 {std::pair{qv_action::crawling, qv_id_instead_of_crawling_while_the_player_is_in_the_crawlspace},
+                  std::pair{qv_action::lying_down,
+                            qv_id_instead_of_lying_down_while_the_player_is_in_the_crawlspace}}) {
                 w.action(action);
                 EXPECT_EQ(rule(w, id), room == qv_obj::crawlspace ? 1 : 0);
                 EXPECT_EQ(qv_take_story_text(), room == qv_obj::crawlspace

@@ -33,7 +33,7 @@ TEST(StoryFrogPuddle, TheFootprintCostsOnePointOnceAndMuddiesTheFeet) {
     auto run = qv_run_captured(w, [&] {
         const int32_t start = w.score();
         w.action(qv_action::examining, qv_obj::mud_puddle);
-        EXPECT_EQ(qv_fn_call_U2830(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_examining_the_uncounted_mud_puddle(w), 1);
         EXPECT_EQ(w.outcome(), 2);
         EXPECT_NE(qv_take_story_text().find("footprint"), std::string::npos);
         EXPECT_EQ(w.score(), start - 1);
@@ -41,7 +41,7 @@ TEST(StoryFrogPuddle, TheFootprintCostsOnePointOnceAndMuddiesTheFeet) {
         EXPECT_EQ(prop(w, qv_obj::feet, qv_prop::muddy), 1);
 
         // Once the footprint is there, examining gives the ordinary description.
-        EXPECT_EQ(qv_fn_call_U2830(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_examining_the_uncounted_mud_puddle(w), 0);
         EXPECT_EQ(qv_take_story_text(), "");
         EXPECT_EQ(w.score(), start - 1);
     });
@@ -54,7 +54,7 @@ TEST(StoryFrogPuddle, PatchingBeforeTheFootprintIsRefusedAndLeavesTheFilling) {
         const int32_t start = w.score();
         qv_fn_MoveObject(w, qv_obj::chocolate_filling, qv_obj::yourself, 0, 0);
         w.action(qv_action::putting_on, qv_obj::chocolate_filling, qv_obj::mud_puddle);
-        EXPECT_EQ(qv_fn_call_U2850(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_putting_the_chocolate_filling_on_the_mud_puddle(w), 1);
         EXPECT_EQ(w.outcome(), 2);
         EXPECT_EQ(qv_take_story_text(),
                   "The surface of the mud puddle is unbroken; there's no reason to patch it right now.\n");
@@ -72,7 +72,7 @@ TEST(StoryFrogPuddle, TheFilledFootprintGivesTwoPointsOnceAndTheFillingIsGone) {
         const int32_t start = w.score();
         // The filling still lies in the open pie: the silent taking takes it first.
         w.action(qv_action::putting_on, qv_obj::chocolate_filling, qv_obj::mud_puddle);
-        EXPECT_EQ(qv_fn_call_U2850(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_putting_the_chocolate_filling_on_the_mud_puddle(w), 1);
         const std::string text = qv_take_story_text();
         EXPECT_NE(text.find("You patch up your footprint with the chocolate pie filling.\n"), std::string::npos);
         EXPECT_EQ(w.score(), start + 2);
@@ -80,7 +80,7 @@ TEST(StoryFrogPuddle, TheFilledFootprintGivesTwoPointsOnceAndTheFillingIsGone) {
         EXPECT_EQ(prop(w, qv_obj::chocolate_filling, qv_prop::counted), 1);
 
         // Out of play and counted: a second patch changes nothing.
-        EXPECT_EQ(qv_fn_call_U2850(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_putting_the_chocolate_filling_on_the_mud_puddle(w), 1);
         EXPECT_EQ(w.score(), start + 2);
     });
     EXPECT_CLEAN_OR_SKIP(run);
@@ -90,16 +90,16 @@ TEST(StoryFrogPie, OpeningShowsTheFillingAndTakingItCrumblesTheCrust) {
     StoryWorld w(qv_obj::meadow);
     auto run = qv_run_captured(w, [&] {
         w.action(qv_action::opening, qv_obj::freshly_baked_pie);
-        EXPECT_EQ(qv_fn_call_U2844(w), 1);
+        EXPECT_EQ(qv_fn_after_opening_the_pie(w), 1);
         EXPECT_EQ(w.outcome(), 1);
         EXPECT_EQ(qv_take_story_text(),
                   "You break the pie's crust and see what's inside.\n\nIt's filled with chocolate filling.\n");
         qv_fn_MoveObject(w, qv_obj::chocolate_filling, qv_obj::yourself, 0, 0);
-        EXPECT_EQ(qv_fn_call_U2844(w), 1);
+        EXPECT_EQ(qv_fn_after_opening_the_pie(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You break the pie's crust and see what's inside.\n\n");
 
         w.action(qv_action::taking, qv_obj::chocolate_filling);
-        EXPECT_EQ(qv_fn_call_U2846(w), 1);
+        EXPECT_EQ(qv_fn_after_taking_the_chocolate_filling(w), 1);
         EXPECT_EQ(w.outcome(), 1);
         EXPECT_EQ(qv_take_story_text(),
                   "You scoop up a glob of chocolate filling; the crust itself crumbles into oblivion.\n");
@@ -112,11 +112,11 @@ TEST(StoryFrogPie, EatingThePieHintsOnlyWhileThePuddleLasts) {
     StoryWorld w(qv_obj::meadow);
     auto run = qv_run_captured(w, [&] {
         w.action(qv_action::eating, qv_obj::freshly_baked_pie);
-        EXPECT_EQ(qv_fn_call_U2845(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_eating_the_pie_4486(w), 1);
         EXPECT_EQ(qv_take_story_text(),
                   "That would be too unhealthy for this game. Maybe its contents will prove useful, though.\n");
         qv_fn_RemoveFromPlay(w, qv_obj::mud_puddle);
-        EXPECT_EQ(qv_fn_call_U2845(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_eating_the_pie_4486(w), 1);
         EXPECT_EQ(qv_take_story_text(), "That would be too unhealthy for this game.\n");
     });
     expect_clean(run);
@@ -126,11 +126,11 @@ TEST(StoryFrogPie, CuttingOrAttackingOpensThePieWhichNeverCloses) {
     StoryWorld w(qv_obj::meadow);
     auto run = qv_run_captured(w, [&] {
         w.action(qv_action::closing, qv_obj::freshly_baked_pie);
-        EXPECT_EQ(qv_fn_call_U2841(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_closing_the_pie(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You've broken the pie open; there's no way to close it again.\n");
 
         w.action(qv_action::cutting, qv_obj::freshly_baked_pie);
-        EXPECT_EQ(qv_fn_call_U2842(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_cutting_the_pie(w), 1);
         EXPECT_EQ(w.outcome(), 2);
         EXPECT_EQ(prop(w, qv_obj::freshly_baked_pie, qv_prop::open), 1);
         EXPECT_NE(qv_take_story_text().find("You break the pie's crust"), std::string::npos);
@@ -138,7 +138,7 @@ TEST(StoryFrogPie, CuttingOrAttackingOpensThePieWhichNeverCloses) {
         EXPECT_EQ(qv_read_variable(w, qv_var::current_action), qv_action::cutting);
 
         w.action(qv_action::attacking, qv_obj::freshly_baked_pie);
-        EXPECT_EQ(qv_fn_call_U2843(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_attacking_the_pie(w), 1);
         EXPECT_EQ(qv_take_story_text().find("You break the pie's crust"), std::string::npos);
     });
     EXPECT_CLEAN_OR_SKIP(run);
@@ -149,14 +149,14 @@ TEST(StoryFrogGrate, OpeningTheLockedGrateNamesWhatIsMissing) {
     positioned(w);
     auto run = qv_run_captured(w, [&] {
         w.action(qv_action::opening, qv_obj::grate);
-        EXPECT_EQ(qv_fn_call_U2831(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_opening_the_grate_when_the_grate_is_locked(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You need the key to the grate before you open it.\n");
         qv_fn_MoveObject(w, qv_obj::key, qv_obj::yourself, 0, 0);
-        EXPECT_EQ(qv_fn_call_U2831(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_opening_the_grate_when_the_grate_is_locked(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You need to unlock the grate first.\n");
         // Unlocked, the opening is left to the standard action.
         qv_write_prop_value(w, qv_obj::grate, qv_prop::locked, 0);
-        EXPECT_EQ(qv_fn_call_U2831(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_opening_the_grate_when_the_grate_is_locked(w), 0);
         EXPECT_EQ(qv_take_story_text(), "");
     });
     expect_clean(run);
@@ -166,16 +166,18 @@ TEST(StoryFrogGrate, TheFirstUnlockingWithTheKeyDisposesOfIt) {
     StoryWorld w(qv_obj::meadow);
     auto run = qv_run_captured(w, [&] {
         w.action(qv_action::unlocking, qv_obj::grate);
-        EXPECT_EQ(qv_fn_call_U2840(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_unlocking_the_grate(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You don't have a key to unlock the grate with.\n");
 
         qv_fn_MoveObject(w, qv_obj::key, qv_obj::yourself, 0, 0);
         w.action(qv_action::unlocking_with, qv_obj::grate, qv_obj::key);
-        EXPECT_EQ(qv_fn_call_U2833(w), 0);   // the pattern has not held this turn
+        EXPECT_EQ(qv_fn_after_unlocking_the_grate_with_the_key_when_the_player_has_the_key_for_the_first_time(w),
+                  0);  // the pattern has not held this turn
         w.past(29, 2);
-        EXPECT_EQ(qv_fn_call_U2833(w), 0);   // not the first time
+        EXPECT_EQ(qv_fn_after_unlocking_the_grate_with_the_key_when_the_player_has_the_key_for_the_first_time(w),
+                  0);  // not the first time
         w.past(29, 1);
-        EXPECT_EQ(qv_fn_call_U2833(w), 1);
+        EXPECT_EQ(qv_fn_after_unlocking_the_grate_with_the_key_when_the_player_has_the_key_for_the_first_time(w), 1);
         EXPECT_EQ(w.outcome(), 1);
         EXPECT_EQ(qv_take_story_text(), "The grate is now unlocked. You dispose of the key.\n");
         EXPECT_EQ(qv_parent(w, qv_obj::key), 0);
@@ -189,7 +191,7 @@ TEST(StoryFrogGrate, TheOneNounUnlockingWithTheKeyUnlocksTheGrate) {
     auto run = qv_run_captured(w, [&] {
         qv_fn_MoveObject(w, qv_obj::key, qv_obj::yourself, 0, 0);
         w.action(qv_action::unlocking, qv_obj::grate);
-        EXPECT_EQ(qv_fn_call_U2840(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_unlocking_the_grate(w), 1);
         EXPECT_EQ(w.outcome(), 2);
         EXPECT_EQ(prop(w, qv_obj::grate, qv_prop::locked), 0);
     });
@@ -206,26 +208,28 @@ TEST(StoryFrogRefusals, EachRefusalAndItsGuard) {
     };
     const char* unhealthy = "That's too unhealthy for this game.\n";
     const Case cases[] = {
-        {"giving the frog", qv_fn_call_U2829, qv_action::giving_to, qv_obj::poison_dart_frog, qv_obj::brackwater_beaver,
-         "You can't just go around trying to poison things.\n"},
-        {"entering the windowsill", qv_fn_call_U2834, qv_action::entering, qv_obj::windowsill, 0,
-         "You can't get into the cabin that way.\n"},
-        {"closing the grate", qv_fn_call_U2835, qv_action::closing, qv_obj::grate, 0,
+        {"giving the frog", qv_fn_instead_of_giving_the_frog_to_something, qv_action::giving_to,
+         qv_obj::poison_dart_frog, qv_obj::brackwater_beaver, "You can't just go around trying to poison things.\n"},
+        {"entering the windowsill", qv_fn_instead_of_entering_the_windowsill, qv_action::entering, qv_obj::windowsill,
+         0, "You can't get into the cabin that way.\n"},
+        {"closing the grate", qv_fn_instead_of_closing_the_grate, qv_action::closing, qv_obj::grate, 0,
          "You don't need to close it ever again.\n"},
-        {"locking the grate", qv_fn_call_U2837, qv_action::locking, qv_obj::grate, 0,
+        {"locking the grate", qv_fn_instead_of_locking_the_grate, qv_action::locking, qv_obj::grate, 0,
          "You don't have to lock it ever again.\n"},
-        {"locking the grate with the key", qv_fn_call_U2838, qv_action::locking_with, qv_obj::grate, qv_obj::key,
-         "You don't need to lock it ever again.\n"},
-        {"pie to an animal", qv_fn_call_U2851, qv_action::giving_to, qv_obj::freshly_baked_pie, qv_obj::brackwater_beaver,
+        {"locking the grate with the key", qv_fn_instead_of_locking_the_grate_with_the_key, qv_action::locking_with,
+         qv_obj::grate, qv_obj::key, "You don't need to lock it ever again.\n"},
+        {"pie to an animal", qv_fn_instead_of_giving_the_freshly_baked_pie_to_an_animal, qv_action::giving_to,
+         qv_obj::freshly_baked_pie, qv_obj::brackwater_beaver, unhealthy},
+        {"pie to a person", qv_fn_instead_of_giving_the_freshly_baked_pie_to_a_person, qv_action::giving_to,
+         qv_obj::freshly_baked_pie, qv_obj::park_ranger, unhealthy},
+        {"filling to an animal", qv_fn_instead_of_giving_the_chocolate_filling_to_an_animal, qv_action::giving_to,
+         qv_obj::chocolate_filling, qv_obj::goat, unhealthy},
+        {"filling to a person", qv_fn_instead_of_giving_the_chocolate_filling_to_a_person, qv_action::giving_to,
+         qv_obj::chocolate_filling, qv_obj::woolgrim_senior, unhealthy},
+        {"eating the filling", qv_fn_instead_of_eating_the_chocolate_filling, qv_action::eating,
+         qv_obj::chocolate_filling, 0, unhealthy},
+        {"eating the pie again", qv_fn_instead_of_eating_the_pie_4497, qv_action::eating, qv_obj::freshly_baked_pie, 0,
          unhealthy},
-        {"pie to a person", qv_fn_call_U2852, qv_action::giving_to, qv_obj::freshly_baked_pie, qv_obj::park_ranger,
-         unhealthy},
-        {"filling to an animal", qv_fn_call_U2853, qv_action::giving_to, qv_obj::chocolate_filling, qv_obj::goat,
-         unhealthy},
-        {"filling to a person", qv_fn_call_U2854, qv_action::giving_to, qv_obj::chocolate_filling,
-         qv_obj::woolgrim_senior, unhealthy},
-        {"eating the filling", qv_fn_call_U2855, qv_action::eating, qv_obj::chocolate_filling, 0, unhealthy},
-        {"eating the pie again", qv_fn_call_U2856, qv_action::eating, qv_obj::freshly_baked_pie, 0, unhealthy},
     };
     StoryWorld w(qv_obj::meadow);
     auto run = qv_run_captured(w, [&] {
@@ -246,14 +250,14 @@ TEST(StoryFrogRefusals, EachRefusalAndItsGuard) {
         }
         // Pie and filling go to animals and people only; an animal is a person too.
         w.action(qv_action::giving_to, qv_obj::freshly_baked_pie, qv_obj::windowsill);
-        EXPECT_EQ(qv_fn_call_U2851(w), 0);
-        EXPECT_EQ(qv_fn_call_U2852(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_giving_the_freshly_baked_pie_to_an_animal(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_giving_the_freshly_baked_pie_to_a_person(w), 0);
         w.action(qv_action::giving_to, qv_obj::freshly_baked_pie, qv_obj::brackwater_beaver);
-        EXPECT_EQ(qv_fn_call_U2852(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_giving_the_freshly_baked_pie_to_a_person(w), 1);
         qv_take_story_text();
 
         w.action(qv_action::eating, qv_obj::poison_dart_frog);
-        EXPECT_EQ(qv_fn_call_U2828(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_eating_the_frog(w), 1);
         EXPECT_NE(qv_take_story_text().find("muscle relaxant"), std::string::npos);
     });
     expect_clean(run);

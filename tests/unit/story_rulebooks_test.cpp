@@ -34,10 +34,24 @@ int32_t fake_call(qv_process* proc, int32_t rule) {
     return it->second;
 }
 
-const std::vector<int32_t> kGeneral = {qv_id_call_U2611, qv_id_call_U2605, qv_id_call_U2604, qv_id_call_U2531,
-    qv_id_call_U2526, qv_id_call_U2554, qv_id_call_U2770, qv_id_call_U2580, qv_id_call_U2615, qv_id_call_U2628,
-    qv_id_call_U2635, qv_id_call_U2720, qv_id_call_U2738, qv_id_call_U2901, qv_id_call_U2914, qv_id_call_U2923,
-    qv_id_call_U2953};
+const std::vector<int32_t> kGeneral = {
+    qv_id_instead_of_doing_something_to_the_drone_for_the_first_time,
+    qv_id_instead_of_doing_something_to_the_eagle_while_the_eagle_is_not_on_the_gnawed_tree,
+    qv_id_instead_of_doing_something_to_the_eagle_while_the_eagle_is_on_the_gnawed_tree,
+    qv_id_instead_doing_something_to_examined_unpatched_woolgrim_senior,
+    qv_id_instead_of_doing_something_to_unexamined_woolgrim_senior,
+    qv_id_instead_of_taking_or_dropping_the_id_photo,
+    qv_id_instead_of_doing_something_other_than_taking_dropping_or_examining_with_the_salt_lick,
+    qv_id_instead_of_doing_something_to_the_distant_tree,
+    qv_id_instead_of_doing_something_to_the_hawk,
+    qv_id_instead_of_doing_something_to_the_cliff,
+    qv_id_instead_of_doing_something_to_the_ants,
+    qv_id_instead_of_doing_something_to_the_toilet_bowl,
+    qv_id_instead_of_doing_something_to_the_toppled_outhouse,
+    qv_id_instead_of_doing_something_to_the_gun,
+    qv_id_instead_of_doing_something_to_the_pump,
+    qv_id_instead_of_doing_something_to_the_old_time_camera,
+    qv_id_instead_of_doing_something_to_the_undershirt};
 
 std::vector<int32_t> general(int32_t from, int32_t to) {
     return std::vector<int32_t>(kGeneral.begin() + (from - 1), kGeneral.begin() + to);
@@ -66,7 +80,7 @@ int32_t follow_instead(qv_process* proc, fake_rules& fake, int32_t action, int32
 
 TEST(StoryRulebooks, TheInsteadTableHoldsEveryRuleOnce) {
     const qv_declared_rulebook& book = rulebook(qv_rulebook::instead);
-    EXPECT_EQ(book.routine, qv_id_call_U382);
+    EXPECT_EQ(book.routine, qv_id_instead_rulebook);
     std::map<int32_t, int> seen;
     int groups = 0;
     int general_rules = 0;
@@ -90,24 +104,42 @@ TEST(StoryRulebooks, EachActionTriesItsRulesInTheOrderOfTheGroups) {
         {qv_action::waiting, general(1, 17)},
         {999, general(1, 17)},
         {qv_action::examining,
-         concat({{qv_id_call_U2950, qv_id_call_U2951, qv_id_call_U2539, qv_id_call_U2603, qv_id_call_U2894,
-                  qv_id_call_U2895},
-                 general(1, 4),
-                 {qv_id_call_U2527},
-                 general(5, 5),
-                 {qv_id_call_U2830, qv_id_call_U2613, qv_id_call_U2949},
-                 general(6, 17)})},
+         concat(
+             {{qv_id_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_the_first_time,
+               qv_id_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_at_least_the_second_time,
+               qv_id_instead_of_examining_the_first_map_when_the_player_is_not_in_the_meadow,
+               qv_id_instead_of_examining_the_eagle_while_the_eagle_is_on_the_gnawed_tree,
+               qv_id_instead_of_examining_the_bank_of_tvs_when_woolgrim_senior_is_in_the_cabin,
+               qv_id_instead_of_examining_the_bank_of_tvs_when_tobrin_is_in_the_cabin},
+              general(1, 4),
+              {qv_id_instead_of_examining_the_unexamined_woolgrim_senior},
+              general(5, 5),
+              {qv_id_instead_of_examining_the_uncounted_mud_puddle, qv_id_instead_of_examining_the_drone,
+               qv_id_instead_of_examining_the_task_list},
+              general(6, 17)})},
         {qv_action::going,
-         concat({{qv_id_call_U2961, qv_id_call_U2962, qv_id_call_U2904, qv_id_call_U2902, qv_id_call_U2712,
-                  qv_id_call_U2537, qv_id_call_U2704, qv_id_call_U2708, qv_id_call_U2920, qv_id_call_U2477,
-                  qv_id_call_U2488, qv_id_call_U2686},
-                 general(1, 17)})},
+         concat(
+             {{qv_id_instead_of_going_northwest_from_the_meadow_when_the_second_map_is_not_on_the_first_map,
+               qv_id_instead_of_going_southeast_from_the_meadow_when_the_second_map_is_not_on_the_first_map,
+               qv_id_instead_of_going_down_from_the_cabin_while_the_unblinded_tobrin_is_in_the_cabin,
+               qv_id_instead_of_going_down_from_the_cabin_while_woolgrim_senior_is_in_the_cabin,
+               qv_id_instead_of_going_southwest_from_the_summit,
+               qv_id_instead_of_going_to_the_trailhead_while_the_player_does_not_have_the_first_map,
+               qv_id_instead_of_going_to_the_workstation_when_the_player_is_in_the_plateau_and_the_lower_gate_is_locked,
+               qv_id_instead_of_going_to_the_workstation_when_the_player_is_in_the_summit_and_the_upper_gate_is_locked,
+               qv_id_instead_of_going_to_the_darkroom_when_the_pump_is_flowing_down,
+               qv_id_instead_of_going_to_a_room_when_the_posture_of_the_player_is_prone,
+               qv_id_instead_of_going_to_a_room_when_the_concealment_of_the_player_is_unseen,
+               qv_id_instead_of_going_northeast_while_the_player_is_in_the_plateau},
+              general(1, 17)})},
         {qv_action::dropping,
          concat({general(1, 5),
-                 {qv_id_call_U2507, qv_id_call_U2508, qv_id_call_U2695, qv_id_call_U2789},
+                 {qv_id_instead_of_dropping_the_senior_photo, qv_id_instead_of_dropping_the_copied_photo,
+                  qv_id_instead_of_dropping_the_snowball, qv_id_instead_of_dropping_the_fireflies},
                  general(6, 17),
-                 {qv_id_call_U2977, qv_id_call_U2432}})},
-        {qv_action::titling, concat({general(1, 17), {qv_id_call_U2960}})},
+                 {qv_id_instead_of_dropping_a_thing_that_is_worn_by_the_player,
+                  qv_id_instead_of_dropping_a_vital_thing}})},
+        {qv_action::titling, concat({general(1, 17), {qv_id_instead_of_titling}})},
     };
     for (const auto& c : cases) {
         qv_test_process p;
@@ -121,10 +153,12 @@ TEST(StoryRulebooks, DecisionsEndTheWalkWithTheRuleOrTheDecidingRule) {
     for (int32_t code : {1, 2, 3, -1}) {
         qv_test_process p;
         fake_rules fake;
-        fake.codes[qv_id_call_U2605] = code;
+        fake.codes[qv_id_instead_of_doing_something_to_the_eagle_while_the_eagle_is_not_on_the_gnawed_tree] = code;
         qv_write_variable(p, qv_var::deciding_rule, 777);
         const int32_t result = follow_instead(p, fake, 35);
-        EXPECT_EQ(result, code == 2 ? 777 : qv_id_call_U2605);
+        EXPECT_EQ(
+            result,
+            code == 2 ? 777 : qv_id_instead_of_doing_something_to_the_eagle_while_the_eagle_is_not_on_the_gnawed_tree);
         EXPECT_EQ(fake.called, general(1, 2));
         EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 2);  // left as the rule recorded it
     }
@@ -134,10 +168,11 @@ TEST(StoryRulebooks, AnEndingStopsTheWalkAtTheNextRule) {
     qv_test_process p;
     auto run = qv_run_captured(p, [&] {
         fake_rules fake;
-        fake.ending = qv_id_call_U2822;
+        fake.ending = qv_id_instead_of_taking_the_birdhouse_for_the_second_time;
         qv_write_word(p, qv_addr::latest_rule_result, 0, 2);
         EXPECT_EQ(follow_instead(p, fake, 2), 0);
-        EXPECT_EQ(fake.called, (std::vector<int32_t>{qv_id_call_U2821, qv_id_call_U2822}));
+        EXPECT_EQ(fake.called, (std::vector<int32_t>{qv_id_instead_of_taking_the_birdhouse_for_the_first_time,
+                                                     qv_id_instead_of_taking_the_birdhouse_for_the_second_time}));
         EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 0);
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
@@ -159,16 +194,18 @@ TEST(StoryRulebooks, APendingParagraphIsDividedAtTheFirstGroupUnlessBreaksAreFor
             qv_write_variable(p, qv_var::paragraph_flags, c.flags);
             // The first rule of taking sees whether the paragraph was divided.
             int32_t printed_at_first = -1;
-            fake.codes[qv_id_call_U2821] = 1;
+            fake.codes[qv_id_instead_of_taking_the_birdhouse_for_the_first_time] = 1;
             g_fake = &fake;
             qv_write_variable(p, qv_var::current_action, c.action);
             static int32_t* seen;
             seen = &printed_at_first;
             auto watch = [](qv_process* proc, int32_t rule) {
-                if (rule == qv_id_call_U2821) *seen = qv_read_variable(proc, qv_var::paragraph_printed);
+                if (rule == qv_id_instead_of_taking_the_birdhouse_for_the_first_time)
+                    *seen = qv_read_variable(proc, qv_var::paragraph_printed);
                 return fake_call(proc, rule);
             };
-            EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rulebook::instead), c.no_break, watch), qv_id_call_U2821);
+            EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rulebook::instead), c.no_break, watch),
+                      qv_id_instead_of_taking_the_birdhouse_for_the_first_time);
             EXPECT_EQ(printed_at_first, c.divided ? 0 : 1);
         });
         EXPECT_EQ(run.exit_code, -1) << run.output;
@@ -181,15 +218,22 @@ TEST(StoryRulebooks, WhenPlayBeginsAndEveryTurnTryAllTheirRules) {
     fake_rules fake;
     g_fake = &fake;
     EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rulebook::when_play_begins), 0, fake_call), 0);
-    EXPECT_EQ(fake.called, (std::vector<int32_t>{qv_id_call_U2419, qv_id_call_U2471, qv_id_call_U2481,
-                                                 qv_id_call_U2496, qv_id_call_U2497, qv_id_call_U2518,
-                                                 qv_id_call_U2530}));
+    EXPECT_EQ(fake.called, (std::vector<int32_t>{qv_id_when_play_begins_4053, qv_id_when_play_begins_4111,
+                                                 qv_id_when_play_begins_4121, qv_id_when_play_begins_4136,
+                                                 qv_id_when_play_begins_4137, qv_id_when_play_begins_4159,
+                                                 qv_id_when_play_begins_4171}));
     fake.called.clear();
     EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rulebook::every_turn), 0, fake_call), 0);
-    EXPECT_EQ(fake.called, (std::vector<int32_t>{qv_id_call_U2502, qv_id_call_U2499, qv_id_call_U2500,
-                                                 qv_id_call_U2501, qv_id_call_U2909, qv_id_call_U2767,
-                                                 qv_id_call_U2479, qv_id_call_U2493, qv_id_call_U2503,
-                                                 qv_id_call_U2521}));
+    EXPECT_EQ(
+        fake.called,
+        (std::vector<int32_t>{
+            qv_id_every_turn_when_score_threshold_and_the_location_of_the_player_is_not_indoor_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor,
+            qv_id_every_turn_when_score_t1_and_the_score_t2_and_a_random_chance_of_1_in_30_succeeds_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor,
+            qv_id_every_turn_when_score_t2_and_the_score_t3_and_a_random_chance_of_1_in_25_succeeds_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor,
+            qv_id_every_turn_when_score_t3_and_the_score_threshold_and_a_random_chance_of_1_in_15_succeeds_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor,
+            qv_id_every_turn_while_tobrin_is_blinded_and_the_player_is_not_in_the_car,
+            qv_id_every_turn_while_the_location_of_the_player_is_the_den_and_the_player_holds_the_fireflies,
+            qv_id_every_turn_4119, qv_id_every_turn_4133, qv_id_every_turn_4144, qv_id_every_turn_4162}));
 }
 
 TEST(StoryRulebooks, BeforeCallsOnlyTheRuleOfTheCurrentAction) {
@@ -201,9 +245,10 @@ TEST(StoryRulebooks, BeforeCallsOnlyTheRuleOfTheCurrentAction) {
         qv_write_variable(p, qv_var::current_action, action);
         EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rulebook::before), 0, fake_call), 0);
         std::vector<int32_t> expected;
-        if (action == qv_action::entering) expected = {qv_id_call_U2570};
-        if (action == qv_action::wearing) expected = {qv_id_call_U2688};
-        if (action == qv_action::photographing) expected = {qv_id_call_U2536};
+        if (action == qv_action::entering) expected = {qv_id_before_entering_the_gondola_while_the_gondola_is_mobile};
+        if (action == qv_action::wearing) expected = {qv_id_before_wearing_the_unicorn};
+        if (action == qv_action::photographing)
+            expected = {qv_id_before_photographing_when_the_player_does_not_have_the_camera};
         EXPECT_EQ(fake.called, expected);
     }
 }

@@ -55,7 +55,7 @@ TEST(StoryHelp, HelpPrintsTheCurrentThresholdAndFails) {
     story_process p;
     players_action(p, qv_action::asking_for_help);
     set_var(p, qv_var::threshold, 73);
-    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2421(proc); });
+    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_instead_of_asking_for_help(proc); });
     EXPECT_EQ(o.result, 1);
     EXPECT_EQ(o.recorded, 2);
     EXPECT_NE(o.text.find("WOOLGRIM QUARROW is an interactive"), std::string::npos) << o.text;
@@ -68,12 +68,12 @@ TEST(StoryHelp, HelpPrintsTheCurrentThresholdAndFails) {
 TEST(StoryHelp, RulesDoNotApplyToOtherActionsOrActors) {
     story_process p;
     players_action(p, qv_action::saying_about);
-    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2421(proc); });
+    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_instead_of_asking_for_help(proc); });
     EXPECT_EQ(o.result, 0);
     EXPECT_EQ(o.text, "");
     players_action(p, qv_action::asking_for_help);
     set_var(p, qv_var::actor, qv_obj::woolgrim_senior);
-    o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2421(proc); });
+    o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_instead_of_asking_for_help(proc); });
     EXPECT_EQ(o.result, 0);
     EXPECT_EQ(o.text, "");
 }
@@ -83,7 +83,9 @@ TEST(StoryHelp, CheatingScoresFiveOnlyAwayFromTheParkingLot) {
     players_action(p, qv_action::cheating);
     set_var(p, qv_var::score, 30);
     const bool in_lot = qv_fn_ContainerOf(p, var(p, qv_var::player)) == qv_obj::parking_lot;
-    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2423(proc); });
+    auto o = run_rule(p, [](qv_process* proc, int32_t) {
+        return qv_fn_instead_of_cheating_while_the_player_is_not_in_the_parking_lot(proc);
+    });
     EXPECT_EQ(o.text, "");
     EXPECT_EQ(o.result, in_lot ? 0 : 1);
     EXPECT_EQ(var(p, qv_var::score), in_lot ? 30 : 35);
@@ -92,14 +94,14 @@ TEST(StoryHelp, CheatingScoresFiveOnlyAwayFromTheParkingLot) {
 TEST(WelcomeBoard, TakingAndPhotographingTheBoard) {
     story_process p;
     players_action(p, qv_action::taking, qv_obj::welcome_board);
-    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2495(proc); });
+    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_instead_of_taking_the_welcome_board(proc); });
     EXPECT_EQ(o.result, 1);
     EXPECT_EQ(o.recorded, 2);
     EXPECT_EQ(o.text, "You aren't going to take the entire board. But you could make a copy of its map.\n");
     EXPECT_EQ(var(p, qv_var::self), qv_obj::welcome_board);
 
     players_action(p, qv_action::photographing, qv_obj::welcome_board);
-    o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2538(proc); });
+    o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_instead_of_photographing_the_welcome_board(proc); });
     EXPECT_EQ(o.result, 1);
     EXPECT_NE(o.text.find("A picture of the welcome board reels out of the camera"), std::string::npos) << o.text;
 }
@@ -107,7 +109,9 @@ TEST(WelcomeBoard, TakingAndPhotographingTheBoard) {
 TEST(StoryNames, RoomsPrintInTitleCase) {
     story_process p;
     set_var(p, qv_var::rulebook_parameter, qv_obj::parking_lot);
-    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2420(proc); });
+    auto o = run_rule(p, [](qv_process* proc, int32_t) {
+        return qv_fn_rule_for_printing_the_name_of_a_room_called_the_chosen_room(proc);
+    });
     EXPECT_EQ(o.result, 1);
     EXPECT_EQ(o.recorded, 1);
     if (o.text.empty()) GTEST_SKIP() << "the image data leaves the printed name of the parking lot unfilled";
@@ -118,7 +122,7 @@ TEST(StoryNames, RoomsPrintInTitleCase) {
 TEST(WelcomeBoard, MapLookingWithoutTheMapCannotSeeIt) {
     story_process p;
     players_action(p, qv_action::map_looking);
-    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2541(proc); });
+    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_instead_of_map_looking(proc); });
     EXPECT_EQ(o.result, 1);
     EXPECT_EQ(o.text, "You can't see any such thing.\n");
 }
@@ -126,7 +130,12 @@ TEST(WelcomeBoard, MapLookingWithoutTheMapCannotSeeIt) {
 TEST(SeniorSightings, NoBandAppliesAtFortyAndNothingIsDrawn) {
     story_process p;
     set_var(p, qv_var::score, 40);
-    for (auto rule : {&qv_fn_call_U2499, &qv_fn_call_U2500, &qv_fn_call_U2501, &qv_fn_call_U2502}) {
+    for (
+        auto rule :
+        {&qv_fn_every_turn_when_score_t1_and_the_score_t2_and_a_random_chance_of_1_in_30_succeeds_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor,
+         &qv_fn_every_turn_when_score_t2_and_the_score_t3_and_a_random_chance_of_1_in_25_succeeds_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor,
+         &qv_fn_every_turn_when_score_t3_and_the_score_threshold_and_a_random_chance_of_1_in_15_succeeds_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor,
+         &qv_fn_every_turn_when_score_threshold_and_the_location_of_the_player_is_not_indoor_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor}) {
         qv_capture_story_text(p);
         int32_t result = -1;
         auto run = qv_run_captured(p, [&] { result = (*rule)(p); });
@@ -139,7 +148,7 @@ TEST(SeniorSightings, NoBandAppliesAtFortyAndNothingIsDrawn) {
 TEST(SeniorSightings, TheAbsenceTextIsOneOfTwoSentences) {
     story_process p;
     for (int i = 0; i < 6; ++i) {
-        auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2988(proc); });
+        auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_absence_text_at_threshold(proc); });
         EXPECT_TRUE(o.text == "Woolgrim Senior isn't nearby.\n" || o.text == "You don't see Woolgrim anywhere nearby.\n")
             << o.text;
         EXPECT_EQ(qv_read_word(p, qv_addr::story_variation_state, 2), 0);
@@ -149,13 +158,17 @@ TEST(SeniorSightings, TheAbsenceTextIsOneOfTwoSentences) {
 TEST(SeniorEncounter, TheFigureMustBeExaminedFirst) {
     story_process p;
     players_action(p, qv_action::taking, qv_obj::woolgrim_senior);
-    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2526(proc); });
+    auto o = run_rule(p, [](qv_process* proc, int32_t) {
+        return qv_fn_instead_of_doing_something_to_unexamined_woolgrim_senior(proc);
+    });
     EXPECT_EQ(o.result, 1);
     EXPECT_EQ(o.recorded, 2);
     EXPECT_EQ(o.text, "Not until you look at him more closely.\n");
     // Named as the second object of a multiple command, the rule does not apply.
     set_var(p, qv_var::action_input_1, 0);
-    o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2526(proc); });
+    o = run_rule(p, [](qv_process* proc, int32_t) {
+        return qv_fn_instead_of_doing_something_to_unexamined_woolgrim_senior(proc);
+    });
     EXPECT_EQ(o.result, 0);
 }
 
@@ -163,8 +176,10 @@ TEST(SeniorEncounter, DroppingEitherPhotoIsRefused) {
     story_process p;
     for (int32_t photo : {qv_obj::senior_photo, qv_obj::copied_photo}) {
         players_action(p, qv_action::dropping, photo);
-        auto senior = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2507(proc); });
-        auto copy = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2508(proc); });
+        auto senior =
+            run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_instead_of_dropping_the_senior_photo(proc); });
+        auto copy =
+            run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_instead_of_dropping_the_copied_photo(proc); });
         const auto& applied = photo == qv_obj::senior_photo ? senior : copy;
         const auto& other = photo == qv_obj::senior_photo ? copy : senior;
         EXPECT_EQ(applied.text, "That's too important to drop.\n");
@@ -177,7 +192,7 @@ TEST(SeniorEncounter, DroppingEitherPhotoIsRefused) {
 TEST(CryptidPhotos, PhotographingNoneExplainsTheCommand) {
     story_process p;
     players_action(p, qv_action::photographing_none);
-    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2534(proc); });
+    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_instead_of_photographing_none(proc); });
     EXPECT_EQ(o.result, 1);
     EXPECT_EQ(o.text,
               "You have to say what you want to take a photograph of.\n\nType photograph (something) to do so.\n");
@@ -189,14 +204,14 @@ TEST(AfterRulebook, AnActionWithoutAfterRulesDecidesNothingAfterOneBreak) {
     set_var(p, qv_var::current_action, qv_action::searching);  // no After rule for it
     set_var(p, qv_var::paragraph_printed, 1);
     int32_t result = -1;
-    auto run = qv_run_captured(p, [&] { result = qv_fn_call_U385(p, 0); });
+    auto run = qv_run_captured(p, [&] { result = qv_fn_after_rulebook(p, 0); });
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(result, 0);
     EXPECT_EQ(var(p, qv_var::paragraph_printed), 0);
     EXPECT_EQ(qv_take_story_text(), "\n");
 
     set_var(p, qv_var::paragraph_printed, 1);
-    run = qv_run_captured(p, [&] { result = qv_fn_call_U385(p, 1); });
+    run = qv_run_captured(p, [&] { result = qv_fn_after_rulebook(p, 1); });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(var(p, qv_var::paragraph_printed), 1);
     EXPECT_EQ(qv_take_story_text(), "");
@@ -216,8 +231,8 @@ TEST(StoryManners, AnimalsBeforePeopleAndNothingForOtherThings) {
     };
     for (const row& r : rows) {
         players_action(p, qv_action::eating, r.noun);
-        auto animal = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2520(proc); });
-        auto person = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_call_U2519(proc); });
+        auto animal = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_instead_of_eating_an_animal(proc); });
+        auto person = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_instead_of_eating_a_person(proc); });
         EXPECT_EQ(animal.text, r.animal_text) << r.noun;
         EXPECT_EQ(person.text, r.person_text) << r.noun;
         EXPECT_EQ(animal.result, *r.animal_text ? 1 : 0);
@@ -235,13 +250,13 @@ TEST(StoryRuleTracing, TheReasonIsFixedByTheRulebookNotByTheTestThatFailed) {
         const char* line;
     };
     const tried cases[] = {
-        {&qv_fn_call_U2786, qv_action::sleeping, 0,
+        {&qv_fn_instead_of_sleeping_while_the_player_is_inside_the_tent, qv_action::sleeping, 0,
          "[Rule \"Instead of sleeping while the player is inside the tent\" does not apply (wrong action).]\n"},
-        {&qv_fn_call_U2694, qv_action::taking, qv_obj::snowbank,
+        {&qv_fn_instead_of_taking_the_snowbank_while_the_player_has_the_snowball, qv_action::taking, qv_obj::snowbank,
          "[Rule \"Instead of taking the snowbank while the player has the snowball\" does not apply (wrong action).]\n"},
-        {&qv_fn_call_U2733, qv_action::closing, qv_obj::outhouse,
+        {&qv_fn_after_closing_the_outhouse_while_the_ranger_is_in_the_outhouse, qv_action::closing, qv_obj::outhouse,
          "[Rule \"After closing the outhouse while the ranger is in the outhouse\" does not apply (wrong action).]\n"},
-        {&qv_fn_call_U2909, qv_action::waiting, 0,
+        {&qv_fn_every_turn_while_tobrin_is_blinded_and_the_player_is_not_in_the_car, qv_action::waiting, 0,
          "[Rule \"Every turn while Tobrin is blinded and the player is not in the car\" does not apply (wrong "
          "context).]\n"},
     };

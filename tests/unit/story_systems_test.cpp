@@ -35,11 +35,12 @@ struct wrap_case {
 };
 
 const wrap_case kKinds[] = {
-    {"posture", qv_id_call_U2397, qv_id_call_U2398, qv_id_call_U2399, 2},
-    {"concealment", qv_id_call_U2401, qv_id_call_U2402, qv_id_call_U2403, 2},
-    {"person condition", qv_id_call_U2405, qv_id_call_U2406, qv_id_call_U2407, 3},
-    {"climate", qv_id_call_U2410, qv_id_call_U2411, qv_id_call_U2412, 6},
-    {"angle", qv_id_call_U2416, qv_id_call_U2417, qv_id_call_U2418, 3},
+    {"posture", qv_id_posture_increment, qv_id_posture_decrement, qv_id_posture_random_in_range, 2},
+    {"concealment", qv_id_concealment_increment, qv_id_concealment_decrement, qv_id_concealment_random_in_range, 2},
+    {"person condition", qv_id_person_condition_increment, qv_id_person_condition_decrement,
+     qv_id_person_condition_random_in_range, 3},
+    {"climate", qv_id_climate_increment, qv_id_climate_decrement, qv_id_climate_random_in_range, 6},
+    {"angle", qv_id_angle_increment, qv_id_angle_decrement, qv_id_angle_random_in_range, 3},
 };
 
 }  // namespace
@@ -131,7 +132,7 @@ TEST(StoryKinds, TheClimateParserKnowsTheStorysWords) {
             SCOPED_TRACE(c.command);
             p.command(c.command);
             qv_write_variable(p, qv_var::number_understood, 0);
-            EXPECT_EQ(qv_fn_call_U2413(p), c.climate == -1 ? -1 : 1);
+            EXPECT_EQ(qv_fn_parse_climate(p), c.climate == -1 ? -1 : 1);
             if (c.climate != -1) {
                 EXPECT_EQ(p.understood(), c.climate);
             }
@@ -157,14 +158,14 @@ TEST(StoryKinds, TheMatcherOfOneClimateAcceptsOnlyItsWords) {
     auto run = qv_run_captured(p, [&] {
         for (const match_case& c : cases) {
             p.command(c.command);
-            results.push_back(qv_fn_call_U2414(p, c.climate));
+            results.push_back(qv_fn_parse_one_climate(p, c.climate));
             understood.push_back(p.understood());
         }
         // A climate outside the kind reads nothing; a refusal leaves the cursor after its last read.
         p.command("fog");
-        qv_fn_call_U2414(p, 9);
+        qv_fn_parse_one_climate(p, 9);
         after_outside = p.cursor();
-        qv_fn_call_U2414(p, 1);
+        qv_fn_parse_one_climate(p, 1);
         after_refusal = p.cursor();
     });
     ASSERT_EQ(run.exit_code, -1) << run.output;
@@ -183,10 +184,12 @@ TEST(StoryKinds, TheMatcherOfOneClimateAcceptsOnlyItsWords) {
 
 TEST(StoryAdjectives, NothingHasNoAdjectiveAndCannotBeChanged) {
     qv_test_process p;
-    const int32_t tests[] = {qv_id_call_U2177, qv_id_call_U2180, qv_id_call_U2302, qv_id_call_U69,
-                             qv_id_call_U2281, qv_id_call_U2289, qv_id_call_U2327, qv_id_call_U2339};
-    const int32_t makers[] = {qv_id_call_U2178, qv_id_call_U2181, qv_id_call_U2300, qv_id_call_U71,
-                              qv_id_call_U2288, qv_id_call_U2304};
+    const int32_t tests[] = {qv_id_object_is_examined, qv_id_object_is_unexamined, qv_id_object_is_uncounted,
+                             qv_id_object_is_full,     qv_id_posture_is_prone,     qv_id_person_condition_is_unflagged,
+                             qv_id_climate_is_fog,     qv_id_angle_is_none};
+    const int32_t makers[] = {qv_id_object_now_examined,          qv_id_object_now_unexamined,
+                              qv_id_object_now_counted,           qv_id_object_now_full,
+                              qv_id_person_condition_now_flagged, qv_id_object_now_not_uncounted};
     auto run = qv_run_captured(p, [&] {
         for (int32_t t : tests) EXPECT_EQ(qv_call_1(p, t, 0), 0) << t;
         for (int32_t m : makers) EXPECT_EQ(qv_call_1(p, m, 0), 0) << m;
@@ -198,18 +201,18 @@ TEST(StoryAdjectives, OppositesHoldOfAnythingWhoseFlagIsClear) {
     qv_test_process p;
     auto run = qv_run_captured(p, [&] {
         // A room is unexamined, a thing is outdoor; a text id reads every property as 0.
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2180, qv_obj::parking_lot), 1);
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2246, qv_obj::camera), 1);
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2243, 300), 0);
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2246, 300), 1);
+        EXPECT_EQ(qv_call_1(p, qv_id_object_is_unexamined, qv_obj::parking_lot), 1);
+        EXPECT_EQ(qv_call_1(p, qv_id_object_is_outdoor, qv_obj::camera), 1);
+        EXPECT_EQ(qv_call_1(p, qv_id_object_is_indoor, 300), 0);
+        EXPECT_EQ(qv_call_1(p, qv_id_object_is_outdoor, 300), 1);
         // Made counted, then (through the opposite's make-false, which shares its body) again.
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2300, qv_obj::camera), 1);
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2299, qv_obj::camera), 1);
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2302, qv_obj::camera), 0);
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2303, qv_obj::camera), 1);
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2302, qv_obj::camera), 1);
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2304, qv_obj::camera), 1);
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2299, qv_obj::camera), 1);
+        EXPECT_EQ(qv_call_1(p, qv_id_object_now_counted, qv_obj::camera), 1);
+        EXPECT_EQ(qv_call_1(p, qv_id_object_is_counted, qv_obj::camera), 1);
+        EXPECT_EQ(qv_call_1(p, qv_id_object_is_uncounted, qv_obj::camera), 0);
+        EXPECT_EQ(qv_call_1(p, qv_id_object_now_uncounted, qv_obj::camera), 1);
+        EXPECT_EQ(qv_call_1(p, qv_id_object_is_uncounted, qv_obj::camera), 1);
+        EXPECT_EQ(qv_call_1(p, qv_id_object_now_not_uncounted, qv_obj::camera), 1);
+        EXPECT_EQ(qv_call_1(p, qv_id_object_is_counted, qv_obj::camera), 1);
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
 }
@@ -218,22 +221,22 @@ TEST(StoryAdjectives, ValuesOfOneHolderAreFalseOfEveryoneElse) {
     qv_test_process p;
     auto run = qv_run_captured(p, [&] {
         qv_write_prop_value(p, kPlayer, qv_prop::posture, 2);
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2281, kPlayer), 1);   // prone
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2279, kPlayer), 0);   // upright
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2281, qv_obj::woolgrim_senior), 0);
+        EXPECT_EQ(qv_call_1(p, qv_id_posture_is_prone, kPlayer), 1);   // prone
+        EXPECT_EQ(qv_call_1(p, qv_id_posture_is_upright, kPlayer), 0);   // upright
+        EXPECT_EQ(qv_call_1(p, qv_id_posture_is_prone, qv_obj::woolgrim_senior), 0);
         // Making another object upright does nothing and says nothing.
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2280, qv_obj::woolgrim_senior), 0);
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2280, kPlayer), 1);
+        EXPECT_EQ(qv_call_1(p, qv_id_posture_now_upright, qv_obj::woolgrim_senior), 0);
+        EXPECT_EQ(qv_call_1(p, qv_id_posture_now_upright, kPlayer), 1);
         EXPECT_EQ(qv_read_prop_value(p, kPlayer, qv_prop::posture), 1);
         // The weather machine's climate and the reflector's angle.
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2328, qv_obj::weather_machine), 1);   // now fog
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2327, qv_obj::weather_machine), 1);
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2327, qv_obj::reflector), 0);
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2338, qv_obj::reflector), 1);         // now right
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2337, qv_obj::reflector), 1);
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2339, qv_obj::reflector), 0);
+        EXPECT_EQ(qv_call_1(p, qv_id_climate_now_fog, qv_obj::weather_machine), 1);   // now fog
+        EXPECT_EQ(qv_call_1(p, qv_id_climate_is_fog, qv_obj::weather_machine), 1);
+        EXPECT_EQ(qv_call_1(p, qv_id_climate_is_fog, qv_obj::reflector), 0);
+        EXPECT_EQ(qv_call_1(p, qv_id_angle_now_right, qv_obj::reflector), 1);         // now right
+        EXPECT_EQ(qv_call_1(p, qv_id_angle_is_right, qv_obj::reflector), 1);
+        EXPECT_EQ(qv_call_1(p, qv_id_angle_is_none, qv_obj::reflector), 0);
         // A thing that is not a person has no person condition.
-        EXPECT_EQ(qv_call_1(p, qv_id_call_U2287, qv_obj::camera), 0);
+        EXPECT_EQ(qv_call_1(p, qv_id_person_condition_is_flagged, qv_obj::camera), 0);
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
 }
@@ -261,7 +264,7 @@ TEST(StorySystems, PlayBeginsWithTheStorysOwnReplies) {
     const std::string before = say(p, [&] { return qv_fn_TEXT_TY_Say(p, current(150)); });
     EXPECT_NE(before, "You're not carrying anything yet.");
     int32_t result = -1;
-    say(p, [&] { return qv_fn_call_U2518(p); }, &result);
+    say(p, [&] { return qv_fn_when_play_begins_4159(p); }, &result);
     EXPECT_EQ(result, 0);
     for (const reply_case& c : cases) {
         SCOPED_TRACE(c.response);
@@ -276,10 +279,10 @@ TEST(StorySystems, PlayBeginsWithTheStorysOwnReplies) {
 TEST(StorySystems, TheStatusLineShowsTheScore) {
     qv_test_process p;
     qv_write_variable(p, qv_var::score, -3);
-    EXPECT_EQ(say(p, [&] { return qv_fn_call_U2498(p); }), "Score: -3");
+    EXPECT_EQ(say(p, [&] { return qv_fn_right_status_score_text(p); }), "Score: -3");
     EXPECT_EQ(qv_read_variable(p, qv_var::last_number_said), -3);
     qv_write_variable(p, qv_var::response_source_mode, 1);
-    EXPECT_EQ(say(p, [&] { return qv_fn_call_U2498(p); }), "\"Score: [Score]\"");
+    EXPECT_EQ(say(p, [&] { return qv_fn_right_status_score_text(p); }), "\"Score: [Score]\"");
 }
 
 TEST(StorySystems, FallbackReportsSpeakOnlyToThePlayer) {
@@ -288,10 +291,10 @@ TEST(StorySystems, FallbackReportsSpeakOnlyToThePlayer) {
         const char* text;
     };
     const report_case cases[] = {
-        {qv_id_call_U2543, "That failed.\n"},                     // honking
-        {qv_id_call_U2584, "It refuses to do that.\n"},           // hitting it with
-        {qv_id_call_U2836, "You can't lock it like that.\n"},     // locking
-        {qv_id_call_U2839, "You can't unlock it like that.\n"},   // unlocking
+        {qv_id_report_honking, "That failed.\n"},                     // honking
+        {qv_id_report_hitting_it_with, "It refuses to do that.\n"},           // hitting it with
+        {qv_id_report_locking, "You can't lock it like that.\n"},     // locking
+        {qv_id_report_unlocking, "You can't unlock it like that.\n"},   // unlocking
     };
     qv_test_process p;
     qv_write_variable(p, qv_var::player, kPlayer);
@@ -312,22 +315,22 @@ TEST(StorySystems, NamesAndDescriptionsFollowTheWorld) {
     qv_test_process p;
     qv_write_variable(p, qv_var::player, kPlayer);
     qv_move(p, kPlayer, qv_obj::meadow);
-    EXPECT_EQ(say(p, [&] { return qv_fn_call_U1966(p); }), "grate that leads into the ground");
+    EXPECT_EQ(say(p, [&] { return qv_fn_grate_printed_name(p); }), "grate that leads into the ground");
     qv_move(p, kPlayer, kCave);
-    EXPECT_EQ(say(p, [&] { return qv_fn_call_U1966(p); }), "grate that leads above ground");
+    EXPECT_EQ(say(p, [&] { return qv_fn_grate_printed_name(p); }), "grate that leads above ground");
     // The beaver is a ripple only while it swims in the full lake.
     qv_move(p, qv_obj::brackwater_beaver, qv_obj::lake);
     qv_write_prop_value(p, qv_obj::lake, qv_prop::empty, 0);
-    EXPECT_EQ(say(p, [&] { return qv_fn_call_U1970(p); }), "ripple");
-    EXPECT_EQ(say(p, [&] { return qv_fn_call_U1956(p); }), "The lake is currently full.");
+    EXPECT_EQ(say(p, [&] { return qv_fn_brackwater_beaver_printed_name(p); }), "ripple");
+    EXPECT_EQ(say(p, [&] { return qv_fn_lake_description(p); }), "The lake is currently full.");
     qv_write_prop_value(p, qv_obj::lake, qv_prop::empty, 1);
-    EXPECT_EQ(say(p, [&] { return qv_fn_call_U1970(p); }), "Brackwater Beaver");
-    EXPECT_EQ(say(p, [&] { return qv_fn_call_U1956(p); }), "The lake is currently empty");
+    EXPECT_EQ(say(p, [&] { return qv_fn_brackwater_beaver_printed_name(p); }), "Brackwater Beaver");
+    EXPECT_EQ(say(p, [&] { return qv_fn_lake_description(p); }), "The lake is currently empty");
     // The album counts the cryptids photographed, in words.
-    const std::string album = say(p, [&] { return qv_fn_call_U1948(p); });
+    const std::string album = say(p, [&] { return qv_fn_cryptid_album_description(p); });
     EXPECT_NE(album.find("You have photographed zero cryptid(s)."), std::string::npos) << album;
     qv_move(p, qv_obj::c_photo, qv_obj::photo_box);
-    const std::string one = say(p, [&] { return qv_fn_call_U1948(p); });
+    const std::string one = say(p, [&] { return qv_fn_cryptid_album_description(p); });
     EXPECT_NE(one.find("You have photographed one cryptid(s)."), std::string::npos) << one;
 }
 
@@ -336,7 +339,7 @@ TEST(StorySystems, TheParkingLotSightingNamesItsHidingPlaceApart) {
     qv_write_variable(p, qv_var::player, kPlayer);
     qv_move(p, kPlayer, qv_obj::parking_lot);
     // The hiding place is followed by a blank, as in the other places (the story's text lacks it).
-    EXPECT_EQ(say(p, [&] { return qv_fn_call_U2986(p); }),
+    EXPECT_EQ(say(p, [&] { return qv_fn_sighting_text_with_hiding_place(p); }),
               "You see Woolgrim Senior hiding behind the welcome board just before he disappears. Better up your "
               "stealth score.\n");
 }

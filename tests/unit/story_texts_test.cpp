@@ -27,13 +27,13 @@ TEST(StoryTexts, TheScoreSentenceFollowsTheEndingState) {
     qv_write_variable(p, qv_var::score, 25);
     qv_write_variable(p, qv_var::threshold, 60);
     int32_t result = 0;
-    EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_call_U973(q); }, &result),
+    EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_say_score_sentence(q); }, &result),
               "You have so far scored 25 points. You only need 60 points to photograph Woolgrim Senior and win the game");
     EXPECT_EQ(result, 1);
     EXPECT_EQ(qv_read_variable(p, qv_var::last_number_said), 60);
     qv_write_variable(p, qv_var::ending_state, 1);
-    EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_call_U973(q); }), "In that game you scored 25");
-    EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_call_U930(q); }),
+    EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_say_score_sentence(q); }), "In that game you scored 25");
+    EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_say_undo_refusal(q); }),
               "Undoing is disabled in Woolgrim Quarrow. Try starting a new game and solving alternate puzzles "
               "instead!\n");
 }
@@ -41,31 +41,31 @@ TEST(StoryTexts, TheScoreSentenceFollowsTheEndingState) {
 TEST(StoryTexts, ScoreChangesAreToldInWords) {
     qv_test_process p;
     qv_write_variable(p, qv_var::number_understood, 5);
-    EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_call_U971(q); }), "Score plus five");
+    EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_say_score_rise_notice(q); }), "Score plus five");
     qv_write_variable(p, qv_var::number_understood, 1);
-    EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_call_U972(q); }), "Score minus one");
+    EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_say_score_fall_notice(q); }), "Score minus one");
 }
 
 TEST(StoryTexts, SourceModePrintsOnlyTheSourceText) {
     qv_test_process p;
     qv_write_variable(p, qv_var::response_source_mode, 1);
     qv_write_variable(p, qv_var::paragraph_printed, 0);
-    EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_call_U861(q); }), "\"What?[p]\"");
-    EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_call_U971(q); }),
+    EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_say_empty_command_reply(q); }), "\"What?[p]\"");
+    EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_say_score_rise_notice(q); }),
               "\"Score plus [number understood in words]\"");
     EXPECT_EQ(qv_read_variable(p, qv_var::paragraph_printed), 0);
 }
 
 TEST(StoryTexts, AnEmptyCommandGetsWhat) {
     qv_test_process p;
-    EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_call_U861(q); }), "What?\n\n");
+    EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_say_empty_command_reply(q); }), "What?\n\n");
     EXPECT_EQ(qv_read_variable(p, qv_var::paragraph_printed), 0);
 }
 
 TEST(StoryTexts, TheOpeningParagraphLeadsIntoTheTitle) {
     qv_test_process p;
     int32_t result = -1;
-    const std::string text = say(p, [](qv_process* q) { return qv_fn_call_U2419(q); }, &result);
+    const std::string text = say(p, [](qv_process* q) { return qv_fn_when_play_begins_4053(q); }, &result);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(text.rfind("Ten years ago", 0), 0u) << text;
     EXPECT_EQ(text.substr(text.size() - 14), "Welcome to...\n");
@@ -75,9 +75,9 @@ TEST(StoryTexts, TheOpeningParagraphLeadsIntoTheTitle) {
 TEST(StoryTexts, PlayStartsWithTheBonusAndNoPhotographs) {
     qv_test_process p;
     auto run = qv_run_captured(p, [&] {
-        EXPECT_EQ(qv_fn_call_U2496(p), 0);
+        EXPECT_EQ(qv_fn_when_play_begins_4136(p), 0);
         EXPECT_EQ(qv_read_variable(p, qv_var::score), 25);
-        EXPECT_EQ(qv_fn_call_U1949(p), 0);
+        EXPECT_EQ(qv_fn_count_cryptid_photographs_in_photo_box(p), 0);
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
 }
@@ -90,29 +90,40 @@ TEST(StoryTexts, PhotographingNeedsTheCameraInTheHandsOfThePlayer) {
     qv_write_variable(p, qv_var::current_action, qv_action::photographing);
     int32_t result = -1;
     qv_move(p, qv_obj::camera, player);
-    EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_call_U2536(q); }, &result), "");
+    EXPECT_EQ(
+        say(
+            p, [](qv_process* q) { return qv_fn_before_photographing_when_the_player_does_not_have_the_camera(q); },
+            &result),
+        "");
     EXPECT_EQ(result, 0);
     qv_move(p, qv_obj::camera, qv_obj::photo_box);
-    EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_call_U2536(q); }, &result),
-              "You can't photograph without a camera.\n");
+    EXPECT_EQ(
+        say(
+            p, [](qv_process* q) { return qv_fn_before_photographing_when_the_player_does_not_have_the_camera(q); },
+            &result),
+        "You can't photograph without a camera.\n");
     EXPECT_EQ(result, 1);
     qv_write_variable(p, qv_var::current_action, qv_action::waiting);
-    EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_call_U2536(q); }, &result), "");
+    EXPECT_EQ(
+        say(
+            p, [](qv_process* q) { return qv_fn_before_photographing_when_the_player_does_not_have_the_camera(q); },
+            &result),
+        "");
     EXPECT_EQ(result, 0);
 }
 
 TEST(StoryTexts, TheHidingPlaceSightingNamesNoPlaceElsewhere) {
     qv_test_process p;
-    const std::string text = say(p, [](qv_process* q) { return qv_fn_call_U2986(q); });
+    const std::string text = say(p, [](qv_process* q) { return qv_fn_sighting_text_with_hiding_place(q); });
     // Outside the five places that have a hiding place, none is named.
     EXPECT_EQ(text, "You see Woolgrim Senior hiding just before he disappears. Better up your stealth score.\n");
 }
 
 TEST(StoryTexts, TheTaskListPrintsItsFourteenLines) {
     qv_test_process p;
-    const std::string text = say(p, [](qv_process* q) { return qv_fn_call_U1989(q); });
+    const std::string text = say(p, [](qv_process* q) { return qv_fn_task_list_description(q); });
     EXPECT_EQ(text.rfind("Here are some things you can try: \n  Photograph four cryptids \n", 0), 0u) << text;
     EXPECT_EQ(text.substr(text.size() - 40), "  Throw some snow \n  Take down the drone");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 14);
-    EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_call_U1989(q); }), text);
+    EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_task_list_description(q); }), text);
 }

@@ -101,7 +101,7 @@ struct table_process : qv_test_process {
             {qv_addr::final_question_table, 100 | text, 0, {0x5001, 0x5002, 0x5003, 0x5004, 0x5005}},
             {qv_addr::final_question_table + 72, 101 | QV_COL_EXCHANGEABLE, 1, {0, 0, 1, 0, 0}},
             {qv_addr::final_question_table + 104, 102 | QV_COL_TOPIC, 2,
-             {qv_id_FileIO_GetC, qv_id_FileIO_GetC, qv_id_FileIO_GetC, qv_id_call_U4, qv_id_FileIO_GetC}},
+             {qv_id_FileIO_GetC, qv_id_FileIO_GetC, qv_id_FileIO_GetC, qv_id_scene_increment, qv_id_FileIO_GetC}},
             {qv_addr::final_question_table + 136, 103, 3, {0x1601, 0x1602, kBlank, 0x1604, 0x1605}},
             {qv_addr::final_question_table + 168, 104, 4, {kBlank, kBlank, 28, kBlank, kBlank}},
         });

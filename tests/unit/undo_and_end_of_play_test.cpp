@@ -79,10 +79,10 @@ TEST(ScoreNotices, LastScoreFollowsTheScoreWhenNoticesAreOff) {
     qv_values_process p;
     set(p, qv_var::score, 25);
     set(p, qv_var::last_score, 25);
-    EXPECT_EQ(qv_fn_call_U1002(p), 0);
+    EXPECT_EQ(qv_fn_notify_score_changes_rule(p), 0);
     set(p, qv_var::score_notification, 0);
     set(p, qv_var::score, 30);
-    EXPECT_EQ(qv_fn_call_U1002(p), 0);
+    EXPECT_EQ(qv_fn_notify_score_changes_rule(p), 0);
     EXPECT_EQ(var(p, qv_var::last_score), 30);
     EXPECT_EQ(qv_fn_NotifyTheScore(p), 1);
     EXPECT_EQ(p.screen(), "");
@@ -93,7 +93,7 @@ TEST(ScoreNotices, ARiseIsNoticed) {
     set(p, qv_var::score_notification, 1);
     set(p, qv_var::last_score, 25);
     set(p, qv_var::score, 30);
-    auto run = qv_run_captured(p, [&] { qv_fn_call_U1002(p); });
+    auto run = qv_run_captured(p, [&] { qv_fn_notify_score_changes_rule(p); });
     if (run.output.find("is not written yet") != std::string::npos) GTEST_SKIP() << run.output;
     EXPECT_NE(p.screen().find("five"), std::string::npos);
     EXPECT_EQ(var(p, qv_var::last_score), 30);
@@ -103,12 +103,12 @@ TEST(SceneRecurringSetters, RecurringSettersCheckTheScene) {
     qv_values_process p;
     qv_initialiser(p);   // the property table: where the scene kind's holder keeps its arrays
     ASSERT_EQ(qv_provides(p, 7, 2728), 1);
-    EXPECT_EQ(qv_fn_call_U350(p, 1), 1);
+    EXPECT_EQ(qv_fn_scene_now_not_non_recurring(p, 1), 1);
     EXPECT_EQ(qv_read_gprop_value(p, 33, 1, 2728), 1);
-    EXPECT_EQ(qv_fn_call_U349(p, 1), 1);
+    EXPECT_EQ(qv_fn_scene_now_non_recurring(p, 1), 1);
     EXPECT_EQ(qv_read_gprop_value(p, 33, 1, 2728), 0);
     EXPECT_EQ(p.screen(), "");
-    auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_call_U350(p, 2), 1); });
+    auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_scene_now_not_non_recurring(p, 2), 1); });
     EXPECT_NE(p.screen().find("*** Run-time problem P11"), std::string::npos) << p.screen();
     EXPECT_EQ(qv_read_gprop_value(p, 33, 1, 2728), 0);
     if (run.output.find("is not written yet") != std::string::npos) GTEST_SKIP() << run.output;

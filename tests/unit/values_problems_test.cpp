@@ -107,11 +107,11 @@ TEST(RunTimeProblems, KindChecksOfDecidedValues) {
     EXPECT_EQ(p.screen(), report(33, "Attempt to 'decide on nothing'."));
     qv_fn_ClearRTP(p);
     p.clear_screen();
-    EXPECT_EQ(qv_fn_CheckKindReturned(p, 1416, 2), 1416);
+    EXPECT_EQ(qv_fn_CheckKindReturned(p, qv_id_KeyPause, 2), qv_id_KeyPause);
     EXPECT_EQ(p.screen(), report(32, "Attempt to 'decide on V' where V is the wrong kind of object."));
     qv_fn_ClearRTP(p);
     p.clear_screen();
-    EXPECT_EQ(qv_fn_CheckKindReturned(p, 1416, 4), 1416);  // a routine is of class Routine
+    EXPECT_EQ(qv_fn_CheckKindReturned(p, qv_id_KeyPause, 4), qv_id_KeyPause);  // a routine is of class Routine
     EXPECT_EQ(p.screen(), "");
 }
 

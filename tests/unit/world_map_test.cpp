@@ -64,7 +64,9 @@ TEST_F(WorldTest, LeadingThroughAndLockFittingRelations) {
     position(qv_obj::parking_lot);
     WORLD_RUN({
         constexpr int32_t kLeading = qv_addr::relation_leading_through, kLocks = qv_addr::relation_lock_fitting;
-        auto task = [&](int32_t rel, int32_t t, int32_t x, int32_t y) { return qv_fn_call_U361(p, rel, t, x, y); };
+        auto task = [&](int32_t rel, int32_t t, int32_t x, int32_t y) {
+            return qv_fn_lock_fitting_relation_handler(p, rel, t, x, y);
+        };
         // The key fits the grate and nothing else.
         EXPECT_EQ(task(kLocks, 2048, qv_obj::key, qv_obj::grate), 1);
         EXPECT_EQ(task(kLocks, 2048, qv_obj::key, qv_obj::front_door), 0);
@@ -82,14 +84,15 @@ TEST_F(WorldTest, LeadingThroughAndLockFittingRelations) {
         EXPECT_EQ(take_problem(), 62);
         EXPECT_EQ(task(kLocks, 5, 0, 0), 0);
         // The doors hold routines, so no room leads through them.
-        EXPECT_EQ(qv_fn_call_U357(p, kLeading, 2048, qv_obj::workstation, qv_obj::lower_gate), 0);
-        EXPECT_EQ(qv_fn_call_U357(p, kLeading, 8, qv_obj::lower_gate, 3), 0);
-        qv_fn_call_U357(p, kLeading, 1024, qv_obj::landscape, qv_obj::lower_gate);
+        EXPECT_EQ(qv_fn_leading_through_relation_handler(p, kLeading, 2048, qv_obj::workstation, qv_obj::lower_gate),
+                  0);
+        EXPECT_EQ(qv_fn_leading_through_relation_handler(p, kLeading, 8, qv_obj::lower_gate, 3), 0);
+        qv_fn_leading_through_relation_handler(p, kLeading, 1024, qv_obj::landscape, qv_obj::lower_gate);
         EXPECT_EQ(take_problem(), 62);
         // Made true, the relation stores a plain room: the door then leads there from
         // either side, and placing it does not treat the room as a routine.
-        qv_fn_call_U357(p, kLeading, 1024, qv_obj::summit, qv_obj::lower_gate);
-        EXPECT_EQ(qv_fn_call_U357(p, kLeading, 2048, qv_obj::summit, qv_obj::lower_gate), 1);
+        qv_fn_leading_through_relation_handler(p, kLeading, 1024, qv_obj::summit, qv_obj::lower_gate);
+        EXPECT_EQ(qv_fn_leading_through_relation_handler(p, kLeading, 2048, qv_obj::summit, qv_obj::lower_gate), 1);
         EXPECT_EQ(qv_fn_MapConnection(p, qv_obj::plateau, qv_obj::north), qv_obj::summit);
         EXPECT_EQ(qv_fn_MapConnection(p, qv_obj::workstation, qv_obj::south), qv_obj::summit);
         EXPECT_EQ(qv_fn_MoveFloatingObjects(p, qv_obj::parking_lot), 1);
@@ -101,8 +104,8 @@ TEST_F(WorldTest, AskingWhetherARelationIsEmptyKeepsItsPairs) {
     position(qv_obj::parking_lot);
     WORLD_RUN({
         constexpr int32_t kLocks = qv_addr::relation_lock_fitting;
-        EXPECT_EQ(qv_fn_call_U361(p, kLocks, 3, 0, 0), 0);
-        EXPECT_EQ(qv_fn_call_U361(p, kLocks, 2048, qv_obj::key, qv_obj::grate), 1);
+        EXPECT_EQ(qv_fn_lock_fitting_relation_handler(p, kLocks, 3, 0, 0), 0);
+        EXPECT_EQ(qv_fn_lock_fitting_relation_handler(p, kLocks, 2048, qv_obj::key, qv_obj::grate), 1);
     });
 }
 
