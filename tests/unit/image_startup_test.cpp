@@ -256,8 +256,8 @@ TEST(ImageStartup, PropertyRecordsChainWithTheirOwners) {
         }
         return at;
     };
-    EXPECT_EQ(walk(qv_addr::property_records, 0, 77), 2564);
-    EXPECT_EQ(walk(2684, 82, 150), qv_addr::property_records_end);
+    EXPECT_EQ(walk(qv_addr::property_records, 0, 77), qv_prop::name);
+    EXPECT_EQ(walk(qv_prop::adaptive_text_viewpoint, 82, 150), qv_addr::property_records_end);
 
     using W = std::vector<int32_t>;
     auto owners = [&](int32_t record, int32_t count) {
@@ -265,10 +265,12 @@ TEST(ImageStartup, PropertyRecordsChainWithTheirOwners) {
         for (int32_t i = 0; i <= count; ++i) words.push_back(qv_read_word(w.p, record, 4 + i));
         return words;
     };
-    EXPECT_EQ(owners(2524, 5), (W{9, 10, 11, 27, 28, -1}));   // action_bitmap
-    EXPECT_EQ(owners(324, 2), (W{10, 11, -1}));               // lighted
-    EXPECT_EQ(owners(1460, 6), (W{9, 10, 11, 17, 27, 28, -1}));
-    EXPECT_EQ(owners(4664, 1), (W{67, -1}));                  // empty: the lake alone
+    using namespace qv_class;
+    EXPECT_EQ(owners(qv_prop::action_bitmap, 5), (W{root_class, room, thing, region, direction, -1}));
+    EXPECT_EQ(owners(qv_prop::lighted, 2), (W{room, thing, -1}));
+    EXPECT_EQ(owners(qv_prop::leading_through_destination, 6),
+              (W{root_class, room, thing, door, region, direction, -1}));
+    EXPECT_EQ(owners(qv_prop::empty, 1), (W{qv_obj::lake, -1}));   // the lake alone
 }
 
 TEST(ImageStartup, OwnersDecideWhoMayHaveAProperty) {
@@ -290,14 +292,14 @@ TEST(ImageStartup, OwnersDecideWhoMayHaveAProperty) {
 
 TEST(ImageStartup, KindHoldersProvideTheirArrays) {
     started_world w;
-    EXPECT_EQ(qv_provides(w.p, 7, qv_prop::recurring), 1);
-    EXPECT_EQ(qv_provides(w.p, 7, qv_prop::description), 1);
-    EXPECT_EQ(qv_provides(w.p, 8, qv_prop::adaptive_text_viewpoint), 1);
-    EXPECT_EQ(qv_provides(w.p, 7, qv_prop::adaptive_text_viewpoint), 0);
+    EXPECT_EQ(qv_provides(w.p, qv_obj::scene_kind_holder, qv_prop::recurring), 1);
+    EXPECT_EQ(qv_provides(w.p, qv_obj::scene_kind_holder, qv_prop::description), 1);
+    EXPECT_EQ(qv_provides(w.p, qv_obj::language_kind_holder, qv_prop::adaptive_text_viewpoint), 1);
+    EXPECT_EQ(qv_provides(w.p, qv_obj::scene_kind_holder, qv_prop::adaptive_text_viewpoint), 0);
     for (int32_t x : {0, 1, 2})
-        EXPECT_EQ(qv_provides_gprop(w.p, 33, x, qv_prop::recurring), x == 1 ? 1 : 0) << x;
-    EXPECT_EQ(qv_read_gprop_value(w.p, 33, 1, qv_prop::recurring), 1);
-    EXPECT_EQ(qv_read_gprop_value(w.p, 2, 1, qv_prop::adaptive_text_viewpoint), 4);
-    EXPECT_EQ(qv_provides_gprop(w.p, 2, 6, qv_prop::adaptive_text_viewpoint), 1);
-    EXPECT_EQ(qv_provides_gprop(w.p, 2, 7, qv_prop::adaptive_text_viewpoint), 0);
+        EXPECT_EQ(qv_provides_gprop(w.p, qv_kind::scene, x, qv_prop::recurring), x == 1 ? 1 : 0) << x;
+    EXPECT_EQ(qv_read_gprop_value(w.p, qv_kind::scene, 1, qv_prop::recurring), 1);
+    EXPECT_EQ(qv_read_gprop_value(w.p, qv_kind::natural_language, 1, qv_prop::adaptive_text_viewpoint), 4);
+    EXPECT_EQ(qv_provides_gprop(w.p, qv_kind::natural_language, 6, qv_prop::adaptive_text_viewpoint), 1);
+    EXPECT_EQ(qv_provides_gprop(w.p, qv_kind::natural_language, 7, qv_prop::adaptive_text_viewpoint), 0);
 }
