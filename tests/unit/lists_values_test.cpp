@@ -159,11 +159,11 @@ TEST_F(ListsTest, FillingFromADescription) {
 
     // One that counts 32 values, each answering 32, fills and grows the list.
     const int32_t list = numbers({});
-    EXPECT_EQ(qv_fn_LIST_OF_TY_Desc(p, list, qv_id_kind_40_default_value, 35), list);
+    EXPECT_EQ(qv_fn_LIST_OF_TY_Desc(p, list, qv_id_kind_40_default_value, qv_kind::number), list);
     EXPECT_EQ(qv_fn_LIST_OF_TY_GetLength(p, list), 32);
     EXPECT_GE(capacity(list), 34);
     EXPECT_EQ(qv_fn_LIST_OF_TY_GetItem(p, list, 32, 0), 32);
-    EXPECT_EQ(qv_fn_LIST_OF_TY_Desc(p, 0, qv_id_kind_40_default_value, 35), 0);
+    EXPECT_EQ(qv_fn_LIST_OF_TY_Desc(p, 0, qv_id_kind_40_default_value, qv_kind::number), 0);
 }
 
 TEST_F(ListsTest, ListsOfTextsCompareByCharacters) {

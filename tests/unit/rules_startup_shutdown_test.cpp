@@ -23,7 +23,7 @@ TEST(StartUp, InitialiseMemorySetsThePlayerTheClockAndTheHeap) {
     qv_write_variable(p, qv_var::block_value_stack_pointer, 1);
     auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_INITIALISE_MEMORY_R(p), 0); });
     EXPECT_EQ(run.exit_code, -1) << run.output;
-    EXPECT_EQ(var(p, qv_var::player), 41);
+    EXPECT_EQ(var(p, qv_var::player), qv_obj::yourself);
     EXPECT_EQ(var(p, qv_var::time_of_day), 540);
     EXPECT_EQ(var(p, qv_var::look_mode), 2);
     EXPECT_EQ(var(p, qv_var::before_first_command), 1);
@@ -58,13 +58,14 @@ TEST(StartUp, TheStorysFirstRandomNumberIsTheHundredAndFirst) {
     EXPECT_EQ(story_draw, hundred_and_first);
 }
 
-TEST(StartUp, TheThingsAreWalkedFromObject41) {
+TEST(StartUp, TheThingsAreWalkedFromYourself) {
     qv_test_process p;
     auto run = qv_run_captured(p, [&] {
         qv_initialiser(p);
-        EXPECT_EQ(qv_fn_next_thing_for_declaring_initially_unmentioned(p, 0, 0), 41);
+        EXPECT_EQ(qv_fn_next_thing_for_declaring_initially_unmentioned(p, 0, 0), qv_obj::yourself);
         int32_t count = 0;
-        for (int32_t t = 41; t != 0 && count < 300; t = qv_fn_next_thing_for_declaring_initially_unmentioned(p, t, 0))
+        for (int32_t t = qv_obj::yourself; t != 0 && count < 300;
+             t = qv_fn_next_thing_for_declaring_initially_unmentioned(p, t, 0))
             ++count;
         EXPECT_GT(count, 1);
         EXPECT_LT(count, 300);
