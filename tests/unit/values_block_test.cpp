@@ -64,8 +64,8 @@ TEST(BlockValues, BlockKindsIncludeDescriptorsOfThem) {
     for (int32_t k : {38, 48, 54, 65, 72, qv_addr::default_list_kind}) EXPECT_EQ(qv_fn_KOVIsBlockValue(p, k), 1) << k;
     for (int32_t k : {0, 36, 39, 73, 76, 1}) EXPECT_EQ(qv_fn_KOVIsBlockValue(p, k), 0) << k;
     EXPECT_EQ(qv_fn_KOVSupportFunction(p, qv_addr::default_list_kind, 0), qv_id_LIST_OF_TY_Support);
-    EXPECT_EQ(qv_fn_KOVSupportFunction(p, 38, 0), qv_id_TEXT_TY_Support);
-    EXPECT_EQ(qv_fn_KOVSupportFunction(p, 35, 0), 0);
+    EXPECT_EQ(qv_fn_KOVSupportFunction(p, qv_kind::text, 0), qv_id_TEXT_TY_Support);
+    EXPECT_EQ(qv_fn_KOVSupportFunction(p, qv_kind::number, 0), 0);
 }
 
 TEST(BlockValues, EntriesAcrossAChainAndOutOfRange) {
@@ -180,7 +180,7 @@ TEST(BlockValues, HeapShortBlocksAndFreeingGiveEverythingBack) {
 TEST(BlockValues, CopiesShareUntilOneHolderWrites) {
     qv_values_process p;
     const int32_t source = qv_make_text(p, U"cat");
-    const int32_t copy = qv_fn_BlkValueCreate(p, 38, 0);
+    const int32_t copy = qv_fn_BlkValueCreate(p, qv_kind::text, 0);
     EXPECT_EQ(qv_fn_BlkValueCopy(p, copy, source), copy);
     EXPECT_EQ(qv_fn_BlkValueGetLongBlock(p, copy), qv_fn_BlkValueGetLongBlock(p, source));
     EXPECT_EQ(qv_fn_BlkValueGetRefCountPrimitive(p, source), 2);
@@ -237,9 +237,9 @@ TEST(BlockValues, CompareHashAndGenericFailures) {
     EXPECT_EQ(qv_fn_BlkValueCompare(p, text, 0), -1);
     EXPECT_EQ(qv_fn_BlkValueCompare(p, text, list), -16);
     EXPECT_EQ(qv_fn_BlkValueHash(p, 0), 0);
-    EXPECT_EQ(qv_fn_BlkValueReadFromFile(p, text, 0, -1, 38), 1);
-    EXPECT_EQ(qv_fn_BlkValueReadFromFile(p, text, 0, -1, 35), 0);
-    EXPECT_EQ(qv_fn_BlkValueWriteToFile(p, text, 35), 0);
+    EXPECT_EQ(qv_fn_BlkValueReadFromFile(p, text, 0, -1, qv_kind::text), 1);
+    EXPECT_EQ(qv_fn_BlkValueReadFromFile(p, text, 0, -1, qv_kind::number), 0);
+    EXPECT_EQ(qv_fn_BlkValueWriteToFile(p, text, qv_kind::number), 0);
 
     // Each failure ends its own run, on values made in that run.
     struct Case {
@@ -250,8 +250,10 @@ TEST(BlockValues, CompareHashAndGenericFailures) {
         {qv_text::block_copy_from_null, [](qv_process* q, int32_t t, int32_t) { qv_fn_BlkValueCopy(q, t, 0); }},
         {qv_text::block_copy_incompatible, [](qv_process* q, int32_t t, int32_t l) { qv_fn_BlkValueCopy(q, t, l); }},
         {qv_text::block_null_mutable, [](qv_process* q, int32_t, int32_t) { qv_fn_BlkMakeMutable(q, 0); }},
-        {qv_text::block_impossible_allocation, [](qv_process* q, int32_t, int32_t) { qv_fn_BlkValueCreate(q, 35, 0); }},
-        {qv_text::text_impossible_cast, [](qv_process* q, int32_t t, int32_t) { qv_fn_BlkValueCast(q, t, 35, 4); }},
+        {qv_text::block_impossible_allocation,
+         [](qv_process* q, int32_t, int32_t) { qv_fn_BlkValueCreate(q, qv_kind::number, 0); }},
+        {qv_text::text_impossible_cast,
+         [](qv_process* q, int32_t t, int32_t) { qv_fn_BlkValueCast(q, t, qv_kind::number, 4); }},
         {qv_text::text_no_cast_destination,
          [](qv_process* q, int32_t, int32_t) { qv_fn_TEXT_TY_CastPrimitive(q, 0, 0, qv_text::empty_text); }},
     };
@@ -296,7 +298,7 @@ TEST(BlockValueStack, FramesHoldShortBlocksAndHaveAFloor) {
     qv_push(p, qv_read_variable(p, qv_var::block_value_stack_pointer));
     qv_fn_StackFrameCreate(p, 2);
     EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), qv_addr::block_value_stack_end - 8);
-    qv_fn_BlkValueCreateOnStack(p, 0, 38);
+    qv_fn_BlkValueCreateOnStack(p, 0, qv_kind::text);
     EXPECT_EQ(qv_read_word(p, qv_addr::block_value_stack_end - 8, 0), 35);
     EXPECT_EQ(qv_read_word(p, qv_addr::block_value_stack_end - 8, 1), qv_text::empty_text);
     qv_fn_TEXT_TY_Transmute(p, qv_addr::block_value_stack_end - 8);
