@@ -21,7 +21,7 @@ struct PropertyRelations : RelationsTest {
         // A relation of objects kept in kObj, and one of languages kept in kP.
         write_words(kPropertyRelation, {0, 0x060D0000, 65, 0x7FFFFFFF, -1, -1, 0, 0x0F00, kObj,
                                         relfx::objects_to_objects, 0, 0});
-        write_words(kLanguageKind, {65, 2, kLanguage, kLanguage});
+        write_words(kLanguageKind, {qv_kind::relation, 2, kLanguage, kLanguage});
         write_words(kLanguageRelation, {0, 0x060D0000, 65, 0x7FFFFFFF, -1, -1, 0, 0x0F00, kP, kLanguageKind, 0, 0});
         // The languages hold kP in a value property array of their holder.
         qv_write_word(p, qv_addr::kind_value_counts, kLanguage, 6);
