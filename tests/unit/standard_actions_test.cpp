@@ -379,7 +379,7 @@ TEST(Looking, AnAbbreviatedDescriptionRestoresTheActionAndTheMemoryStack) {
     SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(var(p, qv_var::current_action), 8);
+    EXPECT_EQ(var(p, qv_var::current_action), qv_action::going);
     EXPECT_EQ(var(p, qv_var::memory_stack_pointer), pointer);
     EXPECT_EQ(var(p, qv_var::visibility_ceiling), 6);
     EXPECT_EQ(qv_fn_MstVON(p, qv_action_data::looking_frame, 0), 0);
