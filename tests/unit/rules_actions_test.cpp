@@ -6,6 +6,7 @@
 #include "image/image.h"
 #include "qv_routines.h"
 #include "qv_rulebooks.h"
+#include "rules/action_data.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "test_support.h"
@@ -38,7 +39,7 @@ TEST(ActionRequirements, PredicatesReadTheCurrentActionsBits) {
     };
     const Case cases[] = {
         {qv_action::unlocking_with, 1, 1, 0, 0, 1}, {qv_action::wearing, 1, 0, 0, 1, 0}, {qv_action::examining, 0, 0, 1, 0, 0},
-        {qv_action::waiting, 0, 0, 0, 0, 0},   {150, 0, 0, 0, 0, 0},
+        {qv_action::waiting, 0, 0, 0, 0, 0},   {qv_action::rules_all, 0, 0, 0, 0, 0},
     };
     qv_test_process p;
     auto run = qv_run_captured(p, [&] {
@@ -53,7 +54,9 @@ TEST(ActionRequirements, PredicatesReadTheCurrentActionsBits) {
         }
         for (int32_t a = 1; a <= 162; ++a) {
             qv_write_variable(p, qv_var::current_action, a);
-            EXPECT_EQ(qv_fn_TestActionMask(p, 32), a >= 63 && a <= 77 ? 1 : 0) << a;
+            const bool out_of_world =
+                a >= qv_action::quitting_the_game && a <= qv_action::requesting_the_pronoun_meanings;
+            EXPECT_EQ(qv_fn_TestActionMask(p, qv_action_data::out_of_world), out_of_world ? 1 : 0) << a;
         }
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
