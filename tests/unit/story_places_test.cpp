@@ -26,7 +26,7 @@ TEST(StoryPosture, LyingDownAndStandingUpScoreWhileTheStateLasts) {
         w.action(qv_action::lying_down);
         EXPECT_EQ(qv_fn_after_lying_down_when_the_posture_of_the_player_is_upright(w), 1);
         EXPECT_EQ(w.outcome(), 1);
-        EXPECT_EQ(qv_read_prop_value(w, qv_obj::yourself, qv_prop::posture), 2);
+        EXPECT_EQ(qv_read_prop_value(w, qv_obj::yourself, qv_prop::posture), qv_story::kProne);
         EXPECT_EQ(w.score(), start + 5);
         EXPECT_EQ(qv_fn_after_lying_down_when_the_posture_of_the_player_is_upright(w), 0);
         EXPECT_EQ(qv_fn_after_lying_down_when_the_posture_of_the_player_is_prone(w), 1);
@@ -52,7 +52,7 @@ TEST(StoryPosture, RefusalsNameTheWayOut) {
         EXPECT_EQ(w.outcome(), 2);
         EXPECT_EQ(qv_take_story_text(), "You're not hiding behind anything.\n");
 
-        qv_fn_WriteGProperty(w, qv_kind::object, qv_obj::yourself, qv_prop::concealment, 2);
+        qv_fn_WriteGProperty(w, qv_kind::object, qv_obj::yourself, qv_prop::concealment, qv_story::kUnseen);
         EXPECT_EQ(qv_fn_instead_of_emerging_while_the_concealment_of_the_player_is_seen(w), 0);
         w.action(qv_action::hiding_behind, qv_obj::welcome_board);
         EXPECT_EQ(qv_fn_instead_of_hiding_behind_when_the_concealment_of_the_player_is_unseen(w), 1);
@@ -69,7 +69,7 @@ TEST(StoryPosture, RefusalsNameTheWayOut) {
             EXPECT_EQ(qv_fn_instead_of_going_to_a_room_when_the_concealment_of_the_player_is_unseen(w), 1);
             EXPECT_EQ(qv_take_story_text(),
                       "You have stop hiding (with unhide) before you move to another spot on the map.\n");
-            qv_fn_WriteGProperty(w, qv_kind::object, qv_obj::yourself, qv_prop::posture, 2);
+            qv_fn_WriteGProperty(w, qv_kind::object, qv_obj::yourself, qv_prop::posture, qv_story::kProne);
             EXPECT_EQ(qv_fn_instead_of_going_to_a_room_when_the_posture_of_the_player_is_prone(w), 1);
             EXPECT_EQ(qv_take_story_text(),
                       "You can't crawl between rooms. You have to get up (with stand) before moving to a new location.\n");
