@@ -579,9 +579,9 @@ Step match_lines(qv_process* proc, int32_t grammar, int32_t lines) {
         }
         const int32_t k = var(proc, qv_var::error_kind_current);
         if (k > var(proc, qv_var::error_kind_best)) set_var(proc, qv_var::error_kind_best, k);
-        if (k != 18) {
+        if (k != kErrorAskScope) {
             if (k > var(proc, qv_var::error_kind_next_best)) set_var(proc, qv_var::error_kind_next_best, k);
-            if (var(proc, qv_var::all_rule_state) == 2 && k == 17) break;
+            if (var(proc, qv_var::all_rule_state) == 2 && k == kErrorNothingToDo) break;
         }
     }
     return Step::GiveError;

@@ -63,30 +63,30 @@ TEST(OutcomeRecording, ATextOutcomeIsAPrivateCopyFreedByTheNext) {
 
 TEST(ActionMachinery, AFakeActionChangesNothingButReturnsItsResult) {
     qv_values_process p;
-    set(p, qv_var::current_action, 35);
-    set(p, qv_var::noun, 50);
-    set(p, qv_var::second_noun, 51);
-    set(p, qv_var::self, 52);
-    set(p, qv_var::multiple_object_item, 53);
+    set(p, qv_var::current_action, qv_action::waiting);
+    set(p, qv_var::noun, qv_obj::welcome_board);
+    set(p, qv_var::second_noun, qv_obj::first_map);
+    set(p, qv_var::self, qv_obj::second_map);
+    set(p, qv_var::multiple_object_item, qv_obj::cryptid_album);
     const int32_t sp = p->state.stack_pointer;
     EXPECT_EQ(qv_fn_BeginAction(p, 4096, 1, 2, 3, 1, 0), 0);
     EXPECT_EQ(qv_fn_BeginAction(p, 5000, 1, 2, 3, 1, 9), 9);
-    EXPECT_EQ(var(p, qv_var::current_action), 35);
-    EXPECT_EQ(var(p, qv_var::noun), 50);
-    EXPECT_EQ(var(p, qv_var::second_noun), 51);
-    EXPECT_EQ(var(p, qv_var::self), 52);
-    EXPECT_EQ(var(p, qv_var::multiple_object_item), 53);
+    EXPECT_EQ(var(p, qv_var::current_action), qv_action::waiting);
+    EXPECT_EQ(var(p, qv_var::noun), qv_obj::welcome_board);
+    EXPECT_EQ(var(p, qv_var::second_noun), qv_obj::first_map);
+    EXPECT_EQ(var(p, qv_var::self), qv_obj::second_map);
+    EXPECT_EQ(var(p, qv_var::multiple_object_item), qv_obj::cryptid_album);
     EXPECT_EQ(p->state.stack_pointer, sp);
 }
 
 TEST(ActionMachinery, TryingIntoAStoredActionFillsItInsteadOfRunning) {
     qv_values_process p;
     auto run = qv_run_captured(p, [&] {
-        const int32_t sa = qv_fn_BlkValueCreate(p, 48, 0);
-        EXPECT_EQ(qv_fn_TryAction(p, 1, 60, 2, 70, 0, sa), sa);
-        EXPECT_EQ(qv_fn_BlkValueRead(p, sa, 0, 0), 2);   // action
-        EXPECT_EQ(qv_fn_BlkValueRead(p, sa, 1, 0), 70);  // noun
-        EXPECT_EQ(qv_fn_BlkValueRead(p, sa, 3, 0), 60);  // actor
+        const int32_t sa = qv_fn_BlkValueCreate(p, qv_kind::stored_action, 0);
+        EXPECT_EQ(qv_fn_TryAction(p, 1, qv_obj::snowbank, qv_action::taking, qv_obj::falconry_glove, 0, sa), sa);
+        EXPECT_EQ(qv_fn_BlkValueRead(p, sa, 0, 0), qv_action::taking);
+        EXPECT_EQ(qv_fn_BlkValueRead(p, sa, 1, 0), qv_obj::falconry_glove);  // noun
+        EXPECT_EQ(qv_fn_BlkValueRead(p, sa, 3, 0), qv_obj::snowbank);  // actor
     });
     SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1) << run.output;
@@ -122,7 +122,7 @@ TEST(ActionMachinery, AnUppercaseLetterSaysTheResponse) {
 TEST(ActionMachinery, AnEmptyListForAnotherActorEndsTheTurnSilently) {
     qv_values_process p;
     set(p, qv_var::action_pending, 1);
-    set(p, qv_var::actor, 60);
+    set(p, qv_var::actor, qv_obj::snowbank);
     qv_write_word(p, qv_addr::parse_results, 0, 2);
     qv_write_word(p, qv_addr::parse_results, 1, 1);
     qv_write_word(p, qv_addr::parse_results, 2, 0);
@@ -149,13 +149,13 @@ TEST(ActionMachinery, TheDarkAndTheAwarenessRules) {
     qv_fn_RuleHasNoOutcome(p);
     EXPECT_EQ(qv_fn_player_aware_of_his_own_actions_rule(p), 1);
     EXPECT_EQ(qv_read_word(p, kResult, 0), 1);
-    set(p, qv_var::actor, 60);
+    set(p, qv_var::actor, qv_obj::snowbank);
     EXPECT_EQ(qv_fn_player_aware_of_his_own_actions_rule(p), 0);
 }
 
 TEST(ActionMachinery, OutOfWorldRulesIgnoreOtherActors) {
     qv_values_process p;
-    set(p, qv_var::actor, 60);
+    set(p, qv_var::actor, qv_obj::snowbank);
     for (auto rule : {qv_fn_QUIT_THE_GAME_R, qv_fn_SAVE_THE_GAME_R, qv_fn_RESTORE_THE_GAME_R, qv_fn_RESTART_THE_GAME_R,
                       qv_fn_VERIFY_THE_STORY_FILE_R, qv_fn_SWITCH_TRANSCRIPT_ON_R, qv_fn_SWITCH_TRANSCRIPT_OFF_R,
                       qv_fn_ANNOUNCE_STORY_FILE_VERSION_R})

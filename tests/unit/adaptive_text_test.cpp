@@ -38,8 +38,8 @@ TEST(AdaptiveText, PersonOfTheRegardedSubject) {
     p.regard(0, 2);
     EXPECT_EQ(qv_fn_PNToVP(p, -1), 6);
     EXPECT_EQ(qv_fn_PNToVP(p, 1), 6);
-    qv_fn_RegardingSingleObject(p, 44);
-    EXPECT_EQ(p.var(qv_var::regarding_object), 44);
+    qv_fn_RegardingSingleObject(p, qv_obj::landscape);
+    EXPECT_EQ(p.var(qv_var::regarding_object), qv_obj::landscape);
     EXPECT_EQ(p.var(qv_var::regarding_count), 1);
 }
 

@@ -179,12 +179,12 @@ TEST(BoxedQuotations, PrintingAPropertyTextIntoABuffer) {
     const int32_t property = qv_addr::shuffle_scratch;
     const int32_t value = qv_addr::shuffle_scratch + 8;
     qv_write_word(p, property, 0, 0);
-    qv_write_word(p, property, 1, 54);
+    qv_write_word(p, property, 1, qv_prop_number::printed_name);
     qv_write_word(p, value, 0, kWearable);
     qv_initialiser(p);
-    qv_properties[41].address[54] = value;
-    qv_properties[41].length[54] = 1;
-    EXPECT_EQ(qv_fn_VM_PrintToBuffer(p, buffer, 64, 41, property), 8);
+    qv_properties[qv_obj::yourself].address[qv_prop_number::printed_name] = value;
+    qv_properties[qv_obj::yourself].length[qv_prop_number::printed_name] = 1;
+    EXPECT_EQ(qv_fn_VM_PrintToBuffer(p, buffer, 64, qv_obj::yourself, property), 8);
     std::string bytes;
     for (int32_t v : qv_read_bytes(p, buffer + 4, 8)) bytes.push_back(static_cast<char>(v));
     EXPECT_EQ(bytes, "wearable");

@@ -99,18 +99,21 @@ TEST(ImageStartup, ClassChainsEndAtOne) {
         for (int32_t k = qv_class_of[o]; k != 1 && k != 0; k = qv_class_of[k]) s += std::to_string(k) + " ";
         return s;
     };
-    EXPECT_EQ(chain(19), "18 11 9 ");
-    EXPECT_EQ(chain(14), "13 11 9 ");
-    EXPECT_EQ(chain(29), "28 9 ");
-    EXPECT_EQ(chain(5), "2 ");
-    EXPECT_EQ(chain(12), "11 9 ");
+    EXPECT_EQ(chain(qv_class::vehicle), "18 11 9 ");
+    EXPECT_EQ(chain(qv_class::man), "13 11 9 ");
+    EXPECT_EQ(chain(qv_obj::north), "28 9 ");
+    EXPECT_EQ(chain(qv_obj::compass), "2 ");
+    EXPECT_EQ(chain(qv_class::supporter), "11 9 ");
     EXPECT_EQ(qv_class_of[0], 0);
     EXPECT_EQ(qv_metaclass_of[0], 0);
     for (int32_t o = 1; o <= QV_LAST_OBJECT_ID; ++o) {
         bool is_class = o <= 4 || (o >= 9 && o <= 28);
         EXPECT_EQ(qv_metaclass_of[o], is_class ? 1 : 2) << o;
     }
-    const int32_t instances[][2] = {{41, 13}, {42, 10}, {140, 17}, {163, 17}};
+    const int32_t instances[][2] = {{qv_obj::yourself, qv_class::person},
+                                    {qv_obj::parking_lot, qv_class::room},
+                                    {qv_obj::lower_gate, qv_class::door},
+                                    {qv_obj::grate, qv_class::door}};
     for (auto& c : instances) EXPECT_EQ(qv_class_of[c[0]], c[1]) << c[0];
 }
 
@@ -138,7 +141,7 @@ TEST(ImageStartup, TreeInvariantsHoldForEveryObject) {
     EXPECT_EQ(with_parent, 98);
     for (int32_t o = 1; o <= 28; ++o) {
         EXPECT_EQ(s.object_parent[o], 0);
-        if (o != 5) {
+        if (o != qv_obj::compass) {
             EXPECT_EQ(s.object_child[o], 0) << o;
         }
     }
@@ -152,15 +155,15 @@ TEST(ImageStartup, TreeChainsOfThePlaces) {
         for (int32_t c = s.object_child[h]; c != 0; c = s.object_sibling[c]) out += std::to_string(c) + " ";
         return out;
     };
-    EXPECT_EQ(children(5), "29 30 31 32 33 34 35 36 37 38 39 40 ");
-    EXPECT_EQ(children(61), "62 63 64 65 ");
-    EXPECT_EQ(children(78), "79 82 ");
-    EXPECT_EQ(children(79), "80 ");
-    EXPECT_EQ(children(80), "81 ");
-    EXPECT_EQ(children(166), "167 ");
-    EXPECT_EQ(s.object_parent[41], 0);
-    EXPECT_EQ(s.object_parent[42], 0);
-    EXPECT_EQ(s.object_parent[46], 0);
+    EXPECT_EQ(children(qv_obj::compass), "29 30 31 32 33 34 35 36 37 38 39 40 ");
+    EXPECT_EQ(children(qv_obj::den), "62 63 64 65 ");
+    EXPECT_EQ(children(qv_obj::marsh), "79 82 ");
+    EXPECT_EQ(children(qv_obj::pole), "80 ");
+    EXPECT_EQ(children(qv_obj::birdhouse), "81 ");
+    EXPECT_EQ(children(qv_obj::pocket), "167 ");
+    EXPECT_EQ(s.object_parent[qv_obj::yourself], 0);
+    EXPECT_EQ(s.object_parent[qv_obj::parking_lot], 0);
+    EXPECT_EQ(s.object_parent[qv_obj::car], 0);
 }
 
 TEST(ImageStartup, PropertyTableIsClearedAndFilled) {
@@ -177,11 +180,11 @@ TEST(ImageStartup, PropertyTableIsClearedAndFilled) {
         EXPECT_EQ(qv_properties[o].address[0], qv_addr::property_values + 260 * (o - 1)) << o;
         EXPECT_EQ(qv_properties[o].length[0], 1);
     }
-    EXPECT_EQ(qv_properties[11].address[77], 26812);
-    EXPECT_EQ(qv_properties[26].address[77], 26812);
-    EXPECT_EQ(qv_properties[11].length[77], 9);
-    EXPECT_EQ(qv_properties[7].address[84], 131539);
-    EXPECT_EQ(qv_properties[8].address[82], 131799);
+    EXPECT_EQ(qv_properties[qv_class::thing].address[qv_prop_number::action_bitmap], 26812);
+    EXPECT_EQ(qv_properties[qv_class::score_photos].address[qv_prop_number::action_bitmap], 26812);
+    EXPECT_EQ(qv_properties[qv_class::thing].length[qv_prop_number::action_bitmap], 9);
+    EXPECT_EQ(qv_properties[qv_obj::scene_kind_holder].address[qv_prop_number::recurring], 131539);
+    EXPECT_EQ(qv_properties[qv_obj::language_kind_holder].address[qv_prop_number::adaptive_text_viewpoint], 131799);
 }
 
 TEST(ImageStartup, PropertySettingsAreTheSameOnASecondRun) {
@@ -194,12 +197,19 @@ TEST(ImageStartup, PropertySettingsAreTheSameOnASecondRun) {
 
 TEST(ImageStartup, SettingsOfSomeObjects) {
     started_world w;
+    using namespace qv_prop_number;
     struct Case {
         int32_t object, property, address, length;
     };
     const Case cases[] = {
-        {29, 54, 138059, 1}, {29, 83, 138075, 1}, {29, 78, qv_addr::name_words, 3},  {41, 77, 20224, 9},
-        {42, 53, 142019, 1}, {44, 78, 45514, 24}, {140, 46, 34868, 2}, {26, 77, 26812, 9},
+        {qv_obj::north, printed_name, 138059, 1},
+        {qv_obj::north, opposite, 138075, 1},
+        {qv_obj::north, name, qv_addr::name_words, 3},
+        {qv_obj::yourself, action_bitmap, 20224, 9},
+        {qv_obj::parking_lot, room_index, 142019, 1},
+        {qv_obj::landscape, name, 45514, 24},
+        {qv_obj::lower_gate, found_in, 34868, 2},
+        {qv_class::score_photos, action_bitmap, 26812, 9},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(qv_properties[c.object].address[c.property], c.address) << c.object << "." << c.property;
@@ -214,24 +224,26 @@ TEST(ImageStartup, SettingsOfSomeObjects) {
     EXPECT_EQ(qv_read_word(w.p, 131539, 0), qv_addr::kind_property_arrays);
     EXPECT_EQ(qv_read_word(w.p, 131799, 0), qv_addr::kind_property_arrays + 32);
     // Objects without a value of their own for a valued property have no entry.
-    EXPECT_EQ(qv_properties[29].address[43], 0);
-    EXPECT_EQ(qv_properties[5].address[54], 0);
+    EXPECT_EQ(qv_properties[qv_obj::north].address[qv_prop_number::description], 0);
+    EXPECT_EQ(qv_properties[qv_obj::compass].address[qv_prop_number::printed_name], 0);
     // Every object has its own value of every either/or property.
     for (int32_t o = 1; o <= QV_LAST_OBJECT_ID; ++o)
-        for (int32_t p : {0, 36, 84, 116, 150}) EXPECT_EQ(qv_properties[o].length[p], 1) << o << "." << p;
+        for (int32_t p : {absent, workflag, recurring, deadend, flowing_up})
+            EXPECT_EQ(qv_properties[o].length[p], 1) << o << "." << p;
 }
 
 TEST(ImageStartup, EitherOrSettingsOfTheStory) {
     started_world w;
+    using namespace qv_prop_number;
     auto flag = [&](int32_t o, int32_t p) { return qv_read_word(w.p, qv_properties[o].address[p], 0); };
-    EXPECT_EQ(flag(105, 150), 1);    // the pump flows up
-    EXPECT_EQ(flag(61, 117), 1);     // the den is indoor
-    EXPECT_EQ(flag(42, 117), 0);
-    EXPECT_EQ(flag(155, 122), 1);    // the eagle is high up
-    EXPECT_EQ(flag(47, 133), 0);     // the park ranger is not awake
-    EXPECT_EQ(flag(43, 133), 1);
-    EXPECT_EQ(qv_read_word(w.p, qv_properties[43].address[132], 0), 2);   // unflagged
-    EXPECT_EQ(qv_read_word(w.p, qv_properties[118].address[146], 0), 1);  // sun
+    EXPECT_EQ(flag(qv_obj::pump, flowing_up), 1);
+    EXPECT_EQ(flag(qv_obj::den, indoor), 1);
+    EXPECT_EQ(flag(qv_obj::parking_lot, indoor), 0);
+    EXPECT_EQ(flag(qv_obj::eagle, highup), 1);
+    EXPECT_EQ(flag(qv_obj::park_ranger, awake), 0);
+    EXPECT_EQ(flag(qv_obj::woolgrim_senior, awake), 1);
+    EXPECT_EQ(qv_read_word(w.p, qv_properties[qv_obj::woolgrim_senior].address[person_condition], 0), 2);   // unflagged
+    EXPECT_EQ(qv_read_word(w.p, qv_properties[qv_obj::weather_machine].address[climate], 0), 1);  // sun
 }
 
 TEST(ImageStartup, PropertyRecordsChainWithTheirOwners) {
@@ -256,8 +268,8 @@ TEST(ImageStartup, PropertyRecordsChainWithTheirOwners) {
         }
         return at;
     };
-    EXPECT_EQ(walk(qv_addr::property_records, 0, 77), 2564);
-    EXPECT_EQ(walk(2684, 82, 150), qv_addr::property_records_end);
+    EXPECT_EQ(walk(qv_addr::property_records, 0, 77), qv_prop::name);
+    EXPECT_EQ(walk(qv_prop::adaptive_text_viewpoint, 82, 150), qv_addr::property_records_end);
 
     using W = std::vector<int32_t>;
     auto owners = [&](int32_t record, int32_t count) {
@@ -265,10 +277,12 @@ TEST(ImageStartup, PropertyRecordsChainWithTheirOwners) {
         for (int32_t i = 0; i <= count; ++i) words.push_back(qv_read_word(w.p, record, 4 + i));
         return words;
     };
-    EXPECT_EQ(owners(2524, 5), (W{9, 10, 11, 27, 28, -1}));   // action_bitmap
-    EXPECT_EQ(owners(324, 2), (W{10, 11, -1}));               // lighted
-    EXPECT_EQ(owners(1460, 6), (W{9, 10, 11, 17, 27, 28, -1}));
-    EXPECT_EQ(owners(4664, 1), (W{67, -1}));                  // empty: the lake alone
+    using namespace qv_class;
+    EXPECT_EQ(owners(qv_prop::action_bitmap, 5), (W{root_class, room, thing, region, direction, -1}));
+    EXPECT_EQ(owners(qv_prop::lighted, 2), (W{room, thing, -1}));
+    EXPECT_EQ(owners(qv_prop::leading_through_destination, 6),
+              (W{root_class, room, thing, door, region, direction, -1}));
+    EXPECT_EQ(owners(qv_prop::empty, 1), (W{qv_obj::lake, -1}));   // the lake alone
 }
 
 TEST(ImageStartup, OwnersDecideWhoMayHaveAProperty) {
@@ -281,7 +295,7 @@ TEST(ImageStartup, OwnersDecideWhoMayHaveAProperty) {
     };
     const Case cases[] = {
         {car, kLighted, 1},     {parking_lot, kLighted, 1}, {north, kLighted, 0},
-        {car, kWorn, 1},        {parking_lot, kWorn, 1},    {north, kWorn, 1},
+        {car, kWorn, 1},        {qv_obj::parking_lot, kWorn, 1},    {north, kWorn, 1},
         {car, kVisited, 0},     {parking_lot, kVisited, 1}, {car, kInitialAppearance, 1},
     };
     for (const Case& c : cases)
@@ -290,14 +304,14 @@ TEST(ImageStartup, OwnersDecideWhoMayHaveAProperty) {
 
 TEST(ImageStartup, KindHoldersProvideTheirArrays) {
     started_world w;
-    EXPECT_EQ(qv_provides(w.p, 7, qv_prop::recurring), 1);
-    EXPECT_EQ(qv_provides(w.p, 7, qv_prop::description), 1);
-    EXPECT_EQ(qv_provides(w.p, 8, qv_prop::adaptive_text_viewpoint), 1);
-    EXPECT_EQ(qv_provides(w.p, 7, qv_prop::adaptive_text_viewpoint), 0);
+    EXPECT_EQ(qv_provides(w.p, qv_obj::scene_kind_holder, qv_prop::recurring), 1);
+    EXPECT_EQ(qv_provides(w.p, qv_obj::scene_kind_holder, qv_prop::description), 1);
+    EXPECT_EQ(qv_provides(w.p, qv_obj::language_kind_holder, qv_prop::adaptive_text_viewpoint), 1);
+    EXPECT_EQ(qv_provides(w.p, qv_obj::scene_kind_holder, qv_prop::adaptive_text_viewpoint), 0);
     for (int32_t x : {0, 1, 2})
-        EXPECT_EQ(qv_provides_gprop(w.p, 33, x, qv_prop::recurring), x == 1 ? 1 : 0) << x;
-    EXPECT_EQ(qv_read_gprop_value(w.p, 33, 1, qv_prop::recurring), 1);
-    EXPECT_EQ(qv_read_gprop_value(w.p, 2, 1, qv_prop::adaptive_text_viewpoint), 4);
-    EXPECT_EQ(qv_provides_gprop(w.p, 2, 6, qv_prop::adaptive_text_viewpoint), 1);
-    EXPECT_EQ(qv_provides_gprop(w.p, 2, 7, qv_prop::adaptive_text_viewpoint), 0);
+        EXPECT_EQ(qv_provides_gprop(w.p, qv_kind::scene, x, qv_prop::recurring), x == 1 ? 1 : 0) << x;
+    EXPECT_EQ(qv_read_gprop_value(w.p, qv_kind::scene, 1, qv_prop::recurring), 1);
+    EXPECT_EQ(qv_read_gprop_value(w.p, qv_kind::natural_language, 1, qv_prop::adaptive_text_viewpoint), 4);
+    EXPECT_EQ(qv_provides_gprop(w.p, qv_kind::natural_language, 6, qv_prop::adaptive_text_viewpoint), 1);
+    EXPECT_EQ(qv_provides_gprop(w.p, qv_kind::natural_language, 7, qv_prop::adaptive_text_viewpoint), 0);
 }

@@ -64,8 +64,8 @@ TEST_F(Grouping, GroupChildrenPutsTheKeyedChildrenLast) {
     ASSERT_EQ(p.last.exit_code, -1) << p.last.output;
     EXPECT_EQ(first, B);
     EXPECT_EQ(p.children_of(qv_obj::parking_lot), (std::vector<int32_t>{B, D, A, C}));
-    EXPECT_EQ(qv_child(p, 39), 0);
-    EXPECT_EQ(qv_child(p, 40), 0);
+    EXPECT_EQ(qv_child(p, qv_obj::inside), 0);
+    EXPECT_EQ(qv_child(p, qv_obj::outside), 0);
 }
 
 TEST_F(Grouping, TreeCoalescingGroupsARunAndSkipsTheEntryAfterIt) {

@@ -59,7 +59,7 @@ TEST_F(Responses, UpperCaseLettersIssueTheResponseWithTheGivenValues) {
 TEST_F(Responses, TheIssuingRuleSaysTheCurrentText) {
     replace(qv_response::ADJUST_LIGHT_R_A, 317);
     p.set_var(qv_var::rulebook_parameter, qv_response_number(qv_response::ADJUST_LIGHT_R_A));
-    p.set_var(qv_var::regarding_object, 44);
+    p.set_var(qv_var::regarding_object, qv_obj::landscape);
     p.set_var(qv_var::regarding_count, 3);
     p.set_var(qv_var::regarding_marker, 2);
     int32_t result = 0;
@@ -95,7 +95,7 @@ TEST_F(Responses, ResponseNames) {
 
 TEST_F(Responses, IssuingLeavesTheSubjectAsItWas) {
     replace(qv_response::ADJUST_LIGHT_R_A, 317);
-    p.set_var(qv_var::regarding_object, 44);
+    p.set_var(qv_var::regarding_object, qv_obj::landscape);
     p.set_var(qv_var::regarding_count, 3);
     p.set_var(qv_var::regarding_marker, 2);
     const int32_t sp = p->state.stack_pointer;
@@ -104,7 +104,7 @@ TEST_F(Responses, IssuingLeavesTheSubjectAsItWas) {
     QV_SKIP_IF_UNWRITTEN_ROUTINE(p);
     EXPECT_EQ(out, "aerosol");
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(p.var(qv_var::regarding_object), 44);
+    EXPECT_EQ(p.var(qv_var::regarding_object), qv_obj::landscape);
     EXPECT_EQ(p.var(qv_var::regarding_count), 3);
     EXPECT_EQ(p.var(qv_var::regarding_marker), 2);
     EXPECT_EQ(p->state.stack_pointer, sp);

@@ -132,13 +132,13 @@ TEST(ListWriter, RecursionAndEquality) {
 
 TEST(ListWriter, ListWriterItem) {
     list_process p;
-    qv_fn_SetLWI(p, 4, -1, 44);
+    qv_fn_SetLWI(p, 4, -1, qv_obj::landscape);
     EXPECT_EQ(qv_read_word(p, qv_addr::list_writer_item, 0), 4);
-    EXPECT_EQ(qv_read_word(p, qv_addr::list_writer_item, 2), 44);
+    EXPECT_EQ(qv_read_word(p, qv_addr::list_writer_item, 2), qv_obj::landscape);
     qv_fn_RegardingLWI(p);
     EXPECT_EQ(p.var(qv_var::regarding_count), 4);
     EXPECT_EQ(p.var(qv_var::regarding_marker), -1);
-    EXPECT_EQ(p.var(qv_var::regarding_object), 44);
+    EXPECT_EQ(p.var(qv_var::regarding_object), qv_obj::landscape);
 }
 
 TEST(ListWriter, EmptyMarkedListLeavesNoRegardedCount) {

@@ -44,8 +44,8 @@ TEST_F(ListsTest, CombinationsOwnTheirBlockComponents) {
     const int32_t c = qv_call_2(p, qv_id_BlkValueCreate, lx::list_pair, 0);
     const int32_t first = component(p, c, 1);
     const int32_t second = component(p, c, 2);
-    EXPECT_EQ(qv_fn_LIST_OF_TY_KindData(p, first), 35);
-    EXPECT_EQ(qv_fn_LIST_OF_TY_KindData(p, second), 74);
+    EXPECT_EQ(qv_fn_LIST_OF_TY_KindData(p, first), qv_kind::number);
+    EXPECT_EQ(qv_fn_LIST_OF_TY_KindData(p, second), qv_kind::unknown_term);
     qv_fn_LIST_OF_TY_InsertItem(p, first, 8, 0, 0, 0);
 
     // A copy shares the long block; making it private copies the lists.
@@ -70,7 +70,7 @@ TEST_F(ListsTest, CombinationsOwnTheirBlockComponents) {
 
 TEST_F(ListsTest, ListsOfCombinationsPrintWithBracesAndHash) {
     // Two empty lists as components: printed braced, no other printer needed.
-    p.words(150300, {72, 2, 54, 54});
+    p.words(150300, {qv_kind::combination, 2, qv_kind::list, qv_kind::list});
     const int32_t c = qv_call_2(p, qv_id_BlkValueCreate, 150300, 0);
     qv_fn_COMBINATION_TY_Say(p, c);
     EXPECT_EQ(qv_take_story_text(), "({}, {})");

@@ -30,13 +30,13 @@ struct ListsTest : ::testing::Test {
             qv_call_0(p, qv_id_HeapInitialise);
             qv_write_variable(p, qv_var::block_value_stack_pointer, qv_addr::block_value_stack_end);
             clear_problem();   // the record as the image has it: nothing pending
-            p.words(lx::numbers, {54, 1, 35});
-            p.words(lx::lists, {54, 1, lx::numbers});
-            p.words(lx::times, {54, 1, 50});
-            p.words(lx::objects, {54, 1, 32});
-            p.words(lx::pair, {72, 2, 35, 35});
-            p.words(lx::list_pair, {72, 2, lx::numbers, 54});
-            p.words(lx::combinations, {54, 1, lx::pair});
+            p.words(lx::numbers, {qv_kind::list, 1, qv_kind::number});
+            p.words(lx::lists, {qv_kind::list, 1, lx::numbers});
+            p.words(lx::times, {qv_kind::list, 1, qv_kind::time});
+            p.words(lx::objects, {qv_kind::list, 1, qv_kind::object});
+            p.words(lx::pair, {qv_kind::combination, 2, qv_kind::number, qv_kind::number});
+            p.words(lx::list_pair, {qv_kind::combination, 2, lx::numbers, qv_kind::list});
+            p.words(lx::combinations, {qv_kind::list, 1, lx::pair});
             release(make(lx::numbers, {1}));
         });
         if (qv_stopped_at_unwritten(run)) GTEST_SKIP() << run.output;

@@ -13,9 +13,10 @@ namespace {
 // The kind table's comparison routines, by kind id 0 to 76.
 int32_t expected_comparison(int32_t k) {
     if (k < 32) return 0;
-    if (k == 35 || k == 50 || k == 74 || (k >= 55 && k <= 62)) return 0;
-    if (k == 36) return qv_id_REAL_NUMBER_TY_Compare;
-    if (k == 38 || k == 48 || k == 54 || k == 65 || k == 72) return qv_id_BlkValueCompare;
+    using namespace qv_kind;
+    if (k == number || k == qv_kind::time || k == unknown_term || (k >= 55 && k <= 62)) return 0;
+    if (k == real_number) return qv_id_REAL_NUMBER_TY_Compare;
+    if (k == text || k == stored_action || k == list || k == relation || k == combination) return qv_id_BlkValueCompare;
     return qv_id_UnsignedCompare;
 }
 
@@ -23,32 +24,46 @@ int32_t expected_comparison(int32_t k) {
 
 TEST(Kinds, DispatchTableForEveryKindId) {
     qv_lists_process p;
-    const std::map<int32_t, int32_t> domains = {{2, 6},  {18, 25}, {19, 5}, {20, 6}, {21, 2}, {22, 3}, {26, 2},
-                                                {27, 2}, {28, 3},  {30, 6}, {31, 3}, {33, 1}, {51, 1}};
+    using qv_kind::text, qv_kind::stored_action, qv_kind::list;
+    const std::map<int32_t, int32_t> domains = {
+        {qv_kind::natural_language, 6},   {qv_kind::command_parser_error, 25}, {qv_kind::grammatical_tense, 5},
+        {qv_kind::narrative_viewpoint, 6}, {qv_kind::grammatical_case, 2},     {qv_kind::grammatical_gender, 3},
+        {qv_kind::posture, 2},            {qv_kind::concealment, 2},          {qv_kind::person_condition, 3},
+        {qv_kind::climate, 6},            {qv_kind::angle, 3},                {qv_kind::scene, 1},
+        {qv_kind::figure_name, 1}};
     const std::map<int32_t, int32_t> defaults = {
-        {2, 1},  {18, 1}, {19, 1}, {20, 1}, {21, 1}, {22, 1}, {26, 1}, {27, 1}, {28, 1}, {30, 1}, {31, 1},
-        {33, 1}, {51, 1}, {34, qv_addr::empty_table}, {39, 101}, {40, 32}, {45, 1220}, {49, 35}, {50, 540},
-        {53, qv_id_DefaultTopic}};
-    const std::map<int32_t, int32_t> supports = {{38, qv_id_TEXT_TY_Support},     {48, qv_id_STORED_ACTION_TY_Support},
-                                                 {54, qv_id_LIST_OF_TY_Support},  {65, qv_id_RELATION_TY_Support},
-                                                 {72, qv_id_COMBINATION_TY_Support}};
+        {qv_kind::natural_language, 1},   {qv_kind::command_parser_error, 1}, {qv_kind::grammatical_tense, 1},
+        {qv_kind::narrative_viewpoint, 1}, {qv_kind::grammatical_case, 1},     {qv_kind::grammatical_gender, 1},
+        {qv_kind::posture, 1},            {qv_kind::concealment, 1},          {qv_kind::person_condition, 1},
+        {qv_kind::climate, 1},            {qv_kind::angle, 1},                {qv_kind::scene, 1},
+        {qv_kind::figure_name, 1},        {qv_kind::table_name, qv_addr::empty_table},
+        {qv_kind::snippet, 101},          {40, 32},
+        {qv_kind::rulebook_outcome, 1220}, {qv_kind::action_name, qv_action::waiting},
+        {qv_kind::time, 540},             {qv_kind::topic, qv_id_DefaultTopic}};
+    const std::map<int32_t, int32_t> supports = {{text, qv_id_TEXT_TY_Support},
+                                                 {stored_action, qv_id_STORED_ACTION_TY_Support},
+                                                 {list, qv_id_LIST_OF_TY_Support},
+                                                 {qv_kind::relation, qv_id_RELATION_TY_Support},
+                                                 {qv_kind::combination, qv_id_COMBINATION_TY_Support}};
     for (int32_t k = 0; k <= 76; ++k) {
         EXPECT_EQ(qv_fn_KOVComparisonFunction(p, k), expected_comparison(k)) << k;
         EXPECT_EQ(qv_fn_KOVDomainSize(p, k), domains.count(k) ? domains.at(k) : 0) << k;
         EXPECT_EQ(qv_fn_KOVSupportFunction(p, k, 0), supports.count(k) ? supports.at(k) : 0) << k;
-        if (k == 38 || k == 48 || k == 54) continue;   // these make a new value
+        if (k == text || k == stored_action || k == list) continue;   // these make a new value
         EXPECT_EQ(qv_fn_DefaultValueOfKOV(p, k), defaults.count(k) ? defaults.at(k) : 0) << k;
     }
 }
 
 TEST(Kinds, DescriptorsAreReducedToTheirConstructorOnce) {
     qv_lists_process p;
-    p.words(qv_addr::default_list_kind, {54, 1, 30});
-    p.words(qv_addr::kind_rule_token, {66, 2, 49, 75});
-    p.words(qv_addr::kind_real_function, {63, 2, 36, 65});   // a phrase kind, then the next descriptor's first word
-    p.words(60000, {72, 2, 35, 35});
-    p.words(60016, {65, 2, 32, 32});
-    p.words(60032, {qv_addr::default_list_kind, 1, 35});     // a constructor that is itself an address
+    using namespace qv_kind;
+    p.words(qv_addr::default_list_kind, {list, 1, climate});
+    p.words(qv_addr::kind_rule_token, {rule, 2, action_name, 75});
+    // A phrase kind, then the next descriptor's first word.
+    p.words(qv_addr::kind_real_function, {phrase, 2, real_number, relation});
+    p.words(60000, {combination, 2, number, number});
+    p.words(60016, {relation, 2, object, object});
+    p.words(60032, {qv_addr::default_list_kind, 1, number});     // a constructor that is itself an address
 
     EXPECT_EQ(qv_fn_KOVComparisonFunction(p, qv_addr::default_list_kind), qv_id_BlkValueCompare);
     EXPECT_EQ(qv_fn_KOVComparisonFunction(p, qv_addr::kind_real_function), qv_id_UnsignedCompare);
@@ -58,16 +73,16 @@ TEST(Kinds, DescriptorsAreReducedToTheirConstructorOnce) {
     EXPECT_EQ(qv_fn_DefaultValueOfKOV(p, 60000), 0);   // combinations and relations default to 0
     EXPECT_EQ(qv_fn_DefaultValueOfKOV(p, 60016), 0);
 
-    EXPECT_EQ(qv_fn_KindAtomic(p, qv_addr::kind_rule_token), 66);
-    EXPECT_EQ(qv_fn_KindAtomic(p, 35), 35);
+    EXPECT_EQ(qv_fn_KindAtomic(p, qv_addr::kind_rule_token), rule);
+    EXPECT_EQ(qv_fn_KindAtomic(p, number), number);
     EXPECT_EQ(qv_fn_KindBaseArity(p, qv_addr::default_list_kind), 1);
-    EXPECT_EQ(qv_fn_KindBaseArity(p, 35), 0);
-    EXPECT_EQ(qv_fn_KindBaseTerm(p, qv_addr::default_list_kind, 0), 30);
+    EXPECT_EQ(qv_fn_KindBaseArity(p, number), 0);
+    EXPECT_EQ(qv_fn_KindBaseTerm(p, qv_addr::default_list_kind, 0), climate);
     EXPECT_EQ(qv_fn_KindBaseTerm(p, qv_addr::kind_rule_token, 1), 75);
-    EXPECT_EQ(qv_fn_KindBaseTerm(p, 35, 0), 74);
+    EXPECT_EQ(qv_fn_KindBaseTerm(p, number, 0), unknown_term);
 
     EXPECT_EQ(qv_fn_DefaultValueFinder(p, qv_addr::default_list_kind), qv_addr::default_list_block);
-    EXPECT_EQ(qv_fn_DefaultValueFinder(p, 54), 0);
+    EXPECT_EQ(qv_fn_DefaultValueFinder(p, list), 0);
 }
 
 TEST(Kinds, ANegativeKindIsADescriptorAddress) {
@@ -79,7 +94,7 @@ TEST(Kinds, ANegativeKindIsADescriptorAddress) {
 
 TEST(Kinds, SupportOfAPlainKindWithAnErrorTextStopsTheRun) {
     qv_lists_process p;
-    auto run = qv_run_captured(p, [&] { qv_fn_KOVSupportFunction(p, 35, 1010); });
+    auto run = qv_run_captured(p, [&] { qv_fn_KOVSupportFunction(p, qv_kind::number, 1010); });
     EXPECT_EQ(run.exit_code, 1);
 }
 
@@ -182,7 +197,7 @@ TEST(KindPackages, DefaultValues) {
     EXPECT_EQ(qv_fn_snippet_default_value(p), 101);
     EXPECT_EQ(qv_fn_kind_40_default_value(p), 32);
     EXPECT_EQ(qv_fn_rulebook_outcome_default_value(p), 1220);
-    EXPECT_EQ(qv_fn_action_name_default_value(p), 35);
+    EXPECT_EQ(qv_fn_action_name_default_value(p), qv_action::waiting);
     EXPECT_EQ(qv_fn_time_default_value(p), 540);
     EXPECT_EQ(qv_fn_topic_default_value(p), qv_id_DefaultTopic);
 }

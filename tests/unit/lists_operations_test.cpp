@@ -101,7 +101,7 @@ TEST_F(ListsTest, SettingTheLength) {
     const int32_t outer = make(lx::lists, {});
     qv_fn_LIST_OF_TY_SetLength(p, outer, 30, 0, 0);
     EXPECT_NE(qv_fn_LIST_OF_TY_GetItem(p, outer, 1, 0), qv_fn_LIST_OF_TY_GetItem(p, outer, 30, 0));
-    EXPECT_EQ(qv_fn_LIST_OF_TY_KindData(p, qv_fn_LIST_OF_TY_GetItem(p, outer, 30, 0)), 35);
+    EXPECT_EQ(qv_fn_LIST_OF_TY_KindData(p, qv_fn_LIST_OF_TY_GetItem(p, outer, 30, 0)), qv_kind::number);
     qv_fn_LIST_OF_TY_SetLength(p, outer, 1, 0, -1);
     qv_fn_LIST_OF_TY_SetLength(p, outer, 0, 0, 0);
     for (int32_t v : {times, outer}) release(v);
@@ -296,6 +296,6 @@ TEST_F(ListsTest, TheMultipleObjectList) {
     const int32_t back = numbers({9, 9, 9, 9, 9});
     EXPECT_EQ(qv_fn_LIST_OF_TY_Mol(p, back), back);
     EXPECT_EQ(items(back), (IntVec{41, 42, 43}));
-    EXPECT_EQ(qv_fn_LIST_OF_TY_KindData(p, back), 35);
+    EXPECT_EQ(qv_fn_LIST_OF_TY_KindData(p, back), qv_kind::number);
     EXPECT_EQ(qv_fn_LIST_OF_TY_Set_Mol(p, 0), 0);
 }

@@ -35,10 +35,10 @@ struct PropertyValues : ::testing::Test {
         // kind_hierarchy: 0 root, 1 thing, 2 person (under thing), 3 room.
         p.words(qv_addr::kind_hierarchy, {fx::root, 0, fx::thing, 0, fx::person, 1, fx::room, 0});
         // Natural languages: 6 values held by object 8; the scene: 1 value held by 7.
-        qv_write_word(p, qv_addr::kind_value_counts, 2, 6);
-        qv_write_word(p, qv_addr::kind_property_holders, 2, 8);
-        qv_write_word(p, qv_addr::kind_value_counts, 33, 1);
-        qv_write_word(p, qv_addr::kind_property_holders, 33, 7);
+        qv_write_word(p, qv_addr::kind_value_counts, qv_kind::natural_language, 6);
+        qv_write_word(p, qv_addr::kind_property_holders, qv_kind::natural_language, 8);
+        qv_write_word(p, qv_addr::kind_value_counts, qv_kind::scene, 1);
+        qv_write_word(p, qv_addr::kind_property_holders, qv_kind::scene, 7);
         p.words(kSceneArray, {3, 0, 0, 1});
         p.words(kLanguageArray, {8, 0, 0, 4, 1, 1, 1, 1, 1});
         give(8, qv_prop::adaptive_text_viewpoint, kLanguageArray);
@@ -62,23 +62,27 @@ struct PropertyValues : ::testing::Test {
 }  // namespace
 
 TEST_F(PropertyValues, ValuesOfKindsLiveInTheHoldersArrays) {
-    EXPECT_EQ(qv_fn_GProperty(p, 2, 1, qv_prop::adaptive_text_viewpoint, 0), 4);
-    EXPECT_EQ(qv_fn_GProperty(p, 2, 6, qv_prop::adaptive_text_viewpoint, 0), 1);
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, 2, 6, qv_prop::adaptive_text_viewpoint, 0), 1);
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, 2, 7, qv_prop::adaptive_text_viewpoint, 0), 0);
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, 2, 0, qv_prop::adaptive_text_viewpoint, 0), 0);
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, 33, 1, qv_prop::adaptive_text_viewpoint, 0), 0);   // the holder lacks it
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, 19, 1, qv_prop::adaptive_text_viewpoint, 0), 0);   // no holder at all
+    EXPECT_EQ(qv_fn_GProperty(p, qv_kind::natural_language, 1, qv_prop::adaptive_text_viewpoint, 0), 4);
+    EXPECT_EQ(qv_fn_GProperty(p, qv_kind::natural_language, 6, qv_prop::adaptive_text_viewpoint, 0), 1);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::natural_language, 6, qv_prop::adaptive_text_viewpoint, 0), 1);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::natural_language, 7, qv_prop::adaptive_text_viewpoint, 0), 0);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::natural_language, 0, qv_prop::adaptive_text_viewpoint, 0), 0);
+    // The holder lacks it.
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::scene, 1, qv_prop::adaptive_text_viewpoint, 0), 0);
+    // No holder at all.
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::grammatical_tense, 1, qv_prop::adaptive_text_viewpoint, 0), 0);
 
     const int32_t next = p.word(kSceneArray, 4);
     EXPECT_EQ(qv_write_scene_gproperty(p, 1, qv_prop::recurring, 0), 1);
-    EXPECT_EQ(qv_fn_GProperty(p, 33, 1, qv_prop::recurring, 0), 0);
+    EXPECT_EQ(qv_fn_GProperty(p, qv_kind::scene, 1, qv_prop::recurring, 0), 0);
     EXPECT_EQ(p.word(kSceneArray, 3), 0);
     EXPECT_EQ(p.word(kSceneArray, 0), 3);
     EXPECT_EQ(p.word(kSceneArray, 4), next);
 
     // With quiet set, a value outside the kind reads 0 without a report.
-    auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_GProperty(p, 2, 7, qv_prop::adaptive_text_viewpoint, 1), 0); });
+    auto run = qv_run_captured(p, [&] {
+        EXPECT_EQ(qv_fn_GProperty(p, qv_kind::natural_language, 7, qv_prop::adaptive_text_viewpoint, 1), 0);
+    });
     EXPECT_EQ(run.exit_code, -1);
     EXPECT_EQ(qv_take_story_text(), "");
 }
@@ -91,28 +95,29 @@ TEST_F(PropertyValues, KindArgumentsOutsideTheKindTablesHaveNoValueProperties) {
 }
 
 TEST_F(PropertyValues, ObjectsMayHaveWhatTheirKindChainOrTheRootAllows) {
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, fx::pebble, qv_prop::description, 0), 1);   // thing, pair 1
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, fx::marmot, qv_prop::description, 0), 1);   // person, then thing
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::object, fx::pebble, qv_prop::description, 0), 1);   // thing, pair 1
+    // Person, then thing.
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::object, fx::marmot, qv_prop::description, 0), 1);
     EXPECT_EQ(qv_object_gproperty(p, fx::marmot, qv_prop::description), 666);
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, fx::meadow, qv_prop::description, 0), 0);   // a room
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::object, fx::meadow, qv_prop::description, 0), 0);   // a room
     // Allowed, but no value given anywhere.
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, fx::box, kEverywhere, 0), 0);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::object, fx::box, kEverywhere, 0), 0);
     give(fx::thing, kEverywhere, 12);
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, fx::box, kEverywhere, 0), 1);       // through its class
-    EXPECT_EQ(qv_fn_GProperty(p, 32, fx::box, kEverywhere, 0), 12);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::object, fx::box, kEverywhere, 0), 1);       // through its class
+    EXPECT_EQ(qv_fn_GProperty(p, qv_kind::object, fx::box, kEverywhere, 0), 12);
     // A record whose word 0 is 2 counts as provided by every instance.
     qv_write_word(p, kEverywhere, 0, 2);
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, fx::meadow, kEverywhere, 0), 1);
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, fx::thing, kEverywhere, 0), 0);     // a class, not an instance
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::object, fx::meadow, kEverywhere, 0), 1);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::object, fx::thing, kEverywhere, 0), 0);     // a class, not an instance
     // An owner list naming the object itself.
     give(67, kPrivate, 3);
     EXPECT_EQ(qv_fn_ScanPropertyMetadata(p, 67, kPrivate, 4), 1);
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, 67, kPrivate, 0), 1);
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, 32, 68, kPrivate, 0), 0);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::object, 67, kPrivate, 0), 1);
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::object, 68, kPrivate, 0), 0);
     EXPECT_EQ(qv_fn_ScanPropertyMetadata(p, 99, kPrivate, 4), 0);
 
     EXPECT_EQ(qv_write_object_gproperty(p, fx::pebble, qv_prop::description, 777), 1);
-    EXPECT_EQ(qv_fn_GProperty(p, 32, fx::pebble, qv_prop::description, 1), 777);
+    EXPECT_EQ(qv_fn_GProperty(p, qv_kind::object, fx::pebble, qv_prop::description, 1), 777);
 }
 
 TEST_F(PropertyValues, ProblemsTenAndEleven) {
@@ -120,12 +125,12 @@ TEST_F(PropertyValues, ProblemsTenAndEleven) {
         int32_t kind, value, property, problem;
     };
     const Case cases[] = {
-        {32, fx::meadow, qv_prop::description, 10},   // a room may not have it
-        {32, 0, qv_prop::description, 10},            // nothing, owners without the root
-        {32, 0, kEverywhere, 11},             // nothing, owners with the root
-        {32, fx::box, kEverywhere, 11},       // allowed but never given
-        {2, 7, qv_prop::adaptive_text_viewpoint, 11},
-        {2, 0, qv_prop::adaptive_text_viewpoint, 11},
+        {qv_kind::object, fx::meadow, qv_prop::description, 10},   // a room may not have it
+        {qv_kind::object, 0, qv_prop::description, 10},            // nothing, owners without the root
+        {qv_kind::object, 0, kEverywhere, 11},             // nothing, owners with the root
+        {qv_kind::object, fx::box, kEverywhere, 11},       // allowed but never given
+        {qv_kind::natural_language, 7, qv_prop::adaptive_text_viewpoint, 11},
+        {qv_kind::natural_language, 0, qv_prop::adaptive_text_viewpoint, 11},
     };
     // Problems are held back (suspended) so that the record shows what was raised.
     for (const auto& c : cases) {

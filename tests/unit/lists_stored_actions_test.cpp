@@ -11,8 +11,10 @@ struct StoredActions : ListsTest {
     void SetUp() override {
         ListsTest::SetUp();
         if (IsSkipped()) return;
-        p.words(qv_addr::action_data, {18, 35, 0, 0, 0, 0, 20000, kTake, 0, 32, 0, 0, 20001, kSet, 0, 35, 32, 0, 20002});
-        p.words(qv_addr::action_data + 4 * 19, {kAsk, 0, 53, 0, 0, 20003});
+        using namespace qv_kind;
+        p.words(qv_addr::action_data, {18, qv_action::waiting, 0, 0, 0, 0, 20000, kTake, 0, object, 0, 0, 20001,
+                                       kSet, 0, number, object, 0, 20002});
+        p.words(qv_addr::action_data + 4 * 19, {kAsk, 0, topic, 0, 0, 20003});
         qv_write_word(p, qv_addr::action_data, 0, 24);
         qv_write_variable(p, qv_var::player, qv_obj::yourself);
     }
@@ -30,7 +32,7 @@ struct StoredActions : ListsTest {
 }  // namespace
 
 TEST_F(StoredActions, NewValuesCompareAndHash) {
-    const int32_t fresh = qv_fn_DefaultValueOfKOV(p, 48);
+    const int32_t fresh = qv_fn_DefaultValueOfKOV(p, qv_kind::stored_action);
     EXPECT_EQ(fields(fresh), (IntVec{35, 0, 0, qv_obj::yourself, 0, 0}));
     const int32_t a = stored(1, 2, 3, 4, 0);
     EXPECT_EQ(fields(a), (IntVec{1, 2, 3, 4, 0, 0}));
@@ -151,7 +153,7 @@ TEST_F(StoredActions, TryingSilentlyRestoresKeepSilent) {
 }
 
 TEST_F(StoredActions, PrintingAWaitingAction) {
-    const int32_t fresh = qv_fn_DefaultValueOfKOV(p, 48);
+    const int32_t fresh = qv_fn_DefaultValueOfKOV(p, qv_kind::stored_action);
     auto run = qv_run_captured(p, [&] { qv_fn_STORED_ACTION_TY_Say(p, fresh); });
     QV_SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(qv_take_story_text(), "waiting");

@@ -5,14 +5,14 @@
 TEST_F(ListsTest, NewListsTakeTheirItemKindFromTheDescriptor) {
     const int32_t bare = qv_call_2(p, qv_id_BlkValueCreate, 54, 0);
     const int32_t nums = qv_fn_DefaultValueOfKOV(p, lx::numbers);
-    EXPECT_EQ(qv_fn_LIST_OF_TY_KindData(p, bare), 74);
-    EXPECT_EQ(qv_fn_LIST_OF_TY_KindData(p, nums), 35);
+    EXPECT_EQ(qv_fn_LIST_OF_TY_KindData(p, bare), qv_kind::unknown_term);
+    EXPECT_EQ(qv_fn_LIST_OF_TY_KindData(p, nums), qv_kind::number);
     EXPECT_EQ(qv_fn_LIST_OF_TY_GetLength(p, nums), 0);
     EXPECT_EQ(capacity(nums), 27);
     EXPECT_EQ(qv_fn_LIST_OF_TY_Empty(p, nums), 1);
     EXPECT_EQ(qv_fn_list_is_empty(p, nums), 1);
     const int32_t times = qv_fn_list_default_value(p, lx::times);   // the list kind's default-value routine
-    EXPECT_EQ(qv_fn_LIST_OF_TY_KindData(p, times), 50);
+    EXPECT_EQ(qv_fn_LIST_OF_TY_KindData(p, times), qv_kind::time);
     for (int32_t v : {bare, nums, times}) release(v);
     EXPECT_EQ(free_space(), initial_free);
 }
@@ -124,7 +124,7 @@ TEST_F(ListsTest, SharingUntilChangedAndDeepCopiesOfBlockItems) {
 
 TEST_F(ListsTest, SlowCopyBetweenItemKindsAndNullItems) {
     // Lists of relations grow with null items; copying such a list keeps them null.
-    p.words(150200, {54, 1, 65});
+    p.words(150200, {qv_kind::list, 1, qv_kind::relation});
     const int32_t relations = make(150200, {});
     qv_fn_LIST_OF_TY_SetLength(p, relations, 2, 0, 0);
     EXPECT_EQ(items(relations), (IntVec{0, 0}));
@@ -139,7 +139,7 @@ TEST_F(ListsTest, SlowCopyBetweenItemKindsAndNullItems) {
     qv_call_2(p, qv_id_BlkValueCopy, bare, nums);
     EXPECT_NE(long_block(bare), long_block(nums));
     EXPECT_EQ(items(bare), (IntVec{4, 5}));
-    EXPECT_EQ(qv_fn_LIST_OF_TY_KindData(p, bare), 35);
+    EXPECT_EQ(qv_fn_LIST_OF_TY_KindData(p, bare), qv_kind::number);
     for (int32_t v : {relations, other, nums, bare}) release(v);
     EXPECT_EQ(free_space(), initial_free);
 }
@@ -152,22 +152,22 @@ TEST_F(ListsTest, FillingFromADescription) {
     for (int i = 0; i < 3; ++i) qv_fn_LIST_OF_TY_InsertItem(p, outer, inner, 0, 0, 0);
     EXPECT_EQ(qv_fn_LIST_OF_TY_Desc(p, outer, qv_id_ADJDEFN1, 0), outer);
     EXPECT_EQ(qv_fn_LIST_OF_TY_GetLength(p, outer), 0);
-    EXPECT_EQ(qv_fn_LIST_OF_TY_KindData(p, outer), 32);
+    EXPECT_EQ(qv_fn_LIST_OF_TY_KindData(p, outer), qv_kind::object);
     release(outer);
     release(inner);
     EXPECT_EQ(free_space(), initial_free);
 
     // One that counts 32 values, each answering 32, fills and grows the list.
     const int32_t list = numbers({});
-    EXPECT_EQ(qv_fn_LIST_OF_TY_Desc(p, list, qv_id_kind_40_default_value, 35), list);
+    EXPECT_EQ(qv_fn_LIST_OF_TY_Desc(p, list, qv_id_kind_40_default_value, qv_kind::number), list);
     EXPECT_EQ(qv_fn_LIST_OF_TY_GetLength(p, list), 32);
     EXPECT_GE(capacity(list), 34);
     EXPECT_EQ(qv_fn_LIST_OF_TY_GetItem(p, list, 32, 0), 32);
-    EXPECT_EQ(qv_fn_LIST_OF_TY_Desc(p, 0, qv_id_kind_40_default_value, 35), 0);
+    EXPECT_EQ(qv_fn_LIST_OF_TY_Desc(p, 0, qv_id_kind_40_default_value, qv_kind::number), 0);
 }
 
 TEST_F(ListsTest, ListsOfTextsCompareByCharacters) {
-    p.words(150400, {54, 1, 38});
+    p.words(150400, {qv_kind::list, 1, qv_kind::text});
     const int32_t texts = make(150400, {});
     const int32_t cat = qv_make_text(p, U"cat");
     qv_fn_LIST_OF_TY_InsertItem(p, texts, cat, 0, 0, 0);

@@ -5,6 +5,7 @@
 
 #include "qv_names.h"
 #include "runtime/embedding.h"
+#include "story/story_rule_shape.h"
 #include "world_fixture.h"
 
 namespace {
@@ -355,7 +356,7 @@ TEST_F(ParsedCommands, StoryCommandsBecomeTheStoryActions) {
         {"get up", qa::exiting},
     });
     // Lying down, GET UP is read as STAND.
-    set(qo::yourself, qv_prop::posture, 2);
+    set(qo::yourself, qv_prop::posture, qv_story::kProne);
     run_cases(*this, {
         {"get up", qa::standing_up},
         {"g", qa::standing_up},   // AGAIN repeats the command as it became

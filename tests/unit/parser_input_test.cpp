@@ -245,7 +245,7 @@ TEST(ParserPronouns, NoticingAThingSetsIt) {
     EXPECT_EQ(qv_fn_PronounValue(p, qv_word::it), -1);
     EXPECT_EQ(qv_fn_PronounValue(p, 0), 0);
     qv_write_variable(p, qv_var::player, qv_obj::yourself);
-    qv_fn_PronounNotice(p, 41);
+    qv_fn_PronounNotice(p, qv_obj::yourself);
     EXPECT_EQ(qv_fn_PronounValue(p, qv_word::him), -1);
     qv_fn_PronounNotice(p, qv_obj::snowball);
     EXPECT_EQ(qv_fn_PronounValue(p, qv_word::it), qv_obj::snowball);

@@ -116,21 +116,22 @@ TEST_F(parser_test, MultipleObjectListAddsSubtractsAndOverflows) {
 }
 
 TEST_F(parser_test, ReviseMultiKeepsWhatTheTokenAllows) {
-    qv_move(p, 29, 5);
-    qv_move(p, 30, 5);
-    qv_move(p, 41, 42);
-    set(qv_var::multiple_token_kind, 5);
-    set_multi({29, 41, 30});
-    EXPECT_EQ(qv_fn_ReviseMulti(p, 5), 0);
+    using qv_obj::north, qv_obj::northeast, qv_obj::compass, qv_obj::yourself;
+    qv_move(p, north, compass);
+    qv_move(p, northeast, compass);
+    qv_move(p, yourself, qv_obj::parking_lot);
+    set(qv_var::multiple_token_kind, kTokenMultiinside);
+    set_multi({north, yourself, northeast});
+    EXPECT_EQ(qv_fn_ReviseMulti(p, compass), 0);
     EXPECT_EQ(multi(0), 2);
-    EXPECT_EQ(multi(2), 30);
-    set(qv_var::multiple_token_kind, 4);
-    set_multi({29, 30});
-    EXPECT_EQ(qv_fn_ReviseMulti(p, 29), 0);
+    EXPECT_EQ(multi(2), northeast);
+    set(qv_var::multiple_token_kind, kTokenMultiexcept);
+    set_multi({north, northeast});
+    EXPECT_EQ(qv_fn_ReviseMulti(p, north), 0);
     EXPECT_EQ(multi(0), 1);
-    EXPECT_EQ(multi(1), 30);
-    set_multi({30});
-    EXPECT_EQ(qv_fn_ReviseMulti(p, 30), 17);
+    EXPECT_EQ(multi(1), northeast);
+    set_multi({northeast});
+    EXPECT_EQ(qv_fn_ReviseMulti(p, northeast), kErrorNothingToDo);
 }
 
 TEST_F(parser_test, BestGuessesTakeTheHighestScores) {
@@ -200,7 +201,7 @@ TEST_F(parser_test, CreaturesAreAnimateOrTalkTargetsWhileTalking) {
     const int32_t animate = object_with(qv_prop::animate);
     ASSERT_NE(animate, 0);
     EXPECT_EQ(qv_fn_CreatureTest(p, animate), 1);
-    EXPECT_EQ(qv_fn_CreatureTest(p, 29), 0);
+    EXPECT_EQ(qv_fn_CreatureTest(p, qv_obj::north), 0);
 }
 
 // The name parsers read words through the word readers of the command.
@@ -213,10 +214,10 @@ struct name_parser_case {
 
 TEST_F(parser_test, NameParsersCountTheirWordsAndPhrases) {
     const name_parser_case cases[] = {
-        {51, qv_id_parse_name35, {"first", "photo"}, 2},   // a phrase whose first word is a name word
-        {149, qv_id_parse_name132, {"trash", "garbage", "can"}, 3},
-        {46, qv_id_parse_name15, {"car", "door"}, 2},
-        {131, qv_id_parse_name146, {"footprint"}, -1},  // until the puddle is counted
+        {qv_obj::first_map, qv_id_parse_name35, {"first", "photo"}, 2},   // a phrase whose first word is a name word
+        {qv_obj::trash_can, qv_id_parse_name132, {"trash", "garbage", "can"}, 3},
+        {qv_obj::car, qv_id_parse_name15, {"car", "door"}, 2},
+        {qv_obj::mud_puddle, qv_id_parse_name146, {"footprint"}, -1},  // until the puddle is counted
     };
     for (const auto& c : cases) {
         if (!set_command(c.words)) GTEST_SKIP() << "the image data leaves the dictionary unfilled (words of object " << c.object << ")";

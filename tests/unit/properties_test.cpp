@@ -170,40 +170,40 @@ TEST_F(Properties, MessageCallsRunARoutineHeldByTheClass) {
 
 TEST_F(Properties, KindGenericPropertiesOfObjects) {
     give(fx::thing, 79, 1);
-    EXPECT_EQ(qv_provides_gprop(p, 32, fx::pebble, record(79)), 1);
-    EXPECT_EQ(qv_provides_gprop(p, 32, fx::thing, record(79)), 0);   // a class
-    EXPECT_EQ(qv_provides_gprop(p, 32, fx::meadow, record(79)), 0);
-    EXPECT_EQ(qv_provides_gprop(p, 32, 0, record(79)), 0);
+    EXPECT_EQ(qv_provides_gprop(p, qv_kind::object, fx::pebble, record(79)), 1);
+    EXPECT_EQ(qv_provides_gprop(p, qv_kind::object, fx::thing, record(79)), 0);   // a class
+    EXPECT_EQ(qv_provides_gprop(p, qv_kind::object, fx::meadow, record(79)), 0);
+    EXPECT_EQ(qv_provides_gprop(p, qv_kind::object, 0, record(79)), 0);
     qv_write_word(p, record(81), 0, 2);   // provided by every instance
-    EXPECT_EQ(qv_provides_gprop(p, 32, fx::meadow, record(81)), 1);
-    EXPECT_EQ(qv_provides_gprop(p, 32, fx::room, record(81)), 0);
+    EXPECT_EQ(qv_provides_gprop(p, qv_kind::object, fx::meadow, record(81)), 1);
+    EXPECT_EQ(qv_provides_gprop(p, qv_kind::object, fx::room, record(81)), 0);
 
-    EXPECT_EQ(qv_read_gprop_value(p, 32, fx::pebble, record(79)), 1);
+    EXPECT_EQ(qv_read_gprop_value(p, qv_kind::object, fx::pebble, record(79)), 1);
     const int32_t own = give(fx::pebble, 79, 0);
-    qv_write_gprop_value(p, 32, fx::pebble, record(79), 6);
+    qv_write_gprop_value(p, qv_kind::object, fx::pebble, record(79), 6);
     qv_change_gprop_value(p, 32, fx::pebble, record(79), 0, 4);
     EXPECT_EQ(qv_read_word(p, own, 0), 7);
-    auto run = qv_run_captured(p, [&] { qv_write_gprop_value(p, 32, fx::box, record(79), 1); });
+    auto run = qv_run_captured(p, [&] { qv_write_gprop_value(p, qv_kind::object, fx::box, record(79), 1); });
     EXPECT_EQ(run.output, "impossible property write (46, 79)\n");
 }
 
 TEST_F(Properties, KindGenericPropertiesOfScenes) {
     // The scenes: kind 33, one value, properties held by object 7.
-    qv_write_word(p, qv_addr::kind_value_counts, 33, 1);
-    qv_write_word(p, qv_addr::kind_property_holders, 33, 7);
+    qv_write_word(p, qv_addr::kind_value_counts, qv_kind::scene, 1);
+    qv_write_word(p, qv_addr::kind_property_holders, qv_kind::scene, 7);
     const int32_t array = 160000;
     qv_write_word(p, array, 3, 21);   // scene 1's value
     qv_write_word(p, array, 4, 99);   // the word after the kind's array
     give(7, 90, array);
 
-    EXPECT_EQ(qv_provides_gprop(p, 33, 1, record(90)), 1);
-    EXPECT_EQ(qv_provides_gprop(p, 33, 0, record(90)), 0);
-    EXPECT_EQ(qv_provides_gprop(p, 33, 2, record(90)), 0);
-    EXPECT_EQ(qv_provides_gprop(p, 33, 1, record(91)), 0);   // the holder lacks it
-    EXPECT_EQ(qv_provides_gprop(p, 34, 1, record(90)), 0);   // a kind with no values
+    EXPECT_EQ(qv_provides_gprop(p, qv_kind::scene, 1, record(90)), 1);
+    EXPECT_EQ(qv_provides_gprop(p, qv_kind::scene, 0, record(90)), 0);
+    EXPECT_EQ(qv_provides_gprop(p, qv_kind::scene, 2, record(90)), 0);
+    EXPECT_EQ(qv_provides_gprop(p, qv_kind::scene, 1, record(91)), 0);   // the holder lacks it
+    EXPECT_EQ(qv_provides_gprop(p, qv_kind::table_name, 1, record(90)), 0);   // a kind with no values
 
-    EXPECT_EQ(qv_read_gprop_value(p, 33, 1, record(90)), 21);
-    qv_write_gprop_value(p, 33, 1, record(90), 22);
+    EXPECT_EQ(qv_read_gprop_value(p, qv_kind::scene, 1, record(90)), 21);
+    qv_write_gprop_value(p, qv_kind::scene, 1, record(90), 22);
     EXPECT_EQ(qv_read_word(p, array, 3), 22);
     qv_change_gprop_value(p, 33, 1, record(90), 8, 6);
     EXPECT_EQ(qv_read_word(p, array, 3), 30);

@@ -59,16 +59,16 @@ struct RelationsTest : ::testing::Test {
         for (int32_t n = 0; n <= 30; ++n) qv_write_word(p, relfx::record(n), 1, n);
         qv_write_word(p, qv_prop::workflag, 1, 36);
         qv_write_word(p, qv_prop::vector, 1, 56);
-        write_words(relfx::numbers_to_numbers, {65, 2, 35, 35});
-        write_words(relfx::texts_to_objects, {65, 2, 38, 32});
-        write_words(relfx::texts_to_texts, {65, 2, 38, 38});
-        write_words(relfx::objects_to_numbers, {65, 2, 32, 35});
-        write_words(relfx::numbers_to_texts, {65, 2, 35, 38});
-        write_words(relfx::pair_of_numbers, {72, 2, 35, 35});
-        write_words(relfx::list_of_pairs, {54, 1, relfx::pair_of_numbers});
-        write_words(relfx::list_of_numbers, {54, 1, 35});
-        write_words(relfx::list_of_objects, {54, 1, 32});
-        write_words(relfx::list_of_texts, {54, 1, 38});
+        write_words(relfx::numbers_to_numbers, {qv_kind::relation, 2, qv_kind::number, qv_kind::number});
+        write_words(relfx::texts_to_objects, {qv_kind::relation, 2, qv_kind::text, qv_kind::object});
+        write_words(relfx::texts_to_texts, {qv_kind::relation, 2, qv_kind::text, qv_kind::text});
+        write_words(relfx::objects_to_numbers, {qv_kind::relation, 2, qv_kind::object, qv_kind::number});
+        write_words(relfx::numbers_to_texts, {qv_kind::relation, 2, qv_kind::number, qv_kind::text});
+        write_words(relfx::pair_of_numbers, {qv_kind::combination, 2, qv_kind::number, qv_kind::number});
+        write_words(relfx::list_of_pairs, {qv_kind::list, 1, relfx::pair_of_numbers});
+        write_words(relfx::list_of_numbers, {qv_kind::list, 1, qv_kind::number});
+        write_words(relfx::list_of_objects, {qv_kind::list, 1, qv_kind::object});
+        write_words(relfx::list_of_texts, {qv_kind::list, 1, qv_kind::text});
         qv_capture_story_text(p);
     }
     ~RelationsTest() override { std::memset(qv_properties, 0, sizeof qv_properties); }

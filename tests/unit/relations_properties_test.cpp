@@ -19,10 +19,11 @@ constexpr int32_t kObj = relfx::record(24);    // partners held by objects only
 struct PropertyRelations : RelationsTest {
     PropertyRelations() {
         // A relation of objects kept in kObj, and one of languages kept in kP.
-        write_words(kPropertyRelation, {0, 0x060D0000, 65, 0x7FFFFFFF, -1, -1, 0, 0x0F00, kObj,
+        write_words(kPropertyRelation, {0, 0x060D0000, qv_kind::relation, 0x7FFFFFFF, -1, -1, 0, 0x0F00, kObj,
                                         relfx::objects_to_objects, 0, 0});
-        write_words(kLanguageKind, {65, 2, kLanguage, kLanguage});
-        write_words(kLanguageRelation, {0, 0x060D0000, 65, 0x7FFFFFFF, -1, -1, 0, 0x0F00, kP, kLanguageKind, 0, 0});
+        write_words(kLanguageKind, {qv_kind::relation, 2, kLanguage, kLanguage});
+        write_words(kLanguageRelation, {0, 0x060D0000, qv_kind::relation, 0x7FFFFFFF, -1, -1, 0, 0x0F00, kP,
+                                        kLanguageKind, 0, 0});
         // The languages hold kP in a value property array of their holder.
         qv_write_word(p, qv_addr::kind_value_counts, kLanguage, 6);
         qv_write_word(p, qv_addr::kind_property_holders, kLanguage, kLanguageHolder);
@@ -222,7 +223,7 @@ namespace {
 
 struct MatrixRelations : PropertyRelations {
     MatrixRelations() {
-        write_words(kMatrixRelation, {0, 0x060D0000, 65, 0x7FFFFFFF, -1, -1, 0, 0x0F80, kMatrix,
+        write_words(kMatrixRelation, {0, 0x060D0000, qv_kind::relation, 0x7FFFFFFF, -1, -1, 0, 0x0F80, kMatrix,
                                       relfx::numbers_to_numbers, 0, 0});
     }
     // A matrix of `rows` x `columns`; index properties 0 for values 1..count.

@@ -20,7 +20,7 @@ struct RelationRoutes : RelationsTest {
 
     // A bit-matrix relation of the objects a to e, indexed 0 to 4 by `order`.
     void matrix(std::initializer_list<int32_t> order, int32_t cache) {
-        write_words(kMatrixRelation, {0, 0x060D0000, 65, 0x7FFFFFFF, -1, -1, 0, 0x0F80, kMatrix,
+        write_words(kMatrixRelation, {0, 0x060D0000, qv_kind::relation, 0x7FFFFFFF, -1, -1, 0, 0x0F80, kMatrix,
                                       relfx::objects_to_objects, 0, 0});
         write_words(kMatrix, {kRowIndex, kColumnIndex, 5, 5, 0, 0, 1, cache, 0, 0});
         int32_t i = 0;

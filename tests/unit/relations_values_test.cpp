@@ -49,7 +49,7 @@ TEST_F(RelationsTest, TheImageHoldsTheSeventeenStaticRelations) {
          qv_id_concealment_relation_handler},
     };
     for (const Row& r : rows) {
-        const int32_t expected[] = {0,          0x060D0000, 65,     0x7FFFFFFF, -1,        -1,
+        const int32_t expected[] = {0,          0x060D0000, qv_kind::relation,     0x7FFFFFFF, -1,        -1,
                                     r.name,     r.permissions, r.storage, r.kind, r.handler, r.name + 1};
         for (int32_t i = 0; i < 12; ++i) EXPECT_EQ(qv_read_word(p, r.address, i), expected[i]) << r.address << " " << i;
     }
@@ -92,8 +92,8 @@ TEST_F(RelationsTest, ARelationMadeAtRunTimeIsAnonymousAndChoosesItsStorageByIts
 }
 
 TEST_F(RelationsTest, ARelationMadeFromATemplateCopiesItUnlessTheTemplateHasNoStorage) {
-    write_words(kEmptyTemplate, {0, 0x060D0000, 65, 0x7FFFFFFF, -1, -1, 700, 0x0800, 0, relfx::texts_to_objects,
-                                 qv_id_EmptyRelationHandler, 701});
+    write_words(kEmptyTemplate, {0, 0x060D0000, qv_kind::relation, 0x7FFFFFFF, -1, -1, 700, 0x0800, 0,
+                                 relfx::texts_to_objects, qv_id_EmptyRelationHandler, 701});
     RELATIONS_RUN({
         start_heap();
         const int32_t copy = qv_fn_RELATION_TY_Create(p, qv_kind::relation, relfx::containment, 0);

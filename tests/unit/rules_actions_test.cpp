@@ -6,6 +6,7 @@
 #include "image/image.h"
 #include "qv_routines.h"
 #include "qv_rulebooks.h"
+#include "rules/action_data.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "test_support.h"
@@ -21,11 +22,11 @@ TEST(ActionRequirements, RowsAreFoundByActionId) {
     qv_write_variable(p, qv_var::current_action, qv_action::taking);
     auto run = qv_run_captured(p, [&] {
         EXPECT_EQ(qv_fn_FindAction(p, -1), 7);
-        EXPECT_EQ(qv_fn_FindAction(p, 1), 1);
-        EXPECT_EQ(qv_fn_FindAction(p, 150), 0);
+        EXPECT_EQ(qv_fn_FindAction(p, qv_action::taking_inventory), 1);
+        EXPECT_EQ(qv_fn_FindAction(p, qv_action::rules_all), 0);
         EXPECT_EQ(qv_fn_FindAction(p, 0), 835);
-        EXPECT_EQ(qv_fn_ActionNumberIndexed(p, 0), 1);
-        EXPECT_EQ(qv_fn_ActionNumberIndexed(p, 138), 139);
+        EXPECT_EQ(qv_fn_ActionNumberIndexed(p, 0), qv_action::taking_inventory);
+        EXPECT_EQ(qv_fn_ActionNumberIndexed(p, 138), qv_action::combining_with);
         for (int32_t i : {139, 161, 162, -1}) EXPECT_EQ(qv_fn_ActionNumberIndexed(p, i), 0) << i;
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
@@ -38,7 +39,7 @@ TEST(ActionRequirements, PredicatesReadTheCurrentActionsBits) {
     };
     const Case cases[] = {
         {qv_action::unlocking_with, 1, 1, 0, 0, 1}, {qv_action::wearing, 1, 0, 0, 1, 0}, {qv_action::examining, 0, 0, 1, 0, 0},
-        {qv_action::waiting, 0, 0, 0, 0, 0},   {150, 0, 0, 0, 0, 0},
+        {qv_action::waiting, 0, 0, 0, 0, 0},   {qv_action::rules_all, 0, 0, 0, 0, 0},
     };
     qv_test_process p;
     auto run = qv_run_captured(p, [&] {
@@ -53,7 +54,9 @@ TEST(ActionRequirements, PredicatesReadTheCurrentActionsBits) {
         }
         for (int32_t a = 1; a <= 162; ++a) {
             qv_write_variable(p, qv_var::current_action, a);
-            EXPECT_EQ(qv_fn_TestActionMask(p, 32), a >= 63 && a <= 77 ? 1 : 0) << a;
+            const bool out_of_world =
+                a >= qv_action::quitting_the_game && a <= qv_action::requesting_the_pronoun_meanings;
+            EXPECT_EQ(qv_fn_TestActionMask(p, qv_action_data::out_of_world), out_of_world ? 1 : 0) << a;
         }
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
@@ -102,7 +105,7 @@ TEST(ActionBitmaps, RecordAndTest) {
         EXPECT_EQ(qv_fn_TestActionBitmap(p, 0, qv_action::examining), 0);
 
         // A debugging action is found nowhere; action 0 stands at 23 positions.
-        qv_fn_SetActionBitmap(p, 0, 150);
+        qv_fn_SetActionBitmap(p, 0, qv_action::rules_all);
         EXPECT_EQ(happened_byte(p, 20), 0);
         qv_fn_SetActionBitmap(p, 0, 0);
         int32_t bits = 0;
@@ -110,10 +113,10 @@ TEST(ActionBitmaps, RecordAndTest) {
         EXPECT_EQ(bits, 23);
 
         // The player keeps a bitmap of its own; the starting room has none.
-        qv_fn_SetActionBitmap(p, 41, qv_action::examining);
-        EXPECT_EQ(qv_fn_TestActionBitmap(p, 41, qv_action::examining), 1);
-        EXPECT_EQ(qv_fn_TestActionBitmap(p, 41, qv_action::taking), 0);
-        EXPECT_EQ(qv_fn_TestActionBitmap(p, 42, qv_action::examining), 0);
+        qv_fn_SetActionBitmap(p, qv_obj::yourself, qv_action::examining);
+        EXPECT_EQ(qv_fn_TestActionBitmap(p, qv_obj::yourself, qv_action::examining), 1);
+        EXPECT_EQ(qv_fn_TestActionBitmap(p, qv_obj::yourself, qv_action::taking), 0);
+        EXPECT_EQ(qv_fn_TestActionBitmap(p, qv_obj::parking_lot, qv_action::examining), 0);
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
 }
@@ -183,7 +186,7 @@ TEST(PastActions, PatternsMatchTheirActionAndNouns) {
         qv_write_variable(p, qv_var::second_noun, qv_obj::knothole);
         EXPECT_EQ(qv_fn_PAPR17(p), 0);
         // Anything done to the drone named by the player.
-        qv_write_variable(p, qv_var::action_input_1, 160);
+        qv_write_variable(p, qv_var::action_input_1, qv_obj::drone);
         EXPECT_EQ(qv_fn_PAPR16(p), 1);
         qv_write_variable(p, qv_var::action_input_1, 1);
         EXPECT_EQ(qv_fn_PAPR16(p), 0);

@@ -68,7 +68,7 @@ TEST(Activities, TracingIsSuspendedWhileAPrintingActivityIsGoingOn) {
         qv_fn_EndActivity(p, kQuiet, 0);
         EXPECT_EQ(qv_read_variable(p, qv_var::rule_tracing_level), 2);
         // Deciding the scope (19) is not one of the activities that suspend it.
-        qv_fn_BeginActivity(p, 19, 0);
+        qv_fn_BeginActivity(p, qv_activity::deciding_the_scope, 0);
         EXPECT_EQ(qv_read_variable(p, qv_var::rule_tracing_level), 2);
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
@@ -79,10 +79,10 @@ TEST(Activities, TheActionSwapPutsTheCurrentActionBack) {
     qv_write_variable(p, qv_var::current_action, qv_action::waiting);
     qv_write_variable(p, qv_var::line_action, 2);
     auto run = qv_run_captured(p, [&] {
-        EXPECT_EQ(qv_fn_CarryOutActivity(p, 19, 0), 0);  // deciding the scope: swapped, empty
+        EXPECT_EQ(qv_fn_CarryOutActivity(p, qv_activity::deciding_the_scope, 0), 0);  // swapped, empty
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
-    EXPECT_EQ(qv_read_variable(p, qv_var::current_action), 35);
+    EXPECT_EQ(qv_read_variable(p, qv_var::current_action), qv_action::waiting);
 }
 
 TEST(Activities, TestActivityLooksForMatchingEntries) {
@@ -97,9 +97,9 @@ TEST(Activities, TestActivityLooksForMatchingEntries) {
         EXPECT_EQ(qv_fn_TestActivity(p, kQuiet, 0, 9), 0);
         // scene_increment answers its argument: the second entry of activity 5 answers 7.
         EXPECT_EQ(qv_fn_TestActivity(p, kQuiet, qv_id_scene_increment, 0), 1);
-        EXPECT_EQ(qv_fn_TestActivity(p, 4, qv_id_scene_increment, 0), 0);
+        EXPECT_EQ(qv_fn_TestActivity(p, qv_activity::printing_a_number, qv_id_scene_increment, 0), 0);
         EXPECT_EQ(qv_fn_ActivityEmpty(p, kQuiet), 1);
-        EXPECT_EQ(qv_fn_ActivityEmpty(p, 1), 0);
+        EXPECT_EQ(qv_fn_ActivityEmpty(p, qv_activity::printing_the_name), 0);
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
 }

@@ -164,9 +164,9 @@ TEST(RuleOutcomes, ReadersAndResultOfRule) {
         qv_write_word(p, qv_addr::latest_rule_result, 1, 0);
         qv_write_word(p, qv_addr::latest_rule_result, 2, 99);
         EXPECT_EQ(qv_fn_ResultOfRule(p, 0, 0, 0, 0), 0);
-        EXPECT_EQ(qv_fn_ResultOfRule(p, 0, 0, 0, 50), 540);  // the time kind's default
+        EXPECT_EQ(qv_fn_ResultOfRule(p, 0, 0, 0, qv_kind::time), 540);  // the time kind's default
         qv_write_word(p, qv_addr::latest_rule_result, 1, 35);
-        EXPECT_EQ(qv_fn_ResultOfRule(p, 0, 0, 0, 50), 99);
+        EXPECT_EQ(qv_fn_ResultOfRule(p, 0, 0, 0, qv_kind::time), 99);
         // Following an empty rulebook first clears the outcome.
         EXPECT_EQ(qv_fn_ResultOfRule(p, kEmptyRulebook, 0, 0, 0), 0);
         EXPECT_EQ(qv_fn_RulebookEmpty(p, kEmptyRulebook), 1);

@@ -23,7 +23,7 @@ TEST(StartUp, InitialiseMemorySetsThePlayerTheClockAndTheHeap) {
     qv_write_variable(p, qv_var::block_value_stack_pointer, 1);
     auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_INITIALISE_MEMORY_R(p), 0); });
     EXPECT_EQ(run.exit_code, -1) << run.output;
-    EXPECT_EQ(var(p, qv_var::player), 41);
+    EXPECT_EQ(var(p, qv_var::player), qv_obj::yourself);
     EXPECT_EQ(var(p, qv_var::time_of_day), 540);
     EXPECT_EQ(var(p, qv_var::look_mode), 2);
     EXPECT_EQ(var(p, qv_var::before_first_command), 1);
@@ -58,13 +58,14 @@ TEST(StartUp, TheStorysFirstRandomNumberIsTheHundredAndFirst) {
     EXPECT_EQ(story_draw, hundred_and_first);
 }
 
-TEST(StartUp, TheThingsAreWalkedFromObject41) {
+TEST(StartUp, TheThingsAreWalkedFromYourself) {
     qv_test_process p;
     auto run = qv_run_captured(p, [&] {
         qv_initialiser(p);
-        EXPECT_EQ(qv_fn_next_thing_for_declaring_initially_unmentioned(p, 0, 0), 41);
+        EXPECT_EQ(qv_fn_next_thing_for_declaring_initially_unmentioned(p, 0, 0), qv_obj::yourself);
         int32_t count = 0;
-        for (int32_t t = 41; t != 0 && count < 300; t = qv_fn_next_thing_for_declaring_initially_unmentioned(p, t, 0))
+        for (int32_t t = qv_obj::yourself; t != 0 && count < 300;
+             t = qv_fn_next_thing_for_declaring_initially_unmentioned(p, t, 0))
             ++count;
         EXPECT_GT(count, 1);
         EXPECT_LT(count, 300);
@@ -79,14 +80,14 @@ TEST(StartUp, TheThingsAreWalkedFromObject41) {
 TEST(StartUp, EverythingIsDeclaredUnmentioned) {
     qv_test_process p;
     qv_initialiser(p);
-    if (qv_fn_ProvidesProperty(p, 32, 41, 1004, 0) == 0)
+    if (qv_fn_ProvidesProperty(p, qv_kind::object, qv_obj::yourself, qv_prop::mentioned, 0) == 0)
         GTEST_SKIP() << "the image's record of the mentioned property names no owner that things pass";
     auto run = qv_run_captured(p, [&] {
-        for (int32_t t = 41; t != 0; t = qv_fn_next_thing_for_declaring_initially_unmentioned(p, t, 0))
-            qv_write_prop_value(p, t, 1004, 1);
+        for (int32_t t = qv_obj::yourself; t != 0; t = qv_fn_next_thing_for_declaring_initially_unmentioned(p, t, 0))
+            qv_write_prop_value(p, t, qv_prop::mentioned, 1);
         EXPECT_EQ(qv_fn_declare_everything_initially_unmentioned_rule(p), 0);
-        for (int32_t t = 41; t != 0; t = qv_fn_next_thing_for_declaring_initially_unmentioned(p, t, 0))
-            EXPECT_EQ(qv_read_prop_value(p, t, 1004), 0) << t;
+        for (int32_t t = qv_obj::yourself; t != 0; t = qv_fn_next_thing_for_declaring_initially_unmentioned(p, t, 0))
+            EXPECT_EQ(qv_read_prop_value(p, t, qv_prop::mentioned), 0) << t;
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
 }
@@ -159,16 +160,16 @@ TEST(TurnSequence, NoteObjectAcquisitionsMarksWhatThePlayerHoldsDirectly) {
     qv_write_variable(p, qv_var::player, qv_obj::yourself);
     auto run = qv_run_captured(p, [&] {
         qv_initialiser(p);
-        qv_move(p, 63, 41);  // carried
-        qv_move(p, 90, 63);  // inside what is carried
-        qv_write_prop_value(p, 63, 408, 0);
-        qv_write_prop_value(p, 90, 408, 0);
+        qv_move(p, qv_obj::first_webcam, qv_obj::yourself);  // carried
+        qv_move(p, qv_obj::black_spray_paint, qv_obj::first_webcam);  // inside what is carried
+        qv_write_prop_value(p, qv_obj::first_webcam, qv_prop::handled, 0);
+        qv_write_prop_value(p, qv_obj::black_spray_paint, qv_prop::handled, 0);
         qv_fn_NOTE_OBJECT_ACQUISITIONS_R(p);
     });
     // The containment test of the second step may not be written yet.
     if (run.exit_code == 1) {
         EXPECT_NE(run.output.find("routine IndirectlyContains "), std::string::npos) << run.output;
     }
-    EXPECT_EQ(qv_read_prop_value(p, 63, 408), 1);
-    EXPECT_EQ(qv_read_prop_value(p, 90, 408), 0);
+    EXPECT_EQ(qv_read_prop_value(p, qv_obj::first_webcam, qv_prop::handled), 1);
+    EXPECT_EQ(qv_read_prop_value(p, qv_obj::black_spray_paint, qv_prop::handled), 0);
 }

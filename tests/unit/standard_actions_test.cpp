@@ -200,7 +200,7 @@ TEST(Looking, ArrivalMarksTheRoomVisitedOrTheDarknessNoted) {
 
 TEST(Looking, EverythingIsUnmentionedForThePlayerOnly) {
     qv_world_process p;
-    for (int32_t t = 41; t != 0; t = qv_fn_next_thing_for_declaring_unmentioned(p, t, 0))
+    for (int32_t t = qv_obj::yourself; t != 0; t = qv_fn_next_thing_for_declaring_unmentioned(p, t, 0))
         qv_write_prop_value(p, t, qv_prop::mentioned, 1);
     set(p, qv_var::actor, qv_obj::woolgrim_senior);
     qv_fn_declare_everything_unmentioned_rule(p);
@@ -287,7 +287,7 @@ TEST(Listing, AnEmptyTableListsNothing) {
 
 TEST(Listing, TheUnmentionedThingsDescriptionAnswersEachReason) {
     qv_world_process p;
-    for (int32_t t = 41; t != 0; t = qv_fn_next_thing_for_unmarking_for_listing(p, t, 0))
+    for (int32_t t = qv_obj::yourself; t != 0; t = qv_fn_next_thing_for_unmarking_for_listing(p, t, 0))
         qv_write_prop_value(p, t, qv_prop::mentioned, 1);
     qv_write_prop_value(p, qv_obj::trail, qv_prop::mentioned, 0);
     qv_write_prop_value(p, qv_obj::landscape, qv_prop::mentioned, 0);
@@ -333,7 +333,7 @@ TEST(Looking, ALitRoomGetsItsHeadingAndDescription) {
     if (qv_read_prop_value(p, qv_obj::parking_lot, qv_prop::printed_name) == 0)
         GTEST_SKIP() << "the image data leaves the printed name of the parking lot unfilled";
     qv_write_word(p, qv_addr::start_of_play_record, 4, 1);  // the initial situation is set up
-    const int32_t player = 41;
+    const int32_t player = qv_obj::yourself;
     set(p, qv_var::player, player);
     qv_move(p, player, qv_obj::parking_lot);
     set(p, qv_var::location, qv_obj::parking_lot);
@@ -379,7 +379,7 @@ TEST(Looking, AnAbbreviatedDescriptionRestoresTheActionAndTheMemoryStack) {
     SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(var(p, qv_var::current_action), 8);
+    EXPECT_EQ(var(p, qv_var::current_action), qv_action::going);
     EXPECT_EQ(var(p, qv_var::memory_stack_pointer), pointer);
     EXPECT_EQ(var(p, qv_var::visibility_ceiling), 6);
     EXPECT_EQ(qv_fn_MstVON(p, qv_action_data::looking_frame, 0), 0);

@@ -19,14 +19,14 @@ TEST(StoryPosture, LyingDownAndStandingUpScoreWhileTheStateLasts) {
     StoryWorld w;
     auto run = qv_run_captured(w, [&] {
         int32_t start = w.score();
-        w.action(88);
+        w.action(qv_action::standing_up);
         EXPECT_EQ(qv_fn_after_standing_up_when_the_posture_of_the_player_is_prone(w), 0);
         EXPECT_EQ(qv_fn_after_standing_up_when_the_posture_of_the_player_is_upright(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You are already standing up.\n");
-        w.action(86);
+        w.action(qv_action::lying_down);
         EXPECT_EQ(qv_fn_after_lying_down_when_the_posture_of_the_player_is_upright(w), 1);
         EXPECT_EQ(w.outcome(), 1);
-        EXPECT_EQ(qv_read_prop_value(w, qv_obj::yourself, qv_prop::posture), 2);
+        EXPECT_EQ(qv_read_prop_value(w, qv_obj::yourself, qv_prop::posture), qv_story::kProne);
         EXPECT_EQ(w.score(), start + 5);
         EXPECT_EQ(qv_fn_after_lying_down_when_the_posture_of_the_player_is_upright(w), 0);
         EXPECT_EQ(qv_fn_after_lying_down_when_the_posture_of_the_player_is_prone(w), 1);
@@ -34,7 +34,7 @@ TEST(StoryPosture, LyingDownAndStandingUpScoreWhileTheStateLasts) {
         EXPECT_EQ(qv_fn_every_turn_4133(w), 0);
         EXPECT_EQ(qv_take_story_text(),
                   "You drop your body to keep a low profile.\nYou are already down low.\nYou are on the ground.\n");
-        w.action(88);
+        w.action(qv_action::standing_up);
         EXPECT_EQ(qv_fn_after_standing_up_when_the_posture_of_the_player_is_prone(w), 1);
         EXPECT_EQ(w.score(), start);
         EXPECT_EQ(qv_take_story_text(), "You stand up and are immediately more visible.\n");
@@ -46,15 +46,15 @@ TEST(StoryPosture, RefusalsNameTheWayOut) {
     StoryWorld w;
     const bool going = StoryWorld().going_frame_available();   // the going action's variables creator is written
     auto run = qv_run_captured(w, [&] {
-        w.action(91);
+        w.action(qv_action::emerging);
         EXPECT_EQ(qv_fn_after_emerging_while_the_concealment_of_the_player_is_unseen(w), 0);
         EXPECT_EQ(qv_fn_instead_of_emerging_while_the_concealment_of_the_player_is_seen(w), 1);
         EXPECT_EQ(w.outcome(), 2);
         EXPECT_EQ(qv_take_story_text(), "You're not hiding behind anything.\n");
 
-        qv_fn_WriteGProperty(w, 32, qv_obj::yourself, qv_prop::concealment, 2);
+        qv_fn_WriteGProperty(w, qv_kind::object, qv_obj::yourself, qv_prop::concealment, qv_story::kUnseen);
         EXPECT_EQ(qv_fn_instead_of_emerging_while_the_concealment_of_the_player_is_seen(w), 0);
-        w.action(89, 50);
+        w.action(qv_action::hiding_behind, qv_obj::welcome_board);
         EXPECT_EQ(qv_fn_instead_of_hiding_behind_when_the_concealment_of_the_player_is_unseen(w), 1);
         EXPECT_EQ(qv_take_story_text(),
                   "You are already hiding; you need to stop hiding (with unhide) before you hide somewhere else.\n");
@@ -63,13 +63,13 @@ TEST(StoryPosture, RefusalsNameTheWayOut) {
 
         // Going: only into a room, and the posture refusal is its own.
         if (going) {
-            w.going_to(129);
-            w.action(8, 38);
+            w.going_to(qv_obj::meadow);
+            w.action(qv_action::going, qv_obj::down);
             EXPECT_EQ(qv_fn_instead_of_going_to_a_room_when_the_posture_of_the_player_is_prone(w), 0);
             EXPECT_EQ(qv_fn_instead_of_going_to_a_room_when_the_concealment_of_the_player_is_unseen(w), 1);
             EXPECT_EQ(qv_take_story_text(),
                       "You have stop hiding (with unhide) before you move to another spot on the map.\n");
-            qv_fn_WriteGProperty(w, 32, qv_obj::yourself, qv_prop::posture, 2);
+            qv_fn_WriteGProperty(w, qv_kind::object, qv_obj::yourself, qv_prop::posture, qv_story::kProne);
             EXPECT_EQ(qv_fn_instead_of_going_to_a_room_when_the_posture_of_the_player_is_prone(w), 1);
             EXPECT_EQ(qv_take_story_text(),
                       "You can't crawl between rooms. You have to get up (with stand) before moving to a new location.\n");
@@ -80,7 +80,7 @@ TEST(StoryPosture, RefusalsNameTheWayOut) {
 
         // Another person's action is never the player's.
         qv_write_variable(w, qv_var::actor, qv_obj::woolgrim_senior);
-        w.action(87);
+        w.action(qv_action::crawling);
         EXPECT_EQ(qv_fn_instead_of_crawling(w), 0);
         EXPECT_EQ(qv_take_story_text(), "");
     });
@@ -93,17 +93,20 @@ TEST(StoryWebcams, RefusalsOfSprayingAndTheAgainText) {
         const char* text;
     };
     const Case cases[] = {
-        {qv_id_instead_of_spraying_the_paint_with_the_paint, 84, 90, 90,
+        {qv_id_instead_of_spraying_the_paint_with_the_paint, qv_action::spraying_with, qv_obj::black_spray_paint,
+         qv_obj::black_spray_paint,
          "You can't spray the canister of paint with itself.\n"},
-        {qv_id_instead_of_spraying_an_unsprayable_object_with_oil, 84, 90, 57, "There's no reason to oil that.\n"},
-        {qv_id_instead_of_spraying_an_unsprayable_object_with_paint, 84, 57, 90,
+        {qv_id_instead_of_spraying_an_unsprayable_object_with_oil, qv_action::spraying_with, qv_obj::black_spray_paint,
+         qv_obj::oil_canister, "There's no reason to oil that.\n"},
+        {qv_id_instead_of_spraying_an_unsprayable_object_with_paint, qv_action::spraying_with, qv_obj::oil_canister,
+         qv_obj::black_spray_paint,
          "Technically you could conceal just about anything with a coat of black paint, but you should use the "
          "canister's limited contents more wisely.\n"},
-        {qv_id_instead_of_spraying_badly_the_paint, 85, 90, 0,
+        {qv_id_instead_of_spraying_badly_the_paint, qv_action::spraying_badly, qv_obj::black_spray_paint, 0,
          "You can't just spray paint everywhere; spray something with the paint.\n"},
-        {qv_id_instead_of_spraying_badly_a_sprayable_thing, 85, 63, 0,
+        {qv_id_instead_of_spraying_badly_a_sprayable_thing, qv_action::spraying_badly, qv_obj::first_webcam, 0,
          "Not a bad idea, but you need to decide what to spray it with.\n"},
-        {qv_id_instead_of_attacking_an_unsprayed_webcam, 29, 63, 0,
+        {qv_id_instead_of_attacking_an_unsprayed_webcam, qv_action::attacking, qv_obj::first_webcam, 0,
          "You can't reach the webcam from here, and anything that you could throw at it wouldn't break the cage "
          "around it.\n"},
     };
@@ -115,7 +118,8 @@ TEST(StoryWebcams, RefusalsOfSprayingAndTheAgainText) {
             EXPECT_EQ(qv_take_story_text(), c.text) << c.rule;
             EXPECT_EQ(w.outcome(), 2);
         }
-        w.action(84, 63, 57);   // a webcam may be sprayed with oil
+        // A webcam may be sprayed with oil.
+        w.action(qv_action::spraying_with, qv_obj::first_webcam, qv_obj::oil_canister);
         EXPECT_EQ(qv_fn_instead_of_spraying_an_unsprayable_object_with_paint(w), 0);
         EXPECT_EQ(qv_fn_instead_of_spraying_an_unsprayable_object_with_oil(w), 0);
         EXPECT_EQ(qv_fn_instead_of_attacking_a_sprayed_webcam(w), 0);
@@ -125,15 +129,16 @@ TEST(StoryWebcams, RefusalsOfSprayingAndTheAgainText) {
 
 TEST(StoryWebcams, SprayingAgainPrintsTheAgainText) {
     StoryWorld w;
-    if (qv_read_prop_value(w, 63, qv_prop::again_text) == 0) GTEST_SKIP() << "the image data leaves the webcams' again text unfilled";
+    if (qv_read_prop_value(w, qv_obj::first_webcam, qv_prop::again_text) == 0)
+        GTEST_SKIP() << "the image data leaves the webcams' again text unfilled";
     auto run = qv_run_captured(w, [&] {
-        w.action(84, 63, 90);
+        w.action(qv_action::spraying_with, qv_obj::first_webcam, qv_obj::black_spray_paint);
         w.past(6, 1);
         EXPECT_EQ(qv_fn_instead_of_spraying_the_first_webcam_with_the_paint_for_at_least_the_second_time(w), 0);
         w.past(6, 2);
         EXPECT_EQ(qv_fn_instead_of_spraying_the_second_webcam_with_the_paint_for_at_least_the_second_time(w), 0);
         EXPECT_EQ(qv_fn_instead_of_spraying_the_first_webcam_with_the_paint_for_at_least_the_second_time(w), 1);
-        EXPECT_EQ(qv_read_variable(w, qv_var::self), 63);
+        EXPECT_EQ(qv_read_variable(w, qv_var::self), qv_obj::first_webcam);
         EXPECT_EQ(qv_take_story_text(), "It's already blacked out.");
     });
     expect_clean(run);
@@ -142,9 +147,10 @@ TEST(StoryWebcams, SprayingAgainPrintsTheAgainText) {
 TEST(StoryWebcams, AWebcamCountsOnlyDirectlyInThePlace) {
     StoryWorld w;
     auto run = qv_run_captured(w, [&] {
-        EXPECT_EQ(qv_fn_some_webcam_is_directly_in(w, 61), 1);    // the den
-        EXPECT_EQ(qv_fn_some_webcam_is_directly_in(w, 125), 0);   // the trailhead: its webcam is inside the gondola
-        EXPECT_EQ(qv_fn_some_webcam_is_directly_in(w, 42), 0);
+        EXPECT_EQ(qv_fn_some_webcam_is_directly_in(w, qv_obj::den), 1);    // the den
+        // The trailhead: its webcam is inside the gondola.
+        EXPECT_EQ(qv_fn_some_webcam_is_directly_in(w, qv_obj::trailhead), 0);
+        EXPECT_EQ(qv_fn_some_webcam_is_directly_in(w, qv_obj::parking_lot), 0);
         EXPECT_EQ(qv_fn_some_webcam_is_directly_in(w, 0), 0);
     });
     expect_clean(run);
@@ -154,7 +160,7 @@ TEST(StoryParkingLot, HonkingWarnsThenCostsThenRefuses) {
     StoryWorld w;
     auto run = qv_run_captured(w, [&] {
         int32_t start = w.score();
-        w.action(104, 165);
+        w.action(qv_action::honking, qv_obj::horn);
         for (int32_t n : {12, 13, 14}) w.past(n, 1);
         EXPECT_EQ(qv_fn_instead_of_honking_the_horn_for_the_second_time(w), 0);
         EXPECT_EQ(qv_fn_instead_of_honking_the_horn_for_the_first_time(w), 1);
@@ -163,7 +169,7 @@ TEST(StoryParkingLot, HonkingWarnsThenCostsThenRefuses) {
         for (int32_t n : {12, 13, 14}) w.past(n, 2);
         EXPECT_EQ(qv_fn_instead_of_honking_the_horn_for_the_first_time(w), 0);
         EXPECT_EQ(qv_fn_instead_of_honking_the_horn_for_at_least_the_third_time(w), 0);
-        qv_fn_MoveObject(w, 47, 42, 0, 0);   // the ranger out of the car
+        qv_fn_MoveObject(w, qv_obj::park_ranger, qv_obj::parking_lot, 0, 0);   // the ranger out of the car
         EXPECT_EQ(qv_fn_instead_of_honking_the_horn_for_the_second_time(w), 1);
         EXPECT_EQ(qv_take_story_text(), "The horn rings throughout the park, drawing attention to you.\n");
         EXPECT_EQ(w.score(), start - 1);
@@ -179,14 +185,14 @@ TEST(StoryParkingLot, HonkingWarnsThenCostsThenRefuses) {
 TEST(StoryParkingLot, IdPhotoWordingFollowsTheUniform) {
     StoryWorld w;
     auto run = qv_run_captured(w, [&] {
-        w.action(4, 169);
+        w.action(qv_action::dropping, qv_obj::id_photo);
         EXPECT_EQ(qv_fn_instead_of_taking_or_dropping_the_id_photo(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You don't have to use the ID; you'll just tuck it away.\n");
-        qv_fn_WearObject(w, 48, qv_obj::yourself);
-        w.action(2, 169);
+        qv_fn_WearObject(w, qv_obj::uniform, qv_obj::yourself);
+        w.action(qv_action::taking, qv_obj::id_photo);
         EXPECT_EQ(qv_fn_instead_of_taking_or_dropping_the_id_photo(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You don't have to use the ID; you'll just keep it in your pocket.\n");
-        w.action(7, 169);
+        w.action(qv_action::eating, qv_obj::id_photo);
         EXPECT_EQ(qv_fn_instead_of_taking_or_dropping_the_id_photo(w), 0);
     });
     expect_clean(run);
@@ -195,16 +201,16 @@ TEST(StoryParkingLot, IdPhotoWordingFollowsTheUniform) {
 TEST(StoryGondola, MossAndBranchMakeTheSuitOnTheFloor) {
     StoryWorld w;
     auto run = qv_run_captured(w, [&] {
-        qv_fn_MoveObject(w, 65, qv_obj::yourself, 0, 0);
-        qv_fn_MoveObject(w, 128, qv_obj::yourself, 0, 0);
-        w.action(53, 128, 65);
+        qv_fn_MoveObject(w, qv_obj::patch_of_moss, qv_obj::yourself, 0, 0);
+        qv_fn_MoveObject(w, qv_obj::branch, qv_obj::yourself, 0, 0);
+        w.action(qv_action::tying_to, qv_obj::branch, qv_obj::patch_of_moss);
         EXPECT_EQ(qv_fn_instead_of_tying_the_patch_of_moss_to_the_branch(w), 0);
         EXPECT_EQ(qv_fn_instead_of_tying_the_branch_to_the_patch_of_moss(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You've made a ghillie suit.\n");
-        EXPECT_EQ(qv_parent(w, 170), qv_fn_LocationOf(w, qv_obj::yourself));
-        EXPECT_NE(qv_parent(w, 170), 0);
-        EXPECT_EQ(qv_parent(w, 128), 0);
-        EXPECT_EQ(qv_parent(w, 65), 0);
+        EXPECT_EQ(qv_parent(w, qv_obj::ghillie_suit), qv_fn_LocationOf(w, qv_obj::yourself));
+        EXPECT_NE(qv_parent(w, qv_obj::ghillie_suit), 0);
+        EXPECT_EQ(qv_parent(w, qv_obj::branch), 0);
+        EXPECT_EQ(qv_parent(w, qv_obj::patch_of_moss), 0);
     });
     expect_clean(run);
 }
@@ -213,27 +219,27 @@ TEST(StoryGondola, GearOnTheChainSetsItRunningAndItFollowsThePlayer) {
     StoryWorld w;
     const bool going = StoryWorld().going_frame_available();   // the going action's variables creator is written
     auto run = qv_run_captured(w, [&] {
-        w.action(36, 171);
+        w.action(qv_action::touching, qv_obj::chain);
         EXPECT_EQ(qv_fn_instead_of_touching_the_chain(w), 1);
         EXPECT_EQ(qv_take_story_text(),
                   "The chain itself is fine as it is.\n You just need to put another part on the chain.\n");
-        w.action(5, 201, 171);
+        w.action(qv_action::putting_on, qv_obj::gear, qv_obj::chain);
         EXPECT_EQ(qv_fn_instead_of_putting_something_that_is_not_the_gear_on_the_chain(w), 0);
         EXPECT_EQ(qv_fn_after_putting_the_gear_on_the_chain(w), 1);
-        EXPECT_EQ(qv_read_prop_value(w, 126, 4084), 1);
-        EXPECT_EQ(qv_parent(w, 201), 0);
+        EXPECT_EQ(qv_read_prop_value(w, qv_obj::gondola, qv_prop::mobile), 1);
+        EXPECT_EQ(qv_parent(w, qv_obj::gear), 0);
         qv_take_story_text();
-        w.action(5, 57, 171);
+        w.action(qv_action::putting_on, qv_obj::oil_canister, qv_obj::chain);
         EXPECT_EQ(qv_fn_instead_of_putting_something_that_is_not_the_gear_on_the_chain(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You can't put that on the chain.\n");
 
         if (!going) return;
-        w.going_to(56);
-        w.action(8, 36);
+        w.going_to(qv_obj::summit);
+        w.action(qv_action::going, qv_obj::west);
         EXPECT_EQ(qv_fn_after_going_to_the_trailhead(w), 0);
-        EXPECT_EQ(qv_parent(w, 126), 125);
+        EXPECT_EQ(qv_parent(w, qv_obj::gondola), qv_obj::trailhead);
         EXPECT_EQ(qv_fn_after_going_to_the_summit(w), 0);
-        EXPECT_EQ(qv_parent(w, 126), 56);
+        EXPECT_EQ(qv_parent(w, qv_obj::gondola), qv_obj::summit);
         EXPECT_EQ(qv_take_story_text(), "");
     });
     expect_clean(run);
@@ -242,18 +248,18 @@ TEST(StoryGondola, GearOnTheChainSetsItRunningAndItFollowsThePlayer) {
 TEST(StoryRiverDesert, TreeRefusalsAndTouching) {
     StoryWorld w;
     auto run = qv_run_captured(w, [&] {
-        w.action(2, 154);
+        w.action(qv_action::taking, qv_obj::gnawed_tree);
         EXPECT_EQ(qv_fn_instead_of_taking_the_gnawed_tree(w), 1);
         EXPECT_EQ(qv_take_story_text(), "It's much too large to take .\n");
-        qv_fn_MoveObject(w, 154, 129, 0, 0);
+        qv_fn_MoveObject(w, qv_obj::gnawed_tree, qv_obj::meadow, 0, 0);
         EXPECT_EQ(qv_fn_instead_of_taking_the_gnawed_tree(w), 1);
         EXPECT_EQ(qv_take_story_text(), "It's much too large to take even though it has fallen down.\n");
 
-        w.action(36, 72);
+        w.action(qv_action::touching, qv_obj::sheep);
         EXPECT_EQ(qv_fn_instead_of_touching_the_goat(w), 0);
         EXPECT_EQ(qv_fn_instead_of_touching_the_sheep(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You stroke it's body.\n");
-        w.action(36, 43);
+        w.action(qv_action::touching, qv_obj::woolgrim_senior);
         EXPECT_EQ(qv_fn_instead_of_touching_woolgrim_senior(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You can't just go around touching humanoid creatures for no reason.\n");
     });
@@ -263,24 +269,24 @@ TEST(StoryRiverDesert, TreeRefusalsAndTouching) {
 TEST(StoryRiverDesert, BirdsVanishByTheDronesPresence) {
     StoryWorld w;
     auto run = qv_run_captured(w, [&] {
-        w.action(13, 161);
+        w.action(qv_action::examining, qv_obj::hawk);
         EXPECT_EQ(qv_fn_instead_of_doing_something_to_the_hawk(w), 1);
         std::string text = qv_take_story_text();
         EXPECT_EQ(text.rfind("You bungle your attempt to interact with the bird.\n\nThe bird flies upward", 0), 0u)
             << text;
-        EXPECT_EQ(qv_parent(w, 161), 0);
+        EXPECT_EQ(qv_parent(w, qv_obj::hawk), 0);
 
         // The eagle in the desert after the drone has gone: it flies away.
-        qv_fn_RemoveFromPlay(w, 160);
-        qv_fn_MoveObject(w, 155, 156, 0, 0);
-        qv_fn_WearObject(w, 70, qv_obj::yourself);
-        w.action(36, 155);
+        qv_fn_RemoveFromPlay(w, qv_obj::drone);
+        qv_fn_MoveObject(w, qv_obj::eagle, qv_obj::desert, 0, 0);
+        qv_fn_WearObject(w, qv_obj::falconry_glove, qv_obj::yourself);
+        w.action(qv_action::touching, qv_obj::eagle);
         EXPECT_EQ(qv_fn_instead_of_doing_something_to_the_eagle_while_the_eagle_is_on_the_gnawed_tree(w), 0);
         EXPECT_EQ(qv_fn_instead_of_doing_something_to_the_eagle_while_the_eagle_is_not_on_the_gnawed_tree(w), 1);
         EXPECT_EQ(qv_take_story_text(),
                   "You bungle your attempt to interact with the bird even though you're wearing the falconry "
                   "glove.\n\nIt flies away, probably for good. It wasn't important anyway.\n");
-        EXPECT_EQ(qv_parent(w, 155), 0);
+        EXPECT_EQ(qv_parent(w, qv_obj::eagle), 0);
     });
     expect_clean(run);
 }
@@ -289,7 +295,7 @@ TEST(StoryRiverDesert, TheDronesPhotographOnlyTheFirstTime) {
     StoryWorld w;
     auto run = qv_run_captured(w, [&] {
         int32_t start = w.score();
-        w.action(13, 160);
+        w.action(qv_action::examining, qv_obj::drone);
         w.past(16, 1);
         EXPECT_EQ(qv_fn_instead_of_doing_something_to_the_drone_for_the_first_time(w), 1);
         EXPECT_EQ(w.score(), start - 1);
@@ -305,12 +311,12 @@ TEST(StoryRiverDesert, TheDronesPhotographOnlyTheFirstTime) {
 TEST(StoryCabin, DrivingNeedsTheCarAndWoolgrimSenior) {
     StoryWorld w;
     auto run = qv_run_captured(w, [&] {
-        w.action(134);
+        w.action(qv_action::driving);
         EXPECT_EQ(qv_fn_instead_of_driving_while_the_player_is_inside_the_car(w), 0);
         EXPECT_EQ(qv_fn_instead_of_driving_while_the_player_is_not_inside_the_car(w), 1);
         EXPECT_EQ(qv_take_story_text(), "There's nothing to drive.\n");
-        qv_fn_MoveObject(w, 46, 42, 0, 0);
-        qv_move(w, qv_obj::yourself, 46);
+        qv_fn_MoveObject(w, qv_obj::car, qv_obj::parking_lot, 0, 0);
+        qv_move(w, qv_obj::yourself, qv_obj::car);
         EXPECT_EQ(qv_fn_instead_of_driving_while_the_player_is_not_inside_the_car(w), 0);
         EXPECT_EQ(qv_fn_instead_of_driving_while_the_player_is_inside_the_car(w), 1);
         EXPECT_EQ(qv_take_story_text(),
@@ -325,7 +331,7 @@ TEST(StoryWebcams, ShellsKeepTheBlockValueStack) {
     auto run = qv_run_captured(w, [&] {
         qv_fn_StackFramingInitialise(w);
         const int32_t top = qv_read_variable(w, qv_var::block_value_stack_pointer);
-        w.action(84, 100, 90);
+        w.action(qv_action::spraying_with, qv_obj::second_webcam, qv_obj::black_spray_paint);
         for (int32_t rule :
              {qv_id_after_spraying_the_first_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time,
               qv_id_after_spraying_the_second_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time,

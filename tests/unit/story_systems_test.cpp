@@ -11,6 +11,7 @@
 #include "runtime/objects.h"
 #include "runtime/properties.h"
 #include "story/story_objects.h"
+#include "story/story_rule_shape.h"
 #include "test_support.h"
 
 namespace {
@@ -220,14 +221,14 @@ TEST(StoryAdjectives, OppositesHoldOfAnythingWhoseFlagIsClear) {
 TEST(StoryAdjectives, ValuesOfOneHolderAreFalseOfEveryoneElse) {
     qv_test_process p;
     auto run = qv_run_captured(p, [&] {
-        qv_write_prop_value(p, kPlayer, qv_prop::posture, 2);
+        qv_write_prop_value(p, kPlayer, qv_prop::posture, qv_story::kProne);
         EXPECT_EQ(qv_call_1(p, qv_id_posture_is_prone, kPlayer), 1);   // prone
         EXPECT_EQ(qv_call_1(p, qv_id_posture_is_upright, kPlayer), 0);   // upright
         EXPECT_EQ(qv_call_1(p, qv_id_posture_is_prone, qv_obj::woolgrim_senior), 0);
         // Making another object upright does nothing and says nothing.
         EXPECT_EQ(qv_call_1(p, qv_id_posture_now_upright, qv_obj::woolgrim_senior), 0);
         EXPECT_EQ(qv_call_1(p, qv_id_posture_now_upright, kPlayer), 1);
-        EXPECT_EQ(qv_read_prop_value(p, kPlayer, qv_prop::posture), 1);
+        EXPECT_EQ(qv_read_prop_value(p, kPlayer, qv_prop::posture), qv_story::kUpright);
         // The weather machine's climate and the reflector's angle.
         EXPECT_EQ(qv_call_1(p, qv_id_climate_now_fog, qv_obj::weather_machine), 1);   // now fog
         EXPECT_EQ(qv_call_1(p, qv_id_climate_is_fog, qv_obj::weather_machine), 1);

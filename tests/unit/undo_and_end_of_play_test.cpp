@@ -102,15 +102,15 @@ TEST(ScoreNotices, ARiseIsNoticed) {
 TEST(SceneRecurringSetters, RecurringSettersCheckTheScene) {
     qv_values_process p;
     qv_initialiser(p);   // the property table: where the scene kind's holder keeps its arrays
-    ASSERT_EQ(qv_provides(p, 7, 2728), 1);
+    ASSERT_EQ(qv_provides(p, qv_obj::scene_kind_holder, qv_prop::recurring), 1);
     EXPECT_EQ(qv_fn_scene_now_not_non_recurring(p, 1), 1);
-    EXPECT_EQ(qv_read_gprop_value(p, 33, 1, 2728), 1);
+    EXPECT_EQ(qv_read_gprop_value(p, qv_kind::scene, 1, qv_prop::recurring), 1);
     EXPECT_EQ(qv_fn_scene_now_non_recurring(p, 1), 1);
-    EXPECT_EQ(qv_read_gprop_value(p, 33, 1, 2728), 0);
+    EXPECT_EQ(qv_read_gprop_value(p, qv_kind::scene, 1, qv_prop::recurring), 0);
     EXPECT_EQ(p.screen(), "");
     auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_scene_now_not_non_recurring(p, 2), 1); });
     EXPECT_NE(p.screen().find("*** Run-time problem P11"), std::string::npos) << p.screen();
-    EXPECT_EQ(qv_read_gprop_value(p, 33, 1, 2728), 0);
+    EXPECT_EQ(qv_read_gprop_value(p, qv_kind::scene, 1, qv_prop::recurring), 0);
     if (run.output.find("is not written yet") != std::string::npos) GTEST_SKIP() << run.output;
     EXPECT_EQ(run.exit_code, -1) << run.output;
 }

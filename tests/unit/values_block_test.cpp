@@ -30,11 +30,11 @@ std::string debug_of(qv_values_process& p, int32_t value) {
 
 TEST(BlockValues, WeakKindAndLongBlockByShortBlockForm) {
     qv_values_process p;
-    EXPECT_EQ(qv_fn_BlkValueWeakKind(p, 0), 73);
+    EXPECT_EQ(qv_fn_BlkValueWeakKind(p, 0), qv_kind::null_block);
     EXPECT_EQ(qv_fn_BlkValueGetLongBlock(p, 0), 0);
 
     const int32_t constant = qv_put_short_block(p, kScratch, 97, 1073);
-    EXPECT_EQ(qv_fn_BlkValueWeakKind(p, constant), 38);
+    EXPECT_EQ(qv_fn_BlkValueWeakKind(p, constant), qv_kind::text);
     EXPECT_EQ(qv_fn_BlkValueGetLongBlock(p, constant), 0);
 
     // Inline form: the long block's header follows word 0.
@@ -42,30 +42,32 @@ TEST(BlockValues, WeakKindAndLongBlockByShortBlockForm) {
     qv_write_word(p, relation, 0, 0);
     qv_write_word(p, relation, 1, 0x060D0000);
     qv_write_word(p, relation, 2, 65);
-    EXPECT_EQ(qv_fn_BlkValueWeakKind(p, relation), 65);
+    EXPECT_EQ(qv_fn_BlkValueWeakKind(p, relation), qv_kind::relation);
     EXPECT_EQ(qv_fn_BlkValueGetLongBlock(p, relation), relation + 4);
 
     const int32_t list = make_list_value(p, 108);
-    EXPECT_EQ(qv_fn_BlkValueWeakKind(p, list), 54);
+    EXPECT_EQ(qv_fn_BlkValueWeakKind(p, list), qv_kind::list);
     EXPECT_EQ(qv_fn_BlkValueGetLongBlock(p, list), qv_read_word(p, list, 0));
 
     // Bitmap form without the text bit, with a long block.
     const int32_t bitmap = qv_put_short_block(p, kScratch + 40, 0x10, qv_read_word(p, list, 0));
-    EXPECT_EQ(qv_fn_BlkValueWeakKind(p, bitmap), 54);
+    EXPECT_EQ(qv_fn_BlkValueWeakKind(p, bitmap), qv_kind::list);
     qv_write_word(p, bitmap, 0, 0x01);
     EXPECT_EQ(qv_fn_BlkValueGetLongBlock(p, bitmap), 0);
 }
 
 TEST(BlockValues, BlockKindsIncludeDescriptorsOfThem) {
     qv_values_process p;
-    qv_write_word(p, qv_addr::default_list_kind, 0, 54);
+    qv_write_word(p, qv_addr::default_list_kind, 0, qv_kind::list);
     qv_write_word(p, qv_addr::default_list_kind, 1, 1);
-    qv_write_word(p, qv_addr::default_list_kind, 2, 30);
-    for (int32_t k : {38, 48, 54, 65, 72, qv_addr::default_list_kind}) EXPECT_EQ(qv_fn_KOVIsBlockValue(p, k), 1) << k;
-    for (int32_t k : {0, 36, 39, 73, 76, 1}) EXPECT_EQ(qv_fn_KOVIsBlockValue(p, k), 0) << k;
+    qv_write_word(p, qv_addr::default_list_kind, 2, qv_kind::climate);
+    using namespace qv_kind;
+    for (int32_t k : {text, stored_action, list, relation, combination, qv_addr::default_list_kind})
+        EXPECT_EQ(qv_fn_KOVIsBlockValue(p, k), 1) << k;
+    for (int32_t k : {0, real_number, snippet, null_block, 76, 1}) EXPECT_EQ(qv_fn_KOVIsBlockValue(p, k), 0) << k;
     EXPECT_EQ(qv_fn_KOVSupportFunction(p, qv_addr::default_list_kind, 0), qv_id_LIST_OF_TY_Support);
-    EXPECT_EQ(qv_fn_KOVSupportFunction(p, 38, 0), qv_id_TEXT_TY_Support);
-    EXPECT_EQ(qv_fn_KOVSupportFunction(p, 35, 0), 0);
+    EXPECT_EQ(qv_fn_KOVSupportFunction(p, qv_kind::text, 0), qv_id_TEXT_TY_Support);
+    EXPECT_EQ(qv_fn_KOVSupportFunction(p, qv_kind::number, 0), 0);
 }
 
 TEST(BlockValues, EntriesAcrossAChainAndOutOfRange) {
@@ -180,7 +182,7 @@ TEST(BlockValues, HeapShortBlocksAndFreeingGiveEverythingBack) {
 TEST(BlockValues, CopiesShareUntilOneHolderWrites) {
     qv_values_process p;
     const int32_t source = qv_make_text(p, U"cat");
-    const int32_t copy = qv_fn_BlkValueCreate(p, 38, 0);
+    const int32_t copy = qv_fn_BlkValueCreate(p, qv_kind::text, 0);
     EXPECT_EQ(qv_fn_BlkValueCopy(p, copy, source), copy);
     EXPECT_EQ(qv_fn_BlkValueGetLongBlock(p, copy), qv_fn_BlkValueGetLongBlock(p, source));
     EXPECT_EQ(qv_fn_BlkValueGetRefCountPrimitive(p, source), 2);
@@ -237,9 +239,9 @@ TEST(BlockValues, CompareHashAndGenericFailures) {
     EXPECT_EQ(qv_fn_BlkValueCompare(p, text, 0), -1);
     EXPECT_EQ(qv_fn_BlkValueCompare(p, text, list), -16);
     EXPECT_EQ(qv_fn_BlkValueHash(p, 0), 0);
-    EXPECT_EQ(qv_fn_BlkValueReadFromFile(p, text, 0, -1, 38), 1);
-    EXPECT_EQ(qv_fn_BlkValueReadFromFile(p, text, 0, -1, 35), 0);
-    EXPECT_EQ(qv_fn_BlkValueWriteToFile(p, text, 35), 0);
+    EXPECT_EQ(qv_fn_BlkValueReadFromFile(p, text, 0, -1, qv_kind::text), 1);
+    EXPECT_EQ(qv_fn_BlkValueReadFromFile(p, text, 0, -1, qv_kind::number), 0);
+    EXPECT_EQ(qv_fn_BlkValueWriteToFile(p, text, qv_kind::number), 0);
 
     // Each failure ends its own run, on values made in that run.
     struct Case {
@@ -250,8 +252,10 @@ TEST(BlockValues, CompareHashAndGenericFailures) {
         {qv_text::block_copy_from_null, [](qv_process* q, int32_t t, int32_t) { qv_fn_BlkValueCopy(q, t, 0); }},
         {qv_text::block_copy_incompatible, [](qv_process* q, int32_t t, int32_t l) { qv_fn_BlkValueCopy(q, t, l); }},
         {qv_text::block_null_mutable, [](qv_process* q, int32_t, int32_t) { qv_fn_BlkMakeMutable(q, 0); }},
-        {qv_text::block_impossible_allocation, [](qv_process* q, int32_t, int32_t) { qv_fn_BlkValueCreate(q, 35, 0); }},
-        {qv_text::text_impossible_cast, [](qv_process* q, int32_t t, int32_t) { qv_fn_BlkValueCast(q, t, 35, 4); }},
+        {qv_text::block_impossible_allocation,
+         [](qv_process* q, int32_t, int32_t) { qv_fn_BlkValueCreate(q, qv_kind::number, 0); }},
+        {qv_text::text_impossible_cast,
+         [](qv_process* q, int32_t t, int32_t) { qv_fn_BlkValueCast(q, t, qv_kind::number, 4); }},
         {qv_text::text_no_cast_destination,
          [](qv_process* q, int32_t, int32_t) { qv_fn_TEXT_TY_CastPrimitive(q, 0, 0, qv_text::empty_text); }},
     };
@@ -296,7 +300,7 @@ TEST(BlockValueStack, FramesHoldShortBlocksAndHaveAFloor) {
     qv_push(p, qv_read_variable(p, qv_var::block_value_stack_pointer));
     qv_fn_StackFrameCreate(p, 2);
     EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), qv_addr::block_value_stack_end - 8);
-    qv_fn_BlkValueCreateOnStack(p, 0, 38);
+    qv_fn_BlkValueCreateOnStack(p, 0, qv_kind::text);
     EXPECT_EQ(qv_read_word(p, qv_addr::block_value_stack_end - 8, 0), 35);
     EXPECT_EQ(qv_read_word(p, qv_addr::block_value_stack_end - 8, 1), qv_text::empty_text);
     qv_fn_TEXT_TY_Transmute(p, qv_addr::block_value_stack_end - 8);
@@ -320,7 +324,11 @@ TEST(BlockValueStack, TokenKinds) {
     qv_values_process p;
     struct Case {
         int32_t token, fallback, kind;
-    } cases[] = {{100, 0, 38}, {101, 0, 37}, {102, 0, 53}, {103, 0, qv_addr::kind_rule_token}, {104, 0, qv_addr::kind_activity_on_objects}, {105, 0, 32},
-                 {106, 0, 35}, {107, 0, 38}, {109, 0, 38}, {99, 7, 7}, {110, 0, 0}};
+    } cases[] = {{100, 0, qv_kind::text},   {101, 0, qv_kind::truth_state},
+                 {102, 0, qv_kind::topic},  {103, 0, qv_addr::kind_rule_token},
+                 {104, 0, qv_addr::kind_activity_on_objects},
+                 {105, 0, qv_kind::object}, {106, 0, qv_kind::number},
+                 {107, 0, qv_kind::text},   {109, 0, qv_kind::text},
+                 {99, 7, 7},                {110, 0, 0}};
     for (const Case& c : cases) EXPECT_EQ(qv_fn_TC_KOV(p, c.token, c.fallback), c.kind) << c.token;
 }

@@ -35,7 +35,7 @@ struct qv_case_process : qv_values_process {
 
 std::string converted(qv_process* proc, const std::u32string& s, int32_t which) {
     const int32_t from = qv_make_text(proc, s);
-    const int32_t to = qv_fn_BlkValueCreate(proc, 38, 0);
+    const int32_t to = qv_fn_BlkValueCreate(proc, qv_kind::text, 0);
     EXPECT_EQ(qv_fn_TEXT_TY_CharactersToCase(proc, to, from, which), to);
     return qv_text_contents(proc, to);
 }
@@ -97,7 +97,7 @@ TEST(Characters, ChangingTheCaseOfTexts) {
     EXPECT_EQ(converted(p, longer, 1), std::string(50, 'Q'));
     // A packed source is read as it prints and left packed.
     const int32_t packed = qv_put_short_block(p, 600, 97, qv_id_FlexDebug);
-    const int32_t to = qv_fn_BlkValueCreate(p, 38, 0);
+    const int32_t to = qv_fn_BlkValueCreate(p, qv_kind::text, 0);
     qv_fn_TEXT_TY_CharactersToCase(p, to, packed, 1);
     EXPECT_EQ(qv_text_contents(p, to), "BLOCK NEVER CREATED.\n");
     EXPECT_EQ(qv_read_word(p, packed, 0), 97);

@@ -116,7 +116,7 @@ std::string qv_values_process::screen() const { return g_screen; }
 void qv_values_process::clear_screen() { g_screen.clear(); }
 
 int32_t qv_make_text(qv_process* proc, const std::u32string& s) {
-    const int32_t text = qv_fn_BlkValueCreate(proc, 38, 0);
+    const int32_t text = qv_fn_BlkValueCreate(proc, qv_kind::text, 0);
     qv_fn_TEXT_TY_Transmute(proc, text);
     qv_fn_BlkValueSetLBCapacity(proc, text, int32_t(s.size()) + 1);
     for (size_t i = 0; i < s.size(); ++i) qv_fn_BlkValueWrite(proc, text, int32_t(i), int32_t(s[i]), 0);

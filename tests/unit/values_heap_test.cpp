@@ -97,7 +97,7 @@ TEST(Heap, FirstAllocationSplitsTheArenaAndFreeingMergesItBack) {
     const int32_t b = qv_fn_FlexAllocate(p, 20, 38, 0);
     EXPECT_EQ(b, QV_HEAP_ARENA);
     EXPECT_EQ(qv_fn_FlexSize(p, b), 32);
-    EXPECT_EQ(qv_flex_kind(p, b), 38);
+    EXPECT_EQ(qv_flex_kind(p, b), qv_kind::text);
     EXPECT_EQ(qv_flex_refcount(p, b), 1);
     EXPECT_EQ(qv_fn_FlexTotalSize(p, b), 20);
     EXPECT_EQ(free_exponents(p), (std::vector<int32_t>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
@@ -133,12 +133,12 @@ TEST(Heap, AllocationZeroesTheDataAndStoresADescriptorsConstructor) {
     const int32_t first = qv_fn_FlexAllocate(p, 100, 0, 4);
     for (int32_t i = 12; i < 128; ++i) qv_write_byte(p, first + i, 0xAB);
     qv_fn_FlexFree(p, first);
-    qv_write_word(p, qv_addr::default_list_kind, 0, 54);
+    qv_write_word(p, qv_addr::default_list_kind, 0, qv_kind::list);
     qv_write_word(p, qv_addr::default_list_kind, 1, 1);
-    qv_write_word(p, qv_addr::default_list_kind, 2, 30);
+    qv_write_word(p, qv_addr::default_list_kind, 2, qv_kind::climate);
     const int32_t again = qv_fn_FlexAllocate(p, 100, qv_addr::default_list_kind, 5);
     EXPECT_EQ(again, first);
-    EXPECT_EQ(qv_flex_kind(p, again), 54);
+    EXPECT_EQ(qv_flex_kind(p, again), qv_kind::list);
     for (int32_t i = 20; i < 128; ++i) ASSERT_EQ(qv_read_byte(p, again + i), 0) << i;
 }
 
@@ -171,7 +171,7 @@ TEST(Heap, ChainedRequestLargerThanAnyFreeBlockIsSpreadOverAChain) {
     EXPECT_EQ(qv_fn_FlexSize(p, chain[1]), 64);
     EXPECT_EQ(qv_flex_previous(p, chain[1]), head);
     EXPECT_EQ(qv_flex_previous(p, head), -1);
-    EXPECT_EQ(qv_flex_kind(p, chain[1]), 38);
+    EXPECT_EQ(qv_flex_kind(p, chain[1]), qv_kind::text);
     EXPECT_EQ(qv_flex_flags(p, chain[1]), 3);
     EXPECT_EQ(qv_fn_FlexTotalSize(p, head), 16364 + 44);
     EXPECT_EQ(heap_fault(p), "");
@@ -190,7 +190,7 @@ TEST(Heap, ResizeAppendsShortfallAndFreesOnlyBlocksPastTheRequirement) {
     std::vector<int32_t> chain = chain_of(p, head);
     ASSERT_EQ(chain.size(), 2u);
     EXPECT_EQ(qv_fn_FlexSize(p, chain[1]), 128);  // 88 bytes of shortfall
-    EXPECT_EQ(qv_flex_kind(p, chain[1]), 54);
+    EXPECT_EQ(qv_flex_kind(p, chain[1]), qv_kind::list);
     EXPECT_EQ(qv_flex_flags(p, chain[1]), 5);
     EXPECT_EQ(qv_read_word(p, head, 5), 777);
     EXPECT_EQ(heap_fault(p), "");

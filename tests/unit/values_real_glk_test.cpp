@@ -25,7 +25,7 @@ TEST(TextsOverGlk, CastingAndPrintingIntoArrays) {
     qv_text_glk_process p;
     const int32_t before = p->state.current_output_stream;
     const qv_glk_outcome outcome = qv_run_glk(p, [&] {
-        const int32_t t = qv_fn_BlkValueCreate(p, 38, 0);
+        const int32_t t = qv_fn_BlkValueCreate(p, qv_kind::text, 0);
         qv_write_word(p, t, 1, qv_id_FlexDebug);  // a routine printing "Block never created.\n"
         EXPECT_EQ(qv_fn_TEXT_TY_CharacterLength(p, t), 21);
         qv_fn_TEXT_TY_Transmute(p, t);

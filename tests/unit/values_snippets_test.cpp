@@ -76,13 +76,13 @@ TEST(Snippets, PrintingWordsOfTheCommand) {
 TEST(Snippets, ASnippetCastToText) {
     qv_values_process p;
     set_command(p, "take red ball");
-    const int32_t t = qv_fn_BlkValueCreate(p, 38, 0);
+    const int32_t t = qv_fn_BlkValueCreate(p, qv_kind::text, 0);
     EXPECT_EQ(qv_fn_SNIPPET_TY_to_TEXT_TY(p, t, 202), t);
     EXPECT_EQ(qv_read_word(p, t, 0), 52);
     EXPECT_EQ(qv_text_contents(p, t), "red ball");
     EXPECT_EQ(p.screen(), "");
     // Casting into a text that shares its characters leaves the other holder alone.
-    const int32_t other = qv_fn_BlkValueCreate(p, 38, 0);
+    const int32_t other = qv_fn_BlkValueCreate(p, qv_kind::text, 0);
     qv_fn_BlkValueCopy(p, other, t);
     qv_fn_SNIPPET_TY_to_TEXT_TY(p, other, 101);
     EXPECT_EQ(qv_text_contents(p, other), "take");

@@ -14,7 +14,7 @@ TEST(TextFiles, WritingTextsInTheirFileForm) {
     } cases[] = {{U"Hi", "S72,105,0;"}, {U"", "S0;"}, {U"é", "S233,0;"}};
     for (const Case& c : cases) {
         p.clear_screen();
-        EXPECT_EQ(qv_fn_BlkValueWriteToFile(p, qv_make_text(p, c.s), 38), 1);
+        EXPECT_EQ(qv_fn_BlkValueWriteToFile(p, qv_make_text(p, c.s), qv_kind::text), 1);
         EXPECT_EQ(p.screen(), c.written);
     }
     // A packed text is written as it prints now, and stays packed.
@@ -40,7 +40,7 @@ TEST(TextFiles, WritingTextsInTheirFileForm) {
 TEST(TextFiles, ReadingLeavesTheTextEmpty) {
     qv_values_process p;
     const int32_t t = qv_make_text(p, U"old");
-    EXPECT_EQ(qv_fn_BlkValueReadFromFile(p, t, 0, 'S', 38), t);
+    EXPECT_EQ(qv_fn_BlkValueReadFromFile(p, t, 0, 'S', qv_kind::text), t);
     EXPECT_EQ(qv_text_contents(p, t), "");
     EXPECT_EQ(qv_fn_TEXT_TY_Support(p, 12, t, 0, -1), 1);
 }

@@ -19,7 +19,7 @@ const std::string kPrinted = "Block never created.\n";
 
 TEST(Texts, NewTextIsTheEmptyLiteral) {
     qv_values_process p;
-    const int32_t t = qv_fn_BlkValueCreate(p, 38, 0);
+    const int32_t t = qv_fn_BlkValueCreate(p, qv_kind::text, 0);
     EXPECT_EQ(qv_read_word(p, t, 0), 35);
     EXPECT_EQ(qv_read_word(p, t, 1), qv_text::empty_text);
     EXPECT_EQ(qv_fn_TEXT_TY_Empty(p, t), 1);
@@ -54,7 +54,7 @@ TEST(Texts, CastingAPackedTextPrintsItIntoCharactersAndRestoresItsForm) {
 TEST(Texts, CopiesOfConstantTextsArePackedTexts) {
     qv_values_process p;
     const int32_t constant = qv_put_short_block(p, kScratch, 97, 1073);
-    const int32_t copy = qv_fn_BlkValueCreate(p, 38, 0);
+    const int32_t copy = qv_fn_BlkValueCreate(p, qv_kind::text, 0);
     qv_fn_BlkValueCopy(p, copy, constant);
     EXPECT_EQ(qv_read_word(p, copy, 0), 35);
     EXPECT_EQ(qv_read_word(p, copy, 1), 1073);
@@ -63,7 +63,7 @@ TEST(Texts, CopiesOfConstantTextsArePackedTexts) {
 
 TEST(Texts, PerishableTextsAreExpandedWhenStored) {
     qv_values_process p;
-    const int32_t destination = qv_fn_BlkValueCreate(p, 38, 0);
+    const int32_t destination = qv_fn_BlkValueCreate(p, qv_kind::text, 0);
     for (int32_t format : {35, 97}) {
         const int32_t t = qv_put_short_block(p, kScratch, format, kPrintingRoutine);
         EXPECT_EQ(qv_fn_TEXT_TY_ExpandIfPerishable(p, destination, t), t);
@@ -84,7 +84,7 @@ TEST(Texts, SubstitutionState) {
     EXPECT_EQ(qv_fn_TEXT_TY_IsSubstituted(p, qv_make_text(p, U"a")), 1);
     EXPECT_EQ(qv_fn_TEXT_TY_IsSubstituted(p, 0), 1);
 
-    const int32_t destination = qv_fn_BlkValueCreate(p, 38, 0);
+    const int32_t destination = qv_fn_BlkValueCreate(p, qv_kind::text, 0);
     EXPECT_EQ(qv_fn_TEXT_TY_SubstitutedForm(p, destination, 0), destination);
     EXPECT_EQ(qv_read_word(p, destination, 0), 35);
     qv_fn_TEXT_TY_SubstitutedForm(p, destination, kScratch);
