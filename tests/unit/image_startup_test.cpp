@@ -86,8 +86,8 @@ TEST(ImageStartup, FixedWordsOfTheImage) {
 TEST(ImageStartup, TextsByIdAndTheTrailingEmptyEntry) {
     EXPECT_EQ(text_of(207), "absent");
     EXPECT_EQ(text_of(1415), "yourself");
-    EXPECT_EQ(text_of(1069), "");
-    EXPECT_EQ(text_of(1072), "220505");
+    EXPECT_EQ(text_of(qv_text::empty_text), "");
+    EXPECT_EQ(text_of(qv_text::serial_code), "220505");
     EXPECT_EQ(text_of(1074), "\\(");
     ASSERT_NE(qv_texts[1209], nullptr);
     EXPECT_STREQ(qv_texts[1209], "");
