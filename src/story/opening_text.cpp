@@ -3,6 +3,7 @@
 #include "qv_names.h"
 #include "io/print.h"
 #include "language/adaptive_text.h"
+#include "qv_responses.h"
 #include "qv_routines.h"
 #include "rules/response_text.h"
 #include "rules/rulebooks.h"
@@ -104,27 +105,27 @@ int32_t qv_ifn_call_U2419(qv_process* proc) {
 namespace {
 
 // The story's wording put in place of thirteen responses, in the order of the copies:
-// response number, then the constant text value copied over its current text.
+// the response, then the constant text value copied over its current text.
 struct qv_story_reply {
-    int32_t response;
+    qv_response::value response;
     int32_t text;
 };
 
 constexpr int32_t kPlainReply = qv_addr::text_story_replies;
 constexpr qv_story_reply kStoryReplies[] = {
-    {150, kPlainReply},                       // print empty inventory rule A
-    {71, qv_addr::text_reply_empty_command},  // parser error internal rule X: the empty command
-    {369, kPlainReply + 8},                   // block waking up rule A
-    {392, kPlainReply + 16},                  // block sleeping rule A
-    {382, kPlainReply + 24},                  // block saying sorry rule A
-    {61, kPlainReply + 32},                   // parser error internal rule N: not a known verb
-    {124, qv_addr::text_reply_score_risen},   // announce the score rule D: the score has risen
-    {125, qv_addr::text_reply_score_fallen},  // announce the score rule E: the score has fallen
-    {325, kPlainReply + 40},                  // block attacking rule A
-    {162, kPlainReply + 48},                  // can't take what's fixed in place rule A
-    {323, kPlainReply + 56},                  // futile to throw things at inanimate objects rule A
-    {100, qv_addr::text_reply_undo},          // immediately undo rule A
-    {121, qv_addr::text_reply_score},         // announce the score rule A: the SCORE command
+    {qv_response::print_empty_inventory_rule_A, kPlainReply},
+    {qv_response::PARSER_ERROR_INTERNAL_R_X, qv_addr::text_reply_empty_command},  // the empty command
+    {qv_response::block_waking_up_rule_A, kPlainReply + 8},
+    {qv_response::block_sleeping_rule_A, kPlainReply + 16},
+    {qv_response::block_saying_sorry_rule_A, kPlainReply + 24},
+    {qv_response::PARSER_ERROR_INTERNAL_R_N, kPlainReply + 32},                   // not a known verb
+    {qv_response::ANNOUNCE_SCORE_R_D, qv_addr::text_reply_score_risen},           // the score has risen
+    {qv_response::ANNOUNCE_SCORE_R_E, qv_addr::text_reply_score_fallen},          // the score has fallen
+    {qv_response::block_attacking_rule_A, kPlainReply + 40},
+    {qv_response::cant_take_whats_fixed_in_place_rule_A, kPlainReply + 48},
+    {qv_response::futile_to_throw_things_at_inanimate_objects_rule_A, kPlainReply + 56},
+    {qv_response::IMMEDIATELY_UNDO_R_A, qv_addr::text_reply_undo},
+    {qv_response::ANNOUNCE_SCORE_R_A, qv_addr::text_reply_score},                 // the SCORE command
 };
 
 }  // namespace
@@ -134,7 +135,7 @@ constexpr qv_story_reply kStoryReplies[] = {
 int32_t qv_ifn_call_U2518(qv_process* proc) {
     qv_trace_rule(proc, qv_id_when_play_begins_4159);
     for (const qv_story_reply& reply : kStoryReplies) {
-        const int32_t current = qv_read_word(proc, qv_addr::response_texts, reply.response - 1);
+        const int32_t current = qv_read_word(proc, qv_addr::response_texts, qv_response_number(reply.response) - 1);
         qv_fn_BlkValueCopy(proc, current, reply.text);
     }
     return 0;

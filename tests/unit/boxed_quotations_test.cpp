@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr int32_t kAnimate = 208;      // "animate"
-constexpr int32_t kWearable = 209;     // "wearable"
-constexpr int32_t kThing = 267;        // "thing"
-constexpr int32_t kLongText = 932;     // a text literal of more than 63 characters
-constexpr int32_t kRulebookName = 371; // "When play begins rulebook", 25 characters
+constexpr int32_t kAnimate = qv_text::animate_name;
+constexpr int32_t kWearable = qv_text::wearable_name;
+constexpr int32_t kThing = qv_text::thing_name;
+constexpr int32_t kLongText = qv_text::leading_through_description;    // a text literal of more than 63 characters
+constexpr int32_t kRulebookName = qv_text::when_play_begins_rulebook_name;  // 25 characters
 
 // A constant text value [97, literal] at a free place of the image.
 int32_t constant_text(qv_process* proc, int32_t literal, int32_t slot = 0) {
@@ -142,7 +142,7 @@ TEST(BoxedQuotations, PrintingIntoABuffer) {
         std::string bytes;
     } cases[] = {
         {kRulebookName, 10, 10, "When play "},
-        {940, 10, 3, std::string("has") + std::string(7, '\0')},
+        {qv_text::possession_description, 10, 3, std::string("has") + std::string(7, '\0')},
     };
     for (const auto& c : cases) {
         qv_screen_process p;

@@ -227,7 +227,7 @@ TEST_F(DebugWorldTest, ShowverbWithoutAVerbSaysHowToUseIt) {
 struct ResponsesTest : DebugWorldTest {
     std::string set_list() {
         return ">--> The following sets of responses are available:\n    RESPONSES ALL\n    RESPONSES 1: " +
-               text(909) + "\n    RESPONSES 2: " + text(910) + "\n";
+               text(qv_text::standard_rules) + "\n    RESPONSES 2: " + text(qv_text::screen_effects) + "\n";
     }
     std::string listing(const char* typed) {
         type(typed);
@@ -242,7 +242,7 @@ struct ResponsesTest : DebugWorldTest {
 
 TEST_F(ResponsesTest, PlainLayouts) {
     for (const char* typed : {"responses", "responses bogus"}) EXPECT_EQ(listing(typed), set_list()) << typed;
-    EXPECT_EQ(listing("responses 2"), text(910) + ":\n    " + name + ": " + source + "\n");
+    EXPECT_EQ(listing("responses 2"), text(qv_text::screen_effects) + ":\n    " + name + ": " + source + "\n");
     EXPECT_EQ(listing("responses 3"), "");
 }
 
@@ -250,8 +250,9 @@ TEST_F(ResponsesTest, NowAndSetLayouts) {
     NEEDS_WORDS("now", "set");
     for (const char* typed : {"responses now", "responses set", "responses now set"})
         EXPECT_EQ(listing(typed), set_list()) << typed;
-    EXPECT_EQ(listing("responses set 2"), '[' + text(910) + "]\n" + name + " is " + source + ".\n");
-    EXPECT_EQ(listing("responses now 2"), '[' + text(910) + "]\nnow " + name + " is " + source + ";\n");
+    EXPECT_EQ(listing("responses set 2"), '[' + text(qv_text::screen_effects) + "]\n" + name + " is " + source + ".\n");
+    EXPECT_EQ(listing("responses now 2"),
+              '[' + text(qv_text::screen_effects) + "]\nnow " + name + " is " + source + ";\n");
 }
 
 }  // namespace

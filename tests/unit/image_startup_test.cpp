@@ -48,8 +48,8 @@ TEST(ImageStartup, VariablesStartWithTheirInitialValues) {
     auto var = [&](int n) { return qv_read_variable(w.p, n); };
     EXPECT_EQ(var(qv_var::command_prompt), qv_addr::text_command_prompt);
     EXPECT_EQ(qv_read_word(w.p, qv_addr::text_command_prompt, 0), 97);
-    EXPECT_EQ(qv_read_word(w.p, qv_addr::text_command_prompt, 1), 1073);
-    EXPECT_EQ(text_of(1073), ">");
+    EXPECT_EQ(qv_read_word(w.p, qv_addr::text_command_prompt, 1), qv_text::command_prompt);
+    EXPECT_EQ(text_of(qv_text::command_prompt), ">");
     EXPECT_EQ(var(qv_var::time_of_day), -1);
     EXPECT_EQ(var(qv_var::action_converted), -1);
     EXPECT_EQ(var(qv_var::left_status_text), qv_addr::text_left_status);
@@ -86,8 +86,8 @@ TEST(ImageStartup, FixedWordsOfTheImage) {
 TEST(ImageStartup, TextsByIdAndTheTrailingEmptyEntry) {
     EXPECT_EQ(text_of(207), "absent");
     EXPECT_EQ(text_of(1415), "yourself");
-    EXPECT_EQ(text_of(1069), "");
-    EXPECT_EQ(text_of(1072), "220505");
+    EXPECT_EQ(text_of(qv_text::empty_text), "");
+    EXPECT_EQ(text_of(qv_text::serial_code), "220505");
     EXPECT_EQ(text_of(1074), "\\(");
     ASSERT_NE(qv_texts[1209], nullptr);
     EXPECT_STREQ(qv_texts[1209], "");

@@ -1,19 +1,15 @@
 // The language's answers about command words, and the small helpers.
 #include "language_print_fixture.h"
 
-namespace {
-constexpr int32_t word(int32_t offset) { return qv_addr::dictionary + offset; }
-}  // namespace
-
 TEST(CommandWords, AbbreviatedVerbsAreNamedInFull) {
     struct Case {
         int32_t w;
         const char* phrase;
         int32_t result;
     };
-    const Case cases[] = {{word(4916), "take inventory", 1}, {word(5044), "take inventory", 1},
-                          {word(5252), "look", 1},           {word(11668), "examine", 1},
-                          {word(11748), "wait", 1},          {word(4196), "", 0},
+    const Case cases[] = {{qv_word::i, "take inventory", 1}, {qv_word::inventory, "take inventory", 1},
+                          {qv_word::l, "look", 1},           {qv_word::x, "examine", 1},
+                          {qv_word::z, "wait", 1},           {qv_word::go, "", 0},
                           {0, "", 0}};
     qv_language_process p;
     for (const Case& c : cases) {
@@ -25,11 +21,14 @@ TEST(CommandWords, AbbreviatedVerbsAreNamedInFull) {
 
 TEST(CommandWords, VerbsThatMayBeNamesAndVerbsThatLikeAdverbs) {
     qv_language_process p;
-    for (int32_t w : {5668, 8596, 6404, 1124, 3828, 11108}) EXPECT_EQ(qv_fn_LanguageVerbMayBeName(p, word(w)), 1) << w;
-    EXPECT_EQ(qv_fn_LanguageVerbMayBeName(p, word(5684)), 0);
+    for (int32_t w :
+         {qv_word::long_word, qv_word::short_word, qv_word::normal, qv_word::brief, qv_word::full, qv_word::verbose})
+        EXPECT_EQ(qv_fn_LanguageVerbMayBeName(p, w), 1) << w;
+    EXPECT_EQ(qv_fn_LanguageVerbMayBeName(p, qv_word::look), 0);
     // "push" is entry 467 (7476): entry 468 cannot hold it, see the dictionary data.
-    for (int32_t w : {5684, 4196, 7476, 11252}) EXPECT_EQ(qv_fn_LanguageVerbLikesAdverb(p, word(w)), 1) << w;
-    EXPECT_EQ(qv_fn_LanguageVerbLikesAdverb(p, word(5668)), 0);
+    for (int32_t w : {qv_word::look, qv_word::go, qv_word::push, qv_word::walk})
+        EXPECT_EQ(qv_fn_LanguageVerbLikesAdverb(p, w), 1) << w;
+    EXPECT_EQ(qv_fn_LanguageVerbLikesAdverb(p, qv_word::long_word), 0);
 }
 
 TEST(CommandWords, SpacesAndPhraseNames) {

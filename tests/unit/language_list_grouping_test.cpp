@@ -13,9 +13,9 @@ struct Grouping : ::testing::Test {
     int32_t k1 = 0, k2 = 0, k3 = 0;
 
     void SetUp() override {
-        k1 = p.constant_text(317);
-        k2 = p.constant_text(319);
-        k3 = p.constant_text(324);
+        k1 = p.constant_text(qv_text::aerosol_name);
+        k2 = p.constant_text(qv_text::webcam_name);
+        k3 = p.constant_text(qv_text::indoor_name);
         for (int32_t o : {A, B, C, D}) qv_move(p, o, 0);
     }
     void key(int32_t o, int32_t k) { qv_write_prop_value(p, o, qv_prop::list_grouping_key, k); }
@@ -37,7 +37,7 @@ struct Grouping : ::testing::Test {
 }  // namespace
 
 TEST_F(Grouping, KeysCompareByTextOrByRoutine) {
-    const int32_t same_chars = p.constant_text(317);
+    const int32_t same_chars = p.constant_text(qv_text::aerosol_name);
     const int32_t routine_key = p.constant_text(qv_id_adjust_light_rule_response_a_text);
     int32_t plain = -1, routine = 0, mixed = 0, empty = -1;
     p.run([&] {

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int32_t kAerosol = 317, kWebcam = 319;
+constexpr int32_t kAerosol = qv_text::aerosol_name, kWebcam = qv_text::webcam_name;
 constexpr int32_t kThing = qv_obj::landscape, kOtherThing = qv_obj::trail, kRoom = qv_obj::den;
 
 struct Names : ::testing::Test {
@@ -49,7 +49,7 @@ TEST_F(Names, TheNameRuleFallsBackFromCapitalisedToPrintedNameToNumber) {
 
     p.set_var(qv_var::player, kOtherThing);
     name(kRoom, kWebcam);
-    qv_write_prop_value(p, kRoom, qv_prop::capitalised_name, p.constant_text(1091));
+    qv_write_prop_value(p, kRoom, qv_prop::capitalised_name, p.constant_text(qv_text::general));
     EXPECT_EQ(rule_for(kRoom), "General");
     EXPECT_EQ(p.var(qv_var::caps_mode), 0);
     EXPECT_EQ(rule_for(kRoom), "webcam");

@@ -81,5 +81,5 @@ TEST_F(Paragraphs, SavedCompletionComesBack) {
 TEST_F(Paragraphs, SingleParagraphOfTheEmptyTextIsOneLine) {
     EXPECT_EQ(p.run([&] { qv_fn_PrintSingleParagraph(p, qv_addr::empty_text_value); }), "\n");
     EXPECT_EQ(flags(), 0);
-    EXPECT_EQ(p.run([&] { qv_fn_PrintSingleParagraph(p, p.constant_text(317)); }), "aerosol\n");
+    EXPECT_EQ(p.run([&] { qv_fn_PrintSingleParagraph(p, p.constant_text(qv_text::aerosol_name)); }), "aerosol\n");
 }

@@ -47,7 +47,7 @@ TEST_F(Responses, LowerCaseLettersNameResponsesWithoutIssuingThem) {
 
 TEST_F(Responses, UpperCaseLettersIssueTheResponseWithTheGivenValues) {
     set_nouns(5, 6, 7);
-    replace(qv_response::DARKNESS_NAME_INTERNAL_R_A, 1091);
+    replace(qv_response::DARKNESS_NAME_INTERNAL_R_A, qv_text::general);
     int32_t value = 0;
     const std::string out = p.run([&] { value = qv_fn_DARKNESS_NAME_INTERNAL_RM(p, 'A', 11, 12); });
     QV_SKIP_IF_UNWRITTEN_ROUTINE(p);
@@ -57,7 +57,7 @@ TEST_F(Responses, UpperCaseLettersIssueTheResponseWithTheGivenValues) {
 }
 
 TEST_F(Responses, TheIssuingRuleSaysTheCurrentText) {
-    replace(qv_response::ADJUST_LIGHT_R_A, 317);
+    replace(qv_response::ADJUST_LIGHT_R_A, qv_text::aerosol_name);
     p.set_var(qv_var::rulebook_parameter, qv_response_number(qv_response::ADJUST_LIGHT_R_A));
     p.set_var(qv_var::regarding_object, qv_obj::landscape);
     p.set_var(qv_var::regarding_count, 3);
@@ -94,7 +94,7 @@ TEST_F(Responses, ResponseNames) {
 }
 
 TEST_F(Responses, IssuingLeavesTheSubjectAsItWas) {
-    replace(qv_response::ADJUST_LIGHT_R_A, 317);
+    replace(qv_response::ADJUST_LIGHT_R_A, qv_text::aerosol_name);
     p.set_var(qv_var::regarding_object, qv_obj::landscape);
     p.set_var(qv_var::regarding_count, 3);
     p.set_var(qv_var::regarding_marker, 2);

@@ -72,6 +72,6 @@ TEST(ValuePrinters, WordOfAPackedText) {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(p.run([&] { result = qv_fn_PrintQWText(p, 0); }), "");
     EXPECT_EQ(result, 1);
-    EXPECT_EQ(p.run([&] { result = qv_fn_QV_String(p, p.constant_text(319)); }), "webcam");
+    EXPECT_EQ(p.run([&] { result = qv_fn_QV_String(p, p.constant_text(qv_text::webcam_name)); }), "webcam");
     EXPECT_EQ(result, 1);
 }

@@ -59,10 +59,10 @@ TEST_F(RelationsTest, TheImageHoldsTheSeventeenStaticRelations) {
         for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(qv_read_word(p, kind, i), objects_to_objects[i]) << kind;
     const int32_t equality[] = {65, 2, 55, 55};
     for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(qv_read_word(p, qv_addr::kind_equality_relation, i), equality[i]);
-    EXPECT_EQ(text_of(945), "containment relation");
-    EXPECT_EQ(text_of(946), "contains");
-    EXPECT_EQ(text_of(1051), "anonymous relation");
-    EXPECT_EQ(text_of(1052), "an anonymous relation");
+    EXPECT_EQ(text_of(qv_text::containment_relation), "containment relation");
+    EXPECT_EQ(text_of(qv_text::containment_description), "contains");
+    EXPECT_EQ(text_of(qv_text::anonymous_relation_2), "anonymous relation");
+    EXPECT_EQ(text_of(qv_text::an_anonymous_relation_2), "an anonymous relation");
 }
 
 TEST_F(RelationsTest, ARelationMadeAtRunTimeIsAnonymousAndChoosesItsStorageByItsXKind) {
@@ -117,11 +117,11 @@ TEST_F(RelationsTest, ARelationMadeFromATemplateCopiesItUnlessTheTemplateHasNoSt
 TEST_F(RelationsTest, RelationsPrintTheirNames) {
     RELATIONS_RUN({
         qv_fn_RELATION_TY_Say(p, relfx::containment);
-        EXPECT_EQ(qv_take_story_text(), text_of(945));
+        EXPECT_EQ(qv_take_story_text(), text_of(qv_text::containment_relation));
         qv_fn_RELATION_TY_Say(p, 0);
         EXPECT_EQ(qv_take_story_text(), "(null relation)");
         EXPECT_EQ(qv_fn_RELATION_TY_Support(p, 15, relfx::containment, 0), 0);
-        EXPECT_EQ(qv_take_story_text(), " = " + text_of(945));
+        EXPECT_EQ(qv_take_story_text(), " = " + text_of(qv_text::containment_relation));
         qv_fn_RELATION_TY_Support(p, 15, 0, 0);
         EXPECT_EQ(qv_take_story_text(), " = (null relation)");
     });

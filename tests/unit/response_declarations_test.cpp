@@ -22,6 +22,7 @@ namespace {
 int32_t text_routine(qv_process* proc, int32_t r) {
     return qv_read_word(proc, qv_read_word(proc, qv_addr::response_texts, r - 1), 1);
 }
+int32_t text_routine(qv_process* proc, qv_response::value r) { return text_routine(proc, qv_response_number(r)); }
 
 // A state in which to print a text: the nouns, the actor, the tense, the viewpoint,
 // the paragraph flags and the number understood.
@@ -105,18 +106,18 @@ TEST(ResponseDeclarations, TextsWrittenByHandPrintWhatTheReaderMakesOfTheirSourc
 // Texts that the reader cannot read: their printed forms.
 TEST(ResponseDeclarations, TextsTheReaderCannotReadPrintTheirKnownForms) {
     struct text_case {
-        int32_t response;
+        qv_response::value response;
         int32_t number_understood;
         const char* printed;
     };
     const text_case cases[] = {
-        {124, 1, "[Your score has just gone up by one point.]"},
-        {124, 3, "[Your score has just gone up by three points.]"},
-        {125, 2, "[Your score has just gone down by two points.]"},
-        {137, 0, "> "},
+        {qv_response::ANNOUNCE_SCORE_R_D, 1, "[Your score has just gone up by one point.]"},
+        {qv_response::ANNOUNCE_SCORE_R_D, 3, "[Your score has just gone up by three points.]"},
+        {qv_response::ANNOUNCE_SCORE_R_E, 2, "[Your score has just gone down by two points.]"},
+        {qv_response::print_the_final_prompt_rule_A, 0, "> "},
     };
     for (const text_case& c : cases) {
-        ASSERT_TRUE(qv_response_declaration_of(c.response)->by_hand) << c.response;
+        ASSERT_TRUE(qv_response_declaration_of(qv_response_number(c.response))->by_hand) << c.response;
         language_process p;
         p.set_var(qv_var::number_understood, c.number_understood);
         EXPECT_EQ(p.printed([&] { qv_call_0(p, text_routine(p, c.response)); }), c.printed) << c.response;
@@ -128,18 +129,20 @@ TEST(ResponseDeclarations, TextsTheReaderCannotReadPrintTheirKnownForms) {
     for (auto [turns, printed] : {std::pair{1, "You have so far scored 5 out of a possible 40, in 1 turn"},
                                   std::pair{7, "You have so far scored 5 out of a possible 40, in 7 turns"}}) {
         p.set_var(qv_var::turn_count, turns);
-        EXPECT_EQ(p.printed([&] { qv_call_0(p, text_routine(p, 121)); }), printed);
+        EXPECT_EQ(p.printed([&] { qv_call_0(p, text_routine(p, qv_response::ANNOUNCE_SCORE_R_A)); }), printed);
     }
 }
 
-// Responses 9 and 11 have one source: both name the closed container.
+// Reaching inside and reaching outside a closed container have one source: both name it.
 TEST(ResponseDeclarations, ReachingOutOfAClosedContainerNamesIt) {
     language_process p;
     p.set_var(qv_var::noun, qv_obj::photo_box);
-    for (int32_t r : {9, 11}) {
+    for (qv_response::value r :
+         {qv_response::CANT_REACH_INSIDE_CLOSED_R_A, qv_response::CANT_REACH_OUTSIDE_CLOSED_R_A}) {
         const std::string printed = p.printed([&] { qv_call_0(p, text_routine(p, r)); });
         EXPECT_EQ(printed.find('['), std::string::npos) << r << ": " << printed;
         EXPECT_NE(printed.find(" open."), std::string::npos) << r << ": " << printed;
-        EXPECT_EQ(printed, p.printed([&] { qv_call_0(p, text_routine(p, 9)); }));
+        EXPECT_EQ(printed,
+                  p.printed([&] { qv_call_0(p, text_routine(p, qv_response::CANT_REACH_INSIDE_CLOSED_R_A)); }));
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "qv_responses.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -246,23 +247,27 @@ TEST(StoryAdjectives, ValuesOfOneHolderAreFalseOfEveryoneElse) {
 
 TEST(StorySystems, PlayBeginsWithTheStorysOwnReplies) {
     struct reply_case {
-        int32_t response;
+        qv_response::value response;
         const char* text;
     };
     const reply_case cases[] = {
-        {150, "You're not carrying anything yet."},
-        {369, "Already awake."},
-        {392, "You need to be wide awake when you're tracking Woolgrim."},
-        {382, "What?"},
-        {61, "That's not something you can do."},
-        {325, "You can't just assault everything. You are a gentle giant."},
-        {162, "You aren't even going to try taking that."},
-        {323, "It bounces off its target, and you catch it. You're back at square one."},
-        {71, "What?\n\n"},
+        {qv_response::print_empty_inventory_rule_A, "You're not carrying anything yet."},
+        {qv_response::block_waking_up_rule_A, "Already awake."},
+        {qv_response::block_sleeping_rule_A, "You need to be wide awake when you're tracking Woolgrim."},
+        {qv_response::block_saying_sorry_rule_A, "What?"},
+        {qv_response::PARSER_ERROR_INTERNAL_R_N, "That's not something you can do."},
+        {qv_response::block_attacking_rule_A, "You can't just assault everything. You are a gentle giant."},
+        {qv_response::cant_take_whats_fixed_in_place_rule_A, "You aren't even going to try taking that."},
+        {qv_response::futile_to_throw_things_at_inanimate_objects_rule_A,
+         "It bounces off its target, and you catch it. You're back at square one."},
+        {qv_response::PARSER_ERROR_INTERNAL_R_X, "What?\n\n"},
     };
     qv_test_process p;
-    auto current = [&](int32_t response) { return qv_read_word(p, qv_addr::response_texts, response - 1); };
-    const std::string before = say(p, [&] { return qv_fn_TEXT_TY_Say(p, current(150)); });
+    auto current = [&](qv_response::value response) {
+        return qv_read_word(p, qv_addr::response_texts, qv_response_number(response) - 1);
+    };
+    const std::string before =
+        say(p, [&] { return qv_fn_TEXT_TY_Say(p, current(qv_response::print_empty_inventory_rule_A)); });
     EXPECT_NE(before, "You're not carrying anything yet.");
     int32_t result = -1;
     say(p, [&] { return qv_fn_when_play_begins_4159(p); }, &result);
@@ -273,7 +278,7 @@ TEST(StorySystems, PlayBeginsWithTheStorysOwnReplies) {
     }
     qv_write_variable(p, qv_var::score, 25);
     qv_write_variable(p, qv_var::threshold, 60);
-    EXPECT_EQ(say(p, [&] { return qv_fn_TEXT_TY_Say(p, current(121)); }),
+    EXPECT_EQ(say(p, [&] { return qv_fn_TEXT_TY_Say(p, current(qv_response::ANNOUNCE_SCORE_R_A)); }),
               "You have so far scored 25 points. You only need 60 points to photograph Woolgrim Senior and win the game");
 }
 

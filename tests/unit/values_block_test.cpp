@@ -140,7 +140,9 @@ TEST(BlockValues, MassCopyResizesForChainedOrResizeOnCopySources) {
     // Copying more entries than the source block holds (five words) ends the run.
     const qv_captured_run run = qv_run_captured(p, [&] { qv_fn_BlkValueMassCopyEntries(p, to, source, 6); });
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_NE(p.screen().find("*** Value handling failed: " + qv_literal(997) + " ***\n"), std::string::npos);
+    EXPECT_NE(
+        p.screen().find("*** Value handling failed: " + qv_literal(qv_text::block_copy_source_exhausted) + " ***\n"),
+        std::string::npos);
 }
 
 TEST(BlockValues, MassCopyFromArrayNarrowsWordsToHalfWords) {

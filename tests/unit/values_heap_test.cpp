@@ -179,7 +179,7 @@ TEST(Heap, ChainedRequestLargerThanAnyFreeBlockIsSpreadOverAChain) {
     // An unchained request of the same size cannot be met.
     const qv_captured_run run = qv_run_captured(p, [&] { qv_fn_FlexAllocate(p, 16384, 0, 4); });
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(p.screen().rfind("*** Memory " + qv_literal(988) + " ***\n", 0), 0u) << p.screen();
+    EXPECT_EQ(p.screen().rfind("*** Memory " + qv_literal(qv_text::heap_ran_out) + " ***\n", 0), 0u) << p.screen();
 }
 
 TEST(Heap, ResizeAppendsShortfallAndFreesOnlyBlocksPastTheRequirement) {
@@ -270,10 +270,11 @@ TEST(Heap, FailuresEndTheRunWithTheMemoryMessage) {
         int32_t text;
         std::function<void(qv_process*)> act;
     } cases[] = {
-        {988, [](qv_process* q) { qv_fn_FlexAllocate(q, 40000, 0, 0); }},
-        {988, [](qv_process* q) { qv_fn_FlexAllocate(q, 32749, 0, 1); }},
-        {992, [](qv_process* q) { qv_fn_FlexResize(q, 0, 10); }},
-        {993, [](qv_process* q) { qv_fn_FlexResize(q, qv_fn_FlexAllocate(q, 10, 0, 4), 10); }},
+        {qv_text::heap_ran_out, [](qv_process* q) { qv_fn_FlexAllocate(q, 40000, 0, 0); }},
+        {qv_text::heap_ran_out, [](qv_process* q) { qv_fn_FlexAllocate(q, 32749, 0, 1); }},
+        {qv_text::heap_resize_null, [](qv_process* q) { qv_fn_FlexResize(q, 0, 10); }},
+        {qv_text::heap_resize_inextensible,
+         [](qv_process* q) { qv_fn_FlexResize(q, qv_fn_FlexAllocate(q, 10, 0, 4), 10); }},
     };
     for (const Case& c : cases) {
         qv_values_process p;
@@ -281,10 +282,10 @@ TEST(Heap, FailuresEndTheRunWithTheMemoryMessage) {
         EXPECT_EQ(run.exit_code, 1);
         EXPECT_EQ(p.screen().rfind("*** Memory " + qv_literal(c.text) + " ***\n", 0), 0u) << p.screen();
     }
-    if (qv_texts[988 - QV_FIRST_TEXT_ID] != nullptr) {
-        EXPECT_EQ(qv_literal(988), "ran out");
-        EXPECT_EQ(qv_literal(992), "failed resizing null block");
-        EXPECT_EQ(qv_literal(993), "failed resizing inextensible block");
+    if (qv_texts[qv_text::heap_ran_out - QV_FIRST_TEXT_ID] != nullptr) {
+        EXPECT_EQ(qv_literal(qv_text::heap_ran_out), "ran out");
+        EXPECT_EQ(qv_literal(qv_text::heap_resize_null), "failed resizing null block");
+        EXPECT_EQ(qv_literal(qv_text::heap_resize_inextensible), "failed resizing inextensible block");
     }
 }
 

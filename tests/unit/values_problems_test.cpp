@@ -143,7 +143,7 @@ TEST(RunTimeProblems, FatalValueErrorsReportProblem49) {
     qv_values_process p;
     const qv_captured_run run = qv_run_captured(p, [&] { qv_fn_FlexAllocate(p, 40000, 0, 0); });
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(p.screen(), "*** Memory " + qv_literal(988) + " ***\n" +
+    EXPECT_EQ(p.screen(), "*** Memory " + qv_literal(qv_text::heap_ran_out) + " ***\n" +
                               report(49, "Memory allocation proved impossible."));
 }
 

@@ -169,7 +169,8 @@ TEST(Texts, CastsNestOnceAndTruncateSilently) {
         const int32_t t = qv_put_short_block(p, kScratch, 35, kPrintingRoutine);
         const qv_captured_run run = qv_run_captured(p, [&] { qv_fn_TEXT_TY_Transmute(p, t); });
         EXPECT_EQ(run.exit_code, 1);
-        EXPECT_EQ(p.screen().rfind("*** Memory " + qv_literal(1013) + " ***\n", 0), 0u) << p.screen();
+        EXPECT_EQ(p.screen().rfind("*** Memory " + qv_literal(qv_text::text_too_many_conversions) + " ***\n", 0), 0u)
+            << p.screen();
     }
 }
 

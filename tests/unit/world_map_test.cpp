@@ -1,5 +1,6 @@
 #include "world_fixture.h"
 #include "qv_names.h"
+#include "values/relations.h"
 
 
 TEST_F(WorldTest, MapConnectionsThroughRoomsAndDoors) {
@@ -68,31 +69,35 @@ TEST_F(WorldTest, LeadingThroughAndLockFittingRelations) {
             return qv_fn_lock_fitting_relation_handler(p, rel, t, x, y);
         };
         // The key fits the grate and nothing else.
-        EXPECT_EQ(task(kLocks, 2048, qv_obj::key, qv_obj::grate), 1);
-        EXPECT_EQ(task(kLocks, 2048, qv_obj::key, qv_obj::front_door), 0);
-        EXPECT_EQ(task(kLocks, 8, qv_obj::grate, 1), qv_obj::key);
-        EXPECT_EQ(task(kLocks, 8, qv_obj::key, 2), qv_obj::grate);
-        EXPECT_EQ(task(kLocks, 8, qv_obj::key, 4), 1);
-        EXPECT_EQ(task(kLocks, 8, qv_obj::landscape, 4), 0);
-        task(kLocks, 1024, qv_obj::key, qv_obj::front_door);
-        EXPECT_EQ(task(kLocks, 2048, qv_obj::key, qv_obj::front_door), 1);
-        task(kLocks, 512, qv_obj::landscape, qv_obj::front_door);   // not its key: unchanged
-        EXPECT_EQ(task(kLocks, 2048, qv_obj::key, qv_obj::front_door), 1);
-        task(kLocks, 512, qv_obj::key, qv_obj::front_door);
-        EXPECT_EQ(task(kLocks, 2048, qv_obj::key, qv_obj::front_door), 0);
-        task(kLocks, 1024, qv_obj::meadow, qv_obj::front_door);
+        EXPECT_EQ(task(kLocks, QV_RELS_TEST, qv_obj::key, qv_obj::grate), 1);
+        EXPECT_EQ(task(kLocks, QV_RELS_TEST, qv_obj::key, qv_obj::front_door), 0);
+        EXPECT_EQ(task(kLocks, QV_RELS_LOOKUP_ANY, qv_obj::grate, QV_RLANY_GET_X), qv_obj::key);
+        EXPECT_EQ(task(kLocks, QV_RELS_LOOKUP_ANY, qv_obj::key, QV_RLANY_GET_Y), qv_obj::grate);
+        EXPECT_EQ(task(kLocks, QV_RELS_LOOKUP_ANY, qv_obj::key, QV_RLANY_CAN_GET_Y), 1);
+        EXPECT_EQ(task(kLocks, QV_RELS_LOOKUP_ANY, qv_obj::landscape, QV_RLANY_CAN_GET_Y), 0);
+        task(kLocks, QV_RELS_ASSERT_TRUE, qv_obj::key, qv_obj::front_door);
+        EXPECT_EQ(task(kLocks, QV_RELS_TEST, qv_obj::key, qv_obj::front_door), 1);
+        task(kLocks, QV_RELS_ASSERT_FALSE, qv_obj::landscape, qv_obj::front_door);   // not its key: unchanged
+        EXPECT_EQ(task(kLocks, QV_RELS_TEST, qv_obj::key, qv_obj::front_door), 1);
+        task(kLocks, QV_RELS_ASSERT_FALSE, qv_obj::key, qv_obj::front_door);
+        EXPECT_EQ(task(kLocks, QV_RELS_TEST, qv_obj::key, qv_obj::front_door), 0);
+        task(kLocks, QV_RELS_ASSERT_TRUE, qv_obj::meadow, qv_obj::front_door);
         EXPECT_EQ(take_problem(), 62);
-        EXPECT_EQ(task(kLocks, 5, 0, 0), 0);
+        EXPECT_EQ(task(kLocks, QV_RELS_SET_VALENCY, 0, 0), 0);
         // The doors hold routines, so no room leads through them.
-        EXPECT_EQ(qv_fn_leading_through_relation_handler(p, kLeading, 2048, qv_obj::workstation, qv_obj::lower_gate),
+        EXPECT_EQ(qv_fn_leading_through_relation_handler(p, kLeading, QV_RELS_TEST, qv_obj::workstation,
+                                                         qv_obj::lower_gate),
                   0);
-        EXPECT_EQ(qv_fn_leading_through_relation_handler(p, kLeading, 8, qv_obj::lower_gate, 3), 0);
-        qv_fn_leading_through_relation_handler(p, kLeading, 1024, qv_obj::landscape, qv_obj::lower_gate);
+        EXPECT_EQ(qv_fn_leading_through_relation_handler(p, kLeading, QV_RELS_LOOKUP_ANY, qv_obj::lower_gate,
+                                                         QV_RLANY_CAN_GET_X),
+                  0);
+        qv_fn_leading_through_relation_handler(p, kLeading, QV_RELS_ASSERT_TRUE, qv_obj::landscape, qv_obj::lower_gate);
         EXPECT_EQ(take_problem(), 62);
         // Made true, the relation stores a plain room: the door then leads there from
         // either side, and placing it does not treat the room as a routine.
-        qv_fn_leading_through_relation_handler(p, kLeading, 1024, qv_obj::summit, qv_obj::lower_gate);
-        EXPECT_EQ(qv_fn_leading_through_relation_handler(p, kLeading, 2048, qv_obj::summit, qv_obj::lower_gate), 1);
+        qv_fn_leading_through_relation_handler(p, kLeading, QV_RELS_ASSERT_TRUE, qv_obj::summit, qv_obj::lower_gate);
+        EXPECT_EQ(qv_fn_leading_through_relation_handler(p, kLeading, QV_RELS_TEST, qv_obj::summit, qv_obj::lower_gate),
+                  1);
         EXPECT_EQ(qv_fn_MapConnection(p, qv_obj::plateau, qv_obj::north), qv_obj::summit);
         EXPECT_EQ(qv_fn_MapConnection(p, qv_obj::workstation, qv_obj::south), qv_obj::summit);
         EXPECT_EQ(qv_fn_MoveFloatingObjects(p, qv_obj::parking_lot), 1);
@@ -104,8 +109,8 @@ TEST_F(WorldTest, AskingWhetherARelationIsEmptyKeepsItsPairs) {
     position(qv_obj::parking_lot);
     WORLD_RUN({
         constexpr int32_t kLocks = qv_addr::relation_lock_fitting;
-        EXPECT_EQ(qv_fn_lock_fitting_relation_handler(p, kLocks, 3, 0, 0), 0);
-        EXPECT_EQ(qv_fn_lock_fitting_relation_handler(p, kLocks, 2048, qv_obj::key, qv_obj::grate), 1);
+        EXPECT_EQ(qv_fn_lock_fitting_relation_handler(p, kLocks, QV_RELS_EMPTY, 0, 0), 0);
+        EXPECT_EQ(qv_fn_lock_fitting_relation_handler(p, kLocks, QV_RELS_TEST, qv_obj::key, qv_obj::grate), 1);
     });
 }
 
