@@ -44,7 +44,12 @@ void qv_set_default_sender_input(FILE* input) { sender_input = {input, false, fa
 
 int32_t qv_default_sender_ran_dry() { return sender_input.ran_dry ? 1 : 0; }
 
-bool qv_default_sender_reads_keys() { return sender_input.file == nullptr && qv_terminal_on_input(); }
+// Whether standard input is a terminal does not change during a run: asked once, not
+// at every request.
+bool qv_default_sender_reads_keys() {
+    static const bool terminal = qv_terminal_on_input();
+    return sender_input.file == nullptr && terminal;
+}
 
 const char* qv_default_sender_key_press() {
     char* press = qv_default_sender_buffer;
