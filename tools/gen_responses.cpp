@@ -79,31 +79,23 @@ std::map<std::string, Routine> read_routines(const std::string& path) {
 
 // Names every response by its rule's name in code and its letter: the registry name
 // of a named rule, the descriptive name of a numbered one.
-void name_responses(const std::string& list_path, const std::string& data, std::vector<Response>& responses,
-                    const std::map<std::string, Routine>& routines) {
-    std::vector<routine_aliases::Registered> registry;
-    for (const auto& [name, r] : routines) registry.push_back({r.id, name});
-    std::sort(registry.begin(), registry.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
-    const auto aliases = routine_aliases::derive(registry, routine_aliases::sources_in(data));
+routine_aliases::CodeNames name_responses(const std::string& list_path, const std::string& data,
+                                          std::vector<Response>& responses, const std::map<std::string, Routine>& routines) {
+    const auto aliases = routine_aliases::derive_by_name(routines, data);
     for (const auto& e : aliases.errors) {
         std::cerr << e << "\n";
         ++g_errors;
     }
-    std::map<std::string, std::string> descriptive;
-    for (const auto& a : aliases.list) descriptive[a.routine] = a.name;
+    const auto code = routine_aliases::code_names(aliases);
     for (Response& r : responses) {
-        std::string rule = r.rule;
-        if (routine_aliases::is_numbered(rule)) {
-            const auto named = descriptive.find(rule);
-            if (named == descriptive.end()) {
-                error(list_path + ":" + std::to_string(r.line),
-                      "the owning rule " + rule + " has no descriptive name to name its responses by");
-                continue;
-            }
-            rule = named->second;
+        if (routine_aliases::is_numbered(r.rule) && !code.descriptive.count(r.rule)) {
+            error(list_path + ":" + std::to_string(r.line),
+                  "the owning rule " + r.rule + " has no descriptive name to name its responses by");
+            continue;
         }
-        r.name = rule + "_" + r.letter;
+        r.name = code.of(r.rule) + "_" + r.letter;
     }
+    return code;
 }
 
 void read_list(const std::string& path, std::vector<Response>& responses, std::vector<Division>& divisions,
@@ -249,7 +241,8 @@ std::string literal(const std::string& source) {
     return out + "\"";
 }
 
-void write_source(const std::string& path, const std::string& list_path, const std::vector<Response>& responses) {
+void write_source(const std::string& path, const std::string& list_path, const std::vector<Response>& responses,
+                  const routine_aliases::CodeNames& code) {
     std::ofstream c(path);
     c << "// Generated from " << fs::path(list_path).filename().string()
       << " by tools/gen_responses.cpp; do not edit.\n"
@@ -262,7 +255,7 @@ void write_source(const std::string& path, const std::string& list_path, const s
         if (i > 0 && responses[i - 1].rule == r.rule) continue;
         size_t last = i;
         while (last + 1 < responses.size() && responses[last + 1].rule == r.rule) ++last;
-        c << "    {qv_id_" << r.rule << ", " << r.number << ", " << responses[last].number << "},\n";
+        c << "    {qv_id_" << code.of(r.rule) << ", " << r.number << ", " << responses[last].number << "},\n";
     }
     c << "};\n\n}  // namespace\n\n"
          "const qv_response_owner* qv_response_owner_of(int32_t r) {\n"
@@ -282,11 +275,11 @@ void write_source(const std::string& path, const std::string& list_path, const s
          "    if (r < 1 || r > int32_t(std::size(kDeclarations))) return nullptr;\n"
          "    return &kDeclarations[r - 1];\n}\n";
     for (const Response& r : responses) {
-        c << "\n// Response " << r.number << ", " << r.rule << " " << r.letter << ".\n"
-          << "int32_t qv_ifn_" << r.wrapper << "(qv_process* proc) {\n"
+        c << "\n// Response " << r.number << ", " << r.name << ".\n"
+          << "int32_t qv_ifn_" << code.of(r.wrapper) << "(qv_process* proc) {\n"
           << "    qv_fn_ResponseViaActivity(proc, " << r.number << ");\n    return 1;\n}\n";
         if (r.body == "reads")
-            c << "int32_t qv_ifn_" << r.text << "(qv_process* proc) { return qv_say_response_source(proc, kDeclarations["
+            c << "int32_t qv_ifn_" << code.of(r.text) << "(qv_process* proc) { return qv_say_response_source(proc, kDeclarations["
               << r.number - 1 << "].source); }\n";
     }
 }
@@ -354,12 +347,13 @@ int main(int argc, char** argv) {
     std::vector<Count> counts;
     read_list(list_path, responses, divisions, counts);
     if (g_errors == 0) check(list_path, responses, divisions, counts, routines);
-    if (g_errors == 0) name_responses(list_path, argv[3], responses, routines);
+    routine_aliases::CodeNames code;
+    if (g_errors == 0) code = name_responses(list_path, argv[3], responses, routines);
     if (g_errors != 0) {
         std::cerr << "gen_responses: " << g_errors << " error(s)\n";
         return 1;
     }
-    write_source(argv[4], list_path, responses);
+    write_source(argv[4], list_path, responses, code);
     write_image(argv[5], list_path, responses, divisions, routines);
     write_header(argv[6], list_path, responses);
     return 0;

@@ -4,12 +4,11 @@
 //   gen_routines generate <routines.list> <data directory> <out.h> <out.cpp>
 //   gen_routines census <routines.list> <data directory> [--missing]
 //
-// The header also names every numbered routine (call_U...) that the data names by
-// what it is (its rule, rulebook, response or property value, or its line of
-// data/debug/routine_names.tsv): qv_id_NAME, and inline qv_fn_NAME and qv_xfn_NAME
-// that call its qv_fn_call_U... and qv_xfn_call_U... entries (see routine_aliases.h).
-// Code names these routines only so. The census prints these names beside the
-// routines still to write.
+// A numbered routine (call_U...) is written in code by the name the data gives it
+// for what it is (its rule, rulebook, response or property value, or its line of
+// data/debug/routine_names.tsv; see routine_aliases.h): its id qv_id_NAME, its body
+// qv_ifn_NAME and its entries qv_fn_NAME and qv_xfn_NAME. Only the registry, the
+// routine names the run time prints and the census keep the numbered name.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -118,49 +117,25 @@ routine_aliases::Aliases aliases_of(const std::vector<Routine>& routines, const 
     return aliases;
 }
 
-// The alias entries: the id, and where the routine has call entries, an inline call
-// entry with the same parameters and defaults and an inline argument-less entry.
-void write_aliases(std::ostream& h, const std::vector<Routine>& routines, const routine_aliases::Aliases& aliases) {
-    h << "\n// Numbered routines by what they are: the snake case of the name the data gives\n"
-         "// them (their rule, rulebook, response or property value, or their line of\n"
-         "// data/debug/routine_names.tsv), with the function id added where several\n"
-         "// routines share a name.\n";
-    for (const auto& a : aliases.list) {
-        const Routine& r = routines[size_t(a.id - kFirstId)];
-        h << "constexpr int32_t qv_id_" << a.name << " = qv_id_" << r.name << ";\n";
-        if (r.stack) {
-            h << "inline int32_t qv_fn_" << a.name << "(qv_process* proc, int32_t argc) { return qv_fn_" << r.name
-              << "(proc, argc); }\n";
-        } else if (r.params >= 0) {
-            h << "inline int32_t qv_fn_" << a.name << "(" << param_list(r.params, true, true) << ") { return qv_fn_"
-              << r.name << "(" << arg_list(r.params) << "); }\n";
-        }
-        if (has_entries(r)) {
-            h << "inline int32_t qv_xfn_" << a.name << "(qv_process* proc) { return qv_xfn_" << r.name << "(proc); }\n";
-        }
-    }
-}
-
-void generate(const std::vector<Routine>& routines, const routine_aliases::Aliases& aliases, const char* header_path,
+void generate(const std::vector<Routine>& routines, const routine_aliases::CodeNames& code, const char* header_path,
               const char* source_path) {
     std::ofstream h(header_path);
     h << "// Generated from src/runtime/routines.list by tools/gen_routines.cpp; do not edit.\n"
          "#pragma once\n\n#include <cstdint>\n\n#include \"runtime/process.h\"\n\n";
     h << "// Function ids.\n";
-    for (const auto& r : routines) h << "constexpr int32_t qv_id_" << r.name << " = " << r.id << ";\n";
+    for (const auto& r : routines) h << "constexpr int32_t qv_id_" << code.of(r.name) << " = " << r.id << ";\n";
     h << "\n// Bodies (qv_ifn_), call entries (qv_fn_) and argument-less entries (qv_xfn_).\n";
     for (const auto& r : routines) {
         if (!has_entries(r)) continue;
         if (r.stack) {
-            if (r.body == "written") h << "int32_t qv_ifn_" << r.name << "(qv_process* proc, int32_t argc);\n";
-            h << "int32_t qv_fn_" << r.name << "(qv_process* proc, int32_t argc);\n";
+            if (r.body == "written") h << "int32_t qv_ifn_" << code.of(r.name) << "(qv_process* proc, int32_t argc);\n";
+            h << "int32_t qv_fn_" << code.of(r.name) << "(qv_process* proc, int32_t argc);\n";
         } else {
-            if (r.body == "written") h << "int32_t qv_ifn_" << r.name << "(" << param_list(r.params, false, false) << ");\n";
-            h << "int32_t qv_fn_" << r.name << "(" << param_list(r.params, false, true) << ");\n";
+            if (r.body == "written") h << "int32_t qv_ifn_" << code.of(r.name) << "(" << param_list(r.params, false, false) << ");\n";
+            h << "int32_t qv_fn_" << code.of(r.name) << "(" << param_list(r.params, false, true) << ");\n";
         }
-        h << "int32_t qv_xfn_" << r.name << "(qv_process* proc);\n";
+        h << "int32_t qv_xfn_" << code.of(r.name) << "(qv_process* proc);\n";
     }
-    write_aliases(h, routines, aliases);
 
     std::ofstream c(source_path);
     c << "// Generated from src/runtime/routines.list by tools/gen_routines.cpp; do not edit.\n"
@@ -168,35 +143,35 @@ void generate(const std::vector<Routine>& routines, const routine_aliases::Alias
     c << "// Plain bodies, shared bodies and routines not written yet.\nnamespace {\n\n";
     for (const auto& r : routines) {
         if (r.stack && r.body == "todo") {
-            c << "int32_t qv_ifn_" << r.name << "(qv_process* proc, int32_t) {\n"
+            c << "int32_t qv_ifn_" << code.of(r.name) << "(qv_process* proc, int32_t) {\n"
               << "    qv_unwritten_routine(proc, " << r.id << ");\n}\n\n";
             continue;
         }
         if (r.stack || r.params < 0 || r.body == "written") continue;
-        c << "int32_t qv_ifn_" << r.name << "(" << param_list(r.params, true, false) << ") {\n";
+        c << "int32_t qv_ifn_" << code.of(r.name) << "(" << param_list(r.params, true, false) << ") {\n";
         for (int i = 0; i < r.params; ++i) c << "    (void)a" << i << ";\n";
         if (r.body == "ret0") c << "    (void)proc;\n    return 0;\n";
         else if (r.body == "ret1") c << "    (void)proc;\n    return 1;\n";
         else if (r.body == "neg1") c << "    (void)proc;\n    return -1;\n";
         else if (r.body == "arg1") c << "    (void)proc;\n    return a0;\n";
         else if (r.body == "todo") c << "    qv_unwritten_routine(proc, " << r.id << ");\n";
-        else c << "    return qv_ifn_" << r.body.substr(3) << "(" << arg_list(r.params) << ");\n";
+        else c << "    return qv_ifn_" << code.of(r.body.substr(3)) << "(" << arg_list(r.params) << ");\n";
         c << "}\n\n";
     }
     c << "}  // namespace\n\n// Call entries: the value stack is as it was before the call when the entry returns.\n";
     for (const auto& r : routines) {
         if (!has_entries(r)) continue;
         if (!r.stack) {
-            c << "int32_t qv_fn_" << r.name << "(" << param_list(r.params, true, false) << ") {\n"
+            c << "int32_t qv_fn_" << code.of(r.name) << "(" << param_list(r.params, true, false) << ") {\n"
               << "    const int32_t stack_pointer = proc->state.stack_pointer;\n"
-              << "    const int32_t result = qv_ifn_" << r.name << "(" << arg_list(r.params) << ");\n"
+              << "    const int32_t result = qv_ifn_" << code.of(r.name) << "(" << arg_list(r.params) << ");\n"
               << "    proc->state.stack_pointer = stack_pointer;\n    return result;\n}\n";
-            c << "int32_t qv_xfn_" << r.name << "(qv_process* proc) { return qv_fn_" << r.name << "(proc); }\n";
+            c << "int32_t qv_xfn_" << code.of(r.name) << "(qv_process* proc) { return qv_fn_" << code.of(r.name) << "(proc); }\n";
         } else {
             // A stack-argument routine takes its own arguments off the stack.
-            c << "int32_t qv_fn_" << r.name << "(qv_process* proc, int32_t argc) { return qv_ifn_" << r.name
+            c << "int32_t qv_fn_" << code.of(r.name) << "(qv_process* proc, int32_t argc) { return qv_ifn_" << code.of(r.name)
               << "(proc, argc); }\n";
-            c << "int32_t qv_xfn_" << r.name << "(qv_process* proc) { return qv_fn_" << r.name << "(proc, 0); }\n";
+            c << "int32_t qv_xfn_" << code.of(r.name) << "(qv_process* proc) { return qv_fn_" << code.of(r.name) << "(proc, 0); }\n";
         }
     }
     c << "\n// Dispatch thunks: from the ten-word argument array to a call entry.\nnamespace {\n\n"
@@ -205,11 +180,11 @@ void generate(const std::vector<Routine>& routines, const routine_aliases::Alias
         c << "int32_t qv_d_" << r.id << "(qv_process* proc, const int32_t* args, int32_t count) {\n";
         if (r.stack) {
             c << "    for (int32_t i = count - 1; i >= 0; --i) qv_push(proc, args[i]);\n"
-              << "    return qv_fn_" << r.name << "(proc, count);\n";
+              << "    return qv_fn_" << code.of(r.name) << "(proc, count);\n";
         } else if (r.params < 0) {
             c << "    (void)args;\n    (void)count;\n    qv_unwritten_routine(proc, " << r.id << ");\n";
         } else {
-            c << "    (void)args;\n    (void)count;\n    return qv_fn_" << r.name << "(proc";
+            c << "    (void)args;\n    (void)count;\n    return qv_fn_" << code.of(r.name) << "(proc";
             for (int i = 0; i < r.params; ++i) c << (i < 10 ? ", args[" + std::to_string(i) + "]" : std::string(", 0"));
             c << ");\n";
         }
@@ -256,7 +231,7 @@ int main(int argc, char** argv) {
     std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "generate" && argc == 6) {
         const auto routines = read_registry(argv[2]);
-        generate(routines, aliases_of(routines, argv[3]), argv[4], argv[5]);
+        generate(routines, routine_aliases::code_names(aliases_of(routines, argv[3])), argv[4], argv[5]);
         return 0;
     }
     if (mode == "census" && (argc == 4 || argc == 5)) {

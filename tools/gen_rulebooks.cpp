@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "routine_aliases.h"
 #include "routine_list.h"
 
 namespace fs = std::filesystem;
@@ -319,7 +320,7 @@ void check(const std::string& list_path, const std::vector<Rulebook>& books, con
 }
 
 void write_source(const std::string& path, const std::string& list_path, const std::vector<Rulebook>& books,
-                  const std::map<std::string, Routine>& routines) {
+                  const std::map<std::string, Routine>& routines, const routine_aliases::CodeNames& code) {
     std::ofstream c(path);
     c << "// Generated from " << fs::path(list_path).filename().string() << " by tools/gen_rulebooks.cpp; do not edit.\n"
          "#include \"qv_names.h\"\n#include \"qv_routines.h\"\n#include \"rules/rulebooks.h\"\n\nnamespace {\n\n";
@@ -331,7 +332,7 @@ void write_source(const std::string& path, const std::string& list_path, const s
         for (const auto& g : b.groups) {
             bool start = true;
             for (const auto& rule : g.rules) {
-                c << "    {qv_id_" << rule << ", "
+                c << "    {qv_id_" << code.of(rule) << ", "
                   << (g.action == kEveryAction ? std::string("QV_EVERY_ACTION") : "qv_action::" + g.action) << ", "
                   << (traced(rule) ? "true" : "false") << ", " << (start ? "true" : "false") << "},\n";
                 start = false;
@@ -341,7 +342,7 @@ void write_source(const std::string& path, const std::string& list_path, const s
     }
     c << "\nconstexpr qv_declared_rulebook kRulebooks[] = {\n";
     for (const Rulebook* b : runners) {
-        c << "    {" << b->id << ", qv_id_" << b->routine << ", \"" << b->name << "\", ";
+        c << "    {" << b->id << ", qv_id_" << code.of(b->routine) << ", \"" << b->name << "\", ";
         const char* separator = "";
         for (const auto& [on, flag] : {std::pair{b->restore, "QV_RULEBOOK_RESTORES_PARAMETER"},
                                        std::pair{b->skip_first, "QV_RULEBOOK_BREAKS_AT_FIRST_SKIP"},
@@ -362,7 +363,7 @@ void write_source(const std::string& path, const std::string& list_path, const s
         const Rulebook* b = runners[i];
         const bool takes_flag = routines.at(b->routine).params == "1";
         c << "// The routine of the " << b->name << " (" << b->id << ").\n"
-          << "int32_t qv_ifn_" << b->routine << "(qv_process* proc" << (takes_flag ? ", int32_t no_break" : "")
+          << "int32_t qv_ifn_" << code.of(b->routine) << "(qv_process* proc" << (takes_flag ? ", int32_t no_break" : "")
           << ") {\n    return qv_follow_rules(proc, kRulebooks[" << i << "], " << (takes_flag ? "no_break" : "0")
           << ");\n}\n";
     }
@@ -417,7 +418,10 @@ int main(int argc, char** argv) {
     }
     auto e = routines.find(kEmpty);
     if (e == routines.end() || e->second.id != kEmptyRulebookId) fail("EMPTY_RULEBOOK must have function id 5173");
-    write_source(argv[4], list_path, books, routines);
+    const auto aliases = routine_aliases::derive_by_name(routines, data.string());
+    for (const auto& e : aliases.errors) std::cerr << e << "\n";
+    if (!aliases.errors.empty()) fail("the routines' descriptive names cannot be derived");
+    write_source(argv[4], list_path, books, routines, routine_aliases::code_names(aliases));
     write_image(argv[5], list_path, books, routines);
     write_header(argv[6], list_path, books);
     return 0;

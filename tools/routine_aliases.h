@@ -332,4 +332,31 @@ inline Aliases derive(const std::vector<Registered>& registry, const Sources& so
     return result;
 }
 
+// The descriptive names for a registry read by name (each routine with its `id`),
+// from the data directory.
+template <typename Routine>
+inline Aliases derive_by_name(const std::map<std::string, Routine>& routines, const std::string& data) {
+    std::vector<Registered> registry;
+    for (const auto& [name, r] : routines) registry.push_back({r.id, name});
+    std::sort(registry.begin(), registry.end(), [](const Registered& a, const Registered& b) { return a.id < b.id; });
+    return derive(registry, sources_in(data));
+}
+
+// What code calls each routine of the registry, after qv_ifn_, qv_fn_, qv_xfn_ and
+// qv_id_: a numbered routine by its descriptive name, any other by its registered name.
+struct CodeNames {
+    std::map<std::string, std::string> descriptive;  // numbered routine -> descriptive name
+
+    std::string of(const std::string& routine) const {
+        const auto named = descriptive.find(routine);
+        return named == descriptive.end() ? routine : named->second;
+    }
+};
+
+inline CodeNames code_names(const Aliases& aliases) {
+    CodeNames names;
+    for (const auto& a : aliases.list) names.descriptive.emplace(a.routine, a.name);
+    return names;
+}
+
 }  // namespace routine_aliases

@@ -192,8 +192,12 @@ int look_up(const std::string& query, const std::vector<Routine>& routines, cons
             rulebook_places(r.name);
             continue;
         }
-        std::string body_of = r.name;
-        if (body.rfind("as:", 0) == 0) body_of = body.substr(3);
+        // The body is written under the code name of the routine, or of the routine
+        // whose body it shares.
+        const std::string shared = body.rfind("as:", 0) == 0 ? body.substr(3) : r.name;
+        std::string body_of = shared;
+        for (const Routine& t : routines)
+            if (t.name == shared && !t.alias.empty()) body_of = t.alias;
         auto places = bodies_of(body_of);
         if (places.empty())
             for (auto& p : bodies_of(body_of, true)) std::cout << "  made by a macro at " << p << "\n";

@@ -20,26 +20,26 @@ int32_t make_frame(qv_process* proc, int32_t position, int32_t task, const int32
 }  // namespace
 
 // Going: room gone from, room gone to, door gone through, vehicle gone by, thing gone with.
-int32_t qv_ifn_call_U508(qv_process* proc, int32_t position, int32_t task) {
+int32_t qv_ifn_going_action_variables(qv_process* proc, int32_t position, int32_t task) {
     static constexpr int32_t defaults[] = {qv_obj::parking_lot, 0, 0, 0, 0};
     return make_frame(proc, position, task, defaults);
 }
 
 // Exiting: container exited from.
-int32_t qv_ifn_call_U515(qv_process* proc, int32_t position, int32_t task) {
+int32_t qv_ifn_exiting_action_variables(qv_process* proc, int32_t position, int32_t task) {
     static constexpr int32_t defaults[] = {0};
     return make_frame(proc, position, task, defaults);
 }
 
 // Looking: describing action (waiting), abbreviation allowed, visibility levels,
 // visibility ceiling.
-int32_t qv_ifn_call_U522(qv_process* proc, int32_t position, int32_t task) {
+int32_t qv_ifn_looking_action_variables(qv_process* proc, int32_t position, int32_t task) {
     static constexpr int32_t defaults[] = {qv_action::waiting, 0, 0, 0};
     return make_frame(proc, position, task, defaults);
 }
 
 // Examining: examine output printed.
-int32_t qv_ifn_call_U526(qv_process* proc, int32_t position, int32_t task) {
+int32_t qv_ifn_examining_action_variables(qv_process* proc, int32_t position, int32_t task) {
     static constexpr int32_t defaults[] = {0};
     return make_frame(proc, position, task, defaults);
 }

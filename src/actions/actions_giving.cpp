@@ -19,41 +19,41 @@ bool recipient_full(qv_process* proc) {
 }  // namespace
 
 // Giving it to.
-int32_t qv_ifn_call_U1584(qv_process* proc) {
+int32_t qv_ifn_cant_give_what_you_havent_got_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_give_what_you_havent_got_rule, noun_test::thing, not_held, qv_response::cant_give_what_you_havent_got_rule_A, false});
 }
-int32_t qv_ifn_call_U1587(qv_process* proc) {
+int32_t qv_ifn_cant_give_to_yourself_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_give_to_yourself_rule, noun_test::thing, giving_to_self, qv_response::cant_give_to_yourself_rule_A, false});
 }
-int32_t qv_ifn_call_U1590(qv_process* proc) {
+int32_t qv_ifn_cant_give_to_a_non_person_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_give_to_a_non_person_rule, noun_test::thing, not_to_a_person, qv_response::cant_give_to_a_non_person_rule_A, false});
 }
 
 // Can't give clothes being worn: takes them off first.
-int32_t qv_ifn_call_U1593(qv_process* proc) {
+int32_t qv_ifn_cant_give_clothes_being_worn_rule(qv_process* proc) {
     if (!applies(proc, qv_id_cant_give_clothes_being_worn_rule, noun_test::thing)) return 0;
     return implicitly_take_off(proc, qv_response::cant_give_clothes_being_worn_rule_A);
 }
 
-int32_t qv_ifn_call_U1596(qv_process* proc) {
+int32_t qv_ifn_block_giving_rule(qv_process* proc) {
     return run_check(proc,
                      {qv_id_block_giving_rule, noun_test::thing, always, qv_response::block_giving_rule_A, false});
 }
-int32_t qv_ifn_call_U1599(qv_process* proc) {
+int32_t qv_ifn_cant_exceed_carrying_capacity_when_giving_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_exceed_carrying_capacity_when_giving_rule, noun_test::thing, recipient_full, qv_response::cant_exceed_carrying_capacity_when_giving_rule_A, false});
 }
 
 // The number of things the second noun carries.
-int32_t qv_ifn_call_U1600(qv_process* proc) { return count_carried(proc, second_noun(proc)); }
+int32_t qv_ifn_count_things_carried_by_second_noun(qv_process* proc) { return count_carried(proc, second_noun(proc)); }
 
-int32_t qv_ifn_call_U1603(qv_process* proc) {
+int32_t qv_ifn_standard_giving_rule(qv_process* proc) {
     if (!applies(proc, qv_id_standard_giving_rule, noun_test::thing)) return 0;
     qv_fn_MoveObject(proc, noun(proc), second_noun(proc));
     return 0;
 }
 
 // Standard report giving: A for the player, B to the player, C between others.
-int32_t qv_ifn_call_U1604(qv_process* proc) {
+int32_t qv_ifn_standard_report_giving_rule(qv_process* proc) {
     if (!applies(proc, qv_id_standard_report_giving_rule, noun_test::thing)) return 0;
     if (actor_is_player(proc)) say_response_line(proc, qv_response::standard_report_giving_rule_A);
     else if (second_noun(proc) == var(proc, qv_var::player)) say_response_line(proc, qv_response::standard_report_giving_rule_B);
@@ -62,18 +62,18 @@ int32_t qv_ifn_call_U1604(qv_process* proc) {
 }
 
 // Showing it to.
-int32_t qv_ifn_call_U1611(qv_process* proc) {
+int32_t qv_ifn_cant_show_what_you_havent_got_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_show_what_you_havent_got_rule, noun_test::thing, not_held, qv_response::cant_show_what_you_havent_got_rule_A, false});
 }
 
 // Showing something to oneself is examining it.
-int32_t qv_ifn_call_U1614(qv_process* proc) {
+int32_t qv_ifn_convert_show_to_yourself_to_examine_rule(qv_process* proc) {
     if (!applies(proc, qv_id_convert_show_to_yourself_to_examine_rule, noun_test::thing)) return 0;
     if (second_noun(proc) != actor(proc)) return 0;
     return qv_fn_GVS_Convert(proc, qv_action::examining, noun(proc), 0);
 }
 
-int32_t qv_ifn_call_U1615(qv_process* proc) {
+int32_t qv_ifn_block_showing_rule(qv_process* proc) {
     return run_check(proc,
                      {qv_id_block_showing_rule, noun_test::thing, always, qv_response::block_showing_rule_A, false});
 }

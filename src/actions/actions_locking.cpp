@@ -40,82 +40,82 @@ bool is_switched_off(qv_process* proc) {
 }  // namespace
 
 // Locking it with.
-int32_t qv_ifn_call_U1468(qv_process* proc) {
+int32_t qv_ifn_cant_lock_without_a_lock_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_lock_without_a_lock_rule, noun_test::thing, lacks_a_lock, qv_response::cant_lock_without_a_lock_rule_A, false});
 }
-int32_t qv_ifn_call_U1471(qv_process* proc) {
+int32_t qv_ifn_cant_lock_whats_already_locked_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_lock_whats_already_locked_rule, noun_test::thing, is_locked, qv_response::cant_lock_whats_already_locked_rule_A, false});
 }
-int32_t qv_ifn_call_U1474(qv_process* proc) {
+int32_t qv_ifn_cant_lock_whats_open_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_lock_whats_open_rule, noun_test::thing, is_open, qv_response::cant_lock_whats_open_rule_A, false});
 }
-int32_t qv_ifn_call_U1477(qv_process* proc) {
+int32_t qv_ifn_cant_lock_without_the_correct_key_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_lock_without_the_correct_key_rule, noun_test::thing, key_does_not_fit, qv_response::cant_lock_without_the_correct_key_rule_A, false});
 }
 
-int32_t qv_ifn_call_U1480(qv_process* proc) {
+int32_t qv_ifn_standard_locking_rule(qv_process* proc) {
     if (!applies(proc, qv_id_standard_locking_rule, noun_test::thing)) return 0;
     qv_fn_WriteGProperty(proc, qv_kind::object, noun(proc), qv_prop::locked, 1);
     return 0;
 }
 
-int32_t qv_ifn_call_U1481(qv_process* proc) {
+int32_t qv_ifn_standard_report_locking_rule(qv_process* proc) {
     return run_report(proc, {qv_id_standard_report_locking_rule, noun_test::thing, report_form::player_or_visible, qv_response::standard_report_locking_rule_A, false});
 }
 
 // Unlocking it with.
-int32_t qv_ifn_call_U1486(qv_process* proc) {
+int32_t qv_ifn_cant_unlock_without_a_lock_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_unlock_without_a_lock_rule, noun_test::thing, lacks_a_lock, qv_response::cant_unlock_without_a_lock_rule_A, false});
 }
-int32_t qv_ifn_call_U1489(qv_process* proc) {
+int32_t qv_ifn_cant_unlock_whats_already_unlocked_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_unlock_whats_already_unlocked_rule, noun_test::thing, is_unlocked, qv_response::cant_unlock_whats_already_unlocked_rule_A, false});
 }
-int32_t qv_ifn_call_U1492(qv_process* proc) {
+int32_t qv_ifn_cant_unlock_without_the_correct_key_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_unlock_without_the_correct_key_rule, noun_test::thing, key_does_not_fit, qv_response::cant_unlock_without_the_correct_key_rule_A, false});
 }
 
-int32_t qv_ifn_call_U1495(qv_process* proc) {
+int32_t qv_ifn_standard_unlocking_rule(qv_process* proc) {
     if (!applies(proc, qv_id_standard_unlocking_rule, noun_test::thing)) return 0;
     qv_fn_object_now_not_locked(proc, noun(proc));
     return 0;
 }
 
-int32_t qv_ifn_call_U1496(qv_process* proc) {
+int32_t qv_ifn_standard_report_unlocking_rule(qv_process* proc) {
     return run_report(proc, {qv_id_standard_report_unlocking_rule, noun_test::thing, report_form::player_or_visible, qv_response::standard_report_unlocking_rule_A, false});
 }
 
 // Switching on.
-int32_t qv_ifn_call_U1501(qv_process* proc) {
+int32_t qv_ifn_cant_switch_on_unless_switchable_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_switch_on_unless_switchable_rule, noun_test::none, not_switchable, qv_response::cant_switch_on_unless_switchable_rule_A, false});
 }
-int32_t qv_ifn_call_U1504(qv_process* proc) {
+int32_t qv_ifn_cant_switch_on_whats_already_on_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_switch_on_whats_already_on_rule, noun_test::none, is_switched_on, qv_response::cant_switch_on_whats_already_on_rule_A, false});
 }
 
-int32_t qv_ifn_call_U1507(qv_process* proc) {
+int32_t qv_ifn_standard_switching_on_rule(qv_process* proc) {
     if (!applies(proc, qv_id_standard_switching_on_rule, noun_test::none)) return 0;
     if (noun(proc) != 0) qv_fn_WriteGProperty(proc, qv_kind::object, noun(proc), qv_prop::switched_on, 1);
     return 0;
 }
 
-int32_t qv_ifn_call_U1508(qv_process* proc) {
+int32_t qv_ifn_standard_report_switching_on_rule(qv_process* proc) {
     return run_report(proc, {qv_id_standard_report_switching_on_rule, noun_test::none, report_form::every_actor, qv_response::standard_report_switching_on_rule_A, false});
 }
 
 // Switching off.
-int32_t qv_ifn_call_U1511(qv_process* proc) {
+int32_t qv_ifn_cant_switch_off_unless_switchable_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_switch_off_unless_switchable_rule, noun_test::none, not_switchable, qv_response::cant_switch_off_unless_switchable_rule_A, false});
 }
-int32_t qv_ifn_call_U1514(qv_process* proc) {
+int32_t qv_ifn_cant_switch_off_whats_already_off_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_switch_off_whats_already_off_rule, noun_test::none, is_switched_off, qv_response::cant_switch_off_whats_already_off_rule_A, false});
 }
 
-int32_t qv_ifn_call_U1517(qv_process* proc) {
+int32_t qv_ifn_standard_switching_off_rule(qv_process* proc) {
     if (!applies(proc, qv_id_standard_switching_off_rule, noun_test::none)) return 0;
     if (noun(proc) != 0) qv_fn_WriteGProperty(proc, qv_kind::object, noun(proc), qv_prop::switched_on, 0);
     return 0;
 }
 
-int32_t qv_ifn_call_U1518(qv_process* proc) {
+int32_t qv_ifn_standard_report_switching_off_rule(qv_process* proc) {
     return run_report(proc, {qv_id_standard_report_switching_off_rule, noun_test::none, report_form::every_actor, qv_response::standard_report_switching_off_rule_A, false});
 }

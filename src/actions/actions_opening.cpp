@@ -51,23 +51,23 @@ int32_t report_open_state(qv_process* proc, int32_t rule, qv_response::value res
 
 }  // namespace
 
-int32_t qv_ifn_call_U1521(qv_process* proc) {
+int32_t qv_ifn_cant_open_unless_openable_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_open_unless_openable_rule, noun_test::none, not_openable, qv_response::cant_open_unless_openable_rule_A, false});
 }
-int32_t qv_ifn_call_U1524(qv_process* proc) {
+int32_t qv_ifn_cant_open_whats_locked_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_open_whats_locked_rule, noun_test::none, locked_shut, qv_response::cant_open_whats_locked_rule_A, false});
 }
-int32_t qv_ifn_call_U1527(qv_process* proc) {
+int32_t qv_ifn_cant_open_whats_already_open_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_open_whats_already_open_rule, noun_test::none, already_open, qv_response::cant_open_whats_already_open_rule_A, false});
 }
 
-int32_t qv_ifn_call_U1530(qv_process* proc) {
+int32_t qv_ifn_standard_opening_rule(qv_process* proc) {
     set_open(proc, qv_id_standard_opening_rule, 1);
     return 0;
 }
 
 // Reveal any newly visible interior.
-int32_t qv_ifn_call_U1531(qv_process* proc) {
+int32_t qv_ifn_reveal_any_newly_visible_interior_rule(qv_process* proc) {
     const int32_t n = noun(proc);
     if (n != 0 && property(proc, n, qv_prop::enterable) != 0) return 0;
     if (!applies(proc, qv_id_reveal_any_newly_visible_interior_rule, noun_test::none)) return 0;
@@ -86,18 +86,18 @@ int32_t qv_ifn_call_U1531(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_call_U1534(qv_process* proc) { return report_open_state(proc, qv_id_standard_report_opening_rule, qv_response::standard_report_opening_rule_A); }
+int32_t qv_ifn_standard_report_opening_rule(qv_process* proc) { return report_open_state(proc, qv_id_standard_report_opening_rule, qv_response::standard_report_opening_rule_A); }
 
-int32_t qv_ifn_call_U1541(qv_process* proc) {
+int32_t qv_ifn_cant_close_unless_openable_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_close_unless_openable_rule, noun_test::none, not_openable, qv_response::cant_close_unless_openable_rule_A, false});
 }
-int32_t qv_ifn_call_U1544(qv_process* proc) {
+int32_t qv_ifn_cant_close_whats_already_closed_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_close_whats_already_closed_rule, noun_test::none, already_closed, qv_response::cant_close_whats_already_closed_rule_A, false});
 }
 
-int32_t qv_ifn_call_U1547(qv_process* proc) {
+int32_t qv_ifn_standard_closing_rule(qv_process* proc) {
     set_open(proc, qv_id_standard_closing_rule, 0);
     return 0;
 }
 
-int32_t qv_ifn_call_U1548(qv_process* proc) { return report_open_state(proc, qv_id_standard_report_closing_rule, qv_response::standard_report_closing_rule_A); }
+int32_t qv_ifn_standard_report_closing_rule(qv_process* proc) { return report_open_state(proc, qv_id_standard_report_closing_rule, qv_response::standard_report_closing_rule_A); }

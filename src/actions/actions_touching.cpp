@@ -10,12 +10,12 @@ bool not_held(qv_process* proc) { return holder_of(proc, noun(proc)) != actor(pr
 
 }  // namespace
 
-int32_t qv_ifn_call_U1653(qv_process* proc) {
+int32_t qv_ifn_standard_report_waiting_rule(qv_process* proc) {
     return run_report(proc, {qv_id_standard_report_waiting_rule, noun_test::none, report_form::player_or_other, qv_response::standard_report_waiting_rule_A, true});
 }
 
 // Report touching yourself: ends the rulebook whenever the actor touches itself.
-int32_t qv_ifn_call_U1658(qv_process* proc) {
+int32_t qv_ifn_report_touching_yourself_rule(qv_process* proc) {
     if (!applies(proc, qv_id_report_touching_yourself_rule, noun_test::none)) return 0;
     if (noun(proc) != actor(proc)) return 0;
     if (actor_is_player(proc)) {
@@ -27,7 +27,7 @@ int32_t qv_ifn_call_U1658(qv_process* proc) {
 }
 
 // Report touching other people: ends the rulebook whenever a person is touched.
-int32_t qv_ifn_call_U1663(qv_process* proc) {
+int32_t qv_ifn_report_touching_other_people_rule(qv_process* proc) {
     if (!applies(proc, qv_id_report_touching_other_people_rule, noun_test::none)) return 0;
     if (!of_class(proc, noun(proc), qv_class::person)) return 0;
     if (actor_is_player(proc)) {
@@ -38,13 +38,13 @@ int32_t qv_ifn_call_U1663(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_call_U1670(qv_process* proc) {
+int32_t qv_ifn_report_touching_things_rule(qv_process* proc) {
     return run_report(proc, {qv_id_report_touching_things_rule, noun_test::none, report_form::player_or_other, qv_response::report_touching_things_rule_A, false});
 }
 
-int32_t qv_ifn_call_U1675(qv_process* proc) {
+int32_t qv_ifn_cant_wave_whats_not_held_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_wave_whats_not_held_rule, noun_test::none, not_held, qv_response::cant_wave_whats_not_held_rule_A, false});
 }
-int32_t qv_ifn_call_U1678(qv_process* proc) {
+int32_t qv_ifn_report_waving_things_rule(qv_process* proc) {
     return run_report(proc, {qv_id_report_waving_things_rule, noun_test::none, report_form::player_or_other, qv_response::report_waving_things_rule_A, false});
 }

@@ -12,36 +12,36 @@ bool kissing_oneself(qv_process* proc) { return noun(proc) == actor(proc); }
 }  // namespace
 
 // Waking.
-int32_t qv_ifn_call_U1618(qv_process* proc) {
+int32_t qv_ifn_block_waking_rule(qv_process* proc) {
     return run_check(proc, {qv_id_block_waking_rule, noun_test::none, always, qv_response::block_waking_rule_A, true});
 }
 
 // Throwing it at.
-int32_t qv_ifn_call_U1621(qv_process* proc) {
+int32_t qv_ifn_implicitly_remove_thrown_clothing_rule(qv_process* proc) {
     if (!applies(proc, qv_id_implicitly_remove_thrown_clothing_rule, noun_test::thing)) return 0;
     return implicitly_take_off(proc, qv_response::implicitly_remove_thrown_clothing_rule_A);
 }
 
-int32_t qv_ifn_call_U1624(qv_process* proc) {
+int32_t qv_ifn_futile_to_throw_things_at_inanimate_objects_rule(qv_process* proc) {
     return run_check(proc, {qv_id_futile_to_throw_things_at_inanimate_objects_rule, noun_test::thing, at_no_person, qv_response::futile_to_throw_things_at_inanimate_objects_rule_A, false});
 }
 // The block throwing at rule stands in no rulebook.
-int32_t qv_ifn_call_U1627(qv_process* proc) {
+int32_t qv_ifn_block_throwing_at_rule(qv_process* proc) {
     return run_check(
         proc, {qv_id_block_throwing_at_rule, noun_test::thing, always, qv_response::block_throwing_at_rule_A, false});
 }
 
 // Attacking.
-int32_t qv_ifn_call_U1630(qv_process* proc) {
+int32_t qv_ifn_block_attacking_rule(qv_process* proc) {
     return run_check(proc,
                      {qv_id_block_attacking_rule, noun_test::none, always, qv_response::block_attacking_rule_A, true});
 }
 
 // Kissing.
-int32_t qv_ifn_call_U1633(qv_process* proc) {
+int32_t qv_ifn_kissing_yourself_rule(qv_process* proc) {
     return run_check(proc, {qv_id_kissing_yourself_rule, noun_test::none, kissing_oneself, qv_response::kissing_yourself_rule_A, false});
 }
-int32_t qv_ifn_call_U1636(qv_process* proc) {
+int32_t qv_ifn_block_kissing_rule(qv_process* proc) {
     return run_check(proc,
                      {qv_id_block_kissing_rule, noun_test::none, always, qv_response::block_kissing_rule_A, false});
 }

@@ -27,49 +27,49 @@ bool hands_full(qv_process* proc) {
 }  // namespace
 
 // Wearing.
-int32_t qv_ifn_call_U1555(qv_process* proc) {
+int32_t qv_ifn_cant_wear_whats_not_clothing_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_wear_whats_not_clothing_rule, noun_test::none, not_clothing, qv_response::cant_wear_whats_not_clothing_rule_A, false});
 }
-int32_t qv_ifn_call_U1558(qv_process* proc) {
+int32_t qv_ifn_cant_wear_whats_not_held_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_wear_whats_not_held_rule, noun_test::none, not_held, qv_response::cant_wear_whats_not_held_rule_A, false});
 }
-int32_t qv_ifn_call_U1561(qv_process* proc) {
+int32_t qv_ifn_cant_wear_whats_already_worn_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_wear_whats_already_worn_rule, noun_test::none, worn_by_actor, qv_response::cant_wear_whats_already_worn_rule_A, false});
 }
 
-int32_t qv_ifn_call_U1564(qv_process* proc) {
+int32_t qv_ifn_standard_wearing_rule(qv_process* proc) {
     if (!applies(proc, qv_id_standard_wearing_rule, noun_test::none)) return 0;
     qv_fn_WearObject(proc, noun(proc), actor(proc));
     return 0;
 }
 
-int32_t qv_ifn_call_U1565(qv_process* proc) {
+int32_t qv_ifn_standard_report_wearing_rule(qv_process* proc) {
     return run_report(proc, {qv_id_standard_report_wearing_rule, noun_test::none, report_form::player_or_other, qv_response::standard_report_wearing_rule_A, false});
 }
 
 // Taking off.
-int32_t qv_ifn_call_U1571(qv_process* proc) {
+int32_t qv_ifn_cant_take_off_whats_not_worn_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_take_off_whats_not_worn_rule, noun_test::none, not_worn_by_actor, qv_response::cant_take_off_whats_not_worn_rule_A, false});
 }
-int32_t qv_ifn_call_U1574(qv_process* proc) {
+int32_t qv_ifn_cant_exceed_carrying_capacity_when_taking_off_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_exceed_carrying_capacity_when_taking_off_rule, noun_test::none, hands_full, qv_response::cant_exceed_carrying_capacity_when_taking_off_rule_A, false});
 }
 
 // The number of things the actor carries.
-int32_t qv_ifn_call_U1575(qv_process* proc) { return count_carried(proc, actor(proc)); }
+int32_t qv_ifn_count_things_carried_by_actor_for_taking_off(qv_process* proc) { return count_carried(proc, actor(proc)); }
 
-int32_t qv_ifn_call_U1578(qv_process* proc) {
+int32_t qv_ifn_standard_taking_off_rule(qv_process* proc) {
     if (!applies(proc, qv_id_standard_taking_off_rule, noun_test::none)) return 0;
     qv_fn_MoveObject(proc, noun(proc), actor(proc));
     return 0;
 }
 
-int32_t qv_ifn_call_U1579(qv_process* proc) {
+int32_t qv_ifn_standard_report_taking_off_rule(qv_process* proc) {
     return run_report(proc, {qv_id_standard_report_taking_off_rule, noun_test::none, report_form::player_or_other, qv_response::standard_report_taking_off_rule_A, false});
 }
 
 // Does the player mean taking off something worn.
-int32_t qv_ifn_call_U1570(qv_process* proc) {
+int32_t qv_ifn_does_the_player_mean_taking_off_something_worn(qv_process* proc) {
     const int32_t n = noun(proc);
     const bool applicable = var(proc, qv_var::current_action) == qv_action::taking_off && actor_is_player(proc) &&
                             of_class(proc, n, qv_class::thing) && qv_fn_thing_is_worn_by_the_player(proc, n) != 0;

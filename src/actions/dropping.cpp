@@ -66,42 +66,42 @@ int32_t no_more_room(qv_process* proc, const char* where, int32_t o) {
 // ---- Dropping ----
 
 // The can't drop body parts rule.
-int32_t qv_ifn_call_U1159(qv_process* proc) {
+int32_t qv_ifn_cant_drop_body_parts_rule(qv_process* proc) {
     const bool part = noun_is_thing(proc) && part_of(proc, noun(proc)) == actor(proc);
     if (!applies_for_any_actor(proc, qv_id_cant_drop_body_parts_rule, part)) return 0;
     return refuse(proc, qv_response::cant_drop_body_parts_rule_A);
 }
 
 // The can't drop yourself rule.
-int32_t qv_ifn_call_U1156(qv_process* proc) {
+int32_t qv_ifn_cant_drop_yourself_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_drop_yourself_rule)) return 0;
     if (noun(proc) != actor(proc)) return 0;
     return refuse(proc, qv_response::cant_drop_yourself_rule_A);
 }
 
 // The can't drop what's already dropped rule.
-int32_t qv_ifn_call_U1162(qv_process* proc) {
+int32_t qv_ifn_cant_drop_whats_already_dropped_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_drop_whats_already_dropped_rule)) return 0;
     if (container_of(proc, noun(proc)) != holder_of(proc, actor(proc))) return 0;
     return refuse(proc, qv_response::cant_drop_whats_already_dropped_rule_A);
 }
 
 // The can't drop what's not held rule.
-int32_t qv_ifn_call_U1165(qv_process* proc) {
+int32_t qv_ifn_cant_drop_whats_not_held_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_drop_whats_not_held_rule)) return 0;
     if (holds_noun(proc)) return 0;
     return refuse(proc, qv_response::cant_drop_whats_not_held_rule_A);
 }
 
 // The can't drop clothes being worn rule.
-int32_t qv_ifn_call_U1168(qv_process* proc) {
+int32_t qv_ifn_cant_drop_clothes_being_worn_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_drop_clothes_being_worn_rule)) return 0;
     if (wearer_of(proc, noun(proc)) != actor(proc)) return 0;
     return take_off_first(proc, qv_response::cant_drop_clothes_being_worn_rule_A);
 }
 
 // The can't drop if this exceeds carrying capacity rule.
-int32_t qv_ifn_call_U1171(qv_process* proc) {
+int32_t qv_ifn_cant_drop_if_this_exceeds_carrying_capacity_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_drop_if_this_exceeds_carrying_capacity_rule)) return 0;
     const int32_t receptacle = holder_of(proc, actor(proc));
     if (is(proc, receptacle, qv_class::room) || !provides(proc, receptacle, qv_prop::carrying_capacity)) return 0;
@@ -124,18 +124,18 @@ int32_t qv_ifn_call_U1171(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_call_U1172(qv_process* proc, int32_t r) { return count_on(proc, r); }
-int32_t qv_ifn_call_U1173(qv_process* proc, int32_t r) { return count_in(proc, r); }
+int32_t qv_ifn_count_things_on_receptacle(qv_process* proc, int32_t r) { return count_on(proc, r); }
+int32_t qv_ifn_count_things_in_receptacle(qv_process* proc, int32_t r) { return count_in(proc, r); }
 
 // The standard dropping rule.
-int32_t qv_ifn_call_U1178(qv_process* proc) {
+int32_t qv_ifn_standard_dropping_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_standard_dropping_rule)) return 0;
     move_object(proc, noun(proc), holder_of(proc, actor(proc)));
     return 0;
 }
 
 // The standard report dropping rule.
-int32_t qv_ifn_call_U1179(qv_process* proc) {
+int32_t qv_ifn_standard_report_dropping_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_standard_report_dropping_rule)) return 0;
     if (var(proc, qv_var::keep_silent) == 0) say_response_line(proc, actor_is_player(proc) ? qv_response::standard_report_dropping_rule_A : qv_response::standard_report_dropping_rule_B);
     return 0;
@@ -144,12 +144,12 @@ int32_t qv_ifn_call_U1179(qv_process* proc) {
 // Also the text of the other "first taking ... off" responses, whose routines
 // forward to it.
 
-int32_t qv_ifn_call_U1175(qv_process* proc) {
+int32_t qv_ifn_cant_drop_if_this_exceeds_carrying_capacity_rule_response_a_text(qv_process* proc) {
     if (source_mode(proc, qv_response_source(qv_response::cant_drop_if_this_exceeds_carrying_capacity_rule_A))) return 1;
     return no_more_room(proc, " no more room on ", called(proc, 0));
 }
 
-int32_t qv_ifn_call_U1177(qv_process* proc) {
+int32_t qv_ifn_cant_drop_if_this_exceeds_carrying_capacity_rule_response_b_text(qv_process* proc) {
     if (source_mode(proc, qv_response_source(qv_response::cant_drop_if_this_exceeds_carrying_capacity_rule_B))) return 1;
     return no_more_room(proc, " no more room in ", called(proc, 0));
 }
@@ -157,7 +157,7 @@ int32_t qv_ifn_call_U1177(qv_process* proc) {
 // ---- Putting it on ----
 
 // The convert put to drop where possible rule.
-int32_t qv_ifn_call_U1184(qv_process* proc) {
+int32_t qv_ifn_convert_put_to_drop_where_possible_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_convert_put_to_drop_where_possible_rule, noun_is_thing(proc))) return 0;
     const int32_t s = second_noun(proc);
     if (s != qv_obj::down && supporter_of(proc, actor(proc)) != s) return 0;
@@ -165,33 +165,33 @@ int32_t qv_ifn_call_U1184(qv_process* proc) {
 }
 
 // The can't put what's not held rule.
-int32_t qv_ifn_call_U1185(qv_process* proc) {
+int32_t qv_ifn_cant_put_whats_not_held_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_put_whats_not_held_rule, noun_is_thing(proc))) return 0;
     return not_held_test(proc);
 }
 
 // The can't put something on itself rule.
-int32_t qv_ifn_call_U1186(qv_process* proc) {
+int32_t qv_ifn_cant_put_something_on_itself_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_put_something_on_itself_rule, noun_is_thing(proc))) return 0;
     return on_itself_test(proc, qv_response::cant_put_something_on_itself_rule_A);
 }
 
 // The can't put onto what's not a supporter rule.
-int32_t qv_ifn_call_U1189(qv_process* proc) {
+int32_t qv_ifn_cant_put_onto_whats_not_a_supporter_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_put_onto_whats_not_a_supporter_rule, noun_is_thing(proc))) return 0;
     if (is(proc, second_noun(proc), qv_class::supporter)) return 0;
     return refuse(proc, qv_response::cant_put_onto_whats_not_a_supporter_rule_A);
 }
 
 // The can't put clothes being worn rule.
-int32_t qv_ifn_call_U1192(qv_process* proc) {
+int32_t qv_ifn_cant_put_clothes_being_worn_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_put_clothes_being_worn_rule, noun_is_thing(proc))) return 0;
     if (wearer_of(proc, noun(proc)) != actor(proc)) return 0;
     return take_off_first(proc, qv_response::cant_put_clothes_being_worn_rule_A);
 }
 
 // The can't put if this exceeds carrying capacity rule.
-int32_t qv_ifn_call_U1195(qv_process* proc) {
+int32_t qv_ifn_cant_put_if_this_exceeds_carrying_capacity_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_put_if_this_exceeds_carrying_capacity_rule, noun_is_thing(proc)))
         return 0;
     const int32_t s = second_noun(proc);
@@ -200,23 +200,23 @@ int32_t qv_ifn_call_U1195(qv_process* proc) {
     return refuse(proc, qv_response::cant_put_if_this_exceeds_carrying_capacity_rule_A);
 }
 
-int32_t qv_ifn_call_U1196(qv_process* proc) { return count_on(proc, second_noun(proc)); }
+int32_t qv_ifn_count_things_on_second_noun_for_putting(qv_process* proc) { return count_on(proc, second_noun(proc)); }
 
 // The standard putting rule.
-int32_t qv_ifn_call_U1199(qv_process* proc) {
+int32_t qv_ifn_standard_putting_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_standard_putting_rule, noun_is_thing(proc))) return 0;
     move_object(proc, noun(proc), second_noun(proc));
     return 0;
 }
 
 // The concise report putting rule.
-int32_t qv_ifn_call_U1200(qv_process* proc) {
+int32_t qv_ifn_concise_report_putting_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_concise_report_putting_rule, noun_is_thing(proc))) return 0;
     return concise_report(proc, qv_response::concise_report_putting_rule_A);
 }
 
 // The standard report putting rule.
-int32_t qv_ifn_call_U1203(qv_process* proc) {
+int32_t qv_ifn_standard_report_putting_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_standard_report_putting_rule, noun_is_thing(proc))) return 0;
     if (var(proc, qv_var::keep_silent) == 0) say_response_line(proc, qv_response::standard_report_putting_rule_A);
     return 0;
@@ -227,7 +227,7 @@ int32_t qv_ifn_call_U1203(qv_process* proc) {
 // ---- Inserting it into ----
 
 // The convert insert to drop where possible rule.
-int32_t qv_ifn_call_U1206(qv_process* proc) {
+int32_t qv_ifn_convert_insert_to_drop_where_possible_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_convert_insert_to_drop_where_possible_rule, noun_is_thing(proc))) return 0;
     const int32_t s = second_noun(proc);
     if (s != qv_obj::down && container_of(proc, actor(proc)) != s) return 0;
@@ -235,26 +235,26 @@ int32_t qv_ifn_call_U1206(qv_process* proc) {
 }
 
 // The can't insert what's already inserted rule.
-int32_t qv_ifn_call_U1207(qv_process* proc) {
+int32_t qv_ifn_cant_insert_whats_already_inserted_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_insert_whats_already_inserted_rule, noun_is_thing(proc))) return 0;
     if (container_of(proc, noun(proc)) != second_noun(proc)) return 0;
     return refuse(proc, qv_response::cant_insert_whats_already_inserted_rule_A);
 }
 
 // The can't insert something into itself rule.
-int32_t qv_ifn_call_U1210(qv_process* proc) {
+int32_t qv_ifn_cant_insert_something_into_itself_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_insert_something_into_itself_rule, noun_is_thing(proc))) return 0;
     return on_itself_test(proc, qv_response::cant_insert_something_into_itself_rule_A);
 }
 
 // The can't insert what's not held rule.
-int32_t qv_ifn_call_U1213(qv_process* proc) {
+int32_t qv_ifn_cant_insert_whats_not_held_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_insert_whats_not_held_rule, noun_is_thing(proc))) return 0;
     return not_held_test(proc);
 }
 
 // The can't insert into closed containers rule.
-int32_t qv_ifn_call_U1214(qv_process* proc) {
+int32_t qv_ifn_cant_insert_into_closed_containers_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_insert_into_closed_containers_rule, noun_is_thing(proc))) return 0;
     const int32_t s = second_noun(proc);
     if (!is(proc, s, qv_class::container) || has(proc, s, qv_prop::open)) return 0;
@@ -262,21 +262,21 @@ int32_t qv_ifn_call_U1214(qv_process* proc) {
 }
 
 // The can't insert into what's not a container rule.
-int32_t qv_ifn_call_U1217(qv_process* proc) {
+int32_t qv_ifn_cant_insert_into_whats_not_a_container_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_insert_into_whats_not_a_container_rule, noun_is_thing(proc))) return 0;
     if (is(proc, second_noun(proc), qv_class::container)) return 0;
     return refuse(proc, qv_response::cant_insert_into_whats_not_a_container_rule_A);
 }
 
 // The can't insert clothes being worn rule.
-int32_t qv_ifn_call_U1220(qv_process* proc) {
+int32_t qv_ifn_cant_insert_clothes_being_worn_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_insert_clothes_being_worn_rule, noun_is_thing(proc))) return 0;
     if (wearer_of(proc, noun(proc)) != actor(proc)) return 0;
     return take_off_first(proc, qv_response::cant_insert_clothes_being_worn_rule_A);
 }
 
 // The can't insert if this exceeds carrying capacity rule.
-int32_t qv_ifn_call_U1223(qv_process* proc) {
+int32_t qv_ifn_cant_insert_if_this_exceeds_carrying_capacity_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_insert_if_this_exceeds_carrying_capacity_rule, noun_is_thing(proc)))
         return 0;
     const int32_t s = second_noun(proc);
@@ -289,23 +289,23 @@ int32_t qv_ifn_call_U1223(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_call_U1224(qv_process* proc) { return count_in(proc, second_noun(proc)); }
+int32_t qv_ifn_count_things_in_second_noun_for_inserting(qv_process* proc) { return count_in(proc, second_noun(proc)); }
 
 // The standard inserting rule.
-int32_t qv_ifn_call_U1227(qv_process* proc) {
+int32_t qv_ifn_standard_inserting_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_standard_inserting_rule, noun_is_thing(proc))) return 0;
     move_object(proc, noun(proc), second_noun(proc));
     return 0;
 }
 
 // The concise report inserting rule.
-int32_t qv_ifn_call_U1228(qv_process* proc) {
+int32_t qv_ifn_concise_report_inserting_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_concise_report_inserting_rule, noun_is_thing(proc))) return 0;
     return concise_report(proc, qv_response::concise_report_inserting_rule_A);
 }
 
 // The standard report inserting rule.
-int32_t qv_ifn_call_U1231(qv_process* proc) {
+int32_t qv_ifn_standard_report_inserting_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_standard_report_inserting_rule, noun_is_thing(proc))) return 0;
     if (var(proc, qv_var::keep_silent) == 0) say_response_line(proc, qv_response::standard_report_inserting_rule_A);
     return 0;

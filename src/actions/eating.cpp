@@ -7,7 +7,7 @@
 using namespace qv_act;
 
 // The can't eat unless edible rule.
-int32_t qv_ifn_call_U1234(qv_process* proc) {
+int32_t qv_ifn_cant_eat_unless_edible_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_eat_unless_edible_rule)) return 0;
     const int32_t n = noun(proc);
     if (is(proc, n, qv_class::thing) && has(proc, n, qv_prop::edible)) return 0;
@@ -17,7 +17,7 @@ int32_t qv_ifn_call_U1234(qv_process* proc) {
 }
 
 // The can't eat clothing without removing it first rule.
-int32_t qv_ifn_call_U1237(qv_process* proc) {
+int32_t qv_ifn_cant_eat_clothing_without_removing_it_first_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_eat_clothing_without_removing_it_first_rule)) return 0;
     if (wearer_of(proc, noun(proc)) != actor(proc)) return 0;
     if (actor_is_player(proc)) say_response(proc, qv_response::cant_eat_clothing_without_removing_it_first_rule_A);
@@ -26,7 +26,7 @@ int32_t qv_ifn_call_U1237(qv_process* proc) {
 }
 
 // The can't eat other people's food rule.
-int32_t qv_ifn_call_U1240(qv_process* proc) {
+int32_t qv_ifn_cant_eat_other_peoples_food_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_eat_other_peoples_food_rule)) return 0;
     if (holder_of(proc, noun(proc)) == actor(proc)) return 0;
     if (qv_fn_some_person_encloses_the_noun(proc) == 0) return 0;
@@ -41,7 +41,7 @@ int32_t qv_ifn_call_U1240(qv_process* proc) {
 }
 
 // Some person encloses the noun.
-int32_t qv_ifn_call_U1241(qv_process* proc) {
+int32_t qv_ifn_some_person_encloses_the_noun(qv_process* proc) {
     const int32_t n = noun(proc);
     if (n == 0) return 0;
     for (int32_t p = qv_obj::yourself; p != 0; p = qv_read_prop_value(proc, p, qv_prop::person_chain))
@@ -50,7 +50,7 @@ int32_t qv_ifn_call_U1241(qv_process* proc) {
 }
 
 // The can't eat portable food without carrying it rule.
-int32_t qv_ifn_call_U1244(qv_process* proc) {
+int32_t qv_ifn_cant_eat_portable_food_without_carrying_it_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_eat_portable_food_without_carrying_it_rule)) return 0;
     const int32_t n = noun(proc);
     if (n == 0 || has(proc, n, qv_prop::fixed_in_place)) return 0;
@@ -60,20 +60,20 @@ int32_t qv_ifn_call_U1244(qv_process* proc) {
 }
 
 // The standard eating rule.
-int32_t qv_ifn_call_U1245(qv_process* proc) {
+int32_t qv_ifn_standard_eating_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_standard_eating_rule)) return 0;
     qv_fn_RemoveFromPlay(proc, noun(proc));
     return 0;
 }
 
 // The standard report eating rule.
-int32_t qv_ifn_call_U1246(qv_process* proc) {
+int32_t qv_ifn_standard_report_eating_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_standard_report_eating_rule)) return 0;
     if (var(proc, qv_var::keep_silent) == 0) say_response_line(proc, actor_is_player(proc) ? qv_response::standard_report_eating_rule_A : qv_response::standard_report_eating_rule_B);
     return 0;
 }
 
-int32_t qv_ifn_call_U1243(qv_process* proc) {
+int32_t qv_ifn_cant_eat_other_peoples_food_rule_response_a_text(qv_process* proc) {
     if (source_mode(proc, qv_response_source(qv_response::cant_eat_other_peoples_food_rule_A))) return 1;
     say_The(proc, called(proc, 0));
     lit(proc, " ");

@@ -37,7 +37,7 @@ int32_t parenthesis(qv_process* proc, const char* source, const char* opening) {
 // ---- Finding what to enter ----
 
 // The find what to enter rule.
-int32_t qv_ifn_call_U1314(qv_process* proc) {
+int32_t qv_ifn_find_what_to_enter_rule(qv_process* proc) {
     const int32_t level = var(proc, qv_var::rule_tracing_level);
     if (var(proc, qv_var::current_action) != qv_action::entering || !actor_is_player(proc)) {
         if (level >= 2) trace(proc, qv_id_find_what_to_enter_rule, qv_trace::wrong_context);
@@ -51,7 +51,7 @@ int32_t qv_ifn_call_U1314(qv_process* proc) {
 }
 
 // The first enterable thing directly in the player's room.
-int32_t qv_ifn_call_U1315(qv_process* proc) {
+int32_t qv_ifn_find_enterable_thing_in_location(qv_process* proc) {
     const int32_t room = var(proc, qv_var::location);
     for (int32_t o = next_in(proc, room, 0); o != 0; o = next_in(proc, room, o)) {
         if (is_thing_object(proc, o) && has(proc, o, qv_prop::enterable)) {
@@ -65,21 +65,21 @@ int32_t qv_ifn_call_U1315(qv_process* proc) {
 // ---- Entering ----
 
 // The convert enter door into go rule.
-int32_t qv_ifn_call_U1316(qv_process* proc) {
+int32_t qv_ifn_convert_enter_door_into_go_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_convert_enter_door_into_go_rule)) return 0;
     if (!is(proc, noun(proc), qv_class::door)) return 0;
     return qv_fn_GVS_Convert(proc, qv_action::going, noun(proc), 0);
 }
 
 // The convert enter compass direction into go rule.
-int32_t qv_ifn_call_U1317(qv_process* proc) {
+int32_t qv_ifn_convert_enter_compass_direction_into_go_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_convert_enter_compass_direction_into_go_rule)) return 0;
     if (!is(proc, noun(proc), qv_class::direction)) return 0;
     return qv_fn_GVS_Convert(proc, qv_action::going, noun(proc), 0);
 }
 
 // The can't enter what's already entered rule.
-int32_t qv_ifn_call_U1318(qv_process* proc) {
+int32_t qv_ifn_cant_enter_whats_already_entered_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_enter_whats_already_entered_rule)) return 0;
     if (actor(proc) == noun(proc)) return 0;
     const int32_t common = common_ancestor(proc, actor(proc), noun(proc));
@@ -91,7 +91,7 @@ int32_t qv_ifn_call_U1318(qv_process* proc) {
 }
 
 // The can't enter what's not enterable rule.
-int32_t qv_ifn_call_U1323(qv_process* proc) {
+int32_t qv_ifn_cant_enter_whats_not_enterable_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_enter_whats_not_enterable_rule)) return 0;
     if (has(proc, noun(proc), qv_prop::enterable)) return 0;
     if (!actor_is_player(proc)) return 1;
@@ -113,7 +113,7 @@ int32_t qv_ifn_call_U1323(qv_process* proc) {
 }
 
 // The can't enter closed containers rule.
-int32_t qv_ifn_call_U1332(qv_process* proc) {
+int32_t qv_ifn_cant_enter_closed_containers_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_enter_closed_containers_rule)) return 0;
     const int32_t n = noun(proc);
     if (!is(proc, n, qv_class::container) || n == 0 || has(proc, n, qv_prop::open)) return 0;
@@ -121,7 +121,7 @@ int32_t qv_ifn_call_U1332(qv_process* proc) {
 }
 
 // The can't enter if this exceeds carrying capacity rule.
-int32_t qv_ifn_call_U1335(qv_process* proc) {
+int32_t qv_ifn_cant_enter_if_this_exceeds_carrying_capacity_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_enter_if_this_exceeds_carrying_capacity_rule)) return 0;
     const int32_t n = noun(proc);
     if (!provides(proc, n, qv_prop::carrying_capacity)) return 0;
@@ -142,11 +142,11 @@ int32_t qv_ifn_call_U1335(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_call_U1336(qv_process* proc) { return count_on(proc, noun(proc)); }
-int32_t qv_ifn_call_U1337(qv_process* proc) { return count_in(proc, noun(proc)); }
+int32_t qv_ifn_count_things_on_noun_for_entering(qv_process* proc) { return count_on(proc, noun(proc)); }
+int32_t qv_ifn_count_things_in_noun_for_entering(qv_process* proc) { return count_in(proc, noun(proc)); }
 
 // The can't enter something carried rule.
-int32_t qv_ifn_call_U1342(qv_process* proc) {
+int32_t qv_ifn_cant_enter_something_carried_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_enter_something_carried_rule)) return 0;
     const int32_t common = common_ancestor(proc, actor(proc), noun(proc));
     if (common != actor(proc)) return 0;
@@ -157,7 +157,7 @@ int32_t qv_ifn_call_U1342(qv_process* proc) {
 }
 
 // The implicitly pass through other barriers rule.
-int32_t qv_ifn_call_U1345(qv_process* proc) {
+int32_t qv_ifn_implicitly_pass_through_other_barriers_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_implicitly_pass_through_other_barriers_rule)) return 0;
     if (holder_of(proc, actor(proc)) == holder_of(proc, noun(proc))) return 0;
     const int32_t common = common_ancestor(proc, actor(proc), noun(proc));
@@ -191,14 +191,14 @@ int32_t qv_ifn_call_U1345(qv_process* proc) {
 }
 
 // The standard entering rule.
-int32_t qv_ifn_call_U1356(qv_process* proc) {
+int32_t qv_ifn_standard_entering_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_standard_entering_rule)) return 0;
     qv_move(proc, actor(proc), noun(proc));
     return 0;
 }
 
 // The standard report entering rule.
-int32_t qv_ifn_call_U1357(qv_process* proc) {
+int32_t qv_ifn_standard_report_entering_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_standard_report_entering_rule)) return 0;
     if (actor_is_player(proc)) {
         if (var(proc, qv_var::keep_silent) != 0) return 0;
@@ -210,13 +210,13 @@ int32_t qv_ifn_call_U1357(qv_process* proc) {
 }
 
 // The describe contents entered into rule.
-int32_t qv_ifn_call_U1366(qv_process* proc) {
+int32_t qv_ifn_describe_contents_entered_into_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_describe_contents_entered_into_rule)) return 0;
     if (actor_is_player(proc)) qv_fn_CarryOutActivity(proc, qv_activity::printing_the_locale_description, noun(proc));
     return 0;
 }
 
-int32_t qv_ifn_call_U1334(qv_process* proc) {
+int32_t qv_ifn_cant_enter_closed_containers_rule_response_a_text(qv_process* proc) {
     if (source_mode(proc, qv_response_source(qv_response::cant_enter_closed_containers_rule_A))) return 1;
     say_we(proc);
     lit(proc, " ");
@@ -226,18 +226,18 @@ int32_t qv_ifn_call_U1334(qv_process* proc) {
     lit(proc, ".");
     return 1;
 }
-int32_t qv_ifn_call_U1347(qv_process* proc) {
+int32_t qv_ifn_implicitly_pass_through_other_barriers_rule_response_a_text(qv_process* proc) {
     return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_through_other_barriers_rule_A), "(getting off ");
 }
-int32_t qv_ifn_call_U1349(qv_process* proc) {
+int32_t qv_ifn_implicitly_pass_through_other_barriers_rule_response_b_text(qv_process* proc) {
     return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_through_other_barriers_rule_B), "(getting out of ");
 }
-int32_t qv_ifn_call_U1351(qv_process* proc) {
+int32_t qv_ifn_implicitly_pass_through_other_barriers_rule_response_c_text(qv_process* proc) {
     return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_through_other_barriers_rule_C), "(getting onto ");
 }
-int32_t qv_ifn_call_U1353(qv_process* proc) {
+int32_t qv_ifn_implicitly_pass_through_other_barriers_rule_response_d_text(qv_process* proc) {
     return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_through_other_barriers_rule_D), "(getting into ");
 }
-int32_t qv_ifn_call_U1355(qv_process* proc) {
+int32_t qv_ifn_implicitly_pass_through_other_barriers_rule_response_e_text(qv_process* proc) {
     return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_through_other_barriers_rule_E), "(entering ");
 }

@@ -49,7 +49,7 @@ void list_contents(qv_process* proc, int32_t style) {
 // ---- Examining ----
 
 // The standard examining rule.
-int32_t qv_ifn_call_U1411(qv_process* proc) {
+int32_t qv_ifn_standard_examining_rule(qv_process* proc) {
     if (!applies_for_player(proc, qv_id_standard_examining_rule)) return 0;
     const int32_t n = noun(proc);
     if (!provides(proc, n, qv_prop::description)) return 0;
@@ -68,7 +68,7 @@ int32_t qv_ifn_call_U1411(qv_process* proc) {
 }
 
 // The examine directions rule.
-int32_t qv_ifn_call_U1412(qv_process* proc) {
+int32_t qv_ifn_examine_directions_rule(qv_process* proc) {
     if (!applies_for_player(proc, qv_id_examine_directions_rule)) return 0;
     if (!is(proc, noun(proc), qv_class::direction)) return 0;
     say_response_line(proc, qv_response::examine_directions_rule_A);
@@ -77,7 +77,7 @@ int32_t qv_ifn_call_U1412(qv_process* proc) {
 }
 
 // The examine containers rule.
-int32_t qv_ifn_call_U1415(qv_process* proc) {
+int32_t qv_ifn_examine_containers_rule(qv_process* proc) {
     if (!applies_for_player(proc, qv_id_examine_containers_rule)) return 0;
     const int32_t n = noun(proc);
     if (n == 0 || !is(proc, n, qv_class::container)) return 0;
@@ -96,7 +96,7 @@ int32_t qv_ifn_call_U1415(qv_process* proc) {
 }
 
 // The examine supporters rule.
-int32_t qv_ifn_call_U1422(qv_process* proc) {
+int32_t qv_ifn_examine_supporters_rule(qv_process* proc) {
     if (!applies_for_player(proc, qv_id_examine_supporters_rule)) return 0;
     if (!is(proc, noun(proc), qv_class::supporter) || qv_fn_some_described_thing_is_on_noun(proc) == 0 || qv_fn_some_other_thing_than_player_is_on_noun(proc) == 0) return 0;
     say_response(proc, qv_response::examine_supporters_rule_A);
@@ -107,7 +107,7 @@ int32_t qv_ifn_call_U1422(qv_process* proc) {
 }
 
 // The examine devices rule.
-int32_t qv_ifn_call_U1427(qv_process* proc) {
+int32_t qv_ifn_examine_devices_rule(qv_process* proc) {
     if (!applies_for_player(proc, qv_id_examine_devices_rule)) return 0;
     if (!is(proc, noun(proc), qv_class::device)) return 0;
     say_response_line(proc, qv_response::examine_devices_rule_A);
@@ -116,21 +116,21 @@ int32_t qv_ifn_call_U1427(qv_process* proc) {
 }
 
 // The examine undescribed things rule.
-int32_t qv_ifn_call_U1430(qv_process* proc) {
+int32_t qv_ifn_examine_undescribed_things_rule(qv_process* proc) {
     if (!applies_for_player(proc, qv_id_examine_undescribed_things_rule)) return 0;
     if (examine_output_printed(proc) == 0) say_response_line(proc, qv_response::examine_undescribed_things_rule_A);
     return 0;
 }
 
 // The report other people examining rule.
-int32_t qv_ifn_call_U1433(qv_process* proc) {
+int32_t qv_ifn_report_other_people_examining_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_report_other_people_examining_rule)) return 0;
     if (!actor_is_player(proc)) say_response_line(proc, qv_response::report_other_people_examining_rule_A);
     return 0;
 }
 
 // Some described thing is in the noun.
-int32_t qv_ifn_call_U1416(qv_process* proc) {
+int32_t qv_ifn_some_described_thing_is_in_noun(qv_process* proc) {
     const int32_t n = noun(proc);
     for (int32_t x = next_in(proc, n, 0); x != 0; x = next_in(proc, n, x))
         if (is_thing_object(proc, x) && described(proc, x)) return 1;
@@ -138,7 +138,7 @@ int32_t qv_ifn_call_U1416(qv_process* proc) {
 }
 
 // Some thing other than the player is in the noun.
-int32_t qv_ifn_call_U1417(qv_process* proc) {
+int32_t qv_ifn_some_other_thing_than_player_is_in_noun(qv_process* proc) {
     const int32_t n = noun(proc);
     for (int32_t x = next_in(proc, n, 0); x != 0; x = next_in(proc, n, x))
         if (is_thing_object(proc, x) && x != player(proc)) return 1;
@@ -146,7 +146,7 @@ int32_t qv_ifn_call_U1417(qv_process* proc) {
 }
 
 // Some described thing is on the noun.
-int32_t qv_ifn_call_U1423(qv_process* proc) {
+int32_t qv_ifn_some_described_thing_is_on_noun(qv_process* proc) {
     const int32_t n = noun(proc);
     for (int32_t x = 1; qv_is_object_id(x); ++x)
         if (on_noun(proc, x, n) && is(proc, x, qv_class::thing) && described(proc, x)) return 1;
@@ -154,14 +154,14 @@ int32_t qv_ifn_call_U1423(qv_process* proc) {
 }
 
 // Some thing other than the player is on the noun.
-int32_t qv_ifn_call_U1424(qv_process* proc) {
+int32_t qv_ifn_some_other_thing_than_player_is_on_noun(qv_process* proc) {
     const int32_t n = noun(proc);
     for (int32_t x = 1; qv_is_object_id(x); ++x)
         if (on_noun(proc, x, n) && is(proc, x, qv_class::thing) && x != player(proc)) return 1;
     return 0;
 }
 
-int32_t qv_ifn_call_U1429(qv_process* proc) {
+int32_t qv_ifn_examine_devices_rule_response_a_text(qv_process* proc) {
     if (source_mode(proc, "[The noun] [are] [if story tense is present tense]currently [end if]switched\n[if the "
                           "noun is switched on]on[otherwise]off[end if]."))
         return 1;
@@ -179,7 +179,7 @@ int32_t qv_ifn_call_U1429(qv_process* proc) {
 // ---- Looking under ----
 
 // The standard looking under rule.
-int32_t qv_ifn_call_U1436(qv_process* proc) {
+int32_t qv_ifn_standard_looking_under_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_standard_looking_under_rule)) return 0;
     if (!actor_is_player(proc)) return 1;
     say_response_line(proc, qv_response::standard_looking_under_rule_A);
@@ -187,7 +187,7 @@ int32_t qv_ifn_call_U1436(qv_process* proc) {
 }
 
 // The report other people looking under rule.
-int32_t qv_ifn_call_U1439(qv_process* proc) {
+int32_t qv_ifn_report_other_people_looking_under_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_report_other_people_looking_under_rule)) return 0;
     if (var(proc, qv_var::keep_silent) != 0 || actor_is_player(proc)) return 0;
     say_response_line(proc, qv_response::report_other_people_looking_under_rule_A);
@@ -197,7 +197,7 @@ int32_t qv_ifn_call_U1439(qv_process* proc) {
 // ---- Searching ----
 
 // The can't search unless container or supporter rule.
-int32_t qv_ifn_call_U1442(qv_process* proc) {
+int32_t qv_ifn_cant_search_unless_container_or_supporter_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_search_unless_container_or_supporter_rule)) return 0;
     if (is(proc, noun(proc), qv_class::container) || is(proc, noun(proc), qv_class::supporter)) return 0;
     if (!actor_is_player(proc)) return 1;
@@ -206,7 +206,7 @@ int32_t qv_ifn_call_U1442(qv_process* proc) {
 }
 
 // The can't search closed opaque containers rule.
-int32_t qv_ifn_call_U1445(qv_process* proc) {
+int32_t qv_ifn_cant_search_closed_opaque_containers_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_search_closed_opaque_containers_rule)) return 0;
     const int32_t n = noun(proc);
     if (!is(proc, n, qv_class::container) || n == 0 || has(proc, n, qv_prop::open) || has(proc, n, qv_prop::transparent)) return 0;
@@ -216,7 +216,7 @@ int32_t qv_ifn_call_U1445(qv_process* proc) {
 }
 
 // The standard search containers rule.
-int32_t qv_ifn_call_U1448(qv_process* proc) {
+int32_t qv_ifn_standard_search_containers_rule(qv_process* proc) {
     if (!applies_for_player_with(proc, qv_id_standard_search_containers_rule,
                                  is(proc, noun(proc), qv_class::container)))
         return 0;
@@ -231,7 +231,7 @@ int32_t qv_ifn_call_U1448(qv_process* proc) {
 }
 
 // The standard search supporters rule.
-int32_t qv_ifn_call_U1454(qv_process* proc) {
+int32_t qv_ifn_standard_search_supporters_rule(qv_process* proc) {
     if (!applies_for_player_with(proc, qv_id_standard_search_supporters_rule,
                                  is(proc, noun(proc), qv_class::supporter)))
         return 0;
@@ -247,19 +247,19 @@ int32_t qv_ifn_call_U1454(qv_process* proc) {
 }
 
 // The report other people searching rule.
-int32_t qv_ifn_call_U1460(qv_process* proc) {
+int32_t qv_ifn_report_other_people_searching_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_report_other_people_searching_rule)) return 0;
     if (!actor_is_player(proc)) say_response_line(proc, qv_response::report_other_people_searching_rule_A);
     return 0;
 }
 
-int32_t qv_ifn_call_U1449(qv_process* proc) { return qv_fn_some_described_thing_is_in_noun(proc); }
-int32_t qv_ifn_call_U1455(qv_process* proc) { return qv_fn_some_described_thing_is_on_noun(proc); }
+int32_t qv_ifn_some_described_thing_is_in_noun_for_searching(qv_process* proc) { return qv_fn_some_described_thing_is_in_noun(proc); }
+int32_t qv_ifn_some_described_thing_is_on_noun_for_searching(qv_process* proc) { return qv_fn_some_described_thing_is_on_noun(proc); }
 
 // ---- Consulting ----
 
 // The block consulting rule.
-int32_t qv_ifn_call_U1463(qv_process* proc) {
+int32_t qv_ifn_block_consulting_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_block_consulting_rule, is(proc, noun(proc), qv_class::thing))) return 0;
     say_response_line(proc, actor_is_player(proc) ? qv_response::block_consulting_rule_A : qv_response::block_consulting_rule_B);
     return 0;

@@ -28,7 +28,7 @@ int32_t gets(qv_process* proc, const char* source, bool player_subject, const ch
 // ---- Exiting ----
 
 // The standard set exiting variables rule.
-int32_t qv_ifn_call_U1367(qv_process* proc) {
+int32_t qv_ifn_standard_set_exiting_variables_rule(qv_process* proc) {
     const int32_t level = var(proc, qv_var::rule_tracing_level);
     if (var(proc, qv_var::current_action) != qv_action::exiting) {
         if (level >= 2) trace(proc, qv_id_standard_set_exiting_variables_rule, qv_trace::wrong_action);
@@ -41,7 +41,7 @@ int32_t qv_ifn_call_U1367(qv_process* proc) {
 }
 
 // The convert exit into go out rule.
-int32_t qv_ifn_call_U1368(qv_process* proc) {
+int32_t qv_ifn_convert_exit_into_go_out_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_convert_exit_into_go_out_rule)) return 0;
     const int32_t r = location_of(proc, actor(proc));
     if (r != container_exited_from(proc) || !is(proc, r, qv_class::room)) return 0;
@@ -50,7 +50,7 @@ int32_t qv_ifn_call_U1368(qv_process* proc) {
 }
 
 // The can't exit when not inside anything rule.
-int32_t qv_ifn_call_U1369(qv_process* proc) {
+int32_t qv_ifn_cant_exit_when_not_inside_anything_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_exit_when_not_inside_anything_rule)) return 0;
     const int32_t r = location_of(proc, actor(proc));
     if (r != container_exited_from(proc)) return 0;
@@ -61,7 +61,7 @@ int32_t qv_ifn_call_U1369(qv_process* proc) {
 }
 
 // The can't exit closed containers rule.
-int32_t qv_ifn_call_U1372(qv_process* proc) {
+int32_t qv_ifn_cant_exit_closed_containers_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_exit_closed_containers_rule)) return 0;
     const int32_t c = container_of(proc, actor(proc));
     if (!is(proc, c, qv_class::container) || c == 0 || has(proc, c, qv_prop::open)) return 0;
@@ -72,7 +72,7 @@ int32_t qv_ifn_call_U1372(qv_process* proc) {
 }
 
 // The convert exit into get off rule.
-int32_t qv_ifn_call_U1375(qv_process* proc) {
+int32_t qv_ifn_convert_exit_into_get_off_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_convert_exit_into_get_off_rule)) return 0;
     const int32_t s = supporter_of(proc, actor(proc));
     if (!is(proc, s, qv_class::supporter)) return 0;
@@ -80,14 +80,14 @@ int32_t qv_ifn_call_U1375(qv_process* proc) {
 }
 
 // The standard exiting rule.
-int32_t qv_ifn_call_U1376(qv_process* proc) {
+int32_t qv_ifn_standard_exiting_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_standard_exiting_rule)) return 0;
     qv_move(proc, actor(proc), core_of_parent(proc, container_exited_from(proc)));
     return 0;
 }
 
 // The standard report exiting rule.
-int32_t qv_ifn_call_U1377(qv_process* proc) {
+int32_t qv_ifn_standard_report_exiting_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_standard_report_exiting_rule)) return 0;
     if (var(proc, qv_var::keep_silent) != 0) return 0;
     if (actor_is_player(proc))
@@ -98,7 +98,7 @@ int32_t qv_ifn_call_U1377(qv_process* proc) {
 }
 
 // The describe room emerged into rule.
-int32_t qv_ifn_call_U1384(qv_process* proc) {
+int32_t qv_ifn_describe_room_emerged_into_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_describe_room_emerged_into_rule)) return 0;
     if (actor_is_player(proc)) {
         qv_fn_SilentlyConsiderLight(proc);
@@ -107,7 +107,7 @@ int32_t qv_ifn_call_U1384(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1374(qv_process* proc) {
+int32_t qv_ifn_cant_exit_closed_containers_rule_response_a_text(qv_process* proc) {
     if (source_mode(proc, qv_response_source(qv_response::cant_exit_closed_containers_rule_A))) return 1;
     lit(proc, "You can't get out of the closed ");
     say_bare(proc, called(proc, 0));
@@ -115,20 +115,20 @@ int32_t qv_ifn_call_U1374(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_call_U1379(qv_process* proc) {
+int32_t qv_ifn_standard_report_exiting_rule_response_a_text(qv_process* proc) {
     return gets(proc, qv_response_source(qv_response::standard_report_exiting_rule_A), true, " off ");
 }
-int32_t qv_ifn_call_U1381(qv_process* proc) {
+int32_t qv_ifn_standard_report_exiting_rule_response_b_text(qv_process* proc) {
     return gets(proc, qv_response_source(qv_response::standard_report_exiting_rule_B), true, " out of ");
 }
-int32_t qv_ifn_call_U1383(qv_process* proc) {
+int32_t qv_ifn_standard_report_exiting_rule_response_c_text(qv_process* proc) {
     return gets(proc, qv_response_source(qv_response::standard_report_exiting_rule_C), false, " out of ");
 }
 
 // ---- Getting off ----
 
 // The can't get off things rule.
-int32_t qv_ifn_call_U1385(qv_process* proc) {
+int32_t qv_ifn_cant_get_off_things_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_get_off_things_rule)) return 0;
     const int32_t n = noun(proc);
     if (n == supporter_of(proc, actor(proc)) || n == carrier_of(proc, actor(proc))) return 0;
@@ -138,21 +138,21 @@ int32_t qv_ifn_call_U1385(qv_process* proc) {
 }
 
 // The standard getting off rule.
-int32_t qv_ifn_call_U1388(qv_process* proc) {
+int32_t qv_ifn_standard_getting_off_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_standard_getting_off_rule)) return 0;
     qv_move(proc, actor(proc), core_of_parent(proc, noun(proc)));
     return 0;
 }
 
 // The standard report getting off rule.
-int32_t qv_ifn_call_U1389(qv_process* proc) {
+int32_t qv_ifn_standard_report_getting_off_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_standard_report_getting_off_rule)) return 0;
     if (var(proc, qv_var::keep_silent) == 0) say_response_line(proc, qv_response::standard_report_getting_off_rule_A);
     return 0;
 }
 
 // The describe room stood up into rule.
-int32_t qv_ifn_call_U1392(qv_process* proc) {
+int32_t qv_ifn_describe_room_stood_up_into_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_describe_room_stood_up_into_rule)) return 0;
     if (actor_is_player(proc)) qv_fn_LookAfterGoing(proc);
     return 0;

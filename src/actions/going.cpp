@@ -60,7 +60,7 @@ int32_t first_doing(qv_process* proc, const char* opening, int32_t o) {
 }  // namespace
 
 // The standard set going variables rule.
-int32_t qv_ifn_call_U1251(qv_process* proc) { return with_body_frame(proc, qv_id_kernel1_U1); }
+int32_t qv_ifn_standard_set_going_variables_rule(qv_process* proc) { return with_body_frame(proc, qv_id_kernel1_U1); }
 
 int32_t qv_ifn_kernel1_U1(qv_process* proc) {
     const int32_t rule = qv_id_standard_set_going_variables_rule;
@@ -80,7 +80,7 @@ int32_t qv_ifn_kernel1_U1(qv_process* proc) {
 }
 
 // The stand up before going rule.
-int32_t qv_ifn_call_U1252(qv_process* proc) {
+int32_t qv_ifn_stand_up_before_going_rule(qv_process* proc) {
     const int32_t rule = qv_id_stand_up_before_going_rule;
     const int32_t level = var(proc, qv_var::rule_tracing_level);
     int32_t chaise = 0;
@@ -105,7 +105,7 @@ int32_t qv_ifn_call_U1252(qv_process* proc) {
 }
 
 // The can't travel in what's not a vehicle rule.
-int32_t qv_ifn_call_U1255(qv_process* proc) {
+int32_t qv_ifn_cant_travel_in_whats_not_a_vehicle_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_travel_in_whats_not_a_vehicle_rule)) return 0;
     const int32_t nonvehicle = holder_of(proc, actor(proc));
     if (nonvehicle == going_var(proc, qv_action_data::room_gone_from) || nonvehicle == going_var(proc, qv_action_data::vehicle_gone_by)) return 0;
@@ -116,7 +116,7 @@ int32_t qv_ifn_call_U1255(qv_process* proc) {
 }
 
 // The can't go through undescribed doors rule.
-int32_t qv_ifn_call_U1260(qv_process* proc) {
+int32_t qv_ifn_cant_go_through_undescribed_doors_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_go_through_undescribed_doors_rule)) return 0;
     if (!has(proc, going_var(proc, qv_action_data::door_gone_through), qv_prop::undescribed)) return 0;
     if (!actor_is_player(proc)) return 1;
@@ -125,7 +125,7 @@ int32_t qv_ifn_call_U1260(qv_process* proc) {
 }
 
 // The can't go through closed doors rule.
-int32_t qv_ifn_call_U1263(qv_process* proc) {
+int32_t qv_ifn_cant_go_through_closed_doors_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_go_through_closed_doors_rule)) return 0;
     const int32_t door = going_var(proc, qv_action_data::door_gone_through);
     if (door == 0 || has(proc, door, qv_prop::open)) return 0;
@@ -136,7 +136,7 @@ int32_t qv_ifn_call_U1263(qv_process* proc) {
 }
 
 // The determine map connection rule.
-int32_t qv_ifn_call_U1266(qv_process* proc) { return with_body_frame(proc, qv_id_kernel1_U2); }
+int32_t qv_ifn_determine_map_connection_rule(qv_process* proc) { return with_body_frame(proc, qv_id_kernel1_U2); }
 
 int32_t qv_ifn_kernel1_U2(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_determine_map_connection_rule)) return 0;
@@ -145,7 +145,7 @@ int32_t qv_ifn_kernel1_U2(qv_process* proc) {
 }
 
 // The can't go that way rule.
-int32_t qv_ifn_call_U1267(qv_process* proc) {
+int32_t qv_ifn_cant_go_that_way_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_go_that_way_rule)) return 0;
     if (going_var(proc, qv_action_data::room_gone_to) != 0) return 0;
     if (!actor_is_player(proc)) return 1;
@@ -153,27 +153,27 @@ int32_t qv_ifn_call_U1267(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_call_U1254(qv_process* proc) {
+int32_t qv_ifn_stand_up_before_going_rule_response_a_text(qv_process* proc) {
     if (source_mode(proc, qv_response_source(qv_response::stand_up_before_going_rule_A))) return 1;
     return first_doing(proc, "(first getting off ", called(proc, 0));
 }
 
-int32_t qv_ifn_call_U1257(qv_process* proc) {
+int32_t qv_ifn_cant_travel_in_whats_not_a_vehicle_rule_response_a_text(qv_process* proc) {
     return would_have_to_get(proc, qv_response_source(qv_response::cant_travel_in_whats_not_a_vehicle_rule_A), " to get off ");
 }
 
-int32_t qv_ifn_call_U1259(qv_process* proc) {
+int32_t qv_ifn_cant_travel_in_whats_not_a_vehicle_rule_response_b_text(qv_process* proc) {
     return would_have_to_get(proc, qv_response_source(qv_response::cant_travel_in_whats_not_a_vehicle_rule_B), " to get out of ");
 }
 
 // Shared with response 202.
 
-int32_t qv_ifn_call_U1265(qv_process* proc) {
+int32_t qv_ifn_cant_go_through_closed_doors_rule_response_a_text(qv_process* proc) {
     if (source_mode(proc, qv_response_source(qv_response::cant_go_through_closed_doors_rule_A))) return 1;
     return first_doing(proc, "(first opening ", going_var(proc, qv_action_data::door_gone_through));
 }
 
-int32_t qv_ifn_call_U1271(qv_process* proc) {
+int32_t qv_ifn_cant_go_that_way_rule_response_b_text(qv_process* proc) {
     if (source_mode(proc, qv_response_source(qv_response::cant_go_that_way_rule_B))) return 1;
     say_we(proc);
     lit(proc, " ");

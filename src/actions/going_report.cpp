@@ -74,7 +74,7 @@ int32_t qv_ifn_LookAfterGoing(qv_process* proc) {
 }
 
 // The move player and vehicle rule.
-int32_t qv_ifn_call_U1272(qv_process* proc) {
+int32_t qv_ifn_move_player_and_vehicle_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_move_player_and_vehicle_rule)) return 0;
     const int32_t vehicle = going_var(proc, qv_action_data::vehicle_gone_by);
     const int32_t to = going_var(proc, qv_action_data::room_gone_to);
@@ -85,21 +85,21 @@ int32_t qv_ifn_call_U1272(qv_process* proc) {
 }
 
 // The move floating objects rule.
-int32_t qv_ifn_call_U1273(qv_process* proc) {
+int32_t qv_ifn_move_floating_objects_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_move_floating_objects_rule)) return 0;
     if (player_surroundings_change(proc)) qv_fn_MoveFloatingObjects(proc);
     return 0;
 }
 
 // The check light in new location rule.
-int32_t qv_ifn_call_U1274(qv_process* proc) {
+int32_t qv_ifn_check_light_in_new_location_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_check_light_in_new_location_rule)) return 0;
     if (player_surroundings_change(proc)) qv_fn_SilentlyConsiderLight(proc);
     return 0;
 }
 
 // The describe room gone into rule.
-int32_t qv_ifn_call_U1275(qv_process* proc) { return with_body_frame(proc, qv_id_kernel1_U3); }
+int32_t qv_ifn_describe_room_gone_into_rule(qv_process* proc) { return with_body_frame(proc, qv_id_kernel1_U3); }
 
 int32_t qv_ifn_kernel1_U3(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_describe_room_gone_into_rule)) return 0;
@@ -169,46 +169,46 @@ int32_t qv_ifn_kernel1_U3(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_call_U1281(qv_process* proc) {
+int32_t qv_ifn_describe_room_gone_into_rule_response_c_text(qv_process* proc) {
     if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_C))) return 1;
     actor_verb(proc, qv_id_ConjugateVerb22, " ");
     say_bare(proc, noun(proc));
     return 1;
 }
 
-int32_t qv_ifn_call_U1287(qv_process* proc) {
+int32_t qv_ifn_describe_room_gone_into_rule_response_f_text(qv_process* proc) {
     if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_F))) return 1;
     return actor_verb(proc, qv_id_ConjugateVerb24, " from ", called(proc, 0));
 }
 
-int32_t qv_ifn_call_U1291(qv_process* proc) {
+int32_t qv_ifn_describe_room_gone_into_rule_response_h_text(qv_process* proc) {
     if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_H))) return 1;
     return actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, qv_action_data::room_gone_to), " from above");
 }
 
-int32_t qv_ifn_call_U1293(qv_process* proc) {
+int32_t qv_ifn_describe_room_gone_into_rule_response_i_text(qv_process* proc) {
     if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_I))) return 1;
     return actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, qv_action_data::room_gone_to), " from below");
 }
 
-int32_t qv_ifn_call_U1295(qv_process* proc) {
+int32_t qv_ifn_describe_room_gone_into_rule_response_j_text(qv_process* proc) {
     if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_J))) return 1;
     actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, qv_action_data::room_gone_to), " from ");
     say_the(proc, called(proc, 0));
     return 1;
 }
 
-int32_t qv_ifn_call_U1301(qv_process* proc) {
+int32_t qv_ifn_describe_room_gone_into_rule_response_m_text(qv_process* proc) {
     if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_M))) return 1;
     return named_piece(proc, "on ", going_var(proc, qv_action_data::vehicle_gone_by), nullptr);
 }
 
-int32_t qv_ifn_call_U1303(qv_process* proc) {
+int32_t qv_ifn_describe_room_gone_into_rule_response_n_text(qv_process* proc) {
     if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_N))) return 1;
     return named_piece(proc, "in ", going_var(proc, qv_action_data::vehicle_gone_by), nullptr);
 }
 
-int32_t qv_ifn_call_U1305(qv_process* proc) {
+int32_t qv_ifn_describe_room_gone_into_rule_response_o_text(qv_process* proc) {
     if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_O))) return 1;
     named_piece(proc, ", pushing ", going_var(proc, qv_action_data::thing_gone_with), " in front, and ");
     say_phrase(proc, qv_id_say_us);
@@ -216,17 +216,17 @@ int32_t qv_ifn_call_U1305(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_call_U1307(qv_process* proc) {
+int32_t qv_ifn_describe_room_gone_into_rule_response_p_text(qv_process* proc) {
     if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_P))) return 1;
     return named_piece(proc, ", pushing ", going_var(proc, qv_action_data::thing_gone_with), " in front");
 }
 
-int32_t qv_ifn_call_U1309(qv_process* proc) {
+int32_t qv_ifn_describe_room_gone_into_rule_response_q_text(qv_process* proc) {
     if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_Q))) return 1;
     return named_piece(proc, ", pushing ", going_var(proc, qv_action_data::thing_gone_with), " away");
 }
 
-int32_t qv_ifn_call_U1311(qv_process* proc) {
+int32_t qv_ifn_describe_room_gone_into_rule_response_r_text(qv_process* proc) {
     if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_R))) return 1;
     return named_piece(proc, ", pushing ", going_var(proc, qv_action_data::thing_gone_with), " in");
 }

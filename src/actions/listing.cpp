@@ -100,7 +100,7 @@ void write_sentence(qv_process* proc, int32_t domain, int32_t filled) {
 }  // namespace
 
 // The you-can-also-see rule.
-int32_t qv_ifn_call_U1053(qv_process* proc) {
+int32_t qv_ifn_you_can_also_see_rule(qv_process* proc) {
     trace_applies(proc, qv_id_you_can_also_see_rule);
     const int32_t domain = var(proc, qv_var::rulebook_parameter);
     for (int32_t t = next_thing(proc, 0); t != 0;) {
@@ -134,19 +134,19 @@ int32_t qv_ifn_call_U1053(qv_process* proc) {
 }
 
 // The thing chain's step (two ids with one body).
-int32_t qv_ifn_call_U1054(qv_process* proc, int32_t t, int32_t count) {
+int32_t qv_ifn_next_thing_for_unmarking_for_listing(qv_process* proc, int32_t t, int32_t count) {
     if (t == 0) return count > 0 ? 0 : qv_obj::yourself;
     return next_thing(proc, t);
 }
 
 // The number of things marked for listing, added to `base`.
-int32_t qv_ifn_call_U1056(qv_process* proc, int32_t, int32_t, int32_t base) { return base + count_marked(proc); }
+int32_t qv_ifn_count_things_marked_for_listing(qv_process* proc, int32_t, int32_t, int32_t base) { return base + count_marked(proc); }
 
 // The next thing marked for listing after `t` (0 for the start).
-int32_t qv_ifn_call_U1057(qv_process* proc, int32_t t) { return next_marked(proc, t); }
+int32_t qv_ifn_next_thing_marked_for_listing(qv_process* proc, int32_t t) { return next_marked(proc, t); }
 
 // The description of the things that are not mentioned.
-int32_t qv_ifn_call_U1058(qv_process* proc, int32_t reason, int32_t a, int32_t b) {
+int32_t qv_ifn_unmentioned_things_description(qv_process* proc, int32_t reason, int32_t a, int32_t b) {
     if (reason >= 0) return unmentioned_thing(proc, reason) ? 1 : 0;
     const int32_t aggregate = var(proc, qv_var::aggregate_property);
     switch (reason) {
@@ -198,7 +198,7 @@ int32_t qv_ifn_call_U1058(qv_process* proc, int32_t reason, int32_t a, int32_t b
     }
 }
 
-int32_t qv_ifn_call_U1062(qv_process* proc) {
+int32_t qv_ifn_you_can_also_see_rule_response_b_text(qv_process* proc) {
     return response_text(proc, qv_response_source(qv_response::you_can_also_see_rule_B), [](qv_process* p) {
         say_text(p, "On ");
         qv_fn_DefArt(p, called(p, 0));
@@ -208,7 +208,7 @@ int32_t qv_ifn_call_U1062(qv_process* proc) {
     });
 }
 
-int32_t qv_ifn_call_U1064(qv_process* proc) {
+int32_t qv_ifn_you_can_also_see_rule_response_c_text(qv_process* proc) {
     return response_text(proc, qv_response_source(qv_response::you_can_also_see_rule_C), [](qv_process* p) {
         say_text(p, "In ");
         qv_fn_DefArt(p, called(p, 0));

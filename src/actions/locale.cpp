@@ -133,19 +133,19 @@ void set_locale_priority(qv_process* proc, int32_t t, int32_t priority) {
 
 // Set the locale priority of a thing; a priority below 1 takes it out of the table
 // and marks it mentioned.
-int32_t qv_ifn_call_U1850(qv_process* proc, int32_t t, int32_t priority) {
+int32_t qv_ifn_set_locale_priority(qv_process* proc, int32_t t, int32_t priority) {
     set_locale_priority(proc, t, priority);
     return 0;
 }
 
 // Carry out the printing the locale description activity for a domain.
-int32_t qv_ifn_call_U1849(qv_process* proc, int32_t domain) {
+int32_t qv_ifn_carry_out_printing_the_locale_description(qv_process* proc, int32_t domain) {
     qv_fn_CarryOutActivity(proc, qv_activity::printing_the_locale_description, domain);
     return 0;
 }
 
 // The initialise locale description rule.
-int32_t qv_ifn_call_U1050(qv_process* proc) {
+int32_t qv_ifn_initialise_locale_description_rule(qv_process* proc) {
     trace_applies(proc, qv_id_initialise_locale_description_rule);
     set_var(proc, qv_var::locale_paragraph_count, 0);
     const int32_t rows = qv_fn_TableRows(proc, kLocaleTable);
@@ -155,14 +155,14 @@ int32_t qv_ifn_call_U1050(qv_process* proc) {
 }
 
 // The find notable locale objects rule.
-int32_t qv_ifn_call_U1051(qv_process* proc) {
+int32_t qv_ifn_find_notable_locale_objects_rule(qv_process* proc) {
     trace_applies(proc, qv_id_find_notable_locale_objects_rule);
     qv_fn_CarryOutActivity(proc, qv_activity::choosing_notable_locale_objects, var(proc, qv_var::rulebook_parameter));
     return 0;
 }
 
 // The standard notable locale objects rule.
-int32_t qv_ifn_call_U1071(qv_process* proc) {
+int32_t qv_ifn_standard_notable_locale_objects_rule(qv_process* proc) {
     trace_applies(proc, qv_id_standard_notable_locale_objects_rule);
     const int32_t domain = var(proc, qv_var::rulebook_parameter);
     if (!is_instance(proc, domain)) return 0;
@@ -172,7 +172,7 @@ int32_t qv_ifn_call_U1071(qv_process* proc) {
 }
 
 // The interesting locale paragraphs rule.
-int32_t qv_ifn_call_U1052(qv_process* proc) {
+int32_t qv_ifn_interesting_locale_paragraphs_rule(qv_process* proc) {
     trace_applies(proc, qv_id_interesting_locale_paragraphs_rule);
     qv_fn_TableSort(proc, kLocaleTable, kLocalePriority, kAscending, 0);
     const int32_t rows = qv_fn_TableRows(proc, kLocaleTable);
@@ -185,7 +185,7 @@ int32_t qv_ifn_call_U1052(qv_process* proc) {
 }
 
 // The initial appearance on supporters rule.
-int32_t qv_ifn_call_U1082(qv_process* proc) {
+int32_t qv_ifn_initial_appearance_on_supporters_rule(qv_process* proc) {
     if (!item_of_kind(proc, qv_id_initial_appearance_on_supporters_rule, qv_class::supporter)) return 0;
     const int32_t s = item(proc);
     for (int32_t t = next_on_supporter(proc, s, 0, true); t != 0;) {
@@ -204,7 +204,7 @@ int32_t qv_ifn_call_U1082(qv_process* proc) {
 }
 
 // The don't mention player's supporter in room descriptions rule.
-int32_t qv_ifn_call_U1072(qv_process* proc) {
+int32_t qv_ifn_dont_mention_players_supporter_in_room_descriptions_rule(qv_process* proc) {
     if (!item_of_kind(proc, qv_id_dont_mention_players_supporter_in_room_descriptions_rule, qv_class::thing)) return 0;
     const int32_t o = item(proc);
     if (o != 0 && contains_player(proc, o) && is_thing(proc, o)) set_locale_priority(proc, o, 0);
@@ -212,21 +212,21 @@ int32_t qv_ifn_call_U1072(qv_process* proc) {
 }
 
 // The don't mention scenery in room descriptions rule.
-int32_t qv_ifn_call_U1073(qv_process* proc) {
+int32_t qv_ifn_dont_mention_scenery_in_room_descriptions_rule(qv_process* proc) {
     if (!item_of_kind(proc, qv_id_dont_mention_scenery_in_room_descriptions_rule, qv_class::thing)) return 0;
     if (has(proc, item(proc), qv_prop::scenery)) set_locale_priority(proc, item(proc), 0);
     return 0;
 }
 
 // The don't mention undescribed items in room descriptions rule.
-int32_t qv_ifn_call_U1074(qv_process* proc) {
+int32_t qv_ifn_dont_mention_undescribed_items_in_room_descriptions_rule(qv_process* proc) {
     if (!item_of_kind(proc, qv_id_dont_mention_undescribed_items_in_room_descriptions_rule, qv_class::thing)) return 0;
     if (has(proc, item(proc), qv_prop::undescribed)) set_locale_priority(proc, item(proc), 0);
     return 0;
 }
 
 // The set pronouns from items in room descriptions rule.
-int32_t qv_ifn_call_U1075(qv_process* proc) {
+int32_t qv_ifn_set_pronouns_from_items_in_room_descriptions_rule(qv_process* proc) {
     if (!item_of_kind(proc, qv_id_set_pronouns_from_items_in_room_descriptions_rule, qv_class::thing)) return 0;
     const int32_t o = item(proc);
     if (!has_mentioned(proc, o) && o != var(proc, qv_var::player)) qv_fn_PronounNotice(proc, o);
@@ -234,7 +234,7 @@ int32_t qv_ifn_call_U1075(qv_process* proc) {
 }
 
 // The offer items to writing a paragraph about rule.
-int32_t qv_ifn_call_U1076(qv_process* proc) {
+int32_t qv_ifn_offer_items_to_writing_a_paragraph_about_rule(qv_process* proc) {
     if (!item_of_kind(proc, qv_id_offer_items_to_writing_a_paragraph_about_rule, qv_class::thing)) return 0;
     const int32_t o = item(proc);
     if (has_mentioned(proc, o)) return 0;
@@ -250,7 +250,7 @@ int32_t qv_ifn_call_U1076(qv_process* proc) {
 }
 
 // The use initial appearance in room descriptions rule.
-int32_t qv_ifn_call_U1077(qv_process* proc) {
+int32_t qv_ifn_use_initial_appearance_in_room_descriptions_rule(qv_process* proc) {
     if (!item_of_kind(proc, qv_id_use_initial_appearance_in_room_descriptions_rule, qv_class::thing)) return 0;
     const int32_t o = item(proc);
     if (has_mentioned(proc, o)) return 0;
@@ -270,7 +270,7 @@ int32_t qv_ifn_call_U1077(qv_process* proc) {
 }
 
 // The describe what's on scenery supporters in room descriptions rule.
-int32_t qv_ifn_call_U1084(qv_process* proc) {
+int32_t qv_ifn_describe_whats_on_scenery_supporters_in_room_descriptions_rule(qv_process* proc) {
     if (!item_of_kind(proc, qv_id_describe_whats_on_scenery_supporters_in_room_descriptions_rule, qv_class::thing))
         return 0;
     const int32_t o = item(proc);
@@ -281,7 +281,7 @@ int32_t qv_ifn_call_U1084(qv_process* proc) {
 }
 
 // The describe what's on mentioned supporters in room descriptions rule.
-int32_t qv_ifn_call_U1089(qv_process* proc) {
+int32_t qv_ifn_describe_whats_on_mentioned_supporters_in_room_descriptions_rule(qv_process* proc) {
     if (!item_of_kind(proc, qv_id_describe_whats_on_mentioned_supporters_in_room_descriptions_rule, qv_class::thing))
         return 0;
     const int32_t o = item(proc);
@@ -293,30 +293,30 @@ int32_t qv_ifn_call_U1089(qv_process* proc) {
 }
 
 // Supporter bearing describable things (one body for three ids).
-int32_t qv_ifn_call_U1078(qv_process* proc, int32_t s) { return bears_describable_things(proc, s) ? 1 : 0; }
+int32_t qv_ifn_supporter_bears_describable_things_for_initial_appearance(qv_process* proc, int32_t s) { return bears_describable_things(proc, s) ? 1 : 0; }
 
 // Things on a supporter, in ascending object id (one body for three ids).
-int32_t qv_ifn_call_U1079(qv_process* proc, int32_t s, int32_t previous, int32_t) {
+int32_t qv_ifn_things_on_supporter_for_initial_appearance(qv_process* proc, int32_t s, int32_t previous, int32_t) {
     return next_on_supporter(proc, s, previous, false);
 }
 
 // Unhandled things on a supporter.
-int32_t qv_ifn_call_U1083(qv_process* proc, int32_t s, int32_t, int32_t, int32_t previous, int32_t) {
+int32_t qv_ifn_unhandled_things_on_supporter(qv_process* proc, int32_t s, int32_t, int32_t, int32_t previous, int32_t) {
     return next_on_supporter(proc, s, previous, true);
 }
 
 // Responses 147 to 149: "On [the item] ".
 
-int32_t qv_ifn_call_U1081(qv_process* proc) {
+int32_t qv_ifn_use_initial_appearance_in_room_descriptions_rule_response_a_text(qv_process* proc) {
     return response_text(proc, qv_response_source(qv_response::use_initial_appearance_in_room_descriptions_rule_A), [](qv_process* p) {
         say_text(p, "On ");
         qv_fn_DefArt(p, called(p, 0));
         say_text(p, " ");
     });
 }
-int32_t qv_ifn_call_U1088(qv_process* proc) {
+int32_t qv_ifn_describe_whats_on_scenery_supporters_in_room_descriptions_rule_response_a_text(qv_process* proc) {
     return qv_fn_use_initial_appearance_in_room_descriptions_rule_response_a_text(proc);
 }
-int32_t qv_ifn_call_U1093(qv_process* proc) {
+int32_t qv_ifn_describe_whats_on_mentioned_supporters_in_room_descriptions_rule_response_a_text(qv_process* proc) {
     return qv_fn_use_initial_appearance_in_room_descriptions_rule_response_a_text(proc);
 }

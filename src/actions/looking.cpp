@@ -56,7 +56,7 @@ int32_t action_row(qv_process* proc, int32_t a) {
 }  // namespace
 
 // The determine visibility ceiling rule (setting action variables).
-int32_t qv_ifn_call_U1393(qv_process* proc) {
+int32_t qv_ifn_determine_visibility_ceiling_rule(qv_process* proc) {
     const int32_t rule = qv_id_determine_visibility_ceiling_rule;
     if (var(proc, qv_var::current_action) != qv_action::looking) {
         trace_not(proc, rule, qv_trace::wrong_action);
@@ -87,7 +87,7 @@ int32_t qv_ifn_call_U1393(qv_process* proc) {
 }
 
 // The declare everything unmentioned rule.
-int32_t qv_ifn_call_U1394(qv_process* proc) {
+int32_t qv_ifn_declare_everything_unmentioned_rule(qv_process* proc) {
     if (!for_player(proc, qv_id_declare_everything_unmentioned_rule)) return 0;
     for (int32_t t = next_thing(proc, 0); t != 0;) {
         const int32_t next = next_thing(proc, t);
@@ -98,13 +98,13 @@ int32_t qv_ifn_call_U1394(qv_process* proc) {
 }
 
 // The thing chain's step: the next thing after `t`, or the first thing for 0.
-int32_t qv_ifn_call_U1395(qv_process* proc, int32_t t, int32_t count) {
+int32_t qv_ifn_next_thing_for_declaring_unmentioned(qv_process* proc, int32_t t, int32_t count) {
     if (t == 0 && count <= 0) return qv_obj::yourself;
     return t == 0 ? 0 : qv_read_prop_value(proc, t, qv_prop::thing_chain);
 }
 
 // The room description heading rule.
-int32_t qv_ifn_call_U1396(qv_process* proc) {
+int32_t qv_ifn_room_description_heading_rule(qv_process* proc) {
     if (!for_player(proc, qv_id_room_description_heading_rule)) return 0;
     const int32_t levels = looking_variable(proc, kVisibilityLevels);
     const int32_t ceiling = looking_variable(proc, kVisibilityCeiling);
@@ -138,7 +138,7 @@ int32_t qv_ifn_call_U1396(qv_process* proc) {
 }
 
 // The room description body text rule.
-int32_t qv_ifn_call_U1403(qv_process* proc) {
+int32_t qv_ifn_room_description_body_text_rule(qv_process* proc) {
     if (!for_player(proc, qv_id_room_description_body_text_rule)) return 0;
     const int32_t mode = var(proc, qv_var::look_mode);
     const bool abbreviated_here = mode == kLookSometimesAbbreviated && looking_variable(proc, kAbbreviationAllowed) == 1;
@@ -156,7 +156,7 @@ int32_t qv_ifn_call_U1403(qv_process* proc) {
 }
 
 // The room description paragraphs about objects rule.
-int32_t qv_ifn_call_U1406(qv_process* proc) {
+int32_t qv_ifn_room_description_paragraphs_about_objects_rule(qv_process* proc) {
     if (!for_player(proc, qv_id_room_description_paragraphs_about_objects_rule)) return 0;
     const int32_t levels = looking_variable(proc, kVisibilityLevels);
     if (levels <= 0) return 0;
@@ -175,7 +175,7 @@ int32_t qv_ifn_call_U1406(qv_process* proc) {
 }
 
 // The check new arrival rule.
-int32_t qv_ifn_call_U1407(qv_process* proc) {
+int32_t qv_ifn_check_new_arrival_rule(qv_process* proc) {
     if (!for_player(proc, qv_id_check_new_arrival_rule)) return 0;
     if (var(proc, qv_var::visible_location) == qv_obj::darkness) {
         set_var(proc, qv_var::darkness_noted, 1);
@@ -187,7 +187,7 @@ int32_t qv_ifn_call_U1407(qv_process* proc) {
 }
 
 // The other people looking rule (report).
-int32_t qv_ifn_call_U1408(qv_process* proc) {
+int32_t qv_ifn_other_people_looking_rule(qv_process* proc) {
     if (!for_any_actor(proc, qv_id_other_people_looking_rule)) return 0;
     if (var(proc, qv_var::actor) != var(proc, qv_var::player)) {
         say_response(proc, qv_response::other_people_looking_rule_A);
@@ -197,7 +197,7 @@ int32_t qv_ifn_call_U1408(qv_process* proc) {
 }
 
 // The look around once light available rule.
-int32_t qv_ifn_call_U1028(qv_process* proc) {
+int32_t qv_ifn_look_around_once_light_available_rule(qv_process* proc) {
     trace_applies(proc, qv_id_look_around_once_light_available_rule);
     qv_fn_TryAction(proc, 0, var(proc, qv_var::player), qv_action::looking, 0, 0, 0);
     return 0;
@@ -227,7 +227,7 @@ int32_t qv_ifn_AbbreviatedRoomDescription(qv_process* proc) {
 
 // Responses: the wrappers issue them, the text routines print their default texts.
 
-int32_t qv_ifn_call_U1400(qv_process* proc) {
+int32_t qv_ifn_room_description_heading_rule_response_b_text(qv_process* proc) {
     return response_text(proc, qv_response_source(qv_response::room_description_heading_rule_B), [](qv_process* p) {
         say_text(p, " (on ");
         qv_fn_DefArt(p, called(p, 0));
@@ -235,7 +235,7 @@ int32_t qv_ifn_call_U1400(qv_process* proc) {
     });
 }
 
-int32_t qv_ifn_call_U1402(qv_process* proc) {
+int32_t qv_ifn_room_description_heading_rule_response_c_text(qv_process* proc) {
     return response_text(proc, qv_response_source(qv_response::room_description_heading_rule_C), [](qv_process* p) {
         say_text(p, " (in ");
         qv_fn_DefArt(p, called(p, 0));

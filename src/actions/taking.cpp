@@ -50,7 +50,7 @@ int32_t we_are(qv_process* proc, const char* source, const char* tail) {
 // ---- Taking inventory ----
 
 // The print empty inventory rule.
-int32_t qv_ifn_call_U1094(qv_process* proc) {
+int32_t qv_ifn_print_empty_inventory_rule(qv_process* proc) {
     if (!applies_for_player(proc, qv_id_print_empty_inventory_rule)) return 0;
     if (qv_child(proc, player(proc)) != 0) return 0;
     say_response_line(proc, qv_response::print_empty_inventory_rule_A);
@@ -58,7 +58,7 @@ int32_t qv_ifn_call_U1094(qv_process* proc) {
 }
 
 // The print standard inventory rule.
-int32_t qv_ifn_call_U1097(qv_process* proc) {
+int32_t qv_ifn_print_standard_inventory_rule(qv_process* proc) {
     if (!applies_for_player(proc, qv_id_print_standard_inventory_rule)) return 0;
     say_response(proc, qv_response::print_standard_inventory_rule_A);
     qv_fn_WriteListFrom(proc, qv_child(proc, player(proc)), kInventoryStyle, 0, 0, 0);
@@ -66,13 +66,13 @@ int32_t qv_ifn_call_U1097(qv_process* proc) {
 }
 
 // The report other people taking inventory rule.
-int32_t qv_ifn_call_U1100(qv_process* proc) {
+int32_t qv_ifn_report_other_people_taking_inventory_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_report_other_people_taking_inventory_rule)) return 0;
     if (!actor_is_player(proc) && var(proc, qv_var::keep_silent) == 0) say_response_line(proc, qv_response::report_other_people_taking_inventory_rule_A);
     return 0;
 }
 
-int32_t qv_ifn_call_U1099(qv_process* proc) {
+int32_t qv_ifn_print_standard_inventory_rule_response_a_text(qv_process* proc) {
     we_are(proc, qv_response_source(qv_response::print_standard_inventory_rule_A), " carrying:");
     if (var(proc, qv_var::response_source_mode) != 0) return 1;
     const int32_t flags = var(proc, qv_var::paragraph_flags);
@@ -87,14 +87,14 @@ int32_t qv_ifn_call_U1099(qv_process* proc) {
 // ---- Taking ----
 
 // The can't take yourself rule.
-int32_t qv_ifn_call_U1103(qv_process* proc) {
+int32_t qv_ifn_cant_take_yourself_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_take_yourself_rule)) return 0;
     if (noun(proc) != actor(proc)) return 0;
     return refuse(proc, qv_response::cant_take_yourself_rule_A);
 }
 
 // The can't take other people rule.
-int32_t qv_ifn_call_U1106(qv_process* proc) {
+int32_t qv_ifn_cant_take_other_people_rule(qv_process* proc) {
     if (has(proc, noun(proc), qv_prop::lightweight)) return 0;
     if (!applies_for_any_actor(proc, qv_id_cant_take_other_people_rule)) return 0;
     if (!is(proc, noun(proc), qv_class::person)) return 0;
@@ -102,7 +102,7 @@ int32_t qv_ifn_call_U1106(qv_process* proc) {
 }
 
 // The can't take component parts rule.
-int32_t qv_ifn_call_U1109(qv_process* proc) {
+int32_t qv_ifn_cant_take_component_parts_rule(qv_process* proc) {
     if (noun(proc) == qv_obj::gear) return 0;
     if (!applies_for_any_actor(proc, qv_id_cant_take_component_parts_rule)) return 0;
     const int32_t n = noun(proc);
@@ -116,7 +116,7 @@ int32_t qv_ifn_call_U1109(qv_process* proc) {
 }
 
 // The can't take people's possessions rule.
-int32_t qv_ifn_call_U1112(qv_process* proc) {
+int32_t qv_ifn_cant_take_peoples_possessions_rule(qv_process* proc) {
     if (has(proc, noun(proc), qv_prop::stealable)) return 0;
     if (!applies_for_any_actor(proc, qv_id_cant_take_peoples_possessions_rule)) return 0;
     const int32_t ceiling = common_ancestor(proc, actor(proc), noun(proc));
@@ -135,7 +135,7 @@ int32_t qv_ifn_call_U1112(qv_process* proc) {
 }
 
 // The can't take items out of play rule.
-int32_t qv_ifn_call_U1115(qv_process* proc) {
+int32_t qv_ifn_cant_take_items_out_of_play_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_take_items_out_of_play_rule)) return 0;
     for (int32_t h = noun(proc); h != 0; h = core_of_parent(proc, h))
         if (h >= 2 && qv_is_object_id(h) && is(proc, h, qv_class::room)) return 0;
@@ -146,7 +146,7 @@ int32_t qv_ifn_call_U1115(qv_process* proc) {
 }
 
 // The can't take what you're inside rule.
-int32_t qv_ifn_call_U1118(qv_process* proc) {
+int32_t qv_ifn_cant_take_what_youre_inside_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_take_what_youre_inside_rule)) return 0;
     const int32_t c = common_ancestor(proc, actor(proc), noun(proc));
     if (c != noun(proc)) return 0;
@@ -157,7 +157,7 @@ int32_t qv_ifn_call_U1118(qv_process* proc) {
 }
 
 // The can't take what's already taken rule.
-int32_t qv_ifn_call_U1121(qv_process* proc) {
+int32_t qv_ifn_cant_take_whats_already_taken_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_take_whats_already_taken_rule)) return 0;
     const int32_t n = noun(proc);
     if (n <= 0) return 0;
@@ -166,21 +166,21 @@ int32_t qv_ifn_call_U1121(qv_process* proc) {
 }
 
 // The can't take scenery rule.
-int32_t qv_ifn_call_U1124(qv_process* proc) {
+int32_t qv_ifn_cant_take_scenery_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_take_scenery_rule)) return 0;
     if (!has(proc, noun(proc), qv_prop::scenery)) return 0;
     return refuse(proc, qv_response::cant_take_scenery_rule_A);
 }
 
 // The can only take things rule.
-int32_t qv_ifn_call_U1127(qv_process* proc) {
+int32_t qv_ifn_can_only_take_things_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_can_only_take_things_rule)) return 0;
     if (is(proc, noun(proc), qv_class::thing)) return 0;
     return refuse(proc, qv_response::can_only_take_things_rule_A);
 }
 
 // The can't take what's fixed in place rule.
-int32_t qv_ifn_call_U1130(qv_process* proc) {
+int32_t qv_ifn_cant_take_whats_fixed_in_place_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_take_whats_fixed_in_place_rule)) return 0;
     if (!has(proc, noun(proc), qv_prop::fixed_in_place)) return 0;
     return refuse(proc, qv_response::cant_take_whats_fixed_in_place_rule_A);
@@ -188,13 +188,13 @@ int32_t qv_ifn_call_U1130(qv_process* proc) {
 
 // The use player's holdall to avoid exceeding carrying capacity rule: no object
 // of the story is a player's holdall, so it never acts.
-int32_t qv_ifn_call_U1133(qv_process* proc) {
+int32_t qv_ifn_use_players_holdall_to_avoid_exceeding_carrying_capacity_rule(qv_process* proc) {
     applies_for_any_actor(proc, qv_id_use_players_holdall_to_avoid_exceeding_carrying_capacity_rule);
     return 0;
 }
 
 // The can't exceed carrying capacity rule.
-int32_t qv_ifn_call_U1139(qv_process* proc) {
+int32_t qv_ifn_cant_exceed_carrying_capacity_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_exceed_carrying_capacity_rule)) return 0;
     const int32_t count = qv_fn_count_things_carried_by_actor_for_taking(proc);
     const int32_t capacity = gproperty(proc, actor(proc), qv_prop::carrying_capacity);
@@ -203,7 +203,7 @@ int32_t qv_ifn_call_U1139(qv_process* proc) {
 }
 
 // The count of things the actor carries: direct children, not worn.
-int32_t qv_ifn_call_U1134(qv_process* proc) {
+int32_t qv_ifn_count_things_carried_by_actor(qv_process* proc) {
     const int32_t a = actor(proc);
     if (a == 0 || !is(proc, a, qv_class::person)) return 0;
     int32_t count = 0;
@@ -216,7 +216,7 @@ int32_t qv_ifn_call_U1134(qv_process* proc) {
 }
 
 // The next thing after o that the actor carries.
-int32_t qv_ifn_call_U1136(qv_process* proc, int32_t o) {
+int32_t qv_ifn_next_thing_carried_by_actor(qv_process* proc, int32_t o) {
     const int32_t a = actor(proc);
     for (int32_t x = (o < 0 ? 0 : o) + 1; qv_is_object_id(x); ++x) {
         if (qv_metaclass(proc, x) != qv_obj::metaclass_object || !is(proc, x, qv_class::thing)) continue;
@@ -226,7 +226,7 @@ int32_t qv_ifn_call_U1136(qv_process* proc, int32_t o) {
 }
 
 // The standard taking rule.
-int32_t qv_ifn_call_U1143(qv_process* proc) {
+int32_t qv_ifn_standard_taking_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_standard_taking_rule)) return 0;
     move_object(proc, noun(proc), actor(proc));
     if (actor_is_player(proc) && noun(proc) != 0) write_gproperty(proc, noun(proc), qv_prop::handled, 1);
@@ -234,23 +234,23 @@ int32_t qv_ifn_call_U1143(qv_process* proc) {
 }
 
 // The standard report taking rule.
-int32_t qv_ifn_call_U1144(qv_process* proc) {
+int32_t qv_ifn_standard_report_taking_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_standard_report_taking_rule)) return 0;
     if (var(proc, qv_var::keep_silent) == 0) say_response_line(proc, actor_is_player(proc) ? qv_response::standard_report_taking_rule_A : qv_response::standard_report_taking_rule_B);
     return 0;
 }
 
-int32_t qv_ifn_call_U1111(qv_process* proc) {
+int32_t qv_ifn_cant_take_component_parts_rule_response_a_text(qv_process* proc) {
     return those_seem(proc, qv_response_source(qv_response::cant_take_component_parts_rule_A), " to be a part of ",
                       called(proc, 0));
 }
 
-int32_t qv_ifn_call_U1114(qv_process* proc) {
+int32_t qv_ifn_cant_take_peoples_possessions_rule_response_a_text(qv_process* proc) {
     return those_seem(proc, qv_response_source(qv_response::cant_take_peoples_possessions_rule_A), " to belong to ",
                       called(proc, 1));
 }
 
-int32_t qv_ifn_call_U1120(qv_process* proc) {
+int32_t qv_ifn_cant_take_what_youre_inside_rule_response_a_text(qv_process* proc) {
     if (source_mode(proc, "[We] [would have] to get\n[if noun is a supporter]off[otherwise]out of[end if] [the noun] "
                           "first."))
         return 1;
@@ -265,7 +265,7 @@ int32_t qv_ifn_call_U1120(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_call_U1138(qv_process* proc) {
+int32_t qv_ifn_use_players_holdall_to_avoid_exceeding_carrying_capacity_rule_response_a_text(qv_process* proc) {
     if (source_mode(proc, "(putting [the transferred item] into [the current working sack]\nto make room)[command "
                           "clarification break]"))
         return 1;
@@ -281,7 +281,7 @@ int32_t qv_ifn_call_U1138(qv_process* proc) {
 // ---- Removing it from ----
 
 // The can't remove what's not inside rule.
-int32_t qv_ifn_call_U1149(qv_process* proc) {
+int32_t qv_ifn_cant_remove_whats_not_inside_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_remove_whats_not_inside_rule, is(proc, noun(proc), qv_class::thing)))
         return 0;
     if (holder_of(proc, noun(proc)) == second_noun(proc)) return 0;
@@ -289,7 +289,7 @@ int32_t qv_ifn_call_U1149(qv_process* proc) {
 }
 
 // The can't remove from people rule.
-int32_t qv_ifn_call_U1152(qv_process* proc) {
+int32_t qv_ifn_cant_remove_from_people_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_cant_remove_from_people_rule, is(proc, noun(proc), qv_class::thing)))
         return 0;
     const int32_t owner = holder_of(proc, noun(proc));
@@ -302,13 +302,13 @@ int32_t qv_ifn_call_U1152(qv_process* proc) {
 }
 
 // The convert remove to take rule.
-int32_t qv_ifn_call_U1155(qv_process* proc) {
+int32_t qv_ifn_convert_remove_to_take_rule(qv_process* proc) {
     if (!applies_for_any_actor(proc, qv_id_convert_remove_to_take_rule, is(proc, noun(proc), qv_class::thing)))
         return 0;
     return qv_fn_GVS_Convert(proc, qv_action::taking, noun(proc), 0);
 }
 
-int32_t qv_ifn_call_U1154(qv_process* proc) {
+int32_t qv_ifn_cant_remove_from_people_rule_response_a_text(qv_process* proc) {
     return those_seem(proc, qv_response_source(qv_response::cant_take_peoples_possessions_rule_A), " to belong to ",
                       called(proc, 0));
 }

@@ -142,7 +142,7 @@ int32_t qv_ifn_ShowMeInstanceDetails(qv_process* proc, int32_t pass, int32_t cou
 }
 
 // Rooms.
-int32_t qv_ifn_call_U1823(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
+int32_t qv_ifn_showme_room_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
     return kind_group(proc, pass, count, o, qv_class::room,
                       {{p::lighted, "lighted", "dark"},
                        {p::visited, "visited", "unvisited"},
@@ -152,7 +152,7 @@ int32_t qv_ifn_call_U1823(qv_process* proc, int32_t pass, int32_t count, int32_t
 }
 
 // Things.
-int32_t qv_ifn_call_U1825(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
+int32_t qv_ifn_showme_thing_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
     return kind_group(proc, pass, count, o, qv_class::thing,
                       {{p::lighted, "lit", "unlit"},
                        {p::edible, "edible", "inedible"},
@@ -179,13 +179,13 @@ int32_t qv_ifn_call_U1825(qv_process* proc, int32_t pass, int32_t count, int32_t
 }
 
 // Directions.
-int32_t qv_ifn_call_U1827(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
+int32_t qv_ifn_showme_direction_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
     return kind_group(proc, pass, count, o, qv_class::direction, {{p::scenery, "scenery", nullptr}},
                       {{"opposite: ", Form::object, p::opposite}});
 }
 
 // Doors.
-int32_t qv_ifn_call_U1829(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
+int32_t qv_ifn_showme_door_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
     return kind_group(proc, pass, count, o, qv_class::door,
                       {{p::open, "open", "closed"},
                        {p::openable, "openable", "unopenable"},
@@ -195,7 +195,7 @@ int32_t qv_ifn_call_U1829(qv_process* proc, int32_t pass, int32_t count, int32_t
 }
 
 // Containers.
-int32_t qv_ifn_call_U1831(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
+int32_t qv_ifn_showme_container_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
     return kind_group(proc, pass, count, o, qv_class::container,
                       {{p::enterable, "enterable", nullptr},
                        {p::transparent, "transparent", "opaque"},
@@ -209,7 +209,7 @@ int32_t qv_ifn_call_U1831(qv_process* proc, int32_t pass, int32_t count, int32_t
 }
 
 // Supporters.
-int32_t qv_ifn_call_U1833(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
+int32_t qv_ifn_showme_supporter_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
     return kind_group(proc, pass, count, o, qv_class::supporter,
                       {{p::enterable, "enterable", nullptr},
                        {p::transparent, "transparent", "opaque"},
@@ -218,7 +218,7 @@ int32_t qv_ifn_call_U1833(qv_process* proc, int32_t pass, int32_t count, int32_t
 }
 
 // People.
-int32_t qv_ifn_call_U1836(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
+int32_t qv_ifn_showme_person_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
     return kind_group(proc, pass, count, o, qv_class::person,
                       {{p::transparent, "transparent", "opaque"},
                        {p::female, "female", "male"},
@@ -231,18 +231,18 @@ int32_t qv_ifn_call_U1836(qv_process* proc, int32_t pass, int32_t count, int32_t
 }
 
 // Devices.
-int32_t qv_ifn_call_U1842(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
+int32_t qv_ifn_showme_device_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
     return kind_group(proc, pass, count, o, qv_class::device, {{p::switched_on, "switched on", "switched off"}}, {});
 }
 
 // Webcams.
-int32_t qv_ifn_call_U2395(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
+int32_t qv_ifn_showme_webcam_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
     return kind_group(proc, pass, count, o, qv_class::webcam, {{p::sprayed, "sprayed", "unsprayed"}},
                       {{"once text: ", Form::text, p::once_text}, {"again text: ", Form::text, p::again_text}});
 }
 
 // Every object.
-int32_t qv_ifn_call_U2(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
+int32_t qv_ifn_showme_object_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
     return group(proc, pass, count, o, o != 0,
                       {{p::plural_named, "plural-named", "singular-named"},
                        {p::proper_named, "proper-named", "improper-named"},
@@ -254,57 +254,57 @@ int32_t qv_ifn_call_U2(qv_process* proc, int32_t pass, int32_t count, int32_t o)
 }
 
 // The flying squirrel.
-int32_t qv_ifn_call_U1941(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
+int32_t qv_ifn_showme_flying_squirrel_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
     return object_group(proc, pass, count, o, qv_obj::flying_squirrel, kEitherOrPass, {{p::friendly, "friendly", "hostile"}},
                         {});
 }
 
 // The figure.
-int32_t qv_ifn_call_U1943(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
+int32_t qv_ifn_showme_figure_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
     return object_group(proc, pass, count, o, qv_obj::woolgrim_senior, kEitherOrPass, {{p::patched, "patched", "unpatched"}}, {});
 }
 
 // The photograph of Senior.
-int32_t qv_ifn_call_U1950(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
+int32_t qv_ifn_showme_senior_photo_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
     return object_group(proc, pass, count, o, qv_obj::senior_photo, kEitherOrPass, {{p::copied, "copied", "uncopied"}}, {});
 }
 
 // The lake.
-int32_t qv_ifn_call_U1955(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
+int32_t qv_ifn_showme_lake_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
     return object_group(proc, pass, count, o, qv_obj::lake, kEitherOrPass, {{p::empty, "empty", "full"}}, {});
 }
 
 // The ants.
-int32_t qv_ifn_call_U1961(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
+int32_t qv_ifn_showme_ants_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
     return object_group(proc, pass, count, o, qv_obj::ants, kEitherOrPass, {{p::fried, "fried", "alive"}}, {});
 }
 
 // The feet.
-int32_t qv_ifn_call_U1977(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
+int32_t qv_ifn_showme_feet_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
     return object_group(proc, pass, count, o, qv_obj::feet, kEitherOrPass, {{p::muddy, "muddy", "clean"}}, {});
 }
 
 // The pump.
-int32_t qv_ifn_call_U1983(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
+int32_t qv_ifn_showme_pump_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
     return object_group(proc, pass, count, o, qv_obj::pump, kEitherOrPass, {{p::flowing_up, "flowing-up", "flowing-down"}},
                         {});
 }
 
 // The player's own self.
-int32_t qv_ifn_call_U351(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
+int32_t qv_ifn_showme_yourself_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
     return object_group(proc, pass, count, o, qv_obj::yourself, kValuedPass, {},
                         {{"posture: ", Form::enumerated, p::posture, qv_id_E8},
                          {"concealment: ", Form::enumerated, p::concealment, qv_id_E9}});
 }
 
 // The reflector.
-int32_t qv_ifn_call_U1958(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
+int32_t qv_ifn_showme_reflector_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
     return object_group(proc, pass, count, o, qv_obj::reflector, kValuedPass, {},
                         {{"angle: ", Form::enumerated, p::angle, qv_id_E11}});
 }
 
 // The weather machine.
-int32_t qv_ifn_call_U1959(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
+int32_t qv_ifn_showme_weather_machine_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
     return object_group(proc, pass, count, o, qv_obj::weather_machine, kValuedPass, {},
                         {{"completed-climates: ", Form::list, p::completed_climates},
                          {"climate: ", Form::enumerated, p::climate, qv_id_E10}});

@@ -20,13 +20,13 @@ void note_paragraph_printed(qv_process* proc) {
 }  // namespace
 
 // The pause phrase.
-int32_t qv_ifn_call_U1933(qv_process* proc) {
+int32_t qv_ifn_pause_the_game(qv_process* proc) {
     qv_fn_CarryOutActivity(proc, qv_activity::pausing_the_game, 0);
     return 0;
 }
 
 // The standard pausing the game rule.
-int32_t qv_ifn_call_U1928(qv_process* proc) {
+int32_t qv_ifn_standard_pausing_the_game_rule(qv_process* proc) {
     if (var(proc, qv_var::rule_tracing_level) != 0) qv_fn_DB_Rule(proc, qv_id_standard_pausing_the_game_rule, 0, 0);
     note_paragraph_printed(proc);
     qv_fn_TEXT_TY_Say(proc, kPausePromptText);
@@ -41,7 +41,7 @@ int32_t qv_ifn_call_U1928(qv_process* proc) {
 // The pause prompt: issues response A of the standard pausing rule.
 
 // The text of that response.
-int32_t qv_ifn_call_U1930(qv_process* proc) {
+int32_t qv_ifn_standard_pausing_the_game_rule_response_a_text(qv_process* proc) {
     if (var(proc, qv_var::response_source_mode) != 0) {
         qv_print_C_string(proc, "\"[paragraph break]Please press SPACE to continue.\"");
         return 1;

@@ -48,7 +48,7 @@ int32_t qv_ifn_kernel1_U4(qv_process* proc, int32_t table, int32_t, int32_t, int
 }
 
 // The phrase: one temporary text on the block-value stack for the drawing.
-int32_t qv_ifn_call_U1934(qv_process* proc, int32_t table) {
+int32_t qv_ifn_fill_status_bar_with_table(qv_process* proc, int32_t table) {
     qv_push(proc, var(proc, qv_var::block_value_stack_pointer));
     const int64_t frame = int64_t(var(proc, qv_var::block_value_stack_pointer)) - kShortBlockBytes;
     if (frame < qv_addr::block_value_stack) {

@@ -70,7 +70,7 @@ int32_t qv_ifn_LIST_WRITER_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t
 #undef QV_RESPONSE_WRAPPER
 
 // Response texts.
-int32_t qv_ifn_call_U760(qv_process* proc) {
+int32_t qv_ifn_list_writer_internal_rule_response_j_text(qv_process* proc) {
     if (source_mode(proc)) {
         quoted_source(proc, qv_response_source(qv_response::LIST_WRITER_INTERNAL_R_J));
         return 1;
@@ -80,11 +80,11 @@ int32_t qv_ifn_call_U760(qv_process* proc) {
     qv_say_literal(proc, " and providing light");
     return 1;
 }
-int32_t qv_ifn_call_U784(qv_process* proc) { return are_text(proc, false); }
-int32_t qv_ifn_call_U786(qv_process* proc) { return are_text(proc, true); }
+int32_t qv_ifn_list_writer_internal_rule_response_v_text(qv_process* proc) { return are_text(proc, false); }
+int32_t qv_ifn_list_writer_internal_rule_response_w_text(qv_process* proc) { return are_text(proc, true); }
 
 // The make named things mentioned rule.
-int32_t qv_ifn_call_U1026(qv_process* proc) {
+int32_t qv_ifn_make_named_things_mentioned_rule(qv_process* proc) {
     const int32_t rule = qv_id_make_named_things_mentioned_rule;
     const int32_t item = qv_read_variable(proc, qv_var::rulebook_parameter);
     const int32_t tracing = qv_read_variable(proc, qv_var::rule_tracing_level);
@@ -99,7 +99,7 @@ int32_t qv_ifn_call_U1026(qv_process* proc) {
 }
 
 // The standard printing a number of something rule.
-int32_t qv_ifn_call_U1027(qv_process* proc) {
+int32_t qv_ifn_standard_printing_a_number_of_something_rule(qv_process* proc) {
     const int32_t rule = qv_id_standard_printing_a_number_of_something_rule;
     const int32_t item = qv_read_variable(proc, qv_var::rulebook_parameter);
     const int32_t tracing = qv_read_variable(proc, qv_var::rule_tracing_level);

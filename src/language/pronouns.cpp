@@ -110,110 +110,110 @@ int32_t possessive(qv_process* proc, int32_t (*player_form)(qv_process*), int32_
 }  // namespace
 
 // Viewpoint pronouns of the player.
-int32_t qv_ifn_call_U173(qv_process* proc) { return player_pronoun(proc, {"I", "you", "he", "she", "we", "you", "they"}); }
-int32_t qv_ifn_call_U174(qv_process* proc) { return player_pronoun(proc, {"me", "you", "him", "her", "us", "you", "them"}); }
-int32_t qv_ifn_call_U175(qv_process* proc) {
+int32_t qv_ifn_say_we(qv_process* proc) { return player_pronoun(proc, {"I", "you", "he", "she", "we", "you", "they"}); }
+int32_t qv_ifn_say_us(qv_process* proc) { return player_pronoun(proc, {"me", "you", "him", "her", "us", "you", "them"}); }
+int32_t qv_ifn_say_ours(qv_process* proc) {
     return player_pronoun(proc, {"mine", "yours", "his", "hers", "ours", "yours", "theirs"});
 }
-int32_t qv_ifn_call_U176(qv_process* proc) {
+int32_t qv_ifn_say_ourselves(qv_process* proc) {
     return player_pronoun(proc, {"myself", "yourself", "himself", "herself", "ourselves", "yourselves", "themselves"});
 }
-int32_t qv_ifn_call_U177(qv_process* proc) { return player_pronoun(proc, {"my", "your", "his", "her", "our", "your", "their"}); }
-int32_t qv_ifn_call_U178(qv_process* proc) { return player_pronoun(proc, {"I", "You", "He", "She", "We", "You", "They"}); }
-int32_t qv_ifn_call_U179(qv_process* proc) { return player_pronoun(proc, {"Me", "You", "Him", "Her", "Us", "You", "Them"}); }
-int32_t qv_ifn_call_U180(qv_process* proc) {
+int32_t qv_ifn_say_our(qv_process* proc) { return player_pronoun(proc, {"my", "your", "his", "her", "our", "your", "their"}); }
+int32_t qv_ifn_say_we_capitalised(qv_process* proc) { return player_pronoun(proc, {"I", "You", "He", "She", "We", "You", "They"}); }
+int32_t qv_ifn_say_us_capitalised(qv_process* proc) { return player_pronoun(proc, {"Me", "You", "Him", "Her", "Us", "You", "Them"}); }
+int32_t qv_ifn_say_ours_capitalised(qv_process* proc) {
     return player_pronoun(proc, {"Mine", "Yours", "His", "Hers", "Ours", "Yours", "Theirs"});
 }
-int32_t qv_ifn_call_U181(qv_process* proc) {
+int32_t qv_ifn_say_ourselves_capitalised(qv_process* proc) {
     return player_pronoun(proc, {"Myself", "Yourself", "Himself", "Herself", "Ourselves", "Yourselves", "Themselves"});
 }
-int32_t qv_ifn_call_U182(qv_process* proc) { return player_pronoun(proc, {"My", "Your", "His", "Her", "Our", "Your", "Their"}); }
+int32_t qv_ifn_say_our_capitalised(qv_process* proc) { return player_pronoun(proc, {"My", "Your", "His", "Her", "Our", "Your", "Their"}); }
 
 // Demonstratives: case 1 nominative, any other accusative.
-int32_t qv_ifn_call_U185(qv_process* proc, int32_t grammatical_case) {
+int32_t qv_ifn_say_those_in_case(qv_process* proc, int32_t grammatical_case) {
     if (grammatical_case == 1) subject_pronoun(proc, {"those", qv_xfn_say_we, "he", "she", "that"});
     else subject_pronoun(proc, {"those", qv_xfn_say_us, "him", "her", "that"});
     return 0;
 }
-int32_t qv_ifn_call_U186(qv_process* proc, int32_t grammatical_case) {
+int32_t qv_ifn_say_those_capitalised_in_case(qv_process* proc, int32_t grammatical_case) {
     if (grammatical_case == 1) subject_pronoun(proc, {"Those", qv_xfn_say_we_capitalised, "He", "She", "That"});
     else subject_pronoun(proc, {"Those", qv_xfn_say_us_capitalised, "Him", "Her", "That"});
     return 0;
 }
-int32_t qv_ifn_call_U183(qv_process* proc) {
+int32_t qv_ifn_say_those(qv_process* proc) {
     qv_say_step(proc);
     return qv_fn_say_those_in_case(proc, 2);
 }
-int32_t qv_ifn_call_U184(qv_process* proc) {
+int32_t qv_ifn_say_those_capitalised(qv_process* proc) {
     qv_say_step(proc);
     return qv_fn_say_those_capitalised_in_case(proc, 1);
 }
 
 // Third-person pronouns of the regarded subject.
-int32_t qv_ifn_call_U187(qv_process* proc) {
+int32_t qv_ifn_say_they(qv_process* proc) {
     subject_pronoun(proc, {"they", qv_xfn_say_we, "he", "she", "it"});
     return 0;
 }
-int32_t qv_ifn_call_U188(qv_process* proc) {
+int32_t qv_ifn_say_they_capitalised(qv_process* proc) {
     subject_pronoun(proc, {"They", qv_xfn_say_we_capitalised, "He", "She", "It"});
     return 0;
 }
-int32_t qv_ifn_call_U189(qv_process* proc) {
+int32_t qv_ifn_say_their(qv_process* proc) {
     subject_pronoun(proc, {"their", qv_xfn_say_our, "his", "her", "its"});
     return 0;
 }
-int32_t qv_ifn_call_U190(qv_process* proc) {
+int32_t qv_ifn_say_their_capitalised(qv_process* proc) {
     subject_pronoun(proc, {"Their", qv_xfn_say_our_capitalised, "His", "Her", "Its"});
     return 0;
 }
-int32_t qv_ifn_call_U191(qv_process* proc) {
+int32_t qv_ifn_say_them(qv_process* proc) {
     subject_pronoun(proc, {"them", qv_xfn_say_us, "him", "her", "it"});
     return 0;
 }
-int32_t qv_ifn_call_U192(qv_process* proc) {
+int32_t qv_ifn_say_them_capitalised(qv_process* proc) {
     subject_pronoun(proc, {"Them", qv_xfn_say_us_capitalised, "Him", "Her", "It"});
     return 0;
 }
-int32_t qv_ifn_call_U193(qv_process* proc) {
+int32_t qv_ifn_say_theirs(qv_process* proc) {
     subject_pronoun(proc, {"theirs", qv_xfn_say_ours, "his", "hers", "its"});
     return 0;
 }
-int32_t qv_ifn_call_U194(qv_process* proc) {
+int32_t qv_ifn_say_theirs_capitalised(qv_process* proc) {
     subject_pronoun(proc, {"Theirs", qv_xfn_say_ours_capitalised, "His", "Hers", "Its"});
     return 0;
 }
-int32_t qv_ifn_call_U195(qv_process* proc) {
+int32_t qv_ifn_say_themselves(qv_process* proc) {
     subject_pronoun(proc, {"themselves", qv_xfn_say_ourselves, "himself", "herself", "itself"});
     return 0;
 }
-int32_t qv_ifn_call_U196(qv_process* proc) {
+int32_t qv_ifn_say_themselves_capitalised(qv_process* proc) {
     subject_pronoun(proc, {"Themselves", qv_xfn_say_ourselves_capitalised, "Himself", "Herself", "Itself"});
     return 0;
 }
 #undef QV_SUBJECT_PRONOUN
 
 // Subject with the contracted "be": they're, that's, he's, you're.
-int32_t qv_ifn_call_U197(qv_process* proc) {
+int32_t qv_ifn_say_theyre(qv_process* proc) {
     subject_pronoun(proc, {"they", qv_xfn_say_we, "he", "she", "that"});
     contracted_be(proc);
     return 0;
 }
-int32_t qv_ifn_call_U198(qv_process* proc) {
+int32_t qv_ifn_say_theyre_capitalised(qv_process* proc) {
     subject_pronoun(proc, {"They", qv_xfn_say_we_capitalised, "He", "She", "That"});
     contracted_be(proc);
     return 0;
 }
 
 // Dummy subjects.
-int32_t qv_ifn_call_U199(qv_process* proc) { return dummy_subject(proc, "It", false); }
-int32_t qv_ifn_call_U200(qv_process* proc) { return dummy_subject(proc, "There", false); }
-int32_t qv_ifn_call_U201(qv_process* proc) { return dummy_subject(proc, "it", false); }
-int32_t qv_ifn_call_U202(qv_process* proc) { return dummy_subject(proc, "there", false); }
-int32_t qv_ifn_call_U203(qv_process* proc) { return dummy_subject(proc, "It", true); }
-int32_t qv_ifn_call_U204(qv_process* proc) { return dummy_subject(proc, "There", true); }
-int32_t qv_ifn_call_U205(qv_process* proc) { return dummy_subject(proc, "it", true); }
-int32_t qv_ifn_call_U206(qv_process* proc) { return dummy_subject(proc, "there", true); }
+int32_t qv_ifn_say_it_capitalised(qv_process* proc) { return dummy_subject(proc, "It", false); }
+int32_t qv_ifn_say_there_capitalised(qv_process* proc) { return dummy_subject(proc, "There", false); }
+int32_t qv_ifn_say_it(qv_process* proc) { return dummy_subject(proc, "it", false); }
+int32_t qv_ifn_say_there(qv_process* proc) { return dummy_subject(proc, "there", false); }
+int32_t qv_ifn_say_its_contraction_capitalised(qv_process* proc) { return dummy_subject(proc, "It", true); }
+int32_t qv_ifn_say_theres_capitalised(qv_process* proc) { return dummy_subject(proc, "There", true); }
+int32_t qv_ifn_say_its_contraction(qv_process* proc) { return dummy_subject(proc, "it", true); }
+int32_t qv_ifn_say_theres(qv_process* proc) { return dummy_subject(proc, "there", true); }
 
 // Possessives of the regarded subject.
-int32_t qv_ifn_call_U207(qv_process* proc) { return possessive(proc, qv_xfn_say_our, qv_id_DefArt); }
-int32_t qv_ifn_call_U208(qv_process* proc) { return possessive(proc, qv_xfn_say_our_capitalised, qv_id_CDefArt); }
+int32_t qv_ifn_say_possessive(qv_process* proc) { return possessive(proc, qv_xfn_say_our, qv_id_DefArt); }
+int32_t qv_ifn_say_possessive_capitalised(qv_process* proc) { return possessive(proc, qv_xfn_say_our_capitalised, qv_id_CDefArt); }

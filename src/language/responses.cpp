@@ -67,7 +67,7 @@ int32_t qv_ifn_STANDARD_RESPONSE_ISSUING_R(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_call_U1853(qv_process* proc, int32_t r) {
+int32_t qv_ifn_issue_response_text(qv_process* proc, int32_t r) {
     qv_fn_CarryOutActivity(proc, qv_activity::issuing_the_response_text, r);
     return 0;
 }

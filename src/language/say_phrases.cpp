@@ -20,33 +20,33 @@ int32_t style_phrase(qv_process* proc, int32_t style) {
 
 }  // namespace
 
-int32_t qv_ifn_call_U1851(qv_process* proc) {
+int32_t qv_ifn_say_here_or_there(qv_process* proc) {
     qv_say_literal(proc, present_tense(proc) ? "here" : "there");
     return 0;
 }
 
-int32_t qv_ifn_call_U1852(qv_process* proc) {
+int32_t qv_ifn_say_now_or_then(qv_process* proc) {
     qv_say_literal(proc, present_tense(proc) ? "now" : "then");
     return 0;
 }
 
-int32_t qv_ifn_call_U2978(qv_process* proc) {
+int32_t qv_ifn_say_line_break(qv_process* proc) {
     qv_say_literal(proc, "\n");
     return 0;
 }
 
-int32_t qv_ifn_call_U2979(qv_process* proc) {
+int32_t qv_ifn_say_paragraph_break(qv_process* proc) {
     qv_say_step(proc);
     qv_fn_DivideParagraphPoint(proc);
     qv_print_C_string(proc, "\n");
     return 0;
 }
 
-int32_t qv_ifn_call_U2980(qv_process* proc) { return style_phrase(proc, QV_TYPE_BOLD); }
-int32_t qv_ifn_call_U2981(qv_process* proc) { return style_phrase(proc, QV_TYPE_ITALIC); }
-int32_t qv_ifn_call_U2982(qv_process* proc) { return style_phrase(proc, QV_TYPE_ROMAN); }
+int32_t qv_ifn_say_bold_type(qv_process* proc) { return style_phrase(proc, QV_TYPE_BOLD); }
+int32_t qv_ifn_say_italic_type(qv_process* proc) { return style_phrase(proc, QV_TYPE_ITALIC); }
+int32_t qv_ifn_say_roman_type(qv_process* proc) { return style_phrase(proc, QV_TYPE_ROMAN); }
 
-int32_t qv_ifn_call_U2993(qv_process* proc) {
+int32_t qv_ifn_say_nothing_but_note_printing(qv_process* proc) {
     qv_say_step(proc);
     return 0;
 }

@@ -505,7 +505,7 @@ int32_t qv_ifn_CheckDPMR(qv_process* proc) {
 }
 
 // Very unlikely to mean taking what's already carried.
-int32_t qv_ifn_call_U1024(qv_process* proc) {
+int32_t qv_ifn_very_unlikely_to_mean_taking_whats_already_carried_rule(qv_process* proc) {
     const int32_t tracing_level = var(proc, qv_var::rule_tracing_level);
     if (var(proc, qv_var::actor) != var(proc, qv_var::player)) {
         if (tracing_level > 1)

@@ -294,25 +294,25 @@ bool is_thing(qv_process* proc, int32_t o) { return qv_ofclass(proc, o, qv_class
 }  // namespace
 
 // Exclude scenery from take all.
-int32_t qv_ifn_call_U1029(qv_process* proc) {
+int32_t qv_ifn_exclude_scenery_from_take_all_rule(qv_process* proc) {
     return exclusion_rule(proc, qv_id_exclude_scenery_from_take_all_rule,
                           {qv_action::taking, qv_action::removing_from, qv_action::taking_off},
                           [&](int32_t o) { return has(proc, o, qv_prop::scenery); });
 }
 // Exclude people from take all.
-int32_t qv_ifn_call_U1030(qv_process* proc) {
+int32_t qv_ifn_exclude_people_from_take_all_rule(qv_process* proc) {
     return exclusion_rule(proc, qv_id_exclude_people_from_take_all_rule,
                           {qv_action::taking, qv_action::removing_from, qv_action::taking_off},
                           [&](int32_t o) { return is_person(proc, o); });
 }
 // Exclude fixed in place things from take all.
-int32_t qv_ifn_call_U1031(qv_process* proc) {
+int32_t qv_ifn_exclude_fixed_in_place_things_from_take_all_rule(qv_process* proc) {
     return exclusion_rule(proc, qv_id_exclude_fixed_in_place_things_from_take_all_rule,
                           {qv_action::taking, qv_action::removing_from, qv_action::taking_off},
                           [&](int32_t o) { return is_thing(proc, o) && has(proc, o, qv_prop::fixed_in_place); });
 }
 // Exclude indirect possessions from take all.
-int32_t qv_ifn_call_U1032(qv_process* proc) {
+int32_t qv_ifn_exclude_indirect_possessions_from_take_all_rule(qv_process* proc) {
     return exclusion_rule(proc, qv_id_exclude_indirect_possessions_from_take_all_rule,
                           {qv_action::taking, qv_action::taking_off}, [&](int32_t o) {
                               return is_thing(proc, o) &&
@@ -320,7 +320,7 @@ int32_t qv_ifn_call_U1032(qv_process* proc) {
                           });
 }
 // Exclude people from drop all.
-int32_t qv_ifn_call_U1033(qv_process* proc) {
+int32_t qv_ifn_exclude_people_from_drop_all_rule(qv_process* proc) {
     return exclusion_rule(proc, qv_id_exclude_people_from_drop_all_rule,
                           {qv_action::dropping, qv_action::putting_on, qv_action::inserting_into, qv_action::throwing_over},
                           [&](int32_t o) { return is_person(proc, o); });

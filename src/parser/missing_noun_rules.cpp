@@ -34,19 +34,19 @@ int32_t take_surroundings(qv_process* proc) {
 }  // namespace
 
 // The ambient odour rule.
-int32_t qv_ifn_call_U1034(qv_process* proc) {
+int32_t qv_ifn_ambient_odour_rule(qv_process* proc) {
     if (!rule_applies(proc, qv_id_ambient_odour_rule, qv_action::smelling)) return 0;
     return take_surroundings(proc);
 }
 
 // The ambient sound rule.
-int32_t qv_ifn_call_U1035(qv_process* proc) {
+int32_t qv_ifn_ambient_sound_rule(qv_process* proc) {
     if (!rule_applies(proc, qv_id_ambient_sound_rule, qv_action::listening_to)) return 0;
     return take_surroundings(proc);
 }
 
 // The block vaguely going rule.
-int32_t qv_ifn_call_U1036(qv_process* proc) {
+int32_t qv_ifn_block_vaguely_going_rule(qv_process* proc) {
     if (!rule_applies(proc, qv_id_block_vaguely_going_rule, qv_action::going)) return 0;
     qv_say_step(proc);
     qv_fn_TEXT_TY_Say(proc, qv_response::block_vaguely_going_rule_A);

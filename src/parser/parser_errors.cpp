@@ -58,7 +58,7 @@ bool is_object_value(int32_t v) { return v >= 2 && v < kPrepositionValue; }
 #undef QV_RESPONSE_WRAPPER
 
 // Response texts of the parser error internal rule, letters A to X.
-int32_t qv_ifn_call_U832(qv_process* proc) {
+int32_t qv_ifn_parser_error_internal_rule_response_j_text(qv_process* proc) {
     if (source_mode(proc))
         return literal_text(proc, "", qv_response_source(qv_response::PARSER_ERROR_INTERNAL_R_J));
     qv_say_literal(proc, "I'm not sure what '");
@@ -66,7 +66,7 @@ int32_t qv_ifn_call_U832(qv_process* proc) {
     qv_say_literal(proc, "' refers to.");
     return 1;
 }
-int32_t qv_ifn_call_U834(qv_process* proc) {
+int32_t qv_ifn_parser_error_internal_rule_response_k_text(qv_process* proc) {
     if (source_mode(proc))
         return literal_text(proc, "", qv_response_source(qv_response::PARSER_ERROR_INTERNAL_R_K));
     we(proc);
@@ -78,7 +78,7 @@ int32_t qv_ifn_call_U834(qv_process* proc) {
     qv_say_literal(proc, ") at the moment.");
     return 1;
 }
-int32_t qv_ifn_call_U846(qv_process* proc) {
+int32_t qv_ifn_parser_error_internal_rule_response_q_text(qv_process* proc) {
     if (source_mode(proc))
         return literal_text(proc, "",
                             "[if number understood is 0]None[otherwise]Only [number understood in words][end if]\n"

@@ -46,7 +46,7 @@ int32_t want_text(qv_process* proc, const char* opening, const char* source) {
 #undef QV_RESPONSE_WRAPPER
 
 // Parser nothing error internal rule.
-int32_t qv_ifn_call_U865(qv_process* proc) {
+int32_t qv_ifn_parser_nothing_error_internal_rule_response_b_text(qv_process* proc) {
     if (source_mode(proc))
         return quoted(proc, qv_response_source(qv_response::PARSER_N_ERROR_INTERNAL_R_B));
     qv_say_step(proc);
@@ -58,9 +58,9 @@ int32_t qv_ifn_call_U865(qv_process* proc) {
 }
 
 // Parser clarification internal rule.
-int32_t qv_ifn_call_U891(qv_process* proc) {
+int32_t qv_ifn_parser_clarification_internal_rule_response_d_text(qv_process* proc) {
     return want_text(proc, "Whom do you want ", "Whom do you want [if the noun is not the player][the noun] [end if]to");
 }
-int32_t qv_ifn_call_U893(qv_process* proc) {
+int32_t qv_ifn_parser_clarification_internal_rule_response_e_text(qv_process* proc) {
     return want_text(proc, "What do you want ", "What do you want [if the noun is not the player][the noun] [end if]to");
 }

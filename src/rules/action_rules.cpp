@@ -138,13 +138,13 @@ int32_t qv_ifn_CARRY_OUT_REQUESTED_ACTIONS_R(qv_process* proc) {
 }
 
 // The end action-processing in success rule.
-int32_t qv_ifn_call_U1011(qv_process* proc) {
+int32_t qv_ifn_end_action_processing_in_success_rule(qv_process* proc) {
     trace_rule(proc, qv_id_end_action_processing_in_success_rule);
     return succeed(proc);
 }
 
 // The check stage rule.
-int32_t qv_ifn_call_U1013(qv_process* proc) {
+int32_t qv_ifn_check_stage_rule(qv_process* proc) {
     trace_rule(proc, qv_id_check_stage_rule);
     const int32_t k = qv_fn_MstVO(proc, qv_rulebook::specific_action_processing, qv_specific_action::check_rulebook);
     const int32_t rule = follow(proc, qv_read_word(proc, qv_addr::memory_stack, k));
@@ -158,20 +158,20 @@ int32_t qv_ifn_call_U1013(qv_process* proc) {
 }
 
 // The last specific action-processing rule.
-int32_t qv_ifn_call_U1018(qv_process* proc) {
+int32_t qv_ifn_last_specific_action_processing_rule(qv_process* proc) {
     trace_rule(proc, qv_id_last_specific_action_processing_rule);
     return succeed(proc);
 }
 
 // Player aware of his own actions.
-int32_t qv_ifn_call_U1019(qv_process* proc) {
+int32_t qv_ifn_player_aware_of_his_own_actions_rule(qv_process* proc) {
     trace_rule(proc, qv_id_player_aware_of_his_own_actions_rule);
     if (var(proc, qv_var::actor) == var(proc, qv_var::player)) return succeed(proc);
     return 0;
 }
 
 // Player aware of actions by visible actors.
-int32_t qv_ifn_call_U1020(qv_process* proc) {
+int32_t qv_ifn_player_aware_of_actions_by_visible_actors_rule(qv_process* proc) {
     trace_rule(proc, qv_id_player_aware_of_actions_by_visible_actors_rule);
     const int32_t actor = var(proc, qv_var::actor);
     if (actor != var(proc, qv_var::player) && player_can_see(proc, actor)) return succeed(proc);
@@ -179,7 +179,7 @@ int32_t qv_ifn_call_U1020(qv_process* proc) {
 }
 
 // Player aware of actions on visible nouns.
-int32_t qv_ifn_call_U1021(qv_process* proc) {
+int32_t qv_ifn_player_aware_of_actions_on_visible_nouns_rule(qv_process* proc) {
     trace_rule(proc, qv_id_player_aware_of_actions_on_visible_nouns_rule);
     const int32_t noun = var(proc, qv_var::noun);
     if (qv_ofclass(proc, noun, qv_class::thing) != 0 && player_can_see(proc, noun)) return succeed(proc);
@@ -187,7 +187,7 @@ int32_t qv_ifn_call_U1021(qv_process* proc) {
 }
 
 // Player aware of actions on visible second nouns.
-int32_t qv_ifn_call_U1022(qv_process* proc) {
+int32_t qv_ifn_player_aware_of_actions_on_visible_second_nouns_rule(qv_process* proc) {
     trace_rule(proc, qv_id_player_aware_of_actions_on_visible_second_nouns_rule);
     const int32_t second = var(proc, qv_var::second_noun);
     if (qv_ofclass(proc, second, qv_class::thing) != 0 && player_can_see(proc, second)) return succeed(proc);
@@ -196,7 +196,7 @@ int32_t qv_ifn_call_U1022(qv_process* proc) {
 
 // The can't act in the dark rule: success, with the outcome "there is insufficient
 // light".
-int32_t qv_ifn_call_U1023(qv_process* proc) {
+int32_t qv_ifn_cant_act_in_the_dark_rule(qv_process* proc) {
     trace_rule(proc, qv_id_cant_act_in_the_dark_rule);
     if (var(proc, qv_var::visible_location) != qv_obj::darkness) return 0;
     qv_fn_RulebookSucceeds(proc, qv_kind::rulebook_outcome, qv_text::insufficient_light);

@@ -48,7 +48,7 @@ int32_t qv_ifn_RESURRECT_PLAYER_IF_ASKED_R(qv_process* proc) {
 }
 
 // The print player's obituary rule.
-int32_t qv_ifn_call_U1004(qv_process* proc) {
+int32_t qv_ifn_print_players_obituary_rule(qv_process* proc) {
     trace_rule(proc, qv_id_print_players_obituary_rule);
     qv_fn_CarryOutActivity(proc, qv_activity::printing_the_players_obituary, 0);
     return 0;
@@ -87,7 +87,7 @@ int32_t qv_ifn_PRINT_FINAL_SCORE_R(qv_process* proc) {
 }
 
 // The print the final question rule.
-int32_t qv_ifn_call_U1042(qv_process* proc) {
+int32_t qv_ifn_print_the_final_question_rule(qv_process* proc) {
     trace_rule(proc, qv_id_print_the_final_question_rule);
     const int32_t rows = row_count(proc);
     int32_t count = 0;
@@ -113,7 +113,7 @@ int32_t qv_ifn_call_U1042(qv_process* proc) {
 }
 
 // The print the final prompt rule.
-int32_t qv_ifn_call_U1039(qv_process* proc) {
+int32_t qv_ifn_print_the_final_prompt_rule(qv_process* proc) {
     trace_rule(proc, qv_id_print_the_final_prompt_rule);
     set_var(proc, qv_var::paragraph_printed, 1);
     say_value(proc, qv_response::print_the_final_prompt_rule_A);
@@ -131,7 +131,7 @@ int32_t qv_ifn_READ_FINAL_ANSWER_R(qv_process* proc) {
 }
 
 // The standard respond to final question rule.
-int32_t qv_ifn_call_U1047(qv_process* proc) {
+int32_t qv_ifn_standard_respond_to_final_question_rule(qv_process* proc) {
     trace_rule(proc, qv_id_standard_respond_to_final_question_rule);
     const int32_t rows = row_count(proc);
     for (int32_t r = 1; r <= rows; ++r) {

@@ -116,7 +116,7 @@ int32_t qv_ifn_GenerateMultipleActions(qv_process* proc) {
 }
 
 // The announce items from multiple object lists rule.
-int32_t qv_ifn_call_U1006(qv_process* proc) {
+int32_t qv_ifn_announce_items_from_multiple_object_lists_rule(qv_process* proc) {
     trace_rule(proc, qv_id_announce_items_from_multiple_object_lists_rule);
     if (var(proc, qv_var::multiple_object_item) != 0) say_value(proc, qv_response::announce_items_from_multiple_object_lists_rule_A);
     return 0;

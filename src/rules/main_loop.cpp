@@ -108,7 +108,7 @@ int32_t qv_ifn_SEED_RANDOM_NUMBER_GENERATOR_R(qv_process* proc) {
 }
 
 // The declare everything initially unmentioned rule.
-int32_t qv_ifn_call_U992(qv_process* proc) {
+int32_t qv_ifn_declare_everything_initially_unmentioned_rule(qv_process* proc) {
     qv_trace_rule(proc, qv_id_declare_everything_initially_unmentioned_rule);
     for (int32_t t = qv_fn_next_thing_for_declaring_initially_unmentioned(proc, 0, 0); t != 0;
          t = qv_fn_next_thing_for_declaring_initially_unmentioned(proc, t, 0))
@@ -117,23 +117,23 @@ int32_t qv_ifn_call_U992(qv_process* proc) {
 }
 
 // The iterator over things: object 41 first, then each thing's next thing.
-int32_t qv_ifn_call_U993(qv_process* proc, int32_t previous, int32_t) {
+int32_t qv_ifn_next_thing_for_declaring_initially_unmentioned(qv_process* proc, int32_t previous, int32_t) {
     if (previous == 0) return qv_obj::yourself;
     return qv_read_prop_value(proc, previous, qv_prop::thing_chain);
 }
 
 // The start in the correct scenes rule.
-int32_t qv_ifn_call_U994(qv_process* proc) {
+int32_t qv_ifn_start_in_the_correct_scenes_rule(qv_process* proc) {
     return qv_follow_stage_rulebook(proc, qv_id_start_in_the_correct_scenes_rule, qv_rulebook::scene_changing);
 }
 
 // The when play begins stage rule.
-int32_t qv_ifn_call_U995(qv_process* proc) {
+int32_t qv_ifn_when_play_begins_stage_rule(qv_process* proc) {
     return qv_follow_stage_rulebook(proc, qv_id_when_play_begins_stage_rule, qv_rulebook::when_play_begins);
 }
 
 // The fix baseline scoring rule.
-int32_t qv_ifn_call_U996(qv_process* proc) {
+int32_t qv_ifn_fix_baseline_scoring_rule(qv_process* proc) {
     qv_trace_rule(proc, qv_id_fix_baseline_scoring_rule);
     set_var(proc, qv_var::last_score, var(proc, qv_var::score));
     return 0;

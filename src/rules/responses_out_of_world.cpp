@@ -52,12 +52,12 @@ void print137(qv_process* proc) {
 }  // namespace
 
 // Response 119.
-int32_t qv_ifn_call_U958(qv_process* proc) { return qv_response_text(proc, qv_response_source(qv_response::SWITCH_TRANSCRIPT_OFF_R_B), print119); }
+int32_t qv_ifn_switch_the_story_transcript_off_rule_response_b_text(qv_process* proc) { return qv_response_text(proc, qv_response_source(qv_response::SWITCH_TRANSCRIPT_OFF_R_B), print119); }
 // Response 121.
-int32_t qv_ifn_call_U962(qv_process* proc) { return qv_response_text(proc, qv_response_source(qv_response::ANNOUNCE_SCORE_R_A), print121); }
+int32_t qv_ifn_announce_the_score_rule_response_a_text(qv_process* proc) { return qv_response_text(proc, qv_response_source(qv_response::ANNOUNCE_SCORE_R_A), print121); }
 // Response 124.
-int32_t qv_ifn_call_U968(qv_process* proc) { return qv_response_text(proc, qv_response_source(qv_response::ANNOUNCE_SCORE_R_D), print124); }
+int32_t qv_ifn_announce_the_score_rule_response_d_text(qv_process* proc) { return qv_response_text(proc, qv_response_source(qv_response::ANNOUNCE_SCORE_R_D), print124); }
 // Response 125.
-int32_t qv_ifn_call_U970(qv_process* proc) { return qv_response_text(proc, qv_response_source(qv_response::ANNOUNCE_SCORE_R_E), print125); }
+int32_t qv_ifn_announce_the_score_rule_response_e_text(qv_process* proc) { return qv_response_text(proc, qv_response_source(qv_response::ANNOUNCE_SCORE_R_E), print125); }
 // Response 137.
-int32_t qv_ifn_call_U1041(qv_process* proc) { return qv_response_text(proc, qv_response_source(qv_response::print_the_final_prompt_rule_A), print137); }
+int32_t qv_ifn_print_the_final_prompt_rule_response_a_text(qv_process* proc) { return qv_response_text(proc, qv_response_source(qv_response::print_the_final_prompt_rule_A), print137); }

@@ -5,12 +5,12 @@
 #include "qv_routines.h"
 #include "runtime/memory.h"
 
-int32_t qv_ifn_call_U370(qv_process* proc, int32_t first, int32_t task) {
+int32_t qv_ifn_action_processing_rulebook_variables(qv_process* proc, int32_t first, int32_t task) {
     if (task == 1) qv_write_word(proc, qv_addr::memory_stack, first, qv_obj::yourself);
     return 1;
 }
 
-int32_t qv_ifn_call_U373(qv_process* proc, int32_t first, int32_t task) {
+int32_t qv_ifn_specific_action_processing_rulebook_variables(qv_process* proc, int32_t first, int32_t task) {
     if (task == 1)
         for (int32_t k = 0; k < 6; ++k) qv_write_word(proc, qv_addr::memory_stack, first + k, 0);
     return 6;

@@ -24,13 +24,13 @@ int32_t set_recurring(qv_process* proc, int32_t s, int32_t value) {
 }  // namespace
 
 // Now the scene is non-recurring.
-int32_t qv_ifn_call_U349(qv_process* proc, int32_t s) { return set_recurring(proc, s, 0); }
+int32_t qv_ifn_scene_now_non_recurring(qv_process* proc, int32_t s) { return set_recurring(proc, s, 0); }
 
 // Now the scene is not non-recurring.
-int32_t qv_ifn_call_U350(qv_process* proc, int32_t s) { return set_recurring(proc, s, 1); }
+int32_t qv_ifn_scene_now_not_non_recurring(qv_process* proc, int32_t s) { return set_recurring(proc, s, 1); }
 
 // The scene description text rule.
-int32_t qv_ifn_call_U1025(qv_process* proc) {
+int32_t qv_ifn_scene_description_text_rule(qv_process* proc) {
     const int32_t s = var(proc, qv_var::rulebook_parameter);
     trace_rule(proc, qv_id_scene_description_text_rule);
     const int32_t description = qv_fn_GProperty(proc, qv_kind::scene, s, qv_prop::description, 0);

@@ -51,7 +51,7 @@ bool settle_scenes(qv_process* proc) {
 }  // namespace
 
 // The scene-change routine of scene 1.
-int32_t qv_ifn_call_U352(qv_process* proc) {
+int32_t qv_ifn_entire_game_scene_change(qv_process* proc) {
     const int32_t status = scene_word(proc, qv_addr::scene_status, kEntireGame);
     const int32_t ending = var(proc, qv_var::ending_state);
     if (status == kStatusHappening && ending != 0) {
@@ -81,28 +81,28 @@ int32_t qv_ifn_call_U352(qv_process* proc) {
 }
 
 // Scene s is happening.
-int32_t qv_ifn_call_U231(qv_process* proc, int32_t s) {
+int32_t qv_ifn_scene_is_happening(qv_process* proc, int32_t s) {
     return scene_word(proc, qv_addr::scene_status, s) == kStatusHappening ? 1 : 0;
 }
 
 // Scene s is recurring / non-recurring.
-int32_t qv_ifn_call_U345(qv_process* proc, int32_t s) { return qv_read_word(proc, recurring_array(proc), s + 2); }
-int32_t qv_ifn_call_U348(qv_process* proc, int32_t s) {
+int32_t qv_ifn_scene_is_recurring(qv_process* proc, int32_t s) { return qv_read_word(proc, recurring_array(proc), s + 2); }
+int32_t qv_ifn_scene_is_non_recurring(qv_process* proc, int32_t s) {
     return qv_read_word(proc, recurring_array(proc), s + 2) == 0 ? 1 : 0;
 }
 
 // Now scene s is recurring / not recurring.
-int32_t qv_ifn_call_U346(qv_process* proc, int32_t s) {
+int32_t qv_ifn_scene_now_recurring(qv_process* proc, int32_t s) {
     qv_write_scene_gproperty(proc, s, qv_prop::recurring, 1);
     return 1;
 }
-int32_t qv_ifn_call_U347(qv_process* proc, int32_t s) {
+int32_t qv_ifn_scene_now_not_recurring(qv_process* proc, int32_t s) {
     qv_write_scene_gproperty(proc, s, qv_prop::recurring, 0);
     return 1;
 }
 
 // Prints the status of scene 1.
-int32_t qv_ifn_call_U353(qv_process* proc) {
+int32_t qv_ifn_print_entire_game_scene_status(qv_process* proc) {
     if (scene_word(proc, qv_addr::scene_status, kEntireGame) == kStatusHappening) {
         qv_print_C_string(proc, "Scene 'Entire Game' playing (for ");
         qv_print_decimal(proc,

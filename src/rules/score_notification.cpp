@@ -22,7 +22,7 @@ void give_notice(qv_process* proc) {
 }  // namespace
 
 // The notify score changes rule.
-int32_t qv_ifn_call_U1002(qv_process* proc) {
+int32_t qv_ifn_notify_score_changes_rule(qv_process* proc) {
     trace_rule(proc, qv_id_notify_score_changes_rule);
     if (var(proc, qv_var::last_score) != var(proc, qv_var::score)) {
         if (var(proc, qv_var::score_notification) == 1) give_notice(proc);

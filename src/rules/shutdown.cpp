@@ -15,7 +15,7 @@ namespace {
 }  // namespace
 
 // The when play ends stage rule.
-int32_t qv_ifn_call_U1003(qv_process* proc) {
+int32_t qv_ifn_when_play_ends_stage_rule(qv_process* proc) {
     qv_trace_rule(proc, qv_id_when_play_ends_stage_rule);
     qv_fn_FollowRulebook(proc, qv_rulebook::when_play_ends, 0, 0);
     return 0;

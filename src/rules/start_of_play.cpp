@@ -52,7 +52,7 @@ int32_t qv_ifn_POSITION_PLAYER_IN_MODEL_R(qv_process* proc) {
 }
 
 // The display banner rule.
-int32_t qv_ifn_call_U997(qv_process* proc) {
+int32_t qv_ifn_display_banner_rule(qv_process* proc) {
     trace_rule(proc, qv_id_display_banner_rule);
     set_var(proc, qv_var::paragraph_printed, 1);
     set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~qv_para::content_expected);
@@ -61,7 +61,7 @@ int32_t qv_ifn_call_U997(qv_process* proc) {
 }
 
 // The initial room description rule.
-int32_t qv_ifn_call_U998(qv_process* proc) {
+int32_t qv_ifn_initial_room_description_rule(qv_process* proc) {
     trace_rule(proc, qv_id_initial_room_description_rule);
     qv_fn_TryAction(proc, 0, var(proc, qv_var::player), qv_action::looking, 0, 0, 0);
     return 0;

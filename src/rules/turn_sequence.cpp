@@ -27,17 +27,17 @@ bool outcome_is_success(qv_process* proc) { return qv_read_word(proc, qv_addr::l
 // --- Stage rules of the turn sequence -------------------------------------------
 
 // The every turn stage rule.
-int32_t qv_ifn_call_U999(qv_process* proc) {
+int32_t qv_ifn_every_turn_stage_rule(qv_process* proc) {
     return qv_follow_stage_rulebook(proc, qv_id_every_turn_stage_rule, qv_rulebook::every_turn);
 }
 
 // A first turn sequence rule.
-int32_t qv_ifn_call_U1000(qv_process* proc) {
+int32_t qv_ifn_a_first_turn_sequence_rule(qv_process* proc) {
     return qv_follow_stage_rulebook(proc, qv_id_a_first_turn_sequence_rule, qv_rulebook::scene_changing);
 }
 
 // A last turn sequence rule.
-int32_t qv_ifn_call_U1001(qv_process* proc) {
+int32_t qv_ifn_a_last_turn_sequence_rule(qv_process* proc) {
     return qv_follow_stage_rulebook(proc, qv_id_a_last_turn_sequence_rule, qv_rulebook::scene_changing);
 }
 
@@ -61,7 +61,7 @@ int32_t qv_ifn_NOTE_OBJECT_ACQUISITIONS_R(qv_process* proc) {
 // --- Stage rules of action processing -------------------------------------------
 
 // The set pronouns from items from multiple object lists rule.
-int32_t qv_ifn_call_U1005(qv_process* proc) {
+int32_t qv_ifn_set_pronouns_from_items_from_multiple_object_lists_rule(qv_process* proc) {
     qv_trace_rule(proc, qv_id_set_pronouns_from_items_from_multiple_object_lists_rule);
     const int32_t item = var(proc, qv_var::multiple_object_item);
     if (item != 0 && item != var(proc, qv_var::player)) qv_fn_PronounNotice(proc, item);
@@ -69,19 +69,19 @@ int32_t qv_ifn_call_U1005(qv_process* proc) {
 }
 
 // The before stage rule.
-int32_t qv_ifn_call_U1009(qv_process* proc) {
+int32_t qv_ifn_before_stage_rule(qv_process* proc) {
     qv_trace_rule(proc, qv_id_before_stage_rule);
     return qv_fn_FollowRulebook(proc, qv_rulebook::before, 0, 0) != 0 ? 1 : 0;
 }
 
 // The instead stage rule.
-int32_t qv_ifn_call_U1010(qv_process* proc) {
+int32_t qv_ifn_instead_stage_rule(qv_process* proc) {
     qv_trace_rule(proc, qv_id_instead_stage_rule);
     return qv_fn_FollowRulebook(proc, qv_rulebook::instead, 0, 0) != 0 ? 1 : 0;
 }
 
 // The investigate player's awareness before action rule.
-int32_t qv_ifn_call_U1012(qv_process* proc) {
+int32_t qv_ifn_investigate_players_awareness_before_action_rule(qv_process* proc) {
     qv_trace_rule(proc, qv_id_investigate_players_awareness_before_action_rule);
     qv_fn_FollowRulebook(proc, qv_rulebook::players_action_awareness, 0, 0);
     set_action_var(proc, qv_specific_action::within_sight, outcome_is_success(proc) ? 1 : 0);
@@ -89,21 +89,21 @@ int32_t qv_ifn_call_U1012(qv_process* proc) {
 }
 
 // The carry out stage rule.
-int32_t qv_ifn_call_U1014(qv_process* proc) {
+int32_t qv_ifn_carry_out_stage_rule(qv_process* proc) {
     qv_trace_rule(proc, qv_id_carry_out_stage_rule);
     qv_fn_FollowRulebook(proc, action_var(proc, qv_specific_action::carry_out_rulebook), 0, 0);
     return 0;
 }
 
 // The after stage rule.
-int32_t qv_ifn_call_U1015(qv_process* proc) {
+int32_t qv_ifn_after_stage_rule(qv_process* proc) {
     qv_trace_rule(proc, qv_id_after_stage_rule);
     if (action_var(proc, qv_specific_action::in_world) != 1) return 0;
     return qv_fn_FollowRulebook(proc, qv_rulebook::after, 0, 0) != 0 ? 1 : 0;
 }
 
 // The investigate player's awareness after action rule.
-int32_t qv_ifn_call_U1016(qv_process* proc) {
+int32_t qv_ifn_investigate_players_awareness_after_action_rule(qv_process* proc) {
     qv_trace_rule(proc, qv_id_investigate_players_awareness_after_action_rule);
     if (action_var(proc, qv_specific_action::within_sight) != 0) return 0;
     qv_fn_FollowRulebook(proc, qv_rulebook::players_action_awareness, 0, 0);
@@ -112,7 +112,7 @@ int32_t qv_ifn_call_U1016(qv_process* proc) {
 }
 
 // The report stage rule.
-int32_t qv_ifn_call_U1017(qv_process* proc) {
+int32_t qv_ifn_report_stage_rule(qv_process* proc) {
     qv_trace_rule(proc, qv_id_report_stage_rule);
     if (action_var(proc, qv_specific_action::within_sight) == 1 && action_var(proc, qv_specific_action::keeping_silent) == 0)
         qv_fn_FollowRulebook(proc, action_var(proc, qv_specific_action::report_rulebook), 0, 0);

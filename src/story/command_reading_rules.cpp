@@ -22,7 +22,7 @@ bool command_matches(qv_process* proc, int32_t text, int32_t pattern) {
 }  // namespace
 
 // After reading a command: GET UP while prone becomes "stand.".
-int32_t qv_ifn_call_U2476(qv_process* proc) {
+int32_t qv_ifn_after_reading_a_command_4116(qv_process* proc) {
     applies(proc, qv_id_after_reading_a_command_4116);
     set_var(proc, qv_var::word_cursor, 1);
     const int32_t snippet = var(proc, qv_var::command_snippet);
@@ -33,7 +33,7 @@ int32_t qv_ifn_call_U2476(qv_process* proc) {
 }
 
 // After reading a command: brackets are refused (two texts of its own).
-int32_t qv_ifn_call_U2976(qv_process* proc) {
+int32_t qv_ifn_after_reading_a_command_4618(qv_process* proc) {
     qv_push(proc, var(proc, qv_var::block_value_stack_pointer));
     qv_fn_StackFrameCreate(proc, kTwoTextsWords);
     const int32_t first = var(proc, qv_var::block_value_stack_pointer);

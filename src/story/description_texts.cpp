@@ -51,7 +51,7 @@ void news_photo(qv_process* proc, const char* opening, const char* story) {
 }  // namespace
 
 // The status table's left column: the location's name.
-int32_t qv_ifn_call_U1931(qv_process* proc) {
+int32_t qv_ifn_status_table_location_name(qv_process* proc) {
     return qv_response_text(proc, "[location]", [](qv_process* p) {
         qv_say_step(p);
         bare_name(p, var(p, qv_var::location));
@@ -60,7 +60,7 @@ int32_t qv_ifn_call_U1931(qv_process* proc) {
 }
 
 // The status table's right column: score and turns.
-int32_t qv_ifn_call_U1932(qv_process* proc) {
+int32_t qv_ifn_status_table_score_and_turns(qv_process* proc) {
     return qv_response_text(proc, "[score]/[turn count]", [](qv_process* p) {
         qv_say_number(p, var(p, qv_var::score));
         say(p, "/");
@@ -69,7 +69,7 @@ int32_t qv_ifn_call_U1932(qv_process* proc) {
 }
 
 // The outhouse.
-int32_t qv_ifn_call_U1935(qv_process* proc) {
+int32_t qv_ifn_outhouse_description(qv_process* proc) {
     return qv_response_text(proc, "It's an outhouse.[if the outhouse is open] It smells of cleaning fluid.[end if]",
                             [](qv_process* p) {
                                 say(p, "It's an outhouse.");
@@ -78,7 +78,7 @@ int32_t qv_ifn_call_U1935(qv_process* proc) {
 }
 
 // The gondola.
-int32_t qv_ifn_call_U1936(qv_process* proc) {
+int32_t qv_ifn_gondola_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "The gondola goes up to the mountain peak on a cable. You can see the toothed chain that pulls it. [if the "
@@ -91,7 +91,7 @@ int32_t qv_ifn_call_U1936(qv_process* proc) {
 }
 
 // The welcome board.
-int32_t qv_ifn_call_U1937(qv_process* proc) {
+int32_t qv_ifn_welcome_board_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "The board shows a map of the park. There are far too many trails to remember just by looking. [if the "
@@ -105,7 +105,7 @@ int32_t qv_ifn_call_U1937(qv_process* proc) {
 }
 
 // The park ranger.
-int32_t qv_ifn_call_U1938(qv_process* proc) {
+int32_t qv_ifn_park_ranger_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "[if the player holds the park ranger]He's not very observant, but he'd be even less so if you could get rid "
@@ -128,7 +128,7 @@ int32_t qv_ifn_call_U1938(qv_process* proc) {
 }
 
 // The eagle.
-int32_t qv_ifn_call_U1939(qv_process* proc) {
+int32_t qv_ifn_eagle_description(qv_process* proc) {
     return qv_response_text(proc,
                             "It's a very majestic bird, too high up to do anything but look at.[line break]",
                             [](qv_process* p) {
@@ -138,7 +138,7 @@ int32_t qv_ifn_call_U1939(qv_process* proc) {
 }
 
 // The crash test dummy.
-int32_t qv_ifn_call_U1940(qv_process* proc) {
+int32_t qv_ifn_crash_test_dummy_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "The plane didn't survive the crash, but the dummy did.[paragraph break][if the dummy is wearing the "
@@ -154,7 +154,7 @@ int32_t qv_ifn_call_U1940(qv_process* proc) {
 }
 
 // The flying squirrel.
-int32_t qv_ifn_call_U1942(qv_process* proc) {
+int32_t qv_ifn_flying_squirrel_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "It's Big Red, a legendary hyperaggressive squirrel [if the flying squirrel is friendly]that is now your "
@@ -169,7 +169,7 @@ int32_t qv_ifn_call_U1942(qv_process* proc) {
 }
 
 // Woolgrim Senior.
-int32_t qv_ifn_call_U1944(qv_process* proc) {
+int32_t qv_ifn_woolgrim_senior_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "It's your father. He retreated to this park years ago and seized control of it.[paragraph break]He plans "
@@ -188,7 +188,7 @@ int32_t qv_ifn_call_U1944(qv_process* proc) {
 }
 
 // The Slurrowick.
-int32_t qv_ifn_call_U1945(qv_process* proc) {
+int32_t qv_ifn_slurrowick_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "It's a cryptozoological creature that drinks the blood of goats, but only through plastic straws "
@@ -201,7 +201,7 @@ int32_t qv_ifn_call_U1945(qv_process* proc) {
 }
 
 // The first map: the trails from the meadow.
-int32_t qv_ifn_call_U1946(qv_process* proc) {
+int32_t qv_ifn_first_map_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "[line break]From the center of the meadow, trails head off in all directions. Each trail takes more than "
@@ -251,7 +251,7 @@ int32_t qv_ifn_call_U1946(qv_process* proc) {
 }
 
 // The second map.
-int32_t qv_ifn_call_U1947(qv_process* proc) {
+int32_t qv_ifn_second_map_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "It's a new map.[if the second map is on the first map] Two more directions show now; you must start from "
@@ -266,7 +266,7 @@ int32_t qv_ifn_call_U1947(qv_process* proc) {
 }
 
 // The cryptid album.
-int32_t qv_ifn_call_U1948(qv_process* proc) {
+int32_t qv_ifn_cryptid_album_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "It's a photo album of your snapshots of cryptozoological creatures. You have photographed [number of "
@@ -280,7 +280,7 @@ int32_t qv_ifn_call_U1948(qv_process* proc) {
 }
 
 // The camera.
-int32_t qv_ifn_call_U1951(qv_process* proc) {
+int32_t qv_ifn_camera_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "It's a camera of the type used to record the first Woolgrim films. It takes still photos only, not video."
@@ -293,7 +293,7 @@ int32_t qv_ifn_call_U1951(qv_process* proc) {
 }
 
 // The summit.
-int32_t qv_ifn_call_U1952(qv_process* proc) {
+int32_t qv_ifn_summit_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "A snowy mountain peak: the summit of Woolgrim Quarrow.[if the upper gate is not locked and the lower gate "
@@ -306,7 +306,7 @@ int32_t qv_ifn_call_U1952(qv_process* proc) {
 }
 
 // The den.
-int32_t qv_ifn_call_U1953(qv_process* proc) {
+int32_t qv_ifn_den_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "You're inside the den. [if the player holds the fireflies]The fireflies are lighting the area.[end if][if "
@@ -319,7 +319,7 @@ int32_t qv_ifn_call_U1953(qv_process* proc) {
 }
 
 // The lakeshore.
-int32_t qv_ifn_call_U1954(qv_process* proc) {
+int32_t qv_ifn_lakeshore_description(qv_process* proc) {
     return qv_response_text(
         proc, "A rocky shoreline surrounds a lake that is currently [if the lake is empty]empty.[else]full.[end if]",
         [](qv_process* p) {
@@ -329,7 +329,7 @@ int32_t qv_ifn_call_U1954(qv_process* proc) {
 }
 
 // The lake.
-int32_t qv_ifn_call_U1956(qv_process* proc) {
+int32_t qv_ifn_lake_description(qv_process* proc) {
     return qv_response_text(proc, "The lake is currently [if the lake is empty]empty[else]full.[end if]",
                             [](qv_process* p) {
                                 say(p, "The lake is currently ");
@@ -338,7 +338,7 @@ int32_t qv_ifn_call_U1956(qv_process* proc) {
 }
 
 // The copier tray.
-int32_t qv_ifn_call_U1957(qv_process* proc) {
+int32_t qv_ifn_copier_tray_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "This can be used to copy photos.[if the player does not hold the Senior photo] You don't need it right "
@@ -350,7 +350,7 @@ int32_t qv_ifn_call_U1957(qv_process* proc) {
 }
 
 // The weather machine.
-int32_t qv_ifn_call_U1960(qv_process* proc) {
+int32_t qv_ifn_weather_machine_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "This machine controls the weather. Some weathers hide you better than others, though that's guesswork on "
@@ -366,7 +366,7 @@ int32_t qv_ifn_call_U1960(qv_process* proc) {
 }
 
 // The uniform.
-int32_t qv_ifn_call_U1962(qv_process* proc) {
+int32_t qv_ifn_uniform_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "It's a standard brown park ranger uniform with a pocket.[if the player is wearing the uniform] It isn't "
@@ -380,7 +380,7 @@ int32_t qv_ifn_call_U1962(qv_process* proc) {
 }
 
 // The lower gate.
-int32_t qv_ifn_call_U1963(qv_process* proc) {
+int32_t qv_ifn_lower_gate_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "The gate to the workstation leads north[if the lower gate is locked]. It is locked by a mechanism you "
@@ -395,7 +395,7 @@ int32_t qv_ifn_call_U1963(qv_process* proc) {
 }
 
 // The river.
-int32_t qv_ifn_call_U1964(qv_process* proc) {
+int32_t qv_ifn_river_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "[if the gnawed tree is in the river]The river trickles toward the muddy meadow.[else]The gnawed tree has "
@@ -407,7 +407,7 @@ int32_t qv_ifn_call_U1964(qv_process* proc) {
 }
 
 // The front door, as it appears in a room.
-int32_t qv_ifn_call_U1965(qv_process* proc) {
+int32_t qv_ifn_front_door_initial_appearance(qv_process* proc) {
     return qv_response_text(
         proc,
         "[if the player is in the staircase]The front door of the cabin is a little further up the steps. A "
@@ -421,7 +421,7 @@ int32_t qv_ifn_call_U1965(qv_process* proc) {
 }
 
 // The grate's name, which depends on where the player stands.
-int32_t qv_ifn_call_U1966(qv_process* proc) {
+int32_t qv_ifn_grate_printed_name(qv_process* proc) {
     return qv_response_text(proc, "grate that leads[if the player is in the meadow] into the [else] above [end if]ground",
                             [](qv_process* p) {
                                 say(p, "grate that leads");
@@ -431,7 +431,7 @@ int32_t qv_ifn_call_U1966(qv_process* proc) {
 }
 
 // The breath.
-int32_t qv_ifn_call_U1967(qv_process* proc) {
+int32_t qv_ifn_breath_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "[if the peanut butter sandwich is in the stomach]Your breath smells like peanut butter.[else]It's just your "
@@ -443,7 +443,7 @@ int32_t qv_ifn_call_U1967(qv_process* proc) {
 }
 
 // The pocket.
-int32_t qv_ifn_call_U1968(qv_process* proc) {
+int32_t qv_ifn_pocket_description(qv_process* proc) {
     return qv_response_text(
         proc, "It's on the outside of the ranger uniform[if the pocket is closed] and it's snapped shut[end if].",
         [](qv_process* p) {
@@ -454,7 +454,7 @@ int32_t qv_ifn_call_U1968(qv_process* proc) {
 }
 
 // The gnawed tree.
-int32_t qv_ifn_call_U1969(qv_process* proc) {
+int32_t qv_ifn_gnawed_tree_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "[if the gnawed tree is in the river]Its center has been chewed away; the upper and lower points meet in "
@@ -469,14 +469,14 @@ int32_t qv_ifn_call_U1969(qv_process* proc) {
 }
 
 // The beaver's name: a ripple while it swims in the full lake.
-int32_t qv_ifn_call_U1970(qv_process* proc) {
+int32_t qv_ifn_brackwater_beaver_printed_name(qv_process* proc) {
     return qv_response_text(
         proc, "[if the beaver is in the lake and the lake is not empty]ripple[else]Brackwater Beaver[end if]",
         [](qv_process* p) { say(p, beaver_a_ripple(p) ? "ripple" : "Brackwater Beaver"); });
 }
 
 // The beaver.
-int32_t qv_ifn_call_U1971(qv_process* proc) {
+int32_t qv_ifn_brackwater_beaver_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "[if the beaver is in the lake and the lake is not empty]It's a ripple coming from a creature beneath the "
@@ -489,7 +489,7 @@ int32_t qv_ifn_call_U1971(qv_process* proc) {
 }
 
 // The cliff.
-int32_t qv_ifn_call_U1972(qv_process* proc) {
+int32_t qv_ifn_cliff_description(qv_process* proc) {
     return qv_response_text(proc, "It's a steep drop. There's nothing to do but look over it.[line break]",
                             [](qv_process* p) {
                                 say(p, "It's a steep drop. There's nothing to do but look over it.");
@@ -498,7 +498,7 @@ int32_t qv_ifn_call_U1972(qv_process* proc) {
 }
 
 // The petroglyph.
-int32_t qv_ifn_call_U1973(qv_process* proc) {
+int32_t qv_ifn_petroglyph_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "It's a rough map carved into a giant rock. It shows more trails.[if the player holds the second map] You "
@@ -511,7 +511,7 @@ int32_t qv_ifn_call_U1973(qv_process* proc) {
 }
 
 // The spiked boots.
-int32_t qv_ifn_call_U1974(qv_process* proc) {
+int32_t qv_ifn_spiked_boots_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "These will help you climb the mountain.[if the oil canister is uncounted] They are very noisy, though, and "
@@ -524,7 +524,7 @@ int32_t qv_ifn_call_U1974(qv_process* proc) {
 }
 
 // The trash can.
-int32_t qv_ifn_call_U1975(qv_process* proc) {
+int32_t qv_ifn_trash_can_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "[if the trash can is closed]It's built to keep out wild animals. The handle is far too small for bear "
@@ -539,7 +539,7 @@ int32_t qv_ifn_call_U1975(qv_process* proc) {
 }
 
 // The red cellophane.
-int32_t qv_ifn_call_U1976(qv_process* proc) {
+int32_t qv_ifn_red_cellophane_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "It's a thin sheet of red translucent plastic.[if the player holds the red cellophane] You found it beside a "
@@ -551,7 +551,7 @@ int32_t qv_ifn_call_U1976(qv_process* proc) {
 }
 
 // The feet.
-int32_t qv_ifn_call_U1978(qv_process* proc) {
+int32_t qv_ifn_feet_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "They are your feet.[if the feet are muddy] They're muddy.[end if][if the player is wearing the slippers] "
@@ -566,7 +566,7 @@ int32_t qv_ifn_call_U1978(qv_process* proc) {
 }
 
 // The mailslot.
-int32_t qv_ifn_call_U1979(qv_process* proc) {
+int32_t qv_ifn_mailslot_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "It's part of the door.[if Woolgrim Senior is in the cabin] Woolgrim Senior is inside with his back turned, "
@@ -580,7 +580,7 @@ int32_t qv_ifn_call_U1979(qv_process* proc) {
 }
 
 // Woolgrim Senior's back.
-int32_t qv_ifn_call_U1980(qv_process* proc) {
+int32_t qv_ifn_back_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "[if Woolgrim Senior is in the cabin]He's getting old and losing hair. There's a patch of bare skin around "
@@ -594,7 +594,7 @@ int32_t qv_ifn_call_U1980(qv_process* proc) {
 }
 
 // The broadcast button.
-int32_t qv_ifn_call_U1981(qv_process* proc) {
+int32_t qv_ifn_broadcast_button_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "If you [bold type]push[roman type] it, you'll broadcast your photo and become the very thing you hate. If "
@@ -610,7 +610,7 @@ int32_t qv_ifn_call_U1981(qv_process* proc) {
 }
 
 // Tobrin Quillane.
-int32_t qv_ifn_call_U1982(qv_process* proc) {
+int32_t qv_ifn_tobrin_quillane_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "[if Tobrin is blinded]He's whining on the ground, hiding in a corner.[else][bold type]'I AM THE MOST "
@@ -627,7 +627,7 @@ int32_t qv_ifn_call_U1982(qv_process* proc) {
 }
 
 // The tunnel, as it appears in the cave.
-int32_t qv_ifn_call_U1984(qv_process* proc) {
+int32_t qv_ifn_tunnel_initial_appearance(qv_process* proc) {
     return qv_response_text(
         proc,
         "A stepped tunnel leads down to the darkroom. [if the floodwater is in the cave]It has been flooded.[end if]",
@@ -638,7 +638,7 @@ int32_t qv_ifn_call_U1984(qv_process* proc) {
 }
 
 // The lightbulb.
-int32_t qv_ifn_call_U1985(qv_process* proc) {
+int32_t qv_ifn_lightbulb_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "It's on the ceiling, and there's no way to turn it off. It shines bright [if the red cellophane is on the "
@@ -650,7 +650,7 @@ int32_t qv_ifn_call_U1985(qv_process* proc) {
 }
 
 // The highway photo.
-int32_t qv_ifn_call_U1986(qv_process* proc) {
+int32_t qv_ifn_highway_photo_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "[if the red cellophane is not on the lightbulb]It hasn't developed yet.[else]Hanging on the line is a "
@@ -664,7 +664,7 @@ int32_t qv_ifn_call_U1986(qv_process* proc) {
 }
 
 // The shaman photo.
-int32_t qv_ifn_call_U1987(qv_process* proc) {
+int32_t qv_ifn_shaman_photo_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "[if the red cellophane is not on the lightbulb]It hasn't developed yet.[else]A photograph for a news story "
@@ -678,7 +678,7 @@ int32_t qv_ifn_call_U1987(qv_process* proc) {
 }
 
 // The hunting photo.
-int32_t qv_ifn_call_U1988(qv_process* proc) {
+int32_t qv_ifn_hunting_photo_description(qv_process* proc) {
     return qv_response_text(
         proc,
         "[if the red cellophane is not on the lightbulb]It hasn't developed yet.[else]It's a photo from another news "
@@ -694,7 +694,7 @@ int32_t qv_ifn_call_U1988(qv_process* proc) {
 }
 
 // The park ranger's undershirt.
-int32_t qv_ifn_call_U1990(qv_process* proc) {
+int32_t qv_ifn_undershirt_description(qv_process* proc) {
     return qv_response_text(proc, "Best to leave him wearing that.[line break]", [](qv_process* p) {
         say(p, "Best to leave him wearing that.");
         line_break(p);

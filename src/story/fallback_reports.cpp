@@ -23,110 +23,110 @@ int32_t fallback(qv_process* proc, int32_t rule, const char* text) {
 }  // namespace
 
 // Report taking it with.
-int32_t qv_ifn_call_U2431(qv_process* proc) { return fallback(proc, qv_id_report_taking_it_with, kFailed); }
+int32_t qv_ifn_report_taking_it_with(qv_process* proc) { return fallback(proc, qv_id_report_taking_it_with, kFailed); }
 
 // Report spraying it with.
-int32_t qv_ifn_call_U2447(qv_process* proc) { return fallback(proc, qv_id_report_spraying_it_with, kFailed); }
+int32_t qv_ifn_report_spraying_it_with(qv_process* proc) { return fallback(proc, qv_id_report_spraying_it_with, kFailed); }
 
 // Report spraying badly.
-int32_t qv_ifn_call_U2451(qv_process* proc) { return fallback(proc, qv_id_report_spraying_badly, kFailed); }
+int32_t qv_ifn_report_spraying_badly(qv_process* proc) { return fallback(proc, qv_id_report_spraying_badly, kFailed); }
 
 // Report following.
-int32_t qv_ifn_call_U2528(qv_process* proc) { return fallback(proc, qv_id_report_following, kFailed); }
+int32_t qv_ifn_report_following(qv_process* proc) { return fallback(proc, qv_id_report_following, kFailed); }
 
 // Report talking to.
-int32_t qv_ifn_call_U2529(qv_process* proc) { return fallback(proc, qv_id_report_talking_to, kFailed); }
+int32_t qv_ifn_report_talking_to(qv_process* proc) { return fallback(proc, qv_id_report_talking_to, kFailed); }
 
 // Report photographing.
-int32_t qv_ifn_call_U2532(qv_process* proc) { return fallback(proc, qv_id_report_photographing, kFailed); }
+int32_t qv_ifn_report_photographing(qv_process* proc) { return fallback(proc, qv_id_report_photographing, kFailed); }
 
 // Report photographing-none.
-int32_t qv_ifn_call_U2535(qv_process* proc) { return fallback(proc, qv_id_report_photographing_none, kFailed); }
+int32_t qv_ifn_report_photographing_none(qv_process* proc) { return fallback(proc, qv_id_report_photographing_none, kFailed); }
 
 // Report map-looking.
-int32_t qv_ifn_call_U2540(qv_process* proc) { return fallback(proc, qv_id_report_map_looking, kFailed); }
+int32_t qv_ifn_report_map_looking(qv_process* proc) { return fallback(proc, qv_id_report_map_looking, kFailed); }
 
 // Report honking.
-int32_t qv_ifn_call_U2543(qv_process* proc) { return fallback(proc, qv_id_report_honking, kFailed); }
+int32_t qv_ifn_report_honking(qv_process* proc) { return fallback(proc, qv_id_report_honking, kFailed); }
 
 // Report hitting it with.
-int32_t qv_ifn_call_U2584(qv_process* proc) {
+int32_t qv_ifn_report_hitting_it_with(qv_process* proc) {
     return fallback(proc, qv_id_report_hitting_it_with, "It refuses to do that.");
 }
 
 // Report chewing it with.
-int32_t qv_ifn_call_U2588(qv_process* proc) { return fallback(proc, qv_id_report_chewing_it_with, kFailed); }
+int32_t qv_ifn_report_chewing_it_with(qv_process* proc) { return fallback(proc, qv_id_report_chewing_it_with, kFailed); }
 
 // Report frying it with.
-int32_t qv_ifn_call_U2621(qv_process* proc) { return fallback(proc, qv_id_report_frying_it_with, kFailed); }
+int32_t qv_ifn_report_frying_it_with(qv_process* proc) { return fallback(proc, qv_id_report_frying_it_with, kFailed); }
 
 // Report emptying.
-int32_t qv_ifn_call_U2638(qv_process* proc) { return fallback(proc, qv_id_report_emptying, kFailed); }
+int32_t qv_ifn_report_emptying(qv_process* proc) { return fallback(proc, qv_id_report_emptying, kFailed); }
 
 // Report throwing it over.
-int32_t qv_ifn_call_U2641(qv_process* proc) { return fallback(proc, qv_id_report_throwing_it_over, kFailed); }
+int32_t qv_ifn_report_throwing_it_over(qv_process* proc) { return fallback(proc, qv_id_report_throwing_it_over, kFailed); }
 
 // Report touching it with.
-int32_t qv_ifn_call_U2670(qv_process* proc) { return fallback(proc, qv_id_report_touching_it_with, kFailed); }
+int32_t qv_ifn_report_touching_it_with(qv_process* proc) { return fallback(proc, qv_id_report_touching_it_with, kFailed); }
 
 // Report stepping into.
-int32_t qv_ifn_call_U2679(qv_process* proc) { return fallback(proc, qv_id_report_stepping_into, kFailed); }
+int32_t qv_ifn_report_stepping_into(qv_process* proc) { return fallback(proc, qv_id_report_stepping_into, kFailed); }
 
 // Report throwing it at.
-int32_t qv_ifn_call_U2698(qv_process* proc) { return fallback(proc, qv_id_report_throwing_it_at, kFailed); }
+int32_t qv_ifn_report_throwing_it_at(qv_process* proc) { return fallback(proc, qv_id_report_throwing_it_at, kFailed); }
 
 // Report oiling.
-int32_t qv_ifn_call_U2719(qv_process* proc) { return fallback(proc, qv_id_report_oiling, kFailed); }
+int32_t qv_ifn_report_oiling(qv_process* proc) { return fallback(proc, qv_id_report_oiling, kFailed); }
 
 // Report tearing.
-int32_t qv_ifn_call_U2724(qv_process* proc) { return fallback(proc, qv_id_report_tearing, kFailed); }
+int32_t qv_ifn_report_tearing(qv_process* proc) { return fallback(proc, qv_id_report_tearing, kFailed); }
 
 // Report pushing.
-int32_t qv_ifn_call_U2727(qv_process* proc) { return fallback(proc, qv_id_report_pushing, kFailed); }
+int32_t qv_ifn_report_pushing(qv_process* proc) { return fallback(proc, qv_id_report_pushing, kFailed); }
 
 // Report flashing.
-int32_t qv_ifn_call_U2746(qv_process* proc) { return fallback(proc, qv_id_report_flashing, kFailed); }
+int32_t qv_ifn_report_flashing(qv_process* proc) { return fallback(proc, qv_id_report_flashing, kFailed); }
 
 // Report touching.
-int32_t qv_ifn_call_U2775(qv_process* proc) { return fallback(proc, qv_id_report_touching, kFailed); }
+int32_t qv_ifn_report_touching(qv_process* proc) { return fallback(proc, qv_id_report_touching, kFailed); }
 
 // Report unzipping.
-int32_t qv_ifn_call_U2781(qv_process* proc) { return fallback(proc, qv_id_report_unzipping, kFailed); }
+int32_t qv_ifn_report_unzipping(qv_process* proc) { return fallback(proc, qv_id_report_unzipping, kFailed); }
 
 // Report zipping.
-int32_t qv_ifn_call_U2783(qv_process* proc) { return fallback(proc, qv_id_report_zipping, kFailed); }
+int32_t qv_ifn_report_zipping(qv_process* proc) { return fallback(proc, qv_id_report_zipping, kFailed); }
 
 // Report cutting it with.
-int32_t qv_ifn_call_U2793(qv_process* proc) { return fallback(proc, qv_id_report_cutting_it_with, kFailed); }
+int32_t qv_ifn_report_cutting_it_with(qv_process* proc) { return fallback(proc, qv_id_report_cutting_it_with, kFailed); }
 
 // Report shearing.
-int32_t qv_ifn_call_U2794(qv_process* proc) { return fallback(proc, qv_id_report_shearing, kFailed); }
+int32_t qv_ifn_report_shearing(qv_process* proc) { return fallback(proc, qv_id_report_shearing, kFailed); }
 
 // Report scaring.
-int32_t qv_ifn_call_U2806(qv_process* proc) { return fallback(proc, qv_id_report_scaring, kFailed); }
+int32_t qv_ifn_report_scaring(qv_process* proc) { return fallback(proc, qv_id_report_scaring, kFailed); }
 
 // Report locking.
-int32_t qv_ifn_call_U2836(qv_process* proc) {
+int32_t qv_ifn_report_locking(qv_process* proc) {
     return fallback(proc, qv_id_report_locking, "You can't lock it like that.");
 }
 
 // Report unlocking.
-int32_t qv_ifn_call_U2839(qv_process* proc) { return fallback(proc, qv_id_report_unlocking, "You can't unlock it like that."); }
+int32_t qv_ifn_report_unlocking(qv_process* proc) { return fallback(proc, qv_id_report_unlocking, "You can't unlock it like that."); }
 
 // Report patching it with.
-int32_t qv_ifn_call_U2847(qv_process* proc) { return fallback(proc, qv_id_report_patching_it_with, kFailed); }
+int32_t qv_ifn_report_patching_it_with(qv_process* proc) { return fallback(proc, qv_id_report_patching_it_with, kFailed); }
 
 // Report washing it with.
-int32_t qv_ifn_call_U2871(qv_process* proc) { return fallback(proc, qv_id_report_washing_it_with, kFailed); }
+int32_t qv_ifn_report_washing_it_with(qv_process* proc) { return fallback(proc, qv_id_report_washing_it_with, kFailed); }
 
 // Report washing.
-int32_t qv_ifn_call_U2872(qv_process* proc) { return fallback(proc, qv_id_report_washing, kFailed); }
+int32_t qv_ifn_report_washing(qv_process* proc) { return fallback(proc, qv_id_report_washing, kFailed); }
 
 // Report blowing.
-int32_t qv_ifn_call_U2884(qv_process* proc) { return fallback(proc, qv_id_report_blowing, kFailed); }
+int32_t qv_ifn_report_blowing(qv_process* proc) { return fallback(proc, qv_id_report_blowing, kFailed); }
 
 // Report riding.
-int32_t qv_ifn_call_U2928(qv_process* proc) { return fallback(proc, qv_id_report_riding, kFailed); }
+int32_t qv_ifn_report_riding(qv_process* proc) { return fallback(proc, qv_id_report_riding, kFailed); }
 
 // Report hanging it on.
-int32_t qv_ifn_call_U2939(qv_process* proc) { return fallback(proc, qv_id_report_hanging_it_on, kFailed); }
+int32_t qv_ifn_report_hanging_it_on(qv_process* proc) { return fallback(proc, qv_id_report_hanging_it_on, kFailed); }

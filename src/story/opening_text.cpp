@@ -35,7 +35,7 @@ constexpr const char* kOpening =
 }  // namespace
 
 // The reply to an empty command.
-int32_t qv_ifn_call_U861(qv_process* proc) {
+int32_t qv_ifn_say_empty_command_reply(qv_process* proc) {
     return qv_response_text(proc, kSourceWhat, [](qv_process* p) {
         qv_say_literal(p, "What?");
         qv_say_step(p);
@@ -45,7 +45,7 @@ int32_t qv_ifn_call_U861(qv_process* proc) {
 }
 
 // The refusal of UNDO.
-int32_t qv_ifn_call_U930(qv_process* proc) {
+int32_t qv_ifn_say_undo_refusal(qv_process* proc) {
     return qv_response_text(proc, kSourceUndo, [](qv_process* p) {
         qv_say_literal(p, "Undoing is disabled in Woolgrim Quarrow.");
         if (var(p, qv_var::ending_state) != 0)
@@ -58,7 +58,7 @@ int32_t qv_ifn_call_U930(qv_process* proc) {
 }
 
 // The sentence of the score.
-int32_t qv_ifn_call_U973(qv_process* proc) {
+int32_t qv_ifn_say_score_sentence(qv_process* proc) {
     return qv_response_text(proc, kSourceScore, [](qv_process* p) {
         qv_say_step(p);
         if (var(p, qv_var::ending_state) != 0) {
@@ -75,7 +75,7 @@ int32_t qv_ifn_call_U973(qv_process* proc) {
 }
 
 // The notice of a rise of the score.
-int32_t qv_ifn_call_U971(qv_process* proc) {
+int32_t qv_ifn_say_score_rise_notice(qv_process* proc) {
     return qv_response_text(proc, kSourcePlus, [](qv_process* p) {
         qv_say_literal(p, "Score plus ");
         qv_say_number_in_words(p, var(p, qv_var::number_understood));
@@ -83,7 +83,7 @@ int32_t qv_ifn_call_U971(qv_process* proc) {
 }
 
 // The notice of a fall of the score.
-int32_t qv_ifn_call_U972(qv_process* proc) {
+int32_t qv_ifn_say_score_fall_notice(qv_process* proc) {
     return qv_response_text(proc, kSourceMinus, [](qv_process* p) {
         qv_say_literal(p, "Score minus ");
         qv_say_number_in_words(p, var(p, qv_var::number_understood));
@@ -91,7 +91,7 @@ int32_t qv_ifn_call_U972(qv_process* proc) {
 }
 
 // When play begins: the opening paragraph, in bold (left in bold for the banner).
-int32_t qv_ifn_call_U2419(qv_process* proc) {
+int32_t qv_ifn_when_play_begins_4053(qv_process* proc) {
     qv_trace_rule(proc, qv_id_when_play_begins_4053);
     qv_say_step(proc);
     qv_say_step(proc);
@@ -132,7 +132,7 @@ constexpr qv_story_reply kStoryReplies[] = {
 
 // When play begins: the story's own wording replaces the current texts of thirteen
 // responses for the rest of the run.
-int32_t qv_ifn_call_U2518(qv_process* proc) {
+int32_t qv_ifn_when_play_begins_4159(qv_process* proc) {
     qv_trace_rule(proc, qv_id_when_play_begins_4159);
     for (const qv_story_reply& reply : kStoryReplies) {
         const int32_t current = qv_read_word(proc, qv_addr::response_texts, qv_response_number(reply.response) - 1);

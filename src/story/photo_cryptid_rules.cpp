@@ -114,7 +114,7 @@ constexpr const char* kBinnokiteSpeech[4] = {
 
 // Instead of photographing the Brackwater Beaver while the lake is empty or the
 // beaver is not in the lake.
-int32_t qv_ifn_call_U2510(qv_process* proc) {
+int32_t qv_ifn_instead_of_photographing_the_brackwater_beaver_while_the_lake_is_empty_or_the_beaver_is_not_in_the_lake(qv_process* proc) {
     const int32_t rule =
         qv_id_instead_of_photographing_the_brackwater_beaver_while_the_lake_is_empty_or_the_beaver_is_not_in_the_lake;
     bool holds = players_action_on(proc, qv_action::photographing, qv_obj::brackwater_beaver);
@@ -128,37 +128,37 @@ int32_t qv_ifn_call_U2510(qv_process* proc) {
 }
 
 // Instead of photographing the Slurrowick.
-int32_t qv_ifn_call_U2512(qv_process* proc) {
+int32_t qv_ifn_instead_of_photographing_the_slurrowick(qv_process* proc) {
     return cryptid_rule(proc, qv_id_instead_of_photographing_the_slurrowick, kSlurrowick);
 }
 // Instead of photographing the Unicorn.
-int32_t qv_ifn_call_U2514(qv_process* proc) {
+int32_t qv_ifn_instead_of_photographing_the_unicorn(qv_process* proc) {
     return cryptid_rule(proc, qv_id_instead_of_photographing_the_unicorn, kUnicorn);
 }
 // Instead of photographing the Binnokite.
-int32_t qv_ifn_call_U2516(qv_process* proc) {
+int32_t qv_ifn_instead_of_photographing_the_binnokite(qv_process* proc) {
     return cryptid_rule(proc, qv_id_instead_of_photographing_the_binnokite, kBinnokite);
 }
 
 // Instead of L-blaring.
-int32_t qv_ifn_call_U2511(qv_process* proc) {
+int32_t qv_ifn_instead_of_l_blaring(qv_process* proc) {
     return speech(proc, qv_id_instead_of_l_blaring, qv_action::l_blaring, kBeaverSpeech, true, false);
 }
 // Instead of C-blaring.
-int32_t qv_ifn_call_U2513(qv_process* proc) {
+int32_t qv_ifn_instead_of_c_blaring(qv_process* proc) {
     return speech(proc, qv_id_instead_of_c_blaring, qv_action::c_blaring, kSlurrowickSpeech, false, false);
 }
 // Instead of U-blaring.
-int32_t qv_ifn_call_U2515(qv_process* proc) {
+int32_t qv_ifn_instead_of_u_blaring(qv_process* proc) {
     return speech(proc, qv_id_instead_of_u_blaring, qv_action::u_blaring, kUnicornSpeech, false, false);
 }
 // Instead of G-blaring.
-int32_t qv_ifn_call_U2517(qv_process* proc) {
+int32_t qv_ifn_instead_of_g_blaring(qv_process* proc) {
     return speech(proc, qv_id_instead_of_g_blaring, qv_action::g_blaring, kBinnokiteSpeech, false, true);
 }
 
 // Instead of photographing a thing.
-int32_t qv_ifn_call_U2533(qv_process* proc) {
+int32_t qv_ifn_instead_of_photographing_a_thing(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_photographing_a_thing;
     const bool holds = players_action(proc, qv_action::photographing) &&
                        qv_ofclass(proc, var(proc, qv_var::noun), qv_class::thing) != 0;
@@ -171,7 +171,7 @@ int32_t qv_ifn_call_U2533(qv_process* proc) {
 }
 
 // Instead of photographing-none.
-int32_t qv_ifn_call_U2534(qv_process* proc) {
+int32_t qv_ifn_instead_of_photographing_none(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_photographing_none;
     if (!guard(proc, rule, players_action(proc, qv_action::photographing_none), qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);

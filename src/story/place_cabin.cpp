@@ -159,7 +159,7 @@ int32_t blind_tobrin(qv_process* proc, const char* text) {
 }  // namespace
 
 // Instead of examining the bank of TVs when Woolgrim Senior is in the cabin.
-int32_t qv_ifn_call_U2894(qv_process* proc) {
+int32_t qv_ifn_instead_of_examining_the_bank_of_tvs_when_woolgrim_senior_is_in_the_cabin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::examining, qv_obj::bank_of_tvs)) return not_applicable(proc, qv_id_instead_of_examining_the_bank_of_tvs_when_woolgrim_senior_is_in_the_cabin);
     condition_self(proc);
     if (!in_cabin(proc, qv_obj::woolgrim_senior))
@@ -170,7 +170,7 @@ int32_t qv_ifn_call_U2894(qv_process* proc) {
 }
 
 // Instead of examining the bank of TVs when Tobrin is in the cabin.
-int32_t qv_ifn_call_U2895(qv_process* proc) {
+int32_t qv_ifn_instead_of_examining_the_bank_of_tvs_when_tobrin_is_in_the_cabin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::examining, qv_obj::bank_of_tvs)) return not_applicable(proc, qv_id_instead_of_examining_the_bank_of_tvs_when_tobrin_is_in_the_cabin);
     condition_self(proc);
     if (!in_cabin(proc, qv_obj::tobrin_quillane))
@@ -180,7 +180,7 @@ int32_t qv_ifn_call_U2895(qv_process* proc) {
 }
 
 // Instead of talking to Woolgrim Senior while the player is in the cabin.
-int32_t qv_ifn_call_U2896(qv_process* proc) {
+int32_t qv_ifn_instead_of_talking_to_woolgrim_senior_while_the_player_is_in_the_cabin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::talking_to, qv_obj::woolgrim_senior)) return not_applicable(proc, qv_id_instead_of_talking_to_woolgrim_senior_while_the_player_is_in_the_cabin);
     condition_self(proc);
     if (!in_cabin(proc, player(proc)))
@@ -190,7 +190,7 @@ int32_t qv_ifn_call_U2896(qv_process* proc) {
 }
 
 // Instead of going down from the cabin while Woolgrim Senior is in the cabin.
-int32_t qv_ifn_call_U2902(qv_process* proc) {
+int32_t qv_ifn_instead_of_going_down_from_the_cabin_while_woolgrim_senior_is_in_the_cabin(qv_process* proc) {
     if (!going_down_from_cabin(proc))
         return not_applicable(proc, qv_id_instead_of_going_down_from_the_cabin_while_woolgrim_senior_is_in_the_cabin);
     condition_self(proc);
@@ -201,7 +201,7 @@ int32_t qv_ifn_call_U2902(qv_process* proc) {
 }
 
 // Instead of attacking the broadcast button: pushing it.
-int32_t qv_ifn_call_U2897(qv_process* proc) {
+int32_t qv_ifn_instead_of_attacking_the_broadcast_button(qv_process* proc) {
     if (!players_action_on(proc, qv_action::attacking, qv_obj::broadcast_button)) return not_applicable(proc, qv_id_instead_of_attacking_the_broadcast_button);
     applies_to_noun(proc, qv_id_instead_of_attacking_the_broadcast_button);
     try_action(proc, qv_action::pushing, qv_obj::broadcast_button);
@@ -209,7 +209,7 @@ int32_t qv_ifn_call_U2897(qv_process* proc) {
 }
 
 // Instead of pushing the broadcast button for the first time.
-int32_t qv_ifn_call_U2898(qv_process* proc) {
+int32_t qv_ifn_instead_of_pushing_the_broadcast_button_for_the_first_time(qv_process* proc) {
     if (!past_action(proc, 32, 1, 1))
         return not_applicable(proc, qv_id_instead_of_pushing_the_broadcast_button_for_the_first_time);
     return refuse_with(proc, qv_id_instead_of_pushing_the_broadcast_button_for_the_first_time,
@@ -217,7 +217,7 @@ int32_t qv_ifn_call_U2898(qv_process* proc) {
 }
 
 // Instead of pushing the broadcast button for at least the second time.
-int32_t qv_ifn_call_U2899(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U12); }
+int32_t qv_ifn_instead_of_pushing_the_broadcast_button_for_at_least_the_second_time(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U12); }
 int32_t qv_ifn_kernel1_U12(qv_process* proc) {
     if (!past_action(proc, 33, 2, kNoLimit))
         return not_applicable(proc, qv_id_instead_of_pushing_the_broadcast_button_for_at_least_the_second_time);
@@ -226,7 +226,7 @@ int32_t qv_ifn_kernel1_U12(qv_process* proc) {
 }
 
 // The broadcast button's description once Tobrin has taken over.
-int32_t qv_ifn_call_U2900(qv_process* proc) {
+int32_t qv_ifn_broadcast_button_description_after_takeover(qv_process* proc) {
     if (var(proc, qv_var::response_source_mode) != 0) {
         qv_print_C_string(proc,
                           "\"[if Tobrin Quillane is not blinded]Tobrin is in control now. The button is out of "
@@ -238,7 +238,7 @@ int32_t qv_ifn_call_U2900(qv_process* proc) {
 }
 
 // Instead of talking to Tobrin.
-int32_t qv_ifn_call_U2903(qv_process* proc) {
+int32_t qv_ifn_instead_of_talking_to_tobrin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::talking_to, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_instead_of_talking_to_tobrin);
     applies_to_noun(proc, qv_id_instead_of_talking_to_tobrin);
     mark_printed(proc);
@@ -248,7 +248,7 @@ int32_t qv_ifn_call_U2903(qv_process* proc) {
 }
 
 // Instead of doing something to the gun.
-int32_t qv_ifn_call_U2901(qv_process* proc) {
+int32_t qv_ifn_instead_of_doing_something_to_the_gun(qv_process* proc) {
     if (!doing_something_to(proc, qv_obj::gun))
         return not_applicable(proc, qv_id_instead_of_doing_something_to_the_gun);
     applies(proc, qv_id_instead_of_doing_something_to_the_gun);
@@ -257,7 +257,7 @@ int32_t qv_ifn_call_U2901(qv_process* proc) {
 }
 
 // Instead of attacking Tobrin.
-int32_t qv_ifn_call_U2905(qv_process* proc) {
+int32_t qv_ifn_instead_of_attacking_tobrin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::attacking, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_instead_of_attacking_tobrin);
     return refuse_with(proc, qv_id_instead_of_attacking_tobrin,
                        "You need a less violent solution. What would you normally do with a rare "
@@ -265,7 +265,7 @@ int32_t qv_ifn_call_U2905(qv_process* proc) {
 }
 
 // Instead of going down from the cabin while the unblinded Tobrin is in the cabin.
-int32_t qv_ifn_call_U2904(qv_process* proc) {
+int32_t qv_ifn_instead_of_going_down_from_the_cabin_while_the_unblinded_tobrin_is_in_the_cabin(qv_process* proc) {
     if (!going_down_from_cabin(proc))
         return not_applicable(proc,
                               qv_id_instead_of_going_down_from_the_cabin_while_the_unblinded_tobrin_is_in_the_cabin);
@@ -276,7 +276,7 @@ int32_t qv_ifn_call_U2904(qv_process* proc) {
 }
 
 // Instead of throwing the snowball at Tobrin.
-int32_t qv_ifn_call_U2906(qv_process* proc) {
+int32_t qv_ifn_instead_of_throwing_the_snowball_at_tobrin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::throwing_at, qv_obj::snowball, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_instead_of_throwing_the_snowball_at_tobrin);
     applies_to_noun(proc, qv_id_instead_of_throwing_the_snowball_at_tobrin);
     make_blinded(proc, qv_obj::tobrin_quillane);
@@ -288,7 +288,7 @@ int32_t qv_ifn_call_U2906(qv_process* proc) {
 }
 
 // Instead of giving the sandwich to Tobrin.
-int32_t qv_ifn_call_U2907(qv_process* proc) {
+int32_t qv_ifn_instead_of_giving_the_sandwich_to_tobrin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::giving_to, qv_obj::peanut_butter_sandwich, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_instead_of_giving_the_sandwich_to_tobrin);
     applies_to_noun(proc, qv_id_instead_of_giving_the_sandwich_to_tobrin);
     make_blinded(proc, qv_obj::tobrin_quillane);
@@ -300,14 +300,14 @@ int32_t qv_ifn_call_U2907(qv_process* proc) {
 }
 
 // Instead of photographing Tobrin.
-int32_t qv_ifn_call_U2908(qv_process* proc) {
+int32_t qv_ifn_instead_of_photographing_tobrin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::photographing, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_instead_of_photographing_tobrin);
     applies_to_noun(proc, qv_id_instead_of_photographing_tobrin);
     return blind_tobrin(proc, "The camera's flash leaves Tobrin temporarily blinded.");
 }
 
 // Every turn while Tobrin is blinded and the player is not in the car.
-int32_t qv_ifn_call_U2909(qv_process* proc) {
+int32_t qv_ifn_every_turn_while_tobrin_is_blinded_and_the_player_is_not_in_the_car(qv_process* proc) {
     if (!blinded(proc, qv_obj::tobrin_quillane) || player_in_car(proc)) return not_applicable(proc, qv_id_every_turn_while_tobrin_is_blinded_and_the_player_is_not_in_the_car, qv_trace::wrong_context);
     applies(proc, qv_id_every_turn_while_tobrin_is_blinded_and_the_player_is_not_in_the_car);
     mark_printed(proc);
@@ -319,7 +319,7 @@ int32_t qv_ifn_call_U2909(qv_process* proc) {
 }
 
 // Instead of entering the cabin while Tobrin is blinded.
-int32_t qv_ifn_call_U2910(qv_process* proc) {
+int32_t qv_ifn_instead_of_entering_the_cabin_while_tobrin_is_blinded(qv_process* proc) {
     if (!players_action_on(proc, qv_action::entering, qv_obj::cabin))
         return not_applicable(proc, qv_id_instead_of_entering_the_cabin_while_tobrin_is_blinded);
     condition_self(proc);
@@ -330,7 +330,7 @@ int32_t qv_ifn_call_U2910(qv_process* proc) {
 }
 
 // After entering the car while Woolgrim Senior is in the car.
-int32_t qv_ifn_call_U2911(qv_process* proc) {
+int32_t qv_ifn_after_entering_the_car_while_woolgrim_senior_is_in_the_car(qv_process* proc) {
     if (!players_action_on(proc, qv_action::entering, qv_obj::car))
         return not_applicable(proc, qv_id_after_entering_the_car_while_woolgrim_senior_is_in_the_car);
     condition_self(proc);
@@ -341,7 +341,7 @@ int32_t qv_ifn_call_U2911(qv_process* proc) {
 }
 
 // Instead of driving while the player is not inside the car.
-int32_t qv_ifn_call_U2912(qv_process* proc) {
+int32_t qv_ifn_instead_of_driving_while_the_player_is_not_inside_the_car(qv_process* proc) {
     if (!players_action(proc, qv_action::driving))
         return not_applicable(proc, qv_id_instead_of_driving_while_the_player_is_not_inside_the_car);
     condition_self(proc);
@@ -352,7 +352,7 @@ int32_t qv_ifn_call_U2912(qv_process* proc) {
 }
 
 // Instead of driving while the player is inside the car.
-int32_t qv_ifn_call_U2913(qv_process* proc) {
+int32_t qv_ifn_instead_of_driving_while_the_player_is_inside_the_car(qv_process* proc) {
     if (!players_action(proc, qv_action::driving))
         return not_applicable(proc, qv_id_instead_of_driving_while_the_player_is_inside_the_car);
     condition_self(proc);

@@ -8,7 +8,7 @@ using namespace qv_story;
 using qv_story_rule::players_action_on;
 
 // After opening the car for the first time.
-int32_t qv_ifn_call_U2542(qv_process* proc) {
+int32_t qv_ifn_after_opening_the_car_for_the_first_time(qv_process* proc) {
     if (!past_action(proc, 11, 1, 1)) return not_applicable(proc, qv_id_after_opening_the_car_for_the_first_time);
     applies_to_noun(proc, qv_id_after_opening_the_car_for_the_first_time);
     say(proc, "Now the car is open. ");
@@ -25,14 +25,14 @@ int32_t qv_ifn_call_U2542(qv_process* proc) {
 }
 
 // Instead of honking the horn for the first time.
-int32_t qv_ifn_call_U2544(qv_process* proc) {
+int32_t qv_ifn_instead_of_honking_the_horn_for_the_first_time(qv_process* proc) {
     if (!past_action(proc, 12, 1, 1)) return not_applicable(proc, qv_id_instead_of_honking_the_horn_for_the_first_time);
     return refuse_with(proc, qv_id_instead_of_honking_the_horn_for_the_first_time,
                        "If you do that, you'll draw attention to yourself. But you can if you really want to.");
 }
 
 // Instead of honking the horn for the second time.
-int32_t qv_ifn_call_U2545(qv_process* proc) {
+int32_t qv_ifn_instead_of_honking_the_horn_for_the_second_time(qv_process* proc) {
     if (!past_action(proc, 13, 2, 2))
         return not_applicable(proc, qv_id_instead_of_honking_the_horn_for_the_second_time);
     applies_to_noun(proc, qv_id_instead_of_honking_the_horn_for_the_second_time);
@@ -47,7 +47,7 @@ int32_t qv_ifn_call_U2545(qv_process* proc) {
 }
 
 // Instead of honking the horn for at least the third time.
-int32_t qv_ifn_call_U2546(qv_process* proc) {
+int32_t qv_ifn_instead_of_honking_the_horn_for_at_least_the_third_time(qv_process* proc) {
     if (!past_action(proc, 14, 3, kNoLimit))
         return not_applicable(proc, qv_id_instead_of_honking_the_horn_for_at_least_the_third_time);
     return refuse_with(proc, qv_id_instead_of_honking_the_horn_for_at_least_the_third_time,
@@ -55,14 +55,14 @@ int32_t qv_ifn_call_U2546(qv_process* proc) {
 }
 
 // Instead of waking the ranger.
-int32_t qv_ifn_call_U2547(qv_process* proc) {
+int32_t qv_ifn_instead_of_waking_the_ranger(qv_process* proc) {
     if (!players_action_on(proc, qv_action::waking, qv_obj::park_ranger))
         return not_applicable(proc, qv_id_instead_of_waking_the_ranger);
     return refuse_with(proc, qv_id_instead_of_waking_the_ranger, "Best to let him sleep.");
 }
 
 // Instead of talking to the ranger.
-int32_t qv_ifn_call_U2548(qv_process* proc) {
+int32_t qv_ifn_instead_of_talking_to_the_ranger(qv_process* proc) {
     if (!players_action_on(proc, qv_action::talking_to, qv_obj::park_ranger)) return not_applicable(proc, qv_id_instead_of_talking_to_the_ranger);
     return refuse_with(proc, qv_id_instead_of_talking_to_the_ranger,
                        "A talking Woolgrim would scare him out of his wits, and the two of you would have nothing "
@@ -70,7 +70,7 @@ int32_t qv_ifn_call_U2548(qv_process* proc) {
 }
 
 // After taking the ranger.
-int32_t qv_ifn_call_U2549(qv_process* proc) {
+int32_t qv_ifn_after_taking_the_ranger(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::park_ranger))
         return not_applicable(proc, qv_id_after_taking_the_ranger);
     return report_with(proc, qv_id_after_taking_the_ranger,
@@ -78,7 +78,7 @@ int32_t qv_ifn_call_U2549(qv_process* proc) {
 }
 
 // After taking the uniform.
-int32_t qv_ifn_call_U2550(qv_process* proc) {
+int32_t qv_ifn_after_taking_the_uniform(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::uniform))
         return not_applicable(proc, qv_id_after_taking_the_uniform);
     return report_with(proc, qv_id_after_taking_the_uniform,
@@ -86,7 +86,7 @@ int32_t qv_ifn_call_U2550(qv_process* proc) {
 }
 
 // After wearing the uncounted uniform.
-int32_t qv_ifn_call_U2551(qv_process* proc) {
+int32_t qv_ifn_after_wearing_the_uncounted_uniform(qv_process* proc) {
     if (!players_action_on(proc, qv_action::wearing, qv_obj::uniform) || !uncounted(proc, qv_obj::uniform))
         return not_applicable(proc, qv_id_after_wearing_the_uncounted_uniform);
     applies_to_noun(proc, qv_id_after_wearing_the_uncounted_uniform);
@@ -99,7 +99,7 @@ int32_t qv_ifn_call_U2551(qv_process* proc) {
 }
 
 // Instead of eating the sandwich.
-int32_t qv_ifn_call_U2552(qv_process* proc) {
+int32_t qv_ifn_instead_of_eating_the_sandwich(qv_process* proc) {
     if (!players_action_on(proc, qv_action::eating, qv_obj::peanut_butter_sandwich)) return not_applicable(proc, qv_id_instead_of_eating_the_sandwich);
     applies_to_noun(proc, qv_id_instead_of_eating_the_sandwich);
     if (counted(proc, qv_obj::peanut_butter_sandwich)) {
@@ -114,7 +114,7 @@ int32_t qv_ifn_call_U2552(qv_process* proc) {
 }
 
 // Instead of photographing the ranger: the ID photo, once.
-int32_t qv_ifn_call_U2553(qv_process* proc) {
+int32_t qv_ifn_instead_of_photographing_the_ranger(qv_process* proc) {
     if (!players_action_on(proc, qv_action::photographing, qv_obj::park_ranger)) return not_applicable(proc, qv_id_instead_of_photographing_the_ranger);
     applies_to_noun(proc, qv_id_instead_of_photographing_the_ranger);
     if (counted(proc, qv_obj::id_photo)) return 0;
@@ -128,7 +128,7 @@ int32_t qv_ifn_call_U2553(qv_process* proc) {
 }
 
 // Instead of taking or dropping the ID photo.
-int32_t qv_ifn_call_U2554(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_or_dropping_the_id_photo(qv_process* proc) {
     if (!(players_action(proc, qv_action::taking) || players_action(proc, qv_action::dropping)) || noun(proc) != qv_obj::id_photo)
         return not_applicable(proc, qv_id_instead_of_taking_or_dropping_the_id_photo);
     applies_to_noun(proc, qv_id_instead_of_taking_or_dropping_the_id_photo);
@@ -139,13 +139,13 @@ int32_t qv_ifn_call_U2554(qv_process* proc) {
 }
 
 // Instead of throwing up.
-int32_t qv_ifn_call_U2555(qv_process* proc) {
+int32_t qv_ifn_instead_of_throwing_up(qv_process* proc) {
     if (!players_action(proc, qv_action::throwing_up)) return not_applicable(proc, qv_id_instead_of_throwing_up);
     return refuse_with(proc, qv_id_instead_of_throwing_up, "You need to take a pill to help you do that.");
 }
 
 // Instead of throwing upp: the same as throwing up.
-int32_t qv_ifn_call_U2556(qv_process* proc) {
+int32_t qv_ifn_instead_of_throwing_upp(qv_process* proc) {
     if (!players_action(proc, qv_action::throwing_upp)) return not_applicable(proc, qv_id_instead_of_throwing_upp);
     applies_to_noun(proc, qv_id_instead_of_throwing_upp);
     try_action(proc, qv_action::throwing_up);
@@ -153,7 +153,7 @@ int32_t qv_ifn_call_U2556(qv_process* proc) {
 }
 
 // Instead of jumping.
-int32_t qv_ifn_call_U2557(qv_process* proc) {
+int32_t qv_ifn_instead_of_jumping(qv_process* proc) {
     if (!players_action(proc, qv_action::jumping)) return not_applicable(proc, qv_id_instead_of_jumping);
     return refuse_with(proc, qv_id_instead_of_jumping,
                        "You jump, but only get a few inches off the ground; it's more like stomping. With your "
@@ -161,7 +161,7 @@ int32_t qv_ifn_call_U2557(qv_process* proc) {
 }
 
 // Instead of stomping.
-int32_t qv_ifn_call_U2558(qv_process* proc) {
+int32_t qv_ifn_instead_of_stomping(qv_process* proc) {
     if (!players_action(proc, qv_action::stomping)) return not_applicable(proc, qv_id_instead_of_stomping);
     return refuse_with(proc, qv_id_instead_of_stomping,
                        "You stomp the ground with your Woolgrim feet. There's no reason to keep doing this.");

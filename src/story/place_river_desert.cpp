@@ -48,7 +48,7 @@ constexpr const char* kHumanoid = "You can't just go around touching humanoid cr
 }  // namespace
 
 // Moves everything on the gnawed tree into the meadow.
-int32_t qv_ifn_call_U2586(qv_process* proc) {
+int32_t qv_ifn_move_everything_off_gnawed_tree_to_meadow(qv_process* proc) {
     for (int32_t t = qv_obj::yourself; t != 0; t = qv_read_prop_value(proc, t, qv_prop::thing_chain))
         if (qv_parent(proc, t) == qv_obj::gnawed_tree && qv_ofclass(proc, qv_obj::gnawed_tree, qv_class::supporter))
             move_to(proc, t, qv_obj::meadow);
@@ -56,7 +56,7 @@ int32_t qv_ifn_call_U2586(qv_process* proc) {
 }
 
 // Instead of taking the gnawed tree.
-int32_t qv_ifn_call_U2581(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_gnawed_tree(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::gnawed_tree))
         return not_applicable(proc, qv_id_instead_of_taking_the_gnawed_tree);
     applies_to_noun(proc, qv_id_instead_of_taking_the_gnawed_tree);
@@ -67,7 +67,7 @@ int32_t qv_ifn_call_U2581(qv_process* proc) {
 }
 
 // Instead of pushing the gnawed tree.
-int32_t qv_ifn_call_U2582(qv_process* proc) {
+int32_t qv_ifn_instead_of_pushing_the_gnawed_tree(qv_process* proc) {
     if (!players_action_on(proc, qv_action::pushing, qv_obj::gnawed_tree)) return not_applicable(proc, qv_id_instead_of_pushing_the_gnawed_tree);
     applies_to_noun(proc, qv_id_instead_of_pushing_the_gnawed_tree);
     try_action(proc, qv_action::attacking, qv_obj::gnawed_tree);
@@ -75,7 +75,7 @@ int32_t qv_ifn_call_U2582(qv_process* proc) {
 }
 
 // Instead of attacking the gnawed tree.
-int32_t qv_ifn_call_U2583(qv_process* proc) {
+int32_t qv_ifn_instead_of_attacking_the_gnawed_tree(qv_process* proc) {
     if (!players_action_on(proc, qv_action::attacking, qv_obj::gnawed_tree)) return not_applicable(proc, qv_id_instead_of_attacking_the_gnawed_tree);
     applies_to_noun(proc, qv_id_instead_of_attacking_the_gnawed_tree);
     if (!counted(proc, qv_obj::gnawed_tree))
@@ -88,7 +88,7 @@ int32_t qv_ifn_call_U2583(qv_process* proc) {
 }
 
 // Instead of hitting the uncounted gnawed tree with the beaver: the tree falls.
-int32_t qv_ifn_call_U2585(qv_process* proc) {
+int32_t qv_ifn_instead_of_hitting_the_uncounted_gnawed_tree_with_the_beaver(qv_process* proc) {
     if (!players_action_on(proc, qv_action::hitting_with, qv_obj::gnawed_tree) || !uncounted(proc, qv_obj::gnawed_tree) ||
         second_noun(proc) != qv_obj::brackwater_beaver)
         return not_applicable(proc, qv_id_instead_of_hitting_the_uncounted_gnawed_tree_with_the_beaver);
@@ -110,7 +110,7 @@ int32_t qv_ifn_call_U2585(qv_process* proc) {
 }
 
 // Instead of hitting the counted gnawed tree with the beaver.
-int32_t qv_ifn_call_U2587(qv_process* proc) {
+int32_t qv_ifn_instead_of_hitting_the_counted_gnawed_tree_with_the_beaver(qv_process* proc) {
     if (!players_action_on(proc, qv_action::hitting_with, qv_obj::gnawed_tree) || !counted(proc, qv_obj::gnawed_tree) ||
         second_noun(proc) != qv_obj::brackwater_beaver)
         return not_applicable(proc, qv_id_instead_of_hitting_the_counted_gnawed_tree_with_the_beaver);
@@ -119,14 +119,14 @@ int32_t qv_ifn_call_U2587(qv_process* proc) {
 }
 
 // Instead of chewing the tree with teeth.
-int32_t qv_ifn_call_U2589(qv_process* proc) {
+int32_t qv_ifn_instead_of_chewing_the_tree_with_teeth(qv_process* proc) {
     if (!players_action_on(proc, qv_action::chewing_with, qv_obj::gnawed_tree, qv_obj::teeth)) return not_applicable(proc, qv_id_instead_of_chewing_the_tree_with_teeth);
     return refuse_with(proc, qv_id_instead_of_chewing_the_tree_with_teeth,
                        "You aren't going to chew the tree. At least, not with your own set of teeth.");
 }
 
 // Instead of chewing the gnawed tree with the beaver.
-int32_t qv_ifn_call_U2590(qv_process* proc) {
+int32_t qv_ifn_instead_of_chewing_the_gnawed_tree_with_the_beaver(qv_process* proc) {
     if (!players_action_on(proc, qv_action::chewing_with, qv_obj::gnawed_tree, qv_obj::brackwater_beaver)) return not_applicable(proc, qv_id_instead_of_chewing_the_gnawed_tree_with_the_beaver);
     applies_to_noun(proc, qv_id_instead_of_chewing_the_gnawed_tree_with_the_beaver);
     say_line(proc, "The beaver chews the tree one last time.");
@@ -135,7 +135,7 @@ int32_t qv_ifn_call_U2590(qv_process* proc) {
 }
 
 // Instead of doing something to the distant-tree.
-int32_t qv_ifn_call_U2580(qv_process* proc) {
+int32_t qv_ifn_instead_of_doing_something_to_the_distant_tree(qv_process* proc) {
     if (!doing_something_to(proc, qv_obj::distant_tree))
         return not_applicable(proc, qv_id_instead_of_doing_something_to_the_distant_tree);
     applies(proc, qv_id_instead_of_doing_something_to_the_distant_tree);
@@ -144,7 +144,7 @@ int32_t qv_ifn_call_U2580(qv_process* proc) {
 }
 
 // Instead of opening the lake.
-int32_t qv_ifn_call_U2607(qv_process* proc) {
+int32_t qv_ifn_instead_of_opening_the_lake(qv_process* proc) {
     if (!players_action_on(proc, qv_action::opening, qv_obj::lake))
         return not_applicable(proc, qv_id_instead_of_opening_the_lake);
     return refuse_with(proc, qv_id_instead_of_opening_the_lake,
@@ -152,7 +152,7 @@ int32_t qv_ifn_call_U2607(qv_process* proc) {
 }
 
 // Instead of taking the Brackwater Beaver while the lake is full.
-int32_t qv_ifn_call_U2608(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_brackwater_beaver_while_the_lake_is_full(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::brackwater_beaver)) return not_applicable(proc, qv_id_instead_of_taking_the_brackwater_beaver_while_the_lake_is_full);
     set_var(proc, qv_var::self, var(proc, qv_var::actor));
     if (!lake_full(proc, qv_obj::lake))
@@ -162,7 +162,7 @@ int32_t qv_ifn_call_U2608(qv_process* proc) {
 }
 
 // Instead of taking the Brackwater Beaver while the lake is empty.
-int32_t qv_ifn_call_U2609(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_brackwater_beaver_while_the_lake_is_empty(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::brackwater_beaver)) return not_applicable(proc, qv_id_instead_of_taking_the_brackwater_beaver_while_the_lake_is_empty);
     set_var(proc, qv_var::self, var(proc, qv_var::actor));
     if (!lake_empty(proc, qv_obj::lake))
@@ -174,14 +174,14 @@ int32_t qv_ifn_call_U2609(qv_process* proc) {
 }
 
 // Instead of inserting the Brackwater Beaver into the lake.
-int32_t qv_ifn_call_U2610(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_the_brackwater_beaver_into_the_lake(qv_process* proc) {
     if (!players_action_on(proc, qv_action::inserting_into, qv_obj::brackwater_beaver, qv_obj::lake)) return not_applicable(proc, qv_id_instead_of_inserting_the_brackwater_beaver_into_the_lake);
     return refuse_with(proc, qv_id_instead_of_inserting_the_brackwater_beaver_into_the_lake,
                        "Not after you went to so much trouble to get it.");
 }
 
 // Instead of inserting the beaver into the dam.
-int32_t qv_ifn_call_U2606(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_the_beaver_into_the_dam(qv_process* proc) {
     if (!players_action_on(proc, qv_action::inserting_into, qv_obj::brackwater_beaver, qv_obj::dam)) return not_applicable(proc, qv_id_instead_of_inserting_the_beaver_into_the_dam);
     applies_to_noun(proc, qv_id_instead_of_inserting_the_beaver_into_the_dam);
     if (container_of(proc, qv_obj::gnawed_tree) == qv_obj::river) {
@@ -193,7 +193,7 @@ int32_t qv_ifn_call_U2606(qv_process* proc) {
 }
 
 // Instead of examining the eagle while the eagle is on the gnawed tree.
-int32_t qv_ifn_call_U2603(qv_process* proc) {
+int32_t qv_ifn_instead_of_examining_the_eagle_while_the_eagle_is_on_the_gnawed_tree(qv_process* proc) {
     if (!players_action_on(proc, qv_action::examining, qv_obj::eagle))
         return not_applicable(proc, qv_id_instead_of_examining_the_eagle_while_the_eagle_is_on_the_gnawed_tree);
     set_var(proc, qv_var::self, var(proc, qv_var::actor));
@@ -205,7 +205,7 @@ int32_t qv_ifn_call_U2603(qv_process* proc) {
 }
 
 // Instead of doing something to the eagle while the eagle is on the gnawed tree.
-int32_t qv_ifn_call_U2604(qv_process* proc) {
+int32_t qv_ifn_instead_of_doing_something_to_the_eagle_while_the_eagle_is_on_the_gnawed_tree(qv_process* proc) {
     if (!doing_something_to(proc, qv_obj::eagle) || supporter_of(proc, qv_obj::eagle) != qv_obj::gnawed_tree)
         return not_applicable(proc,
                               qv_id_instead_of_doing_something_to_the_eagle_while_the_eagle_is_on_the_gnawed_tree);
@@ -217,7 +217,7 @@ int32_t qv_ifn_call_U2604(qv_process* proc) {
 }
 
 // Instead of doing something to the eagle while the eagle is not on the gnawed tree.
-int32_t qv_ifn_call_U2605(qv_process* proc) {
+int32_t qv_ifn_instead_of_doing_something_to_the_eagle_while_the_eagle_is_not_on_the_gnawed_tree(qv_process* proc) {
     if (!doing_something_to(proc, qv_obj::eagle) || supporter_of(proc, qv_obj::eagle) == qv_obj::gnawed_tree)
         return not_applicable(proc,
                               qv_id_instead_of_doing_something_to_the_eagle_while_the_eagle_is_not_on_the_gnawed_tree);
@@ -226,7 +226,7 @@ int32_t qv_ifn_call_U2605(qv_process* proc) {
 }
 
 // Instead of doing something to the hawk.
-int32_t qv_ifn_call_U2615(qv_process* proc) {
+int32_t qv_ifn_instead_of_doing_something_to_the_hawk(qv_process* proc) {
     if (!doing_something_to(proc, qv_obj::hawk))
         return not_applicable(proc, qv_id_instead_of_doing_something_to_the_hawk);
     applies(proc, qv_id_instead_of_doing_something_to_the_hawk);
@@ -234,7 +234,7 @@ int32_t qv_ifn_call_U2615(qv_process* proc) {
 }
 
 // Instead of doing something to the drone for the first time: its photograph.
-int32_t qv_ifn_call_U2611(qv_process* proc) {
+int32_t qv_ifn_instead_of_doing_something_to_the_drone_for_the_first_time(qv_process* proc) {
     if (!past_action(proc, 16, 1, 1))
         return not_applicable(proc, qv_id_instead_of_doing_something_to_the_drone_for_the_first_time);
     applies(proc, qv_id_instead_of_doing_something_to_the_drone_for_the_first_time);
@@ -245,7 +245,7 @@ int32_t qv_ifn_call_U2611(qv_process* proc) {
 
 // Instead of hitting the drone with the squirrel for the first time: the same
 // again, past the drone's first photograph.
-int32_t qv_ifn_call_U2612(qv_process* proc) {
+int32_t qv_ifn_instead_of_hitting_the_drone_with_the_squirrel_for_the_first_time(qv_process* proc) {
     if (!past_action(proc, 17, 1, 1))
         return not_applicable(proc, qv_id_instead_of_hitting_the_drone_with_the_squirrel_for_the_first_time);
     applies_to_noun(proc, qv_id_instead_of_hitting_the_drone_with_the_squirrel_for_the_first_time);
@@ -254,7 +254,7 @@ int32_t qv_ifn_call_U2612(qv_process* proc) {
 }
 
 // Instead of examining the drone.
-int32_t qv_ifn_call_U2613(qv_process* proc) {
+int32_t qv_ifn_instead_of_examining_the_drone(qv_process* proc) {
     if (!players_action_on(proc, qv_action::examining, qv_obj::drone))
         return not_applicable(proc, qv_id_instead_of_examining_the_drone);
     return refuse_with(proc, qv_id_instead_of_examining_the_drone,
@@ -262,7 +262,7 @@ int32_t qv_ifn_call_U2613(qv_process* proc) {
 }
 
 // Instead of attacking the drone.
-int32_t qv_ifn_call_U2614(qv_process* proc) {
+int32_t qv_ifn_instead_of_attacking_the_drone(qv_process* proc) {
     if (!players_action_on(proc, qv_action::attacking, qv_obj::drone))
         return not_applicable(proc, qv_id_instead_of_attacking_the_drone);
     return refuse_with(proc, qv_id_instead_of_attacking_the_drone,
@@ -271,21 +271,21 @@ int32_t qv_ifn_call_U2614(qv_process* proc) {
 }
 
 // Instead of eating the dummy.
-int32_t qv_ifn_call_U2616(qv_process* proc) {
+int32_t qv_ifn_instead_of_eating_the_dummy(qv_process* proc) {
     if (!players_action_on(proc, qv_action::eating, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_eating_the_dummy);
     return refuse_with(proc, qv_id_instead_of_eating_the_dummy,
                        "You don't eat people (not even plastic ones). You are a gentle giant.");
 }
 
 // After taking the crash test dummy.
-int32_t qv_ifn_call_U2617(qv_process* proc) {
+int32_t qv_ifn_after_taking_the_crash_test_dummy(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_after_taking_the_crash_test_dummy);
     return report_with(proc, qv_id_after_taking_the_crash_test_dummy,
                        "He's light enough that you can carry him easily; you pick him up.");
 }
 
 // Instead of petting something: touching it.
-int32_t qv_ifn_call_U2591(qv_process* proc) {
+int32_t qv_ifn_instead_of_petting_something(qv_process* proc) {
     if (!players_action(proc, qv_action::petting) || !qv_ofclass(proc, noun(proc), qv_class::thing))
         return not_applicable(proc, qv_id_instead_of_petting_something);
     applies_to_noun(proc, qv_id_instead_of_petting_something);
@@ -293,41 +293,41 @@ int32_t qv_ifn_call_U2591(qv_process* proc) {
     return fail(proc);
 }
 
-int32_t qv_ifn_call_U2592(qv_process* proc) {
+int32_t qv_ifn_instead_of_touching_the_unicorn(qv_process* proc) {
     return touch_refusal(proc, qv_id_instead_of_touching_the_unicorn, qv_obj::unicorn,
                          "You stroke it's fur, which seems very artificial.");
 }
-int32_t qv_ifn_call_U2593(qv_process* proc) {
+int32_t qv_ifn_instead_of_touching_the_goat(qv_process* proc) {
     return touch_refusal(proc, qv_id_instead_of_touching_the_goat, qv_obj::goat, "You stroke it's hair.");
 }
-int32_t qv_ifn_call_U2594(qv_process* proc) {
+int32_t qv_ifn_instead_of_touching_the_sheep(qv_process* proc) {
     return touch_refusal(proc, qv_id_instead_of_touching_the_sheep, qv_obj::sheep, "You stroke it's body.");
 }
-int32_t qv_ifn_call_U2595(qv_process* proc) {
+int32_t qv_ifn_instead_of_touching_the_slurrowick(qv_process* proc) {
     return touch_refusal(proc, qv_id_instead_of_touching_the_slurrowick, qv_obj::slurrowick, "You stroke it's fur.");
 }
-int32_t qv_ifn_call_U2596(qv_process* proc) {
+int32_t qv_ifn_instead_of_touching_the_binnokite(qv_process* proc) {
     return touch_refusal(proc, qv_id_instead_of_touching_the_binnokite, qv_obj::binnokite,
                          "You stroke it's fur and feathers.");
 }
-int32_t qv_ifn_call_U2597(qv_process* proc) {
+int32_t qv_ifn_instead_of_touching_the_brackwater_beaver(qv_process* proc) {
     return touch_refusal(proc, qv_id_instead_of_touching_the_brackwater_beaver, qv_obj::brackwater_beaver,
                          "You stroke it's pelt.");
 }
-int32_t qv_ifn_call_U2598(qv_process* proc) {
+int32_t qv_ifn_instead_of_touching_the_eagle_4239(qv_process* proc) {
     return touch_refusal(proc, qv_id_instead_of_touching_the_eagle_4239, qv_obj::eagle, kAggressiveBird);
 }
-int32_t qv_ifn_call_U2599(qv_process* proc) {
+int32_t qv_ifn_instead_of_touching_the_hawk(qv_process* proc) {
     return touch_refusal(proc, qv_id_instead_of_touching_the_hawk, qv_obj::hawk, kAggressiveBird);
 }
 // A second rule for touching the eagle; the first always answers before it.
-int32_t qv_ifn_call_U2600(qv_process* proc) {
+int32_t qv_ifn_instead_of_touching_the_eagle_4241(qv_process* proc) {
     return touch_refusal(proc, qv_id_instead_of_touching_the_eagle_4241, qv_obj::eagle,
                          "Better leave the eagle alone.");
 }
-int32_t qv_ifn_call_U2601(qv_process* proc) {
+int32_t qv_ifn_instead_of_touching_the_park_ranger(qv_process* proc) {
     return touch_refusal(proc, qv_id_instead_of_touching_the_park_ranger, qv_obj::park_ranger, kHumanoid);
 }
-int32_t qv_ifn_call_U2602(qv_process* proc) {
+int32_t qv_ifn_instead_of_touching_woolgrim_senior(qv_process* proc) {
     return touch_refusal(proc, qv_id_instead_of_touching_woolgrim_senior, qv_obj::woolgrim_senior, kHumanoid);
 }

@@ -16,7 +16,7 @@ int32_t fry_with_sunglasses(qv_process* proc, int32_t rule) {
 }  // namespace
 
 // After wearing the aviator sunglasses.
-int32_t qv_ifn_call_U2618(qv_process* proc) {
+int32_t qv_ifn_after_wearing_the_aviator_sunglasses(qv_process* proc) {
     if (!act(proc, qv_action::wearing, qv_obj::aviator_sunglasses))
         return not_applicable(proc, qv_id_after_wearing_the_aviator_sunglasses);
     applies_to_noun(proc, qv_id_after_wearing_the_aviator_sunglasses);
@@ -26,7 +26,7 @@ int32_t qv_ifn_call_U2618(qv_process* proc) {
 }
 
 // After taking off the aviator sunglasses.
-int32_t qv_ifn_call_U2619(qv_process* proc) {
+int32_t qv_ifn_after_taking_off_the_aviator_sunglasses(qv_process* proc) {
     if (!act(proc, qv_action::taking_off, qv_obj::aviator_sunglasses))
         return not_applicable(proc, qv_id_after_taking_off_the_aviator_sunglasses);
     applies_to_noun(proc, qv_id_after_taking_off_the_aviator_sunglasses);
@@ -36,7 +36,7 @@ int32_t qv_ifn_call_U2619(qv_process* proc) {
 }
 
 // After spraying the aviator sunglasses with paint when the player has the paint.
-int32_t qv_ifn_call_U2620(qv_process* proc) {
+int32_t qv_ifn_after_spraying_the_aviator_sunglasses_with_paint_when_the_player_has_the_paint(qv_process* proc) {
     if (!act(proc, qv_action::spraying_with, qv_obj::aviator_sunglasses, qv_obj::black_spray_paint)) return not_applicable(proc, qv_id_after_spraying_the_aviator_sunglasses_with_paint_when_the_player_has_the_paint);
     condition_self(proc);
     if (!has(proc, qv_obj::black_spray_paint))
@@ -58,7 +58,7 @@ int32_t qv_ifn_call_U2620(qv_process* proc) {
 }
 
 // Instead of frying the ants with the aviator sunglasses.
-int32_t qv_ifn_call_U2622(qv_process* proc) {
+int32_t qv_ifn_instead_of_frying_the_ants_with_the_aviator_sunglasses(qv_process* proc) {
     if (!act(proc, qv_action::frying_with, qv_obj::ants, qv_obj::aviator_sunglasses)) return not_applicable(proc, qv_id_instead_of_frying_the_ants_with_the_aviator_sunglasses);
     applies_to_noun(proc, qv_id_instead_of_frying_the_ants_with_the_aviator_sunglasses);
     if (!counted(proc, qv_obj::ant_alt)) {
@@ -76,25 +76,25 @@ int32_t qv_ifn_call_U2622(qv_process* proc) {
 }
 
 // Instead of frying the aviator sunglasses with the ants.
-int32_t qv_ifn_call_U2623(qv_process* proc) {
+int32_t qv_ifn_instead_of_frying_the_aviator_sunglasses_with_the_ants(qv_process* proc) {
     if (!act(proc, qv_action::frying_with, qv_obj::aviator_sunglasses, qv_obj::ants)) return not_applicable(proc, qv_id_instead_of_frying_the_aviator_sunglasses_with_the_ants);
     return fry_with_sunglasses(proc, qv_id_instead_of_frying_the_aviator_sunglasses_with_the_ants);
 }
 
 // Instead of frying the aviator sunglasses with the ant farm.
-int32_t qv_ifn_call_U2624(qv_process* proc) {
+int32_t qv_ifn_instead_of_frying_the_aviator_sunglasses_with_the_ant_farm(qv_process* proc) {
     if (!act(proc, qv_action::frying_with, qv_obj::aviator_sunglasses, qv_obj::ant_farm)) return not_applicable(proc, qv_id_instead_of_frying_the_aviator_sunglasses_with_the_ant_farm);
     return fry_with_sunglasses(proc, qv_id_instead_of_frying_the_aviator_sunglasses_with_the_ant_farm);
 }
 
 // Instead of frying the ant farm with the aviator sunglasses.
-int32_t qv_ifn_call_U2625(qv_process* proc) {
+int32_t qv_ifn_instead_of_frying_the_ant_farm_with_the_aviator_sunglasses(qv_process* proc) {
     if (!act(proc, qv_action::frying_with, qv_obj::ant_farm, qv_obj::aviator_sunglasses)) return not_applicable(proc, qv_id_instead_of_frying_the_ant_farm_with_the_aviator_sunglasses);
     return fry_with_sunglasses(proc, qv_id_instead_of_frying_the_ant_farm_with_the_aviator_sunglasses);
 }
 
 // Instead of frying the ants with the dark sunglasses.
-int32_t qv_ifn_call_U2626(qv_process* proc) {
+int32_t qv_ifn_instead_of_frying_the_ants_with_the_dark_sunglasses(qv_process* proc) {
     if (!act(proc, qv_action::frying_with, qv_obj::ants, qv_obj::dark_sunglasses)) return not_applicable(proc, qv_id_instead_of_frying_the_ants_with_the_dark_sunglasses);
     return refuse(proc, qv_id_instead_of_frying_the_ants_with_the_dark_sunglasses,
                   "The sunglasses are too dark now to reflect any sunlight. You realize there's another way to "
@@ -102,7 +102,7 @@ int32_t qv_ifn_call_U2626(qv_process* proc) {
 }
 
 // Instead of frying the ants with something that is not the aviator sunglasses.
-int32_t qv_ifn_call_U2627(qv_process* proc) {
+int32_t qv_ifn_instead_of_frying_the_ants_with_something_that_is_not_the_aviator_sunglasses(qv_process* proc) {
     if (!players_action(proc, qv_action::frying_with) || noun(proc) != qv_obj::ants || !is_a(proc, second_noun(proc), qv_class::thing) ||
         second_noun(proc) == qv_obj::aviator_sunglasses)
         return not_applicable(proc, qv_id_instead_of_frying_the_ants_with_something_that_is_not_the_aviator_sunglasses);
@@ -111,7 +111,7 @@ int32_t qv_ifn_call_U2627(qv_process* proc) {
 }
 
 // Instead of inserting something into the ant farm.
-int32_t qv_ifn_call_U2629(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_something_into_the_ant_farm(qv_process* proc) {
     if (!players_action(proc, qv_action::inserting_into) || !is_a(proc, noun(proc), qv_class::thing) ||
         second_noun(proc) != qv_obj::ant_farm)
         return not_applicable(proc, qv_id_instead_of_inserting_something_into_the_ant_farm);
@@ -120,21 +120,21 @@ int32_t qv_ifn_call_U2629(qv_process* proc) {
 }
 
 // Instead of closing the ant farm.
-int32_t qv_ifn_call_U2630(qv_process* proc) {
+int32_t qv_ifn_instead_of_closing_the_ant_farm(qv_process* proc) {
     if (!act(proc, qv_action::closing, qv_obj::ant_farm))
         return not_applicable(proc, qv_id_instead_of_closing_the_ant_farm);
     return refuse(proc, qv_id_instead_of_closing_the_ant_farm, "There's no lid on the ant farm for you to close.");
 }
 
 // Instead of listening to the ant farm.
-int32_t qv_ifn_call_U2631(qv_process* proc) {
+int32_t qv_ifn_instead_of_listening_to_the_ant_farm(qv_process* proc) {
     if (!act(proc, qv_action::listening_to, qv_obj::ant_farm))
         return not_applicable(proc, qv_id_instead_of_listening_to_the_ant_farm);
     return redirect(proc, qv_id_instead_of_listening_to_the_ant_farm, qv_action::listening_to, qv_obj::microphone);
 }
 
 // Instead of listening to the microphone.
-int32_t qv_ifn_call_U2632(qv_process* proc) {
+int32_t qv_ifn_instead_of_listening_to_the_microphone(qv_process* proc) {
     if (!act(proc, qv_action::listening_to, qv_obj::microphone))
         return not_applicable(proc, qv_id_instead_of_listening_to_the_microphone);
     applies_to_noun(proc, qv_id_instead_of_listening_to_the_microphone);
@@ -146,21 +146,21 @@ int32_t qv_ifn_call_U2632(qv_process* proc) {
 }
 
 // Instead of taking ants with a stick.
-int32_t qv_ifn_call_U2633(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_ants_with_a_stick(qv_process* proc) {
     if (!players_action(proc, qv_action::taking_with) || noun(proc) != qv_obj::ants || !is_a(proc, second_noun(proc), qv_class::stick))
         return not_applicable(proc, qv_id_instead_of_taking_ants_with_a_stick);
     return refuse(proc, qv_id_instead_of_taking_ants_with_a_stick, "It won't fit in the ant farm.");
 }
 
 // Instead of attacking the ant farm.
-int32_t qv_ifn_call_U2634(qv_process* proc) {
+int32_t qv_ifn_instead_of_attacking_the_ant_farm(qv_process* proc) {
     if (!act(proc, qv_action::attacking, qv_obj::ant_farm))
         return not_applicable(proc, qv_id_instead_of_attacking_the_ant_farm);
     return refuse(proc, qv_id_instead_of_attacking_the_ant_farm, "It's made of very strong plexiglass.");
 }
 
 // Instead of taking the microphone.
-int32_t qv_ifn_call_U2636(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_microphone(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::microphone))
         return not_applicable(proc, qv_id_instead_of_taking_the_microphone);
     applies_to_noun(proc, qv_id_instead_of_taking_the_microphone);
@@ -175,7 +175,7 @@ int32_t qv_ifn_call_U2636(qv_process* proc) {
 }
 
 // Instead of attacking the microphone.
-int32_t qv_ifn_call_U2637(qv_process* proc) {
+int32_t qv_ifn_instead_of_attacking_the_microphone(qv_process* proc) {
     if (!act(proc, qv_action::attacking, qv_obj::microphone))
         return not_applicable(proc, qv_id_instead_of_attacking_the_microphone);
     applies_to_noun(proc, qv_id_instead_of_attacking_the_microphone);
@@ -195,7 +195,7 @@ int32_t qv_ifn_call_U2637(qv_process* proc) {
 }
 
 // Instead of emptying the ant farm.
-int32_t qv_ifn_call_U2639(qv_process* proc) {
+int32_t qv_ifn_instead_of_emptying_the_ant_farm(qv_process* proc) {
     if (!act(proc, qv_action::emptying, qv_obj::ant_farm))
         return not_applicable(proc, qv_id_instead_of_emptying_the_ant_farm);
     return refuse(proc, qv_id_instead_of_emptying_the_ant_farm,
@@ -203,7 +203,7 @@ int32_t qv_ifn_call_U2639(qv_process* proc) {
 }
 
 // Instead of throwing something that is not a person over the cliff.
-int32_t qv_ifn_call_U2640(qv_process* proc) {
+int32_t qv_ifn_instead_of_throwing_something_that_is_not_a_person_over_the_cliff(qv_process* proc) {
     if (!players_action(proc, qv_action::throwing_over) || !is_a(proc, noun(proc), qv_class::thing) ||
         is_a(proc, noun(proc), qv_class::person) || second_noun(proc) != qv_obj::cliff)
         return not_applicable(proc, qv_id_instead_of_throwing_something_that_is_not_a_person_over_the_cliff);
@@ -212,7 +212,7 @@ int32_t qv_ifn_call_U2640(qv_process* proc) {
 }
 
 // Instead of throwing an animal over the cliff.
-int32_t qv_ifn_call_U2642(qv_process* proc) {
+int32_t qv_ifn_instead_of_throwing_an_animal_over_the_cliff(qv_process* proc) {
     if (!players_action(proc, qv_action::throwing_over) || !is_a(proc, noun(proc), qv_class::animal) ||
         second_noun(proc) != qv_obj::cliff)
         return not_applicable(proc, qv_id_instead_of_throwing_an_animal_over_the_cliff);

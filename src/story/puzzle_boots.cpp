@@ -16,7 +16,7 @@ int32_t traps_refusal(qv_process* proc, int32_t rule) {
 }  // namespace
 
 // Instead of taking the bear traps.
-int32_t qv_ifn_call_U2671(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_bear_traps(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::bear_traps))
         return not_applicable(proc, qv_id_instead_of_taking_the_bear_traps);
     return refuse(proc, qv_id_instead_of_taking_the_bear_traps,
@@ -25,21 +25,21 @@ int32_t qv_ifn_call_U2671(qv_process* proc) {
 }
 
 // Instead of touching the bear traps.
-int32_t qv_ifn_call_U2672(qv_process* proc) {
+int32_t qv_ifn_instead_of_touching_the_bear_traps(qv_process* proc) {
     if (!act(proc, qv_action::touching, qv_obj::bear_traps))
         return not_applicable(proc, qv_id_instead_of_touching_the_bear_traps);
     return redirect(proc, qv_id_instead_of_touching_the_bear_traps, qv_action::taking, qv_obj::bear_traps);
 }
 
 // Instead of taking the bear traps with a thing that is a stick.
-int32_t qv_ifn_call_U2673(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_bear_traps_with_a_thing_that_is_a_stick(qv_process* proc) {
     if (!players_action(proc, qv_action::taking_with) || noun(proc) != qv_obj::bear_traps || !is_a(proc, second_noun(proc), qv_class::stick))
         return not_applicable(proc, qv_id_instead_of_taking_the_bear_traps_with_a_thing_that_is_a_stick);
     return traps_refusal(proc, qv_id_instead_of_taking_the_bear_traps_with_a_thing_that_is_a_stick);
 }
 
 // Instead of touching the bear traps with a thing that is a stick.
-int32_t qv_ifn_call_U2674(qv_process* proc) {
+int32_t qv_ifn_instead_of_touching_the_bear_traps_with_a_thing_that_is_a_stick(qv_process* proc) {
     if (!players_action(proc, qv_action::touching_with) || noun(proc) != qv_obj::bear_traps ||
         !is_a(proc, second_noun(proc), qv_class::stick))
         return not_applicable(proc, qv_id_instead_of_touching_the_bear_traps_with_a_thing_that_is_a_stick);
@@ -47,7 +47,7 @@ int32_t qv_ifn_call_U2674(qv_process* proc) {
 }
 
 // Instead of closing the bear traps.
-int32_t qv_ifn_call_U2675(qv_process* proc) {
+int32_t qv_ifn_instead_of_closing_the_bear_traps(qv_process* proc) {
     if (!act(proc, qv_action::closing, qv_obj::bear_traps))
         return not_applicable(proc, qv_id_instead_of_closing_the_bear_traps);
     return refuse(proc, qv_id_instead_of_closing_the_bear_traps,
@@ -56,7 +56,7 @@ int32_t qv_ifn_call_U2675(qv_process* proc) {
 }
 
 // After wearing the spiked boots while the oil is uncounted.
-int32_t qv_ifn_call_U2676(qv_process* proc) {
+int32_t qv_ifn_after_wearing_the_spiked_boots_while_the_oil_is_uncounted(qv_process* proc) {
     if (!act(proc, qv_action::wearing, qv_obj::spiked_boots))
         return not_applicable(proc, qv_id_after_wearing_the_spiked_boots_while_the_oil_is_uncounted);
     condition_self(proc);
@@ -69,7 +69,7 @@ int32_t qv_ifn_call_U2676(qv_process* proc) {
 }
 
 // After taking off the spiked boots while the oil is uncounted.
-int32_t qv_ifn_call_U2677(qv_process* proc) {
+int32_t qv_ifn_after_taking_off_the_spiked_boots_while_the_oil_is_uncounted(qv_process* proc) {
     if (!act(proc, qv_action::taking_off, qv_obj::spiked_boots))
         return not_applicable(proc, qv_id_after_taking_off_the_spiked_boots_while_the_oil_is_uncounted);
     condition_self(proc);
@@ -82,7 +82,7 @@ int32_t qv_ifn_call_U2677(qv_process* proc) {
 }
 
 // Instead of inserting the slippers into the bear traps.
-int32_t qv_ifn_call_U2678(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_the_slippers_into_the_bear_traps(qv_process* proc) {
     if (!act(proc, qv_action::inserting_into, qv_obj::slippers, qv_obj::bear_traps)) return not_applicable(proc, qv_id_instead_of_inserting_the_slippers_into_the_bear_traps);
     applies_to_noun(proc, qv_id_instead_of_inserting_the_slippers_into_the_bear_traps);
     if (wears(proc, qv_obj::slippers)) {
@@ -97,14 +97,14 @@ int32_t qv_ifn_call_U2678(qv_process* proc) {
 }
 
 // Instead of entering the traps.
-int32_t qv_ifn_call_U2680(qv_process* proc) {
+int32_t qv_ifn_instead_of_entering_the_traps(qv_process* proc) {
     if (!act(proc, qv_action::entering, qv_obj::bear_traps))
         return not_applicable(proc, qv_id_instead_of_entering_the_traps);
     return redirect(proc, qv_id_instead_of_entering_the_traps, qv_action::stepping_into, qv_obj::bear_traps);
 }
 
 // Instead of stepping into the bear traps while the player is not wearing slippers.
-int32_t qv_ifn_call_U2681(qv_process* proc) {
+int32_t qv_ifn_instead_of_stepping_into_the_bear_traps_while_the_player_is_not_wearing_slippers(qv_process* proc) {
     if (!act(proc, qv_action::stepping_into, qv_obj::bear_traps))
         return not_applicable(proc,
                               qv_id_instead_of_stepping_into_the_bear_traps_while_the_player_is_not_wearing_slippers);
@@ -117,7 +117,7 @@ int32_t qv_ifn_call_U2681(qv_process* proc) {
 }
 
 // Instead of stepping into the bear traps while the player is wearing slippers.
-int32_t qv_ifn_call_U2682(qv_process* proc) {
+int32_t qv_ifn_instead_of_stepping_into_the_bear_traps_while_the_player_is_wearing_slippers(qv_process* proc) {
     if (!act(proc, qv_action::stepping_into, qv_obj::bear_traps))
         return not_applicable(proc, qv_id_instead_of_stepping_into_the_bear_traps_while_the_player_is_wearing_slippers);
     condition_self(proc);
@@ -129,7 +129,7 @@ int32_t qv_ifn_call_U2682(qv_process* proc) {
 }
 
 // Instead of standing in the bear traps.
-int32_t qv_ifn_call_U2683(qv_process* proc) {
+int32_t qv_ifn_instead_of_standing_in_the_bear_traps(qv_process* proc) {
     if (!act(proc, qv_action::standing_in, qv_obj::bear_traps))
         return not_applicable(proc, qv_id_instead_of_standing_in_the_bear_traps);
     applies_to_noun(proc, qv_id_instead_of_standing_in_the_bear_traps);
@@ -142,21 +142,21 @@ int32_t qv_ifn_call_U2683(qv_process* proc) {
 }
 
 // Instead of taking the slippers with the grabber.
-int32_t qv_ifn_call_U2684(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_slippers_with_the_grabber(qv_process* proc) {
     if (!act(proc, qv_action::taking_with, qv_obj::slippers, qv_obj::grabber)) return not_applicable(proc, qv_id_instead_of_taking_the_slippers_with_the_grabber);
     return refuse(proc, qv_id_instead_of_taking_the_slippers_with_the_grabber,
                   "There's no need to do that; just take the slippers as usual.");
 }
 
 // Instead of putting the slippers on the grabber.
-int32_t qv_ifn_call_U2685(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_the_slippers_on_the_grabber(qv_process* proc) {
     if (!act(proc, qv_action::putting_on, qv_obj::slippers, qv_obj::grabber)) return not_applicable(proc, qv_id_instead_of_putting_the_slippers_on_the_grabber);
     return refuse(proc, qv_id_instead_of_putting_the_slippers_on_the_grabber,
                   "There's no need to do that; just put the slippers where you want them to go.");
 }
 
 // Instead of going northeast while the player is in the plateau.
-int32_t qv_ifn_call_U2686(qv_process* proc) {
+int32_t qv_ifn_instead_of_going_northeast_while_the_player_is_in_the_plateau(qv_process* proc) {
     if (!act(proc, qv_action::going, qv_obj::northeast))
         return not_applicable(proc, qv_id_instead_of_going_northeast_while_the_player_is_in_the_plateau);
     condition_self(proc);

@@ -11,7 +11,7 @@ bool player_in(qv_process* proc, int32_t place) { return container_of(proc, play
 }  // namespace
 
 // Instead of putting the salt lick on the pole: the elk comes.
-int32_t qv_ifn_call_U2771(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_the_salt_lick_on_the_pole(qv_process* proc) {
     if (!act(proc, qv_action::putting_on, qv_obj::salt_lick, qv_obj::pole)) return not_applicable(proc, qv_id_instead_of_putting_the_salt_lick_on_the_pole);
     applies_to_noun(proc, qv_id_instead_of_putting_the_salt_lick_on_the_pole);
     if (supporter_of(proc, qv_obj::birdhouse) == qv_obj::pole) {
@@ -25,14 +25,14 @@ int32_t qv_ifn_call_U2771(qv_process* proc) {
 }
 
 // Instead of eating the salt lick.
-int32_t qv_ifn_call_U2772(qv_process* proc) {
+int32_t qv_ifn_instead_of_eating_the_salt_lick(qv_process* proc) {
     if (!act(proc, qv_action::eating, qv_obj::salt_lick))
         return not_applicable(proc, qv_id_instead_of_eating_the_salt_lick);
     return refuse(proc, qv_id_instead_of_eating_the_salt_lick, "It's intended for animal consumption.");
 }
 
 // Instead of touching the elk for the first time.
-int32_t qv_ifn_call_U2773(qv_process* proc) {
+int32_t qv_ifn_instead_of_touching_the_elk_for_the_first_time(qv_process* proc) {
     if (!past_action(proc, 24, 1, 1)) return not_applicable(proc, qv_id_instead_of_touching_the_elk_for_the_first_time);
     applies_to_noun(proc, qv_id_instead_of_touching_the_elk_for_the_first_time);
     say(proc, "The elk snorts, scaring away ");
@@ -46,55 +46,55 @@ int32_t qv_ifn_call_U2773(qv_process* proc) {
 }
 
 // Instead of attacking the elk.
-int32_t qv_ifn_call_U2774(qv_process* proc) {
+int32_t qv_ifn_instead_of_attacking_the_elk(qv_process* proc) {
     if (!act(proc, qv_action::attacking, qv_obj::elk)) return not_applicable(proc, qv_id_instead_of_attacking_the_elk);
     return redirect(proc, qv_id_instead_of_attacking_the_elk, qv_action::touching, qv_obj::elk);
 }
 
 // Instead of touching a person.
-int32_t qv_ifn_call_U2776(qv_process* proc) {
+int32_t qv_ifn_instead_of_touching_a_person(qv_process* proc) {
     if (!players_action(proc, qv_action::touching) || !is_a(proc, noun(proc), qv_class::person))
         return not_applicable(proc, qv_id_instead_of_touching_a_person);
     return refuse(proc, qv_id_instead_of_touching_a_person, "You can't just go around touching people like that.");
 }
 
 // Instead of touching an animal.
-int32_t qv_ifn_call_U2777(qv_process* proc) {
+int32_t qv_ifn_instead_of_touching_an_animal(qv_process* proc) {
     if (!players_action(proc, qv_action::touching) || !is_a(proc, noun(proc), qv_class::animal))
         return not_applicable(proc, qv_id_instead_of_touching_an_animal);
     return refuse(proc, qv_id_instead_of_touching_an_animal, "You pet the creature, but it merely glances at you.");
 }
 
 // Instead of touching the squirrel.
-int32_t qv_ifn_call_U2778(qv_process* proc) {
+int32_t qv_ifn_instead_of_touching_the_squirrel(qv_process* proc) {
     if (!act(proc, qv_action::touching, qv_obj::flying_squirrel))
         return not_applicable(proc, qv_id_instead_of_touching_the_squirrel);
     return refuse(proc, qv_id_instead_of_touching_the_squirrel, "It's best to keep your handling of it to a minimum.");
 }
 
 // Instead of taking the tent.
-int32_t qv_ifn_call_U2779(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_tent(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::tent)) return not_applicable(proc, qv_id_instead_of_taking_the_tent);
     return refuse(proc, qv_id_instead_of_taking_the_tent,
                   "You're not going to take the entire tent. You can open it or cut it apart.");
 }
 
 // Instead of unzipping something.
-int32_t qv_ifn_call_U2780(qv_process* proc) {
+int32_t qv_ifn_instead_of_unzipping_something(qv_process* proc) {
     if (!players_action(proc, qv_action::unzipping) || !is_a(proc, noun(proc), qv_class::thing))
         return not_applicable(proc, qv_id_instead_of_unzipping_something);
     return redirect(proc, qv_id_instead_of_unzipping_something, qv_action::opening, noun(proc));
 }
 
 // Instead of zipping something.
-int32_t qv_ifn_call_U2782(qv_process* proc) {
+int32_t qv_ifn_instead_of_zipping_something(qv_process* proc) {
     if (!players_action(proc, qv_action::zipping) || !is_a(proc, noun(proc), qv_class::thing))
         return not_applicable(proc, qv_id_instead_of_zipping_something);
     return redirect(proc, qv_id_instead_of_zipping_something, qv_action::closing, noun(proc));
 }
 
 // After wearing the slippers.
-int32_t qv_ifn_call_U2784(qv_process* proc) {
+int32_t qv_ifn_after_wearing_the_slippers(qv_process* proc) {
     if (!act(proc, qv_action::wearing, qv_obj::slippers)) return not_applicable(proc, qv_id_after_wearing_the_slippers);
     applies_to_noun(proc, qv_id_after_wearing_the_slippers);
     say_line(proc, "This will help you walk around more quietly.");
@@ -103,7 +103,7 @@ int32_t qv_ifn_call_U2784(qv_process* proc) {
 }
 
 // After taking off the slippers.
-int32_t qv_ifn_call_U2785(qv_process* proc) {
+int32_t qv_ifn_after_taking_off_the_slippers(qv_process* proc) {
     if (!act(proc, qv_action::taking_off, qv_obj::slippers))
         return not_applicable(proc, qv_id_after_taking_off_the_slippers);
     applies_to_noun(proc, qv_id_after_taking_off_the_slippers);
@@ -113,7 +113,7 @@ int32_t qv_ifn_call_U2785(qv_process* proc) {
 }
 
 // Instead of sleeping while the player is inside the tent.
-int32_t qv_ifn_call_U2786(qv_process* proc) {
+int32_t qv_ifn_instead_of_sleeping_while_the_player_is_inside_the_tent(qv_process* proc) {
     if (!players_action(proc, qv_action::sleeping))
         return not_applicable(proc, qv_id_instead_of_sleeping_while_the_player_is_inside_the_tent);
     condition_self(proc);
@@ -134,7 +134,7 @@ int32_t qv_ifn_call_U2786(qv_process* proc) {
 }
 
 // Instead of sleeping in the tent while the player is in the campground.
-int32_t qv_ifn_call_U2787(qv_process* proc) {
+int32_t qv_ifn_instead_of_sleeping_in_the_tent_while_the_player_is_in_the_campground(qv_process* proc) {
     if (!players_action(proc, qv_action::sleeping_in_the_tent))
         return not_applicable(proc, qv_id_instead_of_sleeping_in_the_tent_while_the_player_is_in_the_campground);
     condition_self(proc);
@@ -148,7 +148,7 @@ int32_t qv_ifn_call_U2787(qv_process* proc) {
 }
 
 // Instead of taking the fireflies.
-int32_t qv_ifn_call_U2788(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_fireflies(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::fireflies))
         return not_applicable(proc, qv_id_instead_of_taking_the_fireflies);
     applies_to_noun(proc, qv_id_instead_of_taking_the_fireflies);
@@ -159,7 +159,7 @@ int32_t qv_ifn_call_U2788(qv_process* proc) {
 }
 
 // Instead of dropping the fireflies.
-int32_t qv_ifn_call_U2789(qv_process* proc) {
+int32_t qv_ifn_instead_of_dropping_the_fireflies(qv_process* proc) {
     if (!act(proc, qv_action::dropping, qv_obj::fireflies))
         return not_applicable(proc, qv_id_instead_of_dropping_the_fireflies);
     applies_to_noun(proc, qv_id_instead_of_dropping_the_fireflies);
@@ -169,7 +169,7 @@ int32_t qv_ifn_call_U2789(qv_process* proc) {
 }
 
 // Instead of sleeping while the player is in the campground.
-int32_t qv_ifn_call_U2790(qv_process* proc) {
+int32_t qv_ifn_instead_of_sleeping_while_the_player_is_in_the_campground(qv_process* proc) {
     if (!players_action(proc, qv_action::sleeping))
         return not_applicable(proc, qv_id_instead_of_sleeping_while_the_player_is_in_the_campground);
     condition_self(proc);
@@ -180,7 +180,7 @@ int32_t qv_ifn_call_U2790(qv_process* proc) {
 }
 
 // Instead of sleeping while the player is in the workstation.
-int32_t qv_ifn_call_U2791(qv_process* proc) {
+int32_t qv_ifn_instead_of_sleeping_while_the_player_is_in_the_workstation(qv_process* proc) {
     if (!players_action(proc, qv_action::sleeping))
         return not_applicable(proc, qv_id_instead_of_sleeping_while_the_player_is_in_the_workstation);
     condition_self(proc);
@@ -191,7 +191,7 @@ int32_t qv_ifn_call_U2791(qv_process* proc) {
 }
 
 // Instead of cutting something with something that is not the scissors.
-int32_t qv_ifn_call_U2792(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_something_with_something_that_is_not_the_scissors(qv_process* proc) {
     if (!players_action(proc, qv_action::cutting_with) || !is_a(proc, noun(proc), qv_class::thing) ||
         !is_a(proc, second_noun(proc), qv_class::thing) || second_noun(proc) == qv_obj::scissors)
         return not_applicable(proc, qv_id_instead_of_cutting_something_with_something_that_is_not_the_scissors);
@@ -200,7 +200,7 @@ int32_t qv_ifn_call_U2792(qv_process* proc) {
 }
 
 // Instead of cutting the intact tent when the player has the scissors.
-int32_t qv_ifn_call_U2795(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_the_intact_tent_when_the_player_has_the_scissors_4436(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::tent))
         return not_applicable(proc, qv_id_instead_of_cutting_the_intact_tent_when_the_player_has_the_scissors_4436);
     condition_self(proc);
@@ -220,7 +220,7 @@ int32_t qv_ifn_call_U2795(qv_process* proc) {
 }
 
 // Instead of cutting the intact tent when the player does not have the scissors.
-int32_t qv_ifn_call_U2796(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_the_intact_tent_when_the_player_does_not_have_the_scissors_4437(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::tent))
         return not_applicable(proc,
                               qv_id_instead_of_cutting_the_intact_tent_when_the_player_does_not_have_the_scissors_4437);
@@ -237,7 +237,7 @@ int32_t qv_ifn_call_U2796(qv_process* proc) {
 }
 
 // Instead of cutting the tent with the scissors.
-int32_t qv_ifn_call_U2797(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_the_tent_with_the_scissors_4438(qv_process* proc) {
     if (!act(proc, qv_action::cutting_with, qv_obj::tent, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_the_tent_with_the_scissors_4438);
     return redirect(proc, qv_id_instead_of_cutting_the_tent_with_the_scissors_4438, qv_action::cutting, qv_obj::tent);
 }

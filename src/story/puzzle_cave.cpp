@@ -24,7 +24,7 @@ bool turning_wheel_while(qv_process* proc, bool up) {
 }  // namespace
 
 // Instead of taking the pump.
-int32_t qv_ifn_call_U2915(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_pump(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::pump))
         return not_applicable(proc, qv_id_instead_of_taking_the_pump);
     return refuse_with(proc, qv_id_instead_of_taking_the_pump,
@@ -32,7 +32,7 @@ int32_t qv_ifn_call_U2915(qv_process* proc) {
 }
 
 // After turning the wheel while the pump is flowing-down: the lake fills again.
-int32_t qv_ifn_call_U2916(qv_process* proc) {
+int32_t qv_ifn_after_turning_the_wheel_while_the_pump_is_flowing_down(qv_process* proc) {
     if (!turning_wheel_while(proc, false))
         return not_applicable(proc, qv_id_after_turning_the_wheel_while_the_pump_is_flowing_down);
     applies_to_noun(proc, qv_id_after_turning_the_wheel_while_the_pump_is_flowing_down);
@@ -44,7 +44,7 @@ int32_t qv_ifn_call_U2916(qv_process* proc) {
 }
 
 // After turning the wheel while the pump is flowing-up: the lake drains into the cave.
-int32_t qv_ifn_call_U2917(qv_process* proc) {
+int32_t qv_ifn_after_turning_the_wheel_while_the_pump_is_flowing_up(qv_process* proc) {
     if (!turning_wheel_while(proc, true))
         return not_applicable(proc, qv_id_after_turning_the_wheel_while_the_pump_is_flowing_up);
     applies_to_noun(proc, qv_id_after_turning_the_wheel_while_the_pump_is_flowing_up);
@@ -56,7 +56,7 @@ int32_t qv_ifn_call_U2917(qv_process* proc) {
 }
 
 // Instead of taking the floodwater.
-int32_t qv_ifn_call_U2918(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_floodwater(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::floodwater))
         return not_applicable(proc, qv_id_instead_of_taking_the_floodwater);
     return refuse_with(proc, qv_id_instead_of_taking_the_floodwater,
@@ -64,7 +64,7 @@ int32_t qv_ifn_call_U2918(qv_process* proc) {
 }
 
 // Instead of entering the tunnel: the player goes down.
-int32_t qv_ifn_call_U2919(qv_process* proc) {
+int32_t qv_ifn_instead_of_entering_the_tunnel(qv_process* proc) {
     if (!players_action_on(proc, qv_action::entering, qv_obj::tunnel))
         return not_applicable(proc, qv_id_instead_of_entering_the_tunnel);
     applies_to_noun(proc, qv_id_instead_of_entering_the_tunnel);
@@ -73,7 +73,7 @@ int32_t qv_ifn_call_U2919(qv_process* proc) {
 }
 
 // Instead of going to the darkroom when the pump is flowing-down.
-int32_t qv_ifn_call_U2920(qv_process* proc) {
+int32_t qv_ifn_instead_of_going_to_the_darkroom_when_the_pump_is_flowing_down(qv_process* proc) {
     if (!players_action(proc, qv_action::going) || going_variable(proc, 1) != qv_obj::darkroom)
         return not_applicable(proc, qv_id_instead_of_going_to_the_darkroom_when_the_pump_is_flowing_down);
     set_var(proc, qv_var::self, var(proc, qv_var::actor));
@@ -84,14 +84,14 @@ int32_t qv_ifn_call_U2920(qv_process* proc) {
 }
 
 // Instead of taking the pedals.
-int32_t qv_ifn_call_U2926(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_pedals(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::pedals))
         return not_applicable(proc, qv_id_instead_of_taking_the_pedals);
     return refuse_with(proc, qv_id_instead_of_taking_the_pedals, "You don't need them.");
 }
 
 // After taking the gear: it comes off the bicycle, whose description says so for good.
-int32_t qv_ifn_call_U2927(qv_process* proc) {
+int32_t qv_ifn_after_taking_the_gear(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::gear))
         return not_applicable(proc, qv_id_after_taking_the_gear);
     applies_to_noun(proc, qv_id_after_taking_the_gear);
@@ -101,7 +101,7 @@ int32_t qv_ifn_call_U2927(qv_process* proc) {
 }
 
 // Instead of riding the bicycle: a hint while the gear is still on it.
-int32_t qv_ifn_call_U2929(qv_process* proc) {
+int32_t qv_ifn_instead_of_riding_the_bicycle(qv_process* proc) {
     if (!players_action_on(proc, qv_action::riding, qv_obj::bicycle))
         return not_applicable(proc, qv_id_instead_of_riding_the_bicycle);
     applies_to_noun(proc, qv_id_instead_of_riding_the_bicycle);
@@ -114,7 +114,7 @@ int32_t qv_ifn_call_U2929(qv_process* proc) {
 }
 
 // Instead of taking the bicycle.
-int32_t qv_ifn_call_U2930(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_bicycle(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::bicycle))
         return not_applicable(proc, qv_id_instead_of_taking_the_bicycle);
     applies_to_noun(proc, qv_id_instead_of_taking_the_bicycle);

@@ -36,20 +36,20 @@ constexpr int32_t kHuntingPhotoPattern = 36;
 }  // namespace
 
 // Instead of crawling while the player is in the crawlspace.
-int32_t qv_ifn_call_U2921(qv_process* proc) {
+int32_t qv_ifn_instead_of_crawling_while_the_player_is_in_the_crawlspace(qv_process* proc) {
     return unnecessary_in_crawlspace(proc, qv_id_instead_of_crawling_while_the_player_is_in_the_crawlspace,
                                      qv_action::crawling);
 }
 
 // Instead of lying down while the player is in the crawlspace.
-int32_t qv_ifn_call_U2922(qv_process* proc) {
+int32_t qv_ifn_instead_of_lying_down_while_the_player_is_in_the_crawlspace(qv_process* proc) {
     return unnecessary_in_crawlspace(proc, qv_id_instead_of_lying_down_while_the_player_is_in_the_crawlspace,
                                      qv_action::lying_down);
 }
 
 // Instead of wearing the photographer's hood: worn for good, and 2 points the
 // first time.
-int32_t qv_ifn_call_U2924(qv_process* proc) {
+int32_t qv_ifn_instead_of_wearing_the_photographers_hood(qv_process* proc) {
     if (!act(proc, qv_action::wearing, qv_obj::photographers_hood))
         return not_applicable(proc, qv_id_instead_of_wearing_the_photographers_hood);
     applies_to_noun(proc, qv_id_instead_of_wearing_the_photographers_hood);
@@ -64,14 +64,14 @@ int32_t qv_ifn_call_U2924(qv_process* proc) {
 }
 
 // Instead of taking off the hood.
-int32_t qv_ifn_call_U2925(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_off_the_hood(qv_process* proc) {
     if (!act(proc, qv_action::taking_off, qv_obj::photographers_hood))
         return not_applicable(proc, qv_id_instead_of_taking_off_the_hood);
     return refuse(proc, qv_id_instead_of_taking_off_the_hood, "There's no need to take it off.");
 }
 
 // Instead of putting a thing that is not the cellophane on the lightbulb.
-int32_t qv_ifn_call_U2931(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_a_thing_that_is_not_the_cellophane_on_the_lightbulb(qv_process* proc) {
     if (!acts_on_thing_with(proc, qv_action::putting_on, qv_obj::lightbulb) || noun(proc) == qv_obj::red_cellophane)
         return not_applicable(proc, qv_id_instead_of_putting_a_thing_that_is_not_the_cellophane_on_the_lightbulb);
     return refuse(proc, qv_id_instead_of_putting_a_thing_that_is_not_the_cellophane_on_the_lightbulb,
@@ -80,7 +80,7 @@ int32_t qv_ifn_call_U2931(qv_process* proc) {
 
 // After putting the cellophane on the lightbulb: the red light that develops the
 // photos, in place of the usual report.
-int32_t qv_ifn_call_U2932(qv_process* proc) {
+int32_t qv_ifn_after_putting_the_cellophane_on_the_lightbulb(qv_process* proc) {
     if (!act(proc, qv_action::putting_on, qv_obj::red_cellophane, qv_obj::lightbulb))
         return not_applicable(proc, qv_id_after_putting_the_cellophane_on_the_lightbulb);
     return report_with(proc, qv_id_after_putting_the_cellophane_on_the_lightbulb,
@@ -89,7 +89,7 @@ int32_t qv_ifn_call_U2932(qv_process* proc) {
 }
 
 // Instead of taking the lightbulb.
-int32_t qv_ifn_call_U2933(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_lightbulb(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::lightbulb))
         return not_applicable(proc, qv_id_instead_of_taking_the_lightbulb);
     return refuse(proc, qv_id_instead_of_taking_the_lightbulb,
@@ -98,7 +98,7 @@ int32_t qv_ifn_call_U2933(qv_process* proc) {
 }
 
 // Instead of taking the tray.
-int32_t qv_ifn_call_U2934(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_tray(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::copier_tray))
         return not_applicable(proc, qv_id_instead_of_taking_the_tray);
     return refuse(proc, qv_id_instead_of_taking_the_tray,
@@ -106,7 +106,7 @@ int32_t qv_ifn_call_U2934(qv_process* proc) {
 }
 
 // Instead of inserting something into the tray.
-int32_t qv_ifn_call_U2935(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_something_into_the_tray(qv_process* proc) {
     if (!acts_on_thing_with(proc, qv_action::inserting_into, qv_obj::copier_tray))
         return not_applicable(proc, qv_id_instead_of_inserting_something_into_the_tray);
     return refuse(proc, qv_id_instead_of_inserting_something_into_the_tray,
@@ -115,7 +115,7 @@ int32_t qv_ifn_call_U2935(qv_process* proc) {
 
 // Instead of putting the flash adjuster on the camera: it is fixed to the camera
 // for good (out of play), and scores 2 once.
-int32_t qv_ifn_call_U2936(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_the_flash_adjuster_on_the_camera(qv_process* proc) {
     if (!act(proc, qv_action::putting_on, qv_obj::flash_adjuster, qv_obj::camera))
         return not_applicable(proc, qv_id_instead_of_putting_the_flash_adjuster_on_the_camera);
     applies_to_noun(proc, qv_id_instead_of_putting_the_flash_adjuster_on_the_camera);
@@ -132,7 +132,7 @@ int32_t qv_ifn_call_U2936(qv_process* proc) {
 }
 
 // Instead of putting something that is not the flash adjuster on the camera.
-int32_t qv_ifn_call_U2937(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_something_that_is_not_the_flash_adjuster_on_the_camera(qv_process* proc) {
     if (!acts_on_thing_with(proc, qv_action::putting_on, qv_obj::camera) || noun(proc) == qv_obj::flash_adjuster)
         return not_applicable(proc, qv_id_instead_of_putting_something_that_is_not_the_flash_adjuster_on_the_camera);
     return refuse(proc, qv_id_instead_of_putting_something_that_is_not_the_flash_adjuster_on_the_camera,
@@ -142,7 +142,7 @@ int32_t qv_ifn_call_U2937(qv_process* proc) {
 // Instead of taking the flash adjuster while the flash adjuster is on the
 // camera. The camera is no supporter and the fixed adjuster leaves play, so the
 // condition never holds; the rule is kept for its place in the rulebook.
-int32_t qv_ifn_call_U2938(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_flash_adjuster_while_the_flash_adjuster_is_on_the_camera(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::flash_adjuster))
         return not_applicable(proc,
                               qv_id_instead_of_taking_the_flash_adjuster_while_the_flash_adjuster_is_on_the_camera);
@@ -156,7 +156,7 @@ int32_t qv_ifn_call_U2938(qv_process* proc) {
 }
 
 // Instead of spraying the lightbulb with the black spray paint.
-int32_t qv_ifn_call_U2940(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_the_lightbulb_with_the_black_spray_paint(qv_process* proc) {
     if (!act(proc, qv_action::spraying_with, qv_obj::lightbulb, qv_obj::black_spray_paint))
         return not_applicable(proc, qv_id_instead_of_spraying_the_lightbulb_with_the_black_spray_paint);
     return refuse(proc, qv_id_instead_of_spraying_the_lightbulb_with_the_black_spray_paint,
@@ -164,7 +164,7 @@ int32_t qv_ifn_call_U2940(qv_process* proc) {
 }
 
 // Instead of hanging something on the clothesline: the same as putting it there.
-int32_t qv_ifn_call_U2941(qv_process* proc) {
+int32_t qv_ifn_instead_of_hanging_something_on_the_clothesline(qv_process* proc) {
     if (!acts_on_thing_with(proc, qv_action::hanging_on, qv_obj::clothesline))
         return not_applicable(proc, qv_id_instead_of_hanging_something_on_the_clothesline);
     return redirect(proc, qv_id_instead_of_hanging_something_on_the_clothesline, qv_action::putting_on, noun(proc),
@@ -172,7 +172,7 @@ int32_t qv_ifn_call_U2941(qv_process* proc) {
 }
 
 // Instead of putting something on the clothesline.
-int32_t qv_ifn_call_U2942(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_something_on_the_clothesline(qv_process* proc) {
     if (!acts_on_thing_with(proc, qv_action::putting_on, qv_obj::clothesline))
         return not_applicable(proc, qv_id_instead_of_putting_something_on_the_clothesline);
     return refuse(proc, qv_id_instead_of_putting_something_on_the_clothesline,
@@ -180,14 +180,14 @@ int32_t qv_ifn_call_U2942(qv_process* proc) {
 }
 
 // Instead of cutting the clothesline.
-int32_t qv_ifn_call_U2943(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_the_clothesline(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::clothesline))
         return not_applicable(proc, qv_id_instead_of_cutting_the_clothesline);
     return refuse(proc, qv_id_instead_of_cutting_the_clothesline, "Best not to disrupt Woolgrim Senior's photographs.");
 }
 
 // Instead of taking something that is on the clothesline.
-int32_t qv_ifn_call_U2944(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_something_that_is_on_the_clothesline(qv_process* proc) {
     if (!players_action(proc, qv_action::taking) || !is_thing(proc, noun(proc)) ||
         supporter_of(proc, noun(proc)) != qv_obj::clothesline)
         return not_applicable(proc, qv_id_instead_of_taking_something_that_is_on_the_clothesline);
@@ -196,7 +196,7 @@ int32_t qv_ifn_call_U2944(qv_process* proc) {
 }
 
 // After examining the highway photo at least three times.
-int32_t qv_ifn_call_U2945(qv_process* proc) {
+int32_t qv_ifn_after_examining_the_highway_photo_at_least_three_times(qv_process* proc) {
     if (!examined_thrice(proc, kHighwayPhotoPattern))
         return not_applicable(proc, qv_id_after_examining_the_highway_photo_at_least_three_times);
     applies_to_noun(proc, qv_id_after_examining_the_highway_photo_at_least_three_times);
@@ -208,7 +208,7 @@ int32_t qv_ifn_call_U2945(qv_process* proc) {
 }
 
 // After examining the shaman photo at least three times.
-int32_t qv_ifn_call_U2946(qv_process* proc) {
+int32_t qv_ifn_after_examining_the_shaman_photo_at_least_three_times(qv_process* proc) {
     if (!examined_thrice(proc, kShamanPhotoPattern))
         return not_applicable(proc, qv_id_after_examining_the_shaman_photo_at_least_three_times);
     applies_to_noun(proc, qv_id_after_examining_the_shaman_photo_at_least_three_times);
@@ -220,7 +220,7 @@ int32_t qv_ifn_call_U2946(qv_process* proc) {
 }
 
 // After examining the hunting photo for at least three times.
-int32_t qv_ifn_call_U2947(qv_process* proc) {
+int32_t qv_ifn_after_examining_the_hunting_photo_for_at_least_three_times(qv_process* proc) {
     if (!examined_thrice(proc, kHuntingPhotoPattern))
         return not_applicable(proc, qv_id_after_examining_the_hunting_photo_for_at_least_three_times);
     return report_with(proc, qv_id_after_examining_the_hunting_photo_for_at_least_three_times,

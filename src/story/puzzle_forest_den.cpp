@@ -23,7 +23,7 @@ bool wears_glove(qv_process* proc) { return wearer_of(proc, qv_obj::falconry_glo
 }  // namespace
 
 // Visibility rule when in darkness: the first map can be read in any darkness.
-int32_t qv_ifn_call_U2722(qv_process* proc) {
+int32_t qv_ifn_visibility_rule_when_in_darkness(qv_process* proc) {
     if (var(proc, qv_var::visible_location) != qv_obj::darkness)
         return not_applicable(proc, qv_id_visibility_rule_when_in_darkness, qv_trace::wrong_context);
     applies(proc, qv_id_visibility_rule_when_in_darkness);
@@ -34,7 +34,7 @@ int32_t qv_ifn_call_U2722(qv_process* proc) {
 }
 
 // Instead of frying something with the reflector.
-int32_t qv_ifn_call_U2739(qv_process* proc) {
+int32_t qv_ifn_instead_of_frying_something_with_the_reflector(qv_process* proc) {
     if (!players_action(proc, qv_action::frying_with) || !is_a(proc, noun(proc), qv_class::thing) ||
         second_noun(proc) != qv_obj::reflector)
         return not_applicable(proc, qv_id_instead_of_frying_something_with_the_reflector);
@@ -44,7 +44,7 @@ int32_t qv_ifn_call_U2739(qv_process* proc) {
 }
 
 // Instead of photographing the reflector while the angle of the reflector is left.
-int32_t qv_ifn_call_U2740(qv_process* proc) {
+int32_t qv_ifn_instead_of_photographing_the_reflector_while_the_angle_of_the_reflector_is_left(qv_process* proc) {
     if (!photographing_reflector_at(proc, kAngleLeft))
         return not_applicable(proc,
                               qv_id_instead_of_photographing_the_reflector_while_the_angle_of_the_reflector_is_left);
@@ -57,7 +57,7 @@ int32_t qv_ifn_call_U2740(qv_process* proc) {
 }
 
 // Instead of photographing the reflector while the angle of the reflector is right.
-int32_t qv_ifn_call_U2741(qv_process* proc) {
+int32_t qv_ifn_instead_of_photographing_the_reflector_while_the_angle_of_the_reflector_is_right(qv_process* proc) {
     if (!photographing_reflector_at(proc, kAngleRight))
         return not_applicable(proc,
                               qv_id_instead_of_photographing_the_reflector_while_the_angle_of_the_reflector_is_right);
@@ -75,7 +75,7 @@ int32_t qv_ifn_call_U2741(qv_process* proc) {
 }
 
 // Instead of photographing the reflector while the angle of the reflector is none.
-int32_t qv_ifn_call_U2742(qv_process* proc) {
+int32_t qv_ifn_instead_of_photographing_the_reflector_while_the_angle_of_the_reflector_is_none(qv_process* proc) {
     if (!photographing_reflector_at(proc, kAngleNone))
         return not_applicable(proc,
                               qv_id_instead_of_photographing_the_reflector_while_the_angle_of_the_reflector_is_none);
@@ -85,7 +85,7 @@ int32_t qv_ifn_call_U2742(qv_process* proc) {
 }
 
 // After turning the reflector while the angle of the reflector is not right.
-int32_t qv_ifn_call_U2743(qv_process* proc) {
+int32_t qv_ifn_after_turning_the_reflector_while_the_angle_of_the_reflector_is_not_right(qv_process* proc) {
     if (!act(proc, qv_action::turning, qv_obj::reflector))
         return not_applicable(proc, qv_id_after_turning_the_reflector_while_the_angle_of_the_reflector_is_not_right);
     condition_self(proc);
@@ -98,7 +98,7 @@ int32_t qv_ifn_call_U2743(qv_process* proc) {
 }
 
 // After turning the reflector while the angle of the reflector is not left.
-int32_t qv_ifn_call_U2744(qv_process* proc) {
+int32_t qv_ifn_after_turning_the_reflector_while_the_angle_of_the_reflector_is_not_left(qv_process* proc) {
     if (!act(proc, qv_action::turning, qv_obj::reflector))
         return not_applicable(proc, qv_id_after_turning_the_reflector_while_the_angle_of_the_reflector_is_not_left);
     condition_self(proc);
@@ -111,7 +111,7 @@ int32_t qv_ifn_call_U2744(qv_process* proc) {
 }
 
 // Instead of flashing something.
-int32_t qv_ifn_call_U2745(qv_process* proc) {
+int32_t qv_ifn_instead_of_flashing_something(qv_process* proc) {
     if (!players_action(proc, qv_action::flashing) || !is_a(proc, noun(proc), qv_class::thing))
         return not_applicable(proc, qv_id_instead_of_flashing_something);
     applies_to_noun(proc, qv_id_instead_of_flashing_something);
@@ -123,14 +123,14 @@ int32_t qv_ifn_call_U2745(qv_process* proc) {
 }
 
 // Instead of taking the trash can.
-int32_t qv_ifn_call_U2747(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_trash_can(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::trash_can))
         return not_applicable(proc, qv_id_instead_of_taking_the_trash_can);
     return refuse(proc, qv_id_instead_of_taking_the_trash_can, "You can't take the trash can with you. You might be able to open it, though.");
 }
 
 // Instead of opening the trash can.
-int32_t qv_ifn_call_U2748(qv_process* proc) {
+int32_t qv_ifn_instead_of_opening_the_trash_can(qv_process* proc) {
     if (!act(proc, qv_action::opening, qv_obj::trash_can))
         return not_applicable(proc, qv_id_instead_of_opening_the_trash_can);
     return refuse(proc, qv_id_instead_of_opening_the_trash_can,
@@ -139,7 +139,7 @@ int32_t qv_ifn_call_U2748(qv_process* proc) {
 }
 
 // Instead of eating the emetics.
-int32_t qv_ifn_call_U2749(qv_process* proc) {
+int32_t qv_ifn_instead_of_eating_the_emetics(qv_process* proc) {
     if (!act(proc, qv_action::eating, qv_obj::emetics))
         return not_applicable(proc, qv_id_instead_of_eating_the_emetics);
     return refuse(proc, qv_id_instead_of_eating_the_emetics,
@@ -147,7 +147,7 @@ int32_t qv_ifn_call_U2749(qv_process* proc) {
 }
 
 // Instead of eating the emetics when the sandwich is in the stomach.
-int32_t qv_ifn_call_U2750(qv_process* proc) {
+int32_t qv_ifn_instead_of_eating_the_emetics_when_the_sandwich_is_in_the_stomach(qv_process* proc) {
     if (!act(proc, qv_action::eating, qv_obj::emetics))
         return not_applicable(proc, qv_id_instead_of_eating_the_emetics_when_the_sandwich_is_in_the_stomach);
     condition_self(proc);
@@ -162,20 +162,20 @@ int32_t qv_ifn_call_U2750(qv_process* proc) {
 }
 
 // Instead of taking the trash can with the grabber.
-int32_t qv_ifn_call_U2751(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_trash_can_with_the_grabber(qv_process* proc) {
     if (!act(proc, qv_action::taking_with, qv_obj::trash_can, qv_obj::grabber)) return not_applicable(proc, qv_id_instead_of_taking_the_trash_can_with_the_grabber);
     return redirect(proc, qv_id_instead_of_taking_the_trash_can_with_the_grabber, qv_action::unlocking_with,
                     qv_obj::trash_can, qv_obj::grabber);
 }
 
 // Instead of inserting the grabber into the trash can.
-int32_t qv_ifn_call_U2752(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_the_grabber_into_the_trash_can(qv_process* proc) {
     if (!act(proc, qv_action::inserting_into, qv_obj::grabber, qv_obj::trash_can)) return not_applicable(proc, qv_id_instead_of_inserting_the_grabber_into_the_trash_can);
     return refuse(proc, qv_id_instead_of_inserting_the_grabber_into_the_trash_can, "That would be very short-sighted. You need the grabber to open the trash can.");
 }
 
 // Instead of unlocking the trash can with the grabber.
-int32_t qv_ifn_call_U2753(qv_process* proc) {
+int32_t qv_ifn_instead_of_unlocking_the_trash_can_with_the_grabber(qv_process* proc) {
     if (!act(proc, qv_action::unlocking_with, qv_obj::trash_can, qv_obj::grabber)) return not_applicable(proc, qv_id_instead_of_unlocking_the_trash_can_with_the_grabber);
     applies_to_noun(proc, qv_id_instead_of_unlocking_the_trash_can_with_the_grabber);
     say_line(proc, "You open the trash can with the grabber.");
@@ -190,14 +190,14 @@ int32_t qv_ifn_call_U2753(qv_process* proc) {
 }
 
 // Instead of unlocking the trash can with the branch.
-int32_t qv_ifn_call_U2754(qv_process* proc) {
+int32_t qv_ifn_instead_of_unlocking_the_trash_can_with_the_branch(qv_process* proc) {
     if (!act(proc, qv_action::unlocking_with, qv_obj::trash_can, qv_obj::branch)) return not_applicable(proc, qv_id_instead_of_unlocking_the_trash_can_with_the_branch);
     return refuse(proc, qv_id_instead_of_unlocking_the_trash_can_with_the_branch,
                   "You try to work the can's handle with the branch, but you need something more hand-like.");
 }
 
 // Instead of taking the crushed glass.
-int32_t qv_ifn_call_U2755(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_crushed_glass(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::crushed_glass))
         return not_applicable(proc, qv_id_instead_of_taking_the_crushed_glass);
     return refuse(proc, qv_id_instead_of_taking_the_crushed_glass,
@@ -205,27 +205,27 @@ int32_t qv_ifn_call_U2755(qv_process* proc) {
 }
 
 // Instead of closing the knothole.
-int32_t qv_ifn_call_U2756(qv_process* proc) {
+int32_t qv_ifn_instead_of_closing_the_knothole(qv_process* proc) {
     if (!act(proc, qv_action::closing, qv_obj::knothole))
         return not_applicable(proc, qv_id_instead_of_closing_the_knothole);
     return refuse(proc, qv_id_instead_of_closing_the_knothole, "It's a hole in a tree; you can't close it.");
 }
 
 // Instead of opening the knothole.
-int32_t qv_ifn_call_U2757(qv_process* proc) {
+int32_t qv_ifn_instead_of_opening_the_knothole(qv_process* proc) {
     if (!act(proc, qv_action::opening, qv_obj::knothole))
         return not_applicable(proc, qv_id_instead_of_opening_the_knothole);
     return refuse(proc, qv_id_instead_of_opening_the_knothole, "It's a hole in a tree; it's already open.");
 }
 
 // Instead of giving the pie to the squirrel.
-int32_t qv_ifn_call_U2758(qv_process* proc) {
+int32_t qv_ifn_instead_of_giving_the_pie_to_the_squirrel(qv_process* proc) {
     if (!act(proc, qv_action::giving_to, qv_obj::freshly_baked_pie, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_instead_of_giving_the_pie_to_the_squirrel);
     return refuse(proc, qv_id_instead_of_giving_the_pie_to_the_squirrel, "It's more interested in peanuts.");
 }
 
 // After examining the flying squirrel while the player holds the flying squirrel.
-int32_t qv_ifn_call_U2759(qv_process* proc) {
+int32_t qv_ifn_after_examining_the_flying_squirrel_while_the_player_holds_the_flying_squirrel(qv_process* proc) {
     if (!act(proc, qv_action::examining, qv_obj::flying_squirrel))
         return not_applicable(proc,
                               qv_id_after_examining_the_flying_squirrel_while_the_player_holds_the_flying_squirrel);
@@ -238,7 +238,7 @@ int32_t qv_ifn_call_U2759(qv_process* proc) {
 }
 
 // Instead of giving the sandwich to the squirrel.
-int32_t qv_ifn_call_U2760(qv_process* proc) {
+int32_t qv_ifn_instead_of_giving_the_sandwich_to_the_squirrel(qv_process* proc) {
     if (!act(proc, qv_action::giving_to, qv_obj::peanut_butter_sandwich, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_instead_of_giving_the_sandwich_to_the_squirrel);
     applies_to_noun(proc, qv_id_instead_of_giving_the_sandwich_to_the_squirrel);
     say_line(proc, "The squirrel happily eats the sandwich. It begins to trust you.");
@@ -248,7 +248,7 @@ int32_t qv_ifn_call_U2760(qv_process* proc) {
 }
 
 // Instead of taking the flying squirrel while the player is not wearing the falconry glove.
-int32_t qv_ifn_call_U2761(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_flying_squirrel_while_the_player_is_not_wearing_the_falconry_glove(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::flying_squirrel))
         return not_applicable(
             proc, qv_id_instead_of_taking_the_flying_squirrel_while_the_player_is_not_wearing_the_falconry_glove);
@@ -266,7 +266,7 @@ int32_t qv_ifn_call_U2761(qv_process* proc) {
 }
 
 // Instead of taking the flying squirrel while the player is wearing the falconry glove.
-int32_t qv_ifn_call_U2762(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_flying_squirrel_while_the_player_is_wearing_the_falconry_glove(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::flying_squirrel))
         return not_applicable(
             proc, qv_id_instead_of_taking_the_flying_squirrel_while_the_player_is_wearing_the_falconry_glove);
@@ -287,7 +287,7 @@ int32_t qv_ifn_call_U2762(qv_process* proc) {
 }
 
 // Instead of hitting the drone with the squirrel.
-int32_t qv_ifn_call_U2763(qv_process* proc) {
+int32_t qv_ifn_instead_of_hitting_the_drone_with_the_squirrel(qv_process* proc) {
     if (!act(proc, qv_action::hitting_with, qv_obj::drone, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_instead_of_hitting_the_drone_with_the_squirrel);
     applies_to_noun(proc, qv_id_instead_of_hitting_the_drone_with_the_squirrel);
     if (!counted(proc, qv_obj::drone)) {
@@ -307,7 +307,7 @@ int32_t qv_ifn_call_U2763(qv_process* proc) {
 }
 
 // Instead of taking the lavender leaves when the Binnokite is in the den.
-int32_t qv_ifn_call_U2764(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_lavender_leaves_when_the_binnokite_is_in_the_den(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::lavender_leaves))
         return not_applicable(proc, qv_id_instead_of_taking_the_lavender_leaves_when_the_binnokite_is_in_the_den);
     condition_self(proc);
@@ -318,7 +318,7 @@ int32_t qv_ifn_call_U2764(qv_process* proc) {
 }
 
 // Instead of photographing something while the player is in the dark den.
-int32_t qv_ifn_call_U2765(qv_process* proc) {
+int32_t qv_ifn_instead_of_photographing_something_while_the_player_is_in_the_dark_den(qv_process* proc) {
     if (!players_action(proc, qv_action::photographing) || !is_a(proc, noun(proc), qv_class::thing))
         return not_applicable(proc, qv_id_instead_of_photographing_something_while_the_player_is_in_the_dark_den);
     condition_self(proc);
@@ -329,7 +329,7 @@ int32_t qv_ifn_call_U2765(qv_process* proc) {
 }
 
 // Instead of photographing-none while the player is in the dark den.
-int32_t qv_ifn_call_U2766(qv_process* proc) {
+int32_t qv_ifn_instead_of_photographing_none_while_the_player_is_in_the_dark_den(qv_process* proc) {
     if (!players_action(proc, qv_action::photographing_none))
         return not_applicable(proc, qv_id_instead_of_photographing_none_while_the_player_is_in_the_dark_den);
     condition_self(proc);
@@ -341,7 +341,7 @@ int32_t qv_ifn_call_U2766(qv_process* proc) {
 }
 
 // Every turn while the player is in the den holding the fireflies: the den is lit.
-int32_t qv_ifn_call_U2767(qv_process* proc) {
+int32_t qv_ifn_every_turn_while_the_location_of_the_player_is_the_den_and_the_player_holds_the_fireflies(qv_process* proc) {
     if (here(proc) != qv_obj::den || holder_of(proc, qv_obj::fireflies) != player(proc))
         return not_applicable(
             proc, qv_id_every_turn_while_the_location_of_the_player_is_the_den_and_the_player_holds_the_fireflies,
@@ -352,7 +352,7 @@ int32_t qv_ifn_call_U2767(qv_process* proc) {
 }
 
 // Instead of talking to the Binnokite.
-int32_t qv_ifn_call_U2768(qv_process* proc) {
+int32_t qv_ifn_instead_of_talking_to_the_binnokite(qv_process* proc) {
     if (!act(proc, qv_action::talking_to, qv_obj::binnokite))
         return not_applicable(proc, qv_id_instead_of_talking_to_the_binnokite);
     return refuse(proc, qv_id_instead_of_talking_to_the_binnokite,
@@ -360,7 +360,7 @@ int32_t qv_ifn_call_U2768(qv_process* proc) {
 }
 
 // Instead of giving the emetics to the Binnokite.
-int32_t qv_ifn_call_U2769(qv_process* proc) {
+int32_t qv_ifn_instead_of_giving_the_emetics_to_the_binnokite(qv_process* proc) {
     if (!act(proc, qv_action::giving_to, qv_obj::emetics, qv_obj::binnokite)) return not_applicable(proc, qv_id_instead_of_giving_the_emetics_to_the_binnokite);
     applies_to_noun(proc, qv_id_instead_of_giving_the_emetics_to_the_binnokite);
     if (!counted(proc, qv_obj::emetics_counter)) {

@@ -48,7 +48,7 @@ void unlock_with_key(qv_process* proc) {
 }  // namespace
 
 // Instead of eating the frog.
-int32_t qv_ifn_call_U2828(qv_process* proc) {
+int32_t qv_ifn_instead_of_eating_the_frog(qv_process* proc) {
     if (!players_action_on(proc, qv_action::eating, qv_obj::poison_dart_frog)) return not_applicable(proc, qv_id_instead_of_eating_the_frog);
     return refuse_with(proc, qv_id_instead_of_eating_the_frog,
                        "That frog is loaded with a strong muscle relaxant. Far too dangerous to eat, but it goes "
@@ -56,7 +56,7 @@ int32_t qv_ifn_call_U2828(qv_process* proc) {
 }
 
 // Instead of giving the frog to something.
-int32_t qv_ifn_call_U2829(qv_process* proc) {
+int32_t qv_ifn_instead_of_giving_the_frog_to_something(qv_process* proc) {
     if (!players_action_on(proc, qv_action::giving_to, qv_obj::poison_dart_frog) ||
         !is_a(proc, second_noun(proc), qv_class::thing))
         return not_applicable(proc, qv_id_instead_of_giving_the_frog_to_something);
@@ -66,7 +66,7 @@ int32_t qv_ifn_call_U2829(qv_process* proc) {
 
 // Instead of examining the uncounted mud puddle: the player slips and leaves a
 // footprint, which costs a point until it is patched.
-int32_t qv_ifn_call_U2830(qv_process* proc) {
+int32_t qv_ifn_instead_of_examining_the_uncounted_mud_puddle(qv_process* proc) {
     if (!players_action_on(proc, qv_action::examining, qv_obj::mud_puddle) || !uncounted(proc, qv_obj::mud_puddle))
         return not_applicable(proc, qv_id_instead_of_examining_the_uncounted_mud_puddle);
     applies_to_noun(proc, qv_id_instead_of_examining_the_uncounted_mud_puddle);
@@ -82,7 +82,7 @@ int32_t qv_ifn_call_U2830(qv_process* proc) {
 }
 
 // Instead of opening the grate when the grate is locked.
-int32_t qv_ifn_call_U2831(qv_process* proc) {
+int32_t qv_ifn_instead_of_opening_the_grate_when_the_grate_is_locked(qv_process* proc) {
     if (!players_action_on(proc, qv_action::opening, qv_obj::grate))
         return not_applicable(proc, qv_id_instead_of_opening_the_grate_when_the_grate_is_locked);
     set_var(proc, qv_var::self, var(proc, qv_var::actor));
@@ -96,7 +96,7 @@ int32_t qv_ifn_call_U2831(qv_process* proc) {
 }
 
 // Instead of inserting the key into the grate.
-int32_t qv_ifn_call_U2832(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_the_key_into_the_grate(qv_process* proc) {
     if (!players_action_on(proc, qv_action::inserting_into, qv_obj::key, qv_obj::grate))
         return not_applicable(proc, qv_id_instead_of_inserting_the_key_into_the_grate);
     applies_to_noun(proc, qv_id_instead_of_inserting_the_key_into_the_grate);
@@ -106,7 +106,7 @@ int32_t qv_ifn_call_U2832(qv_process* proc) {
 
 // After unlocking the grate with the key when the player has the key for the
 // first time: the key has done its work.
-int32_t qv_ifn_call_U2833(qv_process* proc) {
+int32_t qv_ifn_after_unlocking_the_grate_with_the_key_when_the_player_has_the_key_for_the_first_time(qv_process* proc) {
     if (!past_action(proc, 29, 1, 1))
         return not_applicable(
             proc, qv_id_after_unlocking_the_grate_with_the_key_when_the_player_has_the_key_for_the_first_time);
@@ -117,27 +117,27 @@ int32_t qv_ifn_call_U2833(qv_process* proc) {
 }
 
 // Instead of entering the windowsill.
-int32_t qv_ifn_call_U2834(qv_process* proc) {
+int32_t qv_ifn_instead_of_entering_the_windowsill(qv_process* proc) {
     if (!players_action_on(proc, qv_action::entering, qv_obj::windowsill)) return not_applicable(proc, qv_id_instead_of_entering_the_windowsill);
     return refuse_with(proc, qv_id_instead_of_entering_the_windowsill, "You can't get into the cabin that way.");
 }
 
 // Instead of closing the grate.
-int32_t qv_ifn_call_U2835(qv_process* proc) {
+int32_t qv_ifn_instead_of_closing_the_grate(qv_process* proc) {
     if (!players_action_on(proc, qv_action::closing, qv_obj::grate))
         return not_applicable(proc, qv_id_instead_of_closing_the_grate);
     return refuse_with(proc, qv_id_instead_of_closing_the_grate, "You don't need to close it ever again.");
 }
 
 // Instead of locking the grate (the one-noun locking).
-int32_t qv_ifn_call_U2837(qv_process* proc) {
+int32_t qv_ifn_instead_of_locking_the_grate(qv_process* proc) {
     if (!players_action_on(proc, qv_action::locking, qv_obj::grate))
         return not_applicable(proc, qv_id_instead_of_locking_the_grate);
     return refuse_with(proc, qv_id_instead_of_locking_the_grate, "You don't have to lock it ever again.");
 }
 
 // Instead of locking the grate with the key.
-int32_t qv_ifn_call_U2838(qv_process* proc) {
+int32_t qv_ifn_instead_of_locking_the_grate_with_the_key(qv_process* proc) {
     if (!players_action_on(proc, qv_action::locking_with, qv_obj::grate, qv_obj::key))
         return not_applicable(proc, qv_id_instead_of_locking_the_grate_with_the_key);
     return refuse_with(proc, qv_id_instead_of_locking_the_grate_with_the_key, "You don't need to lock it ever again.");
@@ -145,7 +145,7 @@ int32_t qv_ifn_call_U2838(qv_process* proc) {
 
 // Instead of unlocking the grate (the one-noun unlocking): with the key in
 // hand it becomes unlocking the grate with the key.
-int32_t qv_ifn_call_U2840(qv_process* proc) {
+int32_t qv_ifn_instead_of_unlocking_the_grate(qv_process* proc) {
     if (!players_action_on(proc, qv_action::unlocking, qv_obj::grate))
         return not_applicable(proc, qv_id_instead_of_unlocking_the_grate);
     applies_to_noun(proc, qv_id_instead_of_unlocking_the_grate);
@@ -157,26 +157,26 @@ int32_t qv_ifn_call_U2840(qv_process* proc) {
 }
 
 // Instead of closing the pie.
-int32_t qv_ifn_call_U2841(qv_process* proc) {
+int32_t qv_ifn_instead_of_closing_the_pie(qv_process* proc) {
     if (!players_action_on(proc, qv_action::closing, qv_obj::freshly_baked_pie)) return not_applicable(proc, qv_id_instead_of_closing_the_pie);
     return refuse_with(proc, qv_id_instead_of_closing_the_pie,
                        "You've broken the pie open; there's no way to close it again.");
 }
 
 // Instead of cutting the pie.
-int32_t qv_ifn_call_U2842(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_the_pie(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting, qv_obj::freshly_baked_pie)) return not_applicable(proc, qv_id_instead_of_cutting_the_pie);
     return open_the_pie(proc, qv_id_instead_of_cutting_the_pie);
 }
 
 // Instead of attacking the pie.
-int32_t qv_ifn_call_U2843(qv_process* proc) {
+int32_t qv_ifn_instead_of_attacking_the_pie(qv_process* proc) {
     if (!players_action_on(proc, qv_action::attacking, qv_obj::freshly_baked_pie)) return not_applicable(proc, qv_id_instead_of_attacking_the_pie);
     return open_the_pie(proc, qv_id_instead_of_attacking_the_pie);
 }
 
 // After opening the pie.
-int32_t qv_ifn_call_U2844(qv_process* proc) {
+int32_t qv_ifn_after_opening_the_pie(qv_process* proc) {
     if (!players_action_on(proc, qv_action::opening, qv_obj::freshly_baked_pie)) return not_applicable(proc, qv_id_after_opening_the_pie);
     applies_to_noun(proc, qv_id_after_opening_the_pie);
     say_line(proc, "You break the pie's crust and see what's inside.");
@@ -187,7 +187,7 @@ int32_t qv_ifn_call_U2844(qv_process* proc) {
 }
 
 // Instead of eating the pie; the hint lasts while the mud puddle does.
-int32_t qv_ifn_call_U2845(qv_process* proc) {
+int32_t qv_ifn_instead_of_eating_the_pie_4486(qv_process* proc) {
     if (!players_action_on(proc, qv_action::eating, qv_obj::freshly_baked_pie)) return not_applicable(proc, qv_id_instead_of_eating_the_pie_4486);
     applies_to_noun(proc, qv_id_instead_of_eating_the_pie_4486);
     say(proc, "That would be too unhealthy for this game.");
@@ -197,7 +197,7 @@ int32_t qv_ifn_call_U2845(qv_process* proc) {
 }
 
 // After taking the chocolate filling: the crust is gone.
-int32_t qv_ifn_call_U2846(qv_process* proc) {
+int32_t qv_ifn_after_taking_the_chocolate_filling(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::chocolate_filling)) return not_applicable(proc, qv_id_after_taking_the_chocolate_filling);
     applies_to_noun(proc, qv_id_after_taking_the_chocolate_filling);
     say_line(proc, "You scoop up a glob of chocolate filling; the crust itself crumbles into oblivion.");
@@ -206,14 +206,14 @@ int32_t qv_ifn_call_U2846(qv_process* proc) {
 }
 
 // Instead of patching the mud puddle with the chocolate filling.
-int32_t qv_ifn_call_U2848(qv_process* proc) {
+int32_t qv_ifn_instead_of_patching_the_mud_puddle_with_the_chocolate_filling(qv_process* proc) {
     if (!players_action_on(proc, qv_action::patching_with, qv_obj::mud_puddle, qv_obj::chocolate_filling))
         return not_applicable(proc, qv_id_instead_of_patching_the_mud_puddle_with_the_chocolate_filling);
     return put_filling_on_puddle(proc, qv_id_instead_of_patching_the_mud_puddle_with_the_chocolate_filling);
 }
 
 // Instead of inserting the chocolate filling into the mud puddle.
-int32_t qv_ifn_call_U2849(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_the_chocolate_filling_into_the_mud_puddle(qv_process* proc) {
     if (!players_action_on(proc, qv_action::inserting_into, qv_obj::chocolate_filling, qv_obj::mud_puddle))
         return not_applicable(proc, qv_id_instead_of_inserting_the_chocolate_filling_into_the_mud_puddle);
     return put_filling_on_puddle(proc, qv_id_instead_of_inserting_the_chocolate_filling_into_the_mud_puddle);
@@ -221,7 +221,7 @@ int32_t qv_ifn_call_U2849(qv_process* proc) {
 
 // Instead of putting the chocolate filling on the mud puddle: the filling
 // patches the footprint, once, and wins the point back with interest.
-int32_t qv_ifn_call_U2850(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_the_chocolate_filling_on_the_mud_puddle(qv_process* proc) {
     if (!players_action_on(proc, qv_action::putting_on, qv_obj::chocolate_filling, qv_obj::mud_puddle))
         return not_applicable(proc, qv_id_instead_of_putting_the_chocolate_filling_on_the_mud_puddle);
     applies_to_noun(proc, qv_id_instead_of_putting_the_chocolate_filling_on_the_mud_puddle);
@@ -238,38 +238,38 @@ int32_t qv_ifn_call_U2850(qv_process* proc) {
 }
 
 // Instead of giving the freshly-baked pie to an animal.
-int32_t qv_ifn_call_U2851(qv_process* proc) {
+int32_t qv_ifn_instead_of_giving_the_freshly_baked_pie_to_an_animal(qv_process* proc) {
     return refuse_giving(proc, qv_id_instead_of_giving_the_freshly_baked_pie_to_an_animal, qv_obj::freshly_baked_pie,
                          qv_class::animal);
 }
 
 // Instead of giving the freshly-baked pie to a person.
-int32_t qv_ifn_call_U2852(qv_process* proc) {
+int32_t qv_ifn_instead_of_giving_the_freshly_baked_pie_to_a_person(qv_process* proc) {
     return refuse_giving(proc, qv_id_instead_of_giving_the_freshly_baked_pie_to_a_person, qv_obj::freshly_baked_pie,
                          qv_class::person);
 }
 
 // Instead of giving the chocolate filling to an animal.
-int32_t qv_ifn_call_U2853(qv_process* proc) {
+int32_t qv_ifn_instead_of_giving_the_chocolate_filling_to_an_animal(qv_process* proc) {
     return refuse_giving(proc, qv_id_instead_of_giving_the_chocolate_filling_to_an_animal, qv_obj::chocolate_filling,
                          qv_class::animal);
 }
 
 // Instead of giving the chocolate filling to a person.
-int32_t qv_ifn_call_U2854(qv_process* proc) {
+int32_t qv_ifn_instead_of_giving_the_chocolate_filling_to_a_person(qv_process* proc) {
     return refuse_giving(proc, qv_id_instead_of_giving_the_chocolate_filling_to_a_person, qv_obj::chocolate_filling,
                          qv_class::person);
 }
 
 // Instead of eating the chocolate filling.
-int32_t qv_ifn_call_U2855(qv_process* proc) {
+int32_t qv_ifn_instead_of_eating_the_chocolate_filling(qv_process* proc) {
     if (!players_action_on(proc, qv_action::eating, qv_obj::chocolate_filling)) return not_applicable(proc, qv_id_instead_of_eating_the_chocolate_filling);
     return refuse_with(proc, qv_id_instead_of_eating_the_chocolate_filling, kTooUnhealthy);
 }
 
 // Instead of eating the pie (the second such rule; the first always decides
 // before the runner reaches this one).
-int32_t qv_ifn_call_U2856(qv_process* proc) {
+int32_t qv_ifn_instead_of_eating_the_pie_4497(qv_process* proc) {
     if (!players_action_on(proc, qv_action::eating, qv_obj::freshly_baked_pie)) return not_applicable(proc, qv_id_instead_of_eating_the_pie_4497);
     return refuse_with(proc, qv_id_instead_of_eating_the_pie_4497, kTooUnhealthy);
 }

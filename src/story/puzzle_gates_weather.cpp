@@ -20,7 +20,7 @@ bool going_to_workstation(qv_process* proc) {
 }  // namespace
 
 // Instead of opening the upper gate while the upper gate is locked.
-int32_t qv_ifn_call_U2703(qv_process* proc) {
+int32_t qv_ifn_instead_of_opening_the_upper_gate_while_the_upper_gate_is_locked(qv_process* proc) {
     if (!act(proc, qv_action::opening, qv_obj::upper_gate))
         return not_applicable(proc, qv_id_instead_of_opening_the_upper_gate_while_the_upper_gate_is_locked);
     condition_self(proc);
@@ -32,7 +32,7 @@ int32_t qv_ifn_call_U2703(qv_process* proc) {
 
 // Instead of going to the workstation when the player is in the plateau and the
 // lower gate is locked.
-int32_t qv_ifn_call_U2704(qv_process* proc) {
+int32_t qv_ifn_instead_of_going_to_the_workstation_when_the_player_is_in_the_plateau_and_the_lower_gate_is_locked(qv_process* proc) {
     if (!going_to_workstation(proc))
         return not_applicable(
             proc,
@@ -53,7 +53,7 @@ int32_t qv_ifn_call_U2704(qv_process* proc) {
 }
 
 // Check setting to: only the weather machine can be set.
-int32_t qv_ifn_call_U2705(qv_process* proc) {
+int32_t qv_ifn_check_setting_to(qv_process* proc) {
     if (var(proc, qv_var::actor) != player(proc))
         return not_applicable(proc, qv_id_check_setting_to, qv_trace::wrong_actor);
     applies_to_noun(proc, qv_id_check_setting_to);
@@ -67,7 +67,7 @@ int32_t qv_ifn_call_U2705(qv_process* proc) {
 }
 
 // Check setting the weather machine to: a climate not yet used.
-int32_t qv_ifn_call_U2706(qv_process* proc) {
+int32_t qv_ifn_check_setting_the_weather_machine_to(qv_process* proc) {
     if (var(proc, qv_var::actor) != player(proc) || noun(proc) != qv_obj::weather_machine)
         return not_applicable(proc, qv_id_check_setting_the_weather_machine_to);
     applies_to_noun(proc, qv_id_check_setting_the_weather_machine_to);
@@ -94,7 +94,7 @@ int32_t qv_ifn_call_U2706(qv_process* proc) {
 }
 
 // Carry out setting the weather machine to.
-int32_t qv_ifn_call_U2707(qv_process* proc) {
+int32_t qv_ifn_carry_out_setting_the_weather_machine_to(qv_process* proc) {
     if (var(proc, qv_var::actor) != player(proc) || noun(proc) != qv_obj::weather_machine)
         return not_applicable(proc, qv_id_carry_out_setting_the_weather_machine_to);
     applies_to_noun(proc, qv_id_carry_out_setting_the_weather_machine_to);
@@ -134,7 +134,7 @@ int32_t qv_ifn_call_U2707(qv_process* proc) {
 
 // Instead of going to the workstation when the player is in the summit and the
 // upper gate is locked.
-int32_t qv_ifn_call_U2708(qv_process* proc) {
+int32_t qv_ifn_instead_of_going_to_the_workstation_when_the_player_is_in_the_summit_and_the_upper_gate_is_locked(qv_process* proc) {
     if (!going_to_workstation(proc))
         return not_applicable(
             proc,
@@ -150,13 +150,13 @@ int32_t qv_ifn_call_U2708(qv_process* proc) {
 }
 
 // Instead of pushing the lever.
-int32_t qv_ifn_call_U2709(qv_process* proc) {
+int32_t qv_ifn_instead_of_pushing_the_lever(qv_process* proc) {
     if (!act(proc, qv_action::pushing, qv_obj::lever)) return not_applicable(proc, qv_id_instead_of_pushing_the_lever);
     return redirect(proc, qv_id_instead_of_pushing_the_lever, qv_action::pulling, qv_obj::lever);
 }
 
 // Instead of pulling the lever for the first time: both gates unlock.
-int32_t qv_ifn_call_U2710(qv_process* proc) {
+int32_t qv_ifn_instead_of_pulling_the_lever_for_the_first_time(qv_process* proc) {
     if (!past_action(proc, 19, 1, 1))
         return not_applicable(proc, qv_id_instead_of_pulling_the_lever_for_the_first_time);
     applies_to_noun(proc, qv_id_instead_of_pulling_the_lever_for_the_first_time);
@@ -171,13 +171,13 @@ int32_t qv_ifn_call_U2710(qv_process* proc) {
 }
 
 // Instead of pulling the lever.
-int32_t qv_ifn_call_U2711(qv_process* proc) {
+int32_t qv_ifn_instead_of_pulling_the_lever(qv_process* proc) {
     if (!act(proc, qv_action::pulling, qv_obj::lever)) return not_applicable(proc, qv_id_instead_of_pulling_the_lever);
     return refuse(proc, qv_id_instead_of_pulling_the_lever, "The gate is already open.");
 }
 
 // Instead of going southwest from the summit.
-int32_t qv_ifn_call_U2712(qv_process* proc) {
+int32_t qv_ifn_instead_of_going_southwest_from_the_summit(qv_process* proc) {
     if (!act(proc, qv_action::going, qv_obj::southwest))
         return not_applicable(proc, qv_id_instead_of_going_southwest_from_the_summit);
     condition_self(proc);

@@ -46,7 +46,7 @@ int32_t gondola_follows(qv_process* proc, int32_t rule, int32_t room) {
 }  // namespace
 
 // After taking the patch of moss for the first time.
-int32_t qv_ifn_call_U2559(qv_process* proc) {
+int32_t qv_ifn_after_taking_the_patch_of_moss_for_the_first_time(qv_process* proc) {
     if (!past_action(proc, 15, 1, 1))
         return not_applicable(proc, qv_id_after_taking_the_patch_of_moss_for_the_first_time);
     return report_with(proc, qv_id_after_taking_the_patch_of_moss_for_the_first_time,
@@ -54,21 +54,21 @@ int32_t qv_ifn_call_U2559(qv_process* proc) {
 }
 
 // Instead of tying the patch of moss to the branch.
-int32_t qv_ifn_call_U2560(qv_process* proc) {
+int32_t qv_ifn_instead_of_tying_the_patch_of_moss_to_the_branch(qv_process* proc) {
     if (!players_action_on(proc, qv_action::tying_to, qv_obj::patch_of_moss, qv_obj::branch)) return not_applicable(proc, qv_id_instead_of_tying_the_patch_of_moss_to_the_branch);
     applies_to_noun(proc, qv_id_instead_of_tying_the_patch_of_moss_to_the_branch);
     return make_suit(proc);
 }
 
 // Instead of tying the branch to the patch of moss.
-int32_t qv_ifn_call_U2561(qv_process* proc) {
+int32_t qv_ifn_instead_of_tying_the_branch_to_the_patch_of_moss(qv_process* proc) {
     if (!players_action_on(proc, qv_action::tying_to, qv_obj::branch, qv_obj::patch_of_moss)) return not_applicable(proc, qv_id_instead_of_tying_the_branch_to_the_patch_of_moss);
     applies_to_noun(proc, qv_id_instead_of_tying_the_branch_to_the_patch_of_moss);
     return make_suit(proc);
 }
 
 // Instead of putting the branch on the moss.
-int32_t qv_ifn_call_U2562(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_the_branch_on_the_moss(qv_process* proc) {
     if (!players_action_on(proc, qv_action::putting_on, qv_obj::branch, qv_obj::patch_of_moss)) return not_applicable(proc, qv_id_instead_of_putting_the_branch_on_the_moss);
     applies_to_noun(proc, qv_id_instead_of_putting_the_branch_on_the_moss);
     try_action(proc, qv_action::tying_to, qv_obj::branch, qv_obj::patch_of_moss);
@@ -76,7 +76,7 @@ int32_t qv_ifn_call_U2562(qv_process* proc) {
 }
 
 // Instead of putting the moss on the branch.
-int32_t qv_ifn_call_U2563(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_the_moss_on_the_branch(qv_process* proc) {
     if (!players_action_on(proc, qv_action::putting_on, qv_obj::patch_of_moss, qv_obj::branch)) return not_applicable(proc, qv_id_instead_of_putting_the_moss_on_the_branch);
     applies_to_noun(proc, qv_id_instead_of_putting_the_moss_on_the_branch);
     try_action(proc, qv_action::tying_to, qv_obj::patch_of_moss, qv_obj::branch);
@@ -84,7 +84,7 @@ int32_t qv_ifn_call_U2563(qv_process* proc) {
 }
 
 // Instead of wearing the branch.
-int32_t qv_ifn_call_U2564(qv_process* proc) {
+int32_t qv_ifn_instead_of_wearing_the_branch(qv_process* proc) {
     if (!players_action_on(proc, qv_action::wearing, qv_obj::branch))
         return not_applicable(proc, qv_id_instead_of_wearing_the_branch);
     return refuse_with(proc, qv_id_instead_of_wearing_the_branch,
@@ -92,14 +92,14 @@ int32_t qv_ifn_call_U2564(qv_process* proc) {
 }
 
 // Instead of wearing the moss.
-int32_t qv_ifn_call_U2565(qv_process* proc) {
+int32_t qv_ifn_instead_of_wearing_the_moss(qv_process* proc) {
     if (!players_action_on(proc, qv_action::wearing, qv_obj::patch_of_moss)) return not_applicable(proc, qv_id_instead_of_wearing_the_moss);
     return refuse_with(proc, qv_id_instead_of_wearing_the_moss,
                        "You're not going to wear the moss. At least, not on its own.");
 }
 
 // After wearing the ghillie suit.
-int32_t qv_ifn_call_U2566(qv_process* proc) {
+int32_t qv_ifn_after_wearing_the_ghillie_suit(qv_process* proc) {
     if (!players_action_on(proc, qv_action::wearing, qv_obj::ghillie_suit)) return not_applicable(proc, qv_id_after_wearing_the_ghillie_suit);
     applies_to_noun(proc, qv_id_after_wearing_the_ghillie_suit);
     if (!counted(proc, qv_obj::ghillie_suit)) {
@@ -113,7 +113,7 @@ int32_t qv_ifn_call_U2566(qv_process* proc) {
 }
 
 // Instead of touching the chain.
-int32_t qv_ifn_call_U2567(qv_process* proc) {
+int32_t qv_ifn_instead_of_touching_the_chain(qv_process* proc) {
     if (!players_action_on(proc, qv_action::touching, qv_obj::chain))
         return not_applicable(proc, qv_id_instead_of_touching_the_chain);
     applies_to_noun(proc, qv_id_instead_of_touching_the_chain);
@@ -123,7 +123,7 @@ int32_t qv_ifn_call_U2567(qv_process* proc) {
 }
 
 // Instead of pulling the chain.
-int32_t qv_ifn_call_U2568(qv_process* proc) {
+int32_t qv_ifn_instead_of_pulling_the_chain(qv_process* proc) {
     if (!players_action_on(proc, qv_action::pulling, qv_obj::chain))
         return not_applicable(proc, qv_id_instead_of_pulling_the_chain);
     applies_to_noun(proc, qv_id_instead_of_pulling_the_chain);
@@ -132,7 +132,7 @@ int32_t qv_ifn_call_U2568(qv_process* proc) {
 }
 
 // Instead of opening the gondola when the gondola is not mobile.
-int32_t qv_ifn_call_U2569(qv_process* proc) {
+int32_t qv_ifn_instead_of_opening_the_gondola_when_the_gondola_is_not_mobile(qv_process* proc) {
     if (!players_action_on(proc, qv_action::opening, qv_obj::gondola))
         return not_applicable(proc, qv_id_instead_of_opening_the_gondola_when_the_gondola_is_not_mobile);
     set_var(proc, qv_var::self, var(proc, qv_var::actor));
@@ -143,7 +143,7 @@ int32_t qv_ifn_call_U2569(qv_process* proc) {
 }
 
 // Before entering the gondola while the gondola is mobile: open it first.
-int32_t qv_ifn_call_U2570(qv_process* proc) {
+int32_t qv_ifn_before_entering_the_gondola_while_the_gondola_is_mobile(qv_process* proc) {
     if (!players_action_on(proc, qv_action::entering, qv_obj::gondola))
         return not_applicable(proc, qv_id_before_entering_the_gondola_while_the_gondola_is_mobile);
     set_var(proc, qv_var::self, var(proc, qv_var::actor));
@@ -155,7 +155,7 @@ int32_t qv_ifn_call_U2570(qv_process* proc) {
 }
 
 // After putting the gear on the chain.
-int32_t qv_ifn_call_U2571(qv_process* proc) {
+int32_t qv_ifn_after_putting_the_gear_on_the_chain(qv_process* proc) {
     if (!players_action_on(proc, qv_action::putting_on, qv_obj::gear, qv_obj::chain)) return not_applicable(proc, qv_id_after_putting_the_gear_on_the_chain);
     applies_to_noun(proc, qv_id_after_putting_the_gear_on_the_chain);
     say_line(proc,
@@ -167,31 +167,31 @@ int32_t qv_ifn_call_U2571(qv_process* proc) {
 }
 
 // After entering the gondola while it is mobile and at the trailhead.
-int32_t qv_ifn_call_U2572(qv_process* proc) {
+int32_t qv_ifn_after_entering_the_gondola_while_the_gondola_is_mobile_and_the_gondola_is_in_the_trailhead(qv_process* proc) {
     return ride(proc, qv_id_after_entering_the_gondola_while_the_gondola_is_mobile_and_the_gondola_is_in_the_trailhead,
                 qv_obj::trailhead, qv_obj::summit,
                 "The gondola starts to move, beginning its long crawl up the mountain.");
 }
 
 // After entering the gondola while it is mobile and at the summit.
-int32_t qv_ifn_call_U2573(qv_process* proc) {
+int32_t qv_ifn_after_entering_the_gondola_while_the_gondola_is_mobile_and_the_gondola_is_in_the_summit(qv_process* proc) {
     return ride(proc, qv_id_after_entering_the_gondola_while_the_gondola_is_mobile_and_the_gondola_is_in_the_summit,
                 qv_obj::summit, qv_obj::trailhead,
                 "The gondola starts to move, beginning its long crawl down the mountain...");
 }
 
 // After going to the trailhead.
-int32_t qv_ifn_call_U2574(qv_process* proc) {
+int32_t qv_ifn_after_going_to_the_trailhead(qv_process* proc) {
     return gondola_follows(proc, qv_id_after_going_to_the_trailhead, qv_obj::trailhead);
 }
 
 // After going to the summit.
-int32_t qv_ifn_call_U2575(qv_process* proc) {
+int32_t qv_ifn_after_going_to_the_summit(qv_process* proc) {
     return gondola_follows(proc, qv_id_after_going_to_the_summit, qv_obj::summit);
 }
 
 // Instead of putting something that is not the gear on the chain.
-int32_t qv_ifn_call_U2576(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_something_that_is_not_the_gear_on_the_chain(qv_process* proc) {
     if (!players_action(proc, qv_action::putting_on) || !qv_ofclass(proc, noun(proc), qv_class::thing) || noun(proc) == qv_obj::gear ||
         second_noun(proc) != qv_obj::chain)
         return not_applicable(proc, qv_id_instead_of_putting_something_that_is_not_the_gear_on_the_chain);
@@ -200,21 +200,21 @@ int32_t qv_ifn_call_U2576(qv_process* proc) {
 }
 
 // Instead of inserting the gear into the chain.
-int32_t qv_ifn_call_U2577(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_the_gear_into_the_chain(qv_process* proc) {
     if (!players_action_on(proc, qv_action::inserting_into, qv_obj::gear, qv_obj::chain)) return not_applicable(proc, qv_id_instead_of_inserting_the_gear_into_the_chain);
     applies_to_noun(proc, qv_id_instead_of_inserting_the_gear_into_the_chain);
     return put_gear_on_chain(proc);
 }
 
 // Instead of putting the gear on the gondola.
-int32_t qv_ifn_call_U2578(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_the_gear_on_the_gondola(qv_process* proc) {
     if (!players_action_on(proc, qv_action::putting_on, qv_obj::gear, qv_obj::gondola)) return not_applicable(proc, qv_id_instead_of_putting_the_gear_on_the_gondola);
     applies_to_noun(proc, qv_id_instead_of_putting_the_gear_on_the_gondola);
     return put_gear_on_chain(proc);
 }
 
 // Instead of tying the gear to the chain.
-int32_t qv_ifn_call_U2579(qv_process* proc) {
+int32_t qv_ifn_instead_of_tying_the_gear_to_the_chain(qv_process* proc) {
     if (!players_action_on(proc, qv_action::tying_to, qv_obj::gear, qv_obj::chain)) return not_applicable(proc, qv_id_instead_of_tying_the_gear_to_the_chain);
     applies_to_noun(proc, qv_id_instead_of_tying_the_gear_to_the_chain);
     return put_gear_on_chain(proc);

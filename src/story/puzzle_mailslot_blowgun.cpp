@@ -53,7 +53,7 @@ int32_t make_blowgun(qv_process* proc, int32_t rule) {
 }  // namespace
 
 // Instead of inserting a thing into the mailslot.
-int32_t qv_ifn_call_U2878(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_a_thing_into_the_mailslot(qv_process* proc) {
     if (!players_action(proc, qv_action::inserting_into) || !is_thing(proc, noun(proc)) ||
         second_noun(proc) != qv_obj::mailslot)
         return not_applicable(proc, qv_id_instead_of_inserting_a_thing_into_the_mailslot);
@@ -63,34 +63,34 @@ int32_t qv_ifn_call_U2878(qv_process* proc) {
 }
 
 // Instead of inserting the ID photo into the mailslot.
-int32_t qv_ifn_call_U2879(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_the_id_photo_into_the_mailslot(qv_process* proc) {
     return wrong_photo(proc, qv_id_instead_of_inserting_the_id_photo_into_the_mailslot, qv_obj::id_photo);
 }
 
 // Instead of inserting the first map into the mailslot.
-int32_t qv_ifn_call_U2880(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_the_first_map_into_the_mailslot(qv_process* proc) {
     return wrong_photo(proc, qv_id_instead_of_inserting_the_first_map_into_the_mailslot, qv_obj::first_map);
 }
 
 // Instead of inserting the second map into the mailslot.
-int32_t qv_ifn_call_U2881(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_the_second_into_the_mailslot(qv_process* proc) {
     return wrong_photo(proc, qv_id_instead_of_inserting_the_second_into_the_mailslot, qv_obj::second_map);
 }
 
 // Instead of inserting the cryptid album into the mailslot.
-int32_t qv_ifn_call_U2882(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_the_cryptid_album_into_the_mailslot(qv_process* proc) {
     return wrong_photo(proc, qv_id_instead_of_inserting_the_cryptid_album_into_the_mailslot, qv_obj::cryptid_album);
 }
 
 // Instead of blowing the blowgun at a thing.
-int32_t qv_ifn_call_U2883(qv_process* proc) {
+int32_t qv_ifn_instead_of_blowing_the_blowgun_at_a_thing(qv_process* proc) {
     if (!players_action_on(proc, qv_action::blowing_at, qv_obj::blowgun) || !is_thing(proc, second_noun(proc)))
         return not_applicable(proc, qv_id_instead_of_blowing_the_blowgun_at_a_thing);
     return blow_the_blowgun(proc, qv_id_instead_of_blowing_the_blowgun_at_a_thing);
 }
 
 // Instead of inserting the straw into the mailslot.
-int32_t qv_ifn_call_U2885(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_the_straw_into_the_mailslot(qv_process* proc) {
     if (!into_mailslot(proc, qv_obj::drinking_straw))
         return not_applicable(proc, qv_id_instead_of_inserting_the_straw_into_the_mailslot);
     return refuse_with(proc, qv_id_instead_of_inserting_the_straw_into_the_mailslot,
@@ -98,13 +98,13 @@ int32_t qv_ifn_call_U2885(qv_process* proc) {
 }
 
 // After inserting the frog into the straw.
-int32_t qv_ifn_call_U2886(qv_process* proc) {
+int32_t qv_ifn_after_inserting_the_frog_into_the_straw_4527(qv_process* proc) {
     return make_blowgun(proc, qv_id_after_inserting_the_frog_into_the_straw_4527);
 }
 
 // Instead of inserting the blowgun into the mailslot: the rule itself rests the
 // blowgun in the opened slot, aimed at Woolgrim Senior.
-int32_t qv_ifn_call_U2887(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_the_blowgun_into_the_mailslot(qv_process* proc) {
     if (!into_mailslot(proc, qv_obj::blowgun))
         return not_applicable(proc, qv_id_instead_of_inserting_the_blowgun_into_the_mailslot);
     applies_to_noun(proc, qv_id_instead_of_inserting_the_blowgun_into_the_mailslot);
@@ -117,7 +117,7 @@ int32_t qv_ifn_call_U2887(qv_process* proc) {
 // Instead of blowing the blowgun while the blowgun is in the mailslot: the dart hits
 // Woolgrim Senior, and the blowgun goes through the slot. The deed is marked on the
 // blowgun, so that it scores once even if the blowgun came back into play.
-int32_t qv_ifn_call_U2888(qv_process* proc) {
+int32_t qv_ifn_instead_of_blowing_the_blowgun_while_the_blowgun_is_in_the_mailslot(qv_process* proc) {
     if (!blowing_blowgun(proc, true))
         return not_applicable(proc, qv_id_instead_of_blowing_the_blowgun_while_the_blowgun_is_in_the_mailslot);
     applies_to_noun(proc, qv_id_instead_of_blowing_the_blowgun_while_the_blowgun_is_in_the_mailslot);
@@ -133,7 +133,7 @@ int32_t qv_ifn_call_U2888(qv_process* proc) {
 }
 
 // Instead of blowing the blowgun while the blowgun is not in the mailslot.
-int32_t qv_ifn_call_U2889(qv_process* proc) {
+int32_t qv_ifn_instead_of_blowing_the_blowgun_while_the_blowgun_is_not_in_the_mailslot(qv_process* proc) {
     if (!blowing_blowgun(proc, false))
         return not_applicable(proc, qv_id_instead_of_blowing_the_blowgun_while_the_blowgun_is_not_in_the_mailslot);
     return refuse_with(proc, qv_id_instead_of_blowing_the_blowgun_while_the_blowgun_is_not_in_the_mailslot,
@@ -142,7 +142,7 @@ int32_t qv_ifn_call_U2889(qv_process* proc) {
 }
 
 // Instead of blowing something at something.
-int32_t qv_ifn_call_U2890(qv_process* proc) {
+int32_t qv_ifn_instead_of_blowing_something_at_something(qv_process* proc) {
     if (!players_action(proc, qv_action::blowing_at) || !is_thing(proc, noun(proc)) ||
         !is_thing(proc, second_noun(proc)))
         return not_applicable(proc, qv_id_instead_of_blowing_something_at_something);
@@ -150,7 +150,7 @@ int32_t qv_ifn_call_U2890(qv_process* proc) {
 }
 
 // Instead of putting the blowgun on the windowsill.
-int32_t qv_ifn_call_U2891(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_the_blowgun_on_the_windowsill(qv_process* proc) {
     if (!players_action_on(proc, qv_action::putting_on, qv_obj::blowgun, qv_obj::windowsill))
         return not_applicable(proc, qv_id_instead_of_putting_the_blowgun_on_the_windowsill);
     return refuse_with(proc, qv_id_instead_of_putting_the_blowgun_on_the_windowsill,
@@ -159,7 +159,7 @@ int32_t qv_ifn_call_U2891(qv_process* proc) {
 }
 
 // Instead of inserting something that is not the frog into the straw.
-int32_t qv_ifn_call_U2892(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_something_that_is_not_the_frog_into_the_straw(qv_process* proc) {
     if (!players_action(proc, qv_action::inserting_into) || !is_thing(proc, noun(proc)) ||
         noun(proc) == qv_obj::poison_dart_frog || second_noun(proc) != qv_obj::drinking_straw)
         return not_applicable(proc, qv_id_instead_of_inserting_something_that_is_not_the_frog_into_the_straw);
@@ -169,6 +169,6 @@ int32_t qv_ifn_call_U2892(qv_process* proc) {
 
 // After inserting the frog into the straw: the second rule of that name, which the
 // first always forestalls.
-int32_t qv_ifn_call_U2893(qv_process* proc) {
+int32_t qv_ifn_after_inserting_the_frog_into_the_straw_4534(qv_process* proc) {
     return make_blowgun(proc, qv_id_after_inserting_the_frog_into_the_straw_4534);
 }

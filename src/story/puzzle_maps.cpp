@@ -28,31 +28,31 @@ int32_t combine_the_maps(qv_process* proc, int32_t rule) { return combine_maps(p
 }  // namespace qv_puzzle
 
 // Instead of putting the first map on the petroglyph.
-int32_t qv_ifn_call_U2661(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_the_first_map_on_the_petroglyph(qv_process* proc) {
     if (!act(proc, qv_action::putting_on, qv_obj::first_map, qv_obj::petroglyph)) return not_applicable(proc, qv_id_instead_of_putting_the_first_map_on_the_petroglyph);
     return scale_down_map(proc, qv_id_instead_of_putting_the_first_map_on_the_petroglyph);
 }
 
 // Instead of putting the petroglyph on the first map.
-int32_t qv_ifn_call_U2662(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_the_petroglyph_on_the_first_map(qv_process* proc) {
     if (!act(proc, qv_action::putting_on, qv_obj::petroglyph, qv_obj::first_map)) return not_applicable(proc, qv_id_instead_of_putting_the_petroglyph_on_the_first_map);
     return scale_down_rock(proc, qv_id_instead_of_putting_the_petroglyph_on_the_first_map);
 }
 
 // Instead of putting the second map on the petroglyph.
-int32_t qv_ifn_call_U2663(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_the_second_map_on_the_petroglyph(qv_process* proc) {
     if (!act(proc, qv_action::putting_on, qv_obj::second_map, qv_obj::petroglyph)) return not_applicable(proc, qv_id_instead_of_putting_the_second_map_on_the_petroglyph);
     return scale_down_map(proc, qv_id_instead_of_putting_the_second_map_on_the_petroglyph);
 }
 
 // Instead of putting the petroglyph on the second map.
-int32_t qv_ifn_call_U2664(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_the_petroglyph_on_the_second_map(qv_process* proc) {
     if (!act(proc, qv_action::putting_on, qv_obj::petroglyph, qv_obj::second_map)) return not_applicable(proc, qv_id_instead_of_putting_the_petroglyph_on_the_second_map);
     return scale_down_rock(proc, qv_id_instead_of_putting_the_petroglyph_on_the_second_map);
 }
 
 // Instead of taking the petroglyph.
-int32_t qv_ifn_call_U2665(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_petroglyph(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::petroglyph))
         return not_applicable(proc, qv_id_instead_of_taking_the_petroglyph);
     return refuse(proc, qv_id_instead_of_taking_the_petroglyph,
@@ -60,7 +60,7 @@ int32_t qv_ifn_call_U2665(qv_process* proc) {
 }
 
 // Instead of photographing the petroglyph.
-int32_t qv_ifn_call_U2666(qv_process* proc) {
+int32_t qv_ifn_instead_of_photographing_the_petroglyph(qv_process* proc) {
     if (!act(proc, qv_action::photographing, qv_obj::petroglyph))
         return not_applicable(proc, qv_id_instead_of_photographing_the_petroglyph);
     applies_to_noun(proc, qv_id_instead_of_photographing_the_petroglyph);
@@ -79,7 +79,7 @@ int32_t qv_ifn_call_U2666(qv_process* proc) {
 }
 
 // After putting the second map on the first map.
-int32_t qv_ifn_call_U2667(qv_process* proc) {
+int32_t qv_ifn_after_putting_the_second_map_on_the_first_map(qv_process* proc) {
     if (!act(proc, qv_action::putting_on, qv_obj::second_map, qv_obj::first_map)) return not_applicable(proc, qv_id_after_putting_the_second_map_on_the_first_map);
     applies_to_noun(proc, qv_id_after_putting_the_second_map_on_the_first_map);
     say_line(proc,
@@ -91,13 +91,13 @@ int32_t qv_ifn_call_U2667(qv_process* proc) {
 }
 
 // Instead of putting the first map on the second map.
-int32_t qv_ifn_call_U2668(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_the_first_map_on_the_second_map(qv_process* proc) {
     if (!act(proc, qv_action::putting_on, qv_obj::first_map, qv_obj::second_map)) return not_applicable(proc, qv_id_instead_of_putting_the_first_map_on_the_second_map);
     return combine_maps(proc, qv_id_instead_of_putting_the_first_map_on_the_second_map);
 }
 
 // Instead of putting an object that is not the second map on the first map.
-int32_t qv_ifn_call_U2669(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_an_object_that_is_not_the_second_map_on_the_first_map(qv_process* proc) {
     if (!players_action(proc, qv_action::putting_on) || second_noun(proc) != qv_obj::first_map || noun(proc) == 0 ||
         noun(proc) == qv_obj::second_map)
         return not_applicable(proc, qv_id_instead_of_putting_an_object_that_is_not_the_second_map_on_the_first_map);

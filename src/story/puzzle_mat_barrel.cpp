@@ -21,7 +21,7 @@ int32_t wash_feet_where(qv_process* proc, int32_t rule, int32_t source) {
 
 // Instead of taking the mat for the first time: the key turns up and the mat
 // leaves play.
-int32_t qv_ifn_call_U2857(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_mat_for_the_first_time(qv_process* proc) {
     if (!past_action(proc, 30, 1, 1)) return not_applicable(proc, qv_id_instead_of_taking_the_mat_for_the_first_time);
     applies_to_noun(proc, qv_id_instead_of_taking_the_mat_for_the_first_time);
     say_line(proc, "You lift it up and find a key, which you take. You'll ignore the mat from now on.");
@@ -31,7 +31,7 @@ int32_t qv_ifn_call_U2857(qv_process* proc) {
 }
 
 // Instead of taking the mat for at least the second time.
-int32_t qv_ifn_call_U2858(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_mat_for_at_least_the_second_time(qv_process* proc) {
     if (!past_action(proc, 31, 2, kNoLimit))
         return not_applicable(proc, qv_id_instead_of_taking_the_mat_for_at_least_the_second_time);
     return refuse(proc, qv_id_instead_of_taking_the_mat_for_at_least_the_second_time,
@@ -39,28 +39,28 @@ int32_t qv_ifn_call_U2858(qv_process* proc) {
 }
 
 // Instead of searching the mat.
-int32_t qv_ifn_call_U2859(qv_process* proc) {
+int32_t qv_ifn_instead_of_searching_the_mat(qv_process* proc) {
     if (!act(proc, qv_action::searching, qv_obj::welcome_mat))
         return not_applicable(proc, qv_id_instead_of_searching_the_mat);
     return redirect(proc, qv_id_instead_of_searching_the_mat, qv_action::taking, qv_obj::welcome_mat);
 }
 
 // Instead of looking under the mat.
-int32_t qv_ifn_call_U2860(qv_process* proc) {
+int32_t qv_ifn_instead_of_looking_under_the_mat(qv_process* proc) {
     if (!act(proc, qv_action::looking_under, qv_obj::welcome_mat))
         return not_applicable(proc, qv_id_instead_of_looking_under_the_mat);
     return redirect(proc, qv_id_instead_of_looking_under_the_mat, qv_action::taking, qv_obj::welcome_mat);
 }
 
 // Instead of drinking the water.
-int32_t qv_ifn_call_U2861(qv_process* proc) {
+int32_t qv_ifn_instead_of_drinking_the_water(qv_process* proc) {
     if (!act(proc, qv_action::drinking, qv_obj::water))
         return not_applicable(proc, qv_id_instead_of_drinking_the_water);
     return refuse(proc, qv_id_instead_of_drinking_the_water, "You aren't going to drink the water.");
 }
 
 // Instead of drinking while the player is in the river.
-int32_t qv_ifn_call_U2862(qv_process* proc) {
+int32_t qv_ifn_instead_of_drinking_while_the_player_is_in_the_river(qv_process* proc) {
     if (!players_action(proc, qv_action::drinking))
         return not_applicable(proc, qv_id_instead_of_drinking_while_the_player_is_in_the_river);
     condition_self(proc);
@@ -70,33 +70,33 @@ int32_t qv_ifn_call_U2862(qv_process* proc) {
 }
 
 // Instead of drinking the lake.
-int32_t qv_ifn_call_U2863(qv_process* proc) {
+int32_t qv_ifn_instead_of_drinking_the_lake(qv_process* proc) {
     if (!act(proc, qv_action::drinking, qv_obj::lake)) return not_applicable(proc, qv_id_instead_of_drinking_the_lake);
     return refuse(proc, qv_id_instead_of_drinking_the_lake, "The water isn't clean enough.");
 }
 
 // Instead of drinking the floodwater.
-int32_t qv_ifn_call_U2864(qv_process* proc) {
+int32_t qv_ifn_instead_of_drinking_the_floodwater(qv_process* proc) {
     if (!act(proc, qv_action::drinking, qv_obj::floodwater))
         return not_applicable(proc, qv_id_instead_of_drinking_the_floodwater);
     return refuse(proc, qv_id_instead_of_drinking_the_floodwater, "The water isn't clean enough.");
 }
 
 // Instead of drinking the barrel: drinking what is in it.
-int32_t qv_ifn_call_U2865(qv_process* proc) {
+int32_t qv_ifn_instead_of_drinking_the_barrel(qv_process* proc) {
     if (!act(proc, qv_action::drinking, qv_obj::barrel))
         return not_applicable(proc, qv_id_instead_of_drinking_the_barrel);
     return redirect(proc, qv_id_instead_of_drinking_the_barrel, qv_action::drinking, qv_obj::water);
 }
 
 // Instead of drinking water (the rule for drinking the water decides first).
-int32_t qv_ifn_call_U2866(qv_process* proc) {
+int32_t qv_ifn_instead_of_drinking_water(qv_process* proc) {
     if (!act(proc, qv_action::drinking, qv_obj::water)) return not_applicable(proc, qv_id_instead_of_drinking_water);
     return refuse(proc, qv_id_instead_of_drinking_water, "You're not thirsty.");
 }
 
 // Instead of drinking something with the straw.
-int32_t qv_ifn_call_U2867(qv_process* proc) {
+int32_t qv_ifn_instead_of_drinking_something_with_the_straw(qv_process* proc) {
     if (!players_action(proc, qv_action::drinking_with) || !is_a(proc, noun(proc), qv_class::thing) ||
         second_noun(proc) != qv_obj::drinking_straw)
         return not_applicable(proc, qv_id_instead_of_drinking_something_with_the_straw);
@@ -104,7 +104,7 @@ int32_t qv_ifn_call_U2867(qv_process* proc) {
 }
 
 // Instead of inserting the emetics into the barrel.
-int32_t qv_ifn_call_U2868(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_the_emetics_into_the_barrel(qv_process* proc) {
     if (!act(proc, qv_action::inserting_into, qv_obj::emetics, qv_obj::barrel))
         return not_applicable(proc, qv_id_instead_of_inserting_the_emetics_into_the_barrel);
     return refuse(proc, qv_id_instead_of_inserting_the_emetics_into_the_barrel,
@@ -113,7 +113,7 @@ int32_t qv_ifn_call_U2868(qv_process* proc) {
 
 // After inserting the leaves into the barrel: they dissolve into a brew that
 // renames the water for good.
-int32_t qv_ifn_call_U2869(qv_process* proc) {
+int32_t qv_ifn_after_inserting_the_leaves_into_the_barrel(qv_process* proc) {
     if (!act(proc, qv_action::inserting_into, qv_obj::lavender_leaves, qv_obj::barrel))
         return not_applicable(proc, qv_id_after_inserting_the_leaves_into_the_barrel);
     applies_to_noun(proc, qv_id_after_inserting_the_leaves_into_the_barrel);
@@ -127,7 +127,7 @@ int32_t qv_ifn_call_U2869(qv_process* proc) {
 }
 
 // Instead of inserting the leaves into the water: into the barrel instead.
-int32_t qv_ifn_call_U2870(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_the_leaves_into_the_water(qv_process* proc) {
     if (!act(proc, qv_action::inserting_into, qv_obj::lavender_leaves, qv_obj::water))
         return not_applicable(proc, qv_id_instead_of_inserting_the_leaves_into_the_water);
     return redirect(proc, qv_id_instead_of_inserting_the_leaves_into_the_water, qv_action::inserting_into,
@@ -135,25 +135,25 @@ int32_t qv_ifn_call_U2870(qv_process* proc) {
 }
 
 // Instead of washing feet while the player is in the location of the floodwater.
-int32_t qv_ifn_call_U2873(qv_process* proc) {
+int32_t qv_ifn_instead_of_washing_feet_while_the_player_is_in_the_location_of_the_floodwater(qv_process* proc) {
     return wash_feet_where(proc, qv_id_instead_of_washing_feet_while_the_player_is_in_the_location_of_the_floodwater,
                            qv_obj::floodwater);
 }
 
 // Instead of washing feet while the player is in the location of the barrel.
-int32_t qv_ifn_call_U2874(qv_process* proc) {
+int32_t qv_ifn_instead_of_washing_feet_while_the_player_is_in_the_location_of_the_barrel(qv_process* proc) {
     return wash_feet_where(proc, qv_id_instead_of_washing_feet_while_the_player_is_in_the_location_of_the_barrel,
                            qv_obj::barrel);
 }
 
 // Instead of washing feet while the player is in the location of the lake.
-int32_t qv_ifn_call_U2875(qv_process* proc) {
+int32_t qv_ifn_instead_of_washing_feet_while_the_player_is_in_the_location_of_the_lake(qv_process* proc) {
     return wash_feet_where(proc, qv_id_instead_of_washing_feet_while_the_player_is_in_the_location_of_the_lake,
                            qv_obj::lake);
 }
 
 // Instead of washing feet with the something: muddy feet come clean once.
-int32_t qv_ifn_call_U2876(qv_process* proc) {
+int32_t qv_ifn_instead_of_washing_feet_with_the_something(qv_process* proc) {
     if (!players_action(proc, qv_action::washing_with) || noun(proc) != qv_obj::feet ||
         !is_a(proc, second_noun(proc), qv_class::thing))
         return not_applicable(proc, qv_id_instead_of_washing_feet_with_the_something);
@@ -171,7 +171,7 @@ int32_t qv_ifn_call_U2876(qv_process* proc) {
 }
 
 // Instead of pushing the barrel.
-int32_t qv_ifn_call_U2877(qv_process* proc) {
+int32_t qv_ifn_instead_of_pushing_the_barrel(qv_process* proc) {
     if (!act(proc, qv_action::pushing, qv_obj::barrel))
         return not_applicable(proc, qv_id_instead_of_pushing_the_barrel);
     return refuse(proc, qv_id_instead_of_pushing_the_barrel,

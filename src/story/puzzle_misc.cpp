@@ -87,7 +87,7 @@ int32_t combine_maps(qv_process* proc, int32_t rule, int32_t n, int32_t s) {
 }  // namespace
 
 // Instead of xying for the first time: the bird brings the task list.
-int32_t qv_ifn_call_U2948(qv_process* proc) {
+int32_t qv_ifn_instead_of_xying_for_the_first_time(qv_process* proc) {
     if (!past_action(proc, 37, 1, 1)) return not_applicable(proc, qv_id_instead_of_xying_for_the_first_time);
     applies_to_noun(proc, qv_id_instead_of_xying_for_the_first_time);
     say_line(proc,
@@ -98,14 +98,14 @@ int32_t qv_ifn_call_U2948(qv_process* proc) {
 }
 
 // Instead of examining the task list (when the player does not hold it).
-int32_t qv_ifn_call_U2949(qv_process* proc) {
+int32_t qv_ifn_instead_of_examining_the_task_list(qv_process* proc) {
     if (!players_action_on(proc, qv_action::examining, qv_obj::task_list)) return not_applicable(proc, qv_id_instead_of_examining_the_task_list);
     return refuse_with(proc, qv_id_instead_of_examining_the_task_list,
                        "You'll need to take it before you can read it.");
 }
 
 // Instead of examining the task list while the player holds the task list for the first time.
-int32_t qv_ifn_call_U2950(qv_process* proc) {
+int32_t qv_ifn_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_the_first_time(qv_process* proc) {
     if (!past_action(proc, 38, 1, 1))
         return not_applicable(
             proc, qv_id_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_the_first_time);
@@ -116,7 +116,7 @@ int32_t qv_ifn_call_U2950(qv_process* proc) {
 
 // Instead of examining the task list while the player holds the task list for at
 // least the second time.
-int32_t qv_ifn_call_U2951(qv_process* proc) {
+int32_t qv_ifn_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_at_least_the_second_time(qv_process* proc) {
     if (!past_action(proc, 39, 2, kNoLimit))
         return not_applicable(
             proc,
@@ -129,14 +129,14 @@ int32_t qv_ifn_call_U2951(qv_process* proc) {
 }
 
 // Instead of taking the decal.
-int32_t qv_ifn_call_U2952(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_decal(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::decal))
         return not_applicable(proc, qv_id_instead_of_taking_the_decal);
     return refuse_with(proc, qv_id_instead_of_taking_the_decal, "Peeling it off would be pointless.");
 }
 
 // Instead of taking the keys.
-int32_t qv_ifn_call_U2954(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_keys(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::keys))
         return not_applicable(proc, qv_id_instead_of_taking_the_keys);
     applies_to_noun(proc, qv_id_instead_of_taking_the_keys);
@@ -145,7 +145,7 @@ int32_t qv_ifn_call_U2954(qv_process* proc) {
 }
 
 // Instead of inserting something into the knothole.
-int32_t qv_ifn_call_U2955(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_something_into_the_knothole(qv_process* proc) {
     if (!inserting_into(proc, qv_obj::knothole))
         return not_applicable(proc, qv_id_instead_of_inserting_something_into_the_knothole);
     return refuse_with(proc, qv_id_instead_of_inserting_something_into_the_knothole,
@@ -153,7 +153,7 @@ int32_t qv_ifn_call_U2955(qv_process* proc) {
 }
 
 // Instead of inserting something into the pie.
-int32_t qv_ifn_call_U2956(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_something_into_the_pie(qv_process* proc) {
     if (!inserting_into(proc, qv_obj::freshly_baked_pie))
         return not_applicable(proc, qv_id_instead_of_inserting_something_into_the_pie);
     return refuse_with(proc, qv_id_instead_of_inserting_something_into_the_pie,
@@ -161,7 +161,7 @@ int32_t qv_ifn_call_U2956(qv_process* proc) {
 }
 
 // Instead of inserting something into the pocket.
-int32_t qv_ifn_call_U2957(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_something_into_the_pocket_4599(qv_process* proc) {
     if (!inserting_into(proc, qv_obj::pocket))
         return not_applicable(proc, qv_id_instead_of_inserting_something_into_the_pocket_4599);
     return refuse_with(proc, qv_id_instead_of_inserting_something_into_the_pocket_4599,
@@ -169,41 +169,41 @@ int32_t qv_ifn_call_U2957(qv_process* proc) {
 }
 
 // Instead of inserting something into the stomach.
-int32_t qv_ifn_call_U2958(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_something_into_the_pocket_4600(qv_process* proc) {
     if (!inserting_into(proc, qv_obj::stomach))
         return not_applicable(proc, qv_id_instead_of_inserting_something_into_the_pocket_4600);
     return refuse_with(proc, qv_id_instead_of_inserting_something_into_the_pocket_4600, "It's your stomach.");
 }
 
 // Instead of inserting the ranger into the lake.
-int32_t qv_ifn_call_U2959(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_the_ranger_into_the_lake(qv_process* proc) {
     if (!players_action_on(proc, qv_action::inserting_into, qv_obj::park_ranger, qv_obj::lake))
         return not_applicable(proc, qv_id_instead_of_inserting_the_ranger_into_the_lake);
     return refuse_with(proc, qv_id_instead_of_inserting_the_ranger_into_the_lake, "He would drown. You need a non-violent way to keep him out of the way.");
 }
 
 // Instead of titling.
-int32_t qv_ifn_call_U2960(qv_process* proc) {
+int32_t qv_ifn_instead_of_titling(qv_process* proc) {
     if (!players_action(proc, qv_action::titling)) return not_applicable(proc, qv_id_instead_of_titling);
     return refuse_with(proc, qv_id_instead_of_titling, "That's the name of the game you are playing.");
 }
 
 // Instead of going northwest from the meadow when the second map is not on the first map.
-int32_t qv_ifn_call_U2961(qv_process* proc) {
+int32_t qv_ifn_instead_of_going_northwest_from_the_meadow_when_the_second_map_is_not_on_the_first_map(qv_process* proc) {
     return uncombined_trail(
         proc, qv_id_instead_of_going_northwest_from_the_meadow_when_the_second_map_is_not_on_the_first_map,
         qv_obj::northwest);
 }
 
 // Instead of going southeast from the meadow when the second map is not on the first map.
-int32_t qv_ifn_call_U2962(qv_process* proc) {
+int32_t qv_ifn_instead_of_going_southeast_from_the_meadow_when_the_second_map_is_not_on_the_first_map(qv_process* proc) {
     return uncombined_trail(
         proc, qv_id_instead_of_going_southeast_from_the_meadow_when_the_second_map_is_not_on_the_first_map,
         qv_obj::southeast);
 }
 
 // Instead of touching the mud.
-int32_t qv_ifn_call_U2963(qv_process* proc) {
+int32_t qv_ifn_instead_of_touching_the_mud(qv_process* proc) {
     if (!players_action_on(proc, qv_action::touching, qv_obj::mud_puddle)) return not_applicable(proc, qv_id_instead_of_touching_the_mud);
     applies_to_noun(proc, qv_id_instead_of_touching_the_mud);
     try_action(proc, qv_action::examining, qv_obj::mud_puddle);
@@ -211,46 +211,46 @@ int32_t qv_ifn_call_U2963(qv_process* proc) {
 }
 
 // Instead of inserting a person into the trash can.
-int32_t qv_ifn_call_U2964(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_a_person_into_the_trash_can(qv_process* proc) {
     if (!inserting_into(proc, qv_obj::trash_can, qv_class::person))
         return not_applicable(proc, qv_id_instead_of_inserting_a_person_into_the_trash_can);
     return refuse_with(proc, qv_id_instead_of_inserting_a_person_into_the_trash_can, "That won't fit.");
 }
 
 // Instead of inserting an animal into the trash can.
-int32_t qv_ifn_call_U2965(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_an_animal_into_the_trash_can(qv_process* proc) {
     if (!inserting_into(proc, qv_obj::trash_can, qv_class::animal))
         return not_applicable(proc, qv_id_instead_of_inserting_an_animal_into_the_trash_can);
     return refuse_with(proc, qv_id_instead_of_inserting_an_animal_into_the_trash_can, "That won't fit.");
 }
 
 // After inserting the ranger into the plane.
-int32_t qv_ifn_call_U2966(qv_process* proc) {
+int32_t qv_ifn_after_inserting_the_ranger_into_the_plane(qv_process* proc) {
     return poor_hiding_place(proc, qv_id_after_inserting_the_ranger_into_the_plane, qv_obj::plane);
 }
 
 // After inserting the ranger into the tent.
-int32_t qv_ifn_call_U2967(qv_process* proc) {
+int32_t qv_ifn_after_inserting_the_ranger_into_the_tent(qv_process* proc) {
     return poor_hiding_place(proc, qv_id_after_inserting_the_ranger_into_the_tent, qv_obj::tent);
 }
 
 // After inserting the ranger into the barrel.
-int32_t qv_ifn_call_U2968(qv_process* proc) {
+int32_t qv_ifn_after_inserting_the_ranger_into_the_barrel(qv_process* proc) {
     return poor_hiding_place(proc, qv_id_after_inserting_the_ranger_into_the_barrel, qv_obj::barrel);
 }
 
 // After inserting the ranger into the dam.
-int32_t qv_ifn_call_U2969(qv_process* proc) {
+int32_t qv_ifn_after_inserting_the_ranger_into_the_dam(qv_process* proc) {
     return poor_hiding_place(proc, qv_id_after_inserting_the_ranger_into_the_dam, qv_obj::dam);
 }
 
 // After inserting the ranger into the unicorn.
-int32_t qv_ifn_call_U2970(qv_process* proc) {
+int32_t qv_ifn_after_inserting_the_ranger_into_the_unicorn(qv_process* proc) {
     return poor_hiding_place(proc, qv_id_after_inserting_the_ranger_into_the_unicorn, qv_obj::unicorn, "costume");
 }
 
 // Instead of inserting something into the unicorn.
-int32_t qv_ifn_call_U2971(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_something_into_the_unicorn(qv_process* proc) {
     if (!inserting_into(proc, qv_obj::unicorn))
         return not_applicable(proc, qv_id_instead_of_inserting_something_into_the_unicorn);
     return refuse_with(proc, qv_id_instead_of_inserting_something_into_the_unicorn,
@@ -258,19 +258,19 @@ int32_t qv_ifn_call_U2971(qv_process* proc) {
 }
 
 // Instead of combining the first map with the second map.
-int32_t qv_ifn_call_U2972(qv_process* proc) {
+int32_t qv_ifn_instead_of_combining_the_first_map_with_the_second_map(qv_process* proc) {
     return combine_maps(proc, qv_id_instead_of_combining_the_first_map_with_the_second_map, qv_obj::first_map,
                         qv_obj::second_map);
 }
 
 // Instead of combining the second map with the first map.
-int32_t qv_ifn_call_U2973(qv_process* proc) {
+int32_t qv_ifn_instead_of_combining_the_second_map_with_the_first_map(qv_process* proc) {
     return combine_maps(proc, qv_id_instead_of_combining_the_second_map_with_the_first_map, qv_obj::second_map,
                         qv_obj::first_map);
 }
 
 // After putting a person on a supporter.
-int32_t qv_ifn_call_U2974(qv_process* proc) {
+int32_t qv_ifn_after_putting_a_person_on_a_supporter(qv_process* proc) {
     if (!putting_on_supporter(proc, qv_class::person))
         return not_applicable(proc, qv_id_after_putting_a_person_on_a_supporter);
     return report_with(proc, qv_id_after_putting_a_person_on_a_supporter,
@@ -278,7 +278,7 @@ int32_t qv_ifn_call_U2974(qv_process* proc) {
 }
 
 // After putting an animal on a supporter.
-int32_t qv_ifn_call_U2975(qv_process* proc) {
+int32_t qv_ifn_after_putting_an_animal_on_a_supporter(qv_process* proc) {
     if (!putting_on_supporter(proc, qv_class::animal))
         return not_applicable(proc, qv_id_after_putting_an_animal_on_a_supporter);
     return report_with(proc, qv_id_after_putting_an_animal_on_a_supporter,
@@ -286,7 +286,7 @@ int32_t qv_ifn_call_U2975(qv_process* proc) {
 }
 
 // Instead of dropping a thing that is worn by the player.
-int32_t qv_ifn_call_U2977(qv_process* proc) {
+int32_t qv_ifn_instead_of_dropping_a_thing_that_is_worn_by_the_player(qv_process* proc) {
     if (!players_action(proc, qv_action::dropping) || !is_a(proc, noun(proc), qv_class::thing) ||
         wearer_of(proc, noun(proc)) != player(proc))
         return not_applicable(proc, qv_id_instead_of_dropping_a_thing_that_is_worn_by_the_player);

@@ -19,7 +19,7 @@ bool ranger_in_outhouse(qv_process* proc) { return container_of(proc, qv_obj::pa
 }  // namespace
 
 // Instead of spraying the spiked boots with the oil.
-int32_t qv_ifn_call_U2713(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_the_spiked_boots_with_the_oil(qv_process* proc) {
     if (!spraying_with_oil(proc, qv_obj::spiked_boots))
         return not_applicable(proc, qv_id_instead_of_spraying_the_spiked_boots_with_the_oil);
     applies_to_noun(proc, qv_id_instead_of_spraying_the_spiked_boots_with_the_oil);
@@ -40,28 +40,28 @@ int32_t qv_ifn_call_U2713(qv_process* proc) {
 }
 
 // Instead of spraying the gear with oil.
-int32_t qv_ifn_call_U2714(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_the_gear_with_oil(qv_process* proc) {
     if (!spraying_with_oil(proc, qv_obj::gear))
         return not_applicable(proc, qv_id_instead_of_spraying_the_gear_with_oil);
     return oiled_enough(proc, qv_id_instead_of_spraying_the_gear_with_oil);
 }
 
 // Instead of spraying the bicycle with oil.
-int32_t qv_ifn_call_U2715(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_the_bicycle_with_oil(qv_process* proc) {
     if (!spraying_with_oil(proc, qv_obj::bicycle))
         return not_applicable(proc, qv_id_instead_of_spraying_the_bicycle_with_oil);
     return oiled_enough(proc, qv_id_instead_of_spraying_the_bicycle_with_oil);
 }
 
 // Instead of spraying the chain with oil.
-int32_t qv_ifn_call_U2716(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_the_chain_with_oil(qv_process* proc) {
     if (!spraying_with_oil(proc, qv_obj::chain))
         return not_applicable(proc, qv_id_instead_of_spraying_the_chain_with_oil);
     return oiled_enough(proc, qv_id_instead_of_spraying_the_chain_with_oil);
 }
 
 // Instead of spraying the unicorn with oil.
-int32_t qv_ifn_call_U2717(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_the_unicorn_with_oil(qv_process* proc) {
     if (!spraying_with_oil(proc, qv_obj::unicorn))
         return not_applicable(proc, qv_id_instead_of_spraying_the_unicorn_with_oil);
     return refuse(proc, qv_id_instead_of_spraying_the_unicorn_with_oil,
@@ -69,7 +69,7 @@ int32_t qv_ifn_call_U2717(qv_process* proc) {
 }
 
 // Instead of oiling something.
-int32_t qv_ifn_call_U2718(qv_process* proc) {
+int32_t qv_ifn_instead_of_oiling_something(qv_process* proc) {
     if (!players_action(proc, qv_action::oiling) || !is_a(proc, noun(proc), qv_class::thing))
         return not_applicable(proc, qv_id_instead_of_oiling_something);
     return redirect(proc, qv_id_instead_of_oiling_something, qv_action::spraying_with, noun(proc),
@@ -77,27 +77,27 @@ int32_t qv_ifn_call_U2718(qv_process* proc) {
 }
 
 // Instead of smelling the outhouse.
-int32_t qv_ifn_call_U2721(qv_process* proc) {
+int32_t qv_ifn_instead_of_smelling_the_outhouse(qv_process* proc) {
     if (!act(proc, qv_action::smelling, qv_obj::outhouse))
         return not_applicable(proc, qv_id_instead_of_smelling_the_outhouse);
     return redirect(proc, qv_id_instead_of_smelling_the_outhouse, qv_action::examining, qv_obj::outhouse);
 }
 
 // Instead of opening the catalog.
-int32_t qv_ifn_call_U2723(qv_process* proc) {
+int32_t qv_ifn_instead_of_opening_the_catalog(qv_process* proc) {
     if (!act(proc, qv_action::opening, qv_obj::catalog))
         return not_applicable(proc, qv_id_instead_of_opening_the_catalog);
     return redirect(proc, qv_id_instead_of_opening_the_catalog, qv_action::examining, qv_obj::catalog);
 }
 
 // Instead of tearing the page.
-int32_t qv_ifn_call_U2725(qv_process* proc) {
+int32_t qv_ifn_instead_of_tearing_the_page(qv_process* proc) {
     if (!act(proc, qv_action::tearing, qv_obj::page)) return not_applicable(proc, qv_id_instead_of_tearing_the_page);
     return redirect(proc, qv_id_instead_of_tearing_the_page, qv_action::taking, qv_obj::page);
 }
 
 // Instead of taking the page.
-int32_t qv_ifn_call_U2726(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_page(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::page)) return not_applicable(proc, qv_id_instead_of_taking_the_page);
     applies_to_noun(proc, qv_id_instead_of_taking_the_page);
     say_line(proc, "Instead of tearing the page out, you examine it more closely.");
@@ -106,7 +106,7 @@ int32_t qv_ifn_call_U2726(qv_process* proc) {
 }
 
 // After pushing the button for the first time.
-int32_t qv_ifn_call_U2728(qv_process* proc) {
+int32_t qv_ifn_after_pushing_the_button_for_the_first_time(qv_process* proc) {
     if (!past_action(proc, 20, 1, 1)) return not_applicable(proc, qv_id_after_pushing_the_button_for_the_first_time);
     return report_with(proc, qv_id_after_pushing_the_button_for_the_first_time,
                        "This will draw attention. You might want to think twice about it. Or think once, and do it "
@@ -114,7 +114,7 @@ int32_t qv_ifn_call_U2728(qv_process* proc) {
 }
 
 // After pushing the button for the second time: the bell brings the ranger.
-int32_t qv_ifn_call_U2729(qv_process* proc) {
+int32_t qv_ifn_after_pushing_the_button_for_the_second_time(qv_process* proc) {
     if (!past_action(proc, 21, 2, 2)) return not_applicable(proc, qv_id_after_pushing_the_button_for_the_second_time);
     applies_to_noun(proc, qv_id_after_pushing_the_button_for_the_second_time);
     say(proc, "A bell rings, and the park ranger ");
@@ -130,7 +130,7 @@ int32_t qv_ifn_call_U2729(qv_process* proc) {
 }
 
 // After pushing the button for at least the third time.
-int32_t qv_ifn_call_U2730(qv_process* proc) {
+int32_t qv_ifn_after_pushing_the_button_for_at_least_the_third_time(qv_process* proc) {
     if (!past_action(proc, 22, 3, kNoLimit))
         return not_applicable(proc, qv_id_after_pushing_the_button_for_at_least_the_third_time);
     return report_with(proc, qv_id_after_pushing_the_button_for_at_least_the_third_time,
@@ -138,7 +138,7 @@ int32_t qv_ifn_call_U2730(qv_process* proc) {
 }
 
 // Instead of inserting the ranger into the car.
-int32_t qv_ifn_call_U2731(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_the_ranger_into_the_car(qv_process* proc) {
     if (!act(proc, qv_action::inserting_into, qv_obj::park_ranger, qv_obj::car)) return not_applicable(proc, qv_id_instead_of_inserting_the_ranger_into_the_car);
     return refuse(proc, qv_id_instead_of_inserting_the_ranger_into_the_car,
                   "It's too late to put the genie back in the bottle, the toothpaste back into the tube, or the park "
@@ -146,7 +146,7 @@ int32_t qv_ifn_call_U2731(qv_process* proc) {
 }
 
 // After inserting the ranger into the outhouse for the first time.
-int32_t qv_ifn_call_U2732(qv_process* proc) {
+int32_t qv_ifn_after_inserting_the_ranger_into_the_outhouse_for_the_first_time(qv_process* proc) {
     if (!past_action(proc, 23, 1, 1))
         return not_applicable(proc, qv_id_after_inserting_the_ranger_into_the_outhouse_for_the_first_time);
     return report_with(proc, qv_id_after_inserting_the_ranger_into_the_outhouse_for_the_first_time,
@@ -154,7 +154,7 @@ int32_t qv_ifn_call_U2732(qv_process* proc) {
 }
 
 // After closing the outhouse while the ranger is in the outhouse.
-int32_t qv_ifn_call_U2733(qv_process* proc) {
+int32_t qv_ifn_after_closing_the_outhouse_while_the_ranger_is_in_the_outhouse(qv_process* proc) {
     if (!act(proc, qv_action::closing, qv_obj::outhouse))
         return not_applicable(proc, qv_id_after_closing_the_outhouse_while_the_ranger_is_in_the_outhouse);
     condition_self(proc);
@@ -173,7 +173,7 @@ int32_t qv_ifn_call_U2733(qv_process* proc) {
 }
 
 // After pushing the outhouse while the ranger is in the outhouse: it topples.
-int32_t qv_ifn_call_U2734(qv_process* proc) {
+int32_t qv_ifn_after_pushing_the_outhouse_while_the_ranger_is_in_the_outhouse(qv_process* proc) {
     if (!act(proc, qv_action::pushing, qv_obj::outhouse))
         return not_applicable(proc, qv_id_after_pushing_the_outhouse_while_the_ranger_is_in_the_outhouse);
     condition_self(proc);
@@ -199,7 +199,7 @@ int32_t qv_ifn_call_U2734(qv_process* proc) {
 }
 
 // Everything left inside the toppled outhouse comes out onto the forest floor.
-int32_t qv_ifn_call_U2735(qv_process* proc) {
+int32_t qv_ifn_empty_toppled_outhouse_onto_forest_floor(qv_process* proc) {
     int32_t next = 0;
     for (int32_t o = qv_obj::yourself; o != 0; o = next) {
         next = qv_read_prop_value(proc, o, qv_prop::thing_chain);
@@ -209,7 +209,7 @@ int32_t qv_ifn_call_U2735(qv_process* proc) {
 }
 
 // After pushing the outhouse while the ranger is not in the outhouse.
-int32_t qv_ifn_call_U2736(qv_process* proc) {
+int32_t qv_ifn_after_pushing_the_outhouse_while_the_ranger_is_not_in_the_outhouse(qv_process* proc) {
     if (!act(proc, qv_action::pushing, qv_obj::outhouse))
         return not_applicable(proc, qv_id_after_pushing_the_outhouse_while_the_ranger_is_not_in_the_outhouse);
     condition_self(proc);
@@ -220,7 +220,7 @@ int32_t qv_ifn_call_U2736(qv_process* proc) {
 }
 
 // Instead of pushing the outhouse while the player is inside the outhouse.
-int32_t qv_ifn_call_U2737(qv_process* proc) {
+int32_t qv_ifn_instead_of_pushing_the_outhouse_while_the_player_is_inside_the_outhouse(qv_process* proc) {
     if (!act(proc, qv_action::pushing, qv_obj::outhouse))
         return not_applicable(proc, qv_id_instead_of_pushing_the_outhouse_while_the_player_is_inside_the_outhouse);
     condition_self(proc);

@@ -77,35 +77,35 @@ int32_t refuse_naming(qv_process* proc, int32_t rule, const char* before, const 
 }  // namespace
 
 // When play begins: the player stands.
-int32_t qv_ifn_call_U2471(qv_process* proc) {
+int32_t qv_ifn_when_play_begins_4111(qv_process* proc) {
     applies(proc, qv_id_when_play_begins_4111);
     write_property(proc, player(proc), qv_prop::posture, kUpright);
     return 0;
 }
 
 // When play begins: the player is seen.
-int32_t qv_ifn_call_U2481(qv_process* proc) {
+int32_t qv_ifn_when_play_begins_4121(qv_process* proc) {
     applies(proc, qv_id_when_play_begins_4121);
     write_property(proc, player(proc), qv_prop::concealment, kSeen);
     return 0;
 }
 
 // After lying down when the posture of the player is upright.
-int32_t qv_ifn_call_U2472(qv_process* proc) {
+int32_t qv_ifn_after_lying_down_when_the_posture_of_the_player_is_upright(qv_process* proc) {
     if (!players_action(proc, qv_action::lying_down) || players_state(proc, qv_prop::posture) != kUpright)
         return not_applicable(proc, qv_id_after_lying_down_when_the_posture_of_the_player_is_upright);
     return change_state(proc, qv_id_after_lying_down_when_the_posture_of_the_player_is_upright, qv_prop::posture, kProne, "You drop your body to keep a low profile.", 5);
 }
 
 // After lying down when the posture of the player is prone.
-int32_t qv_ifn_call_U2473(qv_process* proc) {
+int32_t qv_ifn_after_lying_down_when_the_posture_of_the_player_is_prone(qv_process* proc) {
     if (!players_action(proc, qv_action::lying_down) || players_state(proc, qv_prop::posture) != kProne)
         return not_applicable(proc, qv_id_after_lying_down_when_the_posture_of_the_player_is_prone);
     return only_say(proc, qv_id_after_lying_down_when_the_posture_of_the_player_is_prone, "You are already down low.");
 }
 
 // After standing up when the posture of the player is prone.
-int32_t qv_ifn_call_U2474(qv_process* proc) {
+int32_t qv_ifn_after_standing_up_when_the_posture_of_the_player_is_prone(qv_process* proc) {
     if (!players_action(proc, qv_action::standing_up) || players_state(proc, qv_prop::posture) != kProne)
         return not_applicable(proc, qv_id_after_standing_up_when_the_posture_of_the_player_is_prone);
     return change_state(proc, qv_id_after_standing_up_when_the_posture_of_the_player_is_prone, qv_prop::posture,
@@ -113,7 +113,7 @@ int32_t qv_ifn_call_U2474(qv_process* proc) {
 }
 
 // After standing up when the posture of the player is upright.
-int32_t qv_ifn_call_U2475(qv_process* proc) {
+int32_t qv_ifn_after_standing_up_when_the_posture_of_the_player_is_upright(qv_process* proc) {
     if (!players_action(proc, qv_action::standing_up) || players_state(proc, qv_prop::posture) != kUpright)
         return not_applicable(proc, qv_id_after_standing_up_when_the_posture_of_the_player_is_upright);
     return only_say(proc, qv_id_after_standing_up_when_the_posture_of_the_player_is_upright,
@@ -121,7 +121,7 @@ int32_t qv_ifn_call_U2475(qv_process* proc) {
 }
 
 // After hiding behind a shielded thing while the player is seen.
-int32_t qv_ifn_call_U2485(qv_process* proc) {
+int32_t qv_ifn_after_hiding_behind_a_shielded_thing_while_the_player_is_seen(qv_process* proc) {
     if (!players_action(proc, qv_action::hiding_behind) || !is_thing(proc, noun(proc)) || noun(proc) == 0 ||
         !shielded(proc, noun(proc)) || players_state_plain(proc, qv_prop::concealment) != kSeen)
         return not_applicable(proc, qv_id_after_hiding_behind_a_shielded_thing_while_the_player_is_seen);
@@ -133,7 +133,7 @@ int32_t qv_ifn_call_U2485(qv_process* proc) {
 }
 
 // After emerging while the concealment of the player is unseen.
-int32_t qv_ifn_call_U2489(qv_process* proc) {
+int32_t qv_ifn_after_emerging_while_the_concealment_of_the_player_is_unseen(qv_process* proc) {
     if (!players_action(proc, qv_action::emerging) || players_state(proc, qv_prop::concealment) != kUnseen)
         return not_applicable(proc, qv_id_after_emerging_while_the_concealment_of_the_player_is_unseen);
     applies_to_noun(proc, qv_id_after_emerging_while_the_concealment_of_the_player_is_unseen);
@@ -145,7 +145,7 @@ int32_t qv_ifn_call_U2489(qv_process* proc) {
 
 // Instead of exiting while the player is unseen: emerge first, then the exiting
 // goes on.
-int32_t qv_ifn_call_U2484(qv_process* proc) {
+int32_t qv_ifn_instead_of_exiting_while_the_player_is_unseen(qv_process* proc) {
     if (!players_action(proc, qv_action::exiting) || players_state_plain(proc, qv_prop::concealment) != kUnseen)
         return not_applicable(proc, qv_id_instead_of_exiting_while_the_player_is_unseen);
     applies_to_noun(proc, qv_id_instead_of_exiting_while_the_player_is_unseen);
@@ -154,7 +154,7 @@ int32_t qv_ifn_call_U2484(qv_process* proc) {
 }
 
 // Every turn: the reminder of lying low.
-int32_t qv_ifn_call_U2479(qv_process* proc) {
+int32_t qv_ifn_every_turn_4119(qv_process* proc) {
     applies(proc, qv_id_every_turn_4119);
     if (qv_read_prop_value(proc, player(proc), qv_prop::posture) != kProne) return 0;
     say(proc, "You are ");
@@ -165,7 +165,7 @@ int32_t qv_ifn_call_U2479(qv_process* proc) {
 }
 
 // Every turn: the reminder of hiding.
-int32_t qv_ifn_call_U2493(qv_process* proc) {
+int32_t qv_ifn_every_turn_4133(qv_process* proc) {
     applies(proc, qv_id_every_turn_4133);
     if (qv_read_prop_value(proc, player(proc), qv_prop::concealment) != kUnseen) return 0;
     say(proc, "You are hiding.");
@@ -174,10 +174,10 @@ int32_t qv_ifn_call_U2493(qv_process* proc) {
 }
 
 // Whether the player is not in a container.
-int32_t qv_ifn_call_U2480(qv_process* proc) { return player_in_container(proc) ? 0 : 1; }
+int32_t qv_ifn_player_is_not_in_a_container(qv_process* proc) { return player_in_container(proc) ? 0 : 1; }
 
 // Instead of going to a room when the posture of the player is prone.
-int32_t qv_ifn_call_U2477(qv_process* proc) {
+int32_t qv_ifn_instead_of_going_to_a_room_when_the_posture_of_the_player_is_prone(qv_process* proc) {
     if (!players_action(proc, qv_action::going) || !room_gone_to_is_room(proc) || players_state(proc, qv_prop::posture) != kProne)
         return not_applicable(proc, qv_id_instead_of_going_to_a_room_when_the_posture_of_the_player_is_prone);
     return refuse_naming(proc, qv_id_instead_of_going_to_a_room_when_the_posture_of_the_player_is_prone,
@@ -186,7 +186,7 @@ int32_t qv_ifn_call_U2477(qv_process* proc) {
 }
 
 // Instead of crawling.
-int32_t qv_ifn_call_U2478(qv_process* proc) {
+int32_t qv_ifn_instead_of_crawling(qv_process* proc) {
     if (!players_action(proc, qv_action::crawling)) return not_applicable(proc, qv_id_instead_of_crawling);
     return refuse(proc, qv_id_instead_of_crawling,
                   "Creatures like you aren't built to tiptoe around like that. You can lie down where you are, or "
@@ -194,7 +194,7 @@ int32_t qv_ifn_call_U2478(qv_process* proc) {
 }
 
 // Instead of hiding behind a shielded thing while the player is in a container.
-int32_t qv_ifn_call_U2482(qv_process* proc) {
+int32_t qv_ifn_instead_of_hiding_behind_a_shielded_thing_while_the_player_is_in_a_container(qv_process* proc) {
     if (!players_action(proc, qv_action::hiding_behind) || !is_thing(proc, noun(proc)) || !shielded(proc, noun(proc)) ||
         !player_holder_is_container(proc))
         return not_applicable(proc, qv_id_instead_of_hiding_behind_a_shielded_thing_while_the_player_is_in_a_container);
@@ -203,7 +203,7 @@ int32_t qv_ifn_call_U2482(qv_process* proc) {
 }
 
 // Instead of entering something while the player is unseen.
-int32_t qv_ifn_call_U2483(qv_process* proc) {
+int32_t qv_ifn_instead_of_entering_something_while_the_player_is_unseen(qv_process* proc) {
     if (!players_action(proc, qv_action::entering) || !is_thing(proc, noun(proc)) ||
         players_state_plain(proc, qv_prop::concealment) != kUnseen)
         return not_applicable(proc, qv_id_instead_of_entering_something_while_the_player_is_unseen);
@@ -213,14 +213,14 @@ int32_t qv_ifn_call_U2483(qv_process* proc) {
 }
 
 // Instead of hiding behind a thing that is not shielded.
-int32_t qv_ifn_call_U2486(qv_process* proc) {
+int32_t qv_ifn_instead_of_hiding_behind_a_thing_that_is_not_shielded(qv_process* proc) {
     if (!players_action(proc, qv_action::hiding_behind) || !is_thing(proc, noun(proc)) || shielded(proc, noun(proc)))
         return not_applicable(proc, qv_id_instead_of_hiding_behind_a_thing_that_is_not_shielded);
     return refuse(proc, qv_id_instead_of_hiding_behind_a_thing_that_is_not_shielded, "You can't hide behind that.");
 }
 
 // Instead of hiding behind when the concealment of the player is unseen.
-int32_t qv_ifn_call_U2487(qv_process* proc) {
+int32_t qv_ifn_instead_of_hiding_behind_when_the_concealment_of_the_player_is_unseen(qv_process* proc) {
     if (!players_action(proc, qv_action::hiding_behind) || players_state(proc, qv_prop::concealment) != kUnseen)
         return not_applicable(proc, qv_id_instead_of_hiding_behind_when_the_concealment_of_the_player_is_unseen);
     return refuse_naming(proc, qv_id_instead_of_hiding_behind_when_the_concealment_of_the_player_is_unseen,
@@ -229,7 +229,7 @@ int32_t qv_ifn_call_U2487(qv_process* proc) {
 }
 
 // Instead of going to a room when the concealment of the player is unseen.
-int32_t qv_ifn_call_U2488(qv_process* proc) {
+int32_t qv_ifn_instead_of_going_to_a_room_when_the_concealment_of_the_player_is_unseen(qv_process* proc) {
     if (!players_action(proc, qv_action::going) || !room_gone_to_is_room(proc) ||
         players_state(proc, qv_prop::concealment) != kUnseen)
         return not_applicable(proc, qv_id_instead_of_going_to_a_room_when_the_concealment_of_the_player_is_unseen);
@@ -238,7 +238,7 @@ int32_t qv_ifn_call_U2488(qv_process* proc) {
 }
 
 // Instead of emerging while the concealment of the player is seen.
-int32_t qv_ifn_call_U2490(qv_process* proc) {
+int32_t qv_ifn_instead_of_emerging_while_the_concealment_of_the_player_is_seen(qv_process* proc) {
     if (!players_action(proc, qv_action::emerging) || players_state(proc, qv_prop::concealment) != kSeen)
         return not_applicable(proc, qv_id_instead_of_emerging_while_the_concealment_of_the_player_is_seen);
     return refuse(proc, qv_id_instead_of_emerging_while_the_concealment_of_the_player_is_seen,
@@ -246,14 +246,14 @@ int32_t qv_ifn_call_U2490(qv_process* proc) {
 }
 
 // Instead of hiding under a thing.
-int32_t qv_ifn_call_U2491(qv_process* proc) {
+int32_t qv_ifn_instead_of_hiding_under_a_thing(qv_process* proc) {
     if (!players_action(proc, qv_action::hiding_under) || !is_thing(proc, noun(proc)))
         return not_applicable(proc, qv_id_instead_of_hiding_under_a_thing);
     return refuse(proc, qv_id_instead_of_hiding_under_a_thing, "You can't use that to hide yourself.");
 }
 
 // Instead of hiding under a shielded thing.
-int32_t qv_ifn_call_U2492(qv_process* proc) {
+int32_t qv_ifn_instead_of_hiding_under_a_shielded_thing(qv_process* proc) {
     if (!players_action(proc, qv_action::hiding_under) || !is_thing(proc, noun(proc)) || !shielded(proc, noun(proc)))
         return not_applicable(proc, qv_id_instead_of_hiding_under_a_shielded_thing);
     return refuse(proc, qv_id_instead_of_hiding_under_a_shielded_thing,
@@ -261,7 +261,7 @@ int32_t qv_ifn_call_U2492(qv_process* proc) {
 }
 
 // Instead of hiding behind while the player is in a container.
-int32_t qv_ifn_call_U2494(qv_process* proc) {
+int32_t qv_ifn_instead_of_hiding_behind_while_the_player_is_in_a_container(qv_process* proc) {
     if (!players_action(proc, qv_action::hiding_behind) || !player_holder_is_container(proc))
         return not_applicable(proc, qv_id_instead_of_hiding_behind_while_the_player_is_in_a_container);
     return refuse(proc, qv_id_instead_of_hiding_behind_while_the_player_is_in_a_container,

@@ -62,10 +62,10 @@ void move_things_to_marsh(qv_process* proc, Test test) {
 }  // namespace
 
 // After wearing the woven hat.
-int32_t qv_ifn_call_U2798(qv_process* proc) { return hat_worn(proc, qv_id_after_wearing_the_woven_hat_4439); }
+int32_t qv_ifn_after_wearing_the_woven_hat_4439(qv_process* proc) { return hat_worn(proc, qv_id_after_wearing_the_woven_hat_4439); }
 
 // Instead taking off the woven hat while the player is wearing the hat.
-int32_t qv_ifn_call_U2799(qv_process* proc) {
+int32_t qv_ifn_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4440(qv_process* proc) {
     if (!act(proc, qv_action::taking_off, qv_obj::woven_hat))
         return not_applicable(proc, qv_id_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4440);
     condition_self(proc);
@@ -79,25 +79,25 @@ int32_t qv_ifn_call_U2799(qv_process* proc) {
 }
 
 // Instead of putting the woven hat on the dummy.
-int32_t qv_ifn_call_U2800(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_the_woven_hat_on_the_dummy_4441(qv_process* proc) {
     if (!act(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_4441);
     return hat_falls_off(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_4441);
 }
 
 // Instead of hanging the dummy on the pole.
-int32_t qv_ifn_call_U2801(qv_process* proc) {
+int32_t qv_ifn_instead_of_hanging_the_dummy_on_the_pole_4442(qv_process* proc) {
     if (!act(proc, qv_action::hanging_on, qv_obj::crash_test_dummy, qv_obj::pole)) return not_applicable(proc, qv_id_instead_of_hanging_the_dummy_on_the_pole_4442);
     return hang_dummy(proc, qv_id_instead_of_hanging_the_dummy_on_the_pole_4442);
 }
 
 // After putting the dummy on the pole.
-int32_t qv_ifn_call_U2802(qv_process* proc) {
+int32_t qv_ifn_after_putting_the_dummy_on_the_pole_4443(qv_process* proc) {
     return dummy_hangs(proc, qv_id_after_putting_the_dummy_on_the_pole_4443);
 }
 
 // Instead of putting the woven hat on the dummy while the dummy is on the pole and
 // the flock of birds is in the marsh: the scarecrow.
-int32_t qv_ifn_call_U2803(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4444(qv_process* proc) {
     if (!act(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4444);
     condition_self(proc);
     if (!scarecrow_ready(proc))
@@ -120,20 +120,20 @@ int32_t qv_ifn_call_U2803(qv_process* proc) {
 }
 
 // What the dummy wears falls into the marsh.
-int32_t qv_ifn_call_U2804(qv_process* proc) {
+int32_t qv_ifn_drop_dummys_clothes_into_marsh(qv_process* proc) {
     move_things_to_marsh(proc, [proc](int32_t o) { return wearer_of(proc, o) == qv_obj::crash_test_dummy; });
     return 1;
 }
 
 // Instead of scaring the birds.
-int32_t qv_ifn_call_U2805(qv_process* proc) {
+int32_t qv_ifn_instead_of_scaring_the_birds(qv_process* proc) {
     if (!act(proc, qv_action::scaring, qv_obj::flock_of_birds))
         return not_applicable(proc, qv_id_instead_of_scaring_the_birds);
     return refuse(proc, qv_id_instead_of_scaring_the_birds, "They aren't afraid of you, not on your own.");
 }
 
 // Instead of cutting the intact tent when the player has the scissors (second family).
-int32_t qv_ifn_call_U2807(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_the_intact_tent_when_the_player_has_the_scissors_4448(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::tent))
         return not_applicable(proc, qv_id_instead_of_cutting_the_intact_tent_when_the_player_has_the_scissors_4448);
     condition_self(proc);
@@ -147,7 +147,7 @@ int32_t qv_ifn_call_U2807(qv_process* proc) {
 }
 
 // Instead of cutting the intact tent when the player does not have the scissors (second family).
-int32_t qv_ifn_call_U2808(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_the_intact_tent_when_the_player_does_not_have_the_scissors_4449(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::tent))
         return not_applicable(proc,
                               qv_id_instead_of_cutting_the_intact_tent_when_the_player_does_not_have_the_scissors_4449);
@@ -160,7 +160,7 @@ int32_t qv_ifn_call_U2808(qv_process* proc) {
 }
 
 // Instead of cutting the ruined tent.
-int32_t qv_ifn_call_U2809(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_the_ruined_tent(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::tent))
         return not_applicable(proc, qv_id_instead_of_cutting_the_ruined_tent);
     condition_self(proc);
@@ -169,7 +169,7 @@ int32_t qv_ifn_call_U2809(qv_process* proc) {
 }
 
 // Instead of cutting the ruined tent with the scissors.
-int32_t qv_ifn_call_U2810(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_the_ruined_tent_with_the_scissors(qv_process* proc) {
     if (!players_action(proc, qv_action::cutting_with) || noun(proc) != qv_obj::tent) return not_applicable(proc, qv_id_instead_of_cutting_the_ruined_tent_with_the_scissors);
     condition_self(proc);
     if (is(proc, qv_obj::tent, qv_prop::intact) || second_noun(proc) != qv_obj::scissors)
@@ -178,13 +178,13 @@ int32_t qv_ifn_call_U2810(qv_process* proc) {
 }
 
 // Instead of cutting the tent with the scissors (second family).
-int32_t qv_ifn_call_U2811(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_the_tent_with_the_scissors_4452(qv_process* proc) {
     if (!act(proc, qv_action::cutting_with, qv_obj::tent, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_the_tent_with_the_scissors_4452);
     return redirect(proc, qv_id_instead_of_cutting_the_tent_with_the_scissors_4452, qv_action::cutting, qv_obj::tent);
 }
 
 // Instead of wearing the camoflaged sheet for the first time.
-int32_t qv_ifn_call_U2812(qv_process* proc) {
+int32_t qv_ifn_instead_of_wearing_the_camoflaged_sheet_for_the_first_time(qv_process* proc) {
     if (!past_action(proc, 25, 1, 1))
         return not_applicable(proc, qv_id_instead_of_wearing_the_camoflaged_sheet_for_the_first_time);
     applies_to_noun(proc, qv_id_instead_of_wearing_the_camoflaged_sheet_for_the_first_time);
@@ -197,10 +197,10 @@ int32_t qv_ifn_call_U2812(qv_process* proc) {
 }
 
 // After wearing the woven hat (second family).
-int32_t qv_ifn_call_U2813(qv_process* proc) { return hat_worn(proc, qv_id_after_wearing_the_woven_hat_4454); }
+int32_t qv_ifn_after_wearing_the_woven_hat_4454(qv_process* proc) { return hat_worn(proc, qv_id_after_wearing_the_woven_hat_4454); }
 
 // Instead taking off the woven hat while the player is wearing the hat (second family).
-int32_t qv_ifn_call_U2814(qv_process* proc) {
+int32_t qv_ifn_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4455(qv_process* proc) {
     if (!act(proc, qv_action::taking_off, qv_obj::woven_hat))
         return not_applicable(proc, qv_id_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4455);
     condition_self(proc);
@@ -214,25 +214,25 @@ int32_t qv_ifn_call_U2814(qv_process* proc) {
 }
 
 // Instead of putting the woven hat on the dummy (second family).
-int32_t qv_ifn_call_U2815(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_the_woven_hat_on_the_dummy_4456(qv_process* proc) {
     if (!act(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_4456);
     return hat_falls_off(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_4456);
 }
 
 // Instead of hanging the dummy on the pole (second family).
-int32_t qv_ifn_call_U2816(qv_process* proc) {
+int32_t qv_ifn_instead_of_hanging_the_dummy_on_the_pole_4457(qv_process* proc) {
     if (!act(proc, qv_action::hanging_on, qv_obj::crash_test_dummy, qv_obj::pole)) return not_applicable(proc, qv_id_instead_of_hanging_the_dummy_on_the_pole_4457);
     return hang_dummy(proc, qv_id_instead_of_hanging_the_dummy_on_the_pole_4457);
 }
 
 // After putting the dummy on the pole (second family).
-int32_t qv_ifn_call_U2817(qv_process* proc) {
+int32_t qv_ifn_after_putting_the_dummy_on_the_pole_4458(qv_process* proc) {
     return dummy_hangs(proc, qv_id_after_putting_the_dummy_on_the_pole_4458);
 }
 
 // Instead of putting the woven hat on the dummy while the dummy is on the pole and
 // the flock of birds is in the marsh (second family).
-int32_t qv_ifn_call_U2818(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4459(qv_process* proc) {
     if (!act(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4459);
     condition_self(proc);
     if (!scarecrow_ready(proc))
@@ -250,7 +250,7 @@ int32_t qv_ifn_call_U2818(qv_process* proc) {
 }
 
 // Instead of inserting something into the birdhouse.
-int32_t qv_ifn_call_U2819(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_something_into_the_birdhouse(qv_process* proc) {
     if (!players_action(proc, qv_action::inserting_into) || !is_a(proc, noun(proc), qv_class::thing) ||
         second_noun(proc) != qv_obj::birdhouse)
         return not_applicable(proc, qv_id_instead_of_inserting_something_into_the_birdhouse);
@@ -259,14 +259,14 @@ int32_t qv_ifn_call_U2819(qv_process* proc) {
 }
 
 // Instead of pushing the birdhouse.
-int32_t qv_ifn_call_U2820(qv_process* proc) {
+int32_t qv_ifn_instead_of_pushing_the_birdhouse(qv_process* proc) {
     if (!act(proc, qv_action::pushing, qv_obj::birdhouse))
         return not_applicable(proc, qv_id_instead_of_pushing_the_birdhouse);
     return refuse(proc, qv_id_instead_of_pushing_the_birdhouse, "You aren't just going to knock it off of the pole.");
 }
 
 // Instead of taking the birdhouse for the first time.
-int32_t qv_ifn_call_U2821(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_birdhouse_for_the_first_time(qv_process* proc) {
     if (!past_action(proc, 26, 1, 1))
         return not_applicable(proc, qv_id_instead_of_taking_the_birdhouse_for_the_first_time);
     return refuse(proc, qv_id_instead_of_taking_the_birdhouse_for_the_first_time,
@@ -275,7 +275,7 @@ int32_t qv_ifn_call_U2821(qv_process* proc) {
 }
 
 // Instead of taking the birdhouse for the second time: the birds arrive.
-int32_t qv_ifn_call_U2822(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_birdhouse_for_the_second_time(qv_process* proc) {
     if (!past_action(proc, 27, 2, 2))
         return not_applicable(proc, qv_id_instead_of_taking_the_birdhouse_for_the_second_time);
     applies_to_noun(proc, qv_id_instead_of_taking_the_birdhouse_for_the_second_time);
@@ -290,7 +290,7 @@ int32_t qv_ifn_call_U2822(qv_process* proc) {
 }
 
 // Instead of taking the birdhouse for at least the third time: it breaks.
-int32_t qv_ifn_call_U2823(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_birdhouse_for_at_least_the_third_time(qv_process* proc) {
     if (!past_action(proc, 28, 3, kNoLimit))
         return not_applicable(proc, qv_id_instead_of_taking_the_birdhouse_for_at_least_the_third_time);
     applies_to_noun(proc, qv_id_instead_of_taking_the_birdhouse_for_at_least_the_third_time);
@@ -301,13 +301,13 @@ int32_t qv_ifn_call_U2823(qv_process* proc) {
 }
 
 // What is left in the birdhouse falls into the marsh.
-int32_t qv_ifn_call_U2824(qv_process* proc) {
+int32_t qv_ifn_empty_birdhouse_into_marsh(qv_process* proc) {
     move_things_to_marsh(proc, [proc](int32_t o) { return container_of(proc, o) == qv_obj::birdhouse; });
     return 1;
 }
 
 // Instead of taking the birdseed.
-int32_t qv_ifn_call_U2825(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_birdseed(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::birdseed))
         return not_applicable(proc, qv_id_instead_of_taking_the_birdseed);
     return refuse(proc, qv_id_instead_of_taking_the_birdseed,
@@ -315,14 +315,14 @@ int32_t qv_ifn_call_U2825(qv_process* proc) {
 }
 
 // Instead of eating the birdseed.
-int32_t qv_ifn_call_U2826(qv_process* proc) {
+int32_t qv_ifn_instead_of_eating_the_birdseed(qv_process* proc) {
     if (!act(proc, qv_action::eating, qv_obj::birdseed))
         return not_applicable(proc, qv_id_instead_of_eating_the_birdseed);
     return refuse(proc, qv_id_instead_of_eating_the_birdseed, "That's best left for the birds.");
 }
 
 // Instead of taking the flock of birds.
-int32_t qv_ifn_call_U2827(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_flock_of_birds(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::flock_of_birds))
         return not_applicable(proc, qv_id_instead_of_taking_the_flock_of_birds);
     return refuse(proc, qv_id_instead_of_taking_the_flock_of_birds,

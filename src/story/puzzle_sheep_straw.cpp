@@ -13,13 +13,13 @@ int32_t cut_the_wool(qv_process* proc, int32_t rule) { return redirect(proc, rul
 }  // namespace
 
 // After taking the sheep.
-int32_t qv_ifn_call_U2643(qv_process* proc) {
+int32_t qv_ifn_after_taking_the_sheep(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::sheep)) return not_applicable(proc, qv_id_after_taking_the_sheep);
     return report_with(proc, qv_id_after_taking_the_sheep, "You sling the sheep over your shoulder.");
 }
 
 // After wearing the wool.
-int32_t qv_ifn_call_U2644(qv_process* proc) {
+int32_t qv_ifn_after_wearing_the_wool(qv_process* proc) {
     if (!act(proc, qv_action::wearing, qv_obj::wool)) return not_applicable(proc, qv_id_after_wearing_the_wool);
     applies_to_noun(proc, qv_id_after_wearing_the_wool);
     say_line(proc, "You're well disguised now: a creature in sheep's clothing.");
@@ -31,7 +31,7 @@ int32_t qv_ifn_call_U2644(qv_process* proc) {
 }
 
 // Instead of cutting the sheep.
-int32_t qv_ifn_call_U2645(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_the_sheep(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::sheep)) return not_applicable(proc, qv_id_instead_of_cutting_the_sheep);
     return refuse(proc, qv_id_instead_of_cutting_the_sheep,
                   "Unlike the Slurrowick, you don't want to butcher the animal. But there's something else on the "
@@ -39,7 +39,7 @@ int32_t qv_ifn_call_U2645(qv_process* proc) {
 }
 
 // Instead of cutting the sheep with the scissors.
-int32_t qv_ifn_call_U2646(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_the_sheep_with_the_scissors(qv_process* proc) {
     if (!act(proc, qv_action::cutting_with, qv_obj::sheep, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_the_sheep_with_the_scissors);
     return refuse(proc, qv_id_instead_of_cutting_the_sheep_with_the_scissors,
                   "Unlike the Slurrowick, you don't want to butcher and eat the animal. But there's something else "
@@ -47,26 +47,26 @@ int32_t qv_ifn_call_U2646(qv_process* proc) {
 }
 
 // Instead of cutting the wool with the scissors.
-int32_t qv_ifn_call_U2647(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_the_wool_with_the_scissors(qv_process* proc) {
     if (!act(proc, qv_action::cutting_with, qv_obj::wool, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_the_wool_with_the_scissors);
     return cut_the_wool(proc, qv_id_instead_of_cutting_the_wool_with_the_scissors);
 }
 
 // Instead of shearing the sheep.
-int32_t qv_ifn_call_U2648(qv_process* proc) {
+int32_t qv_ifn_instead_of_shearing_the_sheep(qv_process* proc) {
     if (!act(proc, qv_action::shearing, qv_obj::sheep))
         return not_applicable(proc, qv_id_instead_of_shearing_the_sheep);
     return cut_the_wool(proc, qv_id_instead_of_shearing_the_sheep);
 }
 
 // Instead of shearing the wool.
-int32_t qv_ifn_call_U2649(qv_process* proc) {
+int32_t qv_ifn_instead_of_shearing_the_wool(qv_process* proc) {
     if (!act(proc, qv_action::shearing, qv_obj::wool)) return not_applicable(proc, qv_id_instead_of_shearing_the_wool);
     return cut_the_wool(proc, qv_id_instead_of_shearing_the_wool);
 }
 
 // Instead of cutting the intact wool when the player has the scissors.
-int32_t qv_ifn_call_U2650(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_the_intact_wool_when_the_player_has_the_scissors(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::wool))
         return not_applicable(proc, qv_id_instead_of_cutting_the_intact_wool_when_the_player_has_the_scissors);
     condition_self(proc);
@@ -81,7 +81,7 @@ int32_t qv_ifn_call_U2650(qv_process* proc) {
 }
 
 // Instead of cutting the intact wool when the player does not have the scissors.
-int32_t qv_ifn_call_U2651(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_the_intact_wool_when_the_player_does_not_have_the_scissors(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::wool))
         return not_applicable(proc,
                               qv_id_instead_of_cutting_the_intact_wool_when_the_player_does_not_have_the_scissors);
@@ -94,7 +94,7 @@ int32_t qv_ifn_call_U2651(qv_process* proc) {
 }
 
 // Instead of cutting the ruined wool.
-int32_t qv_ifn_call_U2652(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_the_ruined_wool(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::wool))
         return not_applicable(proc, qv_id_instead_of_cutting_the_ruined_wool);
     condition_self(proc);
@@ -103,7 +103,7 @@ int32_t qv_ifn_call_U2652(qv_process* proc) {
 }
 
 // Instead of cutting the ruined wool with the scissors.
-int32_t qv_ifn_call_U2653(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_the_ruined_wool_with_the_scissors(qv_process* proc) {
     if (!players_action(proc, qv_action::cutting_with) || noun(proc) != qv_obj::wool) return not_applicable(proc, qv_id_instead_of_cutting_the_ruined_wool_with_the_scissors);
     condition_self(proc);
     if (wool_intact(proc) || second_noun(proc) != qv_obj::scissors)
@@ -112,21 +112,21 @@ int32_t qv_ifn_call_U2653(qv_process* proc) {
 }
 
 // Instead of closing the straw.
-int32_t qv_ifn_call_U2654(qv_process* proc) {
+int32_t qv_ifn_instead_of_closing_the_straw(qv_process* proc) {
     if (!act(proc, qv_action::closing, qv_obj::drinking_straw))
         return not_applicable(proc, qv_id_instead_of_closing_the_straw);
     return refuse(proc, qv_id_instead_of_closing_the_straw, "It's just an open tube.");
 }
 
 // Instead of opening the straw.
-int32_t qv_ifn_call_U2655(qv_process* proc) {
+int32_t qv_ifn_instead_of_opening_the_straw(qv_process* proc) {
     if (!act(proc, qv_action::opening, qv_obj::drinking_straw))
         return not_applicable(proc, qv_id_instead_of_opening_the_straw);
     return refuse(proc, qv_id_instead_of_opening_the_straw, "It's already an open tube.");
 }
 
 // Instead of giving the sheep to the Slurrowick.
-int32_t qv_ifn_call_U2656(qv_process* proc) {
+int32_t qv_ifn_instead_of_giving_the_sheep_to_the_slurrowick(qv_process* proc) {
     if (!act(proc, qv_action::giving_to, qv_obj::sheep, qv_obj::slurrowick)) return not_applicable(proc, qv_id_instead_of_giving_the_sheep_to_the_slurrowick);
     return refuse(proc, qv_id_instead_of_giving_the_sheep_to_the_slurrowick,
                   "The Slurrowick salivates over the sheep, but it isn't desperate enough to eat one. It wants a "
@@ -134,7 +134,7 @@ int32_t qv_ifn_call_U2656(qv_process* proc) {
 }
 
 // Instead of giving the goat to the Slurrowick.
-int32_t qv_ifn_call_U2657(qv_process* proc) {
+int32_t qv_ifn_instead_of_giving_the_goat_to_the_slurrowick(qv_process* proc) {
     if (!act(proc, qv_action::giving_to, qv_obj::goat, qv_obj::slurrowick)) return not_applicable(proc, qv_id_instead_of_giving_the_goat_to_the_slurrowick);
     applies_to_noun(proc, qv_id_instead_of_giving_the_goat_to_the_slurrowick);
     if (!counted(proc, qv_obj::slurrowick)) {
@@ -158,7 +158,7 @@ int32_t qv_ifn_call_U2657(qv_process* proc) {
 }
 
 // Instead of cutting the straw when the player has the scissors.
-int32_t qv_ifn_call_U2658(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_the_straw_when_the_player_has_the_scissors(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::drinking_straw))
         return not_applicable(proc, qv_id_instead_of_cutting_the_straw_when_the_player_has_the_scissors);
     condition_self(proc);
@@ -176,7 +176,7 @@ int32_t qv_ifn_call_U2658(qv_process* proc) {
 }
 
 // Instead of cutting the straw when the player does not have the scissors.
-int32_t qv_ifn_call_U2659(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_the_straw_when_the_player_does_not_have_the_scissors(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::drinking_straw))
         return not_applicable(proc, qv_id_instead_of_cutting_the_straw_when_the_player_does_not_have_the_scissors);
     condition_self(proc);
@@ -187,7 +187,7 @@ int32_t qv_ifn_call_U2659(qv_process* proc) {
 }
 
 // Instead of cutting the straw with the scissors.
-int32_t qv_ifn_call_U2660(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_the_straw_with_the_scissors(qv_process* proc) {
     if (!act(proc, qv_action::cutting_with, qv_obj::drinking_straw, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_the_straw_with_the_scissors);
     return refuse(proc, qv_id_instead_of_cutting_the_straw_with_the_scissors,
                   "You've already cut off one of his straws; best to leave him with the other.");

@@ -26,14 +26,14 @@ int32_t scoring_throw(qv_process* proc, int32_t rule, int32_t mark, const char* 
 }  // namespace
 
 // Instead of pulling the unicorn.
-int32_t qv_ifn_call_U2687(qv_process* proc) {
+int32_t qv_ifn_instead_of_pulling_the_unicorn(qv_process* proc) {
     if (!act(proc, qv_action::pulling, qv_obj::unicorn))
         return not_applicable(proc, qv_id_instead_of_pulling_the_unicorn);
     return redirect(proc, qv_id_instead_of_pulling_the_unicorn, qv_action::opening, qv_obj::unicorn);
 }
 
 // Before wearing the unicorn: the Before rulebook stops, with no outcome recorded.
-int32_t qv_ifn_call_U2688(qv_process* proc) {
+int32_t qv_ifn_before_wearing_the_unicorn(qv_process* proc) {
     if (!act(proc, qv_action::wearing, qv_obj::unicorn)) return not_applicable(proc, qv_id_before_wearing_the_unicorn);
     applies_to_noun(proc, qv_id_before_wearing_the_unicorn);
     say(proc, "It's a mascot suit, but ");
@@ -46,7 +46,7 @@ int32_t qv_ifn_call_U2688(qv_process* proc) {
 }
 
 // After examining the unicorn at least three times.
-int32_t qv_ifn_call_U2689(qv_process* proc) {
+int32_t qv_ifn_after_examining_the_unicorn_at_least_three_times(qv_process* proc) {
     if (!past_action(proc, 18, 3, kNoLimit))
         return not_applicable(proc, qv_id_after_examining_the_unicorn_at_least_three_times);
     return report_with(proc, qv_id_after_examining_the_unicorn_at_least_three_times,
@@ -54,7 +54,7 @@ int32_t qv_ifn_call_U2689(qv_process* proc) {
 }
 
 // After opening the unicorn while the goat is in the unicorn.
-int32_t qv_ifn_call_U2690(qv_process* proc) {
+int32_t qv_ifn_after_opening_the_unicorn_while_the_goat_is_in_the_unicorn(qv_process* proc) {
     if (!act(proc, qv_action::opening, qv_obj::unicorn))
         return not_applicable(proc, qv_id_after_opening_the_unicorn_while_the_goat_is_in_the_unicorn);
     condition_self(proc);
@@ -66,7 +66,7 @@ int32_t qv_ifn_call_U2690(qv_process* proc) {
 }
 
 // Instead of taking the unicorn.
-int32_t qv_ifn_call_U2691(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_unicorn(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::unicorn))
         return not_applicable(proc, qv_id_instead_of_taking_the_unicorn);
     applies_to_noun(proc, qv_id_instead_of_taking_the_unicorn);
@@ -79,13 +79,13 @@ int32_t qv_ifn_call_U2691(qv_process* proc) {
 }
 
 // After taking the goat.
-int32_t qv_ifn_call_U2692(qv_process* proc) {
+int32_t qv_ifn_after_taking_the_goat(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::goat)) return not_applicable(proc, qv_id_after_taking_the_goat);
     return report_with(proc, qv_id_after_taking_the_goat, "You sling the goat over your shoulder.");
 }
 
 // Instead of taking the snowbank.
-int32_t qv_ifn_call_U2693(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_snowbank(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::snowbank))
         return not_applicable(proc, qv_id_instead_of_taking_the_snowbank);
     applies_to_noun(proc, qv_id_instead_of_taking_the_snowbank);
@@ -95,7 +95,7 @@ int32_t qv_ifn_call_U2693(qv_process* proc) {
 }
 
 // Instead of taking the snowbank while the player has the snowball.
-int32_t qv_ifn_call_U2694(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_snowbank_while_the_player_has_the_snowball(qv_process* proc) {
     if (!act(proc, qv_action::taking, qv_obj::snowbank))
         return not_applicable(proc, qv_id_instead_of_taking_the_snowbank_while_the_player_has_the_snowball);
     condition_self(proc);
@@ -106,7 +106,7 @@ int32_t qv_ifn_call_U2694(qv_process* proc) {
 }
 
 // Instead of dropping the snowball.
-int32_t qv_ifn_call_U2695(qv_process* proc) {
+int32_t qv_ifn_instead_of_dropping_the_snowball(qv_process* proc) {
     if (!act(proc, qv_action::dropping, qv_obj::snowball))
         return not_applicable(proc, qv_id_instead_of_dropping_the_snowball);
     applies_to_noun(proc, qv_id_instead_of_dropping_the_snowball);
@@ -116,7 +116,7 @@ int32_t qv_ifn_call_U2695(qv_process* proc) {
 }
 
 // Instead of throwing the snowball at something.
-int32_t qv_ifn_call_U2696(qv_process* proc) {
+int32_t qv_ifn_instead_of_throwing_the_snowball_at_something(qv_process* proc) {
     if (!players_action(proc, qv_action::throwing_at) || noun(proc) != qv_obj::snowball || !is_a(proc, second_noun(proc), qv_class::thing))
         return not_applicable(proc, qv_id_instead_of_throwing_the_snowball_at_something);
     applies_to_noun(proc, qv_id_instead_of_throwing_the_snowball_at_something);
@@ -126,7 +126,7 @@ int32_t qv_ifn_call_U2696(qv_process* proc) {
 }
 
 // Instead of throwing the snowball at the unicorn.
-int32_t qv_ifn_call_U2697(qv_process* proc) {
+int32_t qv_ifn_instead_of_throwing_the_snowball_at_the_unicorn(qv_process* proc) {
     if (!throwing_snowball_at(proc, qv_obj::unicorn))
         return not_applicable(proc, qv_id_instead_of_throwing_the_snowball_at_the_unicorn);
     applies_to_noun(proc, qv_id_instead_of_throwing_the_snowball_at_the_unicorn);
@@ -140,7 +140,7 @@ int32_t qv_ifn_call_U2697(qv_process* proc) {
 }
 
 // Instead of throwing the snowball at the drone.
-int32_t qv_ifn_call_U2699(qv_process* proc) {
+int32_t qv_ifn_instead_of_throwing_the_snowball_at_the_drone(qv_process* proc) {
     if (!throwing_snowball_at(proc, qv_obj::drone))
         return not_applicable(proc, qv_id_instead_of_throwing_the_snowball_at_the_drone);
     return scoring_throw(proc, qv_id_instead_of_throwing_the_snowball_at_the_drone, qv_obj::dr_snow,
@@ -148,7 +148,7 @@ int32_t qv_ifn_call_U2699(qv_process* proc) {
 }
 
 // Instead of throwing the snowball at the flock of birds.
-int32_t qv_ifn_call_U2700(qv_process* proc) {
+int32_t qv_ifn_instead_of_throwing_the_snowball_at_the_flock_of_birds(qv_process* proc) {
     if (!throwing_snowball_at(proc, qv_obj::flock_of_birds))
         return not_applicable(proc, qv_id_instead_of_throwing_the_snowball_at_the_flock_of_birds);
     return scoring_throw(proc, qv_id_instead_of_throwing_the_snowball_at_the_flock_of_birds, qv_obj::br_snow,
@@ -156,7 +156,7 @@ int32_t qv_ifn_call_U2700(qv_process* proc) {
 }
 
 // Instead of throwing the snowball at the squirrel.
-int32_t qv_ifn_call_U2701(qv_process* proc) {
+int32_t qv_ifn_instead_of_throwing_the_snowball_at_the_squirrel(qv_process* proc) {
     if (!throwing_snowball_at(proc, qv_obj::flying_squirrel))
         return not_applicable(proc, qv_id_instead_of_throwing_the_snowball_at_the_squirrel);
     return scoring_throw(proc, qv_id_instead_of_throwing_the_snowball_at_the_squirrel, qv_obj::sq_snow,
@@ -165,7 +165,7 @@ int32_t qv_ifn_call_U2701(qv_process* proc) {
 }
 
 // Instead of throwing the snowball at a webcam.
-int32_t qv_ifn_call_U2702(qv_process* proc) {
+int32_t qv_ifn_instead_of_throwing_the_snowball_at_a_webcam(qv_process* proc) {
     if (!players_action(proc, qv_action::throwing_at) || noun(proc) != qv_obj::snowball ||
         !is_a(proc, second_noun(proc), qv_class::webcam))
         return not_applicable(proc, qv_id_instead_of_throwing_the_snowball_at_a_webcam);

@@ -63,47 +63,47 @@ int32_t webcam_sprayed_again(qv_process* proc, int32_t n, int32_t rule) {
 }  // namespace
 
 // Whether some webcam is directly in place p.
-int32_t qv_ifn_call_U2453(qv_process* proc, int32_t p) {
+int32_t qv_ifn_some_webcam_is_directly_in(qv_process* proc, int32_t p) {
     for (int32_t o = qv_fn_TestContainmentRange(proc, p, 0); o != 0; o = qv_fn_TestContainmentRange(proc, p, o))
         if (qv_ofclass(proc, o, qv_class::webcam)) return 1;
     return 0;
 }
 
-int32_t qv_ifn_call_U2454(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U6); }
+int32_t qv_ifn_after_spraying_the_first_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U6); }
 int32_t qv_ifn_kernel1_U6(qv_process* proc) {
     return black_out_webcam(
         proc, 1,
         qv_id_after_spraying_the_first_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time);
 }
-int32_t qv_ifn_call_U2456(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U7); }
+int32_t qv_ifn_after_spraying_the_second_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U7); }
 int32_t qv_ifn_kernel1_U7(qv_process* proc) {
     return black_out_webcam(
         proc, 2,
         qv_id_after_spraying_the_second_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time);
 }
-int32_t qv_ifn_call_U2458(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U8); }
+int32_t qv_ifn_after_spraying_the_third_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U8); }
 int32_t qv_ifn_kernel1_U8(qv_process* proc) {
     return black_out_webcam(
         proc, 3,
         qv_id_after_spraying_the_third_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time);
 }
-int32_t qv_ifn_call_U2460(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U9); }
+int32_t qv_ifn_after_spraying_the_fourth_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U9); }
 int32_t qv_ifn_kernel1_U9(qv_process* proc) {
     return black_out_webcam(
         proc, 4,
         qv_id_after_spraying_the_fourth_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time);
 }
-int32_t qv_ifn_call_U2462(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U10); }
+int32_t qv_ifn_after_spraying_the_fifth_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U10); }
 int32_t qv_ifn_kernel1_U10(qv_process* proc) {
     return black_out_webcam(
         proc, 5,
         qv_id_after_spraying_the_fifth_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time);
 }
 
-int32_t qv_ifn_call_U2455(qv_process* proc) { return sprayed_webcam_description(proc); }
+int32_t qv_ifn_first_webcam_description_text(qv_process* proc) { return sprayed_webcam_description(proc); }
 
 // Instead of spraying the paint with the paint.
-int32_t qv_ifn_call_U2442(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_the_paint_with_the_paint(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_with) || noun(proc) != qv_obj::black_spray_paint || second_noun(proc) != qv_obj::black_spray_paint)
         return not_applicable(proc, qv_id_instead_of_spraying_the_paint_with_the_paint);
     return refuse(proc, qv_id_instead_of_spraying_the_paint_with_the_paint,
@@ -111,7 +111,7 @@ int32_t qv_ifn_call_U2442(qv_process* proc) {
 }
 
 // Instead of spraying the player with paint.
-int32_t qv_ifn_call_U2443(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_the_player_with_paint(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_with) || noun(proc) != var(proc, qv_var::actor) || second_noun(proc) != qv_obj::black_spray_paint)
         return not_applicable(proc, qv_id_instead_of_spraying_the_player_with_paint);
     return refuse(proc, qv_id_instead_of_spraying_the_player_with_paint,
@@ -119,7 +119,7 @@ int32_t qv_ifn_call_U2443(qv_process* proc) {
 }
 
 // Instead of spraying something with something that is not an aerosol.
-int32_t qv_ifn_call_U2444(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_something_with_something_that_is_not_an_aerosol(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_with) || !is_thing(proc, noun(proc)) || !is_thing(proc, second_noun(proc)) ||
         qv_ofclass(proc, second_noun(proc), qv_class::aerosol))
         return not_applicable(proc, qv_id_instead_of_spraying_something_with_something_that_is_not_an_aerosol);
@@ -128,7 +128,7 @@ int32_t qv_ifn_call_U2444(qv_process* proc) {
 }
 
 // Instead of spraying an unsprayable object with paint.
-int32_t qv_ifn_call_U2445(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_an_unsprayable_object_with_paint(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_with) || noun(proc) == 0 || sprayable(proc, noun(proc)) ||
         second_noun(proc) != qv_obj::black_spray_paint)
         return not_applicable(proc, qv_id_instead_of_spraying_an_unsprayable_object_with_paint);
@@ -138,7 +138,7 @@ int32_t qv_ifn_call_U2445(qv_process* proc) {
 }
 
 // Instead of spraying an unsprayable object with oil.
-int32_t qv_ifn_call_U2446(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_an_unsprayable_object_with_oil(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_with) || noun(proc) == 0 || sprayable(proc, noun(proc)) ||
         second_noun(proc) != qv_obj::oil_canister)
         return not_applicable(proc, qv_id_instead_of_spraying_an_unsprayable_object_with_oil);
@@ -146,7 +146,7 @@ int32_t qv_ifn_call_U2446(qv_process* proc) {
 }
 
 // Instead of spraying badly.
-int32_t qv_ifn_call_U2448(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_badly(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_badly)) return not_applicable(proc, qv_id_instead_of_spraying_badly);
     applies_to_noun(proc, qv_id_instead_of_spraying_badly);
     say(proc, "You can try spraying ");
@@ -156,7 +156,7 @@ int32_t qv_ifn_call_U2448(qv_process* proc) {
 }
 
 // Instead of spraying badly a sprayable thing.
-int32_t qv_ifn_call_U2449(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_badly_a_sprayable_thing(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_badly) || !is_thing(proc, noun(proc)) || noun(proc) == 0 ||
         !sprayable(proc, noun(proc)))
         return not_applicable(proc, qv_id_instead_of_spraying_badly_a_sprayable_thing);
@@ -165,14 +165,14 @@ int32_t qv_ifn_call_U2449(qv_process* proc) {
 }
 
 // Instead of spraying badly the paint.
-int32_t qv_ifn_call_U2450(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_badly_the_paint(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_badly) || noun(proc) != qv_obj::black_spray_paint) return not_applicable(proc, qv_id_instead_of_spraying_badly_the_paint);
     return refuse(proc, qv_id_instead_of_spraying_badly_the_paint,
                   "You can't just spray paint everywhere; spray something with the paint.");
 }
 
 // Instead of spraying the camera with paint.
-int32_t qv_ifn_call_U2452(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_the_camera_with_paint(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_with) || noun(proc) != qv_obj::camera || second_noun(proc) != qv_obj::black_spray_paint)
         return not_applicable(proc, qv_id_instead_of_spraying_the_camera_with_paint);
     applies_to_noun(proc, qv_id_instead_of_spraying_the_camera_with_paint);
@@ -183,29 +183,29 @@ int32_t qv_ifn_call_U2452(qv_process* proc) {
 }
 
 // Instead of spraying the n-th webcam with the paint for at least the second time.
-int32_t qv_ifn_call_U2464(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_the_first_webcam_with_the_paint_for_at_least_the_second_time(qv_process* proc) {
     return webcam_sprayed_again(proc, 1,
                                 qv_id_instead_of_spraying_the_first_webcam_with_the_paint_for_at_least_the_second_time);
 }
-int32_t qv_ifn_call_U2465(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_the_second_webcam_with_the_paint_for_at_least_the_second_time(qv_process* proc) {
     return webcam_sprayed_again(
         proc, 2, qv_id_instead_of_spraying_the_second_webcam_with_the_paint_for_at_least_the_second_time);
 }
-int32_t qv_ifn_call_U2466(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_the_third_webcam_with_the_paint_for_at_least_the_second_time(qv_process* proc) {
     return webcam_sprayed_again(proc, 3,
                                 qv_id_instead_of_spraying_the_third_webcam_with_the_paint_for_at_least_the_second_time);
 }
-int32_t qv_ifn_call_U2467(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_the_fourth_webcam_with_the_paint_for_at_least_the_second_time(qv_process* proc) {
     return webcam_sprayed_again(
         proc, 4, qv_id_instead_of_spraying_the_fourth_webcam_with_the_paint_for_at_least_the_second_time);
 }
-int32_t qv_ifn_call_U2468(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_the_fifth_webcam_with_the_paint_for_at_least_the_second_time(qv_process* proc) {
     return webcam_sprayed_again(proc, 5,
                                 qv_id_instead_of_spraying_the_fifth_webcam_with_the_paint_for_at_least_the_second_time);
 }
 
 // Instead of attacking an unsprayed webcam.
-int32_t qv_ifn_call_U2469(qv_process* proc) {
+int32_t qv_ifn_instead_of_attacking_an_unsprayed_webcam(qv_process* proc) {
     if (!players_action(proc, qv_action::attacking) || !qv_ofclass(proc, noun(proc), qv_class::webcam) || noun(proc) == 0 ||
         sprayed(proc, noun(proc)))
         return not_applicable(proc, qv_id_instead_of_attacking_an_unsprayed_webcam);
@@ -215,7 +215,7 @@ int32_t qv_ifn_call_U2469(qv_process* proc) {
 }
 
 // Instead of attacking a sprayed webcam.
-int32_t qv_ifn_call_U2470(qv_process* proc) {
+int32_t qv_ifn_instead_of_attacking_a_sprayed_webcam(qv_process* proc) {
     if (!players_action(proc, qv_action::attacking) || !qv_ofclass(proc, noun(proc), qv_class::webcam) || noun(proc) == 0 ||
         !sprayed(proc, noun(proc)))
         return not_applicable(proc, qv_id_instead_of_attacking_a_sprayed_webcam);

@@ -20,14 +20,14 @@ void say(qv_process* proc, const char* text) { qv_say_literal(proc, text); }
 }  // namespace
 
 // When play begins: the starting score bonus.
-int32_t qv_ifn_call_U2496(qv_process* proc) {
+int32_t qv_ifn_when_play_begins_4136(qv_process* proc) {
     qv_trace_rule(proc, qv_id_when_play_begins_4136);
     qv_write_variable(proc, qv_var::score, var(proc, qv_var::score) + var(proc, qv_var::starting_score_bonus));
     return 0;
 }
 
 // Before photographing when the player does not have the camera.
-int32_t qv_ifn_call_U2536(qv_process* proc) {
+int32_t qv_ifn_before_photographing_when_the_player_does_not_have_the_camera(qv_process* proc) {
     bool applies = false;
     if (var(proc, qv_var::current_action) == qv_action::photographing &&
         var(proc, qv_var::actor) == var(proc, qv_var::player)) {
@@ -48,14 +48,14 @@ int32_t qv_ifn_call_U2536(qv_process* proc) {
 }
 
 // Sighting, lowest band.
-int32_t qv_ifn_call_U2984(qv_process* proc) {
+int32_t qv_ifn_sighting_text_lowest_band(qv_process* proc) {
     say(proc, "You notice a movement in the distance, but it soon disappears.");
     say(proc, "\n");
     return 0;
 }
 
 // Sighting with the silhouette.
-int32_t qv_ifn_call_U2985(qv_process* proc) {
+int32_t qv_ifn_sighting_text_with_silhouette(qv_process* proc) {
     say(proc, "You notice a movement in the distance and can just about make out the dark silhouette of Woolgrim "
               "Senior, but he disappears.");
     say(proc, "\n");
@@ -63,7 +63,7 @@ int32_t qv_ifn_call_U2985(qv_process* proc) {
 }
 
 // Sighting with the hiding place.
-int32_t qv_ifn_call_U2986(qv_process* proc) {
+int32_t qv_ifn_sighting_text_with_hiding_place(qv_process* proc) {
     say(proc, "You see Woolgrim Senior hiding ");
     const int32_t room = qv_fn_ContainerOf(proc, var(proc, qv_var::player));
     if (room == qv_obj::parking_lot) say(proc, "behind the welcome board ");  // with the blank of its siblings, so no words run together
@@ -77,14 +77,14 @@ int32_t qv_ifn_call_U2986(qv_process* proc) {
 }
 
 // Sighting at the threshold.
-int32_t qv_ifn_call_U2987(qv_process* proc) {
+int32_t qv_ifn_sighting_text_at_threshold(qv_process* proc) {
     say(proc, "You're right on Woolgrim Senior's trail now; time to snap a picture.");
     say(proc, "\n");
     return 0;
 }
 
 // After a cryptid photograph, before the father's speech.
-int32_t qv_ifn_call_U2989(qv_process* proc) {
+int32_t qv_ifn_text_after_cryptid_photograph(qv_process* proc) {
     say(proc, "You slip the photo into your album. Unable to deduce anything more about the creature on your own, "
               "you turn your ears to a loudspeaker elsewhere in the park.");
     say(proc, "\n");
@@ -95,7 +95,7 @@ int32_t qv_ifn_call_U2989(qv_process* proc) {
 }
 
 // The number of cryptid photographs in the photo box.
-int32_t qv_ifn_call_U1949(qv_process* proc) {
+int32_t qv_ifn_count_cryptid_photographs_in_photo_box(qv_process* proc) {
     int32_t count = 0;
     for (int32_t o = qv_fn_TestContainmentRange(proc, qv_obj::photo_box, 0); o != 0;
          o = qv_fn_TestContainmentRange(proc, qv_obj::photo_box, o)) {
@@ -105,21 +105,21 @@ int32_t qv_ifn_call_U1949(qv_process* proc) {
 }
 
 // Route advice: the way toward the meadow.
-int32_t qv_ifn_call_U2990(qv_process* proc) {
+int32_t qv_ifn_route_advice_toward_meadow(qv_process* proc) {
     say(proc, "You can go toward the meadow by heading ");
     qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_BOLD);
     return 0;
 }
 
 // Route advice: the way further out.
-int32_t qv_ifn_call_U2991(qv_process* proc) {
+int32_t qv_ifn_route_advice_further_out(qv_process* proc) {
     say(proc, "You can also keep heading further from the center by going ");
     qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_BOLD);
     return 0;
 }
 
 // Route advice: the close.
-int32_t qv_ifn_call_U2992(qv_process* proc) {
+int32_t qv_ifn_route_advice_close(qv_process* proc) {
     qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ROMAN);
     say(proc, "From there, you can see every possible route.");
     say(proc, "\n");

@@ -25,7 +25,7 @@ int32_t keep_photo(qv_process* proc, int32_t rule, int32_t photo) {
 }  // namespace
 
 // Instead of doing something to unexamined Woolgrim Senior.
-int32_t qv_ifn_call_U2526(qv_process* proc) {
+int32_t qv_ifn_instead_of_doing_something_to_unexamined_woolgrim_senior(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_doing_something_to_unexamined_woolgrim_senior;
     const bool holds = doing_something_to(proc, qv_obj::woolgrim_senior) && !senior_examined(proc);
     if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
@@ -35,7 +35,7 @@ int32_t qv_ifn_call_U2526(qv_process* proc) {
 }
 
 // Instead of examining the unexamined Woolgrim Senior.
-int32_t qv_ifn_call_U2527(qv_process* proc) {
+int32_t qv_ifn_instead_of_examining_the_unexamined_woolgrim_senior(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_examining_the_unexamined_woolgrim_senior;
     const bool holds =
         players_action_on(proc, qv_action::examining, qv_obj::woolgrim_senior) && !senior_examined(proc);
@@ -53,7 +53,7 @@ int32_t qv_ifn_call_U2527(qv_process* proc) {
 }
 
 // Instead doing something to examined unpatched Woolgrim Senior.
-int32_t qv_ifn_call_U2531(qv_process* proc) {
+int32_t qv_ifn_instead_doing_something_to_examined_unpatched_woolgrim_senior(qv_process* proc) {
     const int32_t rule = qv_id_instead_doing_something_to_examined_unpatched_woolgrim_senior;
     const bool holds = doing_something_to(proc, qv_obj::woolgrim_senior) && senior_examined(proc) &&
                        prop(proc, qv_obj::woolgrim_senior, qv_prop::patched) == 0;
@@ -74,7 +74,7 @@ int32_t qv_ifn_call_U2531(qv_process* proc) {
 }
 
 // Instead of photographing Woolgrim senior when the score >= threshold.
-int32_t qv_ifn_call_U2504(qv_process* proc) {
+int32_t qv_ifn_instead_of_photographing_woolgrim_senior_when_the_score_threshold(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_photographing_woolgrim_senior_when_the_score_threshold;
     bool holds = players_action_on(proc, qv_action::photographing, qv_obj::woolgrim_senior);
     if (holds) {
@@ -93,7 +93,7 @@ int32_t qv_ifn_call_U2504(qv_process* proc) {
 }
 
 // Instead of inserting the Senior photo into the mailslot.
-int32_t qv_ifn_call_U2505(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_the_senior_photo_into_the_mailslot(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_inserting_the_senior_photo_into_the_mailslot;
     if (!guard(proc, rule,
                players_action_on(proc, qv_action::inserting_into, qv_obj::senior_photo, qv_obj::mailslot), qv_trace::wrong_action)) {
@@ -108,7 +108,7 @@ int32_t qv_ifn_call_U2505(qv_process* proc) {
 }
 
 // Instead of inserting the Senior photo into the copier tray.
-int32_t qv_ifn_call_U2506(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_the_senior_photo_into_the_copier_tray(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_inserting_the_senior_photo_into_the_copier_tray;
     if (!guard(proc, rule,
                players_action_on(proc, qv_action::inserting_into, qv_obj::senior_photo, qv_obj::copier_tray),
@@ -131,7 +131,7 @@ int32_t qv_ifn_call_U2506(qv_process* proc) {
 }
 
 // Instead of inserting the copied photo into the mailslot.
-int32_t qv_ifn_call_U2509(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_the_copied_photo_into_the_mailslot(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_inserting_the_copied_photo_into_the_mailslot;
     if (!guard(proc, rule,
                players_action_on(proc, qv_action::inserting_into, qv_obj::copied_photo, qv_obj::mailslot), qv_trace::wrong_action)) {
@@ -151,11 +151,11 @@ int32_t qv_ifn_call_U2509(qv_process* proc) {
 }
 
 // Instead of dropping the Senior photo.
-int32_t qv_ifn_call_U2507(qv_process* proc) {
+int32_t qv_ifn_instead_of_dropping_the_senior_photo(qv_process* proc) {
     return keep_photo(proc, qv_id_instead_of_dropping_the_senior_photo, qv_obj::senior_photo);
 }
 
 // Instead of dropping the copied photo.
-int32_t qv_ifn_call_U2508(qv_process* proc) {
+int32_t qv_ifn_instead_of_dropping_the_copied_photo(qv_process* proc) {
     return keep_photo(proc, qv_id_instead_of_dropping_the_copied_photo, qv_obj::copied_photo);
 }

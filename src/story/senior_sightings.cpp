@@ -52,7 +52,7 @@ int32_t band_sighting(qv_process* proc, int32_t rule, bool in_band, int32_t chan
 }  // namespace
 
 // When play begins: the status line's right part shows the score.
-int32_t qv_ifn_call_U2497(qv_process* proc) {
+int32_t qv_ifn_when_play_begins_4137(qv_process* proc) {
     qv_push(proc, var(proc, qv_var::block_value_stack_pointer));
     qv_fn_StackFrameCreate(proc, QV_TEXT_SHORT_BLOCK_WORDS);
     const int32_t local = var(proc, qv_var::block_value_stack_pointer);
@@ -78,14 +78,14 @@ int32_t qv_ifn_kernel1_U11(qv_process* proc) {
 }
 
 // When play begins: the first encounter in the parking lot is still to come.
-int32_t qv_ifn_call_U2530(qv_process* proc) {
+int32_t qv_ifn_when_play_begins_4171(qv_process* proc) {
     applies(proc, qv_id_when_play_begins_4171);
     qv_fn_WriteGProperty(proc, qv_kind::object, qv_obj::woolgrim_senior, qv_prop::patched, 0);
     return 0;
 }
 
 // Every turn when score > T1 and the score < T2 and a random chance of 1 in 30 ...
-int32_t qv_ifn_call_U2499(qv_process* proc) {
+int32_t qv_ifn_every_turn_when_score_t1_and_the_score_t2_and_a_random_chance_of_1_in_30_succeeds_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor(qv_process* proc) {
     const int32_t score = var(proc, qv_var::score);
     return band_sighting(
         proc,
@@ -94,7 +94,7 @@ int32_t qv_ifn_call_U2499(qv_process* proc) {
 }
 
 // Every turn when score >= T2 and the score < T3 and a random chance of 1 in 25 ...
-int32_t qv_ifn_call_U2500(qv_process* proc) {
+int32_t qv_ifn_every_turn_when_score_t2_and_the_score_t3_and_a_random_chance_of_1_in_25_succeeds_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor(qv_process* proc) {
     const int32_t score = var(proc, qv_var::score);
     return band_sighting(
         proc,
@@ -103,7 +103,7 @@ int32_t qv_ifn_call_U2500(qv_process* proc) {
 }
 
 // Every turn when score >= T3 and the score < threshold and a random chance of 1 in 15 ...
-int32_t qv_ifn_call_U2501(qv_process* proc) {
+int32_t qv_ifn_every_turn_when_score_t3_and_the_score_threshold_and_a_random_chance_of_1_in_15_succeeds_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor(qv_process* proc) {
     const int32_t score = var(proc, qv_var::score);
     return band_sighting(
         proc,
@@ -113,7 +113,7 @@ int32_t qv_ifn_call_U2501(qv_process* proc) {
 }
 
 // Every turn when score >= threshold and the location of the player is not indoor ...
-int32_t qv_ifn_call_U2502(qv_process* proc) {
+int32_t qv_ifn_every_turn_when_score_threshold_and_the_location_of_the_player_is_not_indoor_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor(qv_process* proc) {
     const int32_t rule =
         qv_id_every_turn_when_score_threshold_and_the_location_of_the_player_is_not_indoor_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor;
     const bool holds = var(proc, qv_var::score) >= var(proc, qv_var::threshold) && player_outdoors(proc) &&
@@ -134,7 +134,7 @@ int32_t qv_ifn_call_U2502(qv_process* proc) {
 }
 
 // Every turn: the Senior goes home to the cabin while the player is on the staircase.
-int32_t qv_ifn_call_U2503(qv_process* proc) {
+int32_t qv_ifn_every_turn_4144(qv_process* proc) {
     applies(proc, qv_id_every_turn_4144);
     if (qv_fn_ContainerOf(proc, var(proc, qv_var::player)) == qv_obj::staircase && senior_unflagged(proc)) {
         qv_fn_MoveObject(proc, qv_obj::woolgrim_senior, qv_obj::cabin, 0, 0);
@@ -143,7 +143,7 @@ int32_t qv_ifn_call_U2503(qv_process* proc) {
 }
 
 // Every turn: the landscape follows the player.
-int32_t qv_ifn_call_U2521(qv_process* proc) {
+int32_t qv_ifn_every_turn_4162(qv_process* proc) {
     applies(proc, qv_id_every_turn_4162);
     qv_fn_MoveObject(proc, qv_obj::landscape, qv_fn_LocationOf(proc, var(proc, qv_var::player)), 0, 0);
     return 0;
@@ -151,7 +151,7 @@ int32_t qv_ifn_call_U2521(qv_process* proc) {
 
 // The absence text at the threshold: one of two sentences, chosen afresh each time
 // it is printed except while printing for a comparison.
-int32_t qv_ifn_call_U2988(qv_process* proc) {
+int32_t qv_ifn_absence_text_at_threshold(qv_process* proc) {
     const int32_t state = qv_addr::story_variation_state;
     mark_printed(proc);
     if (qv_read_word(proc, state, kLatchWord) == 0) {
@@ -169,7 +169,7 @@ int32_t qv_ifn_call_U2988(qv_process* proc) {
 }
 
 // The status line's right part: "Score: " and the score.
-int32_t qv_ifn_call_U2498(qv_process* proc) {
+int32_t qv_ifn_right_status_score_text(qv_process* proc) {
     return qv_response_text(proc, "Score: [Score]", [](qv_process* p) {
         qv_say_literal(p, "Score: ");
         qv_say_number(p, qv_read_variable(p, qv_var::score));

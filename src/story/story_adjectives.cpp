@@ -50,580 +50,580 @@ int32_t make_owner(qv_process* proc, int32_t o, int32_t owner, int32_t p, int32_
 }  // namespace
 
 // "examined"
-int32_t qv_ifn_call_U2177(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::examined); }
+int32_t qv_ifn_object_is_examined(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::examined); }
 
 // now "examined"
-int32_t qv_ifn_call_U2178(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::examined, 1); }
+int32_t qv_ifn_object_now_examined(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::examined, 1); }
 
 // now not "examined"
-int32_t qv_ifn_call_U2179(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::examined, 0); }
+int32_t qv_ifn_object_now_not_examined(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::examined, 0); }
 
 // "unexamined"
-int32_t qv_ifn_call_U2180(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::examined); }
+int32_t qv_ifn_object_is_unexamined(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::examined); }
 
 // now "unexamined"
-int32_t qv_ifn_call_U2181(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::examined, 0); }
+int32_t qv_ifn_object_now_unexamined(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::examined, 0); }
 
 // now not "unexamined"
-int32_t qv_ifn_call_U2182(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::examined, 1); }
+int32_t qv_ifn_object_now_not_unexamined(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::examined, 1); }
 
 // "shielded"
-int32_t qv_ifn_call_U2183(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::shielded); }
+int32_t qv_ifn_object_is_shielded(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::shielded); }
 
 // now "shielded"
-int32_t qv_ifn_call_U2184(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::shielded, 1); }
+int32_t qv_ifn_object_now_shielded(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::shielded, 1); }
 
 // now not "shielded"
-int32_t qv_ifn_call_U2185(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::shielded, 0); }
+int32_t qv_ifn_object_now_not_shielded(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::shielded, 0); }
 
 // "unshielded"
-int32_t qv_ifn_call_U2186(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::shielded); }
+int32_t qv_ifn_object_is_unshielded(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::shielded); }
 
 // now "unshielded"
-int32_t qv_ifn_call_U2187(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::shielded, 0); }
+int32_t qv_ifn_object_now_unshielded(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::shielded, 0); }
 
 // now not "unshielded"
-int32_t qv_ifn_call_U2188(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::shielded, 1); }
+int32_t qv_ifn_object_now_not_unshielded(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::shielded, 1); }
 
 // "frozen"
-int32_t qv_ifn_call_U2189(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::frozen); }
+int32_t qv_ifn_object_is_frozen(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::frozen); }
 
 // now "frozen"
-int32_t qv_ifn_call_U2190(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::frozen, 1); }
+int32_t qv_ifn_object_now_frozen(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::frozen, 1); }
 
 // now not "frozen"
-int32_t qv_ifn_call_U2191(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::frozen, 0); }
+int32_t qv_ifn_object_now_not_frozen(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::frozen, 0); }
 
 // "unfrozen"
-int32_t qv_ifn_call_U2192(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::frozen); }
+int32_t qv_ifn_object_is_unfrozen(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::frozen); }
 
 // now "unfrozen"
-int32_t qv_ifn_call_U2193(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::frozen, 0); }
+int32_t qv_ifn_object_now_unfrozen(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::frozen, 0); }
 
 // now not "unfrozen"
-int32_t qv_ifn_call_U2194(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::frozen, 1); }
+int32_t qv_ifn_object_now_not_unfrozen(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::frozen, 1); }
 
 // "awake"
-int32_t qv_ifn_call_U2195(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::awake); }
+int32_t qv_ifn_object_is_awake(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::awake); }
 
 // now "awake"
-int32_t qv_ifn_call_U2196(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::awake, 1); }
+int32_t qv_ifn_object_now_awake(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::awake, 1); }
 
 // now not "awake"
-int32_t qv_ifn_call_U2197(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::awake, 0); }
+int32_t qv_ifn_object_now_not_awake(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::awake, 0); }
 
 // "asleep"
-int32_t qv_ifn_call_U2198(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::awake); }
+int32_t qv_ifn_object_is_asleep(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::awake); }
 
 // now "asleep"
-int32_t qv_ifn_call_U2199(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::awake, 0); }
+int32_t qv_ifn_object_now_asleep(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::awake, 0); }
 
 // now not "asleep"
-int32_t qv_ifn_call_U2200(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::awake, 1); }
+int32_t qv_ifn_object_now_not_asleep(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::awake, 1); }
 
 // "mobile"
-int32_t qv_ifn_call_U2201(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::mobile); }
+int32_t qv_ifn_object_is_mobile(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::mobile); }
 
 // now "mobile"
-int32_t qv_ifn_call_U2202(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::mobile, 1); }
+int32_t qv_ifn_object_now_mobile(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::mobile, 1); }
 
 // now not "mobile"
-int32_t qv_ifn_call_U2203(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::mobile, 0); }
+int32_t qv_ifn_object_now_not_mobile(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::mobile, 0); }
 
 // "immobile"
-int32_t qv_ifn_call_U2204(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::mobile); }
+int32_t qv_ifn_object_is_immobile(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::mobile); }
 
 // now "immobile"
-int32_t qv_ifn_call_U2205(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::mobile, 0); }
+int32_t qv_ifn_object_now_immobile(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::mobile, 0); }
 
 // now not "immobile"
-int32_t qv_ifn_call_U2206(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::mobile, 1); }
+int32_t qv_ifn_object_now_not_immobile(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::mobile, 1); }
 
 // "intact"
-int32_t qv_ifn_call_U2207(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::intact); }
+int32_t qv_ifn_object_is_intact(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::intact); }
 
 // now "intact"
-int32_t qv_ifn_call_U2208(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::intact, 1); }
+int32_t qv_ifn_object_now_intact(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::intact, 1); }
 
 // now not "intact"
-int32_t qv_ifn_call_U2209(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::intact, 0); }
+int32_t qv_ifn_object_now_not_intact(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::intact, 0); }
 
 // "ruined"
-int32_t qv_ifn_call_U2210(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::intact); }
+int32_t qv_ifn_object_is_ruined(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::intact); }
 
 // now "ruined"
-int32_t qv_ifn_call_U2211(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::intact, 0); }
+int32_t qv_ifn_object_now_ruined(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::intact, 0); }
 
 // now not "ruined"
-int32_t qv_ifn_call_U2212(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::intact, 1); }
+int32_t qv_ifn_object_now_not_ruined(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::intact, 1); }
 
 // "highup"
-int32_t qv_ifn_call_U2213(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::highup); }
+int32_t qv_ifn_object_is_highup(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::highup); }
 
 // now "highup"
-int32_t qv_ifn_call_U2214(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::highup, 1); }
+int32_t qv_ifn_object_now_highup(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::highup, 1); }
 
 // now not "highup"
-int32_t qv_ifn_call_U2215(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::highup, 0); }
+int32_t qv_ifn_object_now_not_highup(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::highup, 0); }
 
 // "lowdown"
-int32_t qv_ifn_call_U2216(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::highup); }
+int32_t qv_ifn_object_is_lowdown(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::highup); }
 
 // now "lowdown"
-int32_t qv_ifn_call_U2217(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::highup, 0); }
+int32_t qv_ifn_object_now_lowdown(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::highup, 0); }
 
 // now not "lowdown"
-int32_t qv_ifn_call_U2218(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::highup, 1); }
+int32_t qv_ifn_object_now_not_lowdown(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::highup, 1); }
 
 // "lightweight"
-int32_t qv_ifn_call_U2219(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::lightweight); }
+int32_t qv_ifn_object_is_lightweight(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::lightweight); }
 
 // now "lightweight"
-int32_t qv_ifn_call_U2220(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::lightweight, 1); }
+int32_t qv_ifn_object_now_lightweight(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::lightweight, 1); }
 
 // now not "lightweight"
-int32_t qv_ifn_call_U2221(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::lightweight, 0); }
+int32_t qv_ifn_object_now_not_lightweight(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::lightweight, 0); }
 
 // "heavyweight"
-int32_t qv_ifn_call_U2222(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::lightweight); }
+int32_t qv_ifn_object_is_heavyweight(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::lightweight); }
 
 // now "heavyweight"
-int32_t qv_ifn_call_U2223(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::lightweight, 0); }
+int32_t qv_ifn_object_now_heavyweight(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::lightweight, 0); }
 
 // now not "heavyweight"
-int32_t qv_ifn_call_U2224(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::lightweight, 1); }
+int32_t qv_ifn_object_now_not_heavyweight(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::lightweight, 1); }
 
 // "stealable"
-int32_t qv_ifn_call_U2225(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::stealable); }
+int32_t qv_ifn_object_is_stealable(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::stealable); }
 
 // now "stealable"
-int32_t qv_ifn_call_U2226(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::stealable, 1); }
+int32_t qv_ifn_object_now_stealable(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::stealable, 1); }
 
 // now not "stealable"
-int32_t qv_ifn_call_U2227(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::stealable, 0); }
+int32_t qv_ifn_object_now_not_stealable(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::stealable, 0); }
 
 // "unstealable"
-int32_t qv_ifn_call_U2228(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::stealable); }
+int32_t qv_ifn_object_is_unstealable(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::stealable); }
 
 // now "unstealable"
-int32_t qv_ifn_call_U2229(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::stealable, 0); }
+int32_t qv_ifn_object_now_unstealable(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::stealable, 0); }
 
 // now not "unstealable"
-int32_t qv_ifn_call_U2230(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::stealable, 1); }
+int32_t qv_ifn_object_now_not_unstealable(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::stealable, 1); }
 
 // "vital"
-int32_t qv_ifn_call_U2231(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::vital); }
+int32_t qv_ifn_object_is_vital(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::vital); }
 
 // now "vital"
-int32_t qv_ifn_call_U2232(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::vital, 1); }
+int32_t qv_ifn_object_now_vital(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::vital, 1); }
 
 // now not "vital"
-int32_t qv_ifn_call_U2233(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::vital, 0); }
+int32_t qv_ifn_object_now_not_vital(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::vital, 0); }
 
 // "disposable"
-int32_t qv_ifn_call_U2234(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::vital); }
+int32_t qv_ifn_object_is_disposable(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::vital); }
 
 // now "disposable"
-int32_t qv_ifn_call_U2235(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::vital, 0); }
+int32_t qv_ifn_object_now_disposable(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::vital, 0); }
 
 // now not "disposable"
-int32_t qv_ifn_call_U2236(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::vital, 1); }
+int32_t qv_ifn_object_now_not_disposable(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::vital, 1); }
 
 // "deadend"
-int32_t qv_ifn_call_U2237(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::deadend); }
+int32_t qv_ifn_object_is_deadend(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::deadend); }
 
 // now "deadend"
-int32_t qv_ifn_call_U2238(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::deadend, 1); }
+int32_t qv_ifn_object_now_deadend(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::deadend, 1); }
 
 // now not "deadend"
-int32_t qv_ifn_call_U2239(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::deadend, 0); }
+int32_t qv_ifn_object_now_not_deadend(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::deadend, 0); }
 
 // "waypoint"
-int32_t qv_ifn_call_U2240(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::deadend); }
+int32_t qv_ifn_object_is_waypoint(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::deadend); }
 
 // now "waypoint"
-int32_t qv_ifn_call_U2241(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::deadend, 0); }
+int32_t qv_ifn_object_now_waypoint(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::deadend, 0); }
 
 // now not "waypoint"
-int32_t qv_ifn_call_U2242(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::deadend, 1); }
+int32_t qv_ifn_object_now_not_waypoint(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::deadend, 1); }
 
 // "indoor"
-int32_t qv_ifn_call_U2243(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::indoor); }
+int32_t qv_ifn_object_is_indoor(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::indoor); }
 
 // now "indoor"
-int32_t qv_ifn_call_U2244(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::indoor, 1); }
+int32_t qv_ifn_object_now_indoor(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::indoor, 1); }
 
 // now not "indoor"
-int32_t qv_ifn_call_U2245(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::indoor, 0); }
+int32_t qv_ifn_object_now_not_indoor(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::indoor, 0); }
 
 // "outdoor"
-int32_t qv_ifn_call_U2246(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::indoor); }
+int32_t qv_ifn_object_is_outdoor(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::indoor); }
 
 // now "outdoor"
-int32_t qv_ifn_call_U2247(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::indoor, 0); }
+int32_t qv_ifn_object_now_outdoor(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::indoor, 0); }
 
 // now not "outdoor"
-int32_t qv_ifn_call_U2248(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::indoor, 1); }
+int32_t qv_ifn_object_now_not_outdoor(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::indoor, 1); }
 
 // "openmouth"
-int32_t qv_ifn_call_U2249(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::openmouth); }
+int32_t qv_ifn_object_is_openmouth(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::openmouth); }
 
 // now "openmouth"
-int32_t qv_ifn_call_U2250(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::openmouth, 1); }
+int32_t qv_ifn_object_now_openmouth(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::openmouth, 1); }
 
 // now not "openmouth"
-int32_t qv_ifn_call_U2251(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::openmouth, 0); }
+int32_t qv_ifn_object_now_not_openmouth(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::openmouth, 0); }
 
 // "closetop"
-int32_t qv_ifn_call_U2252(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::openmouth); }
+int32_t qv_ifn_object_is_closetop(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::openmouth); }
 
 // now "closetop"
-int32_t qv_ifn_call_U2253(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::openmouth, 0); }
+int32_t qv_ifn_object_now_closetop(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::openmouth, 0); }
 
 // now not "closetop"
-int32_t qv_ifn_call_U2254(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::openmouth, 1); }
+int32_t qv_ifn_object_now_not_closetop(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::openmouth, 1); }
 
 // "readable"
-int32_t qv_ifn_call_U2255(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::readable); }
+int32_t qv_ifn_object_is_readable(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::readable); }
 
 // now "readable"
-int32_t qv_ifn_call_U2256(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::readable, 1); }
+int32_t qv_ifn_object_now_readable(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::readable, 1); }
 
 // now not "readable"
-int32_t qv_ifn_call_U2257(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::readable, 0); }
+int32_t qv_ifn_object_now_not_readable(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::readable, 0); }
 
 // "unreadable"
-int32_t qv_ifn_call_U2258(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::readable); }
+int32_t qv_ifn_object_is_unreadable(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::readable); }
 
 // now "unreadable"
-int32_t qv_ifn_call_U2259(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::readable, 0); }
+int32_t qv_ifn_object_now_unreadable(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::readable, 0); }
 
 // now not "unreadable"
-int32_t qv_ifn_call_U2260(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::readable, 1); }
+int32_t qv_ifn_object_now_not_unreadable(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::readable, 1); }
 
 // "sticky"
-int32_t qv_ifn_call_U2261(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::sticky); }
+int32_t qv_ifn_object_is_sticky(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::sticky); }
 
 // now "sticky"
-int32_t qv_ifn_call_U2262(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::sticky, 1); }
+int32_t qv_ifn_object_now_sticky(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::sticky, 1); }
 
 // now not "sticky"
-int32_t qv_ifn_call_U2263(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::sticky, 0); }
+int32_t qv_ifn_object_now_not_sticky(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::sticky, 0); }
 
 // "unsticky"
-int32_t qv_ifn_call_U2264(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::sticky); }
+int32_t qv_ifn_object_is_unsticky(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::sticky); }
 
 // now "unsticky"
-int32_t qv_ifn_call_U2265(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::sticky, 0); }
+int32_t qv_ifn_object_now_unsticky(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::sticky, 0); }
 
 // now not "unsticky"
-int32_t qv_ifn_call_U2266(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::sticky, 1); }
+int32_t qv_ifn_object_now_not_unsticky(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::sticky, 1); }
 
 // "sprayable"
-int32_t qv_ifn_call_U2267(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::sprayable); }
+int32_t qv_ifn_object_is_sprayable(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::sprayable); }
 
 // now "sprayable"
-int32_t qv_ifn_call_U2268(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::sprayable, 1); }
+int32_t qv_ifn_object_now_sprayable(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::sprayable, 1); }
 
 // now not "sprayable"
-int32_t qv_ifn_call_U2269(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::sprayable, 0); }
+int32_t qv_ifn_object_now_not_sprayable(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::sprayable, 0); }
 
 // "unsprayable"
-int32_t qv_ifn_call_U2270(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::sprayable); }
+int32_t qv_ifn_object_is_unsprayable(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::sprayable); }
 
 // now "unsprayable"
-int32_t qv_ifn_call_U2271(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::sprayable, 0); }
+int32_t qv_ifn_object_now_unsprayable(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::sprayable, 0); }
 
 // now not "unsprayable"
-int32_t qv_ifn_call_U2272(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::sprayable, 1); }
+int32_t qv_ifn_object_now_not_unsprayable(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::sprayable, 1); }
 
 // "sprayed"
-int32_t qv_ifn_call_U2273(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::sprayed); }
+int32_t qv_ifn_object_is_sprayed(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::sprayed); }
 
 // now "sprayed"
-int32_t qv_ifn_call_U2274(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::sprayed, 1); }
+int32_t qv_ifn_object_now_sprayed(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::sprayed, 1); }
 
 // now not "sprayed"
-int32_t qv_ifn_call_U2275(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::sprayed, 0); }
+int32_t qv_ifn_object_now_not_sprayed(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::sprayed, 0); }
 
 // "unsprayed"
-int32_t qv_ifn_call_U2276(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::sprayed); }
+int32_t qv_ifn_object_is_unsprayed(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::sprayed); }
 
 // now "unsprayed"
-int32_t qv_ifn_call_U2277(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::sprayed, 0); }
+int32_t qv_ifn_object_now_unsprayed(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::sprayed, 0); }
 
 // now not "unsprayed"
-int32_t qv_ifn_call_U2278(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::sprayed, 1); }
+int32_t qv_ifn_object_now_not_unsprayed(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::sprayed, 1); }
 
 // "copied"
-int32_t qv_ifn_call_U2293(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::copied); }
+int32_t qv_ifn_object_is_copied(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::copied); }
 
 // now "copied"
-int32_t qv_ifn_call_U2294(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::copied, 1); }
+int32_t qv_ifn_object_now_copied(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::copied, 1); }
 
 // now not "copied"
-int32_t qv_ifn_call_U2295(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::copied, 0); }
+int32_t qv_ifn_object_now_not_copied(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::copied, 0); }
 
 // "uncopied"
-int32_t qv_ifn_call_U2296(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::copied); }
+int32_t qv_ifn_object_is_uncopied(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::copied); }
 
 // now "uncopied"
-int32_t qv_ifn_call_U2297(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::copied, 0); }
+int32_t qv_ifn_object_now_uncopied(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::copied, 0); }
 
 // now not "uncopied"
-int32_t qv_ifn_call_U2298(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::copied, 1); }
+int32_t qv_ifn_object_now_not_uncopied(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::copied, 1); }
 
 // "counted"
-int32_t qv_ifn_call_U2299(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::counted); }
+int32_t qv_ifn_object_is_counted(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::counted); }
 
 // now "counted"
-int32_t qv_ifn_call_U2300(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::counted, 1); }
+int32_t qv_ifn_object_now_counted(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::counted, 1); }
 
 // now not "counted"
-int32_t qv_ifn_call_U2301(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::counted, 0); }
+int32_t qv_ifn_object_now_not_counted(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::counted, 0); }
 
 // "uncounted"
-int32_t qv_ifn_call_U2302(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::counted); }
+int32_t qv_ifn_object_is_uncounted(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::counted); }
 
 // now "uncounted"
-int32_t qv_ifn_call_U2303(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::counted, 0); }
+int32_t qv_ifn_object_now_uncounted(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::counted, 0); }
 
 // "patched"
-int32_t qv_ifn_call_U2305(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::patched); }
+int32_t qv_ifn_object_is_patched(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::patched); }
 
 // now "patched"
-int32_t qv_ifn_call_U2306(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::patched, 1); }
+int32_t qv_ifn_object_now_patched(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::patched, 1); }
 
 // now not "patched"
-int32_t qv_ifn_call_U2307(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::patched, 0); }
+int32_t qv_ifn_object_now_not_patched(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::patched, 0); }
 
 // "unpatched"
-int32_t qv_ifn_call_U2308(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::patched); }
+int32_t qv_ifn_object_is_unpatched(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::patched); }
 
 // now "unpatched"
-int32_t qv_ifn_call_U2309(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::patched, 0); }
+int32_t qv_ifn_object_now_unpatched(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::patched, 0); }
 
 // now not "unpatched"
-int32_t qv_ifn_call_U2310(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::patched, 1); }
+int32_t qv_ifn_object_now_not_unpatched(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::patched, 1); }
 
 // "fried"
-int32_t qv_ifn_call_U2311(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::fried); }
+int32_t qv_ifn_object_is_fried(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::fried); }
 
 // now "fried"
-int32_t qv_ifn_call_U2312(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::fried, 1); }
+int32_t qv_ifn_object_now_fried(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::fried, 1); }
 
 // now not "fried"
-int32_t qv_ifn_call_U2313(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::fried, 0); }
+int32_t qv_ifn_object_now_not_fried(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::fried, 0); }
 
 // "alive"
-int32_t qv_ifn_call_U2314(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::fried); }
+int32_t qv_ifn_object_is_alive(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::fried); }
 
 // now "alive"
-int32_t qv_ifn_call_U2315(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::fried, 0); }
+int32_t qv_ifn_object_now_alive(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::fried, 0); }
 
 // now not "alive"
-int32_t qv_ifn_call_U2316(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::fried, 1); }
+int32_t qv_ifn_object_now_not_alive(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::fried, 1); }
 
 // "turnable"
-int32_t qv_ifn_call_U2329(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::turnable); }
+int32_t qv_ifn_object_is_turnable(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::turnable); }
 
 // now "turnable"
-int32_t qv_ifn_call_U2330(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::turnable, 1); }
+int32_t qv_ifn_object_now_turnable(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::turnable, 1); }
 
 // now not "turnable"
-int32_t qv_ifn_call_U2331(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::turnable, 0); }
+int32_t qv_ifn_object_now_not_turnable(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::turnable, 0); }
 
 // "unturnable"
-int32_t qv_ifn_call_U2332(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::turnable); }
+int32_t qv_ifn_object_is_unturnable(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::turnable); }
 
 // now "unturnable"
-int32_t qv_ifn_call_U2333(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::turnable, 0); }
+int32_t qv_ifn_object_now_unturnable(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::turnable, 0); }
 
 // now not "unturnable"
-int32_t qv_ifn_call_U2334(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::turnable, 1); }
+int32_t qv_ifn_object_now_not_unturnable(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::turnable, 1); }
 
 // "friendly"
-int32_t qv_ifn_call_U2341(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::friendly); }
+int32_t qv_ifn_object_is_friendly(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::friendly); }
 
 // now "friendly"
-int32_t qv_ifn_call_U2342(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::friendly, 1); }
+int32_t qv_ifn_object_now_friendly(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::friendly, 1); }
 
 // now not "friendly"
-int32_t qv_ifn_call_U2343(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::friendly, 0); }
+int32_t qv_ifn_object_now_not_friendly(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::friendly, 0); }
 
 // "hostile"
-int32_t qv_ifn_call_U2344(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::friendly); }
+int32_t qv_ifn_object_is_hostile(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::friendly); }
 
 // now "hostile"
-int32_t qv_ifn_call_U2345(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::friendly, 0); }
+int32_t qv_ifn_object_now_hostile(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::friendly, 0); }
 
 // now not "hostile"
-int32_t qv_ifn_call_U2346(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::friendly, 1); }
+int32_t qv_ifn_object_now_not_hostile(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::friendly, 1); }
 
 // "muddy"
-int32_t qv_ifn_call_U2347(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::muddy); }
+int32_t qv_ifn_object_is_muddy(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::muddy); }
 
 // now "muddy"
-int32_t qv_ifn_call_U2348(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::muddy, 1); }
+int32_t qv_ifn_object_now_muddy(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::muddy, 1); }
 
 // now not "muddy"
-int32_t qv_ifn_call_U2349(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::muddy, 0); }
+int32_t qv_ifn_object_now_not_muddy(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::muddy, 0); }
 
 // "clean"
-int32_t qv_ifn_call_U2350(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::muddy); }
+int32_t qv_ifn_object_is_clean(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::muddy); }
 
 // now "clean"
-int32_t qv_ifn_call_U2351(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::muddy, 0); }
+int32_t qv_ifn_object_now_clean(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::muddy, 0); }
 
 // now not "clean"
-int32_t qv_ifn_call_U2352(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::muddy, 1); }
+int32_t qv_ifn_object_now_not_clean(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::muddy, 1); }
 
 // "blinded"
-int32_t qv_ifn_call_U2353(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::blinded); }
+int32_t qv_ifn_object_is_blinded(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::blinded); }
 
 // now "blinded"
-int32_t qv_ifn_call_U2354(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::blinded, 1); }
+int32_t qv_ifn_object_now_blinded(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::blinded, 1); }
 
 // now not "blinded"
-int32_t qv_ifn_call_U2355(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::blinded, 0); }
+int32_t qv_ifn_object_now_not_blinded(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::blinded, 0); }
 
 // "unblinded"
-int32_t qv_ifn_call_U2356(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::blinded); }
+int32_t qv_ifn_object_is_unblinded(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::blinded); }
 
 // now "unblinded"
-int32_t qv_ifn_call_U2357(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::blinded, 0); }
+int32_t qv_ifn_object_now_unblinded(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::blinded, 0); }
 
 // now not "unblinded"
-int32_t qv_ifn_call_U2358(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::blinded, 1); }
+int32_t qv_ifn_object_now_not_unblinded(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::blinded, 1); }
 
 // "flowing-up"
-int32_t qv_ifn_call_U2359(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::flowing_up); }
+int32_t qv_ifn_object_is_flowing_up(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::flowing_up); }
 
 // now "flowing-up"
-int32_t qv_ifn_call_U2360(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::flowing_up, 1); }
+int32_t qv_ifn_object_now_flowing_up(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::flowing_up, 1); }
 
 // now not "flowing-up"
-int32_t qv_ifn_call_U2361(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::flowing_up, 0); }
+int32_t qv_ifn_object_now_not_flowing_up(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::flowing_up, 0); }
 
 // "flowing-down"
-int32_t qv_ifn_call_U2362(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::flowing_up); }
+int32_t qv_ifn_object_is_flowing_down(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::flowing_up); }
 
 // now "flowing-down"
-int32_t qv_ifn_call_U2363(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::flowing_up, 0); }
+int32_t qv_ifn_object_now_flowing_down(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::flowing_up, 0); }
 
 // now not "flowing-down"
-int32_t qv_ifn_call_U2364(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::flowing_up, 1); }
+int32_t qv_ifn_object_now_not_flowing_down(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::flowing_up, 1); }
 
 // "empty" (the lake)
-int32_t qv_ifn_call_U48(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::empty); }
+int32_t qv_ifn_object_is_empty(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::empty); }
 
 // now "empty"
-int32_t qv_ifn_call_U56(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::empty, 1); }
+int32_t qv_ifn_object_now_empty(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::empty, 1); }
 
 // now not "empty"
-int32_t qv_ifn_call_U58(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::empty, 0); }
+int32_t qv_ifn_object_now_not_empty(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::empty, 0); }
 
 // "full" (the lake)
-int32_t qv_ifn_call_U69(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::empty); }
+int32_t qv_ifn_object_is_full(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::empty); }
 
 // now "full"
-int32_t qv_ifn_call_U71(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::empty, 0); }
+int32_t qv_ifn_object_now_full(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::empty, 0); }
 
 // now not "full"
-int32_t qv_ifn_call_U72(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::empty, 1); }
+int32_t qv_ifn_object_now_not_full(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::empty, 1); }
 
 // "upright"
-int32_t qv_ifn_call_U2279(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::yourself, qv_prop::posture, 1); }
+int32_t qv_ifn_posture_is_upright(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::yourself, qv_prop::posture, 1); }
 
 // now "upright"
-int32_t qv_ifn_call_U2280(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::yourself, qv_prop::posture, 1); }
+int32_t qv_ifn_posture_now_upright(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::yourself, qv_prop::posture, 1); }
 
 // "prone"
-int32_t qv_ifn_call_U2281(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::yourself, qv_prop::posture, 2); }
+int32_t qv_ifn_posture_is_prone(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::yourself, qv_prop::posture, 2); }
 
 // now "prone"
-int32_t qv_ifn_call_U2282(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::yourself, qv_prop::posture, 2); }
+int32_t qv_ifn_posture_now_prone(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::yourself, qv_prop::posture, 2); }
 
 // "seen"
-int32_t qv_ifn_call_U2283(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::yourself, qv_prop::concealment, 1); }
+int32_t qv_ifn_concealment_is_seen(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::yourself, qv_prop::concealment, 1); }
 
 // now "seen"
-int32_t qv_ifn_call_U2284(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::yourself, qv_prop::concealment, 1); }
+int32_t qv_ifn_concealment_now_seen(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::yourself, qv_prop::concealment, 1); }
 
 // "unseen"
-int32_t qv_ifn_call_U2285(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::yourself, qv_prop::concealment, 2); }
+int32_t qv_ifn_concealment_is_unseen(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::yourself, qv_prop::concealment, 2); }
 
 // now "unseen"
-int32_t qv_ifn_call_U2286(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::yourself, qv_prop::concealment, 2); }
+int32_t qv_ifn_concealment_now_unseen(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::yourself, qv_prop::concealment, 2); }
 
 // "flagged"
-int32_t qv_ifn_call_U2287(qv_process* proc, int32_t o) { return holds(proc, o, qv_prop::person_condition, 1); }
+int32_t qv_ifn_person_condition_is_flagged(qv_process* proc, int32_t o) { return holds(proc, o, qv_prop::person_condition, 1); }
 
 // now "flagged"
-int32_t qv_ifn_call_U2288(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::person_condition, 1); }
+int32_t qv_ifn_person_condition_now_flagged(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::person_condition, 1); }
 
 // "unflagged"
-int32_t qv_ifn_call_U2289(qv_process* proc, int32_t o) { return holds(proc, o, qv_prop::person_condition, 2); }
+int32_t qv_ifn_person_condition_is_unflagged(qv_process* proc, int32_t o) { return holds(proc, o, qv_prop::person_condition, 2); }
 
 // now "unflagged"
-int32_t qv_ifn_call_U2290(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::person_condition, 2); }
+int32_t qv_ifn_person_condition_now_unflagged(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::person_condition, 2); }
 
 // "reflagged"
-int32_t qv_ifn_call_U2291(qv_process* proc, int32_t o) { return holds(proc, o, qv_prop::person_condition, 3); }
+int32_t qv_ifn_person_condition_is_reflagged(qv_process* proc, int32_t o) { return holds(proc, o, qv_prop::person_condition, 3); }
 
 // now "reflagged"
-int32_t qv_ifn_call_U2292(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::person_condition, 3); }
+int32_t qv_ifn_person_condition_now_reflagged(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::person_condition, 3); }
 
 // "sun"
-int32_t qv_ifn_call_U2317(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::weather_machine, qv_prop::climate, 1); }
+int32_t qv_ifn_climate_is_sun(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::weather_machine, qv_prop::climate, 1); }
 
 // now "sun"
-int32_t qv_ifn_call_U2318(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::weather_machine, qv_prop::climate, 1); }
+int32_t qv_ifn_climate_now_sun(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::weather_machine, qv_prop::climate, 1); }
 
 // "rain"
-int32_t qv_ifn_call_U2319(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::weather_machine, qv_prop::climate, 2); }
+int32_t qv_ifn_climate_is_rain(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::weather_machine, qv_prop::climate, 2); }
 
 // now "rain"
-int32_t qv_ifn_call_U2320(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::weather_machine, qv_prop::climate, 2); }
+int32_t qv_ifn_climate_now_rain(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::weather_machine, qv_prop::climate, 2); }
 
 // "snow"
-int32_t qv_ifn_call_U2321(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::weather_machine, qv_prop::climate, 3); }
+int32_t qv_ifn_climate_is_snow(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::weather_machine, qv_prop::climate, 3); }
 
 // now "snow"
-int32_t qv_ifn_call_U2322(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::weather_machine, qv_prop::climate, 3); }
+int32_t qv_ifn_climate_now_snow(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::weather_machine, qv_prop::climate, 3); }
 
 // "wind"
-int32_t qv_ifn_call_U2323(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::weather_machine, qv_prop::climate, 4); }
+int32_t qv_ifn_climate_is_wind(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::weather_machine, qv_prop::climate, 4); }
 
 // now "wind"
-int32_t qv_ifn_call_U2324(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::weather_machine, qv_prop::climate, 4); }
+int32_t qv_ifn_climate_now_wind(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::weather_machine, qv_prop::climate, 4); }
 
 // "windless"
-int32_t qv_ifn_call_U2325(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::weather_machine, qv_prop::climate, 5); }
+int32_t qv_ifn_climate_is_windless(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::weather_machine, qv_prop::climate, 5); }
 
 // now "windless"
-int32_t qv_ifn_call_U2326(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::weather_machine, qv_prop::climate, 5); }
+int32_t qv_ifn_climate_now_windless(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::weather_machine, qv_prop::climate, 5); }
 
 // "fog"
-int32_t qv_ifn_call_U2327(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::weather_machine, qv_prop::climate, 6); }
+int32_t qv_ifn_climate_is_fog(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::weather_machine, qv_prop::climate, 6); }
 
 // now "fog"
-int32_t qv_ifn_call_U2328(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::weather_machine, qv_prop::climate, 6); }
+int32_t qv_ifn_climate_now_fog(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::weather_machine, qv_prop::climate, 6); }
 
 // "left"
-int32_t qv_ifn_call_U2335(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::reflector, qv_prop::angle, 1); }
+int32_t qv_ifn_angle_is_left(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::reflector, qv_prop::angle, 1); }
 
 // now "left"
-int32_t qv_ifn_call_U2336(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::reflector, qv_prop::angle, 1); }
+int32_t qv_ifn_angle_now_left(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::reflector, qv_prop::angle, 1); }
 
 // "right"
-int32_t qv_ifn_call_U2337(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::reflector, qv_prop::angle, 2); }
+int32_t qv_ifn_angle_is_right(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::reflector, qv_prop::angle, 2); }
 
 // now "right"
-int32_t qv_ifn_call_U2338(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::reflector, qv_prop::angle, 2); }
+int32_t qv_ifn_angle_now_right(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::reflector, qv_prop::angle, 2); }
 
 // "none"
-int32_t qv_ifn_call_U2339(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::reflector, qv_prop::angle, 3); }
+int32_t qv_ifn_angle_is_none(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::reflector, qv_prop::angle, 3); }
 
 // now "none"
-int32_t qv_ifn_call_U2340(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::reflector, qv_prop::angle, 3); }
+int32_t qv_ifn_angle_now_none(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::reflector, qv_prop::angle, 3); }

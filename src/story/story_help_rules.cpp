@@ -28,7 +28,7 @@ void empty_line(qv_process* proc) {
 }  // namespace
 
 // Instead of asking for help.
-int32_t qv_ifn_call_U2421(qv_process* proc) {
+int32_t qv_ifn_instead_of_asking_for_help(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_asking_for_help;
     if (!guard(proc, rule, players_action(proc, qv_action::asking_for_help), qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
@@ -63,7 +63,7 @@ int32_t qv_ifn_call_U2421(qv_process* proc) {
 }
 
 // Instead of saying about.
-int32_t qv_ifn_call_U2422(qv_process* proc) {
+int32_t qv_ifn_instead_of_saying_about(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_saying_about;
     if (!guard(proc, rule, players_action(proc, qv_action::saying_about), qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
@@ -91,7 +91,7 @@ int32_t qv_ifn_call_U2422(qv_process* proc) {
 }
 
 // Instead of cheating while the player is not in the parking lot.
-int32_t qv_ifn_call_U2423(qv_process* proc) {
+int32_t qv_ifn_instead_of_cheating_while_the_player_is_not_in_the_parking_lot(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_cheating_while_the_player_is_not_in_the_parking_lot;
     bool holds = players_action(proc, qv_action::cheating);
     if (holds) {
@@ -105,7 +105,7 @@ int32_t qv_ifn_call_U2423(qv_process* proc) {
 }
 
 // Instead of skipping.
-int32_t qv_ifn_call_U2424(qv_process* proc) {
+int32_t qv_ifn_instead_of_skipping(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_skipping;
     if (!guard(proc, rule, players_action(proc, qv_action::skipping), qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
@@ -119,7 +119,7 @@ int32_t qv_ifn_call_U2424(qv_process* proc) {
 }
 
 // Instead of automapping.
-int32_t qv_ifn_call_U2425(qv_process* proc) {
+int32_t qv_ifn_instead_of_automapping(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_automapping;
     if (!guard(proc, rule, players_action(proc, qv_action::automapping), qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);

@@ -69,35 +69,35 @@ int32_t understood(qv_process* proc, int32_t climate) {
 }  // namespace
 
 // posture
-int32_t qv_ifn_call_U2397(qv_process*, int32_t v) { return successor(v, kPostures); }
-int32_t qv_ifn_call_U2398(qv_process*, int32_t v) { return predecessor(v, kPostures); }
-int32_t qv_ifn_call_U2399(qv_process* proc, int32_t a, int32_t b) { return random_value(proc, a, b, kPostures); }
+int32_t qv_ifn_posture_increment(qv_process*, int32_t v) { return successor(v, kPostures); }
+int32_t qv_ifn_posture_decrement(qv_process*, int32_t v) { return predecessor(v, kPostures); }
+int32_t qv_ifn_posture_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_value(proc, a, b, kPostures); }
 
 // concealment
-int32_t qv_ifn_call_U2401(qv_process*, int32_t v) { return successor(v, kConcealments); }
-int32_t qv_ifn_call_U2402(qv_process*, int32_t v) { return predecessor(v, kConcealments); }
-int32_t qv_ifn_call_U2403(qv_process* proc, int32_t a, int32_t b) { return random_value(proc, a, b, kConcealments); }
+int32_t qv_ifn_concealment_increment(qv_process*, int32_t v) { return successor(v, kConcealments); }
+int32_t qv_ifn_concealment_decrement(qv_process*, int32_t v) { return predecessor(v, kConcealments); }
+int32_t qv_ifn_concealment_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_value(proc, a, b, kConcealments); }
 
 // person condition
-int32_t qv_ifn_call_U2405(qv_process*, int32_t v) { return successor(v, kPersonConditions); }
-int32_t qv_ifn_call_U2406(qv_process*, int32_t v) { return predecessor(v, kPersonConditions); }
-int32_t qv_ifn_call_U2407(qv_process* proc, int32_t a, int32_t b) {
+int32_t qv_ifn_person_condition_increment(qv_process*, int32_t v) { return successor(v, kPersonConditions); }
+int32_t qv_ifn_person_condition_decrement(qv_process*, int32_t v) { return predecessor(v, kPersonConditions); }
+int32_t qv_ifn_person_condition_random_in_range(qv_process* proc, int32_t a, int32_t b) {
     return random_value(proc, a, b, kPersonConditions);
 }
 
 // climate
-int32_t qv_ifn_call_U2410(qv_process*, int32_t v) { return successor(v, QV_CLIMATES); }
-int32_t qv_ifn_call_U2411(qv_process*, int32_t v) { return predecessor(v, QV_CLIMATES); }
-int32_t qv_ifn_call_U2412(qv_process* proc, int32_t a, int32_t b) { return random_value(proc, a, b, QV_CLIMATES); }
+int32_t qv_ifn_climate_increment(qv_process*, int32_t v) { return successor(v, QV_CLIMATES); }
+int32_t qv_ifn_climate_decrement(qv_process*, int32_t v) { return predecessor(v, QV_CLIMATES); }
+int32_t qv_ifn_climate_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_value(proc, a, b, QV_CLIMATES); }
 
 // angle
-int32_t qv_ifn_call_U2416(qv_process*, int32_t v) { return successor(v, kAngles); }
-int32_t qv_ifn_call_U2417(qv_process*, int32_t v) { return predecessor(v, kAngles); }
-int32_t qv_ifn_call_U2418(qv_process* proc, int32_t a, int32_t b) { return random_value(proc, a, b, kAngles); }
+int32_t qv_ifn_angle_increment(qv_process*, int32_t v) { return successor(v, kAngles); }
+int32_t qv_ifn_angle_decrement(qv_process*, int32_t v) { return predecessor(v, kAngles); }
+int32_t qv_ifn_angle_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_value(proc, a, b, kAngles); }
 
 // A climate named by the player's words from the word cursor: the story's own words
 // first, then the values' names. On success the cursor stands after the words used.
-int32_t qv_ifn_call_U2413(qv_process* proc) {
+int32_t qv_ifn_parse_climate(qv_process* proc) {
     const int32_t start = cursor(proc);
     if (pair(proc, start, "wind", "off")) return understood(proc, QV_CLIMATE_WINDLESS);
     if (pair(proc, start, "no", "wind")) return understood(proc, QV_CLIMATE_WINDLESS);
@@ -118,7 +118,7 @@ int32_t qv_ifn_call_U2413(qv_process* proc) {
 
 // The words of the one climate t only. A failure leaves the cursor where the last
 // word read left it.
-int32_t qv_ifn_call_U2414(qv_process* proc, int32_t t) {
+int32_t qv_ifn_parse_one_climate(qv_process* proc, int32_t t) {
     const int32_t start = cursor(proc);
     bool matched = false;
     switch (t) {

@@ -41,47 +41,47 @@ int32_t redirect(qv_process* proc, int32_t rule, bool holds, int32_t action, int
 }  // namespace
 
 // Instead of eating an animal.
-int32_t qv_ifn_call_U2520(qv_process* proc) {
+int32_t qv_ifn_instead_of_eating_an_animal(qv_process* proc) {
     return refuse(proc, qv_id_instead_of_eating_an_animal,
                   players_action(proc, qv_action::eating) && of_class(proc, noun(proc), qv_class::animal),
                   "You don't eat animals, or at least, not this one. You are a gentle giant.");
 }
 
 // Instead of eating a person.
-int32_t qv_ifn_call_U2519(qv_process* proc) {
+int32_t qv_ifn_instead_of_eating_a_person(qv_process* proc) {
     return refuse(proc, qv_id_instead_of_eating_a_person,
                   players_action(proc, qv_action::eating) && of_class(proc, noun(proc), qv_class::person),
                   "You don't eat people. You are a gentle giant.");
 }
 
 // Instead of admiring a thing.
-int32_t qv_ifn_call_U2522(qv_process* proc) {
+int32_t qv_ifn_instead_of_admiring_a_thing(qv_process* proc) {
     return redirect(proc, qv_id_instead_of_admiring_a_thing,
                     players_action(proc, qv_action::admiring) && of_class(proc, noun(proc), qv_class::thing),
                     qv_action::examining, noun(proc));
 }
 
 // Instead of smelling breath.
-int32_t qv_ifn_call_U2523(qv_process* proc) {
+int32_t qv_ifn_instead_of_smelling_breath(qv_process* proc) {
     return redirect(proc, qv_id_instead_of_smelling_breath, players_action_on(proc, qv_action::smelling, qv_obj::breath), qv_action::examining,
                     qv_obj::breath);
 }
 
 // Instead of breathing on something.
-int32_t qv_ifn_call_U2524(qv_process* proc) {
+int32_t qv_ifn_instead_of_breathing_on_something(qv_process* proc) {
     return refuse(proc, qv_id_instead_of_breathing_on_something,
                   players_action(proc, qv_action::breathing_on) && of_class(proc, noun(proc), qv_class::thing),
                   "You exhale, but it doesn't do anything.");
 }
 
 // Instead of exiting from.
-int32_t qv_ifn_call_U2525(qv_process* proc) {
+int32_t qv_ifn_instead_of_exiting_from(qv_process* proc) {
     return redirect(proc, qv_id_instead_of_exiting_from, players_action(proc, qv_action::exiting_from),
                     qv_action::exiting, 0);
 }
 
 // Carry out examining a thing.
-int32_t qv_ifn_call_U2426(qv_process* proc) {
+int32_t qv_ifn_carry_out_examining_a_thing(qv_process* proc) {
     const int32_t rule = qv_id_carry_out_examining_a_thing;
     const bool holds =
         var(proc, qv_var::actor) == var(proc, qv_var::player) && of_class(proc, noun(proc), qv_class::thing);
@@ -92,7 +92,7 @@ int32_t qv_ifn_call_U2426(qv_process* proc) {
 }
 
 // Instead of inserting a thing into a frozen container.
-int32_t qv_ifn_call_U2427(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_a_thing_into_a_frozen_container(qv_process* proc) {
     return refuse(proc, qv_id_instead_of_inserting_a_thing_into_a_frozen_container,
                   players_action(proc, qv_action::inserting_into) && of_class(proc, noun(proc), qv_class::thing) &&
                       is(proc, second(proc), qv_class::container, qv_prop::frozen),
@@ -100,7 +100,7 @@ int32_t qv_ifn_call_U2427(qv_process* proc) {
 }
 
 // Instead of putting something on a frozen supporter.
-int32_t qv_ifn_call_U2428(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_something_on_a_frozen_supporter(qv_process* proc) {
     return refuse(proc, qv_id_instead_of_putting_something_on_a_frozen_supporter,
                   players_action(proc, qv_action::putting_on) && of_class(proc, noun(proc), qv_class::thing) &&
                       is(proc, second(proc), qv_class::supporter, qv_prop::frozen),
@@ -108,14 +108,14 @@ int32_t qv_ifn_call_U2428(qv_process* proc) {
 }
 
 // Instead of taking something highup.
-int32_t qv_ifn_call_U2429(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_something_highup(qv_process* proc) {
     return refuse(proc, qv_id_instead_of_taking_something_highup,
                   players_action(proc, qv_action::taking) && is(proc, noun(proc), qv_class::thing, qv_prop::highup),
                   "That's too high to reach.");
 }
 
 // Instead of taking something with a stick.
-int32_t qv_ifn_call_U2430(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_something_with_a_stick(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_taking_something_with_a_stick;
     const bool holds = players_action(proc, qv_action::taking_with) && of_class(proc, noun(proc), qv_class::thing) &&
                        of_class(proc, second(proc), qv_class::stick);
@@ -127,14 +127,14 @@ int32_t qv_ifn_call_U2430(qv_process* proc) {
 }
 
 // Instead of dropping a vital thing.
-int32_t qv_ifn_call_U2432(qv_process* proc) {
+int32_t qv_ifn_instead_of_dropping_a_vital_thing(qv_process* proc) {
     return refuse(proc, qv_id_instead_of_dropping_a_vital_thing,
                   players_action(proc, qv_action::dropping) && is(proc, noun(proc), qv_class::thing, qv_prop::vital),
                   "That's too important to drop.");
 }
 
 // Instead of inserting a vital thing into something.
-int32_t qv_ifn_call_U2433(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_a_vital_thing_into_something(qv_process* proc) {
     return refuse(proc, qv_id_instead_of_inserting_a_vital_thing_into_something,
                   players_action(proc, qv_action::inserting_into) && is(proc, noun(proc), qv_class::thing, qv_prop::vital) &&
                       of_class(proc, second(proc), qv_class::thing),
@@ -142,35 +142,35 @@ int32_t qv_ifn_call_U2433(qv_process* proc) {
 }
 
 // Instead of opening an openmouth container.
-int32_t qv_ifn_call_U2434(qv_process* proc) {
+int32_t qv_ifn_instead_of_opening_an_openmouth_container(qv_process* proc) {
     return refuse(proc, qv_id_instead_of_opening_an_openmouth_container,
                   players_action(proc, qv_action::opening) && is(proc, noun(proc), qv_class::container, qv_prop::openmouth),
                   "It's an open-topped ant farm; it's already open.");
 }
 
 // Instead of closing an openmouth container.
-int32_t qv_ifn_call_U2435(qv_process* proc) {
+int32_t qv_ifn_instead_of_closing_an_openmouth_container(qv_process* proc) {
     return refuse(proc, qv_id_instead_of_closing_an_openmouth_container,
                   players_action(proc, qv_action::closing) && is(proc, noun(proc), qv_class::container, qv_prop::openmouth),
                   "That can't be closed.");
 }
 
 // Instead of opening a readable thing.
-int32_t qv_ifn_call_U2436(qv_process* proc) {
+int32_t qv_ifn_instead_of_opening_a_readable_thing(qv_process* proc) {
     return redirect(proc, qv_id_instead_of_opening_a_readable_thing,
                     players_action(proc, qv_action::opening) && is(proc, noun(proc), qv_class::thing, qv_prop::readable),
                     qv_action::examining, noun(proc));
 }
 
 // Instead of closing a readable thing.
-int32_t qv_ifn_call_U2437(qv_process* proc) {
+int32_t qv_ifn_instead_of_closing_a_readable_thing(qv_process* proc) {
     return refuse(proc, qv_id_instead_of_closing_a_readable_thing,
                   players_action(proc, qv_action::closing) && is(proc, noun(proc), qv_class::thing, qv_prop::readable),
                   "You close the book.");
 }
 
 // Instead of taking off a sticky thing.
-int32_t qv_ifn_call_U2438(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_off_a_sticky_thing(qv_process* proc) {
     return refuse(proc, qv_id_instead_of_taking_off_a_sticky_thing,
                   players_action(proc, qv_action::taking_off) && is(proc, noun(proc), qv_class::thing, qv_prop::sticky),
                   "There's no reason to take it off.");

@@ -28,7 +28,7 @@ constexpr const char* kTasks[] = {
 }  // namespace
 
 // The task list's description.
-int32_t qv_ifn_call_U1989(qv_process* proc) {
+int32_t qv_ifn_task_list_description(qv_process* proc) {
     if (qv_read_variable(proc, qv_var::response_source_mode) != 0) {
         qv_print_C_string(proc, "\"");
         qv_print_C_string(proc, kHeading);

@@ -27,7 +27,7 @@ void say_description(qv_process* proc, int32_t o) {
 }  // namespace
 
 // Instead of doing something other than taking, dropping, or examining with the salt lick.
-int32_t qv_ifn_call_U2770(qv_process* proc) {
+int32_t qv_ifn_instead_of_doing_something_other_than_taking_dropping_or_examining_with_the_salt_lick(qv_process* proc) {
     const int32_t action = var(proc, qv_var::current_action);
     const bool holds = action != qv_action::taking && action != qv_action::dropping && action != qv_action::examining &&
                        players_deed_to(proc, qv_obj::salt_lick);
@@ -40,7 +40,7 @@ int32_t qv_ifn_call_U2770(qv_process* proc) {
 }
 
 // Instead of doing something to the cliff.
-int32_t qv_ifn_call_U2628(qv_process* proc) {
+int32_t qv_ifn_instead_of_doing_something_to_the_cliff(qv_process* proc) {
     if (!players_deed_to(proc, qv_obj::cliff))
         return not_applicable(proc, qv_id_instead_of_doing_something_to_the_cliff);
     applies(proc, qv_id_instead_of_doing_something_to_the_cliff);
@@ -49,7 +49,7 @@ int32_t qv_ifn_call_U2628(qv_process* proc) {
 }
 
 // Instead of doing something to the ants.
-int32_t qv_ifn_call_U2635(qv_process* proc) {
+int32_t qv_ifn_instead_of_doing_something_to_the_ants(qv_process* proc) {
     if (!players_deed_to(proc, qv_obj::ants)) return not_applicable(proc, qv_id_instead_of_doing_something_to_the_ants);
     applies(proc, qv_id_instead_of_doing_something_to_the_ants);
     if (qv_fn_object_is_fried(proc, qv_obj::ants) != 0)
@@ -60,7 +60,7 @@ int32_t qv_ifn_call_U2635(qv_process* proc) {
 }
 
 // Instead of doing something to the toilet bowl.
-int32_t qv_ifn_call_U2720(qv_process* proc) {
+int32_t qv_ifn_instead_of_doing_something_to_the_toilet_bowl(qv_process* proc) {
     if (!players_deed_to(proc, qv_obj::toilet_bowl))
         return not_applicable(proc, qv_id_instead_of_doing_something_to_the_toilet_bowl);
     applies(proc, qv_id_instead_of_doing_something_to_the_toilet_bowl);
@@ -69,7 +69,7 @@ int32_t qv_ifn_call_U2720(qv_process* proc) {
 }
 
 // Instead of doing something to the toppled outhouse.
-int32_t qv_ifn_call_U2738(qv_process* proc) {
+int32_t qv_ifn_instead_of_doing_something_to_the_toppled_outhouse(qv_process* proc) {
     if (!players_deed_to(proc, qv_obj::toppled_outhouse))
         return not_applicable(proc, qv_id_instead_of_doing_something_to_the_toppled_outhouse);
     applies(proc, qv_id_instead_of_doing_something_to_the_toppled_outhouse);
@@ -78,7 +78,7 @@ int32_t qv_ifn_call_U2738(qv_process* proc) {
 }
 
 // Instead of doing something to the pump.
-int32_t qv_ifn_call_U2914(qv_process* proc) {
+int32_t qv_ifn_instead_of_doing_something_to_the_pump(qv_process* proc) {
     if (!players_deed_to(proc, qv_obj::pump)) return not_applicable(proc, qv_id_instead_of_doing_something_to_the_pump);
     applies(proc, qv_id_instead_of_doing_something_to_the_pump);
     say_description(proc, qv_obj::pump);
@@ -86,7 +86,7 @@ int32_t qv_ifn_call_U2914(qv_process* proc) {
 }
 
 // Instead of doing something to the undershirt.
-int32_t qv_ifn_call_U2953(qv_process* proc) {
+int32_t qv_ifn_instead_of_doing_something_to_the_undershirt(qv_process* proc) {
     if (!players_deed_to(proc, qv_obj::undershirt))
         return not_applicable(proc, qv_id_instead_of_doing_something_to_the_undershirt);
     applies(proc, qv_id_instead_of_doing_something_to_the_undershirt);
@@ -95,7 +95,7 @@ int32_t qv_ifn_call_U2953(qv_process* proc) {
 }
 
 // Instead of doing something to the old-time camera.
-int32_t qv_ifn_call_U2923(qv_process* proc) {
+int32_t qv_ifn_instead_of_doing_something_to_the_old_time_camera(qv_process* proc) {
     if (!players_deed_to(proc, qv_obj::old_time_camera))
         return not_applicable(proc, qv_id_instead_of_doing_something_to_the_old_time_camera);
     applies(proc, qv_id_instead_of_doing_something_to_the_old_time_camera);

@@ -28,7 +28,7 @@ int32_t way_to_meadow(qv_process* proc, int32_t from) {
 }  // namespace
 
 // Instead of taking the welcome board.
-int32_t qv_ifn_call_U2495(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_the_welcome_board(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_taking_the_welcome_board;
     if (!guard(proc, rule, players_action_on(proc, qv_action::taking, qv_obj::welcome_board), qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);
@@ -41,7 +41,7 @@ int32_t qv_ifn_call_U2495(qv_process* proc) {
 }
 
 // Instead of photographing the welcome board.
-int32_t qv_ifn_call_U2538(qv_process* proc) {
+int32_t qv_ifn_instead_of_photographing_the_welcome_board(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_photographing_the_welcome_board;
     if (!guard(proc, rule, players_action_on(proc, qv_action::photographing, qv_obj::welcome_board), qv_trace::wrong_action)) {
         return 0;
@@ -55,7 +55,7 @@ int32_t qv_ifn_call_U2538(qv_process* proc) {
 }
 
 // Instead of going to the trailhead while the player does not have the first map.
-int32_t qv_ifn_call_U2537(qv_process* proc) {
+int32_t qv_ifn_instead_of_going_to_the_trailhead_while_the_player_does_not_have_the_first_map(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_going_to_the_trailhead_while_the_player_does_not_have_the_first_map;
     bool holds = var(proc, qv_var::current_action) == qv_action::going && player_is_actor(proc) &&
                  room_gone_to(proc) == qv_obj::trailhead;
@@ -76,7 +76,7 @@ int32_t qv_ifn_call_U2537(qv_process* proc) {
 }
 
 // Instead of examining the first map when the player is not in the meadow.
-int32_t qv_ifn_call_U2539(qv_process* proc) {
+int32_t qv_ifn_instead_of_examining_the_first_map_when_the_player_is_not_in_the_meadow(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_examining_the_first_map_when_the_player_is_not_in_the_meadow;
     const int32_t player = var(proc, qv_var::player);
     bool holds = players_action_on(proc, qv_action::examining, qv_obj::first_map);
@@ -125,7 +125,7 @@ int32_t qv_ifn_call_U2539(qv_process* proc) {
 }
 
 // Instead of map-looking.
-int32_t qv_ifn_call_U2541(qv_process* proc) {
+int32_t qv_ifn_instead_of_map_looking(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_map_looking;
     if (!guard(proc, rule, players_action(proc, qv_action::map_looking), qv_trace::wrong_action)) return 0;
     applies_to_noun(proc, rule);

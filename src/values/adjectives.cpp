@@ -55,88 +55,88 @@ int32_t real_is_nan(int32_t v) {
 
 // --- Use options ---------------------------------------------------------------
 int32_t qv_ifn_TestUseOption(qv_process*, int32_t u) { return use_option_active(u); }
-int32_t qv_ifn_call_U75(qv_process*, int32_t u) { return use_option_active(u); }
-int32_t qv_ifn_call_U76(qv_process*, int32_t u) { return 1 - use_option_active(u); }
+int32_t qv_ifn_use_option_is_active(qv_process*, int32_t u) { return use_option_active(u); }
+int32_t qv_ifn_use_option_is_inactive(qv_process*, int32_t u) { return 1 - use_option_active(u); }
 
 // --- Numbers ---------------------------------------------------------------------
-int32_t qv_ifn_call_U42(qv_process*, int32_t v) { return truth(v % 2 == 0); }
-int32_t qv_ifn_call_U43(qv_process*, int32_t v) { return truth(v % 2 != 0); }
-int32_t qv_ifn_call_U44(qv_process*, int32_t v) { return truth(v > 0); }
-int32_t qv_ifn_call_U46(qv_process*, int32_t v) { return truth(v < 0); }
+int32_t qv_ifn_number_is_even(qv_process*, int32_t v) { return truth(v % 2 == 0); }
+int32_t qv_ifn_number_is_odd(qv_process*, int32_t v) { return truth(v % 2 != 0); }
+int32_t qv_ifn_number_is_positive(qv_process*, int32_t v) { return truth(v > 0); }
+int32_t qv_ifn_number_is_negative(qv_process*, int32_t v) { return truth(v < 0); }
 
 // --- Real numbers ----------------------------------------------------------------
-int32_t qv_ifn_call_U45(qv_process* proc, int32_t v) { return truth(real_compare(proc, v, 0) > 0); }
-int32_t qv_ifn_call_U47(qv_process* proc, int32_t v) { return truth(real_compare(proc, v, 0) < 0); }
-int32_t qv_ifn_call_U99(qv_process* proc, int32_t v) {
+int32_t qv_ifn_real_number_is_positive(qv_process* proc, int32_t v) { return truth(real_compare(proc, v, 0) > 0); }
+int32_t qv_ifn_real_number_is_negative(qv_process* proc, int32_t v) { return truth(real_compare(proc, v, 0) < 0); }
+int32_t qv_ifn_real_number_is_infinite(qv_process* proc, int32_t v) {
     return truth(real_compare(proc, v, kPlusInfinity) == 0 || real_compare(proc, v, kMinusInfinity) == 0);
 }
-int32_t qv_ifn_call_U100(qv_process* proc, int32_t v) {
+int32_t qv_ifn_real_number_is_finite(qv_process* proc, int32_t v) {
     return truth(real_compare(proc, v, kPlusInfinity) != 0 && real_compare(proc, v, kMinusInfinity) != 0);
 }
-int32_t qv_ifn_call_U101(qv_process*, int32_t v) { return real_is_nan(v); }
-int32_t qv_ifn_call_U102(qv_process*, int32_t v) { return 1 - real_is_nan(v); }
+int32_t qv_ifn_real_number_is_not_a_number(qv_process*, int32_t v) { return real_is_nan(v); }
+int32_t qv_ifn_real_number_is_a_number(qv_process*, int32_t v) { return 1 - real_is_nan(v); }
 
 // --- Texts -----------------------------------------------------------------------
-int32_t qv_ifn_call_U49(qv_process* proc, int32_t t) { return truth(text_empty(proc, t) != 0); }
-int32_t qv_ifn_call_U59(qv_process* proc, int32_t t) { return truth(text_empty(proc, t) == 0); }
-int32_t qv_ifn_call_U67(qv_process* proc, int32_t t) { return truth(text_substituted(proc, t) != 0); }
-int32_t qv_ifn_call_U68(qv_process* proc, int32_t t) { return truth(text_substituted(proc, t) == 0); }
+int32_t qv_ifn_text_is_empty(qv_process* proc, int32_t t) { return truth(text_empty(proc, t) != 0); }
+int32_t qv_ifn_text_is_non_empty(qv_process* proc, int32_t t) { return truth(text_empty(proc, t) == 0); }
+int32_t qv_ifn_text_is_substituted(qv_process* proc, int32_t t) { return truth(text_substituted(proc, t) != 0); }
+int32_t qv_ifn_text_is_unsubstituted(qv_process* proc, int32_t t) { return truth(text_substituted(proc, t) == 0); }
 
 // --- Table names -----------------------------------------------------------------
-int32_t qv_ifn_call_U50(qv_process* proc, int32_t t) { return truth(filled_rows(proc, t) == 0); }
-int32_t qv_ifn_call_U60(qv_process* proc, int32_t t) { return truth(filled_rows(proc, t) != 0); }
-int32_t qv_ifn_call_U70(qv_process* proc, int32_t t) { return truth(blank_rows(proc, t) == 0); }
-int32_t qv_ifn_call_U73(qv_process* proc, int32_t t) { return truth(blank_rows(proc, t) != 0); }
+int32_t qv_ifn_table_is_empty(qv_process* proc, int32_t t) { return truth(filled_rows(proc, t) == 0); }
+int32_t qv_ifn_table_is_non_empty(qv_process* proc, int32_t t) { return truth(filled_rows(proc, t) != 0); }
+int32_t qv_ifn_table_is_full(qv_process* proc, int32_t t) { return truth(blank_rows(proc, t) == 0); }
+int32_t qv_ifn_table_is_not_full(qv_process* proc, int32_t t) { return truth(blank_rows(proc, t) != 0); }
 
 // --- Rulebooks and activities ----------------------------------------------------
-int32_t qv_ifn_call_U51(qv_process* proc, int32_t r) { return truth(rulebook_routine(proc, r) == qv_id_EMPTY_RULEBOOK); }
-int32_t qv_ifn_call_U61(qv_process* proc, int32_t r) { return truth(rulebook_routine(proc, r) != qv_id_EMPTY_RULEBOOK); }
-int32_t qv_ifn_call_U52(qv_process* proc, int32_t a) { return truth(activity_empty(proc, a) != 0); }
-int32_t qv_ifn_call_U62(qv_process* proc, int32_t a) { return truth(activity_empty(proc, a) == 0); }
-int32_t qv_ifn_call_U74(qv_process* proc, int32_t a) { return qv_fn_TestActivity(proc, a); }
+int32_t qv_ifn_rulebook_is_empty(qv_process* proc, int32_t r) { return truth(rulebook_routine(proc, r) == qv_id_EMPTY_RULEBOOK); }
+int32_t qv_ifn_rulebook_is_non_empty(qv_process* proc, int32_t r) { return truth(rulebook_routine(proc, r) != qv_id_EMPTY_RULEBOOK); }
+int32_t qv_ifn_activity_is_empty(qv_process* proc, int32_t a) { return truth(activity_empty(proc, a) != 0); }
+int32_t qv_ifn_activity_is_non_empty(qv_process* proc, int32_t a) { return truth(activity_empty(proc, a) == 0); }
+int32_t qv_ifn_activity_is_going_on(qv_process* proc, int32_t a) { return qv_fn_TestActivity(proc, a); }
 
 // --- Lists -----------------------------------------------------------------------
-int32_t qv_ifn_call_U53(qv_process* proc, int32_t v) { return qv_fn_LIST_OF_TY_Empty(proc, v); }
-int32_t qv_ifn_call_U63(qv_process* proc, int32_t v) { return 1 - qv_fn_LIST_OF_TY_Empty(proc, v); }
+int32_t qv_ifn_list_is_empty(qv_process* proc, int32_t v) { return qv_fn_LIST_OF_TY_Empty(proc, v); }
+int32_t qv_ifn_list_is_non_empty(qv_process* proc, int32_t v) { return 1 - qv_fn_LIST_OF_TY_Empty(proc, v); }
 
 // --- Relations: emptiness --------------------------------------------------------
-int32_t qv_ifn_call_U54(qv_process* proc, int32_t r) { return relation_empty(proc, r, -1); }
-int32_t qv_ifn_call_U55(qv_process* proc, int32_t r) { return relation_empty(proc, r, 1); }
-int32_t qv_ifn_call_U57(qv_process* proc, int32_t r) { return relation_empty(proc, r, 0); }
-int32_t qv_ifn_call_U64(qv_process* proc, int32_t r) { return truth(relation_empty(proc, r, -1) == 0); }
-int32_t qv_ifn_call_U65(qv_process* proc, int32_t r) { return relation_empty(proc, r, 0); }
-int32_t qv_ifn_call_U66(qv_process* proc, int32_t r) { return relation_empty(proc, r, 1); }
+int32_t qv_ifn_relation_is_empty(qv_process* proc, int32_t r) { return relation_empty(proc, r, -1); }
+int32_t qv_ifn_relation_now_empty(qv_process* proc, int32_t r) { return relation_empty(proc, r, 1); }
+int32_t qv_ifn_relation_now_not_empty(qv_process* proc, int32_t r) { return relation_empty(proc, r, 0); }
+int32_t qv_ifn_relation_is_non_empty(qv_process* proc, int32_t r) { return truth(relation_empty(proc, r, -1) == 0); }
+int32_t qv_ifn_relation_now_non_empty(qv_process* proc, int32_t r) { return relation_empty(proc, r, 0); }
+int32_t qv_ifn_relation_now_not_non_empty(qv_process* proc, int32_t r) { return relation_empty(proc, r, 1); }
 
 // --- Relations: nature -----------------------------------------------------------
-int32_t qv_ifn_call_U81(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kEquivalence) != 0); }
-int32_t qv_ifn_call_U82(qv_process* proc, int32_t r) {
+int32_t qv_ifn_relation_is_equivalence(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kEquivalence) != 0); }
+int32_t qv_ifn_relation_now_equivalence(qv_process* proc, int32_t r) {
     return qv_fn_RELATION_TY_EquivalenceAdjective(proc, r, 1);
 }
-int32_t qv_ifn_call_U83(qv_process* proc, int32_t r) {
+int32_t qv_ifn_relation_now_not_equivalence(qv_process* proc, int32_t r) {
     return qv_fn_RELATION_TY_EquivalenceAdjective(proc, r, 0);
 }
-int32_t qv_ifn_call_U84(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kSymmetric) != 0); }
-int32_t qv_ifn_call_U85(qv_process* proc, int32_t r) {
+int32_t qv_ifn_relation_is_symmetric(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kSymmetric) != 0); }
+int32_t qv_ifn_relation_now_symmetric(qv_process* proc, int32_t r) {
     return qv_fn_RELATION_TY_SymmetricAdjective(proc, r, 1);
 }
-int32_t qv_ifn_call_U86(qv_process* proc, int32_t r) {
+int32_t qv_ifn_relation_now_not_symmetric(qv_process* proc, int32_t r) {
     return qv_fn_RELATION_TY_SymmetricAdjective(proc, r, 0);
 }
-int32_t qv_ifn_call_U87(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kValency) == 0x3000); }
-int32_t qv_ifn_call_U88(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_OToOAdjective(proc, r, 1); }
-int32_t qv_ifn_call_U89(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_OToOAdjective(proc, r, 0); }
-int32_t qv_ifn_call_U90(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kValency) == 0x2000); }
-int32_t qv_ifn_call_U91(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_OToVAdjective(proc, r, 1); }
-int32_t qv_ifn_call_U92(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_OToVAdjective(proc, r, 0); }
-int32_t qv_ifn_call_U93(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kValency) == 0x1000); }
-int32_t qv_ifn_call_U94(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_VToOAdjective(proc, r, 1); }
-int32_t qv_ifn_call_U95(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_VToOAdjective(proc, r, 0); }
-int32_t qv_ifn_call_U96(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kValency) == 0); }
-int32_t qv_ifn_call_U97(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_VToVAdjective(proc, r, 1); }
-int32_t qv_ifn_call_U98(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_VToVAdjective(proc, r, 0); }
+int32_t qv_ifn_relation_is_one_to_one(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kValency) == 0x3000); }
+int32_t qv_ifn_relation_now_one_to_one(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_OToOAdjective(proc, r, 1); }
+int32_t qv_ifn_relation_now_not_one_to_one(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_OToOAdjective(proc, r, 0); }
+int32_t qv_ifn_relation_is_one_to_various(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kValency) == 0x2000); }
+int32_t qv_ifn_relation_now_one_to_various(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_OToVAdjective(proc, r, 1); }
+int32_t qv_ifn_relation_now_not_one_to_various(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_OToVAdjective(proc, r, 0); }
+int32_t qv_ifn_relation_is_various_to_one(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kValency) == 0x1000); }
+int32_t qv_ifn_relation_now_various_to_one(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_VToOAdjective(proc, r, 1); }
+int32_t qv_ifn_relation_now_not_various_to_one(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_VToOAdjective(proc, r, 0); }
+int32_t qv_ifn_relation_is_various_to_various(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kValency) == 0); }
+int32_t qv_ifn_relation_now_various_to_various(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_VToVAdjective(proc, r, 1); }
+int32_t qv_ifn_relation_now_not_various_to_various(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_VToVAdjective(proc, r, 0); }
 
 // --- Verbs -----------------------------------------------------------------------
-int32_t qv_ifn_call_U77(qv_process* proc, int32_t v) { return truth(verb_modal(proc, v) != 0); }
-int32_t qv_ifn_call_U78(qv_process* proc, int32_t v) { return truth(verb_modal(proc, v) == 0); }
-int32_t qv_ifn_call_U79(qv_process* proc, int32_t v) { return truth(verb_meaningful(proc, v) != 0); }
-int32_t qv_ifn_call_U80(qv_process* proc, int32_t v) { return truth(verb_meaningful(proc, v) == 0); }
+int32_t qv_ifn_verb_is_modal(qv_process* proc, int32_t v) { return truth(verb_modal(proc, v) != 0); }
+int32_t qv_ifn_verb_is_not_modal(qv_process* proc, int32_t v) { return truth(verb_modal(proc, v) == 0); }
+int32_t qv_ifn_verb_is_meaningful(qv_process* proc, int32_t v) { return truth(verb_meaningful(proc, v) != 0); }
+int32_t qv_ifn_verb_is_meaningless(qv_process* proc, int32_t v) { return truth(verb_meaningful(proc, v) == 0); }

@@ -67,71 +67,71 @@ int32_t fmul(qv_process* proc, int32_t a, int32_t b) {
 }  // namespace
 
 // --- Default values --------------------------------------------------------------
-int32_t qv_ifn_call_U7(qv_process*) { return qv_addr::empty_table; }
-int32_t qv_ifn_call_U13(qv_process* proc, int32_t kind) { return qv_bvc::create(proc, kind, 0); }
-int32_t qv_ifn_call_U14(qv_process*) { return 101; }
-int32_t qv_ifn_call_U15(qv_process*) { return 32; }
-int32_t qv_ifn_call_U20(qv_process*) { return 1220; }
-int32_t qv_ifn_call_U26(qv_process* proc, int32_t kind) { return qv_bvc::create(proc, kind, 0); }
-int32_t qv_ifn_call_U27(qv_process*) { return 35; }
-int32_t qv_ifn_call_U28(qv_process*) { return 540; }
-int32_t qv_ifn_call_U38(qv_process*) { return qv_id_DefaultTopic; }
-int32_t qv_ifn_call_U39(qv_process* proc, int32_t kind) { return qv_bvc::create(proc, kind, 0); }
+int32_t qv_ifn_table_name_default_value(qv_process*) { return qv_addr::empty_table; }
+int32_t qv_ifn_text_default_value(qv_process* proc, int32_t kind) { return qv_bvc::create(proc, kind, 0); }
+int32_t qv_ifn_snippet_default_value(qv_process*) { return 101; }
+int32_t qv_ifn_kind_40_default_value(qv_process*) { return 32; }
+int32_t qv_ifn_rulebook_outcome_default_value(qv_process*) { return 1220; }
+int32_t qv_ifn_stored_action_default_value(qv_process* proc, int32_t kind) { return qv_bvc::create(proc, kind, 0); }
+int32_t qv_ifn_action_name_default_value(qv_process*) { return 35; }
+int32_t qv_ifn_time_default_value(qv_process*) { return 540; }
+int32_t qv_ifn_topic_default_value(qv_process*) { return qv_id_DefaultTopic; }
+int32_t qv_ifn_list_default_value(qv_process* proc, int32_t kind) { return qv_bvc::create(proc, kind, 0); }
 
 // --- Random-in-range of the kinds with one value or none ------------------------
-int32_t qv_ifn_call_U6(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 1); }
-int32_t qv_ifn_call_U24(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 0); }
-int32_t qv_ifn_call_U33(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 1); }
-int32_t qv_ifn_call_U37(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 0); }
+int32_t qv_ifn_scene_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 1); }
+int32_t qv_ifn_external_file_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 0); }
+int32_t qv_ifn_figure_name_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 1); }
+int32_t qv_ifn_sound_name_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 0); }
 
 // --- Natural language (6 values) -------------------------------------------------
-int32_t qv_ifn_call_U130(qv_process* proc, int32_t v) { return enum_increment(proc, v, 6); }
-int32_t qv_ifn_call_U131(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 6); }
-int32_t qv_ifn_call_U132(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 6); }
+int32_t qv_ifn_natural_language_increment(qv_process* proc, int32_t v) { return enum_increment(proc, v, 6); }
+int32_t qv_ifn_natural_language_decrement(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 6); }
+int32_t qv_ifn_natural_language_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 6); }
 
 // --- Grammatical tense (5 values) ------------------------------------------------
-int32_t qv_ifn_call_U158(qv_process* proc, int32_t v) { return enum_increment(proc, v, 5); }
-int32_t qv_ifn_call_U159(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 5); }
-int32_t qv_ifn_call_U160(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 5); }
+int32_t qv_ifn_grammatical_tense_increment(qv_process* proc, int32_t v) { return enum_increment(proc, v, 5); }
+int32_t qv_ifn_grammatical_tense_decrement(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 5); }
+int32_t qv_ifn_grammatical_tense_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 5); }
 
 // --- Narrative viewpoint (6 values) ----------------------------------------------
-int32_t qv_ifn_call_U162(qv_process* proc, int32_t v) { return enum_increment(proc, v, 6); }
-int32_t qv_ifn_call_U163(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 6); }
-int32_t qv_ifn_call_U164(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 6); }
+int32_t qv_ifn_narrative_viewpoint_increment(qv_process* proc, int32_t v) { return enum_increment(proc, v, 6); }
+int32_t qv_ifn_narrative_viewpoint_decrement(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 6); }
+int32_t qv_ifn_narrative_viewpoint_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 6); }
 
 // --- Grammatical case (2 values: increment and decrement agree) ------------------
-int32_t qv_ifn_call_U166(qv_process* proc, int32_t v) { return enum_increment(proc, v, 2); }
-int32_t qv_ifn_call_U167(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 2); }
-int32_t qv_ifn_call_U168(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 2); }
+int32_t qv_ifn_grammatical_case_increment(qv_process* proc, int32_t v) { return enum_increment(proc, v, 2); }
+int32_t qv_ifn_grammatical_case_decrement(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 2); }
+int32_t qv_ifn_grammatical_case_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 2); }
 
 // --- Grammatical gender (3 values) -----------------------------------------------
-int32_t qv_ifn_call_U170(qv_process* proc, int32_t v) { return enum_increment(proc, v, 3); }
-int32_t qv_ifn_call_U171(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 3); }
-int32_t qv_ifn_call_U172(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 3); }
+int32_t qv_ifn_grammatical_gender_increment(qv_process* proc, int32_t v) { return enum_increment(proc, v, 3); }
+int32_t qv_ifn_grammatical_gender_decrement(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 3); }
+int32_t qv_ifn_grammatical_gender_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 3); }
 
 // --- Command parser error (25 values) --------------------------------------------
-int32_t qv_ifn_call_U1846(qv_process* proc, int32_t v) { return enum_increment(proc, v, 25); }
-int32_t qv_ifn_call_U1847(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 25); }
-int32_t qv_ifn_call_U1848(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 25); }
+int32_t qv_ifn_command_parser_error_increment(qv_process* proc, int32_t v) { return enum_increment(proc, v, 25); }
+int32_t qv_ifn_command_parser_error_decrement(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 25); }
+int32_t qv_ifn_command_parser_error_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 25); }
 
 // --- Real-number closures --------------------------------------------------------
 // rsqr: x squared.
-int32_t qv_ifn_call_U134(qv_process*, int32_t x) { return real_square(x); }
+int32_t qv_ifn_rsqr_function(qv_process*, int32_t x) { return real_square(x); }
 
 // arcsinh: log(x + root(x^2 + 1)).
-int32_t qv_ifn_call_U135(qv_process* proc, int32_t x) {
+int32_t qv_ifn_arcsinh_function(qv_process* proc, int32_t x) {
     const int32_t one = qv_encode_float(1.0f);
     return real_log(proc, fadd(proc, x, real_root(proc, fadd(proc, real_square(x), one))));
 }
 
 // arccosh: log(x + root(x^2 - 1)).
-int32_t qv_ifn_call_U136(qv_process* proc, int32_t x) {
+int32_t qv_ifn_arccosh_function(qv_process* proc, int32_t x) {
     const int32_t one = qv_encode_float(1.0f);
     return real_log(proc, fadd(proc, x, real_root(proc, fsub(proc, real_square(x), one))));
 }
 
 // arctanh: (log(x + 1) - log(1 - x)) / 2.
-int32_t qv_ifn_call_U137(qv_process* proc, int32_t x) {
+int32_t qv_ifn_arctanh_function(qv_process* proc, int32_t x) {
     const int32_t one = qv_encode_float(1.0f);
     const int32_t l1 = real_log(proc, fsub(proc, one, x));
     const int32_t l2 = real_log(proc, fadd(proc, x, one));

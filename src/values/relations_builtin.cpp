@@ -1,5 +1,5 @@
-// The handlers of the built-in relations of the image (function ids 4686 to 4700,
-// registered as call_U3000 to call_U3014). They keep no pairs: each answer comes
+// The handlers of the built-in relations of the image (function ids 4686 to 4700).
+// They keep no pairs: each answer comes
 // from the world model or from the values themselves.
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
@@ -194,14 +194,14 @@ int32_t cannot_do(qv_process* proc, int32_t task, int32_t record) {
 }  // namespace
 
 // EqualityRelationHandler
-int32_t qv_ifn_call_U3000(qv_process* proc, int32_t, int32_t task, int32_t x, int32_t y) {
+int32_t qv_ifn_equality_relation_handler(qv_process* proc, int32_t, int32_t task, int32_t x, int32_t y) {
     if (task == QV_RELS_TEST) return x == y ? 1 : 0;
     return cannot_do(proc, task, qv_addr::relation_equality);
 }
 
 // MeaningRelationHandler: X is a verb, whose routine called with -4 yields the
 // relation it means.
-int32_t qv_ifn_call_U3001(qv_process* proc, int32_t, int32_t task, int32_t x, int32_t y) {
+int32_t qv_ifn_meaning_relation_handler(qv_process* proc, int32_t, int32_t task, int32_t x, int32_t y) {
     if (task != QV_RELS_TEST) return cannot_do(proc, task, qv_addr::relation_meaning);
     const int32_t meaning = qv_call_1(proc, x, kMeaningOfVerb);
     if (meaning == 0 || y == 0) return meaning == y ? 1 : 0;
@@ -209,7 +209,7 @@ int32_t qv_ifn_call_U3001(qv_process* proc, int32_t, int32_t task, int32_t x, in
 }
 
 // PossessionRelationHandler
-int32_t qv_ifn_call_U3002(qv_process* proc, int32_t, int32_t task, int32_t x, int32_t y) {
+int32_t qv_ifn_possession_relation_handler(qv_process* proc, int32_t, int32_t task, int32_t x, int32_t y) {
     switch (task) {
         case QV_RELS_LIST: empty_list(proc, x); return x;
         case QV_RELS_LOOKUP_ALL_Y:
@@ -221,63 +221,63 @@ int32_t qv_ifn_call_U3002(qv_process* proc, int32_t, int32_t task, int32_t x, in
 }
 
 // UniversalRelationHandler: X is a relation, asked whether Y is related to 0.
-int32_t qv_ifn_call_U3003(qv_process* proc, int32_t, int32_t task, int32_t x, int32_t y) {
+int32_t qv_ifn_universal_relation_handler(qv_process* proc, int32_t, int32_t task, int32_t x, int32_t y) {
     if (task != QV_RELS_TEST) return cannot_do(proc, task, qv_addr::relation_universal);
     return qv_relation_task(proc, x, QV_RELS_TEST, y, 0) != 0 ? 1 : 0;
 }
 
 // ProvisionRelationHandler
-int32_t qv_ifn_call_U3004(qv_process* proc, int32_t, int32_t task, int32_t, int32_t) {
+int32_t qv_ifn_provision_relation_handler(qv_process* proc, int32_t, int32_t task, int32_t, int32_t) {
     if (task == QV_RELS_TEST) return 0;
     return cannot_do(proc, task, qv_addr::relation_provision);
 }
 
 // ContainmentRelationHandler
-int32_t qv_ifn_call_U3005(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
+int32_t qv_ifn_containment_relation_handler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     return run(proc, kContainment, rel, task, x, y);
 }
 
 // SupportRelationHandler
-int32_t qv_ifn_call_U3006(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
+int32_t qv_ifn_support_relation_handler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     return run(proc, kSupport, rel, task, x, y);
 }
 
 // IncorporationRelationHandler
-int32_t qv_ifn_call_U3007(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
+int32_t qv_ifn_incorporation_relation_handler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     return run(proc, kIncorporation, rel, task, x, y);
 }
 
 // EnclosureRelationHandler
-int32_t qv_ifn_call_U3008(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
+int32_t qv_ifn_enclosure_relation_handler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     return run(proc, kEnclosure, rel, task, x, y);
 }
 
 // CarryingRelationHandler
-int32_t qv_ifn_call_U3009(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
+int32_t qv_ifn_carrying_relation_handler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     return run(proc, kCarrying, rel, task, x, y);
 }
 
 // HoldingRelationHandler
-int32_t qv_ifn_call_U3010(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
+int32_t qv_ifn_holding_relation_handler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     return run(proc, kHolding, rel, task, x, y);
 }
 
 // WearingRelationHandler
-int32_t qv_ifn_call_U3011(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
+int32_t qv_ifn_wearing_relation_handler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     return run(proc, kWearing, rel, task, x, y);
 }
 
 // VisibilityRelationHandler
-int32_t qv_ifn_call_U3012(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
+int32_t qv_ifn_visibility_relation_handler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     return run(proc, kVisibility, rel, task, x, y);
 }
 
 // TouchabilityRelationHandler
-int32_t qv_ifn_call_U3013(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
+int32_t qv_ifn_touchability_relation_handler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     return run(proc, kTouchability, rel, task, x, y);
 }
 
 // ConcealmentRelationHandler
-int32_t qv_ifn_call_U3014(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
+int32_t qv_ifn_concealment_relation_handler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     return run(proc, kConcealment, rel, task, x, y);
 }

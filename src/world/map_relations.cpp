@@ -130,41 +130,41 @@ int32_t change(qv_process* proc, int32_t x, int32_t y, int32_t x_kind, int32_t y
 }  // namespace
 
 // Leading-through: room X is related to door Y when Y's destination property holds X.
-int32_t qv_ifn_call_U354(qv_process* proc, int32_t d) {
+int32_t qv_ifn_leading_through_destination_of_door(qv_process* proc, int32_t d) {
     if (!is_instance_of(proc, d, qv_class::door)) return 0;
     return qv_read_prop_value(proc, d, qv_prop::leading_through_destination);
 }
 
-int32_t qv_ifn_call_U355(qv_process* proc, int32_t room, int32_t d) {
+int32_t qv_ifn_now_room_leads_through_door(qv_process* proc, int32_t room, int32_t d) {
     return change(proc, room, d, qv_class::room, qv_class::door, qv_prop::leading_through_destination,
                   qv_addr::relation_leading_through, true);
 }
 
-int32_t qv_ifn_call_U356(qv_process* proc, int32_t room, int32_t d) {
+int32_t qv_ifn_now_room_not_leads_through_door(qv_process* proc, int32_t room, int32_t d) {
     return change(proc, room, d, qv_class::room, qv_class::door, qv_prop::leading_through_destination,
                   qv_addr::relation_leading_through, false);
 }
 
-int32_t qv_ifn_call_U357(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
+int32_t qv_ifn_leading_through_relation_handler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     return handle(proc, kLeading, rel, task, x, y);
 }
 
 // Lock-fitting: key X is related to thing Y when Y's matching key is X.
-int32_t qv_ifn_call_U358(qv_process* proc, int32_t t) {
+int32_t qv_ifn_matching_key_of_thing(qv_process* proc, int32_t t) {
     if (!is_instance_of(proc, t, qv_class::thing)) return 0;
     return qv_read_prop_value(proc, t, qv_prop::matching_key);
 }
 
-int32_t qv_ifn_call_U359(qv_process* proc, int32_t key, int32_t t) {
+int32_t qv_ifn_now_key_fits_lock(qv_process* proc, int32_t key, int32_t t) {
     return change(proc, key, t, qv_class::thing, qv_class::thing, qv_prop::matching_key, qv_addr::relation_lock_fitting,
                   true);
 }
 
-int32_t qv_ifn_call_U360(qv_process* proc, int32_t key, int32_t t) {
+int32_t qv_ifn_now_key_not_fits_lock(qv_process* proc, int32_t key, int32_t t) {
     return change(proc, key, t, qv_class::thing, qv_class::thing, qv_prop::matching_key, qv_addr::relation_lock_fitting,
                   false);
 }
 
-int32_t qv_ifn_call_U361(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
+int32_t qv_ifn_lock_fitting_relation_handler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     return handle(proc, kLocks, rel, task, x, y);
 }
