@@ -6,17 +6,17 @@
 //
 //   gen_responses <responses.list> <routines.list> <data dir> <out.cpp> <out.img> <out.h>
 //
-// The header names the value of the response of a rule with LETTER by the name code
-// writes for the rule's routine and the letter: `qv_response::QUIT_THE_GAME_R_A`,
-// and for a rule whose routine is numbered, by its descriptive name
-// (tools/routine_aliases.h): `qv_response::you_can_also_see_rule_A`. A numbered
-// owner without a descriptive name is an error, so no response is named by number.
+// The list names each owning rule as code names its routine (tools/routine_aliases.h:
+// a numbered routine by its descriptive name, any other by its registered name); an
+// unknown or ambiguous name is an error. The header names the value of the response
+// of a rule with LETTER by that name and the letter: `qv_response::QUIT_THE_GAME_R_A`,
+// `qv_response::you_can_also_see_rule_A`, so no response is named by number.
 // The header also gives every value by number (qv_response_address), for the code
 // that walks all responses in order.
+// The list gives each wrapper by function id; its text routine has the next one.
 // Every wrapper must be registered `written` without parameters; every text routine
-// must be registered with function id wrapper + 1, `written` for the reading and
-// by-hand bodies, and `as:` the text routine of an earlier response with the same
-// source for a shared one; every owning rule must be registered.
+// `written` for the reading and by-hand bodies, and `as:` the text routine of an
+// earlier response with the same source for a shared one.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -45,7 +45,9 @@ struct Response {
     int number = 0;
     int line = 0;
     int address = 0;
-    std::string rule, letter, wrapper, text, form, body, source;
+    std::string owner;                  // the owning rule, as the list names it
+    std::string rule, wrapper, text;    // the registered names of its routines, once resolved
+    std::string letter, form, body, source;
     std::string name;  // the name of its value in qv_response::
 };
 
@@ -77,32 +79,30 @@ std::map<std::string, Routine> read_routines(const std::string& path) {
     return routines;
 }
 
-// Names every response by its rule's name in code and its letter: the registry name
-// of a named rule, the descriptive name of a numbered one.
-void name_responses(const std::string& list_path, const std::string& data, std::vector<Response>& responses,
-                    const std::map<std::string, Routine>& routines) {
-    std::vector<routine_aliases::Registered> registry;
-    for (const auto& [name, r] : routines) registry.push_back({r.id, name});
-    std::sort(registry.begin(), registry.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
-    const auto aliases = routine_aliases::derive(registry, routine_aliases::sources_in(data));
-    for (const auto& e : aliases.errors) {
-        std::cerr << e << "\n";
-        ++g_errors;
-    }
-    std::map<std::string, std::string> descriptive;
-    for (const auto& a : aliases.list) descriptive[a.routine] = a.name;
+// Finds each response's routines in the registry: the owning rule by the name the
+// list gives it (routine_aliases::resolve), the wrapper by its function id and the
+// text routine by the next; and names the response by its rule's name and letter.
+void resolve_names(const std::string& list_path, std::vector<Response>& responses,
+                   const routine_aliases::Names& names) {
     for (Response& r : responses) {
-        std::string rule = r.rule;
-        if (routine_aliases::is_numbered(rule)) {
-            const auto named = descriptive.find(rule);
-            if (named == descriptive.end()) {
-                error(list_path + ":" + std::to_string(r.line),
-                      "the owning rule " + rule + " has no descriptive name to name its responses by");
-                continue;
-            }
-            rule = named->second;
+        const std::string where = list_path + ":" + std::to_string(r.line);
+        std::string why;
+        if (const auto rule = routine_aliases::resolve(names, r.owner, why)) r.rule = rule->name;
+        else error(where, why);
+        r.name = r.owner + "_" + r.letter;
+        if (!routine_aliases::is_number(r.wrapper)) {
+            error(where, "expected the wrapper's function id, found " + r.wrapper);
+            continue;
         }
-        r.name = rule + "_" + r.letter;
+        const int id = std::stoi(r.wrapper);
+        const auto wrapper = names.by_id.find(id);
+        const auto text = names.by_id.find(id + 1);
+        if (wrapper == names.by_id.end() || text == names.by_id.end()) {
+            error(where, "no routines have function ids " + r.wrapper + " and " + std::to_string(id + 1));
+            continue;
+        }
+        r.wrapper = wrapper->second;
+        r.text = text->second;
     }
 }
 
@@ -142,8 +142,8 @@ void read_list(const std::string& path, std::vector<Response>& responses, std::v
         r.number = std::atoi(first.c_str());
         if (first.find_first_not_of("0123456789") != std::string::npos || r.number != int(responses.size()) + 1)
             error(where, "responses must run from 1 in order; expected " + std::to_string(responses.size() + 1));
-        if (!(fields >> r.rule >> r.letter >> r.wrapper >> r.text >> r.form >> r.body)) {
-            error(where, "expected: N RULE LETTER WRAPPER TEXT FORM BODY \"SOURCE\"");
+        if (!(fields >> r.owner >> r.letter >> r.wrapper >> r.form >> r.body)) {
+            error(where, "expected: N RULE LETTER WRAPPER FORM BODY \"SOURCE\"");
             continue;
         }
         const size_t open = line.find('"');
@@ -176,8 +176,7 @@ void check(const std::string& list_path, const std::vector<Response>& responses,
         if (r.letter.size() != 1 || r.letter[0] != expected)
             error(where, std::string("expected the letter ") + expected);
         if (!same_rule && !owners.insert(r.rule).second)
-            error(where, "the responses of " + r.rule + " are not consecutive");
-        if (!routines.count(r.rule)) error(where, "unknown rule " + r.rule);
+            error(where, "the responses of " + r.owner + " are not consecutive");
         auto w = routines.find(r.wrapper);
         auto t = routines.find(r.text);
         if (w == routines.end()) {
@@ -189,8 +188,6 @@ void check(const std::string& list_path, const std::vector<Response>& responses,
         if (t == routines.end()) {
             error(where, "unknown text routine " + r.text);
         } else {
-            if (w != routines.end() && t->second.id != w->second.id + 1)
-                error(where, "the text routine's function id must follow the wrapper's");
             if (t->second.params != "0") error(where, r.text + " takes no parameters");
             if (r.body == "shared") {
                 const std::string target = t->second.body.rfind("as:", 0) == 0 ? t->second.body.substr(3) : "";
@@ -353,8 +350,12 @@ int main(int argc, char** argv) {
     std::vector<Division> divisions;
     std::vector<Count> counts;
     read_list(list_path, responses, divisions, counts);
+    auto sources = routine_aliases::sources_in(argv[3]);
+    sources.responses = list_path;
+    const auto names = routine_aliases::load_names(routine_aliases::registry_of(routines), sources,
+                                                   [](const std::string& e) { error("gen_responses", e); });
+    if (g_errors == 0) resolve_names(list_path, responses, names);
     if (g_errors == 0) check(list_path, responses, divisions, counts, routines);
-    if (g_errors == 0) name_responses(list_path, argv[3], responses, routines);
     if (g_errors != 0) {
         std::cerr << "gen_responses: " << g_errors << " error(s)\n";
         return 1;
