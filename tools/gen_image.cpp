@@ -634,6 +634,21 @@ const std::vector<int> kEitherOr = [] {
 
 bool is_either_or(int p) { return std::find(kEitherOr.begin(), kEitherOr.end(), p) != kEitherOr.end(); }
 
+// In the objects files, a property, class or object is written by its declared name:
+// prop:NAME for a property (either/or or valued), class:NAME or obj:NAME for a class
+// (the metaclasses are objects) and for an object. A number there is an error.
+int32_t need_property(const std::string& t) {
+    if (t.rfind("prop:", 0) == 0) return need_number(t);
+    error("expected a property by its name (prop:NAME), found '" + t + "'");
+    return -1;
+}
+
+int32_t need_object(const std::string& t) {
+    if (t.rfind("class:", 0) == 0 || t.rfind("obj:", 0) == 0) return need_number(t);
+    error("expected a class or object by its name (class:NAME or obj:NAME), found '" + t + "'");
+    return 0;
+}
+
 void add_property_list(std::set<int>& into, const std::vector<std::string>& t, size_t from) {
     for (size_t i = from; i < t.size(); ++i) {
         auto it = g_property_sets.find(t[i]);
@@ -641,10 +656,10 @@ void add_property_list(std::set<int>& into, const std::vector<std::string>& t, s
             into.insert(it->second.begin(), it->second.end());
             continue;
         }
-        int p = need_number(t[i]);
-        if (p < 0 || p >= kProperties) error("property number out of range");
-        else if (is_either_or(p)) error("property " + std::to_string(p) + " is either/or: every object has it");
-        else if (!into.insert(p).second) error("property " + std::to_string(p) + " listed twice");
+        int p = need_property(t[i]);
+        if (p < 0 || p >= kProperties) continue;
+        if (is_either_or(p)) error("property " + t[i] + " is either/or: every object has it");
+        else if (!into.insert(p).second) error("property " + t[i] + " listed twice");
     }
 }
 
@@ -655,8 +670,8 @@ void add_property_list(std::set<int>& into, const std::vector<std::string>& t, s
 //   long ADDRESS LENGTH [W...] a multi-word value at ADDRESS (W may be ?; none: not known)
 void read_value(Object& o, const std::vector<std::string>& t) {
     if (t.size() < 3) { error("expected: value P VALUE"); return; }
-    int p = need_number(t[1]);
-    if (p < 0 || p >= kProperties) { error("property number out of range"); return; }
+    int p = need_property(t[1]);
+    if (p < 0 || p >= kProperties) return;
     if (o.values.count(p)) { error("value of property " + t[1] + " given twice"); return; }
     PropertyValue v;
     if (t[2] == "text") {
@@ -696,7 +711,7 @@ void read_objects(const fs::path& path) {
         }
         if (op == "expect") {   // expect setting OBJECT PROPERTY ADDRESS
             if (t.size() != 5 || t[1] != "setting") { error("expected: expect setting OBJECT PROPERTY ADDRESS"); return; }
-            g_setting_expected.push_back({g_where, need_number(t[2]), need_number(t[3]), need_number(t[4])});
+            g_setting_expected.push_back({g_where, need_object(t[2]), need_property(t[3]), need_number(t[4])});
             return;
         }
         if (op == "pending") {   // pending extras: extra counts are reported, not enforced
@@ -705,12 +720,12 @@ void read_objects(const fs::path& path) {
         }
         if (op == "base") {   // base CLASS SET: every instance of CLASS has SET
             if (t.size() != 3 || !g_property_sets.count(t[2])) { error("expected: base CLASS SETNAME"); return; }
-            g_class_base[need_number(t[1])] = g_property_sets[t[2]];
+            g_class_base[need_object(t[1])] = g_property_sets[t[2]];
             return;
         }
         if (op == "extras") {   // extras CLASS P COUNT: instances of CLASS given P beyond the base
             if (t.size() != 4) { error("expected: extras CLASS P COUNT"); return; }
-            g_extras_expected.push_back({g_where, need_number(t[1]), need_number(t[2]), need_number(t[3])});
+            g_extras_expected.push_back({g_where, need_object(t[1]), need_property(t[2]), need_number(t[3])});
             return;
         }
         if (op == "object") {   // object ID class C in H "printed name"
@@ -725,8 +740,8 @@ void read_objects(const fs::path& path) {
             if (o->given) error("object " + t[1] + " given twice");
             o->given = true;
             o->id = id;
-            o->klass = t[3] == "?" ? 0 : need_number(t[3]);
-            o->holder = need_number(t[5]);
+            o->klass = t[3] == "?" ? 0 : need_object(t[3]);
+            o->holder = t[5] == "0" ? 0 : need_object(t[5]);
             o->name_known = t[6] != "?";
             o->printed_name = o->name_known ? t[6].substr(1) : "";
             o->where = g_where;
@@ -738,13 +753,15 @@ void read_objects(const fs::path& path) {
             o->flags_known = true;
             for (size_t i = 1; i < t.size(); ++i) {
                 if (t[i] == "-") continue;
-                int p = need_number(t[i]);
+                int p = need_property(t[i]);
+                if (p < 0) continue;
                 if (!is_either_or(p)) error("property " + t[i] + " is not either/or");
                 o->on.insert(p);
             }
         } else if (op == "off") {   // off P...: either/or properties known to start at 0
             for (size_t i = 1; i < t.size(); ++i) {
-                int p = need_number(t[i]);
+                int p = need_property(t[i]);
+                if (p < 0) continue;
                 if (!is_either_or(p)) error("property " + t[i] + " is not either/or");
                 else if (!o->off.insert(p).second) error("property " + t[i] + " listed twice");
             }

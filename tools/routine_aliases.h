@@ -230,14 +230,16 @@ inline std::map<int, std::string> read_declared(const std::string& path, const s
 }
 
 // The routines that make text property values, by function id: an object's
-// `value P text ADDRESS ID` whose ID is a routine's (a text literal's is below the
-// first function id), named "OBJECT PROPERTY" after data/names/. A routine that is
-// the value of several properties takes the first.
+// `value prop:NAME text ADDRESS ID` whose ID is a routine's (a text literal's is
+// below the first function id), named "OBJECT PROPERTY" after data/names/. A
+// routine that is the value of several properties takes the first.
 inline std::map<int, Declared> read_property_value_names(const Sources& sources, const std::map<int, std::string>& routines,
                                                          Aliases& result) {
     std::map<int, Declared> names;
     const auto objects = read_declared(sources.object_names, {"object", "class"}, result);
-    const auto properties = read_declared(sources.property_names, {"property"}, result);
+    std::set<std::string> properties;
+    for (const auto& [number, name] : read_declared(sources.property_names, {"property"}, result))
+        properties.insert(name);
     std::string object;
     for_each_line(sources.objects, result, [&](const std::string& line, const std::string& where) {
         const auto w = words(line);
@@ -246,16 +248,16 @@ inline std::map<int, Declared> read_property_value_names(const Sources& sources,
             object = named == objects.end() ? "" : named->second;
             return;
         }
-        if (w.size() != 5 || w[0] != "value" || w[2] != "text" || !is_number(w[1]) || !is_number(w[4])) return;
+        if (w.size() != 5 || w[0] != "value" || w[2] != "text" || !is_number(w[4])) return;
         const int id = std::stoi(w[4]);
         if (!routines.count(id)) return;
-        const auto property = properties.find(std::stoi(w[1]));
-        if (object.empty() || property == properties.end()) {
+        const std::string property = w[1].rfind("prop:", 0) == 0 ? w[1].substr(5) : "";
+        if (object.empty() || !properties.count(property)) {
             result.errors.push_back(where + ": the object or property of routine " + w[4] +
                                     " has no name in data/names to name it by");
             return;
         }
-        names.emplace(id, Declared{"property value", object + " " + property->second, where});
+        names.emplace(id, Declared{"property value", object + " " + property, where});
     });
     return names;
 }
