@@ -1,6 +1,6 @@
 // Builds the initial world from the readable files under data/ and checks it.
 //
-//   gen_image <data dir> <out dir>
+//   gen_image <data dir> <out dir> [--routines <routines.list>] [generated data file...]
 //
 // Reads (file kind by extension, files in path order):
 //   *.map      the area map of the memory image
@@ -16,6 +16,8 @@
 //   *.grammar  the command grammar (see gen_parser_data.h)
 // and writes <out dir>/qv_image_memory.cpp, qv_image_tables.cpp, qv_image_data.h,
 // qv_names.h (the header of names) and texts.txt. The format of each file kind is described in data/README.md.
+// Given the routine registry, every data file may name a routine's function id as
+// routine:NAME, NAME as code calls the routine (tools/routine_aliases.h).
 //
 // Any error in the data or any failed check prints its reason and makes the
 // generator exit with status 1, which fails the build. At the end it prints, for
@@ -35,6 +37,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "routine_aliases.h"
+#include "routine_list.h"
 
 namespace fs = std::filesystem;
 
@@ -124,8 +129,24 @@ std::optional<int64_t> number_of(const std::string& t) {
 
 std::optional<int32_t> named_value(const std::string& t);
 
-// A number, or a declared name written NS:NAME (obj:car, prop:description, ...).
+// The routines by the names data files give them (routine:NAME), once the registry
+// is read.
+std::optional<routine_aliases::Names> g_routines;
+
+// The function id of the routine a data file names: an unknown or ambiguous name is
+// an error.
+int32_t need_routine(const std::string& name) {
+    std::string why = "routine:" + name + " names a routine, but no routine registry is given";
+    if (g_routines)
+        if (const auto r = routine_aliases::resolve(*g_routines, name, why)) return r->id;
+    error(why);
+    return 0;
+}
+
+// A number, or a declared name written NS:NAME (obj:car, prop:description,
+// routine:NAME ...).
 int32_t need_number(const std::string& t) {
+    if (t.rfind("routine:", 0) == 0) return need_routine(t.substr(8));
     if (t.find(':') != std::string::npos && !t.empty() && std::isalpha(uint8_t(t[0]))) {
         if (auto v = named_value(t)) return *v;
         error("unknown name '" + t + "'");
@@ -1560,7 +1581,7 @@ void write_outputs(const fs::path& dir) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: gen_image <data dir> <out dir> [generated data file...]\n";
+        std::cerr << "usage: gen_image <data dir> <out dir> [--routines <routines.list>] [generated data file...]\n";
         return 2;
     }
     fs::path data = argv[1];
@@ -1568,8 +1589,16 @@ int main(int argc, char** argv) {
     for (auto& entry : fs::recursive_directory_iterator(data))
         if (entry.is_regular_file()) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
+    int extra = 3;
+    if (argc > 4 && std::string(argv[3]) == "--routines") {
+        std::map<std::string, Routine> routines;
+        if (!read_routine_list(argv[4], routines)) fatal(std::string("cannot read ") + argv[4]);
+        g_routines = routine_aliases::load_names(routine_aliases::registry_of(routines),
+                                                 routine_aliases::sources_in(data.string()), error);
+        extra = 5;
+    }
     // Data files made by other generators (the rulebook table) come after the rest.
-    for (int i = 3; i < argc; ++i) files.push_back(argv[i]);
+    for (int i = extra; i < argc; ++i) files.push_back(argv[i]);
     for (auto& f : files)
         if (f.extension() == ".map") read_map(f);
     check_map();
