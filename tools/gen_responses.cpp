@@ -45,8 +45,8 @@ struct Response {
     int number = 0;
     int line = 0;
     int address = 0;
-    std::string owner;                  // the owning rule, as the list names it
-    std::string rule, wrapper, text;    // the registered names of its routines, once resolved
+    std::string owner;                  // the owning rule, as the list and code name it
+    std::string wrapper, text;          // the registered names of its routines, once resolved
     std::string letter, form, body, source;
     std::string name;  // the name of its value in qv_response::
 };
@@ -80,15 +80,14 @@ std::map<std::string, Routine> read_routines(const std::string& path) {
 }
 
 // Finds each response's routines in the registry: the owning rule by the name the
-// list gives it (routine_aliases::resolve), the wrapper by its function id and the
-// text routine by the next; and names the response by its rule's name and letter.
+// list and code give it (routine_aliases::resolve), the wrapper by its function id and
+// the text routine by the next; and names the response by its rule's name and letter.
 void resolve_names(const std::string& list_path, std::vector<Response>& responses,
                    const routine_aliases::Names& names) {
     for (Response& r : responses) {
         const std::string where = list_path + ":" + std::to_string(r.line);
         std::string why;
-        if (const auto rule = routine_aliases::resolve(names, r.owner, why)) r.rule = rule->name;
-        else error(where, why);
+        if (!routine_aliases::resolve(names, r.owner, why)) error(where, why);
         r.name = r.owner + "_" + r.letter;
         if (!routine_aliases::is_number(r.wrapper)) {
             error(where, "expected the wrapper's function id, found " + r.wrapper);
@@ -171,11 +170,11 @@ void check(const std::string& list_path, const std::vector<Response>& responses,
         if (i > 0 && r.address < responses[i - 1].address + kResponseBytes)
             error(where, "the response overlaps the one before it in the image");
         // Letters: A for a rule's first response, then the next letter.
-        const bool same_rule = i > 0 && responses[i - 1].rule == r.rule;
+        const bool same_rule = i > 0 && responses[i - 1].owner == r.owner;
         const char expected = same_rule ? char(responses[i - 1].letter[0] + 1) : 'A';
         if (r.letter.size() != 1 || r.letter[0] != expected)
             error(where, std::string("expected the letter ") + expected);
-        if (!same_rule && !owners.insert(r.rule).second)
+        if (!same_rule && !owners.insert(r.owner).second)
             error(where, "the responses of " + r.owner + " are not consecutive");
         auto w = routines.find(r.wrapper);
         auto t = routines.find(r.text);
@@ -256,10 +255,10 @@ void write_source(const std::string& path, const std::string& list_path, const s
     c << "namespace {\n\nconstexpr qv_response_owner kOwners[] = {\n";
     for (size_t i = 0; i < responses.size(); ++i) {
         const Response& r = responses[i];
-        if (i > 0 && responses[i - 1].rule == r.rule) continue;
+        if (i > 0 && responses[i - 1].owner == r.owner) continue;
         size_t last = i;
-        while (last + 1 < responses.size() && responses[last + 1].rule == r.rule) ++last;
-        c << "    {qv_id_" << r.rule << ", " << r.number << ", " << responses[last].number << "},\n";
+        while (last + 1 < responses.size() && responses[last + 1].owner == r.owner) ++last;
+        c << "    {qv_id_" << r.owner << ", " << r.number << ", " << responses[last].number << "},\n";
     }
     c << "};\n\n}  // namespace\n\n"
          "const qv_response_owner* qv_response_owner_of(int32_t r) {\n"
@@ -279,7 +278,7 @@ void write_source(const std::string& path, const std::string& list_path, const s
          "    if (r < 1 || r > int32_t(std::size(kDeclarations))) return nullptr;\n"
          "    return &kDeclarations[r - 1];\n}\n";
     for (const Response& r : responses) {
-        c << "\n// Response " << r.number << ", " << r.rule << " " << r.letter << ".\n"
+        c << "\n// Response " << r.number << ", " << r.owner << " " << r.letter << ".\n"
           << "int32_t qv_ifn_" << r.wrapper << "(qv_process* proc) {\n"
           << "    qv_fn_ResponseViaActivity(proc, " << r.number << ");\n    return 1;\n}\n";
         if (r.body == "reads")

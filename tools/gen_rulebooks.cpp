@@ -42,7 +42,7 @@ constexpr const char* kEveryAction = "*";
 
 struct Group {
     std::string action;  // "*" for every action
-    std::vector<std::string> rules;  // as the list names them; once resolved, as registered
+    std::vector<std::string> rules;  // as the list and code name them
     std::vector<int> lines;          // the line of the list that names each
 };
 
@@ -202,9 +202,9 @@ void read_list(const std::string& path, std::vector<Rulebook>& books, std::vecto
     }
 }
 
-// Turns the list's names into the registry's: the rulebooks' routines from function
-// ids, the members from the names data files write (routine_aliases::resolve), each
-// of which must take no parameters.
+// Finds the routines of the list in the registry: the rulebooks' routines by function
+// id (each is then known by its registered name), the members by the names data files
+// and code write (routine_aliases::resolve), each of which must take no parameters.
 void resolve_names(const std::string& list_path, std::vector<Rulebook>& books,
                    const std::map<std::string, Routine>& routines, const routine_aliases::Names& names) {
     for (auto& b : books) {
@@ -227,7 +227,6 @@ void resolve_names(const std::string& list_path, std::vector<Rulebook>& books,
                 }
                 const std::string& params = routines.at(r->name).params;
                 if (params != "0" && params != "?") error(member_where, "a rule takes no parameters: " + g.rules[i]);
-                g.rules[i] = r->name;
             }
     }
 }
