@@ -1,8 +1,9 @@
 # Runs gen_image on a copy of data/ with one extra file, EXTRA (a file name) holding
 # CONTENT, or with the line FROM of the file EDIT changed to TO, and checks that it
 # fails with a message matching EXPECTED.
-#   cmake -DGEN=... -DDATA=... -DWORK=... -DEXTRA=... -DCONTENT=... -DEXPECTED=... -P this
-#   cmake -DGEN=... -DDATA=... -DWORK=... -DEDIT=... -DFROM=... -DTO=... -DEXPECTED=... -P this
+# REGISTRY is the routine registry, by which the data names routines.
+#   cmake -DGEN=... -DDATA=... -DREGISTRY=... -DWORK=... -DEXTRA=... -DCONTENT=... -DEXPECTED=... -P this
+#   cmake -DGEN=... -DDATA=... -DREGISTRY=... -DWORK=... -DEDIT=... -DFROM=... -DTO=... -DEXPECTED=... -P this
 file(REMOVE_RECURSE ${WORK})
 file(COPY ${DATA}/ DESTINATION ${WORK}/data)
 if(DEFINED EDIT)
@@ -16,7 +17,7 @@ if(DEFINED EDIT)
 else()
   file(WRITE ${WORK}/data/${EXTRA} "${CONTENT}\n")
 endif()
-execute_process(COMMAND ${GEN} ${WORK}/data ${WORK}/out
+execute_process(COMMAND ${GEN} ${WORK}/data ${WORK}/out --routines ${REGISTRY}
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(REMOVE_RECURSE ${WORK})
 if(result EQUAL 0)

@@ -1,6 +1,6 @@
 // Builds the initial world from the readable files under data/ and checks it.
 //
-//   gen_image <data dir> <out dir>
+//   gen_image <data dir> <out dir> [--routines <routines.list>] [generated data file...]
 //
 // Reads (file kind by extension, files in path order):
 //   *.map      the area map of the memory image
@@ -16,6 +16,8 @@
 //   *.grammar  the command grammar (see gen_parser_data.h)
 // and writes <out dir>/qv_image_memory.cpp, qv_image_tables.cpp, qv_image_data.h,
 // qv_names.h (the header of names) and texts.txt. The format of each file kind is described in data/README.md.
+// Given the routine registry, every data file may name a routine's function id as
+// routine:NAME, NAME as code calls the routine (tools/routine_aliases.h).
 //
 // Any error in the data or any failed check prints its reason and makes the
 // generator exit with status 1, which fails the build. At the end it prints, for
@@ -35,6 +37,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "routine_aliases.h"
+#include "routine_list.h"
 
 namespace fs = std::filesystem;
 
@@ -124,8 +129,24 @@ std::optional<int64_t> number_of(const std::string& t) {
 
 std::optional<int32_t> named_value(const std::string& t);
 
-// A number, or a declared name written NS:NAME (obj:car, prop:description, ...).
+// The routines by the names data files give them (routine:NAME), once the registry
+// is read.
+std::optional<routine_aliases::Names> g_routines;
+
+// The function id of the routine a data file names: an unknown or ambiguous name is
+// an error.
+int32_t need_routine(const std::string& name) {
+    std::string why = "routine:" + name + " names a routine, but no routine registry is given";
+    if (g_routines)
+        if (const auto r = routine_aliases::resolve(*g_routines, name, why)) return r->id;
+    error(why);
+    return 0;
+}
+
+// A number, or a declared name written NS:NAME (obj:car, prop:description,
+// routine:NAME ...).
 int32_t need_number(const std::string& t) {
+    if (t.rfind("routine:", 0) == 0) return need_routine(t.substr(8));
     if (t.find(':') != std::string::npos && !t.empty() && std::isalpha(uint8_t(t[0]))) {
         if (auto v = named_value(t)) return *v;
         error("unknown name '" + t + "'");
@@ -634,6 +655,21 @@ const std::vector<int> kEitherOr = [] {
 
 bool is_either_or(int p) { return std::find(kEitherOr.begin(), kEitherOr.end(), p) != kEitherOr.end(); }
 
+// In the objects files, a property, class or object is written by its declared name:
+// prop:NAME for a property (either/or or valued), class:NAME or obj:NAME for a class
+// (the metaclasses are objects) and for an object. A number there is an error.
+int32_t need_property(const std::string& t) {
+    if (t.rfind("prop:", 0) == 0) return need_number(t);
+    error("expected a property by its name (prop:NAME), found '" + t + "'");
+    return -1;
+}
+
+int32_t need_object(const std::string& t) {
+    if (t.rfind("class:", 0) == 0 || t.rfind("obj:", 0) == 0) return need_number(t);
+    error("expected a class or object by its name (class:NAME or obj:NAME), found '" + t + "'");
+    return 0;
+}
+
 void add_property_list(std::set<int>& into, const std::vector<std::string>& t, size_t from) {
     for (size_t i = from; i < t.size(); ++i) {
         auto it = g_property_sets.find(t[i]);
@@ -641,10 +677,10 @@ void add_property_list(std::set<int>& into, const std::vector<std::string>& t, s
             into.insert(it->second.begin(), it->second.end());
             continue;
         }
-        int p = need_number(t[i]);
-        if (p < 0 || p >= kProperties) error("property number out of range");
-        else if (is_either_or(p)) error("property " + std::to_string(p) + " is either/or: every object has it");
-        else if (!into.insert(p).second) error("property " + std::to_string(p) + " listed twice");
+        int p = need_property(t[i]);
+        if (p < 0 || p >= kProperties) continue;
+        if (is_either_or(p)) error("property " + t[i] + " is either/or: every object has it");
+        else if (!into.insert(p).second) error("property " + t[i] + " listed twice");
     }
 }
 
@@ -655,8 +691,8 @@ void add_property_list(std::set<int>& into, const std::vector<std::string>& t, s
 //   long ADDRESS LENGTH [W...] a multi-word value at ADDRESS (W may be ?; none: not known)
 void read_value(Object& o, const std::vector<std::string>& t) {
     if (t.size() < 3) { error("expected: value P VALUE"); return; }
-    int p = need_number(t[1]);
-    if (p < 0 || p >= kProperties) { error("property number out of range"); return; }
+    int p = need_property(t[1]);
+    if (p < 0 || p >= kProperties) return;
     if (o.values.count(p)) { error("value of property " + t[1] + " given twice"); return; }
     PropertyValue v;
     if (t[2] == "text") {
@@ -696,7 +732,7 @@ void read_objects(const fs::path& path) {
         }
         if (op == "expect") {   // expect setting OBJECT PROPERTY ADDRESS
             if (t.size() != 5 || t[1] != "setting") { error("expected: expect setting OBJECT PROPERTY ADDRESS"); return; }
-            g_setting_expected.push_back({g_where, need_number(t[2]), need_number(t[3]), need_number(t[4])});
+            g_setting_expected.push_back({g_where, need_object(t[2]), need_property(t[3]), need_number(t[4])});
             return;
         }
         if (op == "pending") {   // pending extras: extra counts are reported, not enforced
@@ -705,12 +741,12 @@ void read_objects(const fs::path& path) {
         }
         if (op == "base") {   // base CLASS SET: every instance of CLASS has SET
             if (t.size() != 3 || !g_property_sets.count(t[2])) { error("expected: base CLASS SETNAME"); return; }
-            g_class_base[need_number(t[1])] = g_property_sets[t[2]];
+            g_class_base[need_object(t[1])] = g_property_sets[t[2]];
             return;
         }
         if (op == "extras") {   // extras CLASS P COUNT: instances of CLASS given P beyond the base
             if (t.size() != 4) { error("expected: extras CLASS P COUNT"); return; }
-            g_extras_expected.push_back({g_where, need_number(t[1]), need_number(t[2]), need_number(t[3])});
+            g_extras_expected.push_back({g_where, need_object(t[1]), need_property(t[2]), need_number(t[3])});
             return;
         }
         if (op == "object") {   // object ID class C in H "printed name"
@@ -725,8 +761,8 @@ void read_objects(const fs::path& path) {
             if (o->given) error("object " + t[1] + " given twice");
             o->given = true;
             o->id = id;
-            o->klass = t[3] == "?" ? 0 : need_number(t[3]);
-            o->holder = need_number(t[5]);
+            o->klass = t[3] == "?" ? 0 : need_object(t[3]);
+            o->holder = t[5] == "0" ? 0 : need_object(t[5]);
             o->name_known = t[6] != "?";
             o->printed_name = o->name_known ? t[6].substr(1) : "";
             o->where = g_where;
@@ -738,13 +774,15 @@ void read_objects(const fs::path& path) {
             o->flags_known = true;
             for (size_t i = 1; i < t.size(); ++i) {
                 if (t[i] == "-") continue;
-                int p = need_number(t[i]);
+                int p = need_property(t[i]);
+                if (p < 0) continue;
                 if (!is_either_or(p)) error("property " + t[i] + " is not either/or");
                 o->on.insert(p);
             }
         } else if (op == "off") {   // off P...: either/or properties known to start at 0
             for (size_t i = 1; i < t.size(); ++i) {
-                int p = need_number(t[i]);
+                int p = need_property(t[i]);
+                if (p < 0) continue;
                 if (!is_either_or(p)) error("property " + t[i] + " is not either/or");
                 else if (!o->off.insert(p).second) error("property " + t[i] + " listed twice");
             }
@@ -1543,7 +1581,7 @@ void write_outputs(const fs::path& dir) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: gen_image <data dir> <out dir> [generated data file...]\n";
+        std::cerr << "usage: gen_image <data dir> <out dir> [--routines <routines.list>] [generated data file...]\n";
         return 2;
     }
     fs::path data = argv[1];
@@ -1551,8 +1589,16 @@ int main(int argc, char** argv) {
     for (auto& entry : fs::recursive_directory_iterator(data))
         if (entry.is_regular_file()) files.push_back(entry.path());
     std::sort(files.begin(), files.end());
+    int extra = 3;
+    if (argc > 4 && std::string(argv[3]) == "--routines") {
+        std::map<std::string, Routine> routines;
+        if (!read_routine_list(argv[4], routines)) fatal(std::string("cannot read ") + argv[4]);
+        g_routines = routine_aliases::load_names(routine_aliases::registry_of(routines),
+                                                 routine_aliases::sources_in(data.string()), error);
+        extra = 5;
+    }
     // Data files made by other generators (the rulebook table) come after the rest.
-    for (int i = 3; i < argc; ++i) files.push_back(argv[i]);
+    for (int i = extra; i < argc; ++i) files.push_back(argv[i]);
     for (auto& f : files)
         if (f.extension() == ".map") read_map(f);
     check_map();

@@ -6,17 +6,17 @@
 //
 //   gen_responses <responses.list> <routines.list> <data dir> <out.cpp> <out.img> <out.h>
 //
-// The header names the value of the response of a rule with LETTER by the name code
-// writes for the rule's routine and the letter: `qv_response::QUIT_THE_GAME_R_A`,
-// and for a rule whose routine is numbered, by its descriptive name
-// (tools/routine_aliases.h): `qv_response::you_can_also_see_rule_A`. A numbered
-// owner without a descriptive name is an error, so no response is named by number.
+// The list names each owning rule as code names its routine (tools/routine_aliases.h:
+// a numbered routine by its descriptive name, any other by its registered name); an
+// unknown or ambiguous name is an error. The header names the value of the response
+// of a rule with LETTER by that name and the letter: `qv_response::QUIT_THE_GAME_R_A`,
+// `qv_response::you_can_also_see_rule_A`, so no response is named by number.
 // The header also gives every value by number (qv_response_address), for the code
 // that walks all responses in order.
+// The list gives each wrapper by function id; its text routine has the next one.
 // Every wrapper must be registered `written` without parameters; every text routine
-// must be registered with function id wrapper + 1, `written` for the reading and
-// by-hand bodies, and `as:` the text routine of an earlier response with the same
-// source for a shared one; every owning rule must be registered.
+// `written` for the reading and by-hand bodies, and `as:` the text routine of an
+// earlier response with the same source for a shared one.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -45,7 +45,9 @@ struct Response {
     int number = 0;
     int line = 0;
     int address = 0;
-    std::string rule, letter, wrapper, text, form, body, source;
+    std::string owner;                  // the owning rule, as the list and code name it
+    std::string wrapper, text;          // the registered names of its routines, once resolved
+    std::string letter, form, body, source;
     std::string name;  // the name of its value in qv_response::
 };
 
@@ -77,25 +79,30 @@ std::map<std::string, Routine> read_routines(const std::string& path) {
     return routines;
 }
 
-// Names every response by its rule's name in code and its letter: the registry name
-// of a named rule, the descriptive name of a numbered one.
-routine_aliases::CodeNames name_responses(const std::string& list_path, const std::string& data,
-                                          std::vector<Response>& responses, const std::map<std::string, Routine>& routines) {
-    const auto aliases = routine_aliases::derive_by_name(routines, data);
-    for (const auto& e : aliases.errors) {
-        std::cerr << e << "\n";
-        ++g_errors;
-    }
-    const auto code = routine_aliases::code_names(aliases);
+// Finds each response's routines in the registry: the owning rule by the name the
+// list and code give it (routine_aliases::resolve), the wrapper by its function id and
+// the text routine by the next; and names the response by its rule's name and letter.
+void resolve_names(const std::string& list_path, std::vector<Response>& responses,
+                   const routine_aliases::Names& names) {
     for (Response& r : responses) {
-        if (routine_aliases::is_numbered(r.rule) && !code.descriptive.count(r.rule)) {
-            error(list_path + ":" + std::to_string(r.line),
-                  "the owning rule " + r.rule + " has no descriptive name to name its responses by");
+        const std::string where = list_path + ":" + std::to_string(r.line);
+        std::string why;
+        if (!routine_aliases::resolve(names, r.owner, why)) error(where, why);
+        r.name = r.owner + "_" + r.letter;
+        if (!routine_aliases::is_number(r.wrapper)) {
+            error(where, "expected the wrapper's function id, found " + r.wrapper);
             continue;
         }
-        r.name = code.of(r.rule) + "_" + r.letter;
+        const int id = std::stoi(r.wrapper);
+        const auto wrapper = names.by_id.find(id);
+        const auto text = names.by_id.find(id + 1);
+        if (wrapper == names.by_id.end() || text == names.by_id.end()) {
+            error(where, "no routines have function ids " + r.wrapper + " and " + std::to_string(id + 1));
+            continue;
+        }
+        r.wrapper = wrapper->second;
+        r.text = text->second;
     }
-    return code;
 }
 
 void read_list(const std::string& path, std::vector<Response>& responses, std::vector<Division>& divisions,
@@ -134,8 +141,8 @@ void read_list(const std::string& path, std::vector<Response>& responses, std::v
         r.number = std::atoi(first.c_str());
         if (first.find_first_not_of("0123456789") != std::string::npos || r.number != int(responses.size()) + 1)
             error(where, "responses must run from 1 in order; expected " + std::to_string(responses.size() + 1));
-        if (!(fields >> r.rule >> r.letter >> r.wrapper >> r.text >> r.form >> r.body)) {
-            error(where, "expected: N RULE LETTER WRAPPER TEXT FORM BODY \"SOURCE\"");
+        if (!(fields >> r.owner >> r.letter >> r.wrapper >> r.form >> r.body)) {
+            error(where, "expected: N RULE LETTER WRAPPER FORM BODY \"SOURCE\"");
             continue;
         }
         const size_t open = line.find('"');
@@ -163,13 +170,12 @@ void check(const std::string& list_path, const std::vector<Response>& responses,
         if (i > 0 && r.address < responses[i - 1].address + kResponseBytes)
             error(where, "the response overlaps the one before it in the image");
         // Letters: A for a rule's first response, then the next letter.
-        const bool same_rule = i > 0 && responses[i - 1].rule == r.rule;
+        const bool same_rule = i > 0 && responses[i - 1].owner == r.owner;
         const char expected = same_rule ? char(responses[i - 1].letter[0] + 1) : 'A';
         if (r.letter.size() != 1 || r.letter[0] != expected)
             error(where, std::string("expected the letter ") + expected);
-        if (!same_rule && !owners.insert(r.rule).second)
-            error(where, "the responses of " + r.rule + " are not consecutive");
-        if (!routines.count(r.rule)) error(where, "unknown rule " + r.rule);
+        if (!same_rule && !owners.insert(r.owner).second)
+            error(where, "the responses of " + r.owner + " are not consecutive");
         auto w = routines.find(r.wrapper);
         auto t = routines.find(r.text);
         if (w == routines.end()) {
@@ -181,8 +187,6 @@ void check(const std::string& list_path, const std::vector<Response>& responses,
         if (t == routines.end()) {
             error(where, "unknown text routine " + r.text);
         } else {
-            if (w != routines.end() && t->second.id != w->second.id + 1)
-                error(where, "the text routine's function id must follow the wrapper's");
             if (t->second.params != "0") error(where, r.text + " takes no parameters");
             if (r.body == "shared") {
                 const std::string target = t->second.body.rfind("as:", 0) == 0 ? t->second.body.substr(3) : "";
@@ -252,10 +256,10 @@ void write_source(const std::string& path, const std::string& list_path, const s
     c << "namespace {\n\nconstexpr qv_response_owner kOwners[] = {\n";
     for (size_t i = 0; i < responses.size(); ++i) {
         const Response& r = responses[i];
-        if (i > 0 && responses[i - 1].rule == r.rule) continue;
+        if (i > 0 && responses[i - 1].owner == r.owner) continue;
         size_t last = i;
-        while (last + 1 < responses.size() && responses[last + 1].rule == r.rule) ++last;
-        c << "    {qv_id_" << code.of(r.rule) << ", " << r.number << ", " << responses[last].number << "},\n";
+        while (last + 1 < responses.size() && responses[last + 1].owner == r.owner) ++last;
+        c << "    {qv_id_" << r.owner << ", " << r.number << ", " << responses[last].number << "},\n";
     }
     c << "};\n\n}  // namespace\n\n"
          "const qv_response_owner* qv_response_owner_of(int32_t r) {\n"
@@ -346,14 +350,17 @@ int main(int argc, char** argv) {
     std::vector<Division> divisions;
     std::vector<Count> counts;
     read_list(list_path, responses, divisions, counts);
+    auto sources = routine_aliases::sources_in(argv[3]);
+    sources.responses = list_path;
+    const auto names = routine_aliases::load_names(routine_aliases::registry_of(routines), sources,
+                                                   [](const std::string& e) { error("gen_responses", e); });
+    if (g_errors == 0) resolve_names(list_path, responses, names);
     if (g_errors == 0) check(list_path, responses, divisions, counts, routines);
-    routine_aliases::CodeNames code;
-    if (g_errors == 0) code = name_responses(list_path, argv[3], responses, routines);
     if (g_errors != 0) {
         std::cerr << "gen_responses: " << g_errors << " error(s)\n";
         return 1;
     }
-    write_source(argv[4], list_path, responses, code);
+    write_source(argv[4], list_path, responses, routine_aliases::CodeNames{names.descriptive});
     write_image(argv[5], list_path, responses, divisions, routines);
     write_header(argv[6], list_path, responses);
     return 0;

@@ -7,10 +7,12 @@
 // The header names rulebook ID as `qv_rulebook::NAME`, NAME the snake case of its
 // name without the word "rulebook" ("When play begins rulebook" is
 // qv_rulebook::when_play_begins); two rulebooks may not come to one NAME.
-// Every routine named as a rulebook's routine must be registered as `written` in
-// routines.list, with 0 or 1 parameters (the no-break flag); every member must be a
-// registered routine; every action an action of data/names/actions.names; every name
-// the rulebook's name text (358 + id) where a .texts file under the data dir gives it.
+// A rulebook's routine is given by its function id: it must be registered as
+// `written` in routines.list, with 0 or 1 parameters (the no-break flag). Every
+// member is named as code names it (tools/routine_aliases.h: a numbered routine by
+// its descriptive name), and an unknown or ambiguous name is an error. Every action
+// must be an action of data/names/actions.names; every name the rulebook's name text
+// (358 + id) where a .texts file under the data dir gives it.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -40,13 +42,15 @@ constexpr const char* kEveryAction = "*";
 
 struct Group {
     std::string action;  // "*" for every action
-    std::vector<std::string> rules;
+    std::vector<std::string> rules;  // as the list and code name them
+    std::vector<int> lines;          // the line of the list that names each
 };
 
 struct Rulebook {
     int id = -1;
     int line = 0;
-    std::string routine;  // "?" when not known
+    std::string function;  // the rulebook's routine as the list gives it: a function id, EMPTY_RULEBOOK or ?
+    std::string routine;   // its registered name, once resolved ("?" when not known)
     std::string name;
     bool restore = false, skip_first = false, after = false;
     std::vector<Group> groups;
@@ -114,15 +118,16 @@ struct Count {
     std::string where;
 };
 
-void add_members(Rulebook& book, std::istringstream& fields, const std::string& where) {
+void add_members(Rulebook& book, std::istringstream& fields, const std::string& where, int line) {
     std::string token;
     while (fields >> token) {
         if (token.back() == ':') {
-            book.groups.push_back({token.substr(0, token.size() - 1), {}});
+            book.groups.push_back({token.substr(0, token.size() - 1), {}, {}});
             continue;
         }
-        if (book.groups.empty()) book.groups.push_back({kEveryAction, {}});
+        if (book.groups.empty()) book.groups.push_back({kEveryAction, {}, {}});
         book.groups.back().rules.push_back(token);
+        book.groups.back().lines.push_back(line);
     }
     for (const auto& g : book.groups)
         if (g.rules.empty()) error(where, "a group without rules");
@@ -144,7 +149,7 @@ void read_list(const std::string& path, std::vector<Rulebook>& books, std::vecto
                 continue;
             }
             std::istringstream fields(line);
-            add_members(books.back(), fields, where);
+            add_members(books.back(), fields, where, line_number);
             continue;
         }
         std::istringstream fields(line);
@@ -171,7 +176,8 @@ void read_list(const std::string& path, std::vector<Rulebook>& books, std::vecto
             error(where, "rulebook ids must run from 0 in order; expected " + std::to_string(books.size()));
             book.id = int(books.size());
         }
-        fields >> book.routine;
+        fields >> book.function;
+        book.routine = book.function;
         std::string token;
         while (fields >> token && token[0] != '"') {
             if (token == "restore") book.restore = true;
@@ -191,8 +197,37 @@ void read_list(const std::string& path, std::vector<Rulebook>& books, std::vecto
         }
         if (name.size() < 2 || name.back() != '"') error(where, "unterminated name");
         book.name = name.substr(1, name.size() - 2);
-        add_members(book, fields, where);
+        add_members(book, fields, where, line_number);
         books.push_back(book);
+    }
+}
+
+// Finds the routines of the list in the registry: the rulebooks' routines by function
+// id (each is then known by its registered name), the members by the names data files
+// and code write (routine_aliases::resolve), each of which must take no parameters.
+void resolve_names(const std::string& list_path, std::vector<Rulebook>& books,
+                   const std::map<std::string, Routine>& routines, const routine_aliases::Names& names) {
+    for (auto& b : books) {
+        const std::string where = list_path + ":" + std::to_string(b.line);
+        if (routine_aliases::is_number(b.function)) {
+            const auto r = names.by_id.find(std::stoi(b.function));
+            if (r == names.by_id.end()) error(where, "no routine has function id " + b.function);
+            else b.routine = r->second;
+        } else if (b.routine != "?" && b.routine != kEmpty) {
+            error(where, "expected the function id of the rulebook's routine, " + std::string(kEmpty) + " or ?");
+        }
+        for (auto& g : b.groups)
+            for (size_t i = 0; i < g.rules.size(); ++i) {
+                const std::string member_where = list_path + ":" + std::to_string(g.lines[i]);
+                std::string why;
+                const auto r = routine_aliases::resolve(names, g.rules[i], why);
+                if (!r) {
+                    error(member_where, why);
+                    continue;
+                }
+                const std::string& params = routines.at(r->name).params;
+                if (params != "0" && params != "?") error(member_where, "a rule takes no parameters: " + g.rules[i]);
+            }
     }
 }
 
@@ -265,22 +300,15 @@ void check(const std::string& list_path, const std::vector<Rulebook>& books, con
         if (b.groups.empty()) error(where, "a rulebook with a routine needs its member rules");
         auto r = routines.find(b.routine);
         if (r == routines.end()) {
-            error(where, "unknown routine " + b.routine);
+            error(where, "unknown routine " + b.function);
         } else {
-            if (r->second.body != "written") error(where, b.routine + " must be registered as written");
+            if (r->second.body != "written") error(where, "routine " + b.function + " must be registered as written");
             if (r->second.params != "0" && r->second.params != "1")
-                error(where, b.routine + " must take 0 or 1 parameters (the no-break flag)");
+                error(where, "routine " + b.function + " must take 0 or 1 parameters (the no-break flag)");
         }
-        if (!routines_used.insert(b.routine).second) error(where, b.routine + " runs two rulebooks");
-        for (const auto& g : b.groups) {
+        if (!routines_used.insert(b.routine).second) error(where, "routine " + b.function + " runs two rulebooks");
+        for (const auto& g : b.groups)
             if (g.action != kEveryAction && !actions.count(g.action)) error(where, "unknown action " + g.action);
-            for (const auto& rule : g.rules) {
-                auto m = routines.find(rule);
-                if (m == routines.end()) error(where, "unknown rule routine " + rule);
-                else if (m->second.params != "0" && m->second.params != "?")
-                    error(where, "a rule takes no parameters: " + rule);
-            }
-        }
     }
     if (g_errors) return;
     for (const auto& c : counts) {
@@ -411,6 +439,11 @@ int main(int argc, char** argv) {
     std::vector<Rulebook> books;
     std::vector<Count> counts;
     read_list(list_path, books, counts);
+    auto sources = routine_aliases::sources_in(data.string());
+    sources.rulebooks = list_path;
+    const auto names = routine_aliases::load_names(routine_aliases::registry_of(routines), sources,
+                                                   [](const std::string& e) { error("gen_rulebooks", e); });
+    if (g_errors == 0) resolve_names(list_path, books, routines, names);
     if (g_errors == 0) check(list_path, books, counts, routines, actions, name_texts);
     if (g_errors != 0) {
         std::cerr << "gen_rulebooks: " << g_errors << " error(s)\n";
@@ -418,10 +451,7 @@ int main(int argc, char** argv) {
     }
     auto e = routines.find(kEmpty);
     if (e == routines.end() || e->second.id != kEmptyRulebookId) fail("EMPTY_RULEBOOK must have function id 5173");
-    const auto aliases = routine_aliases::derive_by_name(routines, data.string());
-    for (const auto& e : aliases.errors) std::cerr << e << "\n";
-    if (!aliases.errors.empty()) fail("the routines' descriptive names cannot be derived");
-    write_source(argv[4], list_path, books, routines, routine_aliases::code_names(aliases));
+    write_source(argv[4], list_path, books, routines, routine_aliases::CodeNames{names.descriptive});
     write_image(argv[5], list_path, books, routines);
     write_header(argv[6], list_path, books);
     return 0;

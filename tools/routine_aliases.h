@@ -4,9 +4,10 @@
 // A numbered routine is known by what it is, where the data declares it (the first
 // of these that names it):
 //   data/debug/rule_names.tsv      a rule's printed name, by function id
-//   data/rules/rulebooks.list      a rulebook's name, by its routine
-//   data/language/responses.list   a response's wrapper and text routine, named after
-//                                  the owning rule's printed name and the letter:
+//   data/rules/rulebooks.list      a rulebook's name, by its routine's function id
+//   data/language/responses.list   a response's wrapper (by function id) and text
+//                                  routine (the id after it), named after the owning
+//                                  rule's printed name and the letter:
 //                                  "adjust light rule response (A)" and "... text"
 //   data/world/objects.objects     a text property value made by a routine, named
 //                                  after the object and the property (data/names/):
@@ -19,12 +20,17 @@
 // dont_mention_scenery_in_room_descriptions_rule). When several routines' texts give
 // one name, each of them takes its function id as well (when_play_begins_4053). A
 // routine that none of them names has no descriptive name.
+//
+// Data files that refer to a routine write the name code knows it by: its
+// descriptive name for a numbered routine, its registered name for any other
+// (resolve() below, which every generator uses).
 #pragma once
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -147,10 +153,11 @@ inline std::map<int, Declared> read_rule_names(const std::string& path, Aliases&
     return names;
 }
 
-// The rulebook names by the rulebook's routine: the entries `ID ROUTINE [FLAGS] "NAME" ...`;
-// indented continuation lines, `count` lines and comments are passed over.
-inline std::map<std::string, Declared> read_rulebook_names(const std::string& path, Aliases& result) {
-    std::map<std::string, Declared> names;
+// The rulebook names by the function id of the rulebook's routine: the entries
+// `ID FUNCTION [FLAGS] "NAME" ...`; entries without a routine of their own, indented
+// continuation lines, `count` lines and comments are passed over.
+inline std::map<int, Declared> read_rulebook_names(const std::string& path, Aliases& result) {
+    std::map<int, Declared> names;
     for_each_line(path, result, [&](const std::string& line, const std::string& where) {
         if (line.empty() || !std::isdigit(static_cast<unsigned char>(line[0]))) return;
         const size_t open = line.find('"');
@@ -158,32 +165,55 @@ inline std::map<std::string, Declared> read_rulebook_names(const std::string& pa
         if (close == std::string::npos) return;
         std::istringstream words(line.substr(0, open));
         std::string id, routine;
-        if (!(words >> id >> routine)) return;
-        names.emplace(routine, Declared{"rulebook", line.substr(open + 1, close - open - 1), where});
+        if (!(words >> id >> routine) || !is_number(routine)) return;
+        names.emplace(std::stoi(routine), Declared{"rulebook", line.substr(open + 1, close - open - 1), where});
     });
     return names;
 }
 
-// The response routines by name: each response line `N RULE LETTER WRAPPER TEXT ...`
-// names its wrapper "RULE's printed name response (LETTER)" and its text routine the
-// same with " text". An owning rule without a printed name is an error.
-inline std::map<std::string, Declared> read_response_names(const std::string& path,
-                                                           const std::map<int, Declared>& rules,
-                                                           const std::map<std::string, int>& ids, Aliases& result) {
-    std::map<std::string, Declared> names;
+// The routines that may own responses, by the names the response list writes them
+// by: the registered name of every routine, and for a rule with a printed name the
+// snake case of that name and the same with its function id added (the descriptive
+// name a rule takes when its name is shared). A name may stand for several rules.
+inline std::map<std::string, std::set<int>> owner_names(const std::map<int, Declared>& rules,
+                                                        const std::map<std::string, int>& ids) {
+    std::map<std::string, std::set<int>> owners;
+    for (const auto& [name, id] : ids) owners[name].insert(id);
+    for (const auto& [id, rule] : rules) {
+        const std::string name = snake_case(rule.text);
+        if (!ids.count(name)) owners[name].insert(id);
+        owners[name + "_" + std::to_string(id)].insert(id);
+    }
+    return owners;
+}
+
+// The response routines by function id: each response line `N RULE LETTER WRAPPER ...`
+// names its wrapper (WRAPPER, a function id) "RULE's printed name response (LETTER)"
+// and its text routine (the next id) the same with " text". An owning rule that is
+// unknown, that several rules could be, or that has no printed name is an error.
+inline std::map<int, Declared> read_response_names(const std::string& path, const std::map<int, Declared>& rules,
+                                                   const std::map<std::string, int>& ids, Aliases& result) {
+    std::map<int, Declared> names;
+    const auto owners = owner_names(rules, ids);
     for_each_line(path, result, [&](const std::string& line, const std::string& where) {
         const auto w = words(line);
-        if (w.size() < 5 || !is_number(w[0])) return;
-        const auto owner = ids.find(w[1]);
-        const auto rule = owner == ids.end() ? rules.end() : rules.find(owner->second);
+        if (w.size() < 4 || !is_number(w[0]) || !is_number(w[3])) return;
+        const auto owner = owners.find(w[1]);
+        if (owner == owners.end() || owner->second.size() > 1) {
+            result.errors.push_back(where + ": " + (owner == owners.end() ? "unknown" : "ambiguous") + " owning rule " +
+                                    w[1] + " of response " + w[0]);
+            return;
+        }
+        const auto rule = rules.find(*owner->second.begin());
         if (rule == rules.end()) {
             result.errors.push_back(where + ": the owning rule " + w[1] + " of response " + w[0] +
                                     " has no printed name to name its routines by");
             return;
         }
         const std::string response = rule->second.text + " response (" + w[2] + ")";
-        names.emplace(w[3], Declared{"response", response, where});
-        names.emplace(w[4], Declared{"response text", response + " text", where});
+        const int wrapper = std::stoi(w[3]);
+        names.emplace(wrapper, Declared{"response", response, where});
+        names.emplace(wrapper + 1, Declared{"response text", response + " text", where});
     });
     return names;
 }
@@ -200,14 +230,16 @@ inline std::map<int, std::string> read_declared(const std::string& path, const s
 }
 
 // The routines that make text property values, by function id: an object's
-// `value P text ADDRESS ID` whose ID is a routine's (a text literal's is below the
-// first function id), named "OBJECT PROPERTY" after data/names/. A routine that is
-// the value of several properties takes the first.
+// `value prop:NAME text ADDRESS ID` whose ID is a routine's (a text literal's is
+// below the first function id), named "OBJECT PROPERTY" after data/names/. A
+// routine that is the value of several properties takes the first.
 inline std::map<int, Declared> read_property_value_names(const Sources& sources, const std::map<int, std::string>& routines,
                                                          Aliases& result) {
     std::map<int, Declared> names;
     const auto objects = read_declared(sources.object_names, {"object", "class"}, result);
-    const auto properties = read_declared(sources.property_names, {"property"}, result);
+    std::set<std::string> properties;
+    for (const auto& [number, name] : read_declared(sources.property_names, {"property"}, result))
+        properties.insert(name);
     std::string object;
     for_each_line(sources.objects, result, [&](const std::string& line, const std::string& where) {
         const auto w = words(line);
@@ -216,16 +248,16 @@ inline std::map<int, Declared> read_property_value_names(const Sources& sources,
             object = named == objects.end() ? "" : named->second;
             return;
         }
-        if (w.size() != 5 || w[0] != "value" || w[2] != "text" || !is_number(w[1]) || !is_number(w[4])) return;
+        if (w.size() != 5 || w[0] != "value" || w[2] != "text" || !is_number(w[4])) return;
         const int id = std::stoi(w[4]);
         if (!routines.count(id)) return;
-        const auto property = properties.find(std::stoi(w[1]));
-        if (object.empty() || property == properties.end()) {
+        const std::string property = w[1].rfind("prop:", 0) == 0 ? w[1].substr(5) : "";
+        if (object.empty() || !properties.count(property)) {
             result.errors.push_back(where + ": the object or property of routine " + w[4] +
                                     " has no name in data/names to name it by");
             return;
         }
-        names.emplace(id, Declared{"property value", object + " " + property->second, where});
+        names.emplace(id, Declared{"property value", object + " " + property, where});
     });
     return names;
 }
@@ -285,8 +317,8 @@ inline Aliases derive(const std::vector<Registered>& registry, const Sources& so
         a.routine = r.name;
         const Declared* declared = nullptr;
         if (auto rule = rules.find(r.id); rule != rules.end()) declared = &rule->second;
-        else if (auto book = rulebooks.find(r.name); book != rulebooks.end()) declared = &book->second;
-        else if (auto response = responses.find(r.name); response != responses.end()) declared = &response->second;
+        else if (auto book = rulebooks.find(r.id); book != rulebooks.end()) declared = &book->second;
+        else if (auto response = responses.find(r.id); response != responses.end()) declared = &response->second;
         else if (auto value = values.find(r.id); value != values.end()) declared = &value->second;
         if (auto own = given.find(r.id); own != given.end()) {
             if (declared) {
@@ -332,16 +364,6 @@ inline Aliases derive(const std::vector<Registered>& registry, const Sources& so
     return result;
 }
 
-// The descriptive names for a registry read by name (each routine with its `id`),
-// from the data directory.
-template <typename Routine>
-inline Aliases derive_by_name(const std::map<std::string, Routine>& routines, const std::string& data) {
-    std::vector<Registered> registry;
-    for (const auto& [name, r] : routines) registry.push_back({r.id, name});
-    std::sort(registry.begin(), registry.end(), [](const Registered& a, const Registered& b) { return a.id < b.id; });
-    return derive(registry, sources_in(data));
-}
-
 // What code calls each routine of the registry, after qv_ifn_, qv_fn_, qv_xfn_ and
 // qv_id_: a numbered routine by its descriptive name, any other by its registered name.
 struct CodeNames {
@@ -357,6 +379,74 @@ inline CodeNames code_names(const Aliases& aliases) {
     CodeNames names;
     for (const auto& a : aliases.list) names.descriptive.emplace(a.routine, a.name);
     return names;
+}
+
+// The routines of the registry by the names data files refer to them by.
+struct Names {
+    std::map<int, std::string> by_id;                           // the registered names by function id
+    std::map<std::string, Registered> by_name;                  // registered and descriptive names
+    std::map<std::string, std::string> descriptive;             // a numbered routine's name -> its descriptive name
+    std::map<std::string, std::vector<std::string>> by_base;    // a name shared by several -> their names
+};
+
+inline Names names_of(const std::vector<Registered>& registry, const Aliases& aliases) {
+    Names names;
+    for (const auto& r : registry) {
+        names.by_name[r.name] = r;
+        names.by_id[r.id] = r.name;
+    }
+    for (const auto& a : aliases.list) {
+        names.by_name.emplace(a.name, Registered{a.id, a.routine});
+        names.descriptive[a.routine] = a.name;
+        if (a.name != a.base) names.by_base[a.base].push_back(a.name);
+    }
+    return names;
+}
+
+// The registry and the descriptive names of its routines, for a generator that
+// reads names from the data: each error of the derivation is reported through
+// `report`.
+template <typename Report>
+inline Names load_names(const std::vector<Registered>& registry, const Sources& sources, Report&& report) {
+    const Aliases aliases = derive(registry, sources);
+    for (const auto& e : aliases.errors) report(e);
+    return names_of(registry, aliases);
+}
+
+// A registry as a list in id order, from a map of routines by name (each with an id).
+template <typename Routines>
+inline std::vector<Registered> registry_of(const Routines& routines) {
+    std::vector<Registered> registry;
+    for (const auto& [name, r] : routines) registry.push_back({r.id, name});
+    std::sort(registry.begin(), registry.end(), [](const Registered& a, const Registered& b) { return a.id < b.id; });
+    return registry;
+}
+
+// The routine that a data file names `name`: a numbered routine by its descriptive
+// name, any other by its registered name. Otherwise `error` says why it is none: an
+// unknown name, a numbered routine written by its registered name, or a name that
+// several routines share (each of them is named with its function id added).
+inline std::optional<Registered> resolve(const Names& names, const std::string& name, std::string& error) {
+    if (auto shared = names.by_base.find(name); shared != names.by_base.end() && !names.by_name.count(name)) {
+        error = "ambiguous routine name " + name + ": it may be ";
+        for (size_t i = 0; i < shared->second.size(); ++i)
+            error += (i == 0 ? "" : i + 1 == shared->second.size() ? " or " : ", ") + shared->second[i];
+        return std::nullopt;
+    }
+    const auto found = names.by_name.find(name);
+    if (found == names.by_name.end()) {
+        error = "unknown routine " + name;
+        return std::nullopt;
+    }
+    if (auto descriptive = names.descriptive.find(name); descriptive != names.descriptive.end()) {
+        error = "the numbered routine " + name + " is written by its descriptive name " + descriptive->second;
+        return std::nullopt;
+    }
+    if (is_numbered(name)) {
+        error = "the numbered routine " + name + " has no descriptive name to be written by";
+        return std::nullopt;
+    }
+    return found->second;
 }
 
 }  // namespace routine_aliases

@@ -141,8 +141,10 @@ std::vector<std::string> bodies_of(const std::string& name, bool made = false) {
 }
 
 // Where data/rules/rulebooks.list names the routine: as the routine of a rulebook
-// (whose body the rulebook generator makes) or as a member rule of rulebooks.
-void rulebook_places(const std::string& name) {
+// (by its function id; the rulebook generator makes its body) or as a member rule of
+// rulebooks (by its descriptive name, or its registered name where it has none).
+void rulebook_places(const Routine& r) {
+    const std::string& name = r.alias.empty() ? r.name : r.alias;
     std::ifstream in(kSource / "data/rules/rulebooks.list");
     std::string rulebook;
     int n = 0;
@@ -157,7 +159,7 @@ void rulebook_places(const std::string& name) {
         if (!continuation) {
             rulebook = first;
             if (!(words >> second)) continue;
-            if (second == name) std::cout << "  the routine of rulebook " << rulebook << ", made from " << where << "\n";
+            if (second == r.id) std::cout << "  the routine of rulebook " << rulebook << ", made from " << where << "\n";
         } else if (first == name) {
             std::cout << "  a member of rulebook " << rulebook << " at " << where << "\n";
             continue;
@@ -189,7 +191,7 @@ int look_up(const std::string& query, const std::vector<Routine>& routines, cons
         const std::string body = w.size() >= 4 ? w[3] : "";
         if (body == "todo" || body == "ret0" || body == "ret1" || body == "arg1" || body == "neg1") {
             std::cout << (body == "todo" ? "  not written yet\n" : "  a plain body made by the generator\n");
-            rulebook_places(r.name);
+            rulebook_places(r);
             continue;
         }
         // The body is written under the code name of the routine, or of the routine
@@ -204,7 +206,7 @@ int look_up(const std::string& query, const std::vector<Routine>& routines, cons
         if (places.empty() && !r.response.empty())
             std::cout << "  made by the response generator from " << r.response << "\n";
         for (auto& p : places) std::cout << "  qv_ifn_" << body_of << " at " << p << "\n";
-        rulebook_places(r.name);
+        rulebook_places(r);
     }
     // A declared name, plain or written as in code (qv_obj::car) or in data (obj:car).
     std::string space, name = query;
