@@ -2,14 +2,15 @@
 // the dispatch table; or, with `census`, counts the written routines.
 //
 //   gen_routines generate <routines.list> <data directory> <out.h> <out.cpp>
-//   gen_routines census <routines.list> <data directory> [--missing]
+//   gen_routines census <routines.list> <data directory> [--missing] [--require-all]
 //
 // The header also names every numbered routine (call_U...) that the data names by
 // what it is (its rule, rulebook, response or property value, or its line of
 // data/debug/routine_names.tsv): qv_id_NAME, and inline qv_fn_NAME and qv_xfn_NAME
 // that call its qv_fn_call_U... and qv_xfn_call_U... entries (see routine_aliases.h).
 // Code names these routines only so. The census prints these names beside the
-// routines still to write.
+// routines still to write; with --require-all it fails while any is left to write.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -228,7 +229,8 @@ void generate(const std::vector<Routine>& routines, const routine_aliases::Alias
          "    return kNames[id - " << kFirstId << "];\n}\n";
 }
 
-int census(const std::vector<Routine>& routines, const routine_aliases::Aliases& aliases, bool missing) {
+int census(const std::vector<Routine>& routines, const routine_aliases::Aliases& aliases, bool missing,
+           bool require_all) {
     std::map<int, std::string> named;
     for (const auto& a : aliases.list) named[a.id] = a.name;
     int written = 0, numbered = 0;
@@ -247,6 +249,11 @@ int census(const std::vector<Routine>& routines, const routine_aliases::Aliases&
     std::map<std::string, int> by_kind;
     for (const auto& a : aliases.list) ++by_kind[a.declared.kind];
     for (const auto& [kind, count] : by_kind) std::printf("  by %s name: %d\n", kind.c_str(), count);
+    if (require_all && written != int(routines.size())) {
+        std::fprintf(stderr, "gen_routines: not written: %zu of %zu routines (ninja census-missing lists them)\n",
+                     routines.size() - size_t(written), routines.size());
+        return 1;
+    }
     return 0;
 }
 
@@ -259,11 +266,17 @@ int main(int argc, char** argv) {
         generate(routines, aliases_of(routines, argv[3]), argv[4], argv[5]);
         return 0;
     }
-    if (mode == "census" && (argc == 4 || argc == 5)) {
-        const auto routines = read_registry(argv[2]);
-        return census(routines, aliases_of(routines, argv[3]), argc == 5 && std::string(argv[4]) == "--missing");
+    if (mode == "census" && argc >= 4) {
+        const std::set<std::string> flags(argv + 4, argv + argc);
+        if (std::all_of(flags.begin(), flags.end(), [](const std::string& f) {
+                return f == "--missing" || f == "--require-all";
+            })) {
+            const auto routines = read_registry(argv[2]);
+            return census(routines, aliases_of(routines, argv[3]), flags.count("--missing") != 0,
+                          flags.count("--require-all") != 0);
+        }
     }
     std::cerr << "usage: gen_routines generate <routines.list> <data directory> <out.h> <out.cpp>\n"
-                 "       gen_routines census <routines.list> <data directory> [--missing]\n";
+                 "       gen_routines census <routines.list> <data directory> [--missing] [--require-all]\n";
     return 2;
 }
