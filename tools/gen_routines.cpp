@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "generated_file.h"
 #include "routine_aliases.h"
 
 namespace {
@@ -144,7 +145,7 @@ void write_aliases(std::ostream& h, const std::vector<Routine>& routines, const 
 
 void generate(const std::vector<Routine>& routines, const routine_aliases::Aliases& aliases, const char* header_path,
               const char* source_path) {
-    std::ofstream h(header_path);
+    generated_file h(header_path);
     h << "// Generated from src/runtime/routines.list by tools/gen_routines.cpp; do not edit.\n"
          "#pragma once\n\n#include <cstdint>\n\n#include \"runtime/process.h\"\n\n";
     h << "// Function ids.\n";
@@ -163,7 +164,7 @@ void generate(const std::vector<Routine>& routines, const routine_aliases::Alias
     }
     write_aliases(h, routines, aliases);
 
-    std::ofstream c(source_path);
+    generated_file c(source_path);
     c << "// Generated from src/runtime/routines.list by tools/gen_routines.cpp; do not edit.\n"
          "#include \"qv_routines.h\"\n\n#include \"runtime/dispatch.h\"\n#include \"runtime/memory.h\"\n\n";
     c << "// Plain bodies, shared bodies and routines not written yet.\nnamespace {\n\n";
