@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "generated_file.h"
 #include "routine_aliases.h"
 #include "routine_list.h"
 
@@ -247,7 +248,7 @@ std::string literal(const std::string& source) {
 
 void write_source(const std::string& path, const std::string& list_path, const std::vector<Response>& responses,
                   const routine_aliases::CodeNames& code) {
-    std::ofstream c(path);
+    generated_file c(path);
     c << "// Generated from " << fs::path(list_path).filename().string()
       << " by tools/gen_responses.cpp; do not edit.\n"
          "#include <iterator>\n\n#include \"language/response_source.h\"\n#include \"language/responses.h\"\n"
@@ -290,7 +291,7 @@ void write_source(const std::string& path, const std::string& list_path, const s
 
 void write_image(const std::string& path, const std::string& list_path, const std::vector<Response>& responses,
                  const std::vector<Division>& divisions, const std::map<std::string, Routine>& routines) {
-    std::ofstream out(path);
+    generated_file out(path);
     out << "# Generated from " << fs::path(list_path).filename().string()
         << " by tools/gen_responses.cpp; do not edit.\n";
     for (const Response& r : responses) {
@@ -308,7 +309,7 @@ void write_image(const std::string& path, const std::string& list_path, const st
 }
 
 void write_header(const std::string& path, const std::string& list_path, const std::vector<Response>& responses) {
-    std::ofstream h(path);
+    generated_file h(path);
     h << "// Generated from " << fs::path(list_path).filename().string()
       << " by tools/gen_responses.cpp; do not edit.\n"
          "// The address of every response's value (the constant text [97, wrapper]; its\n"

@@ -2,13 +2,16 @@
 // the dispatch table; or, with `census`, counts the written routines.
 //
 //   gen_routines generate <routines.list> <data directory> <out.h> <out.cpp>
-//   gen_routines census <routines.list> <data directory> [--missing]
+//   gen_routines census <routines.list> <data directory> [--missing] [--require-all]
 //
 // A numbered routine (call_U...) is written in code by the name the data gives it
 // for what it is (its rule, rulebook, response or property value, or its line of
 // data/debug/routine_names.tsv; see routine_aliases.h): its id qv_id_NAME, its body
 // qv_ifn_NAME and its entries qv_fn_NAME and qv_xfn_NAME. Only the registry, the
-// routine names the run time prints and the census keep the numbered name.
+// routine names the run time prints and the census keep the numbered name. The census prints the
+// descriptive names beside the routines still to write; with --require-all it fails
+// while any is left to write.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -19,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "generated_file.h"
 #include "routine_aliases.h"
 
 namespace {
@@ -119,7 +123,7 @@ routine_aliases::Aliases aliases_of(const std::vector<Routine>& routines, const 
 
 void generate(const std::vector<Routine>& routines, const routine_aliases::CodeNames& code, const char* header_path,
               const char* source_path) {
-    std::ofstream h(header_path);
+    generated_file h(header_path);
     h << "// Generated from src/runtime/routines.list by tools/gen_routines.cpp; do not edit.\n"
          "#pragma once\n\n#include <cstdint>\n\n#include \"runtime/process.h\"\n\n";
     h << "// Function ids.\n";
@@ -137,7 +141,7 @@ void generate(const std::vector<Routine>& routines, const routine_aliases::CodeN
         h << "int32_t qv_xfn_" << code.of(r.name) << "(qv_process* proc);\n";
     }
 
-    std::ofstream c(source_path);
+    generated_file c(source_path);
     c << "// Generated from src/runtime/routines.list by tools/gen_routines.cpp; do not edit.\n"
          "#include \"qv_routines.h\"\n\n#include \"runtime/dispatch.h\"\n#include \"runtime/memory.h\"\n\n";
     c << "// Plain bodies, shared bodies and routines not written yet.\nnamespace {\n\n";
@@ -203,7 +207,8 @@ void generate(const std::vector<Routine>& routines, const routine_aliases::CodeN
          "    return kNames[id - " << kFirstId << "];\n}\n";
 }
 
-int census(const std::vector<Routine>& routines, const routine_aliases::Aliases& aliases, bool missing) {
+int census(const std::vector<Routine>& routines, const routine_aliases::Aliases& aliases, bool missing,
+           bool require_all) {
     std::map<int, std::string> named;
     for (const auto& a : aliases.list) named[a.id] = a.name;
     int written = 0, numbered = 0;
@@ -222,6 +227,11 @@ int census(const std::vector<Routine>& routines, const routine_aliases::Aliases&
     std::map<std::string, int> by_kind;
     for (const auto& a : aliases.list) ++by_kind[a.declared.kind];
     for (const auto& [kind, count] : by_kind) std::printf("  by %s name: %d\n", kind.c_str(), count);
+    if (require_all && written != int(routines.size())) {
+        std::fprintf(stderr, "gen_routines: not written: %zu of %zu routines (ninja census-missing lists them)\n",
+                     routines.size() - size_t(written), routines.size());
+        return 1;
+    }
     return 0;
 }
 
@@ -234,11 +244,17 @@ int main(int argc, char** argv) {
         generate(routines, routine_aliases::code_names(aliases_of(routines, argv[3])), argv[4], argv[5]);
         return 0;
     }
-    if (mode == "census" && (argc == 4 || argc == 5)) {
-        const auto routines = read_registry(argv[2]);
-        return census(routines, aliases_of(routines, argv[3]), argc == 5 && std::string(argv[4]) == "--missing");
+    if (mode == "census" && argc >= 4) {
+        const std::set<std::string> flags(argv + 4, argv + argc);
+        if (std::all_of(flags.begin(), flags.end(), [](const std::string& f) {
+                return f == "--missing" || f == "--require-all";
+            })) {
+            const auto routines = read_registry(argv[2]);
+            return census(routines, aliases_of(routines, argv[3]), flags.count("--missing") != 0,
+                          flags.count("--require-all") != 0);
+        }
     }
     std::cerr << "usage: gen_routines generate <routines.list> <data directory> <out.h> <out.cpp>\n"
-                 "       gen_routines census <routines.list> <data directory> [--missing]\n";
+                 "       gen_routines census <routines.list> <data directory> [--missing] [--require-all]\n";
     return 2;
 }

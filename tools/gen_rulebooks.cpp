@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "generated_file.h"
 #include "routine_aliases.h"
 #include "routine_list.h"
 
@@ -349,7 +350,7 @@ void check(const std::string& list_path, const std::vector<Rulebook>& books, con
 
 void write_source(const std::string& path, const std::string& list_path, const std::vector<Rulebook>& books,
                   const std::map<std::string, Routine>& routines, const routine_aliases::CodeNames& code) {
-    std::ofstream c(path);
+    generated_file c(path);
     c << "// Generated from " << fs::path(list_path).filename().string() << " by tools/gen_rulebooks.cpp; do not edit.\n"
          "#include \"qv_names.h\"\n#include \"qv_routines.h\"\n#include \"rules/rulebooks.h\"\n\nnamespace {\n\n";
     std::vector<const Rulebook*> runners;
@@ -399,7 +400,7 @@ void write_source(const std::string& path, const std::string& list_path, const s
 
 void write_image(const std::string& path, const std::string& list_path, const std::vector<Rulebook>& books,
                  const std::map<std::string, Routine>& routines) {
-    std::ofstream out(path);
+    generated_file out(path);
     out << "# Generated from " << fs::path(list_path).filename().string() << " by tools/gen_rulebooks.cpp; do not edit.\n"
         << "at rulebook_routines " << kRulebookRoutinesAddress << "\n";
     for (const auto& b : books) {
@@ -415,7 +416,7 @@ void write_image(const std::string& path, const std::string& list_path, const st
 }
 
 void write_header(const std::string& path, const std::string& list_path, const std::vector<Rulebook>& books) {
-    std::ofstream h(path);
+    generated_file h(path);
     h << "// Generated from " << fs::path(list_path).filename().string() << " by tools/gen_rulebooks.cpp; do not edit.\n"
          "// Every rulebook's id by its name.\n#pragma once\n\n#include <cstdint>\n\nnamespace qv_rulebook {\n";
     for (const auto& b : books)

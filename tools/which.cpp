@@ -10,8 +10,12 @@
 // declared ("don't mention scenery in room descriptions rule", "adjust light rule
 // response (A)"). For a declared name (car, qv_obj::car, obj:car; or an id, which
 // matches every kind of name with that id): its line in data/names/ and its constant
-// in qv_names.h.
-// The source tree is the one the tool was built from.
+// in qv_names.h. A rulebook's or a response's name (qv_rulebook::when_play_begins,
+// qv_response::ADJUST_LIGHT_R_A, or the bare name), as the generators declare it in
+// qv_rulebooks.h and qv_responses.h: its line of data/rules/rulebooks.list or
+// data/language/responses.list.
+// The source tree and the generated headers are those of the build the tool was
+// built in.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +33,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kSource = QV_SOURCE_DIR;
+const fs::path kGenerated = QV_GEN_DIR;
 
 struct Routine {
     std::string id, name, line;
@@ -47,7 +52,8 @@ const std::map<std::string, std::pair<std::string, std::string>> kSpaces = {
     {"action", {"qv_action", "action"}},  {"activity", {"qv_activity", "activity"}},
     {"kind", {"qv_kind", "kind"}},        {"variable", {"qv_var", "var"}},
     {"text", {"qv_text", "text"}},        {"address", {"qv_addr", "addr"}},
-    {"word", {"qv_word", "word"}},
+    {"word", {"qv_word", "word"}},        {"rulebook", {"qv_rulebook", "rulebook"}},
+    {"response", {"qv_response", "response"}},
 };
 
 std::vector<std::string> words_of(const std::string& line) {
@@ -88,6 +94,44 @@ std::vector<Routine> read_routines() {
     return out;
 }
 
+// Where `file` (a path under data/) declares `id`: the line whose first word it is,
+// passing over the lines that begin with a blank (they continue the line before).
+std::string line_of_id(const std::string& file, const std::string& id) {
+    std::ifstream in(kSource / "data" / file);
+    int n = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++n;
+        auto w = words_of(line);
+        if (!w.empty() && w[0] == id && line[0] != ' ' && line[0] != '\t') return "data/" + file + ":" + std::to_string(n);
+    }
+    return "no line of data/" + file;
+}
+
+// The rulebook and response names, as the generators declare them: in qv_rulebooks.h
+// each rulebook's id by its name, in qv_responses.h each response's value by its
+// name with the response's number after it.
+void read_generated(std::vector<Declared>& out) {
+    struct Header {
+        const char* file;
+        const char* keyword;
+        std::regex entry;       // the name, then the id
+        const char* declared;   // the data file, under data/
+    };
+    const Header headers[] = {
+        {"qv_rulebooks.h", "rulebook", std::regex("^constexpr int32_t (\\w+) = (\\d+);"), "rules/rulebooks.list"},
+        {"qv_responses.h", "response", std::regex("^\\s+(\\w+) = \\d+,\\s*// response (\\d+)$"),
+         "language/responses.list"},
+    };
+    for (const Header& h : headers) {
+        std::ifstream in(kGenerated / h.file);
+        if (!in) std::cerr << "which: cannot read " << (kGenerated / h.file).string() << "\n";
+        std::smatch m;
+        for (std::string line; std::getline(in, line);)
+            if (std::regex_search(line, m, h.entry))
+                out.push_back({h.keyword, m[2], m[1], line_of_id(h.declared, m[2])});
+    }
+}
+
 std::vector<Declared> read_names() {
     std::vector<Declared> out;
     std::vector<fs::path> files;
@@ -107,6 +151,7 @@ std::vector<Declared> read_names() {
             else out.push_back({w[0], w[1], w[2], where});
         }
     }
+    read_generated(out);
     return out;
 }
 
@@ -143,8 +188,11 @@ std::vector<std::string> bodies_of(const std::string& name, bool made = false) {
 // Where data/rules/rulebooks.list names the routine: as the routine of a rulebook
 // (by its function id; the rulebook generator makes its body) or as a member rule of
 // rulebooks (by its descriptive name, or its registered name where it has none).
-void rulebook_places(const Routine& r) {
+void rulebook_places(const Routine& r, const std::vector<Declared>& names) {
     const std::string& name = r.alias.empty() ? r.name : r.alias;
+    std::map<std::string, std::string> rulebook_names;
+    for (const Declared& d : names)
+        if (d.keyword == "rulebook") rulebook_names[d.id] = "qv_rulebook::" + d.name + " (" + d.id + ")";
     std::ifstream in(kSource / "data/rules/rulebooks.list");
     std::string rulebook;
     int n = 0;
@@ -157,7 +205,7 @@ void rulebook_places(const Routine& r) {
         const bool continuation = line[0] == ' ' || line[0] == '\t';
         const std::string where = "data/rules/rulebooks.list:" + std::to_string(n);
         if (!continuation) {
-            rulebook = first;
+            rulebook = rulebook_names.count(first) ? rulebook_names[first] : first;
             if (!(words >> second)) continue;
             if (second == r.id) std::cout << "  the routine of rulebook " << rulebook << ", made from " << where << "\n";
         } else if (first == name) {
@@ -191,7 +239,7 @@ int look_up(const std::string& query, const std::vector<Routine>& routines, cons
         const std::string body = w.size() >= 4 ? w[3] : "";
         if (body == "todo" || body == "ret0" || body == "ret1" || body == "arg1" || body == "neg1") {
             std::cout << (body == "todo" ? "  not written yet\n" : "  a plain body made by the generator\n");
-            rulebook_places(r);
+            rulebook_places(r, names);
             continue;
         }
         // The body is written under the code name of the routine, or of the routine
@@ -206,7 +254,7 @@ int look_up(const std::string& query, const std::vector<Routine>& routines, cons
         if (places.empty() && !r.response.empty())
             std::cout << "  made by the response generator from " << r.response << "\n";
         for (auto& p : places) std::cout << "  qv_ifn_" << body_of << " at " << p << "\n";
-        rulebook_places(r);
+        rulebook_places(r, names);
     }
     // A declared name, plain or written as in code (qv_obj::car) or in data (obj:car).
     std::string space, name = query;

@@ -1,5 +1,4 @@
-// The action machinery and rule outcomes, as far as they run on their own: routines
-// of other parts of the story that are not written yet make a test skip.
+// The action machinery and rule outcomes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,11 +14,6 @@ namespace {
 constexpr int32_t kResult = qv_addr::latest_rule_result;
 
 void set(qv_process* p, int32_t v, int32_t x) { qv_write_variable(p, v, x); }
-
-bool unwritten(const qv_captured_run& run) { return run.output.find("is not written yet") != std::string::npos; }
-
-#define SKIP_IF_UNWRITTEN(run) \
-    if (unwritten(run)) GTEST_SKIP() << (run).output
 
 }  // namespace
 
@@ -88,7 +82,6 @@ TEST(ActionMachinery, TryingIntoAStoredActionFillsItInsteadOfRunning) {
         EXPECT_EQ(qv_fn_BlkValueRead(p, sa, 1, 0), qv_obj::falconry_glove);  // noun
         EXPECT_EQ(qv_fn_BlkValueRead(p, sa, 3, 0), qv_obj::snowbank);  // actor
     });
-    SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1) << run.output;
 }
 
@@ -115,7 +108,7 @@ TEST(ActionMachinery, ResponseRoutinesReturnValuesAndPutTheNounsBack) {
 TEST(ActionMachinery, AnUppercaseLetterSaysTheResponse) {
     qv_values_process p;
     auto run = qv_run_captured(p, [&] { qv_fn_ACTION_PROCESSING_INTERNAL_RM(p, 'B', 0, 0); });
-    SKIP_IF_UNWRITTEN(run);
+    EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(p.screen(), "You must name an object.");
 }
 

@@ -1,8 +1,7 @@
 // The rules and responses of the standard actions from locking to sleeping: their
 // common steps, their report forms and their response texts. Rules that say a
 // response are tested with the response's value pointed straight at its text
-// routine, so that the text is printed without the response machinery; a test that
-// reaches a routine not written yet skips.
+// routine, so that the text is printed without the response machinery.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -252,7 +251,7 @@ TEST(StandardActionResponses, TextsWithoutANamedObject) {
         p.subject_reset_by_machinery();
         p.set_var(qv_var::paragraph_printed, 0);
         p.set_var(qv_var::paragraph_flags, qv_para::content_expected);
-        RUN_OR_SKIP(p, text, EXPECT_EQ(qv_call_0(p, p.text_fid(c.response)), 1));
+        const std::string text = p.run([&] { EXPECT_EQ(qv_call_0(p, p.text_fid(c.response)), 1); });
         EXPECT_EQ(text, c.text) << c.response << " tense " << c.tense;
         EXPECT_EQ(p.var(qv_var::paragraph_printed), 1) << c.response;
         EXPECT_EQ(p.var(qv_var::paragraph_flags) & qv_para::content_expected, 0) << c.response;
@@ -260,7 +259,7 @@ TEST(StandardActionResponses, TextsWithoutANamedObject) {
     // "comes" in every tense but the past.
     for (int32_t tense : {3, 4, 5}) {
         p.set_var(qv_var::story_tense, tense);
-        RUN_OR_SKIP(p, text, qv_call_0(p, p.text_fid(qv_response::block_throwing_at_rule_A)));
+        const std::string text = p.run([&] { qv_call_0(p, p.text_fid(qv_response::block_throwing_at_rule_A)); });
         EXPECT_NE(text.find("when it comes to"), std::string::npos) << text;
     }
 }
@@ -274,7 +273,7 @@ TEST(StandardActionRules, NoRuleAppliesToARequest) {
     p.set_var(qv_var::second_noun, p.other_person());
     p.set_var(qv_var::self, 0);
     for (int32_t fid : kRules) {
-        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(fid), 0) << fid);
+        const std::string text = p.run([&] { EXPECT_EQ(p.rule(fid), 0) << fid; });
         EXPECT_EQ(text, "") << fid;
         EXPECT_EQ(p.var(qv_var::self), 0) << fid << " set self without applying";
     }
@@ -308,7 +307,7 @@ TEST(StandardActionRules, BlockRulesRefuseEveryActor) {
         p.set_var(qv_var::noun, thing);
         p.set_var(qv_var::actor, p.other_person());
         {
-            RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(c.rule), 1) << c.rule);
+            const std::string text = p.run([&] { EXPECT_EQ(p.rule(c.rule), 1) << c.rule; });
             EXPECT_EQ(text, "") << c.rule << " spoke for another actor";
             EXPECT_EQ(p.var(qv_var::self), thing);
         }
@@ -316,7 +315,7 @@ TEST(StandardActionRules, BlockRulesRefuseEveryActor) {
         // The subject a rule leaves alone stays; the response machinery is bypassed here.
         p.subject_reset_by_machinery();
         p.set_var(qv_var::regarding_object, c.resets_subject ? thing : 0);
-        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(c.rule), 1) << c.rule);
+        const std::string text = p.run([&] { EXPECT_EQ(p.rule(c.rule), 1) << c.rule; });
         EXPECT_EQ(text, std::string(c.text) + "\n") << c.rule;
     }
 }
@@ -331,40 +330,40 @@ TEST(StandardActionRules, ReportFormsAndKeepingSilent) {
     for (int32_t fid :
          {qv_id_report_smelling_rule, qv_id_report_listening_rule, qv_id_report_tasting_rule,
           qv_id_standard_report_waiting_rule, qv_id_report_waving_hands_rule, qv_id_report_touching_things_rule}) {
-        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(fid), 0) << fid);
+        const std::string text = p.run([&] { EXPECT_EQ(p.rule(fid), 0) << fid; });
         EXPECT_EQ(text, "") << fid;
     }
     // Touching yourself and touching people end the rulebook even when silent.
     for (int32_t fid : {qv_id_report_touching_yourself_rule, qv_id_report_touching_other_people_rule}) {
-        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(fid), 1) << fid);
+        const std::string text = p.run([&] { EXPECT_EQ(p.rule(fid), 1) << fid; });
         EXPECT_EQ(text, "") << fid;
     }
     p.set_var(qv_var::keep_silent, 0);
     {
-        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_report_smelling_rule), 0));
+        const std::string text = p.run([&] { EXPECT_EQ(p.rule(qv_id_report_smelling_rule), 0); });
         EXPECT_EQ(text, "You smell nothing unexpected.\n");
     }
     {
-        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_report_touching_yourself_rule), 1));
+        const std::string text = p.run([&] { EXPECT_EQ(p.rule(qv_id_report_touching_yourself_rule), 1); });
         EXPECT_EQ(text, "You achieve nothing by this.\n");
     }
     // The waiting report resets the subject before its text.
     p.set_var(qv_var::regarding_object, p.player());
     {
-        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_standard_report_waiting_rule), 0));
+        const std::string text = p.run([&] { EXPECT_EQ(p.rule(qv_id_standard_report_waiting_rule), 0); });
         EXPECT_EQ(text, "Time passes.\n");
         EXPECT_EQ(p.var(qv_var::regarding_object), 0);
     }
     // A report of a thing touched lets the rulebook go on.
     p.set_var(qv_var::noun, p.plain_thing());
-    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_report_touching_things_rule), 0));
+    const std::string text = p.run([&] { EXPECT_EQ(p.rule(qv_id_report_touching_things_rule), 0); });
     EXPECT_EQ(text, "You feel nothing unexpected.\n");
     EXPECT_EQ(p.rule(qv_id_report_touching_yourself_rule), 0);
     // One-response form: keep_silent silences every actor.
     p.set_var(qv_var::keep_silent, 1);
     p.set_var(qv_var::actor, p.other_person());
     for (int32_t fid : {qv_id_standard_report_switching_on_rule, qv_id_standard_report_switching_off_rule}) {
-        RUN_OR_SKIP(p, text2, EXPECT_EQ(p.rule(fid), 0) << fid);
+        const std::string text2 = p.run([&] { EXPECT_EQ(p.rule(fid), 0) << fid; });
         EXPECT_EQ(text2, "") << fid;
     }
 }
@@ -375,7 +374,7 @@ TEST(StandardActionRules, ConversationBlocksStopAtTheReportStage) {
     p.set_var(qv_var::noun, p.other_person());
     p.set_var(qv_var::actor, p.other_person());
     for (int32_t fid : {qv_id_block_answering_rule, qv_id_block_telling_rule, qv_id_block_asking_rule}) {
-        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(fid), 1) << fid);
+        const std::string text = p.run([&] { EXPECT_EQ(p.rule(fid), 1) << fid; });
         EXPECT_EQ(text, "") << fid;
     }
     p.set_var(qv_var::actor, p.player());
@@ -383,7 +382,7 @@ TEST(StandardActionRules, ConversationBlocksStopAtTheReportStage) {
     int k = 0;
     for (int32_t fid : {qv_id_block_answering_rule, qv_id_block_telling_rule, qv_id_block_asking_rule}) {
         p.set_var(qv_var::regarding_object, p.player());
-        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(fid), 1) << fid);
+        const std::string text = p.run([&] { EXPECT_EQ(p.rule(fid), 1) << fid; });
         EXPECT_EQ(text, texts[k++]) << fid;
         EXPECT_EQ(p.var(qv_var::regarding_object), 0) << fid;
     }
@@ -472,7 +471,8 @@ TEST(StandardActionRules, CarryingCapacityCountsThingsHeldAndNotWorn) {
     qv_write_prop_value(p, p.player(), qv_prop::carrying_capacity, carried + 1);
     EXPECT_EQ(p.rule(qv_id_cant_exceed_carrying_capacity_when_taking_off_rule), 0);
     qv_write_prop_value(p, p.player(), qv_prop::carrying_capacity, carried);
-    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_cant_exceed_carrying_capacity_when_taking_off_rule), 1));
+    const std::string text =
+        p.run([&] { EXPECT_EQ(p.rule(qv_id_cant_exceed_carrying_capacity_when_taking_off_rule), 1); });
     EXPECT_EQ(text, "You're carrying too many things already.\n");
 }
 
@@ -484,7 +484,7 @@ TEST(StandardActionRules, RulesThatStandAsideBeforeTheirCommonSteps) {
     // The wheel turns though fixed in place: no trace line, no refusal.
     p.set_var(qv_var::noun, qv_obj::wheel);
     {
-        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_cant_turn_whats_fixed_in_place_rule), 0));
+        const std::string text = p.run([&] { EXPECT_EQ(p.rule(qv_id_cant_turn_whats_fixed_in_place_rule), 0); });
         EXPECT_EQ(text, "");
     }
     // An enterable noun: the reveal rule stands aside silently.
@@ -492,11 +492,11 @@ TEST(StandardActionRules, RulesThatStandAsideBeforeTheirCommonSteps) {
     if (seat != 0) {
         p.give(seat, qv_prop::enterable, true);
         p.set_var(qv_var::noun, seat);
-        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_reveal_any_newly_visible_interior_rule), 0));
+        const std::string text = p.run([&] { EXPECT_EQ(p.rule(qv_id_reveal_any_newly_visible_interior_rule), 0); });
         EXPECT_EQ(text, "");
     }
     // The can't push what's fixed in place rule does nothing at all.
-    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_cant_push_whats_fixed_in_place_rule), 0));
+    const std::string text = p.run([&] { EXPECT_EQ(p.rule(qv_id_cant_push_whats_fixed_in_place_rule), 0); });
     EXPECT_EQ(text, "");
 }
 
@@ -516,7 +516,7 @@ TEST(StandardActionRules, DoesThePlayerMeanOnlyJudgesTakingOff) {
     qv_move(p, hat, p.player());
     p.give(hat, qv_prop::worn, true);
     p.set_var(qv_var::noun, hat);
-    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_does_the_player_mean_taking_off_something_worn), 1));
+    const std::string text = p.run([&] { EXPECT_EQ(p.rule(qv_id_does_the_player_mean_taking_off_something_worn), 1); });
     EXPECT_EQ(text, "");
     EXPECT_EQ(p.var(qv_var::self), hat);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 1);
@@ -537,7 +537,7 @@ TEST(StandardActionRules, ImplicitTakingOffBeforeGivingOrThrowing) {
     p.set_var(qv_var::keep_silent, 0);
     // Not worn: the rule goes on at once and prints nothing.
     for (int32_t fid : {qv_id_cant_give_clothes_being_worn_rule, qv_id_implicitly_remove_thrown_clothing_rule}) {
-        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(fid), 0) << fid);
+        const std::string text = p.run([&] { EXPECT_EQ(p.rule(fid), 0) << fid; });
         EXPECT_EQ(text, "") << fid;
     }
 }
@@ -567,7 +567,7 @@ TEST(StandardActionResponses, TextsAboutTheNoun) {
     for (const auto& c : cases) {
         p.set_var(qv_var::story_tense, c.tense);
         p.subject_reset_by_machinery();
-        RUN_OR_SKIP(p, text, qv_call_0(p, p.text_fid(c.response)));
+        const std::string text = p.run([&] { qv_call_0(p, p.text_fid(c.response)); });
         EXPECT_EQ(text, c.text) << c.response;
     }
 }
@@ -578,16 +578,16 @@ TEST(StandardActionRules, TraceLines) {
     p.set_var(qv_var::actor, p.player());
     p.set_var(qv_var::rule_tracing_level, 1);
     {
-        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_block_thinking_rule), 1));
+        const std::string text = p.run([&] { EXPECT_EQ(p.rule(qv_id_block_thinking_rule), 1); });
         EXPECT_EQ(text, "[Rule \"block thinking rule\" applies.]\nWhat a good idea.\n");
     }
     p.set_var(qv_var::action_requester, p.player());
     {
-        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_block_thinking_rule), 0));
+        const std::string text = p.run([&] { EXPECT_EQ(p.rule(qv_id_block_thinking_rule), 0); });
         EXPECT_EQ(text, "") << "level 1 prints no does-not-apply line";
     }
     p.set_var(qv_var::rule_tracing_level, 2);
-    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_block_thinking_rule), 0));
+    const std::string text = p.run([&] { EXPECT_EQ(p.rule(qv_id_block_thinking_rule), 0); });
     EXPECT_EQ(text, "[Rule \"block thinking rule\" does not apply (wrong action).]\n");
 }
 
@@ -595,13 +595,13 @@ TEST(StandardActionRules, ResponsesGoThroughTheirCurrentTexts) {
     actions_process p;
     p.set_var(qv_var::actor, p.player());
     {
-        RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_block_thinking_rule), 1));
+        const std::string text = p.run([&] { EXPECT_EQ(p.rule(qv_id_block_thinking_rule), 1); });
         EXPECT_EQ(text, "What a good idea.\n");
     }
     // A replaced text is what the rule prints from then on.
     const int32_t sorry_text_word = qv_response_number(qv_response::block_saying_sorry_rule_A) - 1;
     qv_write_word(p, qv_addr::response_texts, sorry_text_word, qv_response::block_thinking_rule_A + 8);
-    RUN_OR_SKIP(p, text, EXPECT_EQ(p.rule(qv_id_block_saying_sorry_rule), 1));
+    const std::string text = p.run([&] { EXPECT_EQ(p.rule(qv_id_block_saying_sorry_rule), 1); });
     EXPECT_EQ(text, "What a good idea.\n");
 }
 
@@ -613,7 +613,7 @@ TEST(StandardActionRules, WornThingsAreTakenOffSilentlyFirst) {
     p.set_var(qv_var::actor, p.player());
     p.set_var(qv_var::noun, hat);
     p.set_var(qv_var::keep_silent, 0);
-    RUN_OR_SKIP(p, text, p.rule(qv_id_cant_give_clothes_being_worn_rule));
+    const std::string text = p.run([&] { p.rule(qv_id_cant_give_clothes_being_worn_rule); });
     EXPECT_EQ(text.rfind("(first taking ", 0), 0u) << text;
     EXPECT_EQ(p.var(qv_var::keep_silent), 0);
 }
@@ -628,7 +628,7 @@ TEST(StandardActionRules, WearingTakingOffAndGivingMoveThings) {
     qv_move(p, coat, p.player());
     p.give(coat, qv_prop::worn, false);
     // Another actor's refusals are silent.
-    RUN_OR_SKIP(p, text, {
+    const std::string text = p.run([&] {
         EXPECT_EQ(p.rule(qv_id_cant_wear_whats_not_held_rule), 1) << "not held";
         EXPECT_EQ(p.rule(qv_id_cant_take_off_whats_not_worn_rule), 1) << "not worn";
         EXPECT_EQ(p.rule(qv_id_cant_give_what_you_havent_got_rule), 1) << "can't give what you haven't got";

@@ -110,7 +110,6 @@ TEST(BoxedQuotations, CentredOnALineOfTheStatusWindow) {
         const int32_t text = constant_text(p, c.literal);
         qv_styling(p, 1, 1);
         auto run = qv_run_glk(p, [&] { EXPECT_EQ(qv_fn_CenterPrint(p, text, 2), 1); });
-        QV_SKIP_IF_UNWRITTEN(run);
         ASSERT_EQ(run.exit_code, -1) << run.output << run.errors << p.text_of(qv_glk::rock_main_window);
         const auto moves = qv_screen_host::calls_of(qv_glk::window_move_cursor);
         ASSERT_EQ(moves.size(), 1u);
@@ -126,7 +125,6 @@ TEST(BoxedQuotations, CentredOnANewLineOfTheMainText) {
     qv_screen_process p;
     const int32_t text = constant_text(p, kThing);
     auto run = qv_run_glk(p, [&] { EXPECT_EQ(qv_fn_CenterPrintComplex(p, text), 1); });
-    QV_SKIP_IF_UNWRITTEN(run);
     ASSERT_EQ(run.exit_code, -1) << run.output << run.errors << p.text_of(qv_glk::rock_main_window);
     EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "\n" + std::string(36, ' ') + "thing");
     EXPECT_EQ(p->miniglk->streams[p.stream_of_window(1)].fixed_pitch, 1);

@@ -140,7 +140,6 @@ TEST_F(DebugTest, PrintersNameTheNounsUnlessAskedForTheBareName) {
 }
 
 TEST_F(DebugTest, PrintersGiveOtherNounsTheirArticle) {
-    NEEDS_NAMES(kCamera, kCar);
     EXPECT_EQ(say_call(qv_id_TakeDbg, {kCamera, 0, 0}), "taking the camera");
     EXPECT_EQ(say_call(qv_id_RemoveDbg, {kCamera, kCar, 0}), "removing the camera from the car");
 }
@@ -183,7 +182,6 @@ TEST_F(DebugTest, TraceLineBodies) {
 }
 
 TEST_F(DebugTest, TraceLineOfAnotherPersonsAction) {
-    NEEDS_NAMES(kRanger, kCamera);
     set_var(qv_var::player, qv_obj::yourself);
     EXPECT_EQ(say_call(qv_id_DB_Action, {kRanger, 1, qv_action::taking, kCamera, 0, 0}),
               "asking the park ranger to try taking the camera");

@@ -41,36 +41,4 @@ struct DebugTest : WorldTest {
             qv_write_byte(p, qv_addr::command_line + 4 + static_cast<int32_t>(i), line[i]);
         run([&] { qv_call_2(p, qv_id_VM_Tokenise, qv_addr::command_line, qv_addr::command_words); });
     }
-
-    // The objects among `objects` whose printed names the image does not give yet
-    // (their name prints empty or as their number).
-    std::string unnamed(std::initializer_list<int32_t> objects) {
-        std::string missing;
-        for (int32_t o : objects) {
-            const std::string name = say([&] { qv_call_1(p, qv_id_PSN__, o); });
-            if (name.empty() || name == std::to_string(o)) missing += ' ' + std::to_string(o);
-        }
-        return missing;
-    }
-    // The dictionary words among `words` that the image does not hold yet.
-    std::string undefined(std::initializer_list<const char*> words) {
-        std::string missing;
-        for (const char* w : words)
-            if (qv_parse::dictionary_lookup(p, w) == 0) missing += std::string(" '") + w + "'";
-        return missing;
-    }
 };
-
-// Skips the test while the image lacks the printed names of the objects given.
-#define NEEDS_NAMES(...)                                                                              \
-    do {                                                                                              \
-        const std::string missing_ = unnamed({__VA_ARGS__});                                          \
-        if (!missing_.empty()) GTEST_SKIP() << "printed names not yet in the image: objects" << missing_; \
-    } while (0)
-
-// Skips the test while the dictionary lacks the words given.
-#define NEEDS_WORDS(...)                                                                               \
-    do {                                                                                               \
-        const std::string missing_ = undefined({__VA_ARGS__});                                         \
-        if (!missing_.empty()) GTEST_SKIP() << "dictionary words not yet in the image:" << missing_;   \
-    } while (0)

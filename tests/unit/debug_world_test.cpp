@@ -19,7 +19,6 @@ struct DebugWorldTest : DebugTest {
 };
 
 TEST_F(DebugWorldTest, TreeOfAThingNamesItsHolder) {
-    NEEDS_NAMES(kCamera, kCar, kMarsh, qv_obj::fireflies);
     EXPECT_EQ(command(qv_id_XTreeSub, kCamera), "a camera (49) (in car 46)\n");
     // A room has no holder: its bare name and no "(in" part; its contents follow.
     EXPECT_EQ(command(qv_id_XTreeSub, kMarsh).substr(0, 12), "Marsh (78) \n");   // the story names rooms in title case
@@ -48,7 +47,6 @@ TEST_F(DebugWorldTest, MovesThatWouldBreakTheTreeAreRefused) {
         EXPECT_NE(said.find(c.refusal), std::string::npos) << said;
         EXPECT_EQ(parent(c.noun), holder) << said;
     }
-    NEEDS_NAMES(kHorn, kCar);
     EXPECT_EQ(command(qv_id_XPurloinSub, kHorn), "[Can't move horn: it's part of the car.]\n");
 }
 
@@ -247,7 +245,6 @@ TEST_F(ResponsesTest, PlainLayouts) {
 }
 
 TEST_F(ResponsesTest, NowAndSetLayouts) {
-    NEEDS_WORDS("now", "set");
     for (const char* typed : {"responses now", "responses set", "responses now set"})
         EXPECT_EQ(listing(typed), set_list()) << typed;
     EXPECT_EQ(listing("responses set 2"), '[' + text(qv_text::screen_effects) + "]\n" + name + " is " + source + ".\n");
@@ -264,7 +261,6 @@ TEST_F(DebugWorldTest, ShowmeOfEveryObjectEndsNormally) {
         set_var(qv_var::noun, o);
         qv_take_story_text();
         const qv_captured_run r = run([&] { qv_call_0(p, qv_id_ShowMeSub); });
-        if (qv_stopped_at_unwritten(r)) GTEST_SKIP() << "needs a routine not yet written: " << r.output;
         ASSERT_EQ(r.exit_code, -1) << o << ": " << r.output;
         const std::string shown = qv_take_story_text();
         // The root line, the either/or line and the object group's four text lines at least.

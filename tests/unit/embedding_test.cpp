@@ -126,8 +126,7 @@ TEST(Embedding, BridgesOnTheValueNothing) {
 }
 
 // Trying an action through the bridge runs the story's action machinery to its end:
-// a halt anywhere fails the test, but for a routine not written yet, which skips
-// with the routine's name until it is.
+// a halt anywhere fails the test.
 TEST_F(WorldTest, TryBridgeLooksAroundThePlayersRoom) {
     position(qv_obj::parking_lot);
     int32_t result = 0;
@@ -138,7 +137,6 @@ TEST_F(WorldTest, TryBridgeLooksAroundThePlayersRoom) {
         qv_fn_HeapInitialise(p);
         result = qv_try(p, qv_action::looking, 0, 0);
     });
-    if (qv_stopped_at_unwritten(run)) GTEST_SKIP() << run.output;
     ASSERT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(result, 1);
     EXPECT_NE(qv_take_story_text(), "");

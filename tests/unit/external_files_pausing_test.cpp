@@ -55,7 +55,6 @@ TEST(Pausing, PromptAfterAParagraphBreak) {
     qv_screen_process p;
     qv_write_variable(p, qv_var::paragraph_flags, 16);
     auto run = qv_run_glk(p, [&] { qv_call_0(p, qv_id_standard_pausing_the_game_rule_response_a_text); });
-    QV_SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1);
     EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "\n\nPlease press SPACE to continue.");
 }
@@ -65,7 +64,6 @@ TEST(Pausing, WaitsForSpaceThenClearsTheScreen) {
     qv_scripted_input input("x\n\n \nleft over\n");
     int32_t answer = 0;
     auto run = qv_run_glk(p, [&] { answer = qv_call_0(p, qv_id_for_pausing_the_game_rulebook); });
-    QV_SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(answer, qv_id_standard_pausing_the_game_rule);
     EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "\n\nPlease press SPACE to continue.\n");

@@ -80,7 +80,6 @@ TEST(ImageTexts, EveryObjectPrintsAName) {
         // play prints a kind object's name, so they are left out here.
         if (o == qv_class::vehicle || o == qv_class::players_holdall) continue;
         const std::string name = p.run([&] { qv_fn_PSN__(p, o); });
-        QV_SKIP_IF_UNWRITTEN_ROUTINE(p);
         EXPECT_EQ(p.last.exit_code, -1) << "object " << o << ": " << p.last.output;
         EXPECT_NE(name, "") << "object " << o;
     }

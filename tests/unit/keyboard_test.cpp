@@ -132,7 +132,6 @@ TEST(Keyboard, RearrangementEndsTheWaitOnlyWhenAsked) {
     key_host::events() = {{5, 0, 0, 0}, key('z')};
     qv_write_variable(p, qv_var::before_first_command, 1);
     auto run = qv_run_glk(p, [&] { EXPECT_EQ(qv_fn_VM_KeyChar(p, 0, 0), 'z'); });
-    QV_SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1);
     EXPECT_EQ(p.text_of(qv_glk::rock_status_window), std::string(80, ' '));
 }

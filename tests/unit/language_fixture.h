@@ -50,22 +50,11 @@ struct language_process : qv_test_process {
     }
     void give(int32_t o, int32_t p, bool on = true) { qv_write_prop_value(proc, o, p, on ? 1 : 0); }
 
-    // Runs body and returns what it printed; sets *skipped when it reached a routine
-    // that is not written yet (skip_reason then says which).
-    std::string run(const std::function<void()>& body, bool* skipped) {
+    // Runs body and returns what it printed; a run that stops fails the test.
+    std::string run(const std::function<void()>& body) {
         qv_take_story_text();
         const qv_captured_run r = qv_run_captured(proc, body);
-        *skipped = r.exit_code == 1 && r.output.find("is not written yet") != std::string::npos;
-        if (*skipped) skip_reason = r.output;
-        else EXPECT_EQ(r.exit_code, -1) << r.output;
+        EXPECT_EQ(r.exit_code, -1) << r.output;
         return qv_take_story_text();
     }
-    std::string skip_reason;
 };
-
-// Runs body into the string `text`, or skips the test while a routine it reaches
-// is not written yet.
-#define RUN_OR_SKIP(p, text, body)                              \
-    bool skipped_ = false;                                      \
-    const std::string text = (p).run([&] { body; }, &skipped_); \
-    if (skipped_) GTEST_SKIP() << (p).skip_reason

@@ -46,7 +46,6 @@ TEST_F(Grouping, KeysCompareByTextOrByRoutine) {
         mixed = qv_fn_LT_Compare(p, routine_key, k1);
         empty = qv_fn_LT_Compare(p, 0, qv_addr::empty_text_value);
     });
-    QV_SKIP_IF_UNWRITTEN_ROUTINE(p);
     ASSERT_EQ(p.last.exit_code, -1) << p.last.output;
     EXPECT_EQ(plain, 0);
     EXPECT_EQ(routine, 0);

@@ -93,7 +93,7 @@ TEST_F(Names, ArticlesFollowTheFirstLetterOfTheName) {
         qv_print_C_string(p, "|");
         qv_fn_PrefaceByArticle(p, kOtherThing, 2, 3, 0);
     });
-    QV_SKIP_IF_UNWRITTEN_ROUTINE(p);
+    EXPECT_EQ(p.last.exit_code, -1) << p.last.output;
     EXPECT_EQ(out, "an aerosol|the aerosol|The aerosol|An aerosol|a webcam|some ");
     EXPECT_EQ(p.var(qv_var::regarding_object), kOtherThing);
     EXPECT_EQ(p.var(qv_var::indefinite_mode), 0);
@@ -112,7 +112,7 @@ TEST_F(Names, ProperNamesAndOwnArticles) {
         qv_print_C_string(p, "|");
         qv_fn_CIndefArt(p, kOtherThing);
     });
-    QV_SKIP_IF_UNWRITTEN_ROUTINE(p);
+    EXPECT_EQ(p.last.exit_code, -1) << p.last.output;
     EXPECT_EQ(out, "aerosolaerosol|aerosol webcam|Aerosol webcam");
     EXPECT_EQ(p.var(qv_var::caps_mode), 0);
 }
@@ -124,7 +124,7 @@ TEST_F(Names, TheWordForNothing) {
         qv_fn_DefArt(p, 0);
         qv_fn_CDefArt(p, 0);
     });
-    QV_SKIP_IF_UNWRITTEN_ROUTINE(p);
+    EXPECT_EQ(p.last.exit_code, -1) << p.last.output;
     EXPECT_EQ(out, "nothingNothingnothingnothing");
 }
 
@@ -145,7 +145,7 @@ TEST_F(Names, CapitalisedPrintingOfTextsAndProperties) {
     EXPECT_EQ(result, 0);
     qv_write_prop_value(p, kThing, qv_prop::printed_name, 0);
     const std::string out = p.run([&] { qv_fn_CPrintOrRun(p, kThing, qv_prop::printed_name); });
-    QV_SKIP_IF_UNWRITTEN_ROUTINE(p);
+    EXPECT_EQ(p.last.exit_code, -1) << p.last.output;
     EXPECT_NE(out.find("** Library error 2"), std::string::npos) << out;
 }
 
@@ -178,7 +178,7 @@ TEST_F(Names, StoryObjectsTakeTheirArticles) {
             qv_print_C_string(p, "|");
             qv_fn_CIndefArt(p, c.object);
         });
-        QV_SKIP_IF_UNWRITTEN_ROUTINE(p);
+        EXPECT_EQ(p.last.exit_code, -1) << p.last.output;
         EXPECT_EQ(out, std::string(c.indefinite) + "|" + c.capitalised) << "object " << c.object;
     }
 }

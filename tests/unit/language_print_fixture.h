@@ -1,6 +1,5 @@
 // A process with the initial world in place whose story text is kept, for the
-// tests of the printing routines; and a check for runs that reached a routine of
-// another part of the story that is not written yet.
+// tests of the printing routines.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -72,8 +71,4 @@ struct qv_language_process {
         return qv_take_story_text();
     }
     qv_captured_run last{-1, {}};
-    bool reached_unwritten() const { return last.output.find("is not written yet") != std::string::npos; }
 };
-
-#define QV_SKIP_IF_UNWRITTEN_ROUTINE(lp) \
-    if ((lp).reached_unwritten()) GTEST_SKIP() << (lp).last.output

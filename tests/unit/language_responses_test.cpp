@@ -50,7 +50,7 @@ TEST_F(Responses, UpperCaseLettersIssueTheResponseWithTheGivenValues) {
     replace(qv_response::DARKNESS_NAME_INTERNAL_R_A, qv_text::general);
     int32_t value = 0;
     const std::string out = p.run([&] { value = qv_fn_DARKNESS_NAME_INTERNAL_RM(p, 'A', 11, 12); });
-    QV_SKIP_IF_UNWRITTEN_ROUTINE(p);
+    EXPECT_EQ(p.last.exit_code, -1) << p.last.output;
     EXPECT_EQ(out, "General");
     EXPECT_EQ(value, qv_response::DARKNESS_NAME_INTERNAL_R_A);
     expect_nouns(5, 6, 7);
@@ -87,7 +87,7 @@ TEST_F(Responses, ResponseNames) {
         qv_print_C_string(p, "|");
         qv_fn_PrintResponse(p, qv_response_number(qv_response::LIST_WRITER_INTERNAL_R_Y));
     });
-    QV_SKIP_IF_UNWRITTEN_ROUTINE(p);
+    EXPECT_EQ(p.last.exit_code, -1) << p.last.output;
     EXPECT_EQ(out,
               "standard pausing the game rule response (A)|adjust light rule response (A)|"
               "list writer internal rule response (Y)");
@@ -101,7 +101,7 @@ TEST_F(Responses, IssuingLeavesTheSubjectAsItWas) {
     const int32_t sp = p->state.stack_pointer;
     int32_t result = 0;
     const std::string out = p.run([&] { result = qv_fn_ResponseViaActivity(p, qv_response_number(qv_response::ADJUST_LIGHT_R_A)); });
-    QV_SKIP_IF_UNWRITTEN_ROUTINE(p);
+    EXPECT_EQ(p.last.exit_code, -1) << p.last.output;
     EXPECT_EQ(out, "aerosol");
     EXPECT_EQ(result, 1);
     EXPECT_EQ(p.var(qv_var::regarding_object), qv_obj::landscape);

@@ -146,7 +146,7 @@ TEST(ListWriter, EmptyMarkedListLeavesNoRegardedCount) {
     for (int32_t o = 2; o < QV_OBJECT_SLOTS; ++o)
         if (qv_metaclass(p, o) == qv_obj::metaclass_object && qv_has(p, o, qv_prop::workflag))
             p.give(o, qv_prop::workflag, false);
-    RUN_OR_SKIP(p, text, qv_fn_WriteListOfMarkedObjects(p, qv_ls::sentence | qv_ls::capitalise));
+    const std::string text = p.run([&] { qv_fn_WriteListOfMarkedObjects(p, qv_ls::sentence | qv_ls::capitalise); });
     EXPECT_EQ(text, "Nothing");
     EXPECT_EQ(p.var(qv_var::regarding_count), 0);
     EXPECT_EQ(p.var(qv_var::regarding_marker), -2);
@@ -156,7 +156,7 @@ TEST(ListWriter, StackReservationsAreReleased) {
     list_process p;
     const int32_t used = p.var(qv_var::list_stack_used);
     const int32_t holder = p.var(qv_var::player);
-    RUN_OR_SKIP(p, text, qv_fn_WriteListFrom(p, qv_child(p, holder), qv_ls::sentence, 0, 1, 0));
+    const std::string text = p.run([&] { qv_fn_WriteListFrom(p, qv_child(p, holder), qv_ls::sentence, 0, 1, 0); });
     EXPECT_EQ(p.var(qv_var::list_stack_used), used);
     EXPECT_FALSE(text.empty());
 }
@@ -166,7 +166,7 @@ TEST(PrintingRulebooks, NameOfAPersonIsDecidedByTheStandardRule) {
     const int32_t person = p.object_of(qv_class::person);
     p.set_var(qv_var::rulebook_parameter, person);
     int32_t decided = 0;
-    RUN_OR_SKIP(p, text, decided = qv_fn_for_printing_the_name_rulebook(p, 1));
+    const std::string text = p.run([&] { decided = qv_fn_for_printing_the_name_rulebook(p, 1); });
     EXPECT_EQ(decided, qv_id_STANDARD_NAME_PRINTING_R);
     EXPECT_FALSE(text.empty());
     EXPECT_EQ(p.var(qv_var::rulebook_parameter), person);
@@ -175,7 +175,7 @@ TEST(PrintingRulebooks, NameOfAPersonIsDecidedByTheStandardRule) {
 TEST(SayPhrases, ParagraphBreakPrintsTwoNewLines) {
     list_process p;
     p.set_var(qv_var::paragraph_flags, 6);
-    RUN_OR_SKIP(p, text, qv_fn_say_paragraph_break(p));
+    const std::string text = p.run([&] { qv_fn_say_paragraph_break(p); });
     EXPECT_EQ(text, "\n\n");
     EXPECT_EQ(p.var(qv_var::paragraph_flags), 17);
     EXPECT_EQ(p.var(qv_var::paragraph_printed), 0);

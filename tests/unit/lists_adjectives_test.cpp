@@ -60,7 +60,7 @@ TEST(Adjectives, RealComparisons) {
         r[4] = qv_fn_real_number_is_positive(p, int32_t(0x80000000u));   // -0.0
         r[5] = qv_fn_real_number_is_infinite(p, int32_t(0xFF800000u));
     });
-    QV_SKIP_IF_UNWRITTEN(run);
+    EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(r[0], 1);
     EXPECT_EQ(r[1], 0);
     EXPECT_EQ(r[2], 0);

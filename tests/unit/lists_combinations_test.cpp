@@ -36,7 +36,7 @@ TEST_F(ListsTest, CombinationsOfNumbers) {
     EXPECT_EQ(qv_take_story_text(), "");
 
     auto run = qv_run_captured(p, [&] { qv_fn_COMBINATION_TY_Say(p, a); });
-    QV_SKIP_IF_UNWRITTEN(run);
+    EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(qv_take_story_text(), "(1, 2)");
 }
 

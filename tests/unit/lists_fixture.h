@@ -39,7 +39,6 @@ struct ListsTest : ::testing::Test {
             p.words(lx::combinations, {qv_kind::list, 1, lx::pair});
             release(make(lx::numbers, {1}));
         });
-        if (qv_stopped_at_unwritten(run)) GTEST_SKIP() << run.output;
         ASSERT_EQ(run.exit_code, -1) << run.output;
         initial_free = free_space();
         qv_take_story_text();

@@ -218,7 +218,7 @@ TEST(KindPackages, RealClosuresUseLogAndRoot) {
         acosh1 = qv_fn_arccosh_function(p, qv_encode_float(1.0f));
         atanh0 = qv_fn_arctanh_function(p, qv_encode_float(0.5f));
     });
-    QV_SKIP_IF_UNWRITTEN(run);
+    EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_NEAR(qv_decode_float(asinh1), std::asinh(1.0), 1e-6);
     EXPECT_EQ(qv_decode_float(acosh1), 0.0f);
     EXPECT_NEAR(qv_decode_float(atanh0), std::atanh(0.5), 1e-6);

@@ -46,7 +46,7 @@ TEST_F(ListsTest, BadInsertPositionsChangeNothing) {
         clear_problem();
         int32_t result = -1;
         auto run = qv_run_captured(p, [&] { result = qv_fn_LIST_OF_TY_InsertItem(p, list, 0, 1, position, 0); });
-        QV_SKIP_IF_UNWRITTEN(run);
+        EXPECT_EQ(run.exit_code, -1) << run.output;
         EXPECT_EQ(result, 0);
         const std::string text = qv_take_story_text();
         EXPECT_EQ(text.substr(0, text.find('\n') + 1),
@@ -59,7 +59,7 @@ TEST_F(ListsTest, BadInsertPositionsChangeNothing) {
     clear_problem();
     int32_t appended = -1;
     auto run = qv_run_captured(p, [&] { appended = qv_fn_LIST_OF_TY_AppendList(p, nums, nums, 1, 3, 0); });
-    QV_SKIP_IF_UNWRITTEN(run);
+    EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(appended, 0);
     EXPECT_EQ(items(nums), (IntVec{1}));
 }
@@ -113,7 +113,7 @@ TEST_F(ListsTest, ANegativeLengthIsAProblem) {
     const int32_t list = numbers({1});
     int32_t result = 0;
     auto run = qv_run_captured(p, [&] { result = qv_fn_LIST_OF_TY_SetLength(p, list, -3, 0, 0); });
-    QV_SKIP_IF_UNWRITTEN(run);
+    EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(result, 1);
     EXPECT_NE(qv_take_story_text().find("Attempt to resize list to -3 entries"), std::string::npos);
     EXPECT_EQ(items(list), (IntVec{1}));
@@ -142,7 +142,7 @@ TEST_F(ListsTest, ReadingOutOfRange) {
         clear_problem();
         int32_t got = -1;
         auto run = qv_run_captured(p, [&] { got = qv_fn_LIST_OF_TY_GetItem(p, list, c.i, 0); });
-        QV_SKIP_IF_UNWRITTEN(run);
+        EXPECT_EQ(run.exit_code, -1) << run.output;
         EXPECT_EQ(got, c.yields);
         const std::string text = qv_take_story_text();
         EXPECT_EQ(text.substr(0, text.find('\n') + 1),
@@ -163,7 +163,7 @@ TEST_F(ListsTest, WritingItems) {
     clear_problem();
     int32_t result = 0;
     auto run = qv_run_captured(p, [&] { result = qv_fn_WriteLIST_OF_TY_GetItem(p, list, 3, 9); });
-    QV_SKIP_IF_UNWRITTEN(run);
+    EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(result, 1);
     const std::string text = qv_take_story_text();
     EXPECT_EQ(text.substr(0, text.find('\n') + 1),
@@ -241,7 +241,7 @@ TEST_F(ListsTest, BadRemovalsAreReported) {
     clear_problem();
     int32_t result = -1;
     auto run = qv_run_captured(p, [&] { result = qv_fn_LIST_OF_TY_RemoveItemRange(p, outer, 0, 9, 0); });
-    QV_SKIP_IF_UNWRITTEN(run);
+    EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(result, 0);
     const std::string text = qv_take_story_text();
     EXPECT_EQ(text.substr(0, text.find('\n') + 1),
@@ -251,7 +251,7 @@ TEST_F(ListsTest, BadRemovalsAreReported) {
     const int32_t nums = numbers({1});
     clear_problem();
     run = qv_run_captured(p, [&] { result = qv_fn_LIST_OF_TY_RemoveValue(p, nums, 5, 0); });
-    QV_SKIP_IF_UNWRITTEN(run);
+    EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(result, 1);
     EXPECT_NE(qv_take_story_text().find("*** Couldn't remove: the value 5 was not present in the list {1} ***\n"),
               std::string::npos);

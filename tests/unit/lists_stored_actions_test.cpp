@@ -10,7 +10,6 @@ constexpr int32_t kAsk = 30;      // noun a topic
 struct StoredActions : ListsTest {
     void SetUp() override {
         ListsTest::SetUp();
-        if (IsSkipped()) return;
         using namespace qv_kind;
         p.words(qv_addr::action_data, {18, qv_action::waiting, 0, 0, 0, 0, 20000, kTake, 0, object, 0, 0, 20001,
                                        kSet, 0, number, object, 0, 20002});
@@ -118,7 +117,6 @@ TEST_F(StoredActions, TopicTextsAreOwnedCopiedAndReleased) {
         sa = stored(0, 0, 0, 0, 0);
         qv_fn_STORED_ACTION_TY_Current(p, sa);
     });
-    QV_SKIP_IF_UNWRITTEN(run);
     ASSERT_EQ(run.exit_code, -1) << run.output;
     const int32_t text = field(sa, 5);
     EXPECT_NE(text, 0);
@@ -145,7 +143,7 @@ TEST_F(StoredActions, TryingSilentlyRestoresKeepSilent) {
         const int32_t sa = stored(kTake, 44, 0, qv_obj::yourself, 0);
         const int32_t depth = p->state.stack_pointer;
         auto run = qv_run_captured(p, [&] { qv_fn_STORED_ACTION_TY_Try(p, sa, 1); });
-        QV_SKIP_IF_UNWRITTEN(run);
+        EXPECT_EQ(run.exit_code, -1) << run.output;
         EXPECT_EQ(qv_read_variable(p, qv_var::keep_silent), silent);
         EXPECT_EQ(p->state.stack_pointer, depth);
     }
@@ -155,6 +153,6 @@ TEST_F(StoredActions, TryingSilentlyRestoresKeepSilent) {
 TEST_F(StoredActions, PrintingAWaitingAction) {
     const int32_t fresh = qv_fn_DefaultValueOfKOV(p, qv_kind::stored_action);
     auto run = qv_run_captured(p, [&] { qv_fn_STORED_ACTION_TY_Say(p, fresh); });
-    QV_SKIP_IF_UNWRITTEN(run);
+    EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(qv_take_story_text(), "waiting");
 }

@@ -1,5 +1,4 @@
-// Helpers for the tests of the value kinds: a process whose story text is kept,
-// and a check for runs that stopped at a routine not written yet.
+// Helpers for the tests of the value kinds: a process whose story text is kept.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,6 +23,3 @@ struct qv_lists_process {
     }
     int32_t word(int32_t address, int32_t i = 0) { return qv_read_word(p, address, i); }
 };
-
-#define QV_SKIP_IF_UNWRITTEN(run) \
-    if (qv_stopped_at_unwritten(run)) GTEST_SKIP() << (run).output

@@ -87,7 +87,7 @@ TEST_F(ListsTest, PrintingNumbersInEnglish) {
         qv_print_char(p, '|');
         qv_fn_LIST_OF_TY_Say(p, three, 0);
     });
-    QV_SKIP_IF_UNWRITTEN(run);
+    EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(qv_take_story_text(), "{1, 2, 3}1|1 and 2|1, 2 and 3");
 }
 

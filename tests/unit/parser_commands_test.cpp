@@ -76,14 +76,11 @@ struct command_case {
     int32_t actor = qv_obj::yourself;  // who is to act
 };
 
-// Runs the table in order (pronouns and AGAIN see the rows before them). A row
-// that reaches a routine not yet written skips the rest of the test.
+// Runs the table in order (pronouns and AGAIN see the rows before them).
 void run_cases(ParsedCommands& t, const std::vector<command_case>& cases) {
-    if (::testing::Test::IsSkipped()) return;
     for (const command_case& c : cases) {
         if (c.room != 0) t.position(c.room);
         const ParsedCommands::result r = t.parse(c.script);
-        if (qv_stopped_at_unwritten(r.run)) GTEST_SKIP() << c.script << ": " << r.run.output;
         SCOPED_TRACE(std::string(c.script) + "\n" + r.run.output + r.text);
         EXPECT_EQ(r.run.exit_code, -1);
         EXPECT_FALSE(r.script_left);
@@ -422,7 +419,6 @@ TEST_F(ParsedCommands, StoryPlacesAndClimates) {
         {"x weather machine", qa::examining, qo::weather_machine, 0, qo::workstation},
         {"set machine to rain", qa::setting_to, qo::weather_machine},
     });
-    if (IsSkipped()) return;
     struct climate_case {
         const char* command;
         int32_t climate;   // -1: the topic is no climate
@@ -439,7 +435,7 @@ TEST_F(ParsedCommands, StoryPlacesAndClimates) {
         const qv_captured_run check = run([&] {
             matched = qv_fn_Consult_Grammar10(p, var(qv_var::topic_start_word), var(qv_var::topic_word_count));
         });
-        if (qv_stopped_at_unwritten(check)) GTEST_SKIP() << check.output;
+        EXPECT_EQ(check.exit_code, -1) << check.output;
         EXPECT_EQ(matched, c.climate == -1 ? -1 : 1) << c.command;
         if (c.climate != -1) {
             EXPECT_EQ(var(qv_var::number_understood), c.climate) << c.command;
@@ -487,7 +483,6 @@ TEST_F(ParsedCommands, CommandsThatFitNoLineSayWhy) {
     };
     for (const auto& c : cases) {
         const result r = parse(c.command);
-        if (qv_stopped_at_unwritten(r.run)) GTEST_SKIP() << r.run.output;
         EXPECT_EQ(r.run.exit_code, 0) << c.command << "\n" << r.run.output << r.text;
         EXPECT_NE(r.text.find(c.says), std::string::npos) << c.command << "\n" << r.text;
     }
@@ -557,7 +552,6 @@ TEST_F(ParsedCommands, TheLikeliestOfThingsSharingAWordIsChosen) {
         {"x can", qa::examining, qo::oil_canister},
         {"take off costume", qa::taking_off, qo::ghillie_suit},
     });
-    if (IsSkipped()) return;
     const result r = parse("take can");
     ASSERT_EQ(var(qv_var::match_count), 2) << r.text;
     int32_t carried = 0, lying = 0;

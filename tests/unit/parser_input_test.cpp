@@ -219,7 +219,6 @@ TEST(ParserReading, OopsCorrectsTheEarlierLine) {
         qv_write_variable(p, qv_var::test_script_position, 4);
         int32_t words = 0;
         const qv_captured_run run = qv_run_captured(p, [&] { words = qv_fn_Keyboard(p, kLine, kWords); });
-        if (run.output.find("is not written yet") != std::string::npos) GTEST_SKIP() << run.output;
         ASSERT_EQ(run.exit_code, -1) << run.output;
         EXPECT_EQ(words, c.words) << c.answer;
         EXPECT_EQ(line_text(p, kLine), c.line) << c.answer;

@@ -71,7 +71,6 @@ struct parser_test : ::testing::Test {
 };
 
 TEST_F(parser_test, DictionaryWordsAreFoundByTheirText) {
-    if (!dictionary_complete()) GTEST_SKIP() << "the image data leaves the dictionary unfilled";
     EXPECT_EQ(dict_word(p, "comma,"), qv_word::comma);
     EXPECT_EQ(dict_word(p, "then"), qv_word::then);
     // Of the two entries "photograp" the first, the verb word, is found.
@@ -220,13 +219,10 @@ TEST_F(parser_test, NameParsersCountTheirWordsAndPhrases) {
         {qv_obj::mud_puddle, qv_id_parse_name146, {"footprint"}, -1},  // until the puddle is counted
     };
     for (const auto& c : cases) {
-        if (!set_command(c.words)) GTEST_SKIP() << "the image data leaves the dictionary unfilled (words of object " << c.object << ")";
-        if (qv_read_prop_value(p, c.object, qv_prop::parse_name) == 0)
-            GTEST_SKIP() << "the image data leaves the parse_name value of object " << c.object << " unfilled";
+        ASSERT_TRUE(set_command(c.words)) << "words of object " << c.object;
         set(qv_var::name_parse_mode, -1);
         int32_t result = 0;
         const qv_captured_run run = qv_run_captured(p, [&] { result = qv_mcall_0(p, c.object, qv_prop::parse_name); });
-        if (qv_stopped_at_unwritten(run)) GTEST_SKIP() << run.output;
         ASSERT_EQ(run.exit_code, -1) << run.output;
         EXPECT_EQ(qv_read_prop_value(p, c.object, qv_prop::parse_name), c.routine);
         EXPECT_EQ(result, c.expected) << c.object;

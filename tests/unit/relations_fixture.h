@@ -93,8 +93,7 @@ struct RelationsTest : ::testing::Test {
         qv_write_variable(p, qv_var::block_value_stack_pointer, qv_addr::block_value_stack_end);
     }
 
-    // Runs the body as inside a story run; a body that reaches a routine not yet
-    // written ends the run, and the test is then skipped with that routine's name.
+    // Runs the body as inside a story run.
     qv_captured_run run(const std::function<void()>& body) { return qv_run_captured(p, body); }
 
     // Relation tasks and entries.
@@ -117,19 +116,11 @@ struct RelationsTest : ::testing::Test {
     }
 };
 
-// Whether a captured run stopped at a routine that is not written yet.
-inline bool reached_unwritten(const qv_captured_run& r) {
-    return r.output.find("is not written yet") != std::string::npos;
-}
-
-// Runs a test body inside a run: skipped, with the reason, when it reaches a routine
-// that is not yet written; failed when it takes any other exit.
+// Runs a test body inside a run: failed when it takes any exit.
 #define RELATIONS_RUN(...)                                                                 \
     do {                                                                                    \
         const qv_captured_run relations_run_ = run([&] { __VA_ARGS__; });                   \
         /* Failures inside the run were written to the captured output. */                  \
         if (::testing::Test::HasFailure()) std::fputs(relations_run_.output.c_str(), stdout); \
-        if (reached_unwritten(relations_run_))                                              \
-            GTEST_SKIP() << "needs a routine not yet written: " << relations_run_.output;   \
         ASSERT_EQ(relations_run_.exit_code, -1) << relations_run_.output;                   \
     } while (0)

@@ -60,10 +60,8 @@ printed_result print_from(const print_state& s, int32_t routine, const char* sou
     p.set_var(qv_var::paragraph_flags, s.flags);
     p.set_var(qv_var::number_understood, s.number);
     qv_set_regarding(p, 0, 1, -1);
-    bool skipped = false;
     printed_result result;
-    result.text = p.run([&] { source ? qv_say_response_source(p, source) : qv_call_0(p, routine); }, &skipped);
-    if (skipped) result.text = "(stopped: " + p.skip_reason + ")";
+    result.text = p.run([&] { source ? qv_say_response_source(p, source) : qv_call_0(p, routine); });
     for (int32_t v = 0; v < QV_VARIABLE_COUNT; ++v) result.variables.push_back(p.var(v));
     return result;
 }

@@ -295,13 +295,7 @@ TEST(ResponseHandTexts, PrintWhatTheirSourceSaysForTheirBinding) {
         binding b{p};
         c.bind(b);
         if (testing::Test::HasFatalFailure()) return;
-        bool skipped = false;
-        const std::string printed =
-            p.run([&] { qv_call_0(p, text_routine(p, qv_response_number(c.response))); }, &skipped);
-        if (skipped) {
-            ADD_FAILURE() << "stopped: " << p.skip_reason;
-            continue;
-        }
+        const std::string printed = p.run([&] { qv_call_0(p, text_routine(p, qv_response_number(c.response))); });
         EXPECT_EQ(printed, c.printed);
     }
 }

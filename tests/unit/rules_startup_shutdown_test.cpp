@@ -80,8 +80,6 @@ TEST(StartUp, TheThingsAreWalkedFromYourself) {
 TEST(StartUp, EverythingIsDeclaredUnmentioned) {
     qv_test_process p;
     qv_initialiser(p);
-    if (qv_fn_ProvidesProperty(p, qv_kind::object, qv_obj::yourself, qv_prop::mentioned, 0) == 0)
-        GTEST_SKIP() << "the image's record of the mentioned property names no owner that things pass";
     auto run = qv_run_captured(p, [&] {
         for (int32_t t = qv_obj::yourself; t != 0; t = qv_fn_next_thing_for_declaring_initially_unmentioned(p, t, 0))
             qv_write_prop_value(p, t, qv_prop::mentioned, 1);

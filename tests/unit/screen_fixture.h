@@ -98,13 +98,3 @@ struct qv_screen_process : qv_glk_process {
     int32_t var(int32_t n) { return qv_read_variable(proc, n); }
     int32_t stream_of_window(int32_t window) { return proc->miniglk->windows[window].stream_id; }
 };
-
-// True when the run stopped at a routine that is not written yet.
-inline bool qv_needs_unwritten_routine(const qv_glk_outcome& run) {
-    return run.exit_code == 1 && run.output.find("is not written yet") != std::string::npos;
-}
-#define QV_SKIP_IF_UNWRITTEN(run)                                                              \
-    do {                                                                                       \
-        if (qv_needs_unwritten_routine(run)) GTEST_SKIP() << "needs a routine of another part: " \
-                                                          << (run).output;                    \
-    } while (0)

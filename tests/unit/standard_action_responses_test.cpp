@@ -310,7 +310,7 @@ TEST(StandardActionResponses, TextsAboutTheNounAgreeWithIt) {
     ASSERT_NE(thing, 0);
     p.set_var(qv_var::noun, thing);
     p.give(thing, qv_prop::plural_named, false);
-    RUN_OR_SKIP(p, singular, {
+    const std::string singular = p.run([&] {
         qv_fn_cant_take_scenery_rule_response_a_text(p);
         qv_fn_cant_take_whats_already_taken_rule_response_a_text(p);
         qv_fn_cant_enter_whats_not_enterable_rule_response_d_text(p);
@@ -351,9 +351,7 @@ TEST(StandardActionResponses, SourceModePrintsTheQuotedSourceOnly) {
 TEST(StandardActionResponses, ClarificationBreakEndsTheLineAndClearsTheParagraphState) {
     responses_process p;
     p.set_var(qv_var::noun, p.plain_thing());
-    bool skipped = false;
-    const std::string text = p.run([&] { qv_fn_cant_put_clothes_being_worn_rule_response_a_text(p); }, &skipped);
-    if (skipped) GTEST_SKIP() << p.skip_reason;
+    const std::string text = p.run([&] { qv_fn_cant_put_clothes_being_worn_rule_response_a_text(p); });
     EXPECT_EQ(text, "(first taking it off)\n");
     EXPECT_EQ(p.var(qv_var::paragraph_printed), 0);
     EXPECT_EQ(p.var(qv_var::paragraph_flags), 0);

@@ -1,6 +1,5 @@
 // Rules of taking, dropping, putting, inserting, eating, going, entering, exiting,
-// examining and searching, as far as they run without the parts of the story that
-// are not written yet (those make a test skip).
+// examining and searching.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -213,7 +212,7 @@ TEST(StandardActionRules, EmptyInventoryIsReportedAndStopsTheRulebook) {
     p.empty(player);
     p.set_var(qv_var::actor, player);
     int32_t decision = -1;
-    RUN_OR_SKIP(p, text, decision = qv_fn_print_empty_inventory_rule(p));
+    const std::string text = p.run([&] { decision = qv_fn_print_empty_inventory_rule(p); });
     EXPECT_EQ(decision, 1);
     EXPECT_EQ(text, "You are carrying nothing.\n");
 }
@@ -236,7 +235,7 @@ TEST(StandardActionRules, HoldersDecideTakingRemovingAndDroppingForAnotherActor)
     p.set_var(qv_var::actor, taker);
     p.set_var(qv_var::action_requester, 0);
     int32_t outcomes[9] = {};
-    RUN_OR_SKIP(p, text, {
+    const std::string text = p.run([&] {
         // Held by another person: a possession of theirs.
         qv_move(p, cup, owner);
         p.nouns(cup);

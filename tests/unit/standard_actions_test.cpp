@@ -1,6 +1,5 @@
 // The standard actions' bodies, action variables, rulebook runners, looking, the
-// locale description and the option actions, as far as they run on their own:
-// routines of other parts of the story that are not written yet make a test skip.
+// locale description and the option actions.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,11 +33,6 @@ struct qv_world_process : qv_values_process {
 
 void set(qv_process* p, int32_t v, int32_t x) { qv_write_variable(p, v, x); }
 
-bool unwritten(const qv_captured_run& run) { return run.output.find("is not written yet") != std::string::npos; }
-
-#define SKIP_IF_UNWRITTEN(run) \
-    if (unwritten(run)) GTEST_SKIP() << (run).output
-
 int32_t looking_variable(qv_process* p, int32_t offset) {
     return qv_read_word(p, qv_addr::memory_stack, qv_fn_MstVO(p, qv_action_data::looking_frame, offset));
 }
@@ -65,7 +59,6 @@ TEST(ActionBodies, EachBodyHandsItsOwnThreeRulebooks) {
         const int32_t sp = p->state.stack_pointer;
         int32_t result = 0;
         auto run = qv_run_captured(p, [&] { result = qv_call_0(p, body); });
-        SKIP_IF_UNWRITTEN(run);
         EXPECT_EQ(run.exit_code, -1) << run.output;
         EXPECT_EQ(result, 1);
         EXPECT_EQ(p->state.stack_pointer, sp);
@@ -151,7 +144,6 @@ TEST(RulebookRunners, CarryOutLookingDoesNothingForAnotherActor) {
     qv_write_word(p, qv_addr::latest_rule_result, 0, 1);
     set(p, qv_var::paragraph_printed, 0);
     auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_carry_out_looking_rulebook(p, 0), 0); });
-    SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 0);
     EXPECT_EQ(p.screen(), "");
@@ -330,8 +322,6 @@ TEST(OptionActions, ModesAndNotificationChangeOnlyForThePlayer) {
 
 TEST(Looking, ALitRoomGetsItsHeadingAndDescription) {
     qv_world_process p;
-    if (qv_read_prop_value(p, qv_obj::parking_lot, qv_prop::printed_name) == 0)
-        GTEST_SKIP() << "the image data leaves the printed name of the parking lot unfilled";
     qv_write_word(p, qv_addr::start_of_play_record, 4, 1);  // the initial situation is set up
     const int32_t player = qv_obj::yourself;
     set(p, qv_var::player, player);
@@ -348,7 +338,6 @@ TEST(Looking, ALitRoomGetsItsHeadingAndDescription) {
         qv_fn_determine_visibility_ceiling_rule(p);
         qv_fn_room_description_heading_rule(p);
     });
-    SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(var(p, qv_var::visibility_ceiling), qv_obj::parking_lot);
     EXPECT_EQ(looking_variable(p, 2), 1);
@@ -359,7 +348,6 @@ TEST(Looking, ALitRoomGetsItsHeadingAndDescription) {
     EXPECT_NE(var(p, qv_var::paragraph_flags) & 2, 0);
     p.clear_screen();
     run = qv_run_captured(p, [&] { qv_fn_room_description_body_text_rule(p); });
-    SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_NE(p.screen(), "");
 }
@@ -376,7 +364,6 @@ TEST(Looking, AnAbbreviatedDescriptionRestoresTheActionAndTheMemoryStack) {
     const int32_t pointer = var(p, qv_var::memory_stack_pointer);
     int32_t result = 0;
     auto run = qv_run_captured(p, [&] { result = qv_fn_AbbreviatedRoomDescription(p); });
-    SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(result, 1);
     EXPECT_EQ(var(p, qv_var::current_action), qv_action::going);

@@ -40,7 +40,6 @@ TEST(StatusBar, RowsDrawnLineByLine) {
     const int32_t bvsp = p.var(qv_var::block_value_stack_pointer);
     qv_push(p, 5);
     auto run = qv_run_glk(p, [&] { EXPECT_EQ(qv_call_1(p, qv_id_fill_status_bar_with_table, table), 0); });
-    QV_SKIP_IF_UNWRITTEN(run);
     ASSERT_EQ(run.exit_code, -1) << run.output << p.text_of(qv_glk::rock_main_window);
     EXPECT_EQ(p.text_of(qv_glk::rock_status_window), "animatewearablethinghas");
     EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "");
@@ -59,7 +58,6 @@ TEST(StatusBar, WithoutAStatusWindowTheTextsGoToTheCurrentStream) {
     text_table t(p);
     const int32_t table = t.build({{109, {940}}, {107, {208}}, {108, {209}}});
     auto run = qv_run_glk(p, [&] { qv_call_1(p, qv_id_fill_status_bar_with_table, table); });
-    QV_SKIP_IF_UNWRITTEN(run);
     ASSERT_EQ(run.exit_code, -1) << run.output << p.text_of(qv_glk::rock_main_window);
     EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "animatewearablehas");
     EXPECT_TRUE(qv_screen_host::calls_of(0x2B).empty());
@@ -70,7 +68,6 @@ TEST(StatusBar, ATableWithoutRowsOnlySizesAndClears) {
     text_table t(p);
     const int32_t table = t.words({1, 0});
     auto run = qv_run_glk(p, [&] { qv_call_1(p, qv_id_fill_status_bar_with_table, table); });
-    QV_SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(p.var(qv_var::status_line_height), 0);
     EXPECT_EQ(qv_screen_host::calls_of(0x2A).size(), 1u);

@@ -120,7 +120,6 @@ TEST(StatusLine, DarkRoomIsDarkness) {
     qv_write_variable(p, qv_var::before_first_command, 0);
     qv_write_variable(p, qv_var::visible_location, qv_obj::darkness);
     auto run = qv_run_glk(p, [&] { qv_fn_SL_Location(p, 0); });
-    QV_SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1);
     EXPECT_EQ(p.text_of(qv_glk::rock_main_window), "Darkness");
 }
@@ -131,7 +130,6 @@ TEST(StatusLine, DrawnIntoTheStatusWindowOnly) {
     qv_write_variable(p, qv_var::paragraph_printed, 1);
     qv_write_variable(p, qv_var::paragraph_flags, 0x13);
     auto run = qv_run_glk(p, [&] { EXPECT_EQ(qv_fn_DrawStatusLine(p), 1); });
-    QV_SKIP_IF_UNWRITTEN(run);
     EXPECT_EQ(run.exit_code, -1);
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(p.text_of(qv_glk::rock_status_window), std::string(80, ' '));

@@ -44,7 +44,6 @@ TEST(StoryPosture, LyingDownAndStandingUpScoreWhileTheStateLasts) {
 
 TEST(StoryPosture, RefusalsNameTheWayOut) {
     StoryWorld w;
-    const bool going = StoryWorld().going_frame_available();   // the going action's variables creator is written
     auto run = qv_run_captured(w, [&] {
         w.action(qv_action::emerging);
         EXPECT_EQ(qv_fn_after_emerging_while_the_concealment_of_the_player_is_unseen(w), 0);
@@ -62,21 +61,19 @@ TEST(StoryPosture, RefusalsNameTheWayOut) {
         EXPECT_EQ(qv_take_story_text(), "You are hiding.\n");
 
         // Going: only into a room, and the posture refusal is its own.
-        if (going) {
-            w.going_to(qv_obj::meadow);
-            w.action(qv_action::going, qv_obj::down);
-            EXPECT_EQ(qv_fn_instead_of_going_to_a_room_when_the_posture_of_the_player_is_prone(w), 0);
-            EXPECT_EQ(qv_fn_instead_of_going_to_a_room_when_the_concealment_of_the_player_is_unseen(w), 1);
-            EXPECT_EQ(qv_take_story_text(),
-                      "You have stop hiding (with unhide) before you move to another spot on the map.\n");
-            qv_fn_WriteGProperty(w, qv_kind::object, qv_obj::yourself, qv_prop::posture, qv_story::kProne);
-            EXPECT_EQ(qv_fn_instead_of_going_to_a_room_when_the_posture_of_the_player_is_prone(w), 1);
-            EXPECT_EQ(qv_take_story_text(),
-                      "You can't crawl between rooms. You have to get up (with stand) before moving to a new location.\n");
-            w.going_to(0);
-            EXPECT_EQ(qv_fn_instead_of_going_to_a_room_when_the_posture_of_the_player_is_prone(w), 0);
-            EXPECT_EQ(qv_fn_instead_of_going_to_a_room_when_the_concealment_of_the_player_is_unseen(w), 0);
-        }
+        w.going_to(qv_obj::meadow);
+        w.action(qv_action::going, qv_obj::down);
+        EXPECT_EQ(qv_fn_instead_of_going_to_a_room_when_the_posture_of_the_player_is_prone(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_going_to_a_room_when_the_concealment_of_the_player_is_unseen(w), 1);
+        EXPECT_EQ(qv_take_story_text(),
+                  "You have stop hiding (with unhide) before you move to another spot on the map.\n");
+        qv_fn_WriteGProperty(w, qv_kind::object, qv_obj::yourself, qv_prop::posture, qv_story::kProne);
+        EXPECT_EQ(qv_fn_instead_of_going_to_a_room_when_the_posture_of_the_player_is_prone(w), 1);
+        EXPECT_EQ(qv_take_story_text(),
+                  "You can't crawl between rooms. You have to get up (with stand) before moving to a new location.\n");
+        w.going_to(0);
+        EXPECT_EQ(qv_fn_instead_of_going_to_a_room_when_the_posture_of_the_player_is_prone(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_going_to_a_room_when_the_concealment_of_the_player_is_unseen(w), 0);
 
         // Another person's action is never the player's.
         qv_write_variable(w, qv_var::actor, qv_obj::woolgrim_senior);
@@ -129,8 +126,6 @@ TEST(StoryWebcams, RefusalsOfSprayingAndTheAgainText) {
 
 TEST(StoryWebcams, SprayingAgainPrintsTheAgainText) {
     StoryWorld w;
-    if (qv_read_prop_value(w, qv_obj::first_webcam, qv_prop::again_text) == 0)
-        GTEST_SKIP() << "the image data leaves the webcams' again text unfilled";
     auto run = qv_run_captured(w, [&] {
         w.action(qv_action::spraying_with, qv_obj::first_webcam, qv_obj::black_spray_paint);
         w.past(6, 1);
@@ -217,7 +212,6 @@ TEST(StoryGondola, MossAndBranchMakeTheSuitOnTheFloor) {
 
 TEST(StoryGondola, GearOnTheChainSetsItRunningAndItFollowsThePlayer) {
     StoryWorld w;
-    const bool going = StoryWorld().going_frame_available();   // the going action's variables creator is written
     auto run = qv_run_captured(w, [&] {
         w.action(qv_action::touching, qv_obj::chain);
         EXPECT_EQ(qv_fn_instead_of_touching_the_chain(w), 1);
@@ -233,7 +227,6 @@ TEST(StoryGondola, GearOnTheChainSetsItRunningAndItFollowsThePlayer) {
         EXPECT_EQ(qv_fn_instead_of_putting_something_that_is_not_the_gear_on_the_chain(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You can't put that on the chain.\n");
 
-        if (!going) return;
         w.going_to(qv_obj::summit);
         w.action(qv_action::going, qv_obj::west);
         EXPECT_EQ(qv_fn_after_going_to_the_trailhead(w), 0);

@@ -21,10 +21,6 @@
 
 namespace {
 
-#define EXPECT_CLEAN_OR_SKIP(run)                     \
-    if (qv_stopped_at_unwritten(run)) GTEST_SKIP() << (run).output; \
-    expect_clean(run)
-
 int32_t rule(qv_process* proc, int32_t id) { return qv_call_0(proc, id); }
 
 // The story world with the player positioned, as in play, so that the holder and
@@ -67,7 +63,7 @@ TEST(StoryDarkroom, FlashAdjusterIsFixedForGoodAndScoresOnce) {
         w.action(qv_action::taking, qv_obj::flash_adjuster);
         EXPECT_EQ(rule(w, qv_id_instead_of_taking_the_flash_adjuster_while_the_flash_adjuster_is_on_the_camera), 0);
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }
 
 TEST(StoryDarkroom, HoodIsWornOnceForTwoPointsAndStaysOn) {
@@ -91,7 +87,7 @@ TEST(StoryDarkroom, HoodIsWornOnceForTwoPointsAndStaysOn) {
         EXPECT_EQ(qv_take_story_text(), "There's no need to take it off.\n");
         EXPECT_EQ(qv_read_prop_value(w, qv_obj::photographers_hood, qv_prop::worn), 1);
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }
 
 TEST(StoryDarkroom, CellophaneOnTheBulbReplacesTheReportOthersAreRefused) {
@@ -111,7 +107,7 @@ TEST(StoryDarkroom, CellophaneOnTheBulbReplacesTheReportOthersAreRefused) {
         EXPECT_EQ(qv_take_story_text(),
                   "The only thing that you could put on a lightbulb is something that can be wrapped around it.\n");
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }
 
 TEST(StoryDarkroom, PhotoNotesComeFromTheThirdLookOn) {
@@ -146,7 +142,7 @@ TEST(StoryDarkroom, PhotoNotesComeFromTheThirdLookOn) {
                                                                             : qv_obj::highway_photo);
             EXPECT_EQ(rule(w, c.rule), 0);
         });
-        EXPECT_CLEAN_OR_SKIP(run);
+        expect_clean(run);
     }
 }
 
@@ -172,7 +168,7 @@ TEST(StoryDarkroom, PhotoNotesGoQuietOnceTheCluesAreInHand) {
         EXPECT_EQ(rule(w, qv_id_after_examining_the_highway_photo_at_least_three_times), 1);
         EXPECT_EQ(qv_take_story_text(), "You take special note of the ghillie suit.\n");
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }
 
 TEST(StoryDarkroom, RefusalsOfTheDarkroom) {
@@ -227,7 +223,7 @@ TEST(StoryDarkroom, RefusalsOfTheDarkroom) {
             else
                 EXPECT_FALSE(text.empty());
         });
-        EXPECT_CLEAN_OR_SKIP(run);
+        expect_clean(run);
     }
 }
 
@@ -242,7 +238,7 @@ TEST(StoryDarkroom, HangingOnTheClotheslineIsPuttingItThere) {
                   std::string::npos);
         EXPECT_EQ(qv_parent(w, qv_obj::flash_adjuster), qv_obj::yourself);
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }
 
 TEST(StoryDarkroom, CrawlingAndLyingDownAreRefusedOnlyInTheCrawlspace) {
@@ -265,6 +261,6 @@ TEST(StoryDarkroom, CrawlingAndLyingDownAreRefusedOnlyInTheCrawlspace) {
             EXPECT_EQ(qv_read_prop_value(w, qv_obj::yourself, qv_prop::posture), posture);
             EXPECT_EQ(w.score(), start);
         });
-        EXPECT_CLEAN_OR_SKIP(run);
+        expect_clean(run);
     }
 }

@@ -16,11 +16,6 @@
 
 namespace {
 
-// A run that stopped at a routine of another area not yet written names it and skips.
-#define EXPECT_CLEAN_OR_SKIP(run)                                         \
-    if (qv_stopped_at_unwritten(run)) GTEST_SKIP() << (run).output;       \
-    expect_clean(run)
-
 int32_t prop(StoryWorld& w, int32_t o, int32_t p) { return qv_read_prop_value(w, o, p); }
 
 // Holders are answered from the object tree only once the player is positioned.
@@ -83,7 +78,7 @@ TEST(StoryFrogPuddle, TheFilledFootprintGivesTwoPointsOnceAndTheFillingIsGone) {
         EXPECT_EQ(qv_fn_instead_of_putting_the_chocolate_filling_on_the_mud_puddle(w), 1);
         EXPECT_EQ(w.score(), start + 2);
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }
 
 TEST(StoryFrogPie, OpeningShowsTheFillingAndTakingItCrumblesTheCrust) {
@@ -141,7 +136,7 @@ TEST(StoryFrogPie, CuttingOrAttackingOpensThePieWhichNeverCloses) {
         EXPECT_EQ(qv_fn_instead_of_attacking_the_pie(w), 1);
         EXPECT_EQ(qv_take_story_text().find("You break the pie's crust"), std::string::npos);
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }
 
 TEST(StoryFrogGrate, OpeningTheLockedGrateNamesWhatIsMissing) {
@@ -195,7 +190,7 @@ TEST(StoryFrogGrate, TheOneNounUnlockingWithTheKeyUnlocksTheGrate) {
         EXPECT_EQ(w.outcome(), 2);
         EXPECT_EQ(prop(w, qv_obj::grate, qv_prop::locked), 0);
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }
 
 // Refusals with one fixed text each, and the rules that answer only the player.

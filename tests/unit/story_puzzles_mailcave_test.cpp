@@ -166,7 +166,6 @@ TEST(StoryMailcave, BlowingAtSomethingIsOnlyBlowingTheBlowgun) {
         EXPECT_EQ(qv_fn_instead_of_blowing_the_blowgun_at_a_thing(w), 0);
         EXPECT_EQ(w.score(), start);
     });
-    if (qv_stopped_at_unwritten(run)) GTEST_SKIP() << run.output;
     expect_clean(run);
 }
 
@@ -207,7 +206,6 @@ TEST(StoryMailcave, WheelFloodsAndDrainsTheCave) {
 
 TEST(StoryMailcave, FloodShutsTheWayToTheDarkroom) {
     StoryWorld w(qv_obj::cave);
-    if (!StoryWorld().going_frame_available()) GTEST_SKIP() << "the going action's variables cannot be created yet";
     auto run = qv_run_captured(w, [&] {
         w.going_to(qv_obj::darkroom);
         w.action(qv_action::going, qv_obj::down);
@@ -241,7 +239,6 @@ TEST(StoryMailcave, EnteringTheFloodedTunnelGoesNowhere) {
         EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         EXPECT_EQ(parent(w, qv_obj::yourself), qv_obj::cave);
     });
-    if (qv_stopped_at_unwritten(run)) GTEST_SKIP() << run.output;
     expect_clean(run);
 }
 

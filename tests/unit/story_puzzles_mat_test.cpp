@@ -17,12 +17,6 @@
 
 namespace {
 
-// A run that stopped at a routine of another area not yet written names it and skips.
-#define EXPECT_CLEAN_OR_SKIP(run)                                                                   \
-    if ((run).exit_code != -1 && (run).output.find("is not written yet") != std::string::npos) \
-    GTEST_SKIP() << (run).output;                                                                 \
-    expect_clean(run)
-
 // Pattern numbers of the two past-action tests on taking the mat.
 constexpr int32_t kFirstTakingOfMat = 30;
 constexpr int32_t kLaterTakingOfMat = 31;
@@ -62,7 +56,7 @@ TEST(StoryPuzzlesMat, FirstTakingOfTheMatGivesTheKeyAndLaterOnesAreRefused) {
         EXPECT_EQ(qv_parent(w, qv_obj::key), qv_obj::staircase);   // no second key
         EXPECT_EQ(w.score(), start);
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }
 
 TEST(StoryPuzzlesMat, RulesApplyOnlyToTheirOwnActionAndNouns) {
@@ -108,7 +102,7 @@ TEST(StoryPuzzlesMat, RulesApplyOnlyToTheirOwnActionAndNouns) {
         EXPECT_EQ(qv_fn_instead_of_drinking_the_water(w), 0);
         EXPECT_EQ(qv_take_story_text(), "");
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }
 
 TEST(StoryPuzzlesMat, RefusalsOfDrinkingAndOfTheBarrel) {
@@ -153,7 +147,7 @@ TEST(StoryPuzzlesMat, RefusalsOfDrinkingAndOfTheBarrel) {
         EXPECT_EQ(qv_fn_instead_of_drinking_while_the_player_is_in_the_river(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You aren't going to do that.\n");
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }
 
 TEST(StoryPuzzlesMat, LeavesBrewOnceAndRenameOnlyTheWater) {
@@ -180,7 +174,7 @@ TEST(StoryPuzzlesMat, LeavesBrewOnceAndRenameOnlyTheWater) {
         qv_fn_TEXT_TY_Say(w, qv_addr::text_lavender_water);
         EXPECT_EQ(qv_take_story_text(), "lavender water");
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }
 
 TEST(StoryPuzzlesMat, MuddyFeetWashCleanOnceWithAnyThing) {
@@ -202,7 +196,7 @@ TEST(StoryPuzzlesMat, MuddyFeetWashCleanOnceWithAnyThing) {
         EXPECT_EQ(qv_take_story_text(), "Your feet are already clean.\n");
         EXPECT_EQ(w.score(), start + 1);
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }
 
 // The hand-overs run the other action through all its stages.
@@ -221,7 +215,7 @@ TEST(StoryPuzzlesMat, SearchingOrLookingUnderTheMatTakesIt) {
             EXPECT_EQ(qv_parent(w, qv_obj::key), qv_obj::yourself);
             EXPECT_EQ(qv_parent(w, qv_obj::welcome_mat), 0);
         });
-        EXPECT_CLEAN_OR_SKIP(run);
+        expect_clean(run);
     }
 }
 
@@ -246,7 +240,7 @@ TEST(StoryPuzzlesMat, DrinkingTheBarrelOrWashingFeetHereTurnsToTheWater) {
         EXPECT_EQ(qv_read_prop_value(w, qv_obj::feet, qv_prop::muddy), 0);
         EXPECT_EQ(w.score(), start + 1);
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }
 
 TEST(StoryPuzzlesMat, LeavesPutIntoTheWaterGoIntoTheBarrelAndBrew) {
@@ -263,7 +257,7 @@ TEST(StoryPuzzlesMat, LeavesPutIntoTheWaterGoIntoTheBarrelAndBrew) {
         EXPECT_EQ(qv_parent(w, qv_obj::lavender_leaves), 0);
         EXPECT_EQ(w.score(), start + 5);
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }
 
 // The constant texts that rules copy into the world's text properties say what
@@ -292,5 +286,5 @@ TEST(StoryPuzzlesMat, ConstantTextsCopiedByRulesSayTheirOwnWords) {
             EXPECT_EQ(qv_take_story_text(), c.text) << "at " << c.address;
         }
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }

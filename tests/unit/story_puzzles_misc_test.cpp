@@ -15,15 +15,6 @@
 #include "story_world_fixture.h"
 #include "test_support.h"
 
-namespace {
-
-// A run that stopped at a routine not yet written names it and skips.
-#define EXPECT_CLEAN_OR_SKIP(run)                    \
-    if (qv_stopped_at_unwritten(run)) GTEST_SKIP() << (run).output; \
-    expect_clean(run)
-
-}  // namespace
-
 TEST(StoryMisc, XyzzyHandsOverTheListOnceAndReadingItTakesTwoLooks) {
     StoryWorld w(qv_obj::meadow);
     // The player is in place, so that holders are answered.
@@ -82,7 +73,7 @@ TEST(StoryMisc, XyzzyHandsOverTheListOnceAndReadingItTakesTwoLooks) {
         EXPECT_NE(list.find("  Take down the drone"), std::string::npos) << list;
         EXPECT_EQ(w.score(), start);
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }
 
 TEST(StoryMisc, RefusalsStopTheActionWithTheirText) {
@@ -125,7 +116,7 @@ TEST(StoryMisc, RefusalsStopTheActionWithTheirText) {
             qv_write_variable(w, qv_var::actor, qv_obj::park_ranger);
             EXPECT_EQ(qv_call_0(w, c.rule), 0);
         });
-        EXPECT_CLEAN_OR_SKIP(run);
+        expect_clean(run);
     }
 }
 
@@ -147,7 +138,7 @@ TEST(StoryMisc, GuardsTellTheNounsApart) {
         EXPECT_EQ(qv_fn_instead_of_dropping_a_thing_that_is_worn_by_the_player(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You can't drop something that you are wearing.\n");
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }
 
 TEST(StoryMisc, RangerInAPoorHidingPlaceAndPeopleOnSupporters) {
@@ -179,7 +170,7 @@ TEST(StoryMisc, RangerInAPoorHidingPlaceAndPeopleOnSupporters) {
             w.action(qv_action::inserting_into, qv_obj::camera, c.container);
             EXPECT_EQ(qv_call_0(w, c.rule), 0);
         });
-        EXPECT_CLEAN_OR_SKIP(run);
+        expect_clean(run);
     }
 
     StoryWorld w;
@@ -198,11 +189,10 @@ TEST(StoryMisc, RangerInAPoorHidingPlaceAndPeopleOnSupporters) {
         w.action(qv_action::putting_on, qv_obj::park_ranger, qv_obj::tent);
         EXPECT_EQ(qv_fn_after_putting_a_person_on_a_supporter(w), 0);
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }
 
 TEST(StoryMisc, MeadowTrailsOpenOnlyOnceTheMapsAreCombined) {
-    if (!StoryWorld().going_frame_available()) GTEST_SKIP() << "the going action's variables are not written yet";
     StoryWorld w(qv_obj::meadow);
     auto run = qv_run_captured(w, [&] {
         w.going_to(qv_obj::campground);
@@ -241,7 +231,7 @@ TEST(StoryMisc, MeadowTrailsOpenOnlyOnceTheMapsAreCombined) {
         w.action(qv_action::going, qv_obj::southeast);
         EXPECT_EQ(qv_fn_instead_of_going_northwest_from_the_meadow_when_the_second_map_is_not_on_the_first_map(w), 0);
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }
 
 TEST(StoryMisc, CombiningEitherWayPutsTheSecondMapOnTheFirst) {
@@ -262,6 +252,6 @@ TEST(StoryMisc, CombiningEitherWayPutsTheSecondMapOnTheFirst) {
             EXPECT_EQ(qv_read_variable(w, qv_var::current_action), qv_action::combining_with);
             EXPECT_EQ(w.outcome(), 2);
         });
-        EXPECT_CLEAN_OR_SKIP(run);
+        expect_clean(run);
     }
 }

@@ -15,17 +15,6 @@
 #include "story_world_fixture.h"
 #include "test_support.h"
 
-namespace {
-
-// A run that stopped at a routine not yet written (the story's adjective routines
-// among them) names it and skips.
-#define EXPECT_CLEAN_OR_SKIP(run)                                                                   \
-    if ((run).exit_code != -1 && (run).output.find("is not written yet") != std::string::npos) \
-    GTEST_SKIP() << (run).output;                                                                 \
-    expect_clean(run)
-
-}  // namespace
-
 TEST(StoryPuzzles, SprayingTheSunglassesScoresOnceAndDarkensThemForGood) {
     StoryWorld w(qv_obj::canyon);
     auto run = qv_run_captured(w, [&] {
@@ -43,7 +32,7 @@ TEST(StoryPuzzles, SprayingTheSunglassesScoresOnceAndDarkensThemForGood) {
         EXPECT_EQ(qv_take_story_text(), "You already did that.\n");
         EXPECT_EQ(w.score(), start + 4);
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }
 
 TEST(StoryPuzzles, AntsAndMicrophone) {
@@ -71,7 +60,7 @@ TEST(StoryPuzzles, AntsAndMicrophone) {
         EXPECT_EQ(qv_fn_instead_of_taking_the_microphone(w), 0);
         EXPECT_EQ(w.score(), start + 1);
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }
 
 TEST(StoryPuzzles, SlippersBecomeBootsOnlyWhenNotWorn) {
@@ -89,7 +78,7 @@ TEST(StoryPuzzles, SlippersBecomeBootsOnlyWhenNotWorn) {
         EXPECT_EQ(qv_parent(w, qv_obj::slippers), 0);
         EXPECT_EQ(qv_parent(w, qv_obj::spiked_boots), qv_obj::plateau);
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }
 
 TEST(StoryPuzzles, EachSnowballTargetScoresOnce) {
@@ -105,7 +94,7 @@ TEST(StoryPuzzles, EachSnowballTargetScoresOnce) {
         EXPECT_NE(qv_take_story_text().find("You've already thrown snow at it.\n"), std::string::npos);
         EXPECT_EQ(qv_parent(w, qv_obj::snowball), qv_obj::yourself);   // the second snowball is kept
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }
 
 TEST(StoryPuzzles, ToppledOuthouseEmptiesIntoTheForestAndScoresOnce) {
@@ -127,7 +116,7 @@ TEST(StoryPuzzles, ToppledOuthouseEmptiesIntoTheForestAndScoresOnce) {
         EXPECT_EQ(qv_parent(w, qv_obj::toppled_outhouse), qv_obj::forest);
         EXPECT_EQ(qv_read_prop_value(w, qv_obj::outhouse, qv_prop::counted), 1);
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }
 
 TEST(StoryPuzzles, BirdhouseWarnsThenBringsTheBirdsThenBreaks) {
@@ -155,5 +144,5 @@ TEST(StoryPuzzles, BirdhouseWarnsThenBringsTheBirdsThenBreaks) {
         EXPECT_EQ(qv_parent(w, qv_obj::birdhouse), 0);
         EXPECT_EQ(qv_parent(w, qv_obj::birdseed), qv_obj::marsh);
     });
-    EXPECT_CLEAN_OR_SKIP(run);
+    expect_clean(run);
 }

@@ -114,7 +114,6 @@ TEST(StoryNames, RoomsPrintInTitleCase) {
     });
     EXPECT_EQ(o.result, 1);
     EXPECT_EQ(o.recorded, 1);
-    if (o.text.empty()) GTEST_SKIP() << "the image data leaves the printed name of the parking lot unfilled";
     EXPECT_EQ(o.text, "Parking Lot");
     EXPECT_EQ(var(p, qv_var::block_value_stack_pointer), qv_addr::block_value_stack_end);
 }

@@ -44,11 +44,6 @@ struct StoryWorld {
     }
     int32_t score() { return qv_read_variable(p, qv_var::score); }
     int32_t outcome() { return qv_read_word(p, qv_addr::latest_rule_result, 0); }
-    // Whether the going action's variables can be created here.
-    bool going_frame_available() {
-        auto run = qv_run_captured(p, [&] { going_to(0); });
-        return run.exit_code == -1;
-    }
     // The going action's frame, with the room gone to.
     void going_to(int32_t room) {
         int32_t creator = 0;

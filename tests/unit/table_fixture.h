@@ -142,16 +142,4 @@ struct table_process : qv_test_process {
 
 inline std::vector<int32_t> no_problem() { return {-1, 0, 0, 0}; }
 
-// Whether routine `id` is written yet: calls it with harmless arguments and looks
-// for the stop of an unwritten routine.
-inline bool routine_written(table_process& p, int32_t id, std::initializer_list<int32_t> args) {
-    int32_t words[10] = {};
-    int32_t n = 0;
-    for (int32_t a : args) words[n++] = a;
-    const qv_captured_run run = qv_run_captured(p, [&] { qv_gen_call(p, id, words, n); });
-    p.proc->exit_jump = 1;
-    p.take_problem();
-    return run.output.find("is not written yet") == std::string::npos;
-}
-
 }  // namespace qv_tables_test

@@ -103,7 +103,6 @@ TEST_F(TextTables, TextColumnsOrderByContentsWithTheNullTextLast) {
 }
 
 TEST_F(TextTables, WritingATableAsText) {
-    if (!routine_written(p, qv_id_PrintTableName, {kStatusBar})) GTEST_SKIP() << "PrintTableName is not written yet";
     qv_take_story_text();
     p.set_entry(kStatusBar, 1, 1, text("Hi"));
     p.set_entry(kStatusBar, 2, 1, text(""));
@@ -120,7 +119,6 @@ TEST_F(TextTables, WritingATableAsText) {
 }
 
 TEST_F(TextTables, DebuggingDisplays) {
-    if (!routine_written(p, qv_id_PrintKindValuePair, {35, 7})) GTEST_SKIP() << "PrintKindValuePair is not written yet";
     qv_fn_TableLookUpEntry(p, kLocale, 106, 1, 1, 12);
     qv_take_story_text();
     qv_fn_TableRowDebug(p, kLocale, 1);
@@ -135,7 +133,6 @@ TEST_F(TextTables, DebuggingDisplays) {
 // The story's own tables as the initial image lays them out.
 TEST(StoryTables, TheInitialImage) {
     qv_test_process p;
-    if (qv_read_word(p, kLocale, 0) != 2) GTEST_SKIP() << "the image holds no tables yet";
     p->exit_jump = 1;
     qv_write_word(p, qv_addr::run_time_problem_record, 6, 1);
     EXPECT_EQ(qv_fn_TableRows(p, kFinalQuestion), 5);

@@ -24,12 +24,6 @@ struct qv_captured_run {
     std::string output;    // what was written to standard output
 };
 
-// True when a captured run stopped at a routine not written yet; the output names
-// the routine, so a test skips with it and runs again once the routine is written.
-inline bool qv_stopped_at_unwritten(const qv_captured_run& run) {
-    return run.exit_code == 1 && run.output.find("is not written yet") != std::string::npos;
-}
-
 // Runs `body` on the process as if inside a run, capturing standard output and the
 // exit taken, if any.
 qv_captured_run qv_run_captured(qv_process* proc, const std::function<void()>& body);

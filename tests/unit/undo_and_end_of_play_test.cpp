@@ -71,7 +71,6 @@ TEST(ObituaryAndResurrection, TheEndHeadline) {
     qv_capture_story_text(p);
     set(p, qv_var::ending_state, 3);
     auto run = qv_run_captured(p, [&] { qv_fn_PRINT_OBITUARY_HEADLINE_R(p); });
-    if (run.output.find("is not written yet") != std::string::npos) GTEST_SKIP() << run.output;
     EXPECT_EQ(qv_take_story_text(), "\n\n    *** The End ***\n\n\n");
 }
 
@@ -94,7 +93,6 @@ TEST(ScoreNotices, ARiseIsNoticed) {
     set(p, qv_var::last_score, 25);
     set(p, qv_var::score, 30);
     auto run = qv_run_captured(p, [&] { qv_fn_notify_score_changes_rule(p); });
-    if (run.output.find("is not written yet") != std::string::npos) GTEST_SKIP() << run.output;
     EXPECT_NE(p.screen().find("five"), std::string::npos);
     EXPECT_EQ(var(p, qv_var::last_score), 30);
 }
@@ -111,6 +109,5 @@ TEST(SceneRecurringSetters, RecurringSettersCheckTheScene) {
     auto run = qv_run_captured(p, [&] { EXPECT_EQ(qv_fn_scene_now_not_non_recurring(p, 2), 1); });
     EXPECT_NE(p.screen().find("*** Run-time problem P11"), std::string::npos) << p.screen();
     EXPECT_EQ(qv_read_gprop_value(p, qv_kind::scene, 1, qv_prop::recurring), 0);
-    if (run.output.find("is not written yet") != std::string::npos) GTEST_SKIP() << run.output;
     EXPECT_EQ(run.exit_code, -1) << run.output;
 }

@@ -163,8 +163,6 @@ TEST(Characters, TheImageCaseTables) {
     };
     const std::vector<row> lower = rows(qv_addr::lower_case_ranges);
     const std::vector<row> upper = rows(qv_addr::upper_case_ranges);
-    if (lower.size() < 179 || upper.size() < 111)
-        GTEST_SKIP() << "the stored image does not hold the whole case tables yet";
     ASSERT_EQ(lower.size(), 179u);
     ASSERT_EQ(upper.size(), 111u);
     // Each table ends with its 0 word on the last word of its area.

@@ -41,16 +41,6 @@ std::string command_line(qv_process* proc) {
     return out;
 }
 
-// Runs a body that needs routines of other parts of the story; skips the test
-// while one of them is not written yet.
-#define RUN_OR_SKIP_UNWRITTEN(p, body)                                                     \
-    do {                                                                                   \
-        const qv_captured_run run_ = qv_run_captured(p, [&] { body; });                   \
-        if (run_.output.find("is not written yet") != std::string::npos)                   \
-            GTEST_SKIP() << "needs a routine of another part: " << run_.output;           \
-        ASSERT_EQ(run_.exit_code, -1) << run_.output;                                      \
-    } while (0)
-
 }  // namespace
 
 TEST(Snippets, PrintingWordsOfTheCommand) {
@@ -123,12 +113,14 @@ TEST(Snippets, SplicingReplacesTheWords) {
     qv_values_process p;
     set_command(p, "take red  ball");
     const int32_t green = qv_make_text(p, U"green");
-    RUN_OR_SKIP_UNWRITTEN(p, qv_fn_SpliceSnippet(p, 201, green));
+    qv_captured_run run = qv_run_captured(p, [&] { qv_fn_SpliceSnippet(p, 201, green); });
+    ASSERT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(command_line(p).substr(0, 15), "take green ball");
     EXPECT_EQ(qv_read_variable(p, qv_var::command_snippet), 103);
     set_command(p, "take red ball");
     const int32_t box = qv_make_text(p, U"blue box");
-    RUN_OR_SKIP_UNWRITTEN(p, qv_fn_SpliceSnippet(p, 202, box));
+    run = qv_run_captured(p, [&] { qv_fn_SpliceSnippet(p, 202, box); });
+    ASSERT_EQ(run.exit_code, -1) << run.output;
     EXPECT_EQ(command_line(p).substr(0, 13), "take blue box");
 }
 
@@ -154,7 +146,8 @@ TEST(Snippets, ATextAsAParsingRoutine) {
         qv_write_variable(p, qv_var::word_cursor, 1);
         const int32_t t = qv_make_text(p, U"north  face");
         int32_t result = 99;
-        RUN_OR_SKIP_UNWRITTEN(p, result = qv_fn_TEXT_TY_ROGPR(p, t));
+        const qv_captured_run run = qv_run_captured(p, [&] { result = qv_fn_TEXT_TY_ROGPR(p, t); });
+        ASSERT_EQ(run.exit_code, -1) << run.output;
         EXPECT_EQ(result, c.result) << c.command;
         if (c.result == 0) {
             EXPECT_EQ(qv_read_variable(p, qv_var::word_cursor), 3);

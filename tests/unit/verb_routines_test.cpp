@@ -63,7 +63,6 @@ TEST(VerbRoutines, QueriesOnVerbValues) {
 
 TEST(VerbRoutines, MeaningfulOnlyWithARelationOfItsOwn) {
     language_process p;
-    if (qv_read_word(p, qv_meaning::no_meaning, 10) == 0) GTEST_SKIP() << "the image holds no relation handlers yet";
     EXPECT_EQ(qv_fn_VerbIsMeaningful(p, qv_id_verb_have), 1);
     EXPECT_EQ(qv_fn_VerbIsMeaningful(p, qv_id_verb_provide), 1);
     EXPECT_EQ(qv_fn_VerbIsMeaningful(p, qv_id_verb_contain), 1);

@@ -78,13 +78,10 @@ struct WorldTest : ::testing::Test {
     qv_captured_run run(const std::function<void()>& body) { return qv_run_captured(p, body); }
 };
 
-// Runs a test body inside a run: skipped, with the reason, when it reaches a routine
-// that is not yet written; failed when it takes any other exit.
+// Runs a test body inside a run: failed when it takes any exit.
 #define WORLD_RUN(...)                                                                    \
     do {                                                                                   \
         const qv_captured_run world_run_ = run([&] { __VA_ARGS__; });                      \
         if (::testing::Test::HasFailure()) std::fputs(world_run_.output.c_str(), stdout);  \
-        if (world_run_.output.find("is not written yet") != std::string::npos)             \
-            GTEST_SKIP() << "needs a routine not yet written: " << world_run_.output;      \
         ASSERT_EQ(world_run_.exit_code, -1) << world_run_.output;                          \
     } while (0)

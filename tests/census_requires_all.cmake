@@ -1,0 +1,30 @@
+# Runs the census with --require-all on the routine registry, or with -DUNWRITE=NAME
+# on a copy of it in which routine NAME is marked still to write, and checks that it
+# passes on the registry as it is and fails on the copy, naming the count left.
+#   cmake -DGEN=... -DREGISTRY=... -DDATA=... -DWORK=... [-DUNWRITE=...] -P this
+set(registry ${REGISTRY})
+if(UNWRITE)
+  file(REMOVE_RECURSE ${WORK})
+  file(READ ${REGISTRY} text)
+  string(REGEX MATCH "\n[0-9]+ ${UNWRITE} [0-9S]+ written\n" line "${text}")
+  if(line STREQUAL "")
+    message(FATAL_ERROR "no written routine ${UNWRITE} in ${REGISTRY}")
+  endif()
+  string(REPLACE " written\n" " todo\n" unwritten "${line}")
+  string(REPLACE "${line}" "${unwritten}" text "${text}")
+  set(registry ${WORK}/routines.list)
+  file(WRITE ${registry} "${text}")
+endif()
+execute_process(COMMAND ${GEN} census ${registry} ${DATA} --require-all
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(UNWRITE)
+  file(REMOVE_RECURSE ${WORK})
+  if(result EQUAL 0)
+    message(FATAL_ERROR "the census passed with ${UNWRITE} left to write:\n${out}")
+  endif()
+  if(NOT "${err}" MATCHES "not written: 1 of [0-9]+ routines")
+    message(FATAL_ERROR "the census failed without the expected message:\n${err}")
+  endif()
+elseif(NOT result EQUAL 0)
+  message(FATAL_ERROR "routines are left to write:\n${out}${err}")
+endif()
