@@ -335,6 +335,13 @@ void declare_areas() {
 uint8_t g_image[kImageSize];
 std::vector<std::string> g_owner(kImageSize);   // where each filled byte was given
 
+// The bytes given alike by two sources, by the pair of sources (the first to give
+// them, then the other); the report counts them.
+std::map<std::pair<std::string, std::string>, long> g_given_twice;
+
+// The file (or the generator's part) that gave a byte, without the line number.
+std::string source_of(const std::string& who) { return who.substr(0, who.find(':')); }
+
 void put_byte(int32_t address, uint8_t value, const Area& area, const std::string& who) {
     if (address < area.start || address >= area.end) {
         error("byte " + std::to_string(address) + " lies outside area " + area.name + " [" + std::to_string(area.start) +
@@ -350,6 +357,8 @@ void put_byte(int32_t address, uint8_t value, const Area& area, const std::strin
         if (g_image[address] != value)
             error("byte " + std::to_string(address) + " is given as " + std::to_string(value) + " here but as " +
                   std::to_string(g_image[address]) + " by " + g_owner[address]);
+        else if (source_of(g_owner[address]) != source_of(who))
+            ++g_given_twice[{source_of(g_owner[address]), source_of(who)}];
         return;
     }
     g_image[address] = value;
@@ -1303,6 +1312,11 @@ void report_unfilled() {
             }
     }
     std::cout << "gen_image: " << total << " bytes of data areas unfilled\n";
+    long twice = 0;
+    for (const auto& [sources, count] : g_given_twice) twice += count;
+    std::cout << "gen_image: " << twice << " bytes given by two sources\n";
+    for (const auto& [sources, count] : g_given_twice)
+        std::cout << "  " << sources.first << " and " << sources.second << ": " << count << "\n";
     // Bytes zero by nature are given, and named here by their reason.
     std::vector<ZeroByNature> zeros = g_zero_by_nature;
     std::sort(zeros.begin(), zeros.end(), [](const ZeroByNature& a, const ZeroByNature& b) { return a.start < b.start; });
