@@ -307,8 +307,12 @@ void read_names(const fs::path& path) {
         const NameKind* kind = nullptr;
         for (const NameKind& k : kNameKinds)
             if (k.keyword == t[0]) kind = &k;
-        if (!kind || t.size() != 3) {
-            error("expected: object|class|attribute|property|action|activity|kind|variable|text ID NAME");
+        // An action's line goes on with its identifier and the fields of its tables,
+        // which tools/gen_actions.cpp reads.
+        const bool action = kind && kind->keyword == "action";
+        if (!kind || (action ? t.size() < 4 : t.size() != 3)) {
+            error(action ? "expected: action ID NAME IDENTIFIER ..."
+                         : "expected: object|class|attribute|property|action|activity|kind|variable|text ID NAME");
             return;
         }
         int32_t id = need_number(t[1]);
