@@ -255,6 +255,7 @@ struct WordName {
     int32_t address = 0;   // of the key's first entry, once the dictionary is laid
 };
 std::vector<WordName> g_word_names;   // declared dictionary words
+std::map<std::string, int32_t> g_action_identifiers;   // action id by identifier, for the grammar
 
 bool is_identifier(const std::string& n) {
     static const std::set<std::string> keywords = {
@@ -320,6 +321,7 @@ void read_names(const fs::path& path) {
         for (const Name& n : g_names[kind->space])
             if (n.value == id) error(t[0] + " " + t[1] + " named twice (" + n.name + ")");
         declare(kind->prefix, kind->space, t[2], id);
+        if (action && !g_action_identifiers.emplace(t[3], id).second) error("action identifier " + t[3] + " given twice");
         if (kind->prefix == "prop") g_property_is_attribute[id] = t[0] == "attribute";
     });
 }
