@@ -37,6 +37,7 @@
 #include <string>
 #include <vector>
 
+#include "c_string.h"
 #include "routine_aliases.h"
 #include "routine_list.h"
 #include "rules/action_data.h"
@@ -269,15 +270,6 @@ void write_image(const std::string& path, const std::vector<Action>& actions) {
         << "at action_routines\nword " << kActions << "\n";
     for (const Action& a : actions) out << "word " << a.routine << "    # " << a.identifier << "Sub\n";
     if (!out) fail("cannot write " + path);
-}
-
-std::string c_string(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
 }
 
 // The name table of the testing commands.

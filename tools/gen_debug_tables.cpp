@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "c_string.h"
+
 namespace {
 
 int g_errors = 0;
@@ -58,15 +60,6 @@ std::vector<std::pair<int, std::string>> data_lines(const std::string& path) {
         lines.emplace_back(number, line);
     }
     return lines;
-}
-
-std::string c_string(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
 }
 
 }  // namespace
