@@ -21,7 +21,8 @@
 //
 // Action 0 has no row; a nameless action's row holds only its frame id, and its
 // other fields are all -. Routines are named as `build/which` names them: a
-// registry name or a descriptive name; an unknown or ambiguous name is an error.
+// registry name or a descriptive name, a numbered routine that has one by it; an
+// unknown or ambiguous name is an error.
 //
 // out.img lays action_bit_order, action_data and action_routines for gen_image;
 // out.cpp defines the action name table of src/debug/debug_tables.h. Any error
@@ -98,7 +99,8 @@ bool is_identifier(const std::string& s) {
 
 // Routines by the names `build/which` knows them by: the registry's names and the
 // descriptive names, a descriptive name that several routines share (before their
-// ids are added) naming all of them.
+// ids are added) naming all of them. A numbered routine that has a descriptive name
+// is written by it.
 class RoutineNames {
 public:
     RoutineNames(const std::map<std::string, Routine>& registry, const std::string& data) {
@@ -111,10 +113,15 @@ public:
         for (const auto& a : routine_aliases::derive(listed, routine_aliases::sources_in(data)).list) {
             ids_[a.name].insert(a.id);
             ids_[a.base].insert(a.id);
+            descriptive_[a.routine] = a.name;
         }
     }
     // The function id of the routine NAME; 0 after an error.
     int32_t resolve(const std::string& name, const std::string& where) const {
+        if (const auto named = descriptive_.find(name); named != descriptive_.end()) {
+            error(where, "the routine " + name + " is written by its descriptive name " + named->second);
+            return 0;
+        }
         const auto found = ids_.find(name);
         if (found == ids_.end()) {
             error(where, "unknown routine " + name);
@@ -131,6 +138,7 @@ public:
 
 private:
     std::map<std::string, std::set<int>> ids_;
+    std::map<std::string, std::string> descriptive_;  // by the registry's name of a numbered routine
 };
 
 // The kinds of value by name, from data/names/kinds.names.
