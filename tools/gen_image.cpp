@@ -277,6 +277,7 @@ struct WordName {
     int32_t address = 0;   // of the key's first entry, once the dictionary is laid
 };
 std::vector<WordName> g_word_names;   // declared dictionary words
+std::map<std::string, int32_t> g_action_identifiers;   // action id by identifier, for the grammar
 
 bool is_identifier(const std::string& n) {
     static const std::set<std::string> keywords = {
@@ -329,8 +330,12 @@ void read_names(const fs::path& path) {
         const NameKind* kind = nullptr;
         for (const NameKind& k : kNameKinds)
             if (k.keyword == t[0]) kind = &k;
-        if (!kind || t.size() != 3) {
-            error("expected: object|class|attribute|property|action|activity|kind|variable|text ID NAME");
+        // An action's line goes on with its identifier and the fields of its tables,
+        // which tools/gen_actions.cpp reads.
+        const bool action = kind && kind->keyword == "action";
+        if (!kind || (action ? t.size() < 4 : t.size() != 3)) {
+            error(action ? "expected: action ID NAME IDENTIFIER ..."
+                         : "expected: object|class|attribute|property|action|activity|kind|variable|text ID NAME");
             return;
         }
         int32_t id = need_number(t[1]);
@@ -338,6 +343,7 @@ void read_names(const fs::path& path) {
         for (const Name& n : g_names[kind->space])
             if (n.value == id) error(t[0] + " " + t[1] + " named twice (" + n.name + ")");
         declare(kind->prefix, kind->space, t[2], id);
+        if (action && !g_action_identifiers.emplace(t[3], id).second) error("action identifier " + t[3] + " given twice");
         if (kind->prefix == "prop") g_property_is_attribute[id] = t[0] == "attribute";
     });
 }
@@ -357,6 +363,13 @@ void declare_areas() {
 uint8_t g_image[kImageSize];
 std::vector<std::string> g_owner(kImageSize);   // where each filled byte was given
 
+// The bytes given alike by two sources, by the pair of sources (the first to give
+// them, then the other); the report counts them.
+std::map<std::pair<std::string, std::string>, long> g_given_twice;
+
+// The file (or the generator's part) that gave a byte, without the line number.
+std::string source_of(const std::string& who) { return who.substr(0, who.find(':')); }
+
 void put_byte(int32_t address, uint8_t value, const Area& area, const std::string& who) {
     if (address < area.start || address >= area.end) {
         error("byte " + std::to_string(address) + " lies outside area " + area.name + " [" + std::to_string(area.start) +
@@ -372,6 +385,8 @@ void put_byte(int32_t address, uint8_t value, const Area& area, const std::strin
         if (g_image[address] != value)
             error("byte " + std::to_string(address) + " is given as " + std::to_string(value) + " here but as " +
                   std::to_string(g_image[address]) + " by " + g_owner[address]);
+        else if (source_of(g_owner[address]) != source_of(who))
+            ++g_given_twice[{source_of(g_owner[address]), source_of(who)}];
         return;
     }
     g_image[address] = value;
@@ -1342,6 +1357,11 @@ void report_unfilled() {
             }
     }
     std::cout << "gen_image: " << total << " bytes of data areas unfilled\n";
+    long twice = 0;
+    for (const auto& [sources, count] : g_given_twice) twice += count;
+    std::cout << "gen_image: " << twice << " bytes given by two sources\n";
+    for (const auto& [sources, count] : g_given_twice)
+        std::cout << "  " << sources.first << " and " << sources.second << ": " << count << "\n";
     // Bytes zero by nature are given, and named here by their reason.
     std::vector<ZeroByNature> zeros = g_zero_by_nature;
     std::sort(zeros.begin(), zeros.end(), [](const ZeroByNature& a, const ZeroByNature& b) { return a.start < b.start; });

@@ -8,8 +8,9 @@
 //              `shared WORD ID...` the objects that may share a name word;
 //              `misplaced KEY ADDRESS` a word whose given address the sort
 //              order cannot honour (reported at every build)
-//   *.grammar  `routine NAME ID`, `action NAME ID`, `verb N WORD...` and the
-//              verb's grammar lines `ACTION [reversed] TOKEN...`
+//   *.grammar  `routine NAME ID`, `verb N WORD...` and the verb's grammar lines
+//              `ACTION [reversed] TOKEN...`, ACTION an action's identifier (its
+//              line in data/names/actions.names)
 //
 // Included by gen_image.cpp inside its unnamed namespace: it uses the image,
 // the areas, the objects and the error reporting defined there.
@@ -256,7 +257,7 @@ std::vector<std::string> split_group(const std::string& s) {
 
 void read_grammar(const fs::path& path) {
     g_grammar_given = true;
-    std::map<std::string, int32_t> routines, actions;
+    std::map<std::string, int32_t> routines;
     std::ifstream in(path);
     std::string text;
     int n = 0;
@@ -264,10 +265,9 @@ void read_grammar(const fs::path& path) {
         g_where = path.string() + ":" + std::to_string(++n) + ": ";
         const auto t = grammar_tokens(text);
         if (t.empty()) continue;
-        if (t[0] == "routine" || t[0] == "action") {
-            if (t.size() != 3) { error("expected: " + t[0] + " NAME ID"); continue; }
-            auto& table = t[0] == "routine" ? routines : actions;
-            if (!table.emplace(t[1], need_number(t[2])).second) error(t[0] + " " + t[1] + " named twice");
+        if (t[0] == "routine") {
+            if (t.size() != 3) { error("expected: routine NAME ID"); continue; }
+            if (!routines.emplace(t[1], need_number(t[2])).second) error("routine " + t[1] + " named twice");
             continue;
         }
         if (t[0] == "verb") {
@@ -282,8 +282,8 @@ void read_grammar(const fs::path& path) {
         if (g_grammar.empty()) { error("a grammar line before any verb"); continue; }
         GrammarLine line;
         line.where = g_where;
-        auto action = actions.find(t[0]);
-        if (action == actions.end()) error("unknown action " + t[0]);
+        auto action = g_action_identifiers.find(t[0]);
+        if (action == g_action_identifiers.end()) error("unknown action " + t[0]);
         else line.action = action->second;
         size_t i = 1;
         if (i < t.size() && t[i] == "reversed") { line.reversed = true; ++i; }

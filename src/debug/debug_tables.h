@@ -1,4 +1,5 @@
-// The name tables of the testing commands, generated from data/debug/ at build time.
+// The name tables of the testing commands, generated at build time: the rules' from
+// data/debug/rule_names.tsv, the actions' from data/names/actions.names.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include <cstdarg>
 
 #include "io/console.h"
+#include "io/glk_codes.h"
 #include "io/miniglk.h"
 #include "runtime/memory.h"
 
@@ -35,44 +36,44 @@ void qv_default_glk(qv_process* proc, int32_t selector, int32_t argc, int32_t* r
     }
     int32_t r = 0;
     switch (selector) {
-        case 0x04: r = qv_miniglk_gestalt(proc, a[0]); break;                      // glk_gestalt
-        case 0x20: break;                                                           // glk_window_iterate: none
-        case 0x23: r = qv_miniglk_window_open(proc, a[0], a[1], a[2], a[3], a[4]); break;
-        case 0x24: qv_miniglk_window_close(proc, a[0], a[1]); break;
-        case 0x25: qv_miniglk_window_get_size(proc, a[0], a[1], a[2]); break;
-        case 0x26: break;  // glk_window_set_arrangement: a console has no layout to change
-        case 0x29: break;  // glk_window_get_parent: a console has no pair windows, so none
-        case 0x2A: break;  // glk_window_clear: nothing to clear on a console
-        case 0x2B: break;  // glk_window_move_cursor
-        case 0x2F: qv_miniglk_set_window(proc, a[0]); break;
-        case 0x40: break;  // glk_stream_iterate: none
-        case 0x42: r = qv_miniglk_stream_open_file(proc, a[0], a[1]); break;
-        case 0x43: r = qv_miniglk_stream_open_memory(proc, a[0], a[1], a[2]); break;
-        case 0x44: qv_miniglk_stream_close(proc, a[0], a[1]); break;
-        case 0x45: qv_miniglk_stream_set_position(proc, a[0], a[1], a[2]); break;
-        case 0x46: r = qv_miniglk_stream_get_position(proc, a[0]); break;
-        case 0x47: qv_miniglk_stream_set_current(proc, a[0]); break;
-        case 0x48: r = qv_miniglk_stream_get_current(proc); break;
-        case 0x61: r = qv_miniglk_fileref_create_by_name(proc, a[0], a[1], a[2]); break;
-        // glk_fileref_create_by_prompt: a decision of this project: no prompt on a
-        // console, so no file, and SAVE, RESTORE and SCRIPT fail with the story's text.
-        case 0x62: break;
-        case 0x63: break;  // glk_fileref_destroy
-        case 0x64: break;  // glk_fileref_iterate: none
-        case 0x67: r = qv_miniglk_fileref_does_file_exist(proc, a[0]); break;
-        case 0x81: qv_miniglk_put_char_stream(proc, a[0], a[1]); break;
-        case 0x86: break;  // glk_set_style: styles travel through the stylist
-        case 0x90: r = qv_miniglk_get_char_stream(proc, a[0]); break;
-        case 0xA0: r = qv_miniglk_char_to_lower(proc, a[0]); break;
-        case 0xA1: r = qv_miniglk_char_to_upper(proc, a[0]); break;
-        case 0xB0: break;  // glk_stylehint_set
-        case 0xC0: qv_miniglk_select(proc, a[0]); break;
-        case 0xD0: qv_miniglk_request_line_event(proc, a[0], a[1], a[2], a[3]); break;
-        case 0xD2: qv_miniglk_request_char_event(proc, a[0]); break;
-        case 0xD3: qv_miniglk_cancel_char_event(proc, a[0]); break;
-        case 0xF0: break;  // glk_schannel_iterate: none
-        case 0xF2: break;  // glk_schannel_create: no sound, so no channel
-        case 0x139: r = qv_miniglk_stream_open_memory_uni(proc, a[0], a[1], a[2]); break;
+        case qv_glk::gestalt: r = qv_miniglk_gestalt(proc, a[0]); break;
+        case qv_glk::window_iterate: break;  // none
+        case qv_glk::window_open: r = qv_miniglk_window_open(proc, a[0], a[1], a[2], a[3], a[4]); break;
+        case qv_glk::window_close: qv_miniglk_window_close(proc, a[0], a[1]); break;
+        case qv_glk::window_get_size: qv_miniglk_window_get_size(proc, a[0], a[1], a[2]); break;
+        case qv_glk::window_set_arrangement: break;  // a console has no layout to change
+        case qv_glk::window_get_parent: break;  // a console has no pair windows, so none
+        case qv_glk::window_clear: break;  // nothing to clear on a console
+        case qv_glk::window_move_cursor: break;
+        case qv_glk::set_window: qv_miniglk_set_window(proc, a[0]); break;
+        case qv_glk::stream_iterate: break;  // none
+        case qv_glk::stream_open_file: r = qv_miniglk_stream_open_file(proc, a[0], a[1]); break;
+        case qv_glk::stream_open_memory: r = qv_miniglk_stream_open_memory(proc, a[0], a[1], a[2]); break;
+        case qv_glk::stream_close: qv_miniglk_stream_close(proc, a[0], a[1]); break;
+        case qv_glk::stream_set_position: qv_miniglk_stream_set_position(proc, a[0], a[1], a[2]); break;
+        case qv_glk::stream_get_position: r = qv_miniglk_stream_get_position(proc, a[0]); break;
+        case qv_glk::stream_set_current: qv_miniglk_stream_set_current(proc, a[0]); break;
+        case qv_glk::stream_get_current: r = qv_miniglk_stream_get_current(proc); break;
+        case qv_glk::fileref_create_by_name: r = qv_miniglk_fileref_create_by_name(proc, a[0], a[1], a[2]); break;
+        // A decision of this project: no file prompt on a console, so no file, and
+        // SAVE, RESTORE and SCRIPT fail with the story's text.
+        case qv_glk::fileref_create_by_prompt: break;
+        case qv_glk::fileref_destroy: break;
+        case qv_glk::fileref_iterate: break;  // none
+        case qv_glk::fileref_does_file_exist: r = qv_miniglk_fileref_does_file_exist(proc, a[0]); break;
+        case qv_glk::put_char_stream: qv_miniglk_put_char_stream(proc, a[0], a[1]); break;
+        case qv_glk::set_style: break;  // styles travel through the stylist
+        case qv_glk::get_char_stream: r = qv_miniglk_get_char_stream(proc, a[0]); break;
+        case qv_glk::char_to_lower: r = qv_miniglk_char_to_lower(proc, a[0]); break;
+        case qv_glk::char_to_upper: r = qv_miniglk_char_to_upper(proc, a[0]); break;
+        case qv_glk::stylehint_set: break;
+        case qv_glk::select: qv_miniglk_select(proc, a[0]); break;
+        case qv_glk::request_line_event: qv_miniglk_request_line_event(proc, a[0], a[1], a[2], a[3]); break;
+        case qv_glk::request_char_event: qv_miniglk_request_char_event(proc, a[0]); break;
+        case qv_glk::cancel_char_event: qv_miniglk_cancel_char_event(proc, a[0]); break;
+        case qv_glk::schannel_iterate: break;  // none
+        case qv_glk::schannel_create: break;  // no sound, so no channel
+        case qv_glk::stream_open_memory_uni: r = qv_miniglk_stream_open_memory_uni(proc, a[0], a[1], a[2]); break;
         default: qv_fatal_message(proc, "Unimplemented Glk selector: %d.\n", selector);
     }
     if (result != nullptr) *result = r;

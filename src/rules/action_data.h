@@ -14,6 +14,8 @@ constexpr int32_t last_row = 161;
 // Words of a row.
 constexpr int32_t row_action = 0;
 constexpr int32_t row_requirements = 1;
+constexpr int32_t row_noun_kind = 2;
+constexpr int32_t row_second_kind = 3;
 constexpr int32_t row_creator = 4;   // the routine that creates the action's variables
 constexpr int32_t row_frame = 5;     // the owner id of the frame it creates
 
@@ -27,6 +29,8 @@ constexpr int32_t out_of_world = 32;
 constexpr int32_t carry_noun = 64;
 constexpr int32_t carry_second = 128;
 
+// The owner id of the frame of row r (word 5 of the row) is first_frame + r.
+constexpr int32_t first_frame = 20000;
 // The owner ids of the action-variable frames (word 5 of their actions' rows).
 constexpr int32_t going_frame = 20007;
 constexpr int32_t exiting_frame = 20009;
