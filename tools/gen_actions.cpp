@@ -98,49 +98,17 @@ bool is_identifier(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
-// Routines by the names `build/which` knows them by: the registry's names and the
-// descriptive names, a descriptive name that several routines share (before their
-// ids are added) naming all of them. A numbered routine that has a descriptive name
-// is written by it.
-class RoutineNames {
-public:
-    RoutineNames(const std::map<std::string, Routine>& registry, const std::string& data) {
-        std::vector<routine_aliases::Registered> listed;
-        for (const auto& [name, r] : registry) {
-            ids_[name].insert(r.id);
-            listed.push_back({r.id, name});
-        }
-        std::sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
-        for (const auto& a : routine_aliases::derive(listed, routine_aliases::sources_in(data)).list) {
-            ids_[a.name].insert(a.id);
-            ids_[a.base].insert(a.id);
-            descriptive_[a.routine] = a.name;
-        }
+// The function id of the routine a data file names `name` (routine_aliases::resolve);
+// 0 after an error.
+int32_t resolve(const routine_aliases::Names& routines, const std::string& name, const std::string& where) {
+    std::string why;
+    const auto found = routine_aliases::resolve(routines, name, why);
+    if (!found) {
+        error(where, why);
+        return 0;
     }
-    // The function id of the routine NAME; 0 after an error.
-    int32_t resolve(const std::string& name, const std::string& where) const {
-        if (const auto named = descriptive_.find(name); named != descriptive_.end()) {
-            error(where, "the routine " + name + " is written by its descriptive name " + named->second);
-            return 0;
-        }
-        const auto found = ids_.find(name);
-        if (found == ids_.end()) {
-            error(where, "unknown routine " + name);
-            return 0;
-        }
-        if (found->second.size() > 1) {
-            std::string ids;
-            for (int id : found->second) ids += " " + std::to_string(id);
-            error(where, "the routine name " + name + " is ambiguous: it names the routines" + ids);
-            return 0;
-        }
-        return *found->second.begin();
-    }
-
-private:
-    std::map<std::string, std::set<int>> ids_;
-    std::map<std::string, std::string> descriptive_;  // by the registry's name of a numbered routine
-};
+    return found->id;
+}
 
 // The kinds of value by name, from data/names/kinds.names.
 std::map<std::string, int32_t> read_kinds(const std::string& path) {
@@ -192,7 +160,7 @@ int32_t requirement_bits(const std::string& field, const std::string& where) {
 }
 
 std::vector<Action> read_list(const std::string& path, const std::map<std::string, int32_t>& kinds,
-                              const RoutineNames& routines) {
+                              const routine_aliases::Names& routines) {
     std::ifstream in(path);
     if (!in) fail("cannot read " + path);
     std::vector<Action> actions;
@@ -219,7 +187,7 @@ std::vector<Action> read_list(const std::string& path, const std::map<std::strin
         if (!is_identifier(a.name) || !names.insert(a.name).second) error(where, "name " + a.name + " unusable or given twice");
         if (!is_identifier(a.identifier) || !identifiers.insert(a.identifier).second)
             error(where, "identifier " + a.identifier + " unusable or given twice");
-        a.routine = routines.resolve(a.identifier + "Sub", where);
+        a.routine = resolve(routines, a.identifier + "Sub", where);
         static const std::set<std::string> kShapes = {"none", "one", "two", "topic", "-"};
         if (!kShapes.count(a.shape)) error(where, "unknown shape " + a.shape);
         if (a.named()) {
@@ -231,7 +199,7 @@ std::vector<Action> read_list(const std::string& path, const std::map<std::strin
                 if (kind == kinds.end()) error(where, "unknown kind " + f[size_t(k)]);
                 else (k == 6 ? a.noun_kind : a.second_kind) = kind->second;
             }
-            if (f[8] != "-") a.creator = routines.resolve(f[8], where);
+            if (f[8] != "-") a.creator = resolve(routines, f[8], where);
             a.requirements = requirement_bits(f[9], where);
         } else {
             if (!a.printed.empty() || f[6] != "-" || f[7] != "-" || f[8] != "-" || f[9] != "-")
@@ -316,7 +284,9 @@ int main(int argc, char** argv) {
     const std::string data = argv[3];
     std::map<std::string, Routine> registry;
     if (!read_routine_list(argv[2], registry)) fail(std::string("cannot read ") + argv[2]);
-    const RoutineNames routines(registry, data);
+    const auto routines = routine_aliases::load_names(routine_aliases::registry_of(registry),
+                                                      routine_aliases::sources_in(data),
+                                                      [](const std::string& e) { error("gen_actions", e); });
     const auto actions = read_list(argv[1], read_kinds(data + "/names/kinds.names"), routines);
     if (g_errors) {
         std::cerr << "gen_actions: " << g_errors << " error(s)\n";
