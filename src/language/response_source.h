@@ -4,11 +4,36 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "runtime/process.h"
 
+// The words a story gives the reader for the conditions of its own texts: the
+// objects the texts name ("the outhouse", "Woolgrim Senior") and the adjectives they
+// test ("open", "empty"). With them the reader works out conditions such as
+// [if the outhouse is open], [if the player holds the first map], [if the beaver is
+// in the lake and the lake is not empty], [else if the gnawed tree is in the meadow]:
+// clauses joined by "and", each "X is in Y" (Y contains X), "X is on Y", "X is not
+// on Y", "X holds Y", "X does not hold Y", "X is wearing Y", "X is ADJECTIVE", "X is
+// not ADJECTIVE" or "X are ADJECTIVE", where X and Y are "the player" or one of the
+// objects.
+struct qv_text_object {
+    const char* phrase;
+    int32_t object;
+};
+struct qv_text_adjective {
+    const char* word;
+    bool (*holds)(qv_process* proc, int32_t object);
+};
+struct qv_text_words {
+    std::span<const qv_text_object> objects;
+    std::span<const qv_text_adjective> adjectives;
+};
+
 // Response text routine body: in source-text mode prints `source` in double quotes;
-// otherwise prints it with its substitutions worked out. Returns 1.
-int32_t qv_say_response_source(qv_process* proc, const char* source);
-// Whether every bracketed substitution of `source` is one the reader knows.
-bool qv_response_source_known(const char* source);
+// otherwise prints it with its substitutions worked out, its conditions read with
+// `words` when given. Returns 1.
+int32_t qv_say_response_source(qv_process* proc, const char* source, const qv_text_words* words = nullptr);
+// Whether every bracketed substitution of `source` is one the reader knows, its
+// conditions read with `words` when given.
+bool qv_response_source_known(const char* source, const qv_text_words* words = nullptr);
