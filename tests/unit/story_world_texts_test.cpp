@@ -39,6 +39,26 @@ std::string source_of(int32_t routine) {
     return printed.substr(1, printed.size() - 2);
 }
 
+// Every text of an object given by a routine: its description, initial appearance or
+// printed name, with the source the routine prints.
+struct object_text {
+    int32_t object;
+    int32_t routine;
+    std::string source;
+};
+std::vector<object_text> object_texts() {
+    language_process p;
+    std::vector<object_text> texts;
+    for (int32_t o = 1; o < QV_OBJECT_SLOTS; ++o) {
+        if (qv_metaclass(p, o) != qv_obj::metaclass_object) continue;
+        for (int32_t property : {qv_prop::description, qv_prop::initial_appearance, qv_prop::printed_name}) {
+            const int32_t routine = text_routine_of(p, o, property);
+            if (routine != 0) texts.push_back({o, routine, source_of(routine)});
+        }
+    }
+    return texts;
+}
+
 void wear(language_process& p, int32_t person, int32_t o) {
     qv_move(p, o, person);
     qv_write_prop_value(p, o, qv_prop::worn, 1);
@@ -136,6 +156,14 @@ const hand_case kHandCases[] = {
      "It's a photo album of your snapshots of cryptozoological creatures. You have photographed zero cryptid(s). "
      "There are four to find in the park, not counting Woolgrim Senior himself.",
      0},
+    // A room's name is printed through a text in the heap, in the character set found at start-up.
+    {qv_id_status_table_location_name,
+     [](language_process& p) {
+         qv_fn_HeapInitialise(p);
+         p.set_var(qv_var::unicode_available, 1);
+         p.set_var(qv_var::location, parking_lot);
+     },
+     "Parking Lot", 0},
     {qv_id_status_table_score_and_turns,
      [](language_process& p) {
          p.set_var(qv_var::score, 12);
@@ -153,26 +181,19 @@ bool written_by_hand(int32_t routine) {
 }  // namespace
 
 TEST(StoryWorldTexts, EveryReadableTextPrintsWhatTheReaderMakesOfItsSource) {
-    language_process p;
     int32_t readable = 0;
-    for (int32_t o = 1; o < QV_OBJECT_SLOTS; ++o) {
-        if (qv_metaclass(p, o) != qv_obj::metaclass_object) continue;
-        for (int32_t property : {qv_prop::description, qv_prop::initial_appearance, qv_prop::printed_name}) {
-            const int32_t routine = text_routine_of(p, o, property);
-            if (routine == 0) continue;
-            const std::string source = source_of(routine);
-            if (written_by_hand(routine) || !qv_response_source_known(source.c_str(), &qv_story_text_words)) continue;
-            ++readable;
-            for (size_t w = 0; w < std::size(kWorlds); ++w)
-                for (int32_t flags : {0, int32_t(qv_para::content_expected)}) {
-                    SCOPED_TRACE(testing::Message() << "world " << w << ", flags " << flags << ": " << source);
-                    const printed_result by_routine = print_in(kWorlds[w], flags, routine, nullptr);
-                    const printed_result by_reader = print_in(kWorlds[w], flags, 0, &source);
-                    EXPECT_EQ(by_routine.text, by_reader.text);
-                    for (size_t v = 0; v < by_routine.variables.size(); ++v)
-                        EXPECT_EQ(by_routine.variables[v], by_reader.variables[v]) << "variable " << v;
-                }
-        }
+    for (const object_text& t : object_texts()) {
+        if (written_by_hand(t.routine) || !qv_response_source_known(t.source.c_str(), &qv_story_text_words)) continue;
+        ++readable;
+        for (size_t w = 0; w < std::size(kWorlds); ++w)
+            for (int32_t flags : {0, int32_t(qv_para::content_expected)}) {
+                SCOPED_TRACE(testing::Message() << "world " << w << ", flags " << flags << ": " << t.source);
+                const printed_result by_routine = print_in(kWorlds[w], flags, t.routine, nullptr);
+                const printed_result by_reader = print_in(kWorlds[w], flags, 0, &t.source);
+                EXPECT_EQ(by_routine.text, by_reader.text);
+                for (size_t v = 0; v < by_routine.variables.size(); ++v)
+                    EXPECT_EQ(by_routine.variables[v], by_reader.variables[v]) << "variable " << v;
+            }
     }
     EXPECT_GT(readable, 0);
 }
@@ -193,17 +214,10 @@ TEST(StoryWorldTexts, TextsWrittenByHandPrintWhatTheirSourceSays) {
 // Every text of an object that the reader cannot read is written by hand and has a
 // case above, so no such text goes unchecked.
 TEST(StoryWorldTexts, EveryTextTheReaderCannotReadHasAHandCase) {
-    language_process p;
-    for (int32_t o = 1; o < QV_OBJECT_SLOTS; ++o) {
-        if (qv_metaclass(p, o) != qv_obj::metaclass_object) continue;
-        for (int32_t property : {qv_prop::description, qv_prop::initial_appearance, qv_prop::printed_name}) {
-            const int32_t routine = text_routine_of(p, o, property);
-            if (routine == 0) continue;
-            const std::string source = source_of(routine);
-            EXPECT_FALSE(source.empty()) << "object " << o << ": routine " << routine << " prints no source";
-            if (!qv_response_source_known(source.c_str(), &qv_story_text_words)) {
-                EXPECT_TRUE(written_by_hand(routine)) << "object " << o << ": " << source;
-            }
+    for (const object_text& t : object_texts()) {
+        EXPECT_FALSE(t.source.empty()) << "object " << t.object << ": routine " << t.routine << " prints no source";
+        if (!qv_response_source_known(t.source.c_str(), &qv_story_text_words)) {
+            EXPECT_TRUE(written_by_hand(t.routine)) << "object " << t.object << ": " << t.source;
         }
     }
 }
