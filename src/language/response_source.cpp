@@ -177,13 +177,14 @@ void after_substitution(qv_process* proc) {
 }
 
 // A condition on the world, read with the story's words: clauses joined by "and".
-enum class relation { contains, supports, holds, wears, is };
+enum class relation { contains, supports, holds, wears, is, named };
 struct clause {
     int32_t subject;  // 0: the player
     relation how;
     bool negated;
     int32_t object;                       // of contains, supports, holds, wears
     const qv_text_adjective* adjective;   // of is
+    const qv_text_condition* named;       // of a condition named whole
 };
 using world_condition = std::vector<clause>;
 
@@ -198,6 +199,8 @@ std::optional<int32_t> text_object(std::string_view phrase, const qv_text_words&
 }
 
 std::optional<clause> read_clause(std::string_view text, const qv_text_words& words) {
+    for (const qv_text_condition& c : words.conditions)
+        if (text == c.words) return clause{0, relation::named, false, 0, nullptr, &c};
     struct form {
         std::string_view joint;
         relation how;
@@ -218,11 +221,11 @@ std::optional<clause> read_clause(std::string_view text, const qv_text_words& wo
         const std::string_view rest = text.substr(at + f.joint.size());
         if (f.how != relation::is) {
             const std::optional<int32_t> object = text_object(rest, words);
-            if (object) return clause{*subject, f.how, f.negated, *object, nullptr};
+            if (object) return clause{*subject, f.how, f.negated, *object, nullptr, nullptr};
             continue;
         }
         for (const qv_text_adjective& a : words.adjectives)
-            if (rest == a.word) return clause{*subject, f.how, f.negated, 0, &a};
+            if (rest == a.word) return clause{*subject, f.how, f.negated, 0, &a, nullptr};
     }
     return std::nullopt;
 }
@@ -251,6 +254,7 @@ bool clause_holds(qv_process* proc, const clause& c) {
         case relation::holds: holds = qv_fn_HolderOf(proc, object) == subject; break;
         case relation::wears: holds = qv_fn_WearerOf(proc, object) == subject; break;
         case relation::is: holds = c.adjective->holds(proc, subject); break;
+        case relation::named: holds = c.named->holds(proc); break;
     }
     return holds != c.negated;
 }
@@ -259,6 +263,14 @@ bool world_condition_holds(qv_process* proc, const world_condition& clauses) {
     for (const clause& c : clauses)
         if (!clause_holds(proc, c)) return false;
     return true;
+}
+
+// The story's own phrase of a token, or null.
+const qv_text_phrase* story_phrase(const std::string& token, const qv_text_words* words) {
+    if (words == nullptr) return nullptr;
+    for (const qv_text_phrase& p : words->phrases)
+        if (token == p.token) return &p;
+    return nullptr;
 }
 
 // The condition of a token "if ..." or "else if ...", read with the story's words,
@@ -330,7 +342,9 @@ bool qv_response_source_known(const char* source, const qv_text_words* words) {
         const char* close = std::strchr(p, ']');
         if (close == nullptr) return false;
         const std::string token = token_at(p + 1, close);
-        if (find_substitution(token) == nullptr && !read_condition_token(token, words)) return false;
+        if (find_substitution(token) == nullptr && story_phrase(token, words) == nullptr &&
+            !read_condition_token(token, words))
+            return false;
         p = close;
     }
     return true;
@@ -358,6 +372,11 @@ int32_t qv_say_response_source(qv_process* proc, const char* source, const qv_te
         if (close == nullptr) qv_fatal_message(proc, "unterminated substitution in a response text\n");
         const std::string token = token_at(open + 1, close);
         const substitution* s = find_substitution(token);
+        if (const qv_text_phrase* phrase = s == nullptr ? story_phrase(token, words) : nullptr) {
+            if (printing) phrase->say(proc);
+            p = close + 1;
+            continue;
+        }
         if (s == nullptr) {
             const std::optional<condition_token> c = read_condition_token(token, words);
             if (!c) qv_fatal_message(proc, "unknown substitution [%s] in a response text\n", token.c_str());

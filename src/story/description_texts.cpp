@@ -29,24 +29,14 @@ void bold_piece(qv_process* proc, const char* text) {
 
 }  // namespace
 
-// The status table's left column: the location's name. By hand: the reader has no
-// [location].
+// The status table's left column: the location's name.
 int32_t qv_ifn_status_table_location_name(qv_process* proc) {
-    return qv_response_text(proc, "[location]", [](qv_process* p) {
-        qv_say_step(p);
-        bare_name(p, var(p, qv_var::location));
-        qv_say_step(p);
-    });
+    return qv_say_story_source(proc, "[location]");
 }
 
-// The status table's right column: score and turns. By hand: the reader has no
-// [score] or [turn count].
+// The status table's right column: score and turns.
 int32_t qv_ifn_status_table_score_and_turns(qv_process* proc) {
-    return qv_response_text(proc, "[score]/[turn count]", [](qv_process* p) {
-        qv_say_number(p, var(p, qv_var::score));
-        say(p, "/");
-        qv_say_number(p, var(p, qv_var::turn_count));
-    });
+    return qv_say_story_source(proc, "[score]/[turn count]");
 }
 
 // The outhouse.
@@ -174,18 +164,13 @@ int32_t qv_ifn_second_map_description(qv_process* proc) {
                                "the meadow.[else] You need to figure out how it fits with the first one.[end if]");
 }
 
-// The cryptid album. By hand: the reader does not count the photographs.
+// The cryptid album.
 int32_t qv_ifn_cryptid_album_description(qv_process* proc) {
-    return qv_response_text(
-        proc,
-        "It's a photo album of your snapshots of cryptozoological creatures. You have photographed [number of "
-        "score-photos in the photo box in words] cryptid(s). There are four to find in the park, not counting "
-        "Woolgrim Senior himself.",
-        [](qv_process* p) {
-            say(p, "It's a photo album of your snapshots of cryptozoological creatures. You have photographed ");
-            qv_say_number_in_words(p, qv_fn_count_cryptid_photographs_in_photo_box(p));
-            say(p, " cryptid(s). There are four to find in the park, not counting Woolgrim Senior himself.");
-        });
+    return qv_say_story_source(proc,
+                               "It's a photo album of your snapshots of cryptozoological creatures. You have "
+                               "photographed [number of score-photos in the photo box in words] cryptid(s). There "
+                               "are four to find in the park, not counting "
+                               "Woolgrim Senior himself.");
 }
 
 // The camera.

@@ -1,10 +1,16 @@
-// The objects and adjectives the conditions of the story's texts name.
+// The objects, adjectives and conditions the story's texts name, and the phrases of
+// their own they print.
 #include "story/story_text_words.h"
 
+#include "io/print.h"
+#include "language/adaptive_text.h"
 #include "qv_names.h"
 #include "qv_routines.h"
+#include "rules/response_text.h"
+#include "runtime/memory.h"
 #include "runtime/properties.h"
 #include "story/story_objects.h"
+#include "story/story_rule_forms.h"
 
 namespace {
 
@@ -67,9 +73,41 @@ constexpr qv_text_adjective kAdjectives[] = {
      [](qv_process* p, int32_t o) { return qv_read_prop_value(p, o, qv_prop::person_condition) == QV_UNFLAGGED; }},
 };
 
+constexpr qv_text_condition kConditions[] = {
+    {"the story has ended", [](qv_process* p) { return qv_read_variable(p, qv_var::ending_state) != 0; }},
+};
+
+void say_variable(qv_process* proc, int32_t variable) { qv_say_number(proc, qv_read_variable(proc, variable)); }
+
+constexpr qv_text_phrase kPhrases[] = {
+    // The story's line break, and its paragraph break, which leaves the paragraph
+    // waiting for content.
+    {"l", [](qv_process* p) { qv_say_literal(p, "\n"); }},
+    {"p",
+     [](qv_process* p) {
+         qv_say_step(p);
+         qv_fn_DivideParagraphPoint(p);
+         qv_print_C_string(p, "\n");
+     }},
+    {"score", [](qv_process* p) { say_variable(p, qv_var::score); }},
+    {"Score", [](qv_process* p) { say_variable(p, qv_var::score); }},
+    {"turn count", [](qv_process* p) { say_variable(p, qv_var::turn_count); }},
+    {"threshold", [](qv_process* p) { say_variable(p, qv_var::threshold); }},
+    {"number understood in words",
+     [](qv_process* p) { qv_say_number_in_words(p, qv_read_variable(p, qv_var::number_understood)); }},
+    {"number of score-photos in the photo box in words",
+     [](qv_process* p) { qv_say_number_in_words(p, qv_fn_count_cryptid_photographs_in_photo_box(p)); }},
+    // The location's name, as the status line prints it.
+    {"location",
+     [](qv_process* p) {
+         qv_story_rule::bare_name(p, qv_read_variable(p, qv_var::location));
+         qv_say_step(p);
+     }},
+};
+
 }  // namespace
 
-const qv_text_words qv_story_text_words = {kObjects, kAdjectives};
+const qv_text_words qv_story_text_words = {kObjects, kAdjectives, kConditions, kPhrases};
 
 int32_t qv_say_story_source(qv_process* proc, const char* source) {
     return qv_say_response_source(proc, source, &qv_story_text_words);

@@ -1,7 +1,7 @@
-// The story's texts whose wording follows the world: each prints, in every world
-// state tried, what the reader of response texts makes of its one source with the
-// story's words; the few the reader cannot read are written by hand, and each of
-// them prints its known forms.
+// The story's texts whose wording follows the world or the state of play: each
+// prints, in every state tried, what the reader of response texts makes of its one
+// source with the story's words, text and global variables alike; the few written by
+// hand print their known forms.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -39,16 +39,24 @@ std::string source_of(int32_t routine) {
     return printed.substr(1, printed.size() - 2);
 }
 
-// Every text of an object given by a routine: its description, initial appearance or
-// printed name, with the source the routine prints.
+// Every text of an object given by a routine (its description, initial appearance or
+// printed name) and the story's other texts, with the source the routine prints.
 struct object_text {
     int32_t object;
     int32_t routine;
     std::string source;
 };
+// The story's other texts that follow the state of play, object 0 for each.
+constexpr int32_t kOtherTexts[] = {
+    qv_id_status_table_location_name, qv_id_status_table_score_and_turns, qv_id_right_status_score_text,
+    qv_id_say_empty_command_reply,    qv_id_say_undo_refusal,             qv_id_say_score_sentence,
+    qv_id_say_score_rise_notice,      qv_id_say_score_fall_notice,
+};
+
 std::vector<object_text> object_texts() {
     language_process p;
     std::vector<object_text> texts;
+    for (int32_t routine : kOtherTexts) texts.push_back({0, routine, source_of(routine)});
     for (int32_t o = 1; o < QV_OBJECT_SLOTS; ++o) {
         if (qv_metaclass(p, o) != qv_obj::metaclass_object) continue;
         for (int32_t property : {qv_prop::description, qv_prop::initial_appearance, qv_prop::printed_name}) {
@@ -104,6 +112,15 @@ const world_state kWorlds[] = {
         qv_write_prop_value(p, upper_gate, qv_prop::locked, 0);
         qv_write_prop_value(p, lower_gate, qv_prop::locked, 1);
     },
+    [](language_process& p) {
+        p.set_var(qv_var::ending_state, 1);
+        p.set_var(qv_var::score, 12);
+        p.set_var(qv_var::turn_count, 30);
+        p.set_var(qv_var::threshold, 20);
+        p.set_var(qv_var::number_understood, 3);
+        p.set_var(qv_var::location, cabin);
+        qv_move(p, photo_box, yourself);
+    },
 };
 
 struct printed_result {
@@ -115,6 +132,10 @@ struct printed_result {
 // paragraph flags given, and every global variable afterwards.
 printed_result print_in(const world_state& w, int32_t flags, int32_t routine, const std::string* source) {
     language_process p;
+    // A room's name is printed through a text in the heap, in the character set found at start-up.
+    qv_fn_HeapInitialise(p);
+    p.set_var(qv_var::unicode_available, 1);
+    p.set_var(qv_var::location, parking_lot);
     w(p);
     p.set_var(qv_var::paragraph_flags, flags);
     bool skipped = false;
@@ -151,25 +172,6 @@ const hand_case kHandCases[] = {
     {qv_id_gnawed_tree_description, [](language_process& p) { qv_move(p, gnawed_tree, meadow); },
      "It has fallen into what used to be the mud puddle, wiping away your tracks.", 0},
     {qv_id_gnawed_tree_description, [](language_process& p) { qv_move(p, gnawed_tree, 0); }, "", kExpected},
-    // The number of photographs in words.
-    {qv_id_cryptid_album_description, kWorlds[0],
-     "It's a photo album of your snapshots of cryptozoological creatures. You have photographed zero cryptid(s). "
-     "There are four to find in the park, not counting Woolgrim Senior himself.",
-     0},
-    // A room's name is printed through a text in the heap, in the character set found at start-up.
-    {qv_id_status_table_location_name,
-     [](language_process& p) {
-         qv_fn_HeapInitialise(p);
-         p.set_var(qv_var::unicode_available, 1);
-         p.set_var(qv_var::location, parking_lot);
-     },
-     "Parking Lot", 0},
-    {qv_id_status_table_score_and_turns,
-     [](language_process& p) {
-         p.set_var(qv_var::score, 12);
-         p.set_var(qv_var::turn_count, 30);
-     },
-     "12/30", 0},
 };
 
 bool written_by_hand(int32_t routine) {
