@@ -356,7 +356,14 @@ int32_t qv_say_response_source(qv_process* proc, const char* source, const qv_te
         qv_print_C_string(proc, quoted.c_str());
         return 1;
     }
-    qv_say_step(proc);
+    // The say step comes first; in a story's text it comes with the first piece
+    // printed, so that a text that prints nothing leaves the paragraph as it was.
+    bool stepped = words == nullptr;
+    if (stepped) qv_say_step(proc);
+    auto step = [&] {
+        if (!stepped) qv_say_step(proc);
+        stepped = true;
+    };
     // Whether the text is printed at this point, and whether a branch of the current
     // condition has been taken; one level of [if] is enough here.
     bool printing = true;
@@ -366,14 +373,20 @@ int32_t qv_say_response_source(qv_process* proc, const char* source, const qv_te
     while (*p != 0) {
         const char* open = std::strchr(p, '[');
         const char* literal_end = open != nullptr ? open : p + std::strlen(p);
-        if (printing && literal_end > p) print_literal(proc, source, p, literal_end);
+        if (printing && literal_end > p) {
+            step();
+            print_literal(proc, source, p, literal_end);
+        }
         if (open == nullptr) break;
         const char* close = std::strchr(open, ']');
         if (close == nullptr) qv_fatal_message(proc, "unterminated substitution in a response text\n");
         const std::string token = token_at(open + 1, close);
         const substitution* s = find_substitution(token);
         if (const qv_text_phrase* phrase = s == nullptr ? story_phrase(token, words) : nullptr) {
-            if (printing) phrase->say(proc);
+            if (printing) {
+                step();
+                phrase->say(proc);
+            }
             p = close + 1;
             continue;
         }
@@ -404,7 +417,10 @@ int32_t qv_say_response_source(qv_process* proc, const char* source, const qv_te
                 taken = false;
                 break;
             default:
-                if (printing) substitute(proc, *s);
+                if (printing) {
+                    step();
+                    substitute(proc, *s);
+                }
                 break;
         }
         p = close + 1;

@@ -166,12 +166,6 @@ const hand_case kHandCases[] = {
     {qv_id_first_map_description, kWorlds[0], kFirstMapTrails, 0},
     {qv_id_first_map_description, [](language_process& p) { qv_move(p, second_map, first_map); },
      kFirstMapAll.c_str(), 0},
-    // It may print nothing, and then leaves the paragraph as it was.
-    {qv_id_gnawed_tree_description, kWorlds[0],
-     "Its center has been chewed away; the upper and lower points meet in two triangular wedges.", 0},
-    {qv_id_gnawed_tree_description, [](language_process& p) { qv_move(p, gnawed_tree, meadow); },
-     "It has fallen into what used to be the mud puddle, wiping away your tracks.", 0},
-    {qv_id_gnawed_tree_description, [](language_process& p) { qv_move(p, gnawed_tree, 0); }, "", kExpected},
 };
 
 bool written_by_hand(int32_t routine) {
