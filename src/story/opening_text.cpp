@@ -14,17 +14,6 @@
 
 namespace {
 
-constexpr const char* kSourceWhat = "What?[p]";
-constexpr const char* kSourceUndo =
-    "Undoing is disabled in Woolgrim Quarrow.[if the story has ended] Try starting a new game and solving alternate "
-    "puzzles instead![else] Don't worry about making mistakes; you will quickly make up any lost points as you play "
-    "the game.[end if][l]";
-constexpr const char* kSourceScore =
-    "[if the story has ended]In that game you scored [score][else]You have so far scored [score] points. You only "
-    "need [threshold] points to photograph Woolgrim Senior and win the game[end if]";
-constexpr const char* kSourcePlus = "Score plus [number understood in words]";
-constexpr const char* kSourceMinus = "Score minus [number understood in words]";
-
 // Ten years ago, the renouncing of Woolgrimdom; now the expose; the lead into the title.
 constexpr const char* kOpening =
     "Ten years ago you renounced Woolgrimdom to become a paparazzi. Now it's your job to do an expos\xe9 on your "
@@ -33,29 +22,24 @@ constexpr const char* kOpening =
 }  // namespace
 
 // The reply to an empty command.
-int32_t qv_ifn_say_empty_command_reply(qv_process* proc) {
-    return qv_say_story_source(proc, kSourceWhat);
-}
+QV_STORY_TEXT(say_empty_command_reply, "What?[p]")
 
 // The refusal of UNDO.
-int32_t qv_ifn_say_undo_refusal(qv_process* proc) {
-    return qv_say_story_source(proc, kSourceUndo);
-}
+QV_STORY_TEXT(say_undo_refusal,
+              "Undoing is disabled in Woolgrim Quarrow.[if the story has ended] Try starting a new game and solving "
+              "alternate puzzles instead![else] Don't worry about making mistakes; you will quickly make up any lost "
+              "points as you play the game.[end if][l]")
 
 // The sentence of the score.
-int32_t qv_ifn_say_score_sentence(qv_process* proc) {
-    return qv_say_story_source(proc, kSourceScore);
-}
+QV_STORY_TEXT(say_score_sentence,
+              "[if the story has ended]In that game you scored [score][else]You have so far scored [score] points. "
+              "You only need [threshold] points to photograph Woolgrim Senior and win the game[end if]")
 
 // The notice of a rise of the score.
-int32_t qv_ifn_say_score_rise_notice(qv_process* proc) {
-    return qv_say_story_source(proc, kSourcePlus);
-}
+QV_STORY_TEXT(say_score_rise_notice, "Score plus [number understood in words]")
 
 // The notice of a fall of the score.
-int32_t qv_ifn_say_score_fall_notice(qv_process* proc) {
-    return qv_say_story_source(proc, kSourceMinus);
-}
+QV_STORY_TEXT(say_score_fall_notice, "Score minus [number understood in words]")
 
 // When play begins: the opening paragraph, in bold (left in bold for the banner).
 int32_t qv_ifn_when_play_begins_4053(qv_process* proc) {

@@ -170,6 +170,4 @@ int32_t qv_ifn_absence_text_at_threshold(qv_process* proc) {
 }
 
 // The status line's right part: "Score: " and the score.
-int32_t qv_ifn_right_status_score_text(qv_process* proc) {
-    return qv_say_story_source(proc, "Score: [Score]");
-}
+QV_STORY_TEXT(right_status_score_text, "Score: [Score]")
