@@ -1,8 +1,7 @@
-# Checks that each folder of src/ includes only folders below it, in the order
-# runtime < io < image < values < language < rules < world < parser < actions <
-# story < debug. Fails naming every include that reaches up.
+# Checks that each folder of src/ includes only folders below it, in the order of
+# layer_order.cmake. Fails naming every include that reaches up.
 #   cmake -DSRC=<src dir> -P this
-set(order runtime io image values language rules world parser actions story debug)
+include(${CMAKE_CURRENT_LIST_DIR}/layer_order.cmake)
 file(GLOB_RECURSE sources RELATIVE ${SRC} ${SRC}/*/*.h ${SRC}/*/*.cpp)
 set(faults "")
 foreach(source ${sources})

@@ -4,6 +4,7 @@
 // its number of variables.
 #include "actions/actions_support.h"
 #include "qv_names.h"
+#include "values/instance_chains.h"
 
 namespace {
 
@@ -19,9 +20,10 @@ int32_t make_frame(qv_process* proc, int32_t position, int32_t task, const int32
 
 }  // namespace
 
-// Going: room gone from, room gone to, door gone through, vehicle gone by, thing gone with.
+// Going: room gone from (by default the first room), room gone to, door gone through,
+// vehicle gone by, thing gone with.
 int32_t qv_ifn_going_action_variables(qv_process* proc, int32_t position, int32_t task) {
-    static constexpr int32_t defaults[] = {qv_obj::parking_lot, 0, 0, 0, 0};
+    const int32_t defaults[] = {qv_chain_head::room, 0, 0, 0, 0};
     return make_frame(proc, position, task, defaults);
 }
 

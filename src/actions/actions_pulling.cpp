@@ -1,6 +1,7 @@
 // Pulling, pushing and turning things, pushing them from room to room, and
 // squeezing.
 #include "actions/actions_rule_form.h"
+#include "actions/standard_rule_exceptions.h"
 #include "qv_names.h"
 
 using namespace qv_rule_form;
@@ -53,10 +54,10 @@ int32_t qv_ifn_report_pushing_rule(qv_process* proc) {
     return run_report(proc, {qv_id_report_pushing_rule, noun_test::thing, report_form::player_or_other, qv_response::report_pushing_rule_A, true});
 }
 
-// Turning: the fixed-in-place rule stands aside for turnable things and the wheel.
+// Turning: the fixed-in-place rule stands aside for turnable things and the story's exception.
 int32_t qv_ifn_cant_turn_whats_fixed_in_place_rule(qv_process* proc) {
     const int32_t n = noun(proc);
-    if (n != 0 && (property(proc, n, qv_prop::turnable) != 0 || n == qv_obj::wheel)) return 0;
+    if (n != 0 && (property(proc, n, qv_prop::turnable) != 0 || n == qv_rule_exception::turned_though_fixed)) return 0;
     static constexpr check_rule kRule{qv_id_cant_turn_whats_fixed_in_place_rule, noun_test::none, fixed_in_place, qv_response::cant_turn_whats_fixed_in_place_rule_A, false};
     return run_check(proc, kRule);
 }

@@ -1,5 +1,6 @@
 // Taking inventory, taking and removing it from: their rules, the count of things
 // an actor carries, and their responses.
+#include "actions/standard_rule_exceptions.h"
 #include "actions/standard_rules_support.h"
 #include "qv_names.h"
 #include "language/responses.h"
@@ -103,7 +104,7 @@ int32_t qv_ifn_cant_take_other_people_rule(qv_process* proc) {
 
 // The can't take component parts rule.
 int32_t qv_ifn_cant_take_component_parts_rule(qv_process* proc) {
-    if (noun(proc) == qv_obj::gear) return 0;
+    if (noun(proc) == qv_rule_exception::taken_though_a_part) return 0;
     if (!applies_for_any_actor(proc, qv_id_cant_take_component_parts_rule)) return 0;
     const int32_t n = noun(proc);
     if (!is(proc, n, qv_class::thing)) return 0;

@@ -4,7 +4,10 @@
 #include "language/response_source.h"
 
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "io/print.h"
 #include "language/adaptive_text.h"
@@ -17,7 +20,7 @@
 
 namespace {
 
-enum class piece_kind { pronoun, name, regarding, verb, modal, clarification_break, mark, condition, otherwise, end_if };
+enum class piece_kind { pronoun, phrase, name, regarding, verb, modal, clarification_break, mark, condition, otherwise, end_if };
 
 // A condition of a response text.
 enum condition_kind : int32_t { kPresentTense, kPastTense, kAmericanDialect, kNounIsPerson };
@@ -56,6 +59,10 @@ constexpr substitution kSubstitutions[] = {
     {"regarding the second noun", piece_kind::regarding, qv_var::second_noun, 0, 0},
     {"regarding the player", piece_kind::regarding, qv_var::player, 0, 0},
     {"command clarification break", piece_kind::clarification_break, 0, 0, 0},
+    {"line break", piece_kind::phrase, qv_id_say_line_break, 0, 0},
+    {"paragraph break", piece_kind::phrase, qv_id_say_paragraph_break, 0, 0},
+    {"bold type", piece_kind::phrase, qv_id_say_bold_type, 0, 0},
+    {"roman type", piece_kind::phrase, qv_id_say_roman_type, 0, 0},
     {"bracket", piece_kind::mark, '[', 0, 0},
     {"close bracket", piece_kind::mark, ']', 0, 0},
     {"if story tense is present tense", piece_kind::condition, 0, kPresentTense, 0},
@@ -169,6 +176,121 @@ void after_substitution(qv_process* proc) {
     }
 }
 
+// A condition on the world, read with the story's words: clauses joined by "and".
+enum class relation { contains, supports, holds, wears, is, named };
+struct clause {
+    int32_t subject;  // 0: the player
+    relation how;
+    bool negated;
+    int32_t object;                       // of contains, supports, holds, wears
+    const qv_text_adjective* adjective;   // of is
+    const qv_text_condition* named;       // of a condition named whole
+};
+using world_condition = std::vector<clause>;
+
+constexpr std::string_view kPlayer = "the player";
+
+// The object a phrase names: 0 for the player, nullopt for no object.
+std::optional<int32_t> text_object(std::string_view phrase, const qv_text_words& words) {
+    if (phrase == kPlayer) return 0;
+    for (const qv_text_object& o : words.objects)
+        if (phrase == o.phrase) return o.object;
+    return std::nullopt;
+}
+
+std::optional<clause> read_clause(std::string_view text, const qv_text_words& words) {
+    for (const qv_text_condition& c : words.conditions)
+        if (text == c.words) return clause{0, relation::named, false, 0, nullptr, &c};
+    struct form {
+        std::string_view joint;
+        relation how;
+        bool negated;
+    };
+    static constexpr form kForms[] = {
+        {" is not on ", relation::supports, true}, {" is on ", relation::supports, false},
+        {" is in ", relation::contains, false},    {" is wearing ", relation::wears, false},
+        {" does not hold ", relation::holds, true}, {" holds ", relation::holds, false},
+        {" is not ", relation::is, true},          {" is ", relation::is, false},
+        {" are ", relation::is, false},
+    };
+    for (const form& f : kForms) {
+        const size_t at = text.find(f.joint);
+        if (at == std::string_view::npos) continue;
+        const std::optional<int32_t> subject = text_object(text.substr(0, at), words);
+        if (!subject) continue;
+        const std::string_view rest = text.substr(at + f.joint.size());
+        if (f.how != relation::is) {
+            const std::optional<int32_t> object = text_object(rest, words);
+            if (object) return clause{*subject, f.how, f.negated, *object, nullptr, nullptr};
+            continue;
+        }
+        for (const qv_text_adjective& a : words.adjectives)
+            if (rest == a.word) return clause{*subject, f.how, f.negated, 0, &a, nullptr};
+    }
+    return std::nullopt;
+}
+
+// The condition of "if ..." or "else if ..." read with the story's words.
+std::optional<world_condition> read_world_condition(std::string_view text, const qv_text_words* words) {
+    if (words == nullptr) return std::nullopt;
+    world_condition clauses;
+    for (;;) {
+        const size_t at = text.find(" and ");
+        const std::optional<clause> c = read_clause(text.substr(0, at), *words);
+        if (!c) return std::nullopt;
+        clauses.push_back(*c);
+        if (at == std::string_view::npos) return clauses;
+        text.remove_prefix(at + 5);
+    }
+}
+
+bool clause_holds(qv_process* proc, const clause& c) {
+    const int32_t subject = c.subject != 0 ? c.subject : var(proc, qv_var::player);
+    const int32_t object = c.object != 0 ? c.object : var(proc, qv_var::player);
+    bool holds = false;
+    switch (c.how) {
+        case relation::contains: holds = qv_fn_ContainerOf(proc, subject) == object; break;
+        case relation::supports: holds = qv_fn_SupporterOf(proc, subject) == object; break;
+        case relation::holds: holds = qv_fn_HolderOf(proc, object) == subject; break;
+        case relation::wears: holds = qv_fn_WearerOf(proc, object) == subject; break;
+        case relation::is: holds = c.adjective->holds(proc, subject); break;
+        case relation::named: holds = c.named->holds(proc); break;
+    }
+    return holds != c.negated;
+}
+
+bool world_condition_holds(qv_process* proc, const world_condition& clauses) {
+    for (const clause& c : clauses)
+        if (!clause_holds(proc, c)) return false;
+    return true;
+}
+
+// The story's own phrase of a token, or null.
+const qv_text_phrase* story_phrase(const std::string& token, const qv_text_words* words) {
+    if (words == nullptr) return nullptr;
+    for (const qv_text_phrase& p : words->phrases)
+        if (token == p.token) return &p;
+    return nullptr;
+}
+
+// The condition of a token "if ..." or "else if ...", read with the story's words,
+// and whether it is an "else if".
+struct condition_token {
+    world_condition clauses;
+    bool otherwise;
+};
+std::optional<condition_token> read_condition_token(std::string_view token, const qv_text_words* words) {
+    bool otherwise = false;
+    if (token.starts_with("else ")) {
+        otherwise = true;
+        token.remove_prefix(5);
+    }
+    if (!token.starts_with("if ")) return std::nullopt;
+    std::optional<world_condition> clauses = read_world_condition(token.substr(3), words);
+    if (!clauses) return std::nullopt;
+    return condition_token{std::move(*clauses), otherwise};
+}
+
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // A literal piece [from, to) of `source`, with its line breaks read as spaces and
@@ -185,7 +307,8 @@ void print_literal(qv_process* proc, const char* source, const char* from, const
 
 void substitute(qv_process* proc, const substitution& s) {
     switch (s.kind) {
-        case piece_kind::pronoun: qv_call_0(proc, s.routine); break;
+        case piece_kind::pronoun:
+        case piece_kind::phrase: qv_call_0(proc, s.routine); break;
         case piece_kind::name:
             s.form != 0 ? qv_fn_CDefArt(proc, var(proc, s.routine)) : qv_fn_DefArt(proc, var(proc, s.routine));
             break;
@@ -213,49 +336,91 @@ void substitute(qv_process* proc, const substitution& s) {
 
 }  // namespace
 
-bool qv_response_source_known(const char* source) {
+bool qv_response_source_known(const char* source, const qv_text_words* words) {
     for (const char* p = source; *p != 0; ++p) {
         if (*p != '[') continue;
         const char* close = std::strchr(p, ']');
-        if (close == nullptr || find_substitution(token_at(p + 1, close)) == nullptr) return false;
+        if (close == nullptr) return false;
+        const std::string token = token_at(p + 1, close);
+        if (find_substitution(token) == nullptr && story_phrase(token, words) == nullptr &&
+            !read_condition_token(token, words))
+            return false;
         p = close;
     }
     return true;
 }
 
-int32_t qv_say_response_source(qv_process* proc, const char* source) {
+int32_t qv_say_response_source(qv_process* proc, const char* source, const qv_text_words* words) {
     if (var(proc, qv_var::response_source_mode) != 0) {
         const std::string quoted = std::string("\"") + source + "\"";
         qv_print_C_string(proc, quoted.c_str());
         return 1;
     }
-    qv_say_step(proc);
-    // Whether the text is printed at this point; one level of [if] is enough here.
+    // The say step comes first; in a story's text it comes with the first piece
+    // printed, so that a text that prints nothing leaves the paragraph as it was.
+    bool stepped = words == nullptr;
+    if (stepped) qv_say_step(proc);
+    auto step = [&] {
+        if (!stepped) qv_say_step(proc);
+        stepped = true;
+    };
+    // Whether the text is printed at this point, and whether a branch of the current
+    // condition has been taken; one level of [if] is enough here.
     bool printing = true;
     bool in_condition = false;
+    bool taken = false;
     const char* p = source;
     while (*p != 0) {
         const char* open = std::strchr(p, '[');
         const char* literal_end = open != nullptr ? open : p + std::strlen(p);
-        if (printing && literal_end > p) print_literal(proc, source, p, literal_end);
+        if (printing && literal_end > p) {
+            step();
+            print_literal(proc, source, p, literal_end);
+        }
         if (open == nullptr) break;
         const char* close = std::strchr(open, ']');
         if (close == nullptr) qv_fatal_message(proc, "unterminated substitution in a response text\n");
         const std::string token = token_at(open + 1, close);
         const substitution* s = find_substitution(token);
-        if (s == nullptr) qv_fatal_message(proc, "unknown substitution [%s] in a response text\n", token.c_str());
+        if (const qv_text_phrase* phrase = s == nullptr ? story_phrase(token, words) : nullptr) {
+            if (printing) {
+                step();
+                phrase->say(proc);
+            }
+            p = close + 1;
+            continue;
+        }
+        if (s == nullptr) {
+            const std::optional<condition_token> c = read_condition_token(token, words);
+            if (!c) qv_fatal_message(proc, "unknown substitution [%s] in a response text\n", token.c_str());
+            if (c->otherwise && in_condition) {
+                printing = !taken && world_condition_holds(proc, c->clauses);
+                taken = taken || printing;
+            } else {
+                in_condition = true;
+                printing = world_condition_holds(proc, c->clauses);
+                taken = printing;
+            }
+            p = close + 1;
+            continue;
+        }
         switch (s->kind) {
             case piece_kind::condition:
                 in_condition = true;
                 printing = condition_holds(proc, s->form);
+                taken = printing;
                 break;
-            case piece_kind::otherwise: printing = in_condition ? !printing : printing; break;
+            case piece_kind::otherwise: printing = in_condition ? !taken : printing; break;
             case piece_kind::end_if:
                 in_condition = false;
                 printing = true;
+                taken = false;
                 break;
             default:
-                if (printing) substitute(proc, *s);
+                if (printing) {
+                    step();
+                    substitute(proc, *s);
+                }
                 break;
         }
         p = close + 1;

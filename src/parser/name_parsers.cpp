@@ -1,7 +1,7 @@
 // The object-name parsers: each decides how many command words from the word cursor
 // name `self`, taking its name words in any order and its own name phrases, each
 // possibly guarded by a condition on the state of the world.
-#include <initializer_list>
+#include "parser/name_parser.h"
 
 #include "language/language.h"
 #include "parser/parser_support.h"
@@ -12,42 +12,6 @@ using namespace qv_parse;
 namespace {
 
 constexpr int32_t kPasses = 3;
-
-using condition = bool (*)(qv_process*);
-
-struct name_phrase {
-    const char* words[3];
-    condition holds;   // null: always
-};
-
-int32_t player(qv_process* proc) { return var(proc, qv_var::player); }
-int32_t location_of(qv_process* proc, int32_t o) { return qv_fn_LocationOf(proc, o); }
-// The holder that directly contains o: its tree parent.
-int32_t container_of(qv_process* proc, int32_t o) { return parent_of(proc, o); }
-bool player_in_room(qv_process* proc, int32_t room) { return location_of(proc, player(proc)) == room; }
-
-bool in_desert(qv_process* p) { return player_in_room(p, qv_obj::desert); }
-bool in_forest(qv_process* p) { return player_in_room(p, qv_obj::forest); }
-bool in_campground(qv_process* p) { return player_in_room(p, qv_obj::campground); }
-bool in_lakeshore(qv_process* p) { return player_in_room(p, qv_obj::lakeshore); }
-bool in_workstation(qv_process* p) { return player_in_room(p, qv_obj::workstation); }
-bool in_cave(qv_process* p) { return player_in_room(p, qv_obj::cave); }
-bool in_river(qv_process* p) { return player_in_room(p, qv_obj::river); }
-bool in_summit(qv_process* p) { return player_in_room(p, qv_obj::summit); }
-bool not_yourself(qv_process* p) { return player(p) != qv_obj::yourself; }
-bool first_map_not_owned(qv_process* p) { return parent_of(p, qv_obj::first_map) != player(p); }
-bool by_knothole(qv_process* p) { return location_of(p, player(p)) == location_of(p, qv_obj::knothole); }
-bool gnawed_tree_from_river(qv_process* p) { return in_river(p) && container_of(p, qv_obj::gnawed_tree) == qv_obj::meadow; }
-bool by_gnawed_tree(qv_process* p) { return container_of(p, player(p)) == location_of(p, qv_obj::gnawed_tree); }
-bool beaver_rippling(qv_process* p) { return !has(p, qv_obj::lake, qv_prop::empty) && container_of(p, qv_obj::brackwater_beaver) == qv_obj::lake; }
-bool snowball_held(qv_process* p) { return qv_fn_HolderOf(p, qv_obj::snowball) == player(p); }
-bool snowball_not_held(qv_process* p) { return !snowball_held(p); }
-bool snowball_not_owned(qv_process* p) { return parent_of(p, qv_obj::snowball) != player(p); }
-bool in_meadow_directly(qv_process* p) { return container_of(p, player(p)) == qv_obj::meadow; }
-bool puddle_counted(qv_process* p) { return has(p, qv_obj::mud_puddle, qv_prop::counted); }
-// The understand-condition tokens answer 0 when their condition holds.
-bool cond_token31(qv_process* p) { return qv_fn_Cond_Token31(p) == 0; }
-bool cond_token34(qv_process* p) { return qv_fn_Cond_Token34(p) == 0; }
 
 bool is_name_word(qv_process* proc, int32_t word, int32_t o) {
     return qv_fn_WordInProperty(proc, word, o, qv_prop::name) != 0;
@@ -71,7 +35,9 @@ bool phrase_matches(qv_process* proc, const name_phrase& phrase) {
     return true;
 }
 
-int32_t name_parser(qv_process* proc, std::initializer_list<name_phrase> phrases) {
+}  // namespace
+
+int32_t qv_parse::name_parser(qv_process* proc, std::initializer_list<name_phrase> phrases) {
     if (tracing(proc, 3)) {
         say(proc, "Parse_name called");
         nl(proc);
@@ -124,118 +90,5 @@ int32_t name_parser(qv_process* proc, std::initializer_list<name_phrase> phrases
     return best;
 }
 
-}  // namespace
-
 // The plain name parser, shared by every object-name parser without phrases.
 int32_t qv_ifn_parse_name1(qv_process* proc) { return name_parser(proc, {}); }
-
-// Yourself.
-int32_t qv_ifn_parse_name13(qv_process* proc) {
-    return name_parser(proc, {{{"your", "former", "self"}, not_yourself},
-                              {{"my", "former", "self"}, not_yourself},
-                              {{"former", "self"}, not_yourself},
-                              {{"former"}, not_yourself}});
-}
-// The car.
-int32_t qv_ifn_parse_name15(qv_process* proc) {
-    return name_parser(proc, {{{"car", "door"}, nullptr}, {{"door"}, in_desert}});
-}
-// The outhouse.
-int32_t qv_ifn_parse_name16(qv_process* proc) {
-    return name_parser(proc, {{{"outhouse", "door"}, in_forest}, {{"door"}, in_forest}});
-}
-// The plane.
-int32_t qv_ifn_parse_name17(qv_process* proc) {
-    return name_parser(proc, {{{"plane", "door"}, in_desert}, {{"door"}, in_desert}});
-}
-// The tent.
-int32_t qv_ifn_parse_name19(qv_process* proc) {
-    return name_parser(proc, {{{"tent", "zipper"}, in_campground}, {{"zipper"}, in_campground}});
-}
-// The welcome board.
-int32_t qv_ifn_parse_name20(qv_process* proc) { return name_parser(proc, {{{"map"}, first_map_not_owned}}); }
-// The flying squirrel.
-int32_t qv_ifn_parse_name29(qv_process* proc) { return name_parser(proc, {{{"big", "red"}, nullptr}}); }
-// The first map.
-int32_t qv_ifn_parse_name35(qv_process* proc) {
-    return name_parser(proc, {{{"first", "photo"}, nullptr}, {{"first", "photograp"}, nullptr}});
-}
-// The second map.
-int32_t qv_ifn_parse_name36(qv_process* proc) {
-    return name_parser(proc, {{{"second", "photo"}, nullptr}, {{"second", "photograp"}, nullptr}});
-}
-// The drinking straw.
-int32_t qv_ifn_parse_name53(qv_process* proc) { return name_parser(proc, {{{"plastic", "straw"}, nullptr}}); }
-// The knothole.
-int32_t qv_ifn_parse_name54(qv_process* proc) { return name_parser(proc, {{{"hole"}, by_knothole}}); }
-// The lake.
-int32_t qv_ifn_parse_name55(qv_process* proc) { return name_parser(proc, {{{"water"}, in_lakeshore}}); }
-// The weather machine.
-int32_t qv_ifn_parse_name75(qv_process* proc) {
-    return name_parser(proc, {{{"machinery"}, in_workstation}, {{"machine"}, in_workstation}});
-}
-// The bear traps.
-int32_t qv_ifn_parse_name80(qv_process* proc) { return name_parser(proc, {{{"bear", "trap"}, nullptr}}); }
-// The floodwater.
-int32_t qv_ifn_parse_name82(qv_process* proc) { return name_parser(proc, {{{"water"}, in_cave}}); }
-// The landscape.
-int32_t qv_ifn_parse_name85(qv_process* proc) {
-    return name_parser(proc, {{{"parking", "lot"}, nullptr}, {{"water"}, in_river}});
-}
-// The distant tree.
-int32_t qv_ifn_parse_name106(qv_process* proc) {
-    return name_parser(proc, {{{"gnawed", "tree"}, gnawed_tree_from_river}});
-}
-// The gnawed tree.
-int32_t qv_ifn_parse_name107(qv_process* proc) { return name_parser(proc, {{{"wood"}, by_gnawed_tree}}); }
-// The beaver.
-int32_t qv_ifn_parse_name110(qv_process* proc) {
-    return name_parser(proc, {{{"beaver", "tail"}, nullptr},
-                              {{"beaver's", "tail"}, nullptr},
-                              {{"ripple"}, beaver_rippling}});
-}
-// The unicorn.
-int32_t qv_ifn_parse_name120(qv_process* proc) { return name_parser(proc, {{{"zipper"}, in_summit}}); }
-// The snowball.
-int32_t qv_ifn_parse_name121(qv_process* proc) { return name_parser(proc, {{{"snow"}, snowball_held}}); }
-// The snowbank.
-int32_t qv_ifn_parse_name122(qv_process* proc) {
-    return name_parser(proc, {{{"snowball"}, snowball_not_owned}, {{"snow"}, snowball_not_held}});
-}
-// The trash can.
-int32_t qv_ifn_parse_name132(qv_process* proc) {
-    return name_parser(proc, {{{"garbage", "can"}, nullptr}, {{"lid"}, in_forest}, {{"handle"}, in_forest}});
-}
-// The salt lick.
-int32_t qv_ifn_parse_name136(qv_process* proc) {
-    return name_parser(proc, {{{"salt", "cube"}, nullptr}, {{"salt", "block"}, nullptr}});
-}
-// The cabin seen from the meadow.
-int32_t qv_ifn_parse_name145(qv_process* proc) { return name_parser(proc, {{{"cabin"}, in_meadow_directly}}); }
-// The mud puddle.
-int32_t qv_ifn_parse_name146(qv_process* proc) {
-    return name_parser(proc, {{{"mud", "puddle"}, nullptr}, {{"footprint"}, puddle_counted}});
-}
-// The freshly-baked pie.
-int32_t qv_ifn_parse_name149(qv_process* proc) {
-    return name_parser(proc, {{{"chocolate", "mud", "pie"}, cond_token31},
-                              {{"chocolate", "pie"}, cond_token31},
-                              {{"mud", "pie"}, cond_token31}});
-}
-// The welcome mat.
-int32_t qv_ifn_parse_name150(qv_process* proc) { return name_parser(proc, {{{"welcome", "mat"}, nullptr}}); }
-// The mailslot.
-int32_t qv_ifn_parse_name153(qv_process* proc) {
-    return name_parser(proc, {{{"mail", "slot"}, nullptr}, {{"mail", "box"}, nullptr}});
-}
-// The back.
-int32_t qv_ifn_parse_name154(qv_process* proc) {
-    return name_parser(proc, {{{"woolgrim", "senior"}, cond_token34},
-                              {{"bare", "skin"}, nullptr},
-                              {{"woolgrim"}, cond_token34},
-                              {{"senior"}, cond_token34}});
-}
-// The pump.
-int32_t qv_ifn_parse_name160(qv_process* proc) {
-    return name_parser(proc, {{{"machinery"}, in_cave}, {{"machine"}, in_cave}});
-}

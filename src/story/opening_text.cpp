@@ -9,23 +9,10 @@
 #include "rules/rulebooks.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
+#include "story/story_text_words.h"
 #include "values/block_values.h"
 
 namespace {
-
-// The story's line break: the say step and a new line.
-void say_line_break(qv_process* proc) { qv_say_literal(proc, "\n"); }
-
-constexpr const char* kSourceWhat = "What?[p]";
-constexpr const char* kSourceUndo =
-    "Undoing is disabled in Woolgrim Quarrow.[if the story has ended] Try starting a new game and solving alternate "
-    "puzzles instead![else] Don't worry about making mistakes; you will quickly make up any lost points as you play "
-    "the game.[end if][l]";
-constexpr const char* kSourceScore =
-    "[if the story has ended]In that game you scored [score][else]You have so far scored [score] points. You only "
-    "need [threshold] points to photograph Woolgrim Senior and win the game[end if]";
-constexpr const char* kSourcePlus = "Score plus [number understood in words]";
-constexpr const char* kSourceMinus = "Score minus [number understood in words]";
 
 // Ten years ago, the renouncing of Woolgrimdom; now the expose; the lead into the title.
 constexpr const char* kOpening =
@@ -35,60 +22,24 @@ constexpr const char* kOpening =
 }  // namespace
 
 // The reply to an empty command.
-int32_t qv_ifn_say_empty_command_reply(qv_process* proc) {
-    return qv_response_text(proc, kSourceWhat, [](qv_process* p) {
-        qv_say_literal(p, "What?");
-        qv_say_step(p);
-        qv_fn_DivideParagraphPoint(p);
-        qv_print_C_string(p, "\n");
-    });
-}
+QV_STORY_TEXT(say_empty_command_reply, "What?[p]")
 
 // The refusal of UNDO.
-int32_t qv_ifn_say_undo_refusal(qv_process* proc) {
-    return qv_response_text(proc, kSourceUndo, [](qv_process* p) {
-        qv_say_literal(p, "Undoing is disabled in Woolgrim Quarrow.");
-        if (var(p, qv_var::ending_state) != 0)
-            qv_say_literal(p, " Try starting a new game and solving alternate puzzles instead!");
-        else
-            qv_say_literal(p, " Don't worry about making mistakes; you will quickly make up any lost points as you "
-                              "play the game.");
-        say_line_break(p);
-    });
-}
+QV_STORY_TEXT(say_undo_refusal,
+              "Undoing is disabled in Woolgrim Quarrow.[if the story has ended] Try starting a new game and solving "
+              "alternate puzzles instead![else] Don't worry about making mistakes; you will quickly make up any lost "
+              "points as you play the game.[end if][l]")
 
 // The sentence of the score.
-int32_t qv_ifn_say_score_sentence(qv_process* proc) {
-    return qv_response_text(proc, kSourceScore, [](qv_process* p) {
-        qv_say_step(p);
-        if (var(p, qv_var::ending_state) != 0) {
-            qv_say_literal(p, "In that game you scored ");
-            qv_say_number(p, var(p, qv_var::score));
-            return;
-        }
-        qv_say_literal(p, "You have so far scored ");
-        qv_say_number(p, var(p, qv_var::score));
-        qv_say_literal(p, " points. You only need ");
-        qv_say_number(p, var(p, qv_var::threshold));
-        qv_say_literal(p, " points to photograph Woolgrim Senior and win the game");
-    });
-}
+QV_STORY_TEXT(say_score_sentence,
+              "[if the story has ended]In that game you scored [score][else]You have so far scored [score] points. "
+              "You only need [threshold] points to photograph Woolgrim Senior and win the game[end if]")
 
 // The notice of a rise of the score.
-int32_t qv_ifn_say_score_rise_notice(qv_process* proc) {
-    return qv_response_text(proc, kSourcePlus, [](qv_process* p) {
-        qv_say_literal(p, "Score plus ");
-        qv_say_number_in_words(p, var(p, qv_var::number_understood));
-    });
-}
+QV_STORY_TEXT(say_score_rise_notice, "Score plus [number understood in words]")
 
 // The notice of a fall of the score.
-int32_t qv_ifn_say_score_fall_notice(qv_process* proc) {
-    return qv_response_text(proc, kSourceMinus, [](qv_process* p) {
-        qv_say_literal(p, "Score minus ");
-        qv_say_number_in_words(p, var(p, qv_var::number_understood));
-    });
-}
+QV_STORY_TEXT(say_score_fall_notice, "Score minus [number understood in words]")
 
 // When play begins: the opening paragraph, in bold (left in bold for the banner).
 int32_t qv_ifn_when_play_begins_4053(qv_process* proc) {

@@ -210,7 +210,7 @@ int32_t qv_ifn_instead_of_attacking_the_broadcast_button(qv_process* proc) {
 
 // Instead of pushing the broadcast button for the first time.
 int32_t qv_ifn_instead_of_pushing_the_broadcast_button_for_the_first_time(qv_process* proc) {
-    if (!past_action(proc, 32, 1, 1))
+    if (!past_action(proc, qv_past::pushing_broadcast_button_first, 1, 1))
         return not_applicable(proc, qv_id_instead_of_pushing_the_broadcast_button_for_the_first_time);
     return refuse_with(proc, qv_id_instead_of_pushing_the_broadcast_button_for_the_first_time,
                        "You have second thoughts about your decision. You should look more closely at the button.");
@@ -219,7 +219,7 @@ int32_t qv_ifn_instead_of_pushing_the_broadcast_button_for_the_first_time(qv_pro
 // Instead of pushing the broadcast button for at least the second time.
 int32_t qv_ifn_instead_of_pushing_the_broadcast_button_for_at_least_the_second_time(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U12); }
 int32_t qv_ifn_kernel1_U12(qv_process* proc) {
-    if (!past_action(proc, 33, 2, kNoLimit))
+    if (!past_action(proc, qv_past::pushing_broadcast_button_second, 2, kNoLimit))
         return not_applicable(proc, qv_id_instead_of_pushing_the_broadcast_button_for_at_least_the_second_time);
     applies_to_noun(proc, qv_id_instead_of_pushing_the_broadcast_button_for_at_least_the_second_time);
     return reveal(proc);

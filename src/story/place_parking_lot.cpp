@@ -9,7 +9,7 @@ using qv_story_rule::players_action_on;
 
 // After opening the car for the first time.
 int32_t qv_ifn_after_opening_the_car_for_the_first_time(qv_process* proc) {
-    if (!past_action(proc, 11, 1, 1)) return not_applicable(proc, qv_id_after_opening_the_car_for_the_first_time);
+    if (!past_action(proc, qv_past::opening_car, 1, 1)) return not_applicable(proc, qv_id_after_opening_the_car_for_the_first_time);
     applies_to_noun(proc, qv_id_after_opening_the_car_for_the_first_time);
     say(proc, "Now the car is open. ");
     new_line(proc);
@@ -26,14 +26,14 @@ int32_t qv_ifn_after_opening_the_car_for_the_first_time(qv_process* proc) {
 
 // Instead of honking the horn for the first time.
 int32_t qv_ifn_instead_of_honking_the_horn_for_the_first_time(qv_process* proc) {
-    if (!past_action(proc, 12, 1, 1)) return not_applicable(proc, qv_id_instead_of_honking_the_horn_for_the_first_time);
+    if (!past_action(proc, qv_past::honking_horn_first, 1, 1)) return not_applicable(proc, qv_id_instead_of_honking_the_horn_for_the_first_time);
     return refuse_with(proc, qv_id_instead_of_honking_the_horn_for_the_first_time,
                        "If you do that, you'll draw attention to yourself. But you can if you really want to.");
 }
 
 // Instead of honking the horn for the second time.
 int32_t qv_ifn_instead_of_honking_the_horn_for_the_second_time(qv_process* proc) {
-    if (!past_action(proc, 13, 2, 2))
+    if (!past_action(proc, qv_past::honking_horn_second, 2, 2))
         return not_applicable(proc, qv_id_instead_of_honking_the_horn_for_the_second_time);
     applies_to_noun(proc, qv_id_instead_of_honking_the_horn_for_the_second_time);
     if (container_of(proc, qv_obj::park_ranger) == qv_obj::car)
@@ -48,7 +48,7 @@ int32_t qv_ifn_instead_of_honking_the_horn_for_the_second_time(qv_process* proc)
 
 // Instead of honking the horn for at least the third time.
 int32_t qv_ifn_instead_of_honking_the_horn_for_at_least_the_third_time(qv_process* proc) {
-    if (!past_action(proc, 14, 3, kNoLimit))
+    if (!past_action(proc, qv_past::honking_horn_third, 3, kNoLimit))
         return not_applicable(proc, qv_id_instead_of_honking_the_horn_for_at_least_the_third_time);
     return refuse_with(proc, qv_id_instead_of_honking_the_horn_for_at_least_the_third_time,
                        "You aren't going to do that again.");

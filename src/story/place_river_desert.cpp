@@ -235,7 +235,7 @@ int32_t qv_ifn_instead_of_doing_something_to_the_hawk(qv_process* proc) {
 
 // Instead of doing something to the drone for the first time: its photograph.
 int32_t qv_ifn_instead_of_doing_something_to_the_drone_for_the_first_time(qv_process* proc) {
-    if (!past_action(proc, 16, 1, 1))
+    if (!past_action(proc, qv_past::doing_anything_to_drone, 1, 1))
         return not_applicable(proc, qv_id_instead_of_doing_something_to_the_drone_for_the_first_time);
     applies(proc, qv_id_instead_of_doing_something_to_the_drone_for_the_first_time);
     say_line(proc, "The drone focuses its lens and you hear a click as it photographs you.");
@@ -246,7 +246,7 @@ int32_t qv_ifn_instead_of_doing_something_to_the_drone_for_the_first_time(qv_pro
 // Instead of hitting the drone with the squirrel for the first time: the same
 // again, past the drone's first photograph.
 int32_t qv_ifn_instead_of_hitting_the_drone_with_the_squirrel_for_the_first_time(qv_process* proc) {
-    if (!past_action(proc, 17, 1, 1))
+    if (!past_action(proc, qv_past::hitting_drone_with_squirrel, 1, 1))
         return not_applicable(proc, qv_id_instead_of_hitting_the_drone_with_the_squirrel_for_the_first_time);
     applies_to_noun(proc, qv_id_instead_of_hitting_the_drone_with_the_squirrel_for_the_first_time);
     try_action(proc, qv_action::hitting_with, qv_obj::drone, qv_obj::flying_squirrel);

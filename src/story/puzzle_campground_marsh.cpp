@@ -33,7 +33,7 @@ int32_t qv_ifn_instead_of_eating_the_salt_lick(qv_process* proc) {
 
 // Instead of touching the elk for the first time.
 int32_t qv_ifn_instead_of_touching_the_elk_for_the_first_time(qv_process* proc) {
-    if (!past_action(proc, 24, 1, 1)) return not_applicable(proc, qv_id_instead_of_touching_the_elk_for_the_first_time);
+    if (!past_action(proc, qv_past::touching_elk, 1, 1)) return not_applicable(proc, qv_id_instead_of_touching_the_elk_for_the_first_time);
     applies_to_noun(proc, qv_id_instead_of_touching_the_elk_for_the_first_time);
     say(proc, "The elk snorts, scaring away ");
     if (!counted(proc, qv_obj::crash_test_dummy))

@@ -27,11 +27,11 @@ int32_t unnecessary_in_crawlspace(qv_process* proc, int32_t rule, int32_t action
 
 // After examining a clothesline photo at least three times: the pattern of the
 // photo holds for the third time or later.
-bool examined_thrice(qv_process* proc, int32_t pattern) { return past_action(proc, pattern, 3, kNoLimit); }
+bool examined_thrice(qv_process* proc, qv_past::pattern pattern) { return past_action(proc, pattern, 3, kNoLimit); }
 
-constexpr int32_t kHighwayPhotoPattern = 34;
-constexpr int32_t kShamanPhotoPattern = 35;
-constexpr int32_t kHuntingPhotoPattern = 36;
+constexpr qv_past::pattern kHighwayPhotoPattern = qv_past::examining_highway_photo;
+constexpr qv_past::pattern kShamanPhotoPattern = qv_past::examining_shaman_photo;
+constexpr qv_past::pattern kHuntingPhotoPattern = qv_past::examining_hunting_photo;
 
 }  // namespace
 

@@ -107,7 +107,7 @@ int32_t qv_ifn_instead_of_inserting_the_key_into_the_grate(qv_process* proc) {
 // After unlocking the grate with the key when the player has the key for the
 // first time: the key has done its work.
 int32_t qv_ifn_after_unlocking_the_grate_with_the_key_when_the_player_has_the_key_for_the_first_time(qv_process* proc) {
-    if (!past_action(proc, 29, 1, 1))
+    if (!past_action(proc, qv_past::unlocking_grate_with_own_key, 1, 1))
         return not_applicable(
             proc, qv_id_after_unlocking_the_grate_with_the_key_when_the_player_has_the_key_for_the_first_time);
     applies_to_noun(proc, qv_id_after_unlocking_the_grate_with_the_key_when_the_player_has_the_key_for_the_first_time);

@@ -157,7 +157,7 @@ int32_t qv_ifn_instead_of_pushing_the_lever(qv_process* proc) {
 
 // Instead of pulling the lever for the first time: both gates unlock.
 int32_t qv_ifn_instead_of_pulling_the_lever_for_the_first_time(qv_process* proc) {
-    if (!past_action(proc, 19, 1, 1))
+    if (!past_action(proc, qv_past::pulling_lever, 1, 1))
         return not_applicable(proc, qv_id_instead_of_pulling_the_lever_for_the_first_time);
     applies_to_noun(proc, qv_id_instead_of_pulling_the_lever_for_the_first_time);
     say_line(proc,

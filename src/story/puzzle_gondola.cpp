@@ -47,7 +47,7 @@ int32_t gondola_follows(qv_process* proc, int32_t rule, int32_t room) {
 
 // After taking the patch of moss for the first time.
 int32_t qv_ifn_after_taking_the_patch_of_moss_for_the_first_time(qv_process* proc) {
-    if (!past_action(proc, 15, 1, 1))
+    if (!past_action(proc, qv_past::taking_moss, 1, 1))
         return not_applicable(proc, qv_id_after_taking_the_patch_of_moss_for_the_first_time);
     return report_with(proc, qv_id_after_taking_the_patch_of_moss_for_the_first_time,
                        "You tear the moss from the wall.");

@@ -22,7 +22,7 @@ int32_t wash_feet_where(qv_process* proc, int32_t rule, int32_t source) {
 // Instead of taking the mat for the first time: the key turns up and the mat
 // leaves play.
 int32_t qv_ifn_instead_of_taking_the_mat_for_the_first_time(qv_process* proc) {
-    if (!past_action(proc, 30, 1, 1)) return not_applicable(proc, qv_id_instead_of_taking_the_mat_for_the_first_time);
+    if (!past_action(proc, qv_past::taking_mat_first, 1, 1)) return not_applicable(proc, qv_id_instead_of_taking_the_mat_for_the_first_time);
     applies_to_noun(proc, qv_id_instead_of_taking_the_mat_for_the_first_time);
     say_line(proc, "You lift it up and find a key, which you take. You'll ignore the mat from now on.");
     move_to(proc, qv_obj::key, player(proc));
@@ -32,7 +32,7 @@ int32_t qv_ifn_instead_of_taking_the_mat_for_the_first_time(qv_process* proc) {
 
 // Instead of taking the mat for at least the second time.
 int32_t qv_ifn_instead_of_taking_the_mat_for_at_least_the_second_time(qv_process* proc) {
-    if (!past_action(proc, 31, 2, kNoLimit))
+    if (!past_action(proc, qv_past::taking_mat_second, 2, kNoLimit))
         return not_applicable(proc, qv_id_instead_of_taking_the_mat_for_at_least_the_second_time);
     return refuse(proc, qv_id_instead_of_taking_the_mat_for_at_least_the_second_time,
                   "You're not going to lift it up again.");

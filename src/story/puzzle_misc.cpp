@@ -88,7 +88,7 @@ int32_t combine_maps(qv_process* proc, int32_t rule, int32_t n, int32_t s) {
 
 // Instead of xying for the first time: the bird brings the task list.
 int32_t qv_ifn_instead_of_xying_for_the_first_time(qv_process* proc) {
-    if (!past_action(proc, 37, 1, 1)) return not_applicable(proc, qv_id_instead_of_xying_for_the_first_time);
+    if (!past_action(proc, qv_past::xying, 1, 1)) return not_applicable(proc, qv_id_instead_of_xying_for_the_first_time);
     applies_to_noun(proc, qv_id_instead_of_xying_for_the_first_time);
     say_line(proc,
              "You sputter out the letters as melodically as you can. Song or spell, it attracts a large bird, which "
@@ -106,7 +106,7 @@ int32_t qv_ifn_instead_of_examining_the_task_list(qv_process* proc) {
 
 // Instead of examining the task list while the player holds the task list for the first time.
 int32_t qv_ifn_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_the_first_time(qv_process* proc) {
-    if (!past_action(proc, 38, 1, 1))
+    if (!past_action(proc, qv_past::examining_held_task_list_first, 1, 1))
         return not_applicable(
             proc, qv_id_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_the_first_time);
     return refuse_with(proc,
@@ -117,7 +117,7 @@ int32_t qv_ifn_instead_of_examining_the_task_list_while_the_player_holds_the_tas
 // Instead of examining the task list while the player holds the task list for at
 // least the second time.
 int32_t qv_ifn_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_at_least_the_second_time(qv_process* proc) {
-    if (!past_action(proc, 39, 2, kNoLimit))
+    if (!past_action(proc, qv_past::examining_held_task_list_second, 2, kNoLimit))
         return not_applicable(
             proc,
             qv_id_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_at_least_the_second_time);

@@ -107,7 +107,7 @@ int32_t qv_ifn_instead_of_taking_the_page(qv_process* proc) {
 
 // After pushing the button for the first time.
 int32_t qv_ifn_after_pushing_the_button_for_the_first_time(qv_process* proc) {
-    if (!past_action(proc, 20, 1, 1)) return not_applicable(proc, qv_id_after_pushing_the_button_for_the_first_time);
+    if (!past_action(proc, qv_past::pushing_emergency_button_first, 1, 1)) return not_applicable(proc, qv_id_after_pushing_the_button_for_the_first_time);
     return report_with(proc, qv_id_after_pushing_the_button_for_the_first_time,
                        "This will draw attention. You might want to think twice about it. Or think once, and do it "
                        "anyway.");
@@ -115,7 +115,7 @@ int32_t qv_ifn_after_pushing_the_button_for_the_first_time(qv_process* proc) {
 
 // After pushing the button for the second time: the bell brings the ranger.
 int32_t qv_ifn_after_pushing_the_button_for_the_second_time(qv_process* proc) {
-    if (!past_action(proc, 21, 2, 2)) return not_applicable(proc, qv_id_after_pushing_the_button_for_the_second_time);
+    if (!past_action(proc, qv_past::pushing_emergency_button_second, 2, 2)) return not_applicable(proc, qv_id_after_pushing_the_button_for_the_second_time);
     applies_to_noun(proc, qv_id_after_pushing_the_button_for_the_second_time);
     say(proc, "A bell rings, and the park ranger ");
     if (holder_of(proc, qv_obj::park_ranger) == player(proc))
@@ -131,7 +131,7 @@ int32_t qv_ifn_after_pushing_the_button_for_the_second_time(qv_process* proc) {
 
 // After pushing the button for at least the third time.
 int32_t qv_ifn_after_pushing_the_button_for_at_least_the_third_time(qv_process* proc) {
-    if (!past_action(proc, 22, 3, kNoLimit))
+    if (!past_action(proc, qv_past::pushing_emergency_button_third, 3, kNoLimit))
         return not_applicable(proc, qv_id_after_pushing_the_button_for_at_least_the_third_time);
     return report_with(proc, qv_id_after_pushing_the_button_for_at_least_the_third_time,
                        "You aren't going to do that again.");
@@ -147,7 +147,7 @@ int32_t qv_ifn_instead_of_inserting_the_ranger_into_the_car(qv_process* proc) {
 
 // After inserting the ranger into the outhouse for the first time.
 int32_t qv_ifn_after_inserting_the_ranger_into_the_outhouse_for_the_first_time(qv_process* proc) {
-    if (!past_action(proc, 23, 1, 1))
+    if (!past_action(proc, qv_past::inserting_ranger_into_outhouse, 1, 1))
         return not_applicable(proc, qv_id_after_inserting_the_ranger_into_the_outhouse_for_the_first_time);
     return report_with(proc, qv_id_after_inserting_the_ranger_into_the_outhouse_for_the_first_time,
                        "You toss the ranger into the outhouse. Now you need to keep him there.");

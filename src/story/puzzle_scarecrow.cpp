@@ -185,7 +185,7 @@ int32_t qv_ifn_instead_of_cutting_the_tent_with_the_scissors_4452(qv_process* pr
 
 // Instead of wearing the camoflaged sheet for the first time.
 int32_t qv_ifn_instead_of_wearing_the_camoflaged_sheet_for_the_first_time(qv_process* proc) {
-    if (!past_action(proc, 25, 1, 1))
+    if (!past_action(proc, qv_past::wearing_camoflaged_sheet, 1, 1))
         return not_applicable(proc, qv_id_instead_of_wearing_the_camoflaged_sheet_for_the_first_time);
     applies_to_noun(proc, qv_id_instead_of_wearing_the_camoflaged_sheet_for_the_first_time);
     say_line(proc,
@@ -267,7 +267,7 @@ int32_t qv_ifn_instead_of_pushing_the_birdhouse(qv_process* proc) {
 
 // Instead of taking the birdhouse for the first time.
 int32_t qv_ifn_instead_of_taking_the_birdhouse_for_the_first_time(qv_process* proc) {
-    if (!past_action(proc, 26, 1, 1))
+    if (!past_action(proc, qv_past::taking_birdhouse_first, 1, 1))
         return not_applicable(proc, qv_id_instead_of_taking_the_birdhouse_for_the_first_time);
     return refuse(proc, qv_id_instead_of_taking_the_birdhouse_for_the_first_time,
                   "The birdhouse looks precarious. If you took it and made a mess, you'd have to deal with that "
@@ -276,7 +276,7 @@ int32_t qv_ifn_instead_of_taking_the_birdhouse_for_the_first_time(qv_process* pr
 
 // Instead of taking the birdhouse for the second time: the birds arrive.
 int32_t qv_ifn_instead_of_taking_the_birdhouse_for_the_second_time(qv_process* proc) {
-    if (!past_action(proc, 27, 2, 2))
+    if (!past_action(proc, qv_past::taking_birdhouse_second, 2, 2))
         return not_applicable(proc, qv_id_instead_of_taking_the_birdhouse_for_the_second_time);
     applies_to_noun(proc, qv_id_instead_of_taking_the_birdhouse_for_the_second_time);
     say_line(proc,
@@ -291,7 +291,7 @@ int32_t qv_ifn_instead_of_taking_the_birdhouse_for_the_second_time(qv_process* p
 
 // Instead of taking the birdhouse for at least the third time: it breaks.
 int32_t qv_ifn_instead_of_taking_the_birdhouse_for_at_least_the_third_time(qv_process* proc) {
-    if (!past_action(proc, 28, 3, kNoLimit))
+    if (!past_action(proc, qv_past::taking_birdhouse_third, 3, kNoLimit))
         return not_applicable(proc, qv_id_instead_of_taking_the_birdhouse_for_at_least_the_third_time);
     applies_to_noun(proc, qv_id_instead_of_taking_the_birdhouse_for_at_least_the_third_time);
     say_line(proc, "The birdhouse splintered into pieces when it fell; you discard what is left.");

@@ -47,7 +47,7 @@ int32_t qv_ifn_before_wearing_the_unicorn(qv_process* proc) {
 
 // After examining the unicorn at least three times.
 int32_t qv_ifn_after_examining_the_unicorn_at_least_three_times(qv_process* proc) {
-    if (!past_action(proc, 18, 3, kNoLimit))
+    if (!past_action(proc, qv_past::examining_unicorn, 3, kNoLimit))
         return not_applicable(proc, qv_id_after_examining_the_unicorn_at_least_three_times);
     return report_with(proc, qv_id_after_examining_the_unicorn_at_least_three_times,
                        "You notice a zipper on the chest.");

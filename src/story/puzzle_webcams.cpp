@@ -9,8 +9,20 @@ using namespace qv_story;
 
 namespace {
 
-// The webcams, first to fifth.
-constexpr int32_t kWebcams[5] = {63, 100, 115, 127, 117};
+// The webcams, first to fifth, with the past-action patterns of spraying each with
+// the paint while the player has it, and of spraying it with the paint at all.
+struct webcam_patterns {
+    int32_t webcam;
+    qv_past::pattern sprayed_with_own_paint;
+    qv_past::pattern sprayed;
+};
+constexpr webcam_patterns kWebcams[5] = {
+    {qv_obj::first_webcam, qv_past::spraying_first_webcam_with_own_paint, qv_past::spraying_first_webcam},
+    {qv_obj::second_webcam, qv_past::spraying_second_webcam_with_own_paint, qv_past::spraying_second_webcam},
+    {qv_obj::third_webcam, qv_past::spraying_third_webcam_with_own_paint, qv_past::spraying_third_webcam},
+    {qv_obj::fourth_webcam, qv_past::spraying_fourth_webcam_with_own_paint, qv_past::spraying_fourth_webcam},
+    {qv_obj::fifth_webcam, qv_past::spraying_fifth_webcam_with_own_paint, qv_past::spraying_fifth_webcam},
+};
 
 bool is_thing(qv_process* proc, int32_t o) { return qv_ofclass(proc, o, qv_class::thing) != 0; }
 bool sprayable(qv_process* proc, int32_t o) { return qv_read_prop_value(proc, o, qv_prop::sprayable) != 0; }
@@ -25,11 +37,11 @@ int32_t refuse(qv_process* proc, int32_t rule, const char* text) {
 
 // The first spraying of webcam n (1 to 5) with the paint while the player has it.
 int32_t black_out_webcam(qv_process* proc, int32_t n, int32_t rule) {
-    if (!past_action(proc, n, 1, 1)) return not_applicable(proc, rule);
+    if (!past_action(proc, kWebcams[n - 1].sprayed_with_own_paint, 1, 1)) return not_applicable(proc, rule);
     applies_to_noun(proc, rule);
     mark_printed(proc);
     say_property_text(proc, noun(proc), qv_prop::once_text);
-    int32_t webcam = kWebcams[n - 1];
+    int32_t webcam = kWebcams[n - 1].webcam;
     copy_text_property_in_shell(proc, webcam, qv_prop::description,
                                 qv_addr::text_webcam_descriptions + 8 * (n - 1));
     make_sprayed(proc, webcam);
@@ -50,7 +62,7 @@ int32_t sprayed_webcam_description(qv_process* proc) {
 
 // Spraying webcam n with the paint for at least the second time.
 int32_t webcam_sprayed_again(qv_process* proc, int32_t n, int32_t rule) {
-    if (!past_action(proc, n + 5, 2, kNoLimit)) return not_applicable(proc, rule);
+    if (!past_action(proc, kWebcams[n - 1].sprayed, 2, kNoLimit)) return not_applicable(proc, rule);
     applies_to_noun(proc, rule);
     int32_t saved = var(proc, qv_var::self);
     int32_t text = owned_property(proc, noun(proc), qv_prop::again_text);

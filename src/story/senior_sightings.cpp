@@ -11,6 +11,7 @@
 #include "rules/response_text.h"
 #include "story/story_objects.h"
 #include "story/story_rule_forms.h"
+#include "story/story_text_words.h"
 #include "values/block_values.h"
 #include "values/text_values.h"
 #include "world/world.h"
@@ -169,9 +170,4 @@ int32_t qv_ifn_absence_text_at_threshold(qv_process* proc) {
 }
 
 // The status line's right part: "Score: " and the score.
-int32_t qv_ifn_right_status_score_text(qv_process* proc) {
-    return qv_response_text(proc, "Score: [Score]", [](qv_process* p) {
-        qv_say_literal(p, "Score: ");
-        qv_say_number(p, qv_read_variable(p, qv_var::score));
-    });
-}
+QV_STORY_TEXT(right_status_score_text, "Score: [Score]")

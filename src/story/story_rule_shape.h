@@ -16,6 +16,7 @@
 #include "rules/action_data.h"
 #include "rules/rules_support.h"
 #include "language/trace_reasons.h"
+#include "story/past_action_patterns.h"
 
 namespace qv_story {
 
@@ -143,13 +144,13 @@ inline void add_score(qv_process* proc, int32_t points) {
     set_var(proc, qv_var::score, var(proc, qv_var::score) + points);
 }
 
-// The past-action condition of pattern n (PAPR1..PAPR39): the pattern holds,
-// its count lies between low and high, and it has held during this turn.
-inline bool past_action(qv_process* proc, int32_t n, int32_t low, int32_t high) {
-    if (qv_call_0(proc, qv_id_PAPR1 + n - 1) == 0) return false;
-    int32_t count = qv_read_word(proc, qv_addr::past_action_times, n - 1);
+// The past-action condition of pattern n: the pattern holds, its count lies
+// between low and high, and it has held during this turn.
+inline bool past_action(qv_process* proc, qv_past::pattern n, int32_t low, int32_t high) {
+    if (qv_call_0(proc, qv_read_word(proc, qv_addr::past_action_routines, n)) == 0) return false;
+    int32_t count = qv_read_word(proc, qv_addr::past_action_times, n);
     if (count < low || count > high) return false;
-    return qv_read_byte(proc, qv_addr::past_action_now + n - 1) != 0;
+    return qv_read_byte(proc, qv_addr::past_action_now + n) != 0;
 }
 constexpr int32_t kNoLimit = 0x7fffffff;
 

@@ -6,6 +6,7 @@
 #include "runtime/objects.h"
 #include "runtime/properties.h"
 #include "runtime/problems.h"
+#include "values/instance_chains.h"
 #include "values/relation_calls.h"
 #include "values/relations.h"
 #include "qv_names.h"
@@ -24,9 +25,9 @@ struct Chain {
 
 Chain chain_of(Domain d) {
     switch (d) {
-        case Domain::things: return {qv_prop::thing_chain, 41};
-        case Domain::supporters: return {qv_prop::supporter_chain, 51};
-        case Domain::persons: return {qv_prop::person_chain, 41};
+        case Domain::things: return {qv_prop::thing_chain, qv_chain_head::thing};
+        case Domain::supporters: return {qv_prop::supporter_chain, qv_chain_head::supporter};
+        case Domain::persons: return {qv_prop::person_chain, qv_chain_head::person};
         default: return {0, 0};
     }
 }

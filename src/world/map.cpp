@@ -1,5 +1,5 @@
 // Map connections and doors: the table of exits, the routines that read and change
-// it, the sides of two-sided doors, and the story's door routines.
+// it, and the sides of two-sided doors.
 #include "world/map.h"
 
 #include "qv_names.h"
@@ -35,15 +35,13 @@ bool exit_for_change(qv_process* proc, int32_t room, int32_t dir, int32_t* index
     return false;
 }
 
-// One door routine: the answer for an asker standing on the front side, and for one
-// standing anywhere else.
-int32_t door_side_answer(qv_process* proc, int32_t front, int32_t from_front, int32_t otherwise) {
+}  // namespace
+
+int32_t qv_door_side_answer(qv_process* proc, int32_t front, int32_t from_front, int32_t otherwise) {
     int32_t loc = qv_read_variable(proc, qv_var::visible_location);
     if (loc == qv_obj::darkness) loc = qv_read_variable(proc, qv_var::location);
     return loc == front ? from_front : otherwise;
 }
-
-}  // namespace
 
 int32_t qv_map_index(qv_process* proc, int32_t room, int32_t dir_index) {
     return qv_read_prop_value(proc, room, qv_prop::room_kind_index) * qv_world::direction_count + dir_index;
@@ -141,31 +139,4 @@ int32_t qv_ifn_TestAdjacency(qv_process* proc, int32_t a, int32_t b) {
 int32_t qv_ifn_SignalMapChange(qv_process* proc) {
     qv_write_variable(proc, qv_var::route_matrix_stale, 1);
     return 1;
-}
-
-// The story's four doors. Lower gate: plateau to workstation; upper gate: workstation
-// to summit; front door: staircase to cabin; grate: meadow to cave.
-int32_t qv_ifn_TSD_door_dir_value1(qv_process* proc) {
-    return door_side_answer(proc, qv_obj::plateau, qv_obj::north, qv_obj::south);
-}
-int32_t qv_ifn_TSD_door_to_value1(qv_process* proc) {
-    return door_side_answer(proc, qv_obj::plateau, qv_obj::workstation, qv_obj::plateau);
-}
-int32_t qv_ifn_TSD_door_dir_value2(qv_process* proc) {
-    return door_side_answer(proc, qv_obj::workstation, qv_obj::north, qv_obj::south);
-}
-int32_t qv_ifn_TSD_door_to_value2(qv_process* proc) {
-    return door_side_answer(proc, qv_obj::workstation, qv_obj::summit, qv_obj::workstation);
-}
-int32_t qv_ifn_TSD_door_dir_value3(qv_process* proc) {
-    return door_side_answer(proc, qv_obj::staircase, qv_obj::up, qv_obj::down);
-}
-int32_t qv_ifn_TSD_door_to_value3(qv_process* proc) {
-    return door_side_answer(proc, qv_obj::staircase, qv_obj::cabin, qv_obj::staircase);
-}
-int32_t qv_ifn_TSD_door_dir_value4(qv_process* proc) {
-    return door_side_answer(proc, qv_obj::meadow, qv_obj::down, qv_obj::up);
-}
-int32_t qv_ifn_TSD_door_to_value4(qv_process* proc) {
-    return door_side_answer(proc, qv_obj::meadow, qv_obj::cave, qv_obj::meadow);
 }

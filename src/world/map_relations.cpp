@@ -5,6 +5,7 @@
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "runtime/problems.h"
+#include "values/instance_chains.h"
 #include "values/relation_calls.h"
 #include "values/relations.h"
 #include "world/world.h"
@@ -29,11 +30,11 @@ struct PropertyRelation {
 
 const PropertyRelation kLeading = {
     qv_fn_leading_through_destination_of_door, qv_fn_now_room_leads_through_door, qv_fn_now_room_not_leads_through_door,
-    {qv_obj::parking_lot, qv_prop::room_chain}, {qv_obj::lower_gate, qv_prop::door_chain},
+    {qv_chain_head::room, qv_prop::room_chain}, {qv_chain_head::door, qv_prop::door_chain},
 };
 const PropertyRelation kLocks = {
     qv_fn_matching_key_of_thing, qv_fn_now_key_fits_lock, qv_fn_now_key_not_fits_lock,
-    {qv_obj::yourself, qv_prop::thing_chain}, {qv_obj::yourself, qv_prop::thing_chain},
+    {qv_chain_head::thing, qv_prop::thing_chain}, {qv_chain_head::thing, qv_prop::thing_chain},
 };
 
 // Calls f(term) along a chain; f answers true to stop, and so does each_term.

@@ -113,7 +113,6 @@ int32_t qv_ifn_Cond_Token36(qv_process* proc) {
 }
 int32_t qv_ifn_Cond_Token37(qv_process* proc) { return holds(player_in(proc, qv_obj::cave)); }
 int32_t qv_ifn_Cond_Token38(qv_process* proc) { return holds(player_in(proc, qv_obj::cave)); }
-#undef QV_COND
 
 // Topic grammars. The dictionary words are found by their keys.
 int32_t qv_ifn_Consult_Grammar1(qv_process* proc, int32_t from, int32_t length) {
