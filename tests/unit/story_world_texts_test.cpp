@@ -138,10 +138,8 @@ printed_result print_in(const world_state& w, int32_t flags, int32_t routine, co
     p.set_var(qv_var::location, parking_lot);
     w(p);
     p.set_var(qv_var::paragraph_flags, flags);
-    bool skipped = false;
     printed_result result;
-    result.text = p.run([&] { source ? qv_say_story_source(p, source->c_str()) : qv_call_0(p, routine); }, &skipped);
-    if (skipped) result.text = "(stopped: " + p.skip_reason + ")";
+    result.text = p.run([&] { source ? qv_say_story_source(p, source->c_str()) : qv_call_0(p, routine); });
     for (int32_t v = 0; v < QV_VARIABLE_COUNT; ++v) result.variables.push_back(p.var(v));
     return result;
 }
@@ -200,9 +198,7 @@ TEST(StoryWorldTexts, TextsWrittenByHandPrintWhatTheirSourceSays) {
         language_process p;
         c.world(p);
         p.set_var(qv_var::paragraph_flags, kExpected);
-        bool skipped = false;
-        EXPECT_EQ(p.run([&] { qv_call_0(p, c.routine); }, &skipped), c.printed);
-        EXPECT_FALSE(skipped) << p.skip_reason;
+        EXPECT_EQ(p.run([&] { qv_call_0(p, c.routine); }), c.printed);
         EXPECT_EQ(p.var(qv_var::paragraph_flags), c.flags_after);
     }
 }
