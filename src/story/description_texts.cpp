@@ -9,43 +9,41 @@
 #include "runtime/dispatch.h"
 #include "runtime/properties.h"
 #include "story/story_objects.h"
-#include "story/story_rule_forms.h"
+#include "rules/rule_kit.h"
+#include "story/story_adjectives.h"
 
-using namespace qv_story_rule;
+using namespace qv_kit;
+using namespace qv_story;
 
 namespace {
 
 
 
-int32_t player(qv_process* proc) { return var(proc, qv_var::player); }
-bool is_in(qv_process* proc, int32_t x, int32_t y) { return qv_fn_ContainerOf(proc, x) == y; }
-bool is_on(qv_process* proc, int32_t x, int32_t y) { return qv_fn_SupporterOf(proc, x) == y; }
-bool player_holds(qv_process* proc, int32_t x) { return qv_fn_HolderOf(proc, x) == player(proc); }
-bool wears(qv_process* proc, int32_t person, int32_t x) { return qv_fn_WearerOf(proc, x) == person; }
-bool flag(qv_process* proc, int32_t o, int32_t p) { return qv_read_prop_value(proc, o, p) != 0; }
-bool counted(qv_process* proc, int32_t o) { return qv_fn_object_is_counted(proc, o) != 0; }
-bool lake_empty(qv_process* proc) { return qv_fn_object_is_empty(proc, qv_obj::lake) != 0; }
+bool is_in(qv_process* proc, int32_t x, int32_t y) { return container_of(proc, x) == y; }
+bool is_on(qv_process* proc, int32_t x, int32_t y) { return supporter_of(proc, x) == y; }
+bool player_holds(qv_process* proc, int32_t x) { return holder_of(proc, x) == player(proc); }
+bool wears(qv_process* proc, int32_t person, int32_t x) { return wearer_of(proc, x) == person; }
 bool beaver_a_ripple(qv_process* proc) {
-    return is_in(proc, qv_obj::brackwater_beaver, qv_obj::lake) && !lake_empty(proc);
+    return is_in(proc, qv_obj::brackwater_beaver, qv_obj::lake) && !lake_empty(proc, qv_obj::lake);
 }
 bool developed(qv_process* proc) { return is_on(proc, qv_obj::red_cellophane, qv_obj::lightbulb); }
 
 void bold_piece(qv_process* proc, const char* text) {
     bold(proc);
-    say(proc, text);
+    say_text(proc, text);
     roman(proc);
 }
 
 // A clothesline photo: undeveloped until the red cellophane is on the lightbulb.
 void news_photo(qv_process* proc, const char* opening, const char* story) {
     if (!developed(proc)) {
-        say(proc, "It hasn't developed yet.");
+        say_text(proc, "It hasn't developed yet.");
         return;
     }
-    say(proc, opening);
+    say_text(proc, opening);
     line_break(proc);
     line_break(proc);
-    say(proc, story);
+    say_text(proc, story);
 }
 
 }  // namespace
@@ -53,9 +51,9 @@ void news_photo(qv_process* proc, const char* opening, const char* story) {
 // The status table's left column: the location's name.
 int32_t qv_ifn_status_table_location_name(qv_process* proc) {
     return qv_response_text(proc, "[location]", [](qv_process* p) {
-        qv_say_step(p);
-        bare_name(p, var(p, qv_var::location));
-        qv_say_step(p);
+        mark_paragraph_printed(p);
+        print_bare_name(p, var(p, qv_var::location));
+        mark_paragraph_printed(p);
     });
 }
 
@@ -63,7 +61,7 @@ int32_t qv_ifn_status_table_location_name(qv_process* proc) {
 int32_t qv_ifn_status_table_score_and_turns(qv_process* proc) {
     return qv_response_text(proc, "[score]/[turn count]", [](qv_process* p) {
         qv_say_number(p, var(p, qv_var::score));
-        say(p, "/");
+        say_text(p, "/");
         qv_say_number(p, var(p, qv_var::turn_count));
     });
 }
@@ -72,8 +70,8 @@ int32_t qv_ifn_status_table_score_and_turns(qv_process* proc) {
 int32_t qv_ifn_outhouse_description(qv_process* proc) {
     return qv_response_text(proc, "It's an outhouse.[if the outhouse is open] It smells of cleaning fluid.[end if]",
                             [](qv_process* p) {
-                                say(p, "It's an outhouse.");
-                                if (flag(p, qv_obj::outhouse, qv_prop::open)) say(p, " It smells of cleaning fluid.");
+                                say_text(p, "It's an outhouse.");
+                                if (flag(p, qv_obj::outhouse, qv_prop::open)) say_text(p, " It smells of cleaning fluid.");
                             });
 }
 
@@ -84,9 +82,9 @@ int32_t qv_ifn_gondola_description(qv_process* proc) {
         "The gondola goes up to the mountain peak on a cable. You can see the toothed chain that pulls it. [if the "
         "gondola is mobile]It moves by itself when you enter it.[else]It seems to be missing a part.[end if]",
         [](qv_process* p) {
-            say(p, "The gondola goes up to the mountain peak on a cable. You can see the toothed chain that pulls it. ");
-            if (flag(p, qv_obj::gondola, qv_prop::mobile)) say(p, "It moves by itself when you enter it.");
-            else say(p, "It seems to be missing a part.");
+            say_text(p, "The gondola goes up to the mountain peak on a cable. You can see the toothed chain that pulls it. ");
+            if (flag(p, qv_obj::gondola, qv_prop::mobile)) say_text(p, "It moves by itself when you enter it.");
+            else say_text(p, "It seems to be missing a part.");
         });
 }
 
@@ -98,9 +96,9 @@ int32_t qv_ifn_welcome_board_description(qv_process* proc) {
         "player holds the first map]You've made a copy of it, and it's in your inventory.[else]Maybe there's a way "
         "to make a copy.[end if]",
         [](qv_process* p) {
-            say(p, "The board shows a map of the park. There are far too many trails to remember just by looking. ");
-            if (player_holds(p, qv_obj::first_map)) say(p, "You've made a copy of it, and it's in your inventory.");
-            else say(p, "Maybe there's a way to make a copy.");
+            say_text(p, "The board shows a map of the park. There are far too many trails to remember just by looking. ");
+            if (player_holds(p, qv_obj::first_map)) say_text(p, "You've made a copy of it, and it's in your inventory.");
+            else say_text(p, "Maybe there's a way to make a copy.");
         });
 }
 
@@ -114,16 +112,16 @@ int32_t qv_ifn_park_ranger_description(qv_process* proc) {
         "unbuttoned.[else]He is in his undershirt.[end if]",
         [](qv_process* p) {
             if (player_holds(p, qv_obj::park_ranger))
-                say(p, "He's not very observant, but he'd be even less so if you could get rid of him. Without "
-                       "hurting him, of course.");
+                say_text(p, "He's not very observant, but he'd be even less so if you could get rid of him. Without "
+                         "hurting him, of course.");
             else
-                say(p, "He's sleeping. Best not to wake him.");
+                say_text(p, "He's sleeping. Best not to wake him.");
             line_break(p);
             line_break(p);
             if (wears(p, qv_obj::park_ranger, qv_obj::uniform))
-                say(p, "He doesn't seem to be using his uniform; it hangs sloppily unbuttoned.");
+                say_text(p, "He doesn't seem to be using his uniform; it hangs sloppily unbuttoned.");
             else
-                say(p, "He is in his undershirt.");
+                say_text(p, "He is in his undershirt.");
         });
 }
 
@@ -132,7 +130,7 @@ int32_t qv_ifn_eagle_description(qv_process* proc) {
     return qv_response_text(proc,
                             "It's a very majestic bird, too high up to do anything but look at.[line break]",
                             [](qv_process* p) {
-                                say(p, "It's a very majestic bird, too high up to do anything but look at.");
+                                say_text(p, "It's a very majestic bird, too high up to do anything but look at.");
                                 line_break(p);
                             });
 }
@@ -145,11 +143,11 @@ int32_t qv_ifn_crash_test_dummy_description(qv_process* proc) {
         "falconry glove]It is wearing the falconry glove.[end if][if the dummy is wearing the aviator "
         "sunglasses]It is wearing a pair of aviator sunglasses.[end if]",
         [](qv_process* p) {
-            say(p, "The plane didn't survive the crash, but the dummy did.");
+            say_text(p, "The plane didn't survive the crash, but the dummy did.");
             paragraph_break(p);
-            if (wears(p, qv_obj::crash_test_dummy, qv_obj::falconry_glove)) say(p, "It is wearing the falconry glove.");
+            if (wears(p, qv_obj::crash_test_dummy, qv_obj::falconry_glove)) say_text(p, "It is wearing the falconry glove.");
             if (wears(p, qv_obj::crash_test_dummy, qv_obj::aviator_sunglasses))
-                say(p, "It is wearing a pair of aviator sunglasses.");
+                say_text(p, "It is wearing a pair of aviator sunglasses.");
         });
 }
 
@@ -161,10 +159,10 @@ int32_t qv_ifn_flying_squirrel_description(qv_process* proc) {
         "friend.[else]that will be hard to win over unless you feed it something.[end if][if the peanut butter "
         "sandwich is in the stomach] It leans curiously close to your breath.[end if]",
         [](qv_process* p) {
-            say(p, "It's Big Red, a legendary hyperaggressive squirrel ");
-            if (flag(p, qv_obj::flying_squirrel, qv_prop::friendly)) say(p, "that is now your friend.");
-            else say(p, "that will be hard to win over unless you feed it something.");
-            if (is_in(p, qv_obj::peanut_butter_sandwich, qv_obj::stomach)) say(p, " It leans curiously close to your breath.");
+            say_text(p, "It's Big Red, a legendary hyperaggressive squirrel ");
+            if (flag(p, qv_obj::flying_squirrel, qv_prop::friendly)) say_text(p, "that is now your friend.");
+            else say_text(p, "that will be hard to win over unless you feed it something.");
+            if (is_in(p, qv_obj::peanut_butter_sandwich, qv_obj::stomach)) say_text(p, " It leans curiously close to your breath.");
         });
 }
 
@@ -176,12 +174,12 @@ int32_t qv_ifn_woolgrim_senior_description(qv_process* proc) {
         "to spread news of his secluded park through an underground network of cryptid creatures.[if Woolgrim "
         "Senior is unflagged] You need to photograph him and expose him to the world.[line break][end if]",
         [](qv_process* p) {
-            say(p, "It's your father. He retreated to this park years ago and seized control of it.");
+            say_text(p, "It's your father. He retreated to this park years ago and seized control of it.");
             paragraph_break(p);
-            say(p, "He plans to spread news of his secluded park through an underground network of cryptid "
-                   "creatures.");
-            if (qv_read_prop_value(p, qv_obj::woolgrim_senior, qv_prop::person_condition) == QV_UNFLAGGED) {
-                say(p, " You need to photograph him and expose him to the world.");
+            say_text(p, "He plans to spread news of his secluded park through an underground network of cryptid "
+                     "creatures.");
+            if (prop(p, qv_obj::woolgrim_senior, qv_prop::person_condition) == QV_UNFLAGGED) {
+                say_text(p, " You need to photograph him and expose him to the world.");
                 line_break(p);
             }
         });
@@ -194,9 +192,9 @@ int32_t qv_ifn_slurrowick_description(qv_process* proc) {
         "It's a cryptozoological creature that drinks the blood of goats, but only through plastic straws "
         "surgically attached to its mouth.[if the sheep is in the canyon] It is hungrily eyeing the sheep.[end if]",
         [](qv_process* p) {
-            say(p, "It's a cryptozoological creature that drinks the blood of goats, but only through plastic straws "
-                   "surgically attached to its mouth.");
-            if (is_in(p, qv_obj::sheep, qv_obj::canyon)) say(p, " It is hungrily eyeing the sheep.");
+            say_text(p, "It's a cryptozoological creature that drinks the blood of goats, but only through plastic straws "
+                     "surgically attached to its mouth.");
+            if (is_in(p, qv_obj::sheep, qv_obj::canyon)) say_text(p, " It is hungrily eyeing the sheep.");
         });
 }
 
@@ -221,32 +219,32 @@ int32_t qv_ifn_first_map_description(qv_process* proc) {
                                            {"South,", " back to the parking lot. "},
                                            {"West,", " to the forest and the den. "}};
             line_break(p);
-            say(p, "From the center of the meadow, trails head off in all directions. Each trail takes more than one "
-                   "step in its direction. Here they are:");
-            qv_print_char(p, '\n');
-            say(p, " ");
+            say_text(p, "From the center of the meadow, trails head off in all directions. Each trail takes more than one "
+                     "step in its direction. Here they are:");
+            new_line(p);
+            say_text(p, " ");
             line_break(p);
             for (const trail& t : kFirst) {
                 bold_piece(p, t.direction);
-                say(p, t.rest);
+                say_text(p, t.rest);
                 line_break(p);
             }
-            say(p, " ");
+            say_text(p, " ");
             line_break(p);
             bold_piece(p, "Up,");
-            say(p, " to the cabin. ");
+            say_text(p, " to the cabin. ");
             line_break(p);
             bold_piece(p, "Down,");
-            say(p, " to the cave. ");
+            say_text(p, " to the cave. ");
             if (!is_on(p, qv_obj::second_map, qv_obj::first_map)) return;
-            say(p, " ");
+            say_text(p, " ");
             line_break(p);
             line_break(p);
             bold_piece(p, "Southeast,");
-            say(p, " through the desert. ");
+            say_text(p, " through the desert. ");
             line_break(p);
             bold_piece(p, "Northwest,");
-            say(p, " to the campground and marsh. ");
+            say_text(p, " to the campground and marsh. ");
         });
 }
 
@@ -257,11 +255,11 @@ int32_t qv_ifn_second_map_description(qv_process* proc) {
         "It's a new map.[if the second map is on the first map] Two more directions show now; you must start from "
         "the meadow.[else] You need to figure out how it fits with the first one.[end if]",
         [](qv_process* p) {
-            say(p, "It's a new map.");
+            say_text(p, "It's a new map.");
             if (is_on(p, qv_obj::second_map, qv_obj::first_map))
-                say(p, " Two more directions show now; you must start from the meadow.");
+                say_text(p, " Two more directions show now; you must start from the meadow.");
             else
-                say(p, " You need to figure out how it fits with the first one.");
+                say_text(p, " You need to figure out how it fits with the first one.");
         });
 }
 
@@ -273,9 +271,9 @@ int32_t qv_ifn_cryptid_album_description(qv_process* proc) {
         "score-photos in the photo box in words] cryptid(s). There are four to find in the park, not counting "
         "Woolgrim Senior himself.",
         [](qv_process* p) {
-            say(p, "It's a photo album of your snapshots of cryptozoological creatures. You have photographed ");
+            say_text(p, "It's a photo album of your snapshots of cryptozoological creatures. You have photographed ");
             qv_say_number_in_words(p, qv_fn_count_cryptid_photographs_in_photo_box(p));
-            say(p, " cryptid(s). There are four to find in the park, not counting Woolgrim Senior himself.");
+            say_text(p, " cryptid(s). There are four to find in the park, not counting Woolgrim Senior himself.");
         });
 }
 
@@ -286,9 +284,9 @@ int32_t qv_ifn_camera_description(qv_process* proc) {
         "It's a camera of the type used to record the first Woolgrim films. It takes still photos only, not video."
         "[if the flash adjuster is counted] The automatic flash adjuster is permanently fixed to it.[end if]",
         [](qv_process* p) {
-            say(p, "It's a camera of the type used to record the first Woolgrim films. It takes still photos only, "
-                   "not video.");
-            if (counted(p, qv_obj::flash_adjuster)) say(p, " The automatic flash adjuster is permanently fixed to it.");
+            say_text(p, "It's a camera of the type used to record the first Woolgrim films. It takes still photos only, "
+                     "not video.");
+            if (counted(p, qv_obj::flash_adjuster)) say_text(p, " The automatic flash adjuster is permanently fixed to it.");
         });
 }
 
@@ -299,9 +297,9 @@ int32_t qv_ifn_summit_description(qv_process* proc) {
         "A snowy mountain peak: the summit of Woolgrim Quarrow.[if the upper gate is not locked and the lower gate "
         "is not locked] The workstation lies south of here.[end if]",
         [](qv_process* p) {
-            say(p, "A snowy mountain peak: the summit of Woolgrim Quarrow.");
+            say_text(p, "A snowy mountain peak: the summit of Woolgrim Quarrow.");
             if (!flag(p, qv_obj::upper_gate, qv_prop::locked) && !flag(p, qv_obj::lower_gate, qv_prop::locked))
-                say(p, " The workstation lies south of here.");
+                say_text(p, " The workstation lies south of here.");
         });
 }
 
@@ -312,9 +310,9 @@ int32_t qv_ifn_den_description(qv_process* proc) {
         "You're inside the den. [if the player holds the fireflies]The fireflies are lighting the area.[end if][if "
         "the Binnokite is in the cave]You see a monster.[end if]",
         [](qv_process* p) {
-            say(p, "You're inside the den. ");
-            if (player_holds(p, qv_obj::fireflies)) say(p, "The fireflies are lighting the area.");
-            if (is_in(p, qv_obj::binnokite, qv_obj::cave)) say(p, "You see a monster.");
+            say_text(p, "You're inside the den. ");
+            if (player_holds(p, qv_obj::fireflies)) say_text(p, "The fireflies are lighting the area.");
+            if (is_in(p, qv_obj::binnokite, qv_obj::cave)) say_text(p, "You see a monster.");
         });
 }
 
@@ -323,8 +321,8 @@ int32_t qv_ifn_lakeshore_description(qv_process* proc) {
     return qv_response_text(
         proc, "A rocky shoreline surrounds a lake that is currently [if the lake is empty]empty.[else]full.[end if]",
         [](qv_process* p) {
-            say(p, "A rocky shoreline surrounds a lake that is currently ");
-            say(p, lake_empty(p) ? "empty." : "full.");
+            say_text(p, "A rocky shoreline surrounds a lake that is currently ");
+            say_text(p, lake_empty(p, qv_obj::lake) ? "empty." : "full.");
         });
 }
 
@@ -332,8 +330,8 @@ int32_t qv_ifn_lakeshore_description(qv_process* proc) {
 int32_t qv_ifn_lake_description(qv_process* proc) {
     return qv_response_text(proc, "The lake is currently [if the lake is empty]empty[else]full.[end if]",
                             [](qv_process* p) {
-                                say(p, "The lake is currently ");
-                                say(p, lake_empty(p) ? "empty" : "full.");
+                                say_text(p, "The lake is currently ");
+                                say_text(p, lake_empty(p, qv_obj::lake) ? "empty" : "full.");
                             });
 }
 
@@ -344,8 +342,8 @@ int32_t qv_ifn_copier_tray_description(qv_process* proc) {
         "This can be used to copy photos.[if the player does not hold the Senior photo] You don't need it right "
         "now.[end if]",
         [](qv_process* p) {
-            say(p, "This can be used to copy photos.");
-            if (!player_holds(p, qv_obj::senior_photo)) say(p, " You don't need it right now.");
+            say_text(p, "This can be used to copy photos.");
+            if (!player_holds(p, qv_obj::senior_photo)) say_text(p, " You don't need it right now.");
         });
 }
 
@@ -356,12 +354,12 @@ int32_t qv_ifn_weather_machine_description(qv_process* proc) {
         "This machine controls the weather. Some weathers hide you better than others, though that's guesswork on "
         "your part.[paragraph break]Type [bold type]set weather to (something)[roman type] to use the machine.",
         [](qv_process* p) {
-            say(p, "This machine controls the weather. Some weathers hide you better than others, though that's "
-                   "guesswork on your part.");
+            say_text(p, "This machine controls the weather. Some weathers hide you better than others, though that's "
+                     "guesswork on your part.");
             paragraph_break(p);
-            say(p, "Type ");
+            say_text(p, "Type ");
             bold_piece(p, "set weather to (something)");
-            say(p, " to use the machine.");
+            say_text(p, " to use the machine.");
         });
 }
 
@@ -372,10 +370,10 @@ int32_t qv_ifn_uniform_description(qv_process* proc) {
         "It's a standard brown park ranger uniform with a pocket.[if the player is wearing the uniform] It isn't "
         "made for your size, but it fits well enough for you to pass for a park ranger at a distance.[end if]",
         [](qv_process* p) {
-            say(p, "It's a standard brown park ranger uniform with a pocket.");
+            say_text(p, "It's a standard brown park ranger uniform with a pocket.");
             if (wears(p, player(p), qv_obj::uniform))
-                say(p, " It isn't made for your size, but it fits well enough for you to pass for a park ranger at "
-                       "a distance.");
+                say_text(p, " It isn't made for your size, but it fits well enough for you to pass for a park ranger at "
+                         "a distance.");
         });
 }
 
@@ -386,11 +384,11 @@ int32_t qv_ifn_lower_gate_description(qv_process* proc) {
         "The gate to the workstation leads north[if the lower gate is locked]. It is locked by a mechanism you "
         "can't reach from here; it can only be unlocked from the top of the mountain[end if].",
         [](qv_process* p) {
-            say(p, "The gate to the workstation leads north");
+            say_text(p, "The gate to the workstation leads north");
             if (flag(p, qv_obj::lower_gate, qv_prop::locked))
-                say(p, ". It is locked by a mechanism you can't reach from here; it can only be unlocked from the "
-                       "top of the mountain");
-            say(p, ".");
+                say_text(p, ". It is locked by a mechanism you can't reach from here; it can only be unlocked from the "
+                         "top of the mountain");
+            say_text(p, ".");
         });
 }
 
@@ -401,8 +399,8 @@ int32_t qv_ifn_river_description(qv_process* proc) {
         "[if the gnawed tree is in the river]The river trickles toward the muddy meadow.[else]The gnawed tree has "
         "fallen to the west, blocking the river and drying up the muddy meadow.[end if]",
         [](qv_process* p) {
-            if (is_in(p, qv_obj::gnawed_tree, qv_obj::river)) say(p, "The river trickles toward the muddy meadow.");
-            else say(p, "The gnawed tree has fallen to the west, blocking the river and drying up the muddy meadow.");
+            if (is_in(p, qv_obj::gnawed_tree, qv_obj::river)) say_text(p, "The river trickles toward the muddy meadow.");
+            else say_text(p, "The gnawed tree has fallen to the west, blocking the river and drying up the muddy meadow.");
         });
 }
 
@@ -414,9 +412,9 @@ int32_t qv_ifn_front_door_initial_appearance(qv_process* proc) {
         "mailslot is set into it.[else]The front door leads down to the staircase.[end if]",
         [](qv_process* p) {
             if (is_in(p, player(p), qv_obj::staircase))
-                say(p, "The front door of the cabin is a little further up the steps. A mailslot is set into it.");
+                say_text(p, "The front door of the cabin is a little further up the steps. A mailslot is set into it.");
             else
-                say(p, "The front door leads down to the staircase.");
+                say_text(p, "The front door leads down to the staircase.");
         });
 }
 
@@ -424,9 +422,9 @@ int32_t qv_ifn_front_door_initial_appearance(qv_process* proc) {
 int32_t qv_ifn_grate_printed_name(qv_process* proc) {
     return qv_response_text(proc, "grate that leads[if the player is in the meadow] into the [else] above [end if]ground",
                             [](qv_process* p) {
-                                say(p, "grate that leads");
-                                say(p, is_in(p, player(p), qv_obj::meadow) ? " into the " : " above ");
-                                say(p, "ground");
+                                say_text(p, "grate that leads");
+                                say_text(p, is_in(p, player(p), qv_obj::meadow) ? " into the " : " above ");
+                                say_text(p, "ground");
                             });
 }
 
@@ -437,7 +435,7 @@ int32_t qv_ifn_breath_description(qv_process* proc) {
         "[if the peanut butter sandwich is in the stomach]Your breath smells like peanut butter.[else]It's just your "
         "breath.[end if]",
         [](qv_process* p) {
-            say(p, is_in(p, qv_obj::peanut_butter_sandwich, qv_obj::stomach) ? "Your breath smells like peanut butter."
+            say_text(p, is_in(p, qv_obj::peanut_butter_sandwich, qv_obj::stomach) ? "Your breath smells like peanut butter."
                                                          : "It's just your breath.");
         });
 }
@@ -447,9 +445,9 @@ int32_t qv_ifn_pocket_description(qv_process* proc) {
     return qv_response_text(
         proc, "It's on the outside of the ranger uniform[if the pocket is closed] and it's snapped shut[end if].",
         [](qv_process* p) {
-            say(p, "It's on the outside of the ranger uniform");
-            if (!flag(p, qv_obj::pocket, qv_prop::open)) say(p, " and it's snapped shut");
-            say(p, ".");
+            say_text(p, "It's on the outside of the ranger uniform");
+            if (!flag(p, qv_obj::pocket, qv_prop::open)) say_text(p, " and it's snapped shut");
+            say_text(p, ".");
         });
 }
 
@@ -462,9 +460,9 @@ int32_t qv_ifn_gnawed_tree_description(qv_process* proc) {
         "puddle, wiping away your tracks.[end if]",
         [](qv_process* p) {
             if (is_in(p, qv_obj::gnawed_tree, qv_obj::river))
-                say(p, "Its center has been chewed away; the upper and lower points meet in two triangular wedges.");
+                say_text(p, "Its center has been chewed away; the upper and lower points meet in two triangular wedges.");
             else if (is_in(p, qv_obj::gnawed_tree, qv_obj::meadow))
-                say(p, "It has fallen into what used to be the mud puddle, wiping away your tracks.");
+                say_text(p, "It has fallen into what used to be the mud puddle, wiping away your tracks.");
         });
 }
 
@@ -472,7 +470,7 @@ int32_t qv_ifn_gnawed_tree_description(qv_process* proc) {
 int32_t qv_ifn_brackwater_beaver_printed_name(qv_process* proc) {
     return qv_response_text(
         proc, "[if the beaver is in the lake and the lake is not empty]ripple[else]Brackwater Beaver[end if]",
-        [](qv_process* p) { say(p, beaver_a_ripple(p) ? "ripple" : "Brackwater Beaver"); });
+        [](qv_process* p) { say_text(p, beaver_a_ripple(p) ? "ripple" : "Brackwater Beaver"); });
 }
 
 // The beaver.
@@ -482,9 +480,9 @@ int32_t qv_ifn_brackwater_beaver_description(qv_process* proc) {
         "[if the beaver is in the lake and the lake is not empty]It's a ripple coming from a creature beneath the "
         "water[else]It's the Brackwater Beaver[end if].",
         [](qv_process* p) {
-            say(p, beaver_a_ripple(p) ? "It's a ripple coming from a creature beneath the water"
+            say_text(p, beaver_a_ripple(p) ? "It's a ripple coming from a creature beneath the water"
                                       : "It's the Brackwater Beaver");
-            say(p, ".");
+            say_text(p, ".");
         });
 }
 
@@ -492,7 +490,7 @@ int32_t qv_ifn_brackwater_beaver_description(qv_process* proc) {
 int32_t qv_ifn_cliff_description(qv_process* proc) {
     return qv_response_text(proc, "It's a steep drop. There's nothing to do but look over it.[line break]",
                             [](qv_process* p) {
-                                say(p, "It's a steep drop. There's nothing to do but look over it.");
+                                say_text(p, "It's a steep drop. There's nothing to do but look over it.");
                                 line_break(p);
                             });
 }
@@ -504,9 +502,9 @@ int32_t qv_ifn_petroglyph_description(qv_process* proc) {
         "It's a rough map carved into a giant rock. It shows more trails.[if the player holds the second map] You "
         "have a photograph of it.[else] You can't tell the proper scale of the map just by looking at it.[end if]",
         [](qv_process* p) {
-            say(p, "It's a rough map carved into a giant rock. It shows more trails.");
-            if (player_holds(p, qv_obj::second_map)) say(p, " You have a photograph of it.");
-            else say(p, " You can't tell the proper scale of the map just by looking at it.");
+            say_text(p, "It's a rough map carved into a giant rock. It shows more trails.");
+            if (player_holds(p, qv_obj::second_map)) say_text(p, " You have a photograph of it.");
+            else say_text(p, " You can't tell the proper scale of the map just by looking at it.");
         });
 }
 
@@ -517,9 +515,9 @@ int32_t qv_ifn_spiked_boots_description(qv_process* proc) {
         "These will help you climb the mountain.[if the oil canister is uncounted] They are very noisy, though, and "
         "creak whenever you move[end if].",
         [](qv_process* p) {
-            say(p, "These will help you climb the mountain.");
-            if (!counted(p, qv_obj::oil_canister)) say(p, " They are very noisy, though, and creak whenever you move");
-            say(p, ".");
+            say_text(p, "These will help you climb the mountain.");
+            if (!counted(p, qv_obj::oil_canister)) say_text(p, " They are very noisy, though, and creak whenever you move");
+            say_text(p, ".");
         });
 }
 
@@ -532,9 +530,9 @@ int32_t qv_ifn_trash_can_description(qv_process* proc) {
         "if]",
         [](qv_process* p) {
             if (!flag(p, qv_obj::trash_can, qv_prop::open))
-                say(p, "It's built to keep out wild animals. The handle is far too small for bear claws, and so for "
-                       "Woolgrim hands as well.");
-            if (flag(p, qv_obj::trash_can, qv_prop::open)) say(p, "The trash can is open now.");
+                say_text(p, "It's built to keep out wild animals. The handle is far too small for bear claws, and so for "
+                         "Woolgrim hands as well.");
+            if (flag(p, qv_obj::trash_can, qv_prop::open)) say_text(p, "The trash can is open now.");
         });
 }
 
@@ -545,8 +543,8 @@ int32_t qv_ifn_red_cellophane_description(qv_process* proc) {
         "It's a thin sheet of red translucent plastic.[if the player holds the red cellophane] You found it beside a "
         "broken lightbulb.[end if]",
         [](qv_process* p) {
-            say(p, "It's a thin sheet of red translucent plastic.");
-            if (player_holds(p, qv_obj::red_cellophane)) say(p, " You found it beside a broken lightbulb.");
+            say_text(p, "It's a thin sheet of red translucent plastic.");
+            if (player_holds(p, qv_obj::red_cellophane)) say_text(p, " You found it beside a broken lightbulb.");
         });
 }
 
@@ -558,10 +556,10 @@ int32_t qv_ifn_feet_description(qv_process* proc) {
         "You're wearing the slippers.[end if][if the player is wearing the spiked boots] You're wearing the spiked "
         "boots.[end if]",
         [](qv_process* p) {
-            say(p, "They are your feet.");
-            if (flag(p, qv_obj::feet, qv_prop::muddy)) say(p, " They're muddy.");
-            if (wears(p, player(p), qv_obj::slippers)) say(p, " You're wearing the slippers.");
-            if (wears(p, player(p), qv_obj::spiked_boots)) say(p, " You're wearing the spiked boots.");
+            say_text(p, "They are your feet.");
+            if (flag(p, qv_obj::feet, qv_prop::muddy)) say_text(p, " They're muddy.");
+            if (wears(p, player(p), qv_obj::slippers)) say_text(p, " You're wearing the slippers.");
+            if (wears(p, player(p), qv_obj::spiked_boots)) say_text(p, " You're wearing the spiked boots.");
         });
 }
 
@@ -572,10 +570,10 @@ int32_t qv_ifn_mailslot_description(qv_process* proc) {
         "It's part of the door.[if Woolgrim Senior is in the cabin] Woolgrim Senior is inside with his back turned, "
         "but he isn't close enough to interact with.[end if]",
         [](qv_process* p) {
-            say(p, "It's part of the door.");
+            say_text(p, "It's part of the door.");
             if (is_in(p, qv_obj::woolgrim_senior, qv_obj::cabin))
-                say(p, " Woolgrim Senior is inside with his back turned, but he isn't close enough to interact "
-                       "with.");
+                say_text(p, " Woolgrim Senior is inside with his back turned, but he isn't close enough to interact "
+                         "with.");
         });
 }
 
@@ -587,9 +585,9 @@ int32_t qv_ifn_back_description(qv_process* proc) {
         "his neck.[else]You can't see anything.[end if]",
         [](qv_process* p) {
             if (is_in(p, qv_obj::woolgrim_senior, qv_obj::cabin))
-                say(p, "He's getting old and losing hair. There's a patch of bare skin around his neck.");
+                say_text(p, "He's getting old and losing hair. There's a patch of bare skin around his neck.");
             else
-                say(p, "You can't see anything.");
+                say_text(p, "You can't see anything.");
         });
 }
 
@@ -601,11 +599,11 @@ int32_t qv_ifn_broadcast_button_description(qv_process* proc) {
         "you [bold type]destroy[roman type] it, Woolgrim Senior will get away with what he has done and keep "
         "running the park.",
         [](qv_process* p) {
-            say(p, "If you ");
+            say_text(p, "If you ");
             bold_piece(p, "push");
-            say(p, " it, you'll broadcast your photo and become the very thing you hate. If you ");
+            say_text(p, " it, you'll broadcast your photo and become the very thing you hate. If you ");
             bold_piece(p, "destroy");
-            say(p, " it, Woolgrim Senior will get away with what he has done and keep running the park.");
+            say_text(p, " it, Woolgrim Senior will get away with what he has done and keep running the park.");
         });
 }
 
@@ -617,11 +615,11 @@ int32_t qv_ifn_tobrin_quillane_description(qv_process* proc) {
         "VALUABLE CRYPTID,'[roman type] Tobrin screams.[line break][end if]",
         [](qv_process* p) {
             if (flag(p, qv_obj::tobrin_quillane, qv_prop::blinded)) {
-                say(p, "He's whining on the ground, hiding in a corner.");
+                say_text(p, "He's whining on the ground, hiding in a corner.");
                 return;
             }
             bold_piece(p, "\"I AM THE MOST VALUABLE CRYPTID,\"");
-            say(p, " Tobrin screams.");
+            say_text(p, " Tobrin screams.");
             line_break(p);
         });
 }
@@ -632,8 +630,8 @@ int32_t qv_ifn_tunnel_initial_appearance(qv_process* proc) {
         proc,
         "A stepped tunnel leads down to the darkroom. [if the floodwater is in the cave]It has been flooded.[end if]",
         [](qv_process* p) {
-            say(p, "A stepped tunnel leads down to the darkroom. ");
-            if (is_in(p, qv_obj::floodwater, qv_obj::cave)) say(p, "It has been flooded.");
+            say_text(p, "A stepped tunnel leads down to the darkroom. ");
+            if (is_in(p, qv_obj::floodwater, qv_obj::cave)) say_text(p, "It has been flooded.");
         });
 }
 
@@ -644,8 +642,8 @@ int32_t qv_ifn_lightbulb_description(qv_process* proc) {
         "It's on the ceiling, and there's no way to turn it off. It shines bright [if the red cellophane is on the "
         "lightbulb]red.[else]yellow[end if]",
         [](qv_process* p) {
-            say(p, "It's on the ceiling, and there's no way to turn it off. It shines bright ");
-            say(p, developed(p) ? "red." : "yellow");
+            say_text(p, "It's on the ceiling, and there's no way to turn it off. It shines bright ");
+            say_text(p, developed(p) ? "red." : "yellow");
         });
 }
 
@@ -696,7 +694,7 @@ int32_t qv_ifn_hunting_photo_description(qv_process* proc) {
 // The park ranger's undershirt.
 int32_t qv_ifn_undershirt_description(qv_process* proc) {
     return qv_response_text(proc, "Best to leave him wearing that.[line break]", [](qv_process* p) {
-        say(p, "Best to leave him wearing that.");
+        say_text(p, "Best to leave him wearing that.");
         line_break(p);
     });
 }

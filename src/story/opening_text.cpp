@@ -10,11 +10,14 @@
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "values/block_values.h"
+#include "rules/rule_kit.h"
+
+using namespace qv_kit;
 
 namespace {
 
 // The story's line break: the say step and a new line.
-void say_line_break(qv_process* proc) { qv_say_literal(proc, "\n"); }
+void say_line_break(qv_process* proc) { say_text(proc, "\n"); }
 
 constexpr const char* kSourceWhat = "What?[p]";
 constexpr const char* kSourceUndo =
@@ -37,22 +40,22 @@ constexpr const char* kOpening =
 // The reply to an empty command.
 int32_t qv_ifn_say_empty_command_reply(qv_process* proc) {
     return qv_response_text(proc, kSourceWhat, [](qv_process* p) {
-        qv_say_literal(p, "What?");
-        qv_say_step(p);
-        qv_fn_DivideParagraphPoint(p);
-        qv_print_C_string(p, "\n");
+        say_text(p, "What?");
+        mark_paragraph_printed(p);
+        divide_paragraph(p);
+        print_raw(p, "\n");
     });
 }
 
 // The refusal of UNDO.
 int32_t qv_ifn_say_undo_refusal(qv_process* proc) {
     return qv_response_text(proc, kSourceUndo, [](qv_process* p) {
-        qv_say_literal(p, "Undoing is disabled in Woolgrim Quarrow.");
+        say_text(p, "Undoing is disabled in Woolgrim Quarrow.");
         if (var(p, qv_var::ending_state) != 0)
-            qv_say_literal(p, " Try starting a new game and solving alternate puzzles instead!");
+            say_text(p, " Try starting a new game and solving alternate puzzles instead!");
         else
-            qv_say_literal(p, " Don't worry about making mistakes; you will quickly make up any lost points as you "
-                              "play the game.");
+            say_text(p, " Don't worry about making mistakes; you will quickly make up any lost points as you "
+                     "play the game.");
         say_line_break(p);
     });
 }
@@ -60,24 +63,24 @@ int32_t qv_ifn_say_undo_refusal(qv_process* proc) {
 // The sentence of the score.
 int32_t qv_ifn_say_score_sentence(qv_process* proc) {
     return qv_response_text(proc, kSourceScore, [](qv_process* p) {
-        qv_say_step(p);
+        mark_paragraph_printed(p);
         if (var(p, qv_var::ending_state) != 0) {
-            qv_say_literal(p, "In that game you scored ");
+            say_text(p, "In that game you scored ");
             qv_say_number(p, var(p, qv_var::score));
             return;
         }
-        qv_say_literal(p, "You have so far scored ");
+        say_text(p, "You have so far scored ");
         qv_say_number(p, var(p, qv_var::score));
-        qv_say_literal(p, " points. You only need ");
+        say_text(p, " points. You only need ");
         qv_say_number(p, var(p, qv_var::threshold));
-        qv_say_literal(p, " points to photograph Woolgrim Senior and win the game");
+        say_text(p, " points to photograph Woolgrim Senior and win the game");
     });
 }
 
 // The notice of a rise of the score.
 int32_t qv_ifn_say_score_rise_notice(qv_process* proc) {
     return qv_response_text(proc, kSourcePlus, [](qv_process* p) {
-        qv_say_literal(p, "Score plus ");
+        say_text(p, "Score plus ");
         qv_say_number_in_words(p, var(p, qv_var::number_understood));
     });
 }
@@ -85,7 +88,7 @@ int32_t qv_ifn_say_score_rise_notice(qv_process* proc) {
 // The notice of a fall of the score.
 int32_t qv_ifn_say_score_fall_notice(qv_process* proc) {
     return qv_response_text(proc, kSourceMinus, [](qv_process* p) {
-        qv_say_literal(p, "Score minus ");
+        say_text(p, "Score minus ");
         qv_say_number_in_words(p, var(p, qv_var::number_understood));
     });
 }
@@ -93,12 +96,12 @@ int32_t qv_ifn_say_score_fall_notice(qv_process* proc) {
 // When play begins: the opening paragraph, in bold (left in bold for the banner).
 int32_t qv_ifn_when_play_begins_4053(qv_process* proc) {
     qv_trace_rule(proc, qv_id_when_play_begins_4053);
-    qv_say_step(proc);
-    qv_say_step(proc);
-    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_BOLD);
-    qv_say_step(proc);
-    qv_print_C_string(proc, kOpening);
-    qv_print_C_string(proc, "\n");
+    mark_paragraph_printed(proc);
+    mark_paragraph_printed(proc);
+    bold(proc);
+    mark_paragraph_printed(proc);
+    print_raw(proc, kOpening);
+    print_raw(proc, "\n");
     return 0;
 }
 
