@@ -5,8 +5,10 @@
 
 #include "language/language.h"
 #include "parser/parser_support.h"
+#include "rules/rule_kit.h"
 #include "qv_names.h"
 
+using namespace qv_kit;
 using namespace qv_parse;
 
 namespace {
@@ -20,10 +22,6 @@ struct name_phrase {
     condition holds;   // null: always
 };
 
-int32_t player(qv_process* proc) { return var(proc, qv_var::player); }
-int32_t location_of(qv_process* proc, int32_t o) { return qv_fn_LocationOf(proc, o); }
-// The holder that directly contains o: its tree parent.
-int32_t container_of(qv_process* proc, int32_t o) { return parent_of(proc, o); }
 bool player_in_room(qv_process* proc, int32_t room) { return location_of(proc, player(proc)) == room; }
 
 bool in_desert(qv_process* p) { return player_in_room(p, qv_obj::desert); }
@@ -37,14 +35,14 @@ bool in_summit(qv_process* p) { return player_in_room(p, qv_obj::summit); }
 bool not_yourself(qv_process* p) { return player(p) != qv_obj::yourself; }
 bool first_map_not_owned(qv_process* p) { return parent_of(p, qv_obj::first_map) != player(p); }
 bool by_knothole(qv_process* p) { return location_of(p, player(p)) == location_of(p, qv_obj::knothole); }
-bool gnawed_tree_from_river(qv_process* p) { return in_river(p) && container_of(p, qv_obj::gnawed_tree) == qv_obj::meadow; }
-bool by_gnawed_tree(qv_process* p) { return container_of(p, player(p)) == location_of(p, qv_obj::gnawed_tree); }
-bool beaver_rippling(qv_process* p) { return !has(p, qv_obj::lake, qv_prop::empty) && container_of(p, qv_obj::brackwater_beaver) == qv_obj::lake; }
-bool snowball_held(qv_process* p) { return qv_fn_HolderOf(p, qv_obj::snowball) == player(p); }
+bool gnawed_tree_from_river(qv_process* p) { return in_river(p) && parent_of(p, qv_obj::gnawed_tree) == qv_obj::meadow; }
+bool by_gnawed_tree(qv_process* p) { return parent_of(p, player(p)) == location_of(p, qv_obj::gnawed_tree); }
+bool beaver_rippling(qv_process* p) { return !flag(p, qv_obj::lake, qv_prop::empty) && parent_of(p, qv_obj::brackwater_beaver) == qv_obj::lake; }
+bool snowball_held(qv_process* p) { return holder_of(p, qv_obj::snowball) == player(p); }
 bool snowball_not_held(qv_process* p) { return !snowball_held(p); }
 bool snowball_not_owned(qv_process* p) { return parent_of(p, qv_obj::snowball) != player(p); }
-bool in_meadow_directly(qv_process* p) { return container_of(p, player(p)) == qv_obj::meadow; }
-bool puddle_counted(qv_process* p) { return has(p, qv_obj::mud_puddle, qv_prop::counted); }
+bool in_meadow_directly(qv_process* p) { return parent_of(p, player(p)) == qv_obj::meadow; }
+bool puddle_counted(qv_process* p) { return flag(p, qv_obj::mud_puddle, qv_prop::counted); }
 // The understand-condition tokens answer 0 when their condition holds.
 bool cond_token31(qv_process* p) { return qv_fn_Cond_Token31(p) == 0; }
 bool cond_token34(qv_process* p) { return qv_fn_Cond_Token34(p) == 0; }
@@ -73,8 +71,8 @@ bool phrase_matches(qv_process* proc, const name_phrase& phrase) {
 
 int32_t name_parser(qv_process* proc, std::initializer_list<name_phrase> phrases) {
     if (tracing(proc, 3)) {
-        say(proc, "Parse_name called");
-        nl(proc);
+        print_raw(proc, "Parse_name called");
+        new_line(proc);
     }
     if (var(proc, qv_var::name_parse_mode) == QV_NAME_PARSE_SAME_TEST) return 0;
     const int32_t self = var(proc, qv_var::self);
@@ -107,13 +105,13 @@ int32_t name_parser(qv_process* proc, std::initializer_list<name_phrase> phrases
         counts[pass - 1] = (n > 0 || matched) ? at + n - start : 0;
     }
     if (tracing(proc, 3)) {
-        say(proc, "Pass 1: ");
-        say_n(proc, counts[0]);
-        say(proc, " Pass 2: ");
-        say_n(proc, counts[1]);
-        say(proc, " Pass 3: ");
-        say_n(proc, counts[2]);
-        nl(proc);
+        print_raw(proc, "Pass 1: ");
+        print_number(proc, counts[0]);
+        print_raw(proc, " Pass 2: ");
+        print_number(proc, counts[1]);
+        print_raw(proc, " Pass 3: ");
+        print_number(proc, counts[2]);
+        new_line(proc);
     }
     int32_t best = 0;
     for (int32_t c : counts)

@@ -4,8 +4,10 @@
 
 #include "language/adaptive_text.h"
 #include "parser/parser_support.h"
+#include "rules/rule_kit.h"
 #include "language/responses.h"
 
+using namespace qv_kit;
 using namespace qv_parse;
 
 namespace {
@@ -16,7 +18,7 @@ bool source_mode(qv_process* proc) { return var(proc, qv_var::response_source_mo
 
 int32_t quoted(qv_process* proc, const char* source) {
     const std::string s = std::string("\"") + source + "\"";
-    qv_print_C_string(proc, s.c_str());
+    print_raw(proc, s.c_str());
     return 1;
 }
 
@@ -29,15 +31,15 @@ int32_t want_text(qv_process* proc, const char* opening, const char* source) {
         const std::string text = std::string(source) + "\n[parser command so far]?";
         return quoted(proc, text.c_str());
     }
-    qv_say_literal(proc, opening);
+    say_text(proc, opening);
     const int32_t noun = var(proc, qv_var::noun);
-    if (noun != var(proc, qv_var::player)) {
-        say_the(proc, noun);
-        qv_say_literal(proc, " ");
+    if (noun != player(proc)) {
+        print_the(proc, noun);
+        say_text(proc, " ");
     }
-    qv_say_literal(proc, "to ");
+    say_text(proc, "to ");
     qv_fn_PrintCommand(proc, 0);
-    qv_say_literal(proc, "?");
+    say_text(proc, "?");
     return 1;
 }
 
@@ -49,11 +51,11 @@ int32_t want_text(qv_process* proc, const char* opening, const char* source) {
 int32_t qv_ifn_parser_nothing_error_internal_rule_response_b_text(qv_process* proc) {
     if (source_mode(proc))
         return quoted(proc, qv_response_source(qv_response::PARSER_N_ERROR_INTERNAL_R_B));
-    qv_say_step(proc);
+    mark_paragraph_printed(proc);
     qv_fn_say_there_capitalised(proc);
-    qv_say_literal(proc, " ");
+    say_text(proc, " ");
     qv_fn_verb_be(proc, -1, kThirdPersonPlural, tense(proc), 0);
-    qv_say_literal(proc, " none at all available!");
+    say_text(proc, " none at all available!");
     return 1;
 }
 
