@@ -26,10 +26,6 @@ int32_t count(qv_process* proc) { return var(proc, qv_var::match_count); }
 void set_points(qv_process* proc, int32_t i, int32_t v) { qv_write_word(proc, qv_addr::match_points, i, v); }
 void set_object(qv_process* proc, int32_t i, int32_t v) { qv_write_word(proc, qv_addr::match_objects, i, v); }
 
-bool plural_wanted(qv_process* proc) {
-    return var(proc, qv_var::indefinite_mode) == 1 && (var(proc, qv_var::descriptor_bits) & kPluralBit) != 0;
-}
-bool multi_context(int32_t context) { return context >= kTokenMulti && context <= kTokenMultiinside; }
 bool taking_line(qv_process* proc) {
     const int32_t a = var(proc, qv_var::line_action);
     return a == qv_action::taking || a == qv_action::removing_from;

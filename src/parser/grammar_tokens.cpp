@@ -13,15 +13,10 @@ using namespace qv_parse;
 
 namespace {
 
-int32_t line_type(qv_process* proc, int32_t i) { return qv_read_word(proc, qv_addr::line_token_types, i); }
-int32_t line_data(qv_process* proc, int32_t i) { return qv_read_word(proc, qv_addr::line_token_data, i); }
 int32_t line_address(qv_process* proc, int32_t i) { return qv_read_word(proc, qv_addr::line_token_addresses, i); }
 int32_t token_flags(qv_process* proc, int32_t address) {
     return address == kEndOfLine || address <= 0 ? 0 : qv_read_byte(proc, address);
 }
-
-int32_t cursor(qv_process* proc) { return var(proc, qv_var::word_cursor); }
-void set_cursor(qv_process* proc, int32_t n) { set_var(proc, qv_var::word_cursor, n); }
 
 void set_token_value(qv_process* proc, int32_t index, int32_t value) {
     qv_write_word(proc, qv_addr::token_values, index, value);

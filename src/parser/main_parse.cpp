@@ -258,8 +258,6 @@ Step addressee_test(qv_process* proc) {
 // ---- Matching the grammar lines of the verb ----
 
 int32_t line_token(qv_process* proc, int32_t k) { return qv_read_word(proc, qv_addr::line_token_addresses, k); }
-int32_t line_type(qv_process* proc, int32_t k) { return qv_read_word(proc, qv_addr::line_token_types, k); }
-int32_t line_data(qv_process* proc, int32_t k) { return qv_read_word(proc, qv_addr::line_token_data, k); }
 int32_t token_flags(qv_process* proc, int32_t k) {
     const int32_t t = line_token(proc, k);
     return t == kEndOfLine ? 0 : qv_read_byte(proc, t);

@@ -17,12 +17,6 @@ constexpr int32_t kPatternNull = 0xFFFF;
 
 const char* const kDescriptorBitNames[6] = {"other ", "my ", "that ", "plural ", "lit ", "unlit "};
 
-bool plural_wanted(qv_process* proc) {
-    return var(proc, qv_var::indefinite_mode) == 1 && (var(proc, qv_var::descriptor_bits) & kPluralBit) != 0;
-}
-
-bool multi_context(int32_t context) { return context >= 2 && context <= 5; }
-
 bool is_connective_or_then(qv_process* proc, int32_t w) {
     if (w == qv_word::comma || w == qv_word::then) return true;
     if (w <= 0) return false;

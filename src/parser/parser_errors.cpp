@@ -1,7 +1,6 @@
 // The response texts of the parser error and parser command internal rules and of
 // the yes or no question internal rule, the echo of the command as understood, and the
 // parser-error paragraph.
-#include <string>
 
 #include "language/adaptive_text.h"
 #include "parser/parser_support.h"
@@ -13,22 +12,6 @@ using namespace qv_kit;
 using namespace qv_parse;
 
 namespace {
-
-bool source_mode(qv_process* proc) { return var(proc, qv_var::response_source_mode) != 0; }
-
-void quoted_source(qv_process* proc, const char* source) {
-    print_raw(proc, "\"");
-    print_raw(proc, source);
-    print_raw(proc, "\"");
-}
-
-int32_t literal_text(qv_process* proc, const char* text, const char* source = nullptr) {
-    if (source_mode(proc)) quoted_source(proc, source != nullptr ? source : text);
-    else say_text(proc, text);
-    return 1;
-}
-
-int32_t tense(qv_process* proc) { return var(proc, qv_var::story_tense); }
 
 // "[We]" then a space: the player as subject for the story's viewpoint.
 void we(qv_process* proc) {
@@ -61,16 +44,14 @@ bool is_object_value(int32_t v) { return v >= 2 && v < kPrepositionValue; }
 
 // Response texts of the parser error internal rule, letters A to X.
 int32_t qv_ifn_parser_error_internal_rule_response_j_text(qv_process* proc) {
-    if (source_mode(proc))
-        return literal_text(proc, "", qv_response_source(qv_response::PARSER_ERROR_INTERNAL_R_J));
+    if (in_source_mode(proc, qv_response_source(qv_response::PARSER_ERROR_INTERNAL_R_J))) return 1;
     say_text(proc, "I'm not sure what '");
     pronoun_word(proc);
     say_text(proc, "' refers to.");
     return 1;
 }
 int32_t qv_ifn_parser_error_internal_rule_response_k_text(qv_process* proc) {
-    if (source_mode(proc))
-        return literal_text(proc, "", qv_response_source(qv_response::PARSER_ERROR_INTERNAL_R_K));
+    if (in_source_mode(proc, qv_response_source(qv_response::PARSER_ERROR_INTERNAL_R_K))) return 1;
     we(proc);
     cant(proc);
     say_text(proc, " see '");
@@ -81,10 +62,10 @@ int32_t qv_ifn_parser_error_internal_rule_response_k_text(qv_process* proc) {
     return 1;
 }
 int32_t qv_ifn_parser_error_internal_rule_response_q_text(qv_process* proc) {
-    if (source_mode(proc))
-        return literal_text(proc, "",
-                            "[if number understood is 0]None[otherwise]Only [number understood in words][end if]\n"
-                            "of those [regarding the number understood][are] available.");
+    if (in_source_mode(proc,
+                       "[if number understood is 0]None[otherwise]Only [number understood in words][end if]\n"
+                       "of those [regarding the number understood][are] available."))
+        return 1;
     const int32_t number = var(proc, qv_var::number_understood);
     if (number == 0) {
         say_text(proc, "None");

@@ -14,23 +14,11 @@ namespace {
 
 constexpr int32_t kThirdPersonPlural = 6;
 
-bool source_mode(qv_process* proc) { return var(proc, qv_var::response_source_mode) != 0; }
-
-int32_t quoted(qv_process* proc, const char* source) {
-    const std::string s = std::string("\"") + source + "\"";
-    print_raw(proc, s.c_str());
-    return 1;
-}
-
-int32_t tense(qv_process* proc) { return var(proc, qv_var::story_tense); }
-
 // "Whom/What do you want [if the noun is not the player][the noun] [end if]to
 // [parser command so far]?"
 int32_t want_text(qv_process* proc, const char* opening, const char* source) {
-    if (source_mode(proc)) {
-        const std::string text = std::string(source) + "\n[parser command so far]?";
-        return quoted(proc, text.c_str());
-    }
+    const std::string full_source = std::string(source) + "\n[parser command so far]?";
+    if (in_source_mode(proc, full_source.c_str())) return 1;
     say_text(proc, opening);
     const int32_t noun = var(proc, qv_var::noun);
     if (noun != player(proc)) {
@@ -49,8 +37,7 @@ int32_t want_text(qv_process* proc, const char* opening, const char* source) {
 
 // Parser nothing error internal rule.
 int32_t qv_ifn_parser_nothing_error_internal_rule_response_b_text(qv_process* proc) {
-    if (source_mode(proc))
-        return quoted(proc, qv_response_source(qv_response::PARSER_N_ERROR_INTERNAL_R_B));
+    if (in_source_mode(proc, qv_response_source(qv_response::PARSER_N_ERROR_INTERNAL_R_B))) return 1;
     mark_paragraph_printed(proc);
     qv_fn_say_there_capitalised(proc);
     say_text(proc, " ");

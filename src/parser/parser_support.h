@@ -164,6 +164,26 @@ inline bool tracing(qv_process* proc, int32_t level) { return var(proc, qv_var::
 // Word readers of the command.
 inline int32_t next_word_stopped(qv_process* proc) { return qv_fn_NextWordStopped(proc); }
 inline int32_t next_word(qv_process* proc) { return qv_fn_NextWord(proc); }
+// The word cursor: the number of the next word to read.
+inline int32_t cursor(qv_process* proc) { return var(proc, qv_var::word_cursor); }
+inline void set_cursor(qv_process* proc, int32_t n) { set_var(proc, qv_var::word_cursor, n); }
+// A value token's success: the number understood is `value`; 1.
+inline int32_t understood(qv_process* proc, int32_t value) {
+    set_var(proc, qv_var::number_understood, value);
+    return 1;
+}
+
+// Token k of the grammar line being parsed: its type byte and its data.
+inline int32_t line_type(qv_process* proc, int32_t k) { return qv_read_word(proc, qv_addr::line_token_types, k); }
+inline int32_t line_data(qv_process* proc, int32_t k) { return qv_read_word(proc, qv_addr::line_token_data, k); }
+// A token context that takes several objects (multi to multiinside).
+inline bool multi_context(int32_t context) { return context >= kTokenMulti && context <= kTokenMultiinside; }
+// The noun phrase asks for several objects: indefinite, with the plural descriptor.
+inline bool plural_wanted(qv_process* proc) {
+    return var(proc, qv_var::indefinite_mode) == 1 && (var(proc, qv_var::descriptor_bits) & kPluralBit) != 0;
+}
+// The story's tense, for the verbs of the parser's messages.
+inline int32_t tense(qv_process* proc) { return var(proc, qv_var::story_tense); }
 
 // Match list entries.
 inline int32_t match_object(qv_process* proc, int32_t i) { return qv_read_word(proc, qv_addr::match_objects, i); }

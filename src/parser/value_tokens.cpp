@@ -12,8 +12,6 @@ constexpr int32_t kTooLong = 10000;
 constexpr int32_t kFloatNaN = 0x7FC00000;
 constexpr int32_t kTimesSign = 0xD7;
 
-int32_t cursor(qv_process* proc) { return var(proc, qv_var::word_cursor); }
-void set_cursor(qv_process* proc, int32_t c) { set_var(proc, qv_var::word_cursor, c); }
 int32_t command_count(qv_process* proc) { return qv_read_word(proc, qv_addr::command_words, 0); }
 
 bool is_digit(int32_t c) { return c >= '0' && c <= '9'; }
@@ -31,12 +29,6 @@ int32_t peek_word(qv_process* proc) {
     const int32_t w = qv_fn_NextWordStopped(proc);
     set_cursor(proc, c);
     return w;
-}
-
-// The number understood is `value`: the token matched.
-int32_t understood(qv_process* proc, int32_t value) {
-    set_var(proc, qv_var::number_understood, value);
-    return 1;
 }
 
 bool is_float_mark(int32_t c) { return c == '*' || c == 'x' || c == 'X' || c == kTimesSign; }

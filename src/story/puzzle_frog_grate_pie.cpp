@@ -11,7 +11,6 @@ using namespace qv_story;
 
 namespace {
 
-
 bool player_holds_key(qv_process* proc) { return holder_of(proc, qv_obj::key) == player(proc); }
 
 

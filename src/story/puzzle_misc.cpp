@@ -9,7 +9,6 @@ using namespace qv_kit;
 
 namespace {
 
-
 // The player puts a thing (of class `cls`) into `container`.
 bool inserting_into(qv_process* proc, int32_t container, int32_t cls = qv_class::thing) {
     return players_action(proc, qv_action::inserting_into) && is_a(proc, noun(proc), cls) &&

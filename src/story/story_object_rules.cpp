@@ -12,7 +12,6 @@ using namespace qv_kit;
 
 namespace {
 
-
 // A non-zero object of the class that has the either/or property set.
 bool is(qv_process* proc, int32_t object, int32_t cls, int32_t property) {
     return object != 0 && is_a(proc, object, cls) && flag(proc, object, property);
