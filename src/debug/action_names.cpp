@@ -98,7 +98,7 @@ int32_t qv_ifn_DebugAction(qv_process* proc, int32_t action) {
 }
 
 int32_t qv_ifn_DA_Name(qv_process* proc, int32_t o) {
-    if (qv_ofclass(proc, o, qv_class::direction)) {
+    if (is_a(proc, o, qv_class::direction)) {
         print_bare_name(proc, o);
     } else {
         print_the(proc, o);

@@ -504,22 +504,12 @@ int32_t qv_ifn_CheckDPMR(qv_process* proc) {
 
 // Very unlikely to mean taking what's already carried.
 int32_t qv_ifn_very_unlikely_to_mean_taking_whats_already_carried_rule(qv_process* proc) {
-    const int32_t tracing_level = var(proc, qv_var::rule_tracing_level);
-    if (!actor_is_player(proc)) {
-        if (tracing_level > 1)
-            qv_fn_DB_Rule(proc, qv_id_very_unlikely_to_mean_taking_whats_already_carried_rule, 0,
-                          qv_trace::wrong_actor);
-        return 0;
-    }
+    const int32_t rule = qv_id_very_unlikely_to_mean_taking_whats_already_carried_rule;
+    if (!actor_is_player(proc)) return not_applicable(proc, rule, qv_trace::wrong_actor);
     const int32_t noun = var(proc, qv_var::noun);
-    if (!is_a(proc, noun, qv_class::thing) ||
-        carrier_of(proc, noun) != actor(proc)) {
-        if (tracing_level > 1)
-            qv_fn_DB_Rule(proc, qv_id_very_unlikely_to_mean_taking_whats_already_carried_rule, 0,
-                          qv_trace::wrong_context);
-        return 0;
-    }
-    if (tracing_level != 0) trace_line(proc, qv_id_very_unlikely_to_mean_taking_whats_already_carried_rule, 0);
+    if (!is_a(proc, noun, qv_class::thing) || carrier_of(proc, noun) != actor(proc))
+        return not_applicable(proc, rule, qv_trace::wrong_context);
+    trace_applies(proc, rule);
     set_var(proc, qv_var::self, noun);
     qv_fn_RulebookSucceeds(proc, qv_kind::rulebook_outcome, qv_text::it_is_very_unlikely);
     return 1;

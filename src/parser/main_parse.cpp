@@ -205,7 +205,7 @@ Step verb_test(qv_process* proc, parse_call* call) {
     set_var(proc, qv_var::current_action, action);
     set_var(proc, qv_var::line_action, line_action);
     if (l == kReparse) return Step::Parse;
-    if (l != 0 && qv_ofclass(proc, l, qv_class::direction)) {
+    if (l != 0 && is_a(proc, l, qv_class::direction)) {
         set_result(proc, 0, qv_action::going);
         set_result(proc, 1, 1);
         set_result(proc, 2, l);

@@ -29,8 +29,7 @@ bool rule_applies(qv_process* proc, int32_t rule, int32_t action) {
 
 int32_t take_surroundings(qv_process* proc) {
     set_var(proc, qv_var::noun, qv_fn_TouchabilityCeiling(proc, player(proc)));
-    qv_fn_RecordRuleOutcome(proc, QV_OUTCOME_SUCCESS, 0, 0);
-    return 1;
+    return succeed(proc);
 }
 
 }  // namespace
@@ -53,7 +52,6 @@ int32_t qv_ifn_block_vaguely_going_rule(qv_process* proc) {
     mark_paragraph_printed(proc);
     print_text_value(proc, qv_response::block_vaguely_going_rule_A);
     new_line(proc);
-    qv_fn_RecordRuleOutcome(proc, QV_OUTCOME_SUCCESS, 0, 0);
-    return 1;
+    return succeed(proc);
 }
 

@@ -106,7 +106,7 @@ int32_t qv_ifn_PrintCommand(qv_process* proc, int32_t from) {
             qv_fn_PARSER_CLARIF_INTERNAL_RM(proc, 'G', 0, 0);
         } else if (v >= kPrepositionValue) {
             qv_print_dword(proc, v - kPrepositionValue);
-        } else if (qv_ofclass(proc, v, qv_class::direction)) {
+        } else if (is_a(proc, v, qv_class::direction)) {
             print_short_name(proc, v);
         } else {
             print_the(proc, v);

@@ -97,7 +97,7 @@ int32_t qv_ifn_ScopeWithin(qv_process* proc, int32_t domain, int32_t nosearch, i
 int32_t qv_ifn_DoScopeActionAndRecurse(qv_process* proc, int32_t domain, int32_t nosearch, int32_t context) {
     qv_fn_DoScopeAction(proc, domain);
     if (domain != nosearch && domain > 0 &&
-        (qv_ofclass(proc, domain, qv_class::room) || qv_ofclass(proc, domain, qv_class::person) || see_through(proc, domain))) {
+        (is_a(proc, domain, qv_class::room) || is_a(proc, domain, qv_class::person) || see_through(proc, domain))) {
         for (int32_t c = qv_child(proc, domain); c != 0;) {
             const int32_t next = qv_sibling(proc, c);
             if (domain == actor(proc) || !concealed(proc, domain, c))

@@ -19,7 +19,7 @@ int32_t holds(bool condition) { return condition ? 0 : -1; }
 
 bool noun_of_class(qv_process* proc, int32_t c) {
     const int32_t noun = var(proc, qv_var::noun);
-    return noun >= 2 && noun < QV_OBJECT_SLOTS && qv_ofclass(proc, noun, c);
+    return noun >= 2 && noun < QV_OBJECT_SLOTS && is_a(proc, noun, c);
 }
 
 bool noun_held_by_player(qv_process* proc) {

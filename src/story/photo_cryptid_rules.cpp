@@ -39,7 +39,7 @@ int32_t take_cryptid_photo(qv_process* proc, int32_t rule, const qv_cryptid_phot
         move_object(proc, c.photo, qv_obj::photo_box);
         try_for_player(proc, c.blaring, 0, 0);
         say_text_line(proc, c.message);
-        set_var(proc, qv_var::score, var(proc, qv_var::score) + kScoreForCryptid);
+        add_score(proc, kScoreForCryptid);
     }
     return fail(proc);
 }

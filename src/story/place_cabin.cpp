@@ -18,7 +18,7 @@ bool player_in_car(qv_process* proc) { return container_of(proc, player(proc)) =
 bool going_down_from_cabin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::going, qv_obj::down)) return false;
     int32_t from = going_var_if_any(proc, 0);
-    return from == qv_obj::cabin && qv_ofclass(proc, from, qv_class::room) && going_var_if_any(proc, 1) != 0;
+    return from == qv_obj::cabin && is_a(proc, from, qv_class::room) && going_var_if_any(proc, 1) != 0;
 }
 
 // A paragraph in bold type ended by a new line, then roman again.

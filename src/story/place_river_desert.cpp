@@ -50,7 +50,7 @@ constexpr const char* kHumanoid = "You can't just go around touching humanoid cr
 // Moves everything on the gnawed tree into the meadow.
 int32_t qv_ifn_move_everything_off_gnawed_tree_to_meadow(qv_process* proc) {
     for (int32_t t = qv_obj::yourself; t != 0; t = prop(proc, t, qv_prop::thing_chain))
-        if (qv_parent(proc, t) == qv_obj::gnawed_tree && qv_ofclass(proc, qv_obj::gnawed_tree, qv_class::supporter))
+        if (qv_parent(proc, t) == qv_obj::gnawed_tree && is_a(proc, qv_obj::gnawed_tree, qv_class::supporter))
             move_object(proc, t, qv_obj::meadow);
     return 1;
 }
@@ -283,7 +283,7 @@ int32_t qv_ifn_after_taking_the_crash_test_dummy(qv_process* proc) {
 
 // Instead of petting something: touching it.
 int32_t qv_ifn_instead_of_petting_something(qv_process* proc) {
-    if (!players_action(proc, qv_action::petting) || !qv_ofclass(proc, noun(proc), qv_class::thing))
+    if (!players_action(proc, qv_action::petting) || !is_a(proc, noun(proc), qv_class::thing))
         return not_applicable(proc, qv_id_instead_of_petting_something);
     return redirect_to(proc, qv_id_instead_of_petting_something, qv_action::touching, noun(proc));
 }

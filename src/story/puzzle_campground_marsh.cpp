@@ -8,7 +8,7 @@ using namespace qv_story;
 
 namespace {
 
-bool player_in(qv_process* proc, int32_t place) { return container_of(proc, player(proc)) == place; }
+bool player_directly_in(qv_process* proc, int32_t place) { return container_of(proc, player(proc)) == place; }
 
 }  // namespace
 
@@ -122,7 +122,7 @@ int32_t qv_ifn_instead_of_sleeping_while_the_player_is_inside_the_tent(qv_proces
     if (!players_action(proc, qv_action::sleeping))
         return not_applicable(proc, qv_id_instead_of_sleeping_while_the_player_is_inside_the_tent);
     set_self_to_actor(proc);
-    if (!player_in(proc, qv_obj::tent))
+    if (!player_directly_in(proc, qv_obj::tent))
         return not_applicable(proc, qv_id_instead_of_sleeping_while_the_player_is_inside_the_tent);
     applies_to_noun(proc, qv_id_instead_of_sleeping_while_the_player_is_inside_the_tent);
     if (!counted(proc, qv_obj::tent)) {
@@ -143,7 +143,7 @@ int32_t qv_ifn_instead_of_sleeping_in_the_tent_while_the_player_is_in_the_campgr
     if (!players_action(proc, qv_action::sleeping_in_the_tent))
         return not_applicable(proc, qv_id_instead_of_sleeping_in_the_tent_while_the_player_is_in_the_campground);
     set_self_to_actor(proc);
-    if (!player_in(proc, qv_obj::campground))
+    if (!player_directly_in(proc, qv_obj::campground))
         return not_applicable(proc, qv_id_instead_of_sleeping_in_the_tent_while_the_player_is_in_the_campground);
     applies_to_noun(proc, qv_id_instead_of_sleeping_in_the_tent_while_the_player_is_in_the_campground);
     try_silently_for_player(proc, qv_action::opening, qv_obj::tent);
@@ -178,7 +178,7 @@ int32_t qv_ifn_instead_of_sleeping_while_the_player_is_in_the_campground(qv_proc
     if (!players_action(proc, qv_action::sleeping))
         return not_applicable(proc, qv_id_instead_of_sleeping_while_the_player_is_in_the_campground);
     set_self_to_actor(proc);
-    if (!player_in(proc, qv_obj::campground))
+    if (!player_directly_in(proc, qv_obj::campground))
         return not_applicable(proc, qv_id_instead_of_sleeping_while_the_player_is_in_the_campground);
     return refuse_with_text(proc, qv_id_instead_of_sleeping_while_the_player_is_in_the_campground,
                             "You wouldn't sleep on the ground when there is such a comfortable tent nearby.");
@@ -189,7 +189,7 @@ int32_t qv_ifn_instead_of_sleeping_while_the_player_is_in_the_workstation(qv_pro
     if (!players_action(proc, qv_action::sleeping))
         return not_applicable(proc, qv_id_instead_of_sleeping_while_the_player_is_in_the_workstation);
     set_self_to_actor(proc);
-    if (!player_in(proc, qv_obj::workstation))
+    if (!player_directly_in(proc, qv_obj::workstation))
         return not_applicable(proc, qv_id_instead_of_sleeping_while_the_player_is_in_the_workstation);
     return refuse_with_text(proc, qv_id_instead_of_sleeping_while_the_player_is_in_the_workstation,
                             "There are more comfortable places to take a nap.");

@@ -20,7 +20,7 @@ bool in_dark_den(qv_process* proc) {
     return !flag(proc, qv_obj::den, qv_prop::lighted) && container_of(proc, player(proc)) == qv_obj::den;
 }
 
-bool wears_glove(qv_process* proc) { return wearer_of(proc, qv_obj::falconry_glove) == actor(proc); }
+bool actor_wears_glove(qv_process* proc) { return wearer_of(proc, qv_obj::falconry_glove) == actor(proc); }
 
 }  // namespace
 
@@ -257,7 +257,7 @@ int32_t qv_ifn_instead_of_taking_the_flying_squirrel_while_the_player_is_not_wea
         return not_applicable(
             proc, qv_id_instead_of_taking_the_flying_squirrel_while_the_player_is_not_wearing_the_falconry_glove);
     set_self_to_actor(proc);
-    if (wears_glove(proc))
+    if (actor_wears_glove(proc))
         return not_applicable(
             proc, qv_id_instead_of_taking_the_flying_squirrel_while_the_player_is_not_wearing_the_falconry_glove);
     applies_to_noun(proc,
@@ -275,7 +275,7 @@ int32_t qv_ifn_instead_of_taking_the_flying_squirrel_while_the_player_is_wearing
         return not_applicable(
             proc, qv_id_instead_of_taking_the_flying_squirrel_while_the_player_is_wearing_the_falconry_glove);
     set_self_to_actor(proc);
-    if (!wears_glove(proc))
+    if (!actor_wears_glove(proc))
         return not_applicable(
             proc, qv_id_instead_of_taking_the_flying_squirrel_while_the_player_is_wearing_the_falconry_glove);
     applies_to_noun(proc, qv_id_instead_of_taking_the_flying_squirrel_while_the_player_is_wearing_the_falconry_glove);

@@ -188,7 +188,7 @@ int32_t qv_ifn_after_going_to_the_summit(qv_process* proc) {
 
 // Instead of putting something that is not the gear on the chain.
 int32_t qv_ifn_instead_of_putting_something_that_is_not_the_gear_on_the_chain(qv_process* proc) {
-    if (!players_action(proc, qv_action::putting_on) || !qv_ofclass(proc, noun(proc), qv_class::thing) || noun(proc) == qv_obj::gear ||
+    if (!players_action(proc, qv_action::putting_on) || !is_a(proc, noun(proc), qv_class::thing) || noun(proc) == qv_obj::gear ||
         second_noun(proc) != qv_obj::chain)
         return not_applicable(proc, qv_id_instead_of_putting_something_that_is_not_the_gear_on_the_chain);
     return refuse_with_text(proc, qv_id_instead_of_putting_something_that_is_not_the_gear_on_the_chain,

@@ -60,7 +60,7 @@ int32_t webcam_sprayed_again(qv_process* proc, int32_t n, int32_t rule) {
 // Whether some webcam is directly in place p.
 int32_t qv_ifn_some_webcam_is_directly_in(qv_process* proc, int32_t p) {
     for (int32_t o = next_in(proc, p, 0); o != 0; o = next_in(proc, p, o))
-        if (qv_ofclass(proc, o, qv_class::webcam)) return 1;
+        if (is_a(proc, o, qv_class::webcam)) return 1;
     return 0;
 }
 
@@ -116,7 +116,7 @@ int32_t qv_ifn_instead_of_spraying_the_player_with_paint(qv_process* proc) {
 // Instead of spraying something with something that is not an aerosol.
 int32_t qv_ifn_instead_of_spraying_something_with_something_that_is_not_an_aerosol(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_with) || !is_a(proc, noun(proc), qv_class::thing) || !is_a(proc, second_noun(proc), qv_class::thing) ||
-        qv_ofclass(proc, second_noun(proc), qv_class::aerosol))
+        is_a(proc, second_noun(proc), qv_class::aerosol))
         return not_applicable(proc, qv_id_instead_of_spraying_something_with_something_that_is_not_an_aerosol);
     return refuse_with_text(proc, qv_id_instead_of_spraying_something_with_something_that_is_not_an_aerosol,
                             "You can't spray things with that.");
@@ -202,7 +202,7 @@ int32_t qv_ifn_instead_of_spraying_the_fifth_webcam_with_the_paint_for_at_least_
 
 // Instead of attacking an unsprayed webcam.
 int32_t qv_ifn_instead_of_attacking_an_unsprayed_webcam(qv_process* proc) {
-    if (!players_action(proc, qv_action::attacking) || !qv_ofclass(proc, noun(proc), qv_class::webcam) || noun(proc) == 0 ||
+    if (!players_action(proc, qv_action::attacking) || !is_a(proc, noun(proc), qv_class::webcam) || noun(proc) == 0 ||
         sprayed(proc, noun(proc)))
         return not_applicable(proc, qv_id_instead_of_attacking_an_unsprayed_webcam);
     return refuse_with_text(proc, qv_id_instead_of_attacking_an_unsprayed_webcam,
@@ -212,7 +212,7 @@ int32_t qv_ifn_instead_of_attacking_an_unsprayed_webcam(qv_process* proc) {
 
 // Instead of attacking a sprayed webcam.
 int32_t qv_ifn_instead_of_attacking_a_sprayed_webcam(qv_process* proc) {
-    if (!players_action(proc, qv_action::attacking) || !qv_ofclass(proc, noun(proc), qv_class::webcam) || noun(proc) == 0 ||
+    if (!players_action(proc, qv_action::attacking) || !is_a(proc, noun(proc), qv_class::webcam) || noun(proc) == 0 ||
         !sprayed(proc, noun(proc)))
         return not_applicable(proc, qv_id_instead_of_attacking_a_sprayed_webcam);
     return refuse_with_text(proc, qv_id_instead_of_attacking_a_sprayed_webcam,

@@ -23,7 +23,7 @@ constexpr int32_t kFirstObject = 2;
 // When play begins: the starting score bonus.
 int32_t qv_ifn_when_play_begins_4136(qv_process* proc) {
     qv_trace_rule(proc, qv_id_when_play_begins_4136);
-    qv_write_variable(proc, qv_var::score, var(proc, qv_var::score) + var(proc, qv_var::starting_score_bonus));
+    add_score(proc, var(proc, qv_var::starting_score_bonus));
     return 0;
 }
 
@@ -35,12 +35,7 @@ int32_t qv_ifn_before_photographing_when_the_player_does_not_have_the_camera(qv_
         qv_write_variable(proc, qv_var::self, actor(proc));
         applies = owner_of(proc, qv_obj::camera) != player(proc);
     }
-    if (!applies) {
-        if (var(proc, qv_var::rule_tracing_level) > 1)
-            qv_fn_DB_Rule(proc, qv_id_before_photographing_when_the_player_does_not_have_the_camera, 0,
-                          qv_trace::wrong_action);
-        return 0;
-    }
+    if (!applies) return not_applicable(proc, qv_id_before_photographing_when_the_player_does_not_have_the_camera);
     qv_write_variable(proc, qv_var::self, noun(proc));
     qv_trace_rule(proc, qv_id_before_photographing_when_the_player_does_not_have_the_camera);
     say_text(proc, "You can't photograph without a camera.");
@@ -100,7 +95,7 @@ int32_t qv_ifn_count_cryptid_photographs_in_photo_box(qv_process* proc) {
     int32_t count = 0;
     for (int32_t o = next_in(proc, qv_obj::photo_box, 0); o != 0;
          o = next_in(proc, qv_obj::photo_box, o)) {
-        if (o >= kFirstObject && o <= QV_LAST_OBJECT_ID && qv_ofclass(proc, o, qv_class::score_photos)) ++count;
+        if (o >= kFirstObject && o <= QV_LAST_OBJECT_ID && is_a(proc, o, qv_class::score_photos)) ++count;
     }
     return count;
 }

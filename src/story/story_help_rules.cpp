@@ -97,7 +97,7 @@ int32_t qv_ifn_instead_of_cheating_while_the_player_is_not_in_the_parking_lot(qv
         holds = container_of(proc, player(proc)) != qv_obj::parking_lot;
     }
     if (!applies_to_noun(proc, rule, holds)) return 0;
-    set_var(proc, qv_var::score, var(proc, qv_var::score) + kScoreForCheating);
+    add_score(proc, kScoreForCheating);
     return fail(proc);
 }
 
