@@ -4,11 +4,12 @@
 #include <cstdio>
 
 #include "debug/action_names.h"
-#include "debug/debug_support.h"
+#include "rules/rule_kit.h"
 #include "debug/debug_tables.h"
 #include "rules/rules_support.h"
 
 using namespace qv_debug;
+using namespace qv_kit;
 
 namespace {
 
@@ -41,28 +42,28 @@ int32_t say_action(qv_process* proc, int32_t action, int32_t noun, int32_t secon
     const bool bare = print_mode == 2;
     switch (row->shape) {
         case qv_action_shape::nameless: break;
-        case qv_action_shape::no_nouns: say(proc, row->name); break;
+        case qv_action_shape::no_nouns: print_raw(proc, row->name); break;
         case qv_action_shape::one_noun:
-            say(proc, row->name);
+            print_raw(proc, row->name);
             if (!bare) {
-                say(proc, " ");
+                print_raw(proc, " ");
                 say_noun(proc, noun);
             }
             break;
         case qv_action_shape::two_nouns:
         case qv_action_shape::noun_and_topic:
-            say(proc, row->verb);
-            say(proc, " ");
+            print_raw(proc, row->verb);
+            print_raw(proc, " ");
             if (bare) {
-                say(proc, "it");
-                say(proc, " ");
-                say(proc, row->preposition);
+                print_raw(proc, "it");
+                print_raw(proc, " ");
+                print_raw(proc, row->preposition);
                 break;
             }
             say_noun(proc, noun);
-            say(proc, " ");
-            say(proc, row->preposition);
-            say(proc, " ");
+            print_raw(proc, " ");
+            print_raw(proc, row->preposition);
+            print_raw(proc, " ");
             if (row->shape == qv_action_shape::two_nouns) {
                 say_noun(proc, second);
             } else {
@@ -85,22 +86,22 @@ int32_t qv_ifn_DebugAction(qv_process* proc, int32_t action) {
         // in its place among the story text, which goes to the same standard output.
         std::printf("%s", qv_action_names[action].identifier);
     } else if (action >= qv_rules::kFirstFakeAction) {
-        say(proc, "<fake action ");
-        say_number(proc, action - qv_rules::kFirstFakeAction);
-        say(proc, ">");
+        print_raw(proc, "<fake action ");
+        print_number(proc, action - qv_rules::kFirstFakeAction);
+        print_raw(proc, ">");
     } else {
-        say(proc, "<action ");
-        say_number(proc, action);
-        say(proc, ">");
+        print_raw(proc, "<action ");
+        print_number(proc, action);
+        print_raw(proc, ">");
     }
     return 1;
 }
 
 int32_t qv_ifn_DA_Name(qv_process* proc, int32_t o) {
-    if (qv_ofclass(proc, o, qv_class::direction)) {
-        say_bare_name(proc, o);
+    if (is_a(proc, o, qv_class::direction)) {
+        print_bare_name(proc, o);
     } else {
-        say_the(proc, o);
+        print_the(proc, o);
     }
     return 1;
 }
@@ -110,7 +111,7 @@ int32_t qv_ifn_DA_Topic(qv_process* proc, int32_t snippet) {
     const int32_t count = snippet % kSnippetScale;
     qv_print_char(proc, '"');
     for (int32_t k = 0; k < count; ++k) {
-        if (k > 0) say(proc, " ");
+        if (k > 0) print_raw(proc, " ");
         say_command_word(proc, first + k);
     }
     qv_print_char(proc, '"');
@@ -118,11 +119,11 @@ int32_t qv_ifn_DA_Topic(qv_process* proc, int32_t snippet) {
 }
 
 int32_t qv_ifn_DA_Number(qv_process* proc, int32_t n) {
-    say_number(proc, n);
+    print_number(proc, n);
     return 1;
 }
 
 int32_t qv_ifn_DA_TruthState(qv_process* proc, int32_t truth) {
-    say(proc, truth != 0 ? "true" : "false");
+    print_raw(proc, truth != 0 ? "true" : "false");
     return 1;
 }

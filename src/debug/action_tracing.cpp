@@ -1,19 +1,20 @@
 // Action tracing: the ACTIONS and ACTIONS OFF commands and the body of each trace
 // line, which names the actor, the action and its nouns.
 #include "debug/action_names.h"
-#include "debug/debug_support.h"
+#include "rules/rule_kit.h"
 
 using namespace qv_debug;
+using namespace qv_kit;
 
 int32_t qv_ifn_ActionsOnSub(qv_process* proc) {
     set_var(proc, qv_var::action_tracing, 1);
-    say_line(proc, "Actions listing on.");
+    say_line_keeping_flags(proc, "Actions listing on.");
     return 1;
 }
 
 int32_t qv_ifn_ActionsOffSub(qv_process* proc) {
     set_var(proc, qv_var::action_tracing, 0);
-    say_line(proc, "Actions listing off.");
+    say_line_keeping_flags(proc, "Actions listing off.");
     return 1;
 }
 
@@ -23,22 +24,22 @@ int32_t qv_ifn_DB_Action(qv_process* proc, int32_t actor, int32_t requester, int
                          int32_t second, int32_t print_mode) {
     const int32_t depth = var(proc, qv_var::action_depth);
     if (print_mode == 0 && depth > 0) {
-        say(proc, "(");
-        say_number(proc, depth);
-        say(proc, ") ");
+        print_raw(proc, "(");
+        print_number(proc, depth);
+        print_raw(proc, ") ");
     }
-    if (actor != var(proc, qv_var::player) && print_mode != 2) {
+    if (actor != player(proc) && print_mode != 2) {
         if (requester != 0) {
-            say(proc, "asking ");
-            say_the(proc, actor);
-            say(proc, " to try ");
+            print_raw(proc, "asking ");
+            print_the(proc, actor);
+            print_raw(proc, " to try ");
         } else {
-            say_the(proc, actor);
-            say(proc, " ");
+            print_the(proc, actor);
+            print_raw(proc, " ");
         }
     }
     qv_fn_DB_Action_Details(proc, action, noun, second, print_mode);
-    if (var(proc, qv_var::keep_silent) != 0 && print_mode == 0) say(proc, " - silently");
+    if (var(proc, qv_var::keep_silent) != 0 && print_mode == 0) print_raw(proc, " - silently");
     return 1;
 }
 

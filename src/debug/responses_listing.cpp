@@ -1,10 +1,10 @@
 // The RESPONSES command: the response divisions, one division or all of them, each
 // response with its name and the source form of its current text, in one of three
 // layouts.
-#include "debug/debug_support.h"
+#include "rules/rule_kit.h"
 #include "parser/parser_support.h"
 
-using namespace qv_debug;
+using namespace qv_kit;
 
 namespace {
 
@@ -25,10 +25,10 @@ bool next_word_is(qv_process* proc, int32_t word) {
 }
 
 void say_set_list_header(qv_process* proc) {
-    mark_printed(proc);
-    say(proc, ">--> The following sets of responses are available:");
+    mark_printed_keeping_flags(proc);
+    print_raw(proc, ">--> The following sets of responses are available:");
     new_line(proc);
-    say(proc, "    RESPONSES ALL");
+    print_raw(proc, "    RESPONSES ALL");
     new_line(proc);
 }
 
@@ -65,20 +65,20 @@ int32_t qv_ifn_ShowResponsesSub(qv_process* proc) {
             if (named) {
                 if (mode == kPlain) {
                     qv_print_text_literal(proc, name);
-                    say(proc, ":");
+                    print_raw(proc, ":");
                 } else {
-                    say(proc, "[");
+                    print_raw(proc, "[");
                     qv_print_text_literal(proc, name);
-                    say(proc, "]");
+                    print_raw(proc, "]");
                 }
                 new_line(proc);
             }
             qv_fn_ShowResponsesRange(proc, qv_read_word(proc, row, 1), qv_read_word(proc, row, 2), mode);
         }
         if (selection < 0 && named) {
-            say(proc, "    RESPONSES ");
-            say_number(proc, k);
-            say(proc, ": ");
+            print_raw(proc, "    RESPONSES ");
+            print_number(proc, k);
+            print_raw(proc, ": ");
             qv_print_text_literal(proc, name);
             new_line(proc);
         }
@@ -87,17 +87,17 @@ int32_t qv_ifn_ShowResponsesSub(qv_process* proc) {
 }
 
 int32_t qv_ifn_ShowResponsesRange(qv_process* proc, int32_t first, int32_t last, int32_t mode) {
-    mark_printed(proc);
+    mark_printed_keeping_flags(proc);
     for (int32_t n = first; n <= last; ++n) {
-        say(proc, mode == kNowStatements ? "now " : mode == kPlain ? "    " : "");
+        print_raw(proc, mode == kNowStatements ? "now " : mode == kPlain ? "    " : "");
         qv_fn_PrintResponse(proc, n);
-        say(proc, mode == kPlain ? ": " : " is ");
+        print_raw(proc, mode == kPlain ? ": " : " is ");
         // The response's text says its source while the mode is set.
         set_var(proc, qv_var::response_source_mode, 1);
         qv_fn_CarryOutActivity(proc, qv_activity::issuing_the_response_text, n);
         set_var(proc, qv_var::response_source_mode, 0);
-        if (mode == kNowStatements) say(proc, ";");
-        if (mode == kSetSentences) say(proc, ".");
+        if (mode == kNowStatements) print_raw(proc, ";");
+        if (mode == kSetSentences) print_raw(proc, ".");
         new_line(proc);
     }
     return 1;

@@ -2,10 +2,10 @@
 // from the generated table, or the fallback for a value with no name.
 #include <algorithm>
 
-#include "debug/debug_support.h"
+#include "rules/rule_kit.h"
 #include "debug/debug_tables.h"
 
-using namespace qv_debug;
+using namespace qv_kit;
 
 namespace {
 
@@ -23,11 +23,11 @@ int32_t qv_ifn_RulePrintingRule(qv_process* proc, int32_t rule) {
     if (static_cast<uint32_t>(rule) <= uint32_t(QV_LAST_RULEBOOK)) {
         qv_print_text_literal(proc, qv_read_word(proc, qv_addr::rulebook_names, rule));
     } else if (const char* name = rule_name(rule)) {
-        say(proc, name);
+        print_raw(proc, name);
     } else {
-        say(proc, "(nameless rule at address ");
-        say_number(proc, rule);
-        say(proc, ")");
+        print_raw(proc, "(nameless rule at address ");
+        print_number(proc, rule);
+        print_raw(proc, ")");
     }
     return 1;
 }

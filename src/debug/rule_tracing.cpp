@@ -1,9 +1,9 @@
 // Rule tracing: the trace line of one rule, the rulebook-level trace line and the
 // RULES, RULES ALL and RULES OFF commands.
-#include "debug/debug_support.h"
+#include "rules/rule_kit.h"
 #include "language/trace_reasons.h"
 
-using namespace qv_debug;
+using namespace qv_kit;
 
 namespace {
 
@@ -11,9 +11,9 @@ namespace {
 const char* const kReasonWords[] = {"", "scene", "action", "actor", "context"};
 
 int32_t set_tracing(qv_process* proc, int32_t level, const char* message) {
-    mark_printed(proc);
+    mark_printed_keeping_flags(proc);
     set_var(proc, qv_var::rule_tracing_level, level);
-    say(proc, message);
+    print_raw(proc, message);
     new_line(proc);
     return 1;
 }
@@ -22,30 +22,30 @@ int32_t set_tracing(qv_process* proc, int32_t level, const char* message) {
 
 int32_t qv_ifn_DB_Rule(qv_process* proc, int32_t rule, int32_t, int32_t reason) {
     if (rule == 0) return 1;
-    say(proc, "[Rule \"");
+    print_raw(proc, "[Rule \"");
     qv_fn_RulePrintingRule(proc, rule);
-    say(proc, "\" ");
+    print_raw(proc, "\" ");
     if (reason == 0) {
-        say(proc, "applies.]");
+        print_raw(proc, "applies.]");
     } else {
-        say(proc, "does not apply (wrong ");
+        print_raw(proc, "does not apply (wrong ");
         // No caller passes another reason; one that did would get no word.
-        if (reason > 0 && reason < qv_trace::reason_count) say(proc, kReasonWords[reason]);
-        say(proc, ").]");
+        if (reason > 0 && reason < qv_trace::reason_count) print_raw(proc, kReasonWords[reason]);
+        print_raw(proc, ").]");
     }
     new_line(proc);
     return 1;
 }
 
 int32_t qv_ifn_DebugRulebooks(qv_process* proc, int32_t rule, int32_t n) {
-    for (int32_t i = var(proc, qv_var::rulebook_trace_indent); i > 0; --i) say(proc, "  ");
-    say(proc, "[");
+    for (int32_t i = var(proc, qv_var::rulebook_trace_indent); i > 0; --i) print_raw(proc, "  ");
+    print_raw(proc, "[");
     qv_fn_RulePrintingRule(proc, rule);
     if (n != 0) {
-        say(proc, " / on O");
-        say_number(proc, n);
+        print_raw(proc, " / on O");
+        print_number(proc, n);
     }
-    say(proc, "]");
+    print_raw(proc, "]");
     new_line(proc);
     return 1;
 }

@@ -1,12 +1,11 @@
 // SHOWME: the location's tree with out-of-scope objects starred, or an object's
 // subtree, where it is and the current values of its properties.
-#include "debug/debug_support.h"
+#include "rules/rule_kit.h"
+#include "world/world.h"
 
-using namespace qv_debug;
+using namespace qv_kit;
 
 namespace {
-
-bool is_a(qv_process* proc, int32_t o, int32_t kind) { return qv_ofclass(proc, o, kind) != 0; }
 
 // The class of o's kind: word 2 x KD_Count of the kind hierarchy.
 int32_t kind_class(qv_process* proc, int32_t o) {
@@ -14,12 +13,12 @@ int32_t kind_class(qv_process* proc, int32_t o) {
 }
 
 void say_state_and_kind(qv_process* proc, int32_t o, int32_t kind) {
-    say(proc, " - ");
+    print_raw(proc, " - ");
     if (kind == qv_class::door || kind == qv_class::container) {
-        if (prop(proc, o, qv_prop::transparent)) say(proc, "transparent ");
-        if (prop(proc, o, qv_prop::locked)) say(proc, "locked ");
-        else if (prop(proc, o, qv_prop::open)) say(proc, "open ");
-        else say(proc, "closed ");
+        if (prop(proc, o, qv_prop::transparent)) print_raw(proc, "transparent ");
+        if (prop(proc, o, qv_prop::locked)) print_raw(proc, "locked ");
+        else if (prop(proc, o, qv_prop::open)) print_raw(proc, "open ");
+        else print_raw(proc, "closed ");
     }
     qv_fn_QV_Kind_Name(proc, kind);
 }
@@ -27,7 +26,7 @@ void say_state_and_kind(qv_process* proc, int32_t o, int32_t kind) {
 }  // namespace
 
 int32_t qv_ifn_ShowMeSub(qv_process* proc) {
-    const int32_t named = var(proc, qv_var::noun);
+    const int32_t named = noun(proc);
     const int32_t location = var(proc, qv_var::location);
     int32_t star = 0;
     if (named == 0) {
@@ -36,14 +35,14 @@ int32_t qv_ifn_ShowMeSub(qv_process* proc) {
     } else {
         star = named == location ? 1 : 0;
     }
-    const int32_t shown = var(proc, qv_var::noun);
+    const int32_t shown = noun(proc);
     const int32_t found = qv_fn_ShowMeRecursively(proc, shown, 0, star, 0);
     if (found != 0 && shown == location) {
-        say(proc, "* denotes things which are not in scope");
+        print_raw(proc, "* denotes things which are not in scope");
         new_line(proc);
     }
     if (is_a(proc, named, qv_class::thing)) {
-        say(proc, "location:");
+        print_raw(proc, "location:");
         qv_fn_ShowRLocation(proc, shown, 1);
         new_line(proc);
     }
@@ -59,20 +58,20 @@ int32_t qv_ifn_ShowMeSub(qv_process* proc) {
 // next part (below the root), its contents and its next sibling (below the root).
 // Returns 1 when some line carried a star or `found` was already set.
 int32_t qv_ifn_ShowMeRecursively(qv_process* proc, int32_t o, int32_t depth, int32_t star, int32_t found) {
-    for (int32_t i = 0; i < 2 * depth; ++i) say(proc, " ");
-    if (star != 0 && depth > 0 && qv_fn_TestScope(proc, o, var(proc, qv_var::player)) == 0) {
-        say(proc, "*");
+    for (int32_t i = 0; i < 2 * depth; ++i) print_raw(proc, " ");
+    if (star != 0 && depth > 0 && qv_fn_TestScope(proc, o, player(proc)) == 0) {
+        print_raw(proc, "*");
         found = 1;
     }
-    say_bare_name(proc, o);
+    print_bare_name(proc, o);
     if (depth > 0) {
         const int32_t whole = prop(proc, o, qv_prop::component_parent);
         if (whole != 0) {
-            say(proc, " (part of ");
-            say_bare_name(proc, whole);
-            say(proc, ")");
+            print_raw(proc, " (part of ");
+            print_bare_name(proc, whole);
+            print_raw(proc, ")");
         }
-        if (prop(proc, o, qv_prop::worn)) say(proc, " (worn)");
+        if (prop(proc, o, qv_prop::worn)) print_raw(proc, " (worn)");
     }
     if (qv_provides(proc, o, qv_prop::kd_count)) {
         const int32_t kind = kind_class(proc, o);
@@ -95,30 +94,30 @@ int32_t qv_ifn_ShowMeRecursively(qv_process* proc, int32_t o, int32_t depth, int
 int32_t qv_ifn_ShowRLocation(qv_process* proc, int32_t o, int32_t top) {
     if (is_a(proc, o, qv_class::room)) return 1;
     for (int32_t x = o;; top = 0) {
-        say(proc, " ");
+        print_raw(proc, " ");
         const int32_t holder = x > 0 ? qv_parent(proc, x) : 0;
         if (holder != 0) {
             if (prop(proc, x, qv_prop::worn)) {
-                say(proc, "worn by ");
+                print_raw(proc, "worn by ");
             } else {
-                if (prop(proc, holder, qv_prop::animate)) say(proc, "carried by ");
-                if (prop(proc, holder, qv_prop::container)) say(proc, "in ");
-                if (is_a(proc, holder, qv_class::room)) say(proc, "in ");
-                if (prop(proc, holder, qv_prop::supporter)) say(proc, "on ");
+                if (prop(proc, holder, qv_prop::animate)) print_raw(proc, "carried by ");
+                if (prop(proc, holder, qv_prop::container)) print_raw(proc, "in ");
+                if (is_a(proc, holder, qv_class::room)) print_raw(proc, "in ");
+                if (prop(proc, holder, qv_prop::supporter)) print_raw(proc, "on ");
             }
-            say_the(proc, holder);
+            print_the(proc, holder);
             if (is_a(proc, holder, qv_class::room)) break;
             x = holder;
             continue;
         }
         const int32_t whole = prop(proc, x, qv_prop::component_parent);
         if (whole == 0) {
-            say(proc, "out of play");
+            print_raw(proc, "out of play");
             break;
         }
-        if (top == 0) say(proc, ", which is ");
-        say(proc, "part of ");
-        say_the(proc, whole);
+        if (top == 0) print_raw(proc, ", which is ");
+        print_raw(proc, "part of ");
+        print_the(proc, whole);
         if (is_a(proc, whole, qv_class::room)) break;
         x = whole;
     }
@@ -131,15 +130,15 @@ int32_t qv_ifn_AllowInShowme(qv_process*, int32_t p) {
 }
 
 int32_t qv_ifn_DebugAttribute(qv_process* proc, int32_t a) {
-    say(proc, "<attribute ");
-    say_number(proc, a);
-    say(proc, ">");
+    print_raw(proc, "<attribute ");
+    print_number(proc, a);
+    print_raw(proc, ">");
     return 1;
 }
 
 int32_t qv_ifn_DebugProperty(qv_process* proc, int32_t p) {
-    say(proc, "<property ");
-    say_number(proc, p);
-    say(proc, ">");
+    print_raw(proc, "<property ");
+    print_number(proc, p);
+    print_raw(proc, ">");
     return 1;
 }

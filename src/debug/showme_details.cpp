@@ -6,9 +6,9 @@
 // running count of names printed since the last separator.
 #include <initializer_list>
 
-#include "debug/debug_support.h"
+#include "rules/rule_kit.h"
 
-using namespace qv_debug;
+using namespace qv_kit;
 
 namespace {
 
@@ -39,15 +39,15 @@ using Valueds = std::initializer_list<Valued>;
 
 int32_t either_or_names(qv_process* proc, int32_t count, int32_t o, EitherOrs entries) {
     if (count > 0) {
-        say(proc, "; ");
+        print_raw(proc, "; ");
         count = 0;
     }
     for (const EitherOr& e : entries) {
         const bool has = prop(proc, o, e.property) != 0;
         const char* word = has ? e.set : e.unset;
         if (word == nullptr) continue;
-        if (count > 0) say(proc, ", ");
-        say(proc, word);
+        if (count > 0) print_raw(proc, ", ");
+        print_raw(proc, word);
         ++count;
     }
     return count;
@@ -58,13 +58,13 @@ void say_value(qv_process* proc, const Valued& v, int32_t value) {
         case Form::text:
             if (qv_fn_TEXT_TY_Compare(proc, value, qv_addr::empty_text_value) != 0) {
                 qv_print_char(proc, '"');
-                qv_fn_TEXT_TY_Say(proc, value);
+                print_text_value(proc, value);
                 qv_print_char(proc, '"');
             } else {
-                say(proc, "none");
+                print_raw(proc, "none");
             }
             break;
-        case Form::object: qv_fn_PrintShortName(proc, value); break;
+        case Form::object: print_short_name(proc, value); break;
         case Form::number: qv_fn_DecimalNumber(proc, value); break;
         case Form::enumerated: qv_call_1(proc, v.printer, value); break;
         case Form::list: qv_fn_LIST_OF_TY_Say(proc, value, 0); break;
@@ -80,7 +80,7 @@ int32_t value_lines(qv_process* proc, int32_t count, int32_t o, Valueds entries)
     for (const Valued& v : entries) {
         const int32_t value = qv_fn_GProperty(proc, qv_kind::object, o, v.property, 1);
         if (v.form == Form::object && value == 0) continue;
-        say(proc, v.label);
+        print_raw(proc, v.label);
         say_value(proc, v, value);
         new_line(proc);
     }
@@ -97,7 +97,7 @@ int32_t group(qv_process* proc, int32_t pass, int32_t count, int32_t o, bool app
 // A kind group applies to every object of class `kind`, subkinds included.
 int32_t kind_group(qv_process* proc, int32_t pass, int32_t count, int32_t o, int32_t kind, EitherOrs names,
                    Valueds values) {
-    return group(proc, pass, count, o, qv_ofclass(proc, o, kind) != 0, names, values);
+    return group(proc, pass, count, o, is_a(proc, o, kind), names, values);
 }
 
 // An object group lists one object's own properties in one pass.

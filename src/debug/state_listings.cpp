@@ -1,11 +1,11 @@
 // The testing commands that list the state of the run: SCENES and SCENES OFF,
 // RELATIONS, SHOWHEAP, GLKLIST and RANDOM.
-#include "debug/debug_support.h"
+#include "rules/rule_kit.h"
 #include "io/glk_call.h"
 #include "io/glk_codes.h"
 #include "values/relations.h"
 
-using namespace qv_debug;
+using namespace qv_kit;
 
 namespace {
 
@@ -35,11 +35,11 @@ int32_t rock(qv_process* proc) { return qv_read_word(proc, qv_addr::glk_result_w
 // "Stream 3 (201)" and the like, one line per object of the iteration.
 void list_objects(qv_process* proc, int32_t selector, const char* label) {
     for (int32_t o = iterate(proc, selector, 0); o != 0; o = iterate(proc, selector, o)) {
-        say(proc, label);
-        say_number(proc, o);
-        say(proc, " (");
-        say_number(proc, rock(proc));
-        say(proc, ")");
+        print_raw(proc, label);
+        print_number(proc, o);
+        print_raw(proc, " (");
+        print_number(proc, rock(proc));
+        print_raw(proc, ")");
         new_line(proc);
     }
 }
@@ -49,13 +49,13 @@ void list_objects(qv_process* proc, int32_t selector, const char* label) {
 int32_t qv_ifn_ScenesOnSub(qv_process* proc) {
     set_var(proc, qv_var::scene_tracing, 1);
     qv_fn_ShowSceneStatus(proc);
-    say_line(proc, "(Scene monitoring now switched on. Type \"scenes off\" to switch it off again.)");
+    say_line_keeping_flags(proc, "(Scene monitoring now switched on. Type \"scenes off\" to switch it off again.)");
     return 1;
 }
 
 int32_t qv_ifn_ScenesOffSub(qv_process* proc) {
     set_var(proc, qv_var::scene_tracing, 0);
-    say_line(proc, "(Scene monitoring now switched off. Type \"scenes\" to switch it on again.)");
+    say_line_keeping_flags(proc, "(Scene monitoring now switched off. Type \"scenes\" to switch it on again.)");
     return 1;
 }
 
@@ -71,25 +71,25 @@ int32_t qv_ifn_ShowHeapSub(qv_process* proc) { return qv_fn_HeapDebug(proc, 0); 
 
 int32_t qv_ifn_GlkListSub(qv_process* proc) {
     for (int32_t w = iterate(proc, qv_glk::window_iterate, 0); w != 0; w = iterate(proc, qv_glk::window_iterate, w)) {
-        say(proc, "Window ");
-        say_number(proc, w);
-        say(proc, " (");
-        say_number(proc, rock(proc));
-        say(proc, "): ");
-        say(proc, window_type_name(qv_call_glk(proc, qv_glk::window_get_type, {w})));
+        print_raw(proc, "Window ");
+        print_number(proc, w);
+        print_raw(proc, " (");
+        print_number(proc, rock(proc));
+        print_raw(proc, "): ");
+        print_raw(proc, window_type_name(qv_call_glk(proc, qv_glk::window_get_type, {w})));
         const int32_t parent = qv_call_glk(proc, qv_glk::window_get_parent, {w});
         if (parent != 0) {
-            say(proc, ", parent is window ");
-            say_number(proc, parent);
+            print_raw(proc, ", parent is window ");
+            print_number(proc, parent);
         } else {
-            say(proc, ", no parent (root)");
+            print_raw(proc, ", no parent (root)");
         }
-        say(proc, ", stream ");
-        say_number(proc, qv_call_glk(proc, qv_glk::window_get_stream, {w}));
+        print_raw(proc, ", stream ");
+        print_number(proc, qv_call_glk(proc, qv_glk::window_get_stream, {w}));
         const int32_t echo = qv_call_glk(proc, qv_glk::window_get_echo_stream, {w});
         if (echo != 0) {
-            say(proc, ", echo stream ");
-            say_number(proc, echo);
+            print_raw(proc, ", echo stream ");
+            print_number(proc, echo);
         }
         new_line(proc);
     }
@@ -103,6 +103,6 @@ int32_t qv_ifn_GlkListSub(qv_process* proc) {
 int32_t qv_ifn_PredictableSub(qv_process* proc) {
     proc->state.rng_sequence_length = kPredictableLength;
     proc->state.rng_sequence_position = 0;
-    say_line(proc, "[Random number generator now predictable.]");
+    say_line_keeping_flags(proc, "[Random number generator now predictable.]");
     return 1;
 }

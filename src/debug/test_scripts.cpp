@@ -1,8 +1,8 @@
 // Test scripts: the TEST command (this story has no scripts) and the routine that
 // pushes a script onto the test-command stack the command reader replays from.
-#include "debug/debug_support.h"
+#include "rules/rule_kit.h"
 
-using namespace qv_debug;
+using namespace qv_kit;
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr int32_t kMoveWithoutDescription = 1;
 }  // namespace
 
 int32_t qv_ifn_TestScriptSub(qv_process* proc) {
-    say(proc, ">--> No test scripts exist for this game.");
+    print_raw(proc, ">--> No test scripts exist for this game.");
     new_line(proc);
     return 1;
 }
@@ -28,7 +28,7 @@ int32_t qv_ifn_TestScriptSub(qv_process* proc) {
 int32_t qv_ifn_TestStart(qv_process* proc, int32_t script, int32_t requirements, int32_t length) {
     const int32_t p = var(proc, qv_var::test_script_position);
     if (p > kLastLevelStart) {
-        say(proc, ">--> Testing too many levels deep");
+        print_raw(proc, ">--> Testing too many levels deep");
         new_line(proc);
         return 1;
     }
@@ -40,9 +40,9 @@ int32_t qv_ifn_TestStart(qv_process* proc, int32_t script, int32_t requirements,
 
     const int32_t room = qv_read_word(proc, requirements, 0);
     if (room != 0 && room != var(proc, qv_var::location)) {
-        say(proc, "(first moving to ");
-        say_bare_name(proc, room);
-        say(proc, ")");
+        print_raw(proc, "(first moving to ");
+        print_bare_name(proc, room);
+        print_raw(proc, ")");
         new_line(proc);
         qv_fn_PlayerTo(proc, room, kMoveWithoutDescription);
     }
@@ -51,14 +51,14 @@ int32_t qv_ifn_TestStart(qv_process* proc, int32_t script, int32_t requirements,
         if (thing == 0) break;
         const int32_t player = var(proc, qv_var::player);
         if (qv_parent(proc, thing) == player) continue;
-        say(proc, "(first acquiring ");
-        say_the(proc, thing);
-        say(proc, ")");
+        print_raw(proc, "(first acquiring ");
+        print_the(proc, thing);
+        print_raw(proc, ")");
         new_line(proc);
         qv_move(proc, thing, player);
     }
-    say(proc, "(Testing.)");
+    print_raw(proc, "(Testing.)");
     new_line(proc);
-    mark_printed(proc);
+    mark_printed_keeping_flags(proc);
     return 1;
 }

@@ -1,9 +1,10 @@
 // The world-tree testing commands: TREE, PURLOIN, ABSTRACT and GONEAR, and the scope
 // token by which they (and SCOPE and SHOWME) name any object of the model world.
-#include "debug/debug_support.h"
+#include "rules/rule_kit.h"
+#include "world/world.h"
 #include "language/list_writer.h"
 
-using namespace qv_debug;
+using namespace qv_kit;
 
 namespace {
 
@@ -29,7 +30,7 @@ int32_t qv_ifn_testcommandnoun(qv_process* proc) {
                 if (in_the_model(proc, o)) qv_fn_PlaceInScope(proc, o, 1);
             break;
         case kStageError:
-            say(proc, "There seems to be no such object anywhere in the model world.");
+            print_raw(proc, "There seems to be no such object anywhere in the model world.");
             new_line(proc);
             break;
         case kStageMultiple:
@@ -49,19 +50,19 @@ int32_t qv_ifn_XTreeSub(qv_process* proc) {
 int32_t qv_ifn_XObj(qv_process* proc, int32_t o, int32_t with_holder) {
     const int32_t holder = qv_parent(proc, o);
     if (holder != 0) {
-        say_a(proc, o);
+        print_a(proc, o);
     } else {
-        say_bare_name(proc, o);
+        print_bare_name(proc, o);
     }
-    say(proc, " (");
-    say_number(proc, o);
-    say(proc, ") ");
+    print_raw(proc, " (");
+    print_number(proc, o);
+    print_raw(proc, ") ");
     if (with_holder == 1 && holder != 0) {
-        say(proc, "(in ");
-        say_bare_name(proc, holder);
-        say(proc, " ");
-        say_number(proc, holder);
-        say(proc, ")");
+        print_raw(proc, "(in ");
+        print_bare_name(proc, holder);
+        print_raw(proc, " ");
+        print_number(proc, holder);
+        print_raw(proc, ")");
     }
     new_line(proc);
     const int32_t first = qv_child(proc, o);
@@ -73,21 +74,21 @@ int32_t qv_ifn_XObj(qv_process* proc, int32_t o, int32_t with_holder) {
 int32_t qv_ifn_XTestMove(qv_process* proc, int32_t o, int32_t destination) {
     const int32_t whole = prop(proc, o, qv_prop::component_parent);
     if (whole != 0) {
-        say(proc, "[Can't move ");
-        say_bare_name(proc, o);
-        say(proc, ": it's part of ");
-        say_the(proc, whole);
-        say(proc, ".]");
+        print_raw(proc, "[Can't move ");
+        print_bare_name(proc, o);
+        print_raw(proc, ": it's part of ");
+        print_the(proc, whole);
+        print_raw(proc, ".]");
         new_line(proc);
         return 1;
     }
     // o is no part, so it contains the destination exactly when it is the whole
     // (or the whole of a whole) of the destination or of one of its holders.
     for (int32_t d = destination; d != 0; d = qv_fn_CoreOfParentOfCoreOf(proc, d)) {
-        if (qv_fn_CoreOf(proc, d) == o) {
-            say(proc, "[Can't move ");
-            say_bare_name(proc, o);
-            say(proc, ": it would contain itself.]");
+        if (core_of(proc, d) == o) {
+            print_raw(proc, "[Can't move ");
+            print_bare_name(proc, o);
+            print_raw(proc, ": it would contain itself.]");
             new_line(proc);
             return 1;
         }
@@ -102,22 +103,22 @@ int32_t qv_ifn_XPurloinSub(qv_process* proc) {
     qv_move(proc, noun, player);
     qv_write_prop_value(proc, noun, qv_prop::handled, 1);
     qv_write_prop_value(proc, noun, qv_prop::undescribed, 0);
-    say_line(proc, "[Purloined.]");
+    say_line_keeping_flags(proc, "[Purloined.]");
     return 1;
 }
 
 int32_t qv_ifn_XAbstractSub(qv_process* proc) {
     const int32_t noun = var(proc, qv_var::noun);
-    const int32_t destination = var(proc, qv_var::second_noun);
+    const int32_t destination = second_noun(proc);
     if (qv_fn_XTestMove(proc, noun, destination) == 1) return 1;
     qv_move(proc, noun, destination);
-    say_line(proc, "[Abstracted.]");
+    say_line_keeping_flags(proc, "[Abstracted.]");
     return 1;
 }
 
 // A thing in no room (out of play, or a direction) gets the run-time problem of
 // moving the player off-stage, and the player stays put.
 int32_t qv_ifn_GonearSub(qv_process* proc) {
-    qv_fn_PlayerTo(proc, qv_fn_LocationOf(proc, var(proc, qv_var::noun)), 0);
+    qv_fn_PlayerTo(proc, location_of(proc, noun(proc)), 0);
     return 1;
 }

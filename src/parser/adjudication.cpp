@@ -3,11 +3,13 @@
 // a multiple-object list, or leave the choice to the player.
 
 #include "parser/parser_support.h"
+#include "rules/rule_kit.h"
 #include "values/block_values.h"
 #include "qv_names.h"
 #include "qv_rulebooks.h"
 #include "language/trace_reasons.h"
 
+using namespace qv_kit;
 using namespace qv_parse;
 
 namespace {
@@ -24,10 +26,6 @@ int32_t count(qv_process* proc) { return var(proc, qv_var::match_count); }
 void set_points(qv_process* proc, int32_t i, int32_t v) { qv_write_word(proc, qv_addr::match_points, i, v); }
 void set_object(qv_process* proc, int32_t i, int32_t v) { qv_write_word(proc, qv_addr::match_objects, i, v); }
 
-bool plural_wanted(qv_process* proc) {
-    return var(proc, qv_var::indefinite_mode) == 1 && (var(proc, qv_var::descriptor_bits) & kPluralBit) != 0;
-}
-bool multi_context(int32_t context) { return context >= kTokenMulti && context <= kTokenMultiinside; }
 bool taking_line(qv_process* proc) {
     const int32_t a = var(proc, qv_var::line_action);
     return a == qv_action::taking || a == qv_action::removing_from;
@@ -35,7 +33,7 @@ bool taking_line(qv_process* proc) {
 
 // The top of the chain of visibility parents above o.
 int32_t ceiling_of(qv_process* proc, int32_t o) {
-    if (o == var(proc, qv_var::player) && var(proc, qv_var::visible_location) == qv_obj::darkness) return qv_obj::darkness;
+    if (o == player(proc) && var(proc, qv_var::visible_location) == qv_obj::darkness) return qv_obj::darkness;
     int32_t x = parent_of(proc, o);
     if (x == 0) x = o;
     for (int32_t guard = 0; guard < 256; ++guard) {
@@ -55,7 +53,7 @@ bool good_for(qv_process* proc, int32_t n, int32_t context) {
         return parent_of(proc, n) == actor;
     case kTokenMulti:
         return qv_fn_ScopeCeiling(proc, actor) == ceiling_of(proc, n) && n != actor &&
-               !has(proc, n, qv_prop::undescribed) && !has(proc, n, qv_prop::scenery);
+               !flag(proc, n, qv_prop::undescribed) && !flag(proc, n, qv_prop::scenery);
     case kTokenMultiexcept:
         return lookahead == -1 || n != lookahead;
     case kTokenMultiinside:
@@ -68,35 +66,35 @@ bool good_for(qv_process* proc, int32_t n, int32_t context) {
 }
 
 void trace_header(qv_process* proc, int32_t context) {
-    say(proc, "   [Adjudicating match list of size ");
-    say_n(proc, count(proc));
-    say(proc, " in context ");
-    say_n(proc, context);
-    nl(proc);
-    say(proc, "   ");
+    print_raw(proc, "   [Adjudicating match list of size ");
+    print_number(proc, count(proc));
+    print_raw(proc, " in context ");
+    print_number(proc, context);
+    new_line(proc);
+    print_raw(proc, "   ");
     if (var(proc, qv_var::indefinite_mode) == 0) {
-        say(proc, "definite object");
-        nl(proc);
+        print_raw(proc, "definite object");
+        new_line(proc);
         return;
     }
-    say(proc, "indefinite type: ");
+    print_raw(proc, "indefinite type: ");
     static const char* const names[6] = {"other ", "my ", "that ", "plural ", "lit ", "unlit "};
     const int32_t bits = var(proc, qv_var::descriptor_bits);
     for (int32_t i = 0; i < 6; ++i)
-        if (bits & (1 << i)) say(proc, names[i]);
+        if (bits & (1 << i)) print_raw(proc, names[i]);
     const int32_t owner = var(proc, qv_var::descriptor_owner);
     if (owner != 0) {
-        say(proc, "owner:");
-        say_bare(proc, owner);
+        print_raw(proc, "owner:");
+        print_short_name(proc, owner);
     }
-    nl(proc);
-    say(proc, "   number wanted: ");
-    if (var(proc, qv_var::descriptor_count) == kAllWanted) say(proc, "all");
-    else say_n(proc, var(proc, qv_var::descriptor_count));
-    nl(proc);
-    say(proc, "   most likely GNAs of names: ");
-    say_n(proc, var(proc, qv_var::descriptor_gna_mask));
-    nl(proc);
+    new_line(proc);
+    print_raw(proc, "   number wanted: ");
+    if (var(proc, qv_var::descriptor_count) == kAllWanted) print_raw(proc, "all");
+    else print_number(proc, var(proc, qv_var::descriptor_count));
+    new_line(proc);
+    print_raw(proc, "   most likely GNAs of names: ");
+    print_number(proc, var(proc, qv_var::descriptor_gna_mask));
+    new_line(proc);
 }
 
 // Carries out "deciding whether all includes" for o: 1 when its for-rules decided
@@ -143,8 +141,8 @@ int32_t qv_ifn_Adjudicate(qv_process* proc, int32_t context) {
         const int32_t best = qv_fn_SingleBestGuess(proc);
         if (best >= 0) {
             if (tracing(proc, 4)) {
-                say(proc, "   Single best-scoring object returned.]");
-                nl(proc);
+                print_raw(proc, "   Single best-scoring object returned.]");
+                new_line(proc);
             }
             return best;
         }
@@ -163,7 +161,7 @@ int32_t qv_ifn_Adjudicate(qv_process* proc, int32_t context) {
             bool accept;
             const int32_t verdict = decide_all_includes(proc, j);
             if (verdict == 0) {
-                accept = !has(proc, j, qv_prop::undescribed) && !has(proc, j, qv_prop::worn);
+                accept = !flag(proc, j, qv_prop::undescribed) && !flag(proc, j, qv_prop::worn);
                 if ((context == kTokenMultiheld || context == kTokenMultiexcept) && parent_of(proc, j) != actor)
                     accept = false;
                 if (taking_line(proc) && parent_of(proc, j) == actor) accept = false;
@@ -175,8 +173,8 @@ int32_t qv_ifn_Adjudicate(qv_process* proc, int32_t context) {
                 qv_write_word(proc, qv_addr::multiple_object_list, offset + accepted, j);
             }
             if (tracing(proc, 4)) {
-                say(proc, accept ? "   Accepting it" : "   Rejecting it");
-                nl(proc);
+                print_raw(proc, accept ? "   Accepting it" : "   Rejecting it");
+                new_line(proc);
             }
         }
         if (accepted < wanted && wanted < kAllWanted) {
@@ -184,18 +182,18 @@ int32_t qv_ifn_Adjudicate(qv_process* proc, int32_t context) {
             set_var(proc, qv_var::objects_found, accepted);
             set_var(proc, qv_var::error_kind_current, kErrorTooFew);
             if (tracing(proc, 4)) {
-                say(proc, "Too few found");
-                nl(proc);
+                print_raw(proc, "Too few found");
+                new_line(proc);
             }
             return -1;
         }
         qv_write_word(proc, qv_addr::multiple_object_list, 0, offset + accepted);
         set_var(proc, qv_var::multiple_token_kind, context);
         if (tracing(proc, 4)) {
-            say(proc, "   Made multiple object of size ");
-            say_n(proc, accepted);
-            say(proc, "]");
-            nl(proc);
+            print_raw(proc, "   Made multiple object of size ");
+            print_number(proc, accepted);
+            print_raw(proc, "]");
+            new_line(proc);
         }
         return 1;
     }
@@ -219,20 +217,20 @@ int32_t qv_ifn_Adjudicate(qv_process* proc, int32_t context) {
     }
     set_var(proc, qv_var::match_class_count, groups);
     if (tracing(proc, 4)) {
-        say(proc, "   Grouped into ");
-        say_n(proc, groups);
-        say(proc, " possibilities by name:");
-        nl(proc);
+        print_raw(proc, "   Grouped into ");
+        print_number(proc, groups);
+        print_raw(proc, " possibilities by name:");
+        new_line(proc);
         for (int32_t i = 0; i < n_matched; ++i) {
             if (match_class(proc, i) <= 0) continue;
             const int32_t o = match_object(proc, i);
-            say(proc, "   ");
-            say_The(proc, o);
-            say(proc, " (");
-            say_n(proc, o);
-            say(proc, ")  ---  group ");
-            say_n(proc, match_class(proc, i));
-            nl(proc);
+            print_raw(proc, "   ");
+            print_The(proc, o);
+            print_raw(proc, " (");
+            print_number(proc, o);
+            print_raw(proc, ")  ---  group ");
+            print_number(proc, match_class(proc, i));
+            new_line(proc);
         }
     }
     if (var(proc, qv_var::indefinite_mode) == 0 && groups > 1) {
@@ -252,14 +250,14 @@ int32_t qv_ifn_Adjudicate(qv_process* proc, int32_t context) {
         }
         if (conflict) {
             if (tracing(proc, 4)) {
-                say(proc, "   Unable to choose best group, so ask player.]");
-                nl(proc);
+                print_raw(proc, "   Unable to choose best group, so ask player.]");
+                new_line(proc);
             }
             return 0;
         }
         if (tracing(proc, 4)) {
-            say(proc, "   Best choices are all from the same group.");
-            nl(proc);
+            print_raw(proc, "   Best choices are all from the same group.");
+            new_line(proc);
         }
         return qv_fn_BestGuess(proc);
     }
@@ -276,14 +274,14 @@ int32_t qv_ifn_ScoreMatchL(qv_process* proc, int32_t context) {
         if (bits & bit) ++threshold;
     if (owner != 0) ++threshold;
     if (tracing(proc, 4)) {
-        say(proc, "   Scoring match list: indef mode ");
-        say_n(proc, var(proc, qv_var::indefinite_mode));
-        say(proc, " type ");
-        say_n(proc, bits);
-        say(proc, ", satisfying ");
-        say_n(proc, threshold);
-        say(proc, " requirements:");
-        nl(proc);
+        print_raw(proc, "   Scoring match list: indef mode ");
+        print_number(proc, var(proc, qv_var::indefinite_mode));
+        print_raw(proc, " type ");
+        print_number(proc, bits);
+        print_raw(proc, ", satisfying ");
+        print_number(proc, threshold);
+        print_raw(proc, " requirements:");
+        new_line(proc);
     }
     const int32_t actor = var(proc, qv_var::actor);
     const int32_t actor_location = var(proc, qv_var::actor_location);
@@ -297,43 +295,43 @@ int32_t qv_ifn_ScoreMatchL(qv_process* proc, int32_t context) {
         int32_t met = 0;
         if ((bits & kMyBit) && holder == actor) ++met;
         if ((bits & kThatBit) && holder == actor_location) ++met;
-        if ((bits & kLitBit) && has(proc, o, qv_prop::lighted)) ++met;
-        if ((bits & kUnlitBit) && !has(proc, o, qv_prop::lighted)) ++met;
+        if ((bits & kLitBit) && flag(proc, o, qv_prop::lighted)) ++met;
+        if ((bits & kUnlitBit) && !flag(proc, o, qv_prop::lighted)) ++met;
         if (owner != 0 && holder == owner) ++met;
         if (met < threshold) {
             if (tracing(proc, 4)) {
-                say(proc, "   ");
-                say_The(proc, o);
-                say(proc, " (");
-                say_n(proc, o);
-                say(proc, ") in ");
-                say_the(proc, holder);
-                say(proc, " is rejected (doesn't match descriptors)");
-                nl(proc);
+                print_raw(proc, "   ");
+                print_The(proc, o);
+                print_raw(proc, " (");
+                print_number(proc, o);
+                print_raw(proc, ") in ");
+                print_the(proc, holder);
+                print_raw(proc, " is rejected (doesn't match descriptors)");
+                new_line(proc);
             }
             set_object(proc, i, -1);
             continue;
         }
         int32_t score = 0;
-        if (!has(proc, o, qv_prop::undescribed)) score += kScoreDescribed;
+        if (!flag(proc, o, qv_prop::undescribed)) score += kScoreDescribed;
         if (holder == actor) score += actor_score;
         else if (holder == actor_location) score += location_score;
         else if (holder != qv_obj::compass) score += kScoreNotCompass;
         score += kScoreChooseObjects * qv_fn_ChooseObjects(proc, o, 2);
-        if (!has(proc, o, qv_prop::scenery)) score += kScoreNotScenery;
+        if (!flag(proc, o, qv_prop::scenery)) score += kScoreNotScenery;
         if (o != actor) score += kScoreNotActor;
         const int32_t gna = qv_fn_GetGNAOfObject(proc, o);
         if (gna >= 0 && gna <= 11 && (mask & (1 << (11 - gna)))) score += kScoreGna;
         set_points(proc, i, match_points(proc, i) + score);
         if (tracing(proc, 4)) {
-            say(proc, "     ");
-            say_The(proc, o);
-            say(proc, " in ");
-            say_the(proc, holder);
-            say(proc, " : ");
-            say_n(proc, match_points(proc, i));
-            say(proc, " points");
-            nl(proc);
+            print_raw(proc, "     ");
+            print_The(proc, o);
+            print_raw(proc, " in ");
+            print_the(proc, holder);
+            print_raw(proc, " : ");
+            print_number(proc, match_points(proc, i));
+            print_raw(proc, " points");
+            new_line(proc);
         }
     }
     int32_t kept = 0;
@@ -361,17 +359,17 @@ int32_t qv_ifn_BestGuess(qv_process* proc) {
     }
     if (best < 0) {
         if (tracing(proc, 4)) {
-            say(proc, "   Best guess ran out of choices");
-            nl(proc);
+            print_raw(proc, "   Best guess ran out of choices");
+            new_line(proc);
         }
         return -1;
     }
     const int32_t o = match_object(proc, earliest);
     set_object(proc, earliest, -1);
     if (tracing(proc, 4)) {
-        say(proc, "   Best guess ");
-        say_the(proc, o);
-        nl(proc);
+        print_raw(proc, "   Best guess ");
+        print_the(proc, o);
+        new_line(proc);
     }
     return o;
 }
@@ -427,7 +425,7 @@ int32_t qv_ifn_ChooseObjects(qv_process* proc, int32_t o, int32_t code) {
                 set_var(proc, qv_var::match_count, 0);
                 set_var(proc, qv_var::match_start, var(proc, qv_var::word_cursor));
                 set_var(proc, qv_var::noun_filter_value, 0);
-                qv_fn_SearchScope(proc, var(proc, qv_var::actor), var(proc, qv_var::actor_location), later_data);
+                qv_fn_SearchScope(proc, actor(proc), var(proc, qv_var::actor_location), later_data);
                 set_var(proc, qv_var::word_cursor, saved_cursor);
                 set_var(proc, qv_var::choose_objects_mode, 1);
                 qv_fn_COBJ__SwapMatches(proc);
@@ -469,12 +467,12 @@ int32_t qv_ifn_ChooseObjects(qv_process* proc, int32_t o, int32_t code) {
 }
 
 int32_t qv_ifn_ScoreDabCombo(qv_process* proc, int32_t a, int32_t b) {
-    const int32_t saved_action = var(proc, qv_var::current_action);
+    const int32_t saved_action = current_action(proc);
     const int32_t saved_requester = var(proc, qv_var::action_requester);
-    const int32_t saved_noun = var(proc, qv_var::noun);
-    const int32_t saved_second = var(proc, qv_var::second_noun);
+    const int32_t saved_noun = noun(proc);
+    const int32_t saved_second = second_noun(proc);
     set_var(proc, qv_var::current_action, var(proc, qv_var::line_action));
-    set_var(proc, qv_var::action_requester, var(proc, qv_var::player));
+    set_var(proc, qv_var::action_requester, player(proc));
     const bool reversed = var(proc, qv_var::line_reversed) != 0;
     set_var(proc, qv_var::noun, reversed ? b : a);
     set_var(proc, qv_var::second_noun, reversed ? a : b);
@@ -489,9 +487,9 @@ int32_t qv_ifn_ScoreDabCombo(qv_process* proc, int32_t a, int32_t b) {
 int32_t qv_ifn_CheckDPMR(qv_process* proc) {
     const int32_t saved_1 = var(proc, qv_var::action_input_1);
     const int32_t saved_2 = var(proc, qv_var::action_input_2);
-    set_var(proc, qv_var::action_input_1, var(proc, qv_var::noun));
-    set_var(proc, qv_var::action_input_2, var(proc, qv_var::second_noun));
-    const int32_t rule = qv_fn_FollowRulebook(proc, qv_rulebook::does_the_player_mean, 0, 0);
+    set_var(proc, qv_var::action_input_1, noun(proc));
+    set_var(proc, qv_var::action_input_2, second_noun(proc));
+    const int32_t rule = follow(proc, qv_rulebook::does_the_player_mean, 0, 0);
     set_var(proc, qv_var::action_input_1, saved_1);
     set_var(proc, qv_var::action_input_2, saved_2);
     if (rule == 0 || outcome_word(proc) != QV_OUTCOME_SUCCESS) return 2;
@@ -506,22 +504,12 @@ int32_t qv_ifn_CheckDPMR(qv_process* proc) {
 
 // Very unlikely to mean taking what's already carried.
 int32_t qv_ifn_very_unlikely_to_mean_taking_whats_already_carried_rule(qv_process* proc) {
-    const int32_t tracing_level = var(proc, qv_var::rule_tracing_level);
-    if (var(proc, qv_var::actor) != var(proc, qv_var::player)) {
-        if (tracing_level > 1)
-            qv_fn_DB_Rule(proc, qv_id_very_unlikely_to_mean_taking_whats_already_carried_rule, 0,
-                          qv_trace::wrong_actor);
-        return 0;
-    }
+    const int32_t rule = qv_id_very_unlikely_to_mean_taking_whats_already_carried_rule;
+    if (!actor_is_player(proc)) return not_applicable(proc, rule, qv_trace::wrong_actor);
     const int32_t noun = var(proc, qv_var::noun);
-    if (qv_ofclass(proc, noun, qv_class::thing) == 0 ||
-        qv_fn_CarrierOf(proc, noun) != var(proc, qv_var::actor)) {
-        if (tracing_level > 1)
-            qv_fn_DB_Rule(proc, qv_id_very_unlikely_to_mean_taking_whats_already_carried_rule, 0,
-                          qv_trace::wrong_context);
-        return 0;
-    }
-    if (tracing_level != 0) qv_fn_DB_Rule(proc, qv_id_very_unlikely_to_mean_taking_whats_already_carried_rule, 0, 0);
+    if (!is_a(proc, noun, qv_class::thing) || carrier_of(proc, noun) != actor(proc))
+        return not_applicable(proc, rule, qv_trace::wrong_context);
+    trace_applies(proc, rule);
     set_var(proc, qv_var::self, noun);
     qv_fn_RulebookSucceeds(proc, qv_kind::rulebook_outcome, qv_text::it_is_very_unlikely);
     return 1;

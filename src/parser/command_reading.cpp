@@ -2,10 +2,12 @@
 // script, blank lines, UNDO and OOPS at reading time, and the undo snapshot taken
 // for every accepted command.
 #include "parser/parser_support.h"
+#include "rules/rule_kit.h"
 #include "runtime/undo.h"
 #include "qv_names.h"
 #include "io/glk_codes.h"
 
+using namespace qv_kit;
 using namespace qv_parse;
 
 namespace {
@@ -37,7 +39,7 @@ void beg_pardon(qv_process* proc) {
     set_var(proc, qv_var::command_snippet, 100);
     qv_fn_BeginActivity(proc, qv_activity::printing_a_parser_error, 0);
     if (qv_fn_ForActivity(proc, qv_activity::printing_a_parser_error, 0) == 0) {
-        qv_fn_PARSER_ERROR_INTERNAL_RM(proc, 'X', var(proc, qv_var::noun), 0);
+        qv_fn_PARSER_ERROR_INTERNAL_RM(proc, 'X', noun(proc), 0);
         new_line(proc);
     }
     qv_fn_EndActivity(proc, qv_activity::printing_a_parser_error, 0);
@@ -140,10 +142,10 @@ int32_t qv_ifn_TestKeyboardPrimitive(qv_process* proc, int32_t buffer, int32_t t
     int32_t i = qv_read_word(proc, tests, p - 3);
     const int32_t length = qv_read_word(proc, tests, p - 1);
     qv_print_char(proc, '[');
-    qv_print_decimal(proc, qv_read_word(proc, tests, kTestCommandNumber));
-    qv_print_C_string(proc, "] ");
+    print_number(proc, qv_read_word(proc, tests, kTestCommandNumber));
+    print_raw(proc, "] ");
     qv_change_word(proc, tests, kTestCommandNumber, 0, 4);
-    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_BOLD);
+    bold(proc);
     int32_t j = 0;
     bool spaced = false;
     while (i < length && qv_read_byte(proc, script + i) != '/') {
@@ -166,7 +168,7 @@ int32_t qv_ifn_TestKeyboardPrimitive(qv_process* proc, int32_t buffer, int32_t t
         }
         spaced = true;
     }
-    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ROMAN);
+    roman(proc);
     new_line(proc);
     qv_write_word(proc, buffer, 0, j);
     qv_fn_VM_Tokenise(proc, buffer, table);
@@ -230,14 +232,14 @@ int32_t qv_ifn_PrintPrompt(qv_process* proc) {
     if (problem != -1 && problem != -2 && qv_read_word(proc, record, 6) == 0) qv_fn_RunTimeProblemShow(proc);
     qv_write_word(proc, record, 0, -1);
     qv_write_word(proc, record, 6, 0);
-    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ROMAN);
+    roman(proc);
     const int32_t flags = var(proc, qv_var::paragraph_flags);
     if (var(proc, qv_var::paragraph_printed) != 0 ||
         ((flags & qv_para::prompt_skip) != 0 && (flags & qv_para::suppress_prompt_skip) == 0))
         new_line(proc);
     set_var(proc, qv_var::paragraph_printed, 0);
     set_var(proc, qv_var::paragraph_flags, 0);
-    qv_fn_TEXT_TY_Say(proc, var(proc, qv_var::command_prompt));
+    print_text_value(proc, var(proc, qv_var::command_prompt));
     qv_fn_ClearBoxedText(proc);
     set_var(proc, qv_var::paragraph_printed, 0);
     set_var(proc, qv_var::paragraph_flags, 0);

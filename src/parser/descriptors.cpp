@@ -5,10 +5,12 @@
 #include <initializer_list>
 
 #include "parser/parser_support.h"
+#include "rules/rule_kit.h"
 #include "values/block_values.h"
 #include "qv_names.h"
 #include "language/trace_reasons.h"
 
+using namespace qv_kit;
 using namespace qv_parse;
 
 namespace {
@@ -173,35 +175,35 @@ int32_t qv_ifn_MultiSub(qv_process* proc, int32_t o) {
 }
 
 int32_t qv_ifn_MultiFilter(qv_process* proc, int32_t p) {
-    filter_multi(proc, [&](int32_t o) { return has(proc, o, p); });
+    filter_multi(proc, [&](int32_t o) { return flag(proc, o, p); });
     return 1;
 }
 
 int32_t qv_ifn_ReviseMulti(qv_process* proc, int32_t second) {
     if (tracing(proc, 4)) {
-        say(proc, "   Revising multiple object list of size ");
-        say_n(proc, multi_count(proc));
-        say(proc, " with 2nd ");
-        say_bare(proc, second);
-        nl(proc);
+        print_raw(proc, "   Revising multiple object list of size ");
+        print_number(proc, multi_count(proc));
+        print_raw(proc, " with 2nd ");
+        print_short_name(proc, second);
+        new_line(proc);
     }
     const int32_t kind = var(proc, qv_var::multiple_token_kind);
     if (kind == kTokenMultiexcept) filter_multi(proc, [&](int32_t o) { return o != second; });
     if (kind == kTokenMultiinside) filter_multi(proc, [&](int32_t o) { return parent_of(proc, o) == second; });
     if (kind == kTokenMulti && var(proc, qv_var::line_action) == qv_action::taking) {
         if (tracing(proc, 4)) {
-            say(proc, "   Token 2 plural case: number with actor 0");
-            nl(proc);
+            print_raw(proc, "   Token 2 plural case: number with actor 0");
+            new_line(proc);
         }
         if (var(proc, qv_var::all_rule_state) == 2) {
-            const int32_t ceiling = qv_fn_ScopeCeiling(proc, var(proc, qv_var::actor));
+            const int32_t ceiling = qv_fn_ScopeCeiling(proc, actor(proc));
             filter_multi(proc, [&](int32_t o) { return qv_fn_ScopeCeiling(proc, o) == ceiling; });
         }
     }
     if (tracing(proc, 4)) {
-        say(proc, "   Done: new size ");
-        say_n(proc, multi_count(proc));
-        nl(proc);
+        print_raw(proc, "   Done: new size ");
+        print_number(proc, multi_count(proc));
+        new_line(proc);
     }
     return multi_count(proc) == 0 ? kErrorNothingToDo : 0;
 }
@@ -263,7 +265,7 @@ int32_t qv_ifn_CantSee(qv_process* proc) {
 namespace {
 
 bool action_in(qv_process* proc, std::initializer_list<int32_t> actions) {
-    const int32_t a = var(proc, qv_var::current_action);
+    const int32_t a = current_action(proc);
     for (int32_t x : actions)
         if (a == x) return true;
     return false;
@@ -275,21 +277,21 @@ template <typename F>
 int32_t exclusion_rule(qv_process* proc, int32_t rule, std::initializer_list<int32_t> actions, F test) {
     const int32_t tracing_level = var(proc, qv_var::rule_tracing_level);
     const int32_t o = var(proc, qv_var::rulebook_parameter);
-    if (var(proc, qv_var::actor) != var(proc, qv_var::player) || !action_in(proc, actions)) {
-        if (tracing_level > 1) qv_fn_DB_Rule(proc, rule, 0, qv_trace::wrong_context);
+    if (!actor_is_player(proc) || !action_in(proc, actions)) {
+        if (tracing_level > 1) trace_line(proc, rule, qv_trace::wrong_context);
         return 0;
     }
     if (!test(o)) {
-        if (tracing_level > 1) qv_fn_DB_Rule(proc, rule, 0, qv_trace::wrong_action);
+        if (tracing_level > 1) trace_line(proc, rule, qv_trace::wrong_action);
         return 0;
     }
-    if (tracing_level != 0) qv_fn_DB_Rule(proc, rule, 0, 0);
+    if (tracing_level != 0) trace_line(proc, rule, 0);
     qv_fn_RulebookFails(proc, qv_kind::rulebook_outcome, qv_text::it_does_not);
     return 1;
 }
 
-bool is_person(qv_process* proc, int32_t o) { return qv_ofclass(proc, o, qv_class::person) != 0; }
-bool is_thing(qv_process* proc, int32_t o) { return qv_ofclass(proc, o, qv_class::thing) != 0; }
+bool is_person(qv_process* proc, int32_t o) { return is_a(proc, o, qv_class::person); }
+bool is_thing(qv_process* proc, int32_t o) { return is_a(proc, o, qv_class::thing); }
 
 }  // namespace
 
@@ -297,7 +299,7 @@ bool is_thing(qv_process* proc, int32_t o) { return qv_ofclass(proc, o, qv_class
 int32_t qv_ifn_exclude_scenery_from_take_all_rule(qv_process* proc) {
     return exclusion_rule(proc, qv_id_exclude_scenery_from_take_all_rule,
                           {qv_action::taking, qv_action::removing_from, qv_action::taking_off},
-                          [&](int32_t o) { return has(proc, o, qv_prop::scenery); });
+                          [&](int32_t o) { return flag(proc, o, qv_prop::scenery); });
 }
 // Exclude people from take all.
 int32_t qv_ifn_exclude_people_from_take_all_rule(qv_process* proc) {
@@ -309,14 +311,14 @@ int32_t qv_ifn_exclude_people_from_take_all_rule(qv_process* proc) {
 int32_t qv_ifn_exclude_fixed_in_place_things_from_take_all_rule(qv_process* proc) {
     return exclusion_rule(proc, qv_id_exclude_fixed_in_place_things_from_take_all_rule,
                           {qv_action::taking, qv_action::removing_from, qv_action::taking_off},
-                          [&](int32_t o) { return is_thing(proc, o) && has(proc, o, qv_prop::fixed_in_place); });
+                          [&](int32_t o) { return is_thing(proc, o) && flag(proc, o, qv_prop::fixed_in_place); });
 }
 // Exclude indirect possessions from take all.
 int32_t qv_ifn_exclude_indirect_possessions_from_take_all_rule(qv_process* proc) {
     return exclusion_rule(proc, qv_id_exclude_indirect_possessions_from_take_all_rule,
                           {qv_action::taking, qv_action::taking_off}, [&](int32_t o) {
                               return is_thing(proc, o) &&
-                                     qv_fn_IndirectlyContains(proc, var(proc, qv_var::actor), o) != 0;
+                                     qv_fn_IndirectlyContains(proc, actor(proc), o) != 0;
                           });
 }
 // Exclude people from drop all.

@@ -1,7 +1,9 @@
 // Reading the grammar table: where a verb's grammar starts, one grammar line into
 // the line arrays, and one token into its type and data.
 #include "parser/parser_support.h"
+#include "rules/rule_kit.h"
 
+using namespace qv_kit;
 using namespace qv_parse;
 
 namespace {

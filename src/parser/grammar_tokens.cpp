@@ -4,22 +4,19 @@
 #include <vector>
 
 #include "parser/parser_support.h"
+#include "rules/rule_kit.h"
 #include "qv_names.h"
 #include "runtime/problems.h"
 
+using namespace qv_kit;
 using namespace qv_parse;
 
 namespace {
 
-int32_t line_type(qv_process* proc, int32_t i) { return qv_read_word(proc, qv_addr::line_token_types, i); }
-int32_t line_data(qv_process* proc, int32_t i) { return qv_read_word(proc, qv_addr::line_token_data, i); }
 int32_t line_address(qv_process* proc, int32_t i) { return qv_read_word(proc, qv_addr::line_token_addresses, i); }
 int32_t token_flags(qv_process* proc, int32_t address) {
     return address == kEndOfLine || address <= 0 ? 0 : qv_read_byte(proc, address);
 }
-
-int32_t cursor(qv_process* proc) { return var(proc, qv_var::word_cursor); }
-void set_cursor(qv_process* proc, int32_t n) { set_var(proc, qv_var::word_cursor, n); }
 
 void set_token_value(qv_process* proc, int32_t index, int32_t value) {
     qv_write_word(proc, qv_addr::token_values, index, value);
@@ -44,8 +41,8 @@ bool is_connective(qv_process* proc, int32_t w, bool* flips) {
 
 int32_t preposition_token(qv_process* proc, int32_t data, int32_t index, int32_t token_address) {
     if (tracing(proc, 5)) {
-        say(proc, "  [Preposition token]");
-        nl(proc);
+        print_raw(proc, "  [Preposition token]");
+        new_line(proc);
     }
     if (token_flags(proc, token_address) & kAlternativeMember) return 0;
     const int32_t token_index = var(proc, qv_var::token_index);
@@ -92,10 +89,10 @@ int32_t topic_token(qv_process* proc) {
 }
 
 void trace_object(qv_process* proc, const char* before, int32_t o, const char* after) {
-    say(proc, before);
-    say_the(proc, o);
-    say(proc, after);
-    nl(proc);
+    print_raw(proc, before);
+    print_the(proc, o);
+    print_raw(proc, after);
+    new_line(proc);
 }
 
 // The object-list procedure for an object token.
@@ -108,10 +105,10 @@ int32_t object_list(qv_process* proc, int32_t data, bool many) {
 
 object_list_start:
     if (tracing(proc, 3)) {
-        say(proc, "  [Object list from word ");
-        say_n(proc, cursor(proc));
-        say(proc, "]");
-        nl(proc);
+        print_raw(proc, "  [Object list from word ");
+        print_number(proc, cursor(proc));
+        print_raw(proc, "]");
+        new_line(proc);
     }
     {
         const int32_t o = next_word(proc);
@@ -126,8 +123,8 @@ object_list_start:
                 set_var(proc, qv_var::last_pronoun_word, o);
                 set_var(proc, qv_var::last_pronoun_object, value);
                 if (tracing(proc, 3)) {
-                    say(proc, "  [Stop: unset pronoun]");
-                    nl(proc);
+                    print_raw(proc, "  [Stop: unset pronoun]");
+                    new_line(proc);
                 }
                 set_var(proc, qv_var::error_kind_current, kErrorUnsetPronoun);
                 return -1;
@@ -135,7 +132,7 @@ object_list_start:
         }
         if (is_me_word(proc, o)) {
             set_var(proc, qv_var::error_pronoun_word, o);
-            set_var(proc, qv_var::error_pronoun_object, var(proc, qv_var::player));
+            set_var(proc, qv_var::error_pronoun_object, player(proc));
         }
     }
     set_var(proc, qv_var::descriptors_take_all, 1);
@@ -158,8 +155,8 @@ object_list_start:
                 trace_object(proc, "  [Allowing object ", l, " for now]");
         } else {
             if (tracing(proc, 3)) {
-                say(proc, "  [Calling NounDomain on location and actor]");
-                nl(proc);
+                print_raw(proc, "  [Calling NounDomain on location and actor]");
+                new_line(proc);
             }
             l = qv_fn_NounDomain(proc, var(proc, qv_var::actor_location), actor, data, 0);
             if (l == kReparse) return l;
@@ -187,23 +184,23 @@ object_list_start:
         } else if (l == 1) {
             const int32_t new_length = multi_count(proc);
             if (tracing(proc, 3)) {
-                say(proc, "  [ND appended to the multiple object list:");
-                nl(proc);
+                print_raw(proc, "  [ND appended to the multiple object list:");
+                new_line(proc);
                 for (int32_t i = old_length + 1; i <= new_length; ++i) {
                     const int32_t o = qv_read_word(proc, qv_addr::multiple_object_list, i);
-                    say(proc, "  Entry ");
-                    say_n(proc, i);
-                    say(proc, ": ");
-                    say_The(proc, o);
-                    say(proc, " (");
-                    say_n(proc, o);
-                    say(proc, ")");
-                    nl(proc);
+                    print_raw(proc, "  Entry ");
+                    print_number(proc, i);
+                    print_raw(proc, ": ");
+                    print_The(proc, o);
+                    print_raw(proc, " (");
+                    print_number(proc, o);
+                    print_raw(proc, ")");
+                    new_line(proc);
                 }
-                say(proc, "  List now has size ");
-                say_n(proc, new_length);
-                say(proc, "]");
-                nl(proc);
+                print_raw(proc, "  List now has size ");
+                print_number(proc, new_length);
+                print_raw(proc, "]");
+                new_line(proc);
             }
             if (list) {
                 std::vector<int32_t> added;
@@ -215,12 +212,12 @@ object_list_start:
                     else qv_fn_MultiSub(proc, o);
                 }
                 if (tracing(proc, 3)) {
-                    say(proc, "  [Merging ");
-                    say_n(proc, new_length - old_length);
-                    say(proc, " new objects to the ");
-                    say_n(proc, old_length);
-                    say(proc, " old ones]");
-                    nl(proc);
+                    print_raw(proc, "  [Merging ");
+                    print_number(proc, new_length - old_length);
+                    print_raw(proc, " new objects to the ");
+                    print_number(proc, old_length);
+                    print_raw(proc, " old ones]");
+                    new_line(proc);
                 }
             } else {
                 list = true;
@@ -254,10 +251,10 @@ object_list_start:
                 set_cursor(proc, cursor(proc) - 1);
             } else {
                 if (tracing(proc, 3)) {
-                    say(proc, "  [Read connective '");
+                    print_raw(proc, "  [Read connective '");
                     qv_print_dword(proc, o);
-                    say(proc, "']");
-                    nl(proc);
+                    print_raw(proc, "']");
+                    new_line(proc);
                 }
                 if (!many) {
                     if (var(proc, qv_var::multiple_object_action) == 0) {
@@ -302,10 +299,10 @@ object_list_start:
         // Fail.
         if (var(proc, qv_var::descriptors_take_all) != 0 && var(proc, qv_var::descriptor_guess) == 1) {
             if (tracing(proc, 4)) {
-                say(proc, "   [Retrying singulars after failure ");
-                say_n(proc, var(proc, qv_var::error_kind_current));
-                say(proc, "]");
-                nl(proc);
+                print_raw(proc, "   [Retrying singulars after failure ");
+                print_number(proc, var(proc, qv_var::error_kind_current));
+                print_raw(proc, "]");
+                new_line(proc);
             }
             previous_count = var(proc, qv_var::descriptor_count);
             set_cursor(proc, phrase_start);
@@ -333,8 +330,8 @@ int32_t qv_ifn_PrepositionChain(qv_process* proc, int32_t word, int32_t index) {
 }
 
 int32_t qv_ifn_CreatureTest(qv_process* proc, int32_t o) {
-    if (has(proc, o, qv_prop::animate)) return 1;
-    if (has(proc, o, qv_prop::talk_target) && talking_action(proc)) return 1;
+    if (flag(proc, o, qv_prop::animate)) return 1;
+    if (flag(proc, o, qv_prop::talk_target) && talking_action(proc)) return 1;
     return 0;
 }
 
@@ -388,10 +385,10 @@ int32_t qv_ifn_ParseToken__(qv_process* proc, int32_t type, int32_t data, int32_
     case kTypeGeneralRoutine: {
         const int32_t result = qv_call_0(proc, data);
         if (tracing(proc, 3)) {
-            say(proc, "  [Outside parsing routine returned ");
-            say_n(proc, result);
-            say(proc, "]");
-            nl(proc);
+            print_raw(proc, "  [Outside parsing routine returned ");
+            print_number(proc, result);
+            print_raw(proc, "]");
+            new_line(proc);
         }
         return result;
     }
@@ -407,15 +404,15 @@ int32_t qv_ifn_ParseToken__(qv_process* proc, int32_t type, int32_t data, int32_
         set_var(proc, qv_var::scope_token_routine, data);
         set_var(proc, qv_var::scope_pass, 1);
         if (tracing(proc, 3)) {
-            say(proc, "  [Scope routine called at stage 1]");
-            nl(proc);
+            print_raw(proc, "  [Scope routine called at stage 1]");
+            new_line(proc);
         }
         const int32_t answer = qv_call_0(proc, data);
         if (tracing(proc, 3)) {
-            say(proc, "  [Scope routine returned multiple-flag of ");
-            say_n(proc, answer);
-            say(proc, "]");
-            nl(proc);
+            print_raw(proc, "  [Scope routine returned multiple-flag of ");
+            print_number(proc, answer);
+            print_raw(proc, "]");
+            new_line(proc);
         }
         data = answer == 1 ? kTokenMulti : kTokenNoun;
         break;
@@ -428,18 +425,18 @@ int32_t qv_ifn_ParseToken__(qv_process* proc, int32_t type, int32_t data, int32_
             if (n == kNotANumber) {
                 set_var(proc, qv_var::number_understood, var(proc, qv_var::special_word));
                 if (tracing(proc, 3)) {
-                    say(proc, "  [Read special word at word number ");
-                    say_n(proc, cursor(proc));
-                    say(proc, "]");
-                    nl(proc);
+                    print_raw(proc, "  [Read special word at word number ");
+                    print_number(proc, cursor(proc));
+                    print_raw(proc, "]");
+                    new_line(proc);
                 }
             } else {
                 set_var(proc, qv_var::number_understood, n);
                 if (tracing(proc, 3)) {
-                    say(proc, "  [Read special as the number ");
-                    say_n(proc, n);
-                    say(proc, "]");
-                    nl(proc);
+                    print_raw(proc, "  [Read special as the number ");
+                    print_number(proc, n);
+                    print_raw(proc, "]");
+                    new_line(proc);
                 }
             }
             return 1;
@@ -453,10 +450,10 @@ int32_t qv_ifn_ParseToken__(qv_process* proc, int32_t type, int32_t data, int32_
             }
             set_var(proc, qv_var::number_understood, n);
             if (tracing(proc, 3)) {
-                say(proc, "  [Read number as ");
-                say_n(proc, n);
-                say(proc, "]");
-                nl(proc);
+                print_raw(proc, "  [Read number as ");
+                print_number(proc, n);
+                print_raw(proc, "]");
+                new_line(proc);
             }
             return 1;
         }

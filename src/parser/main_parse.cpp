@@ -3,8 +3,10 @@
 // parser error given when nothing fits.
 #include "language/adaptive_text.h"
 #include "parser/parser_support.h"
+#include "rules/rule_kit.h"
 #include "qv_names.h"
 
+using namespace qv_kit;
 using namespace qv_parse;
 
 namespace {
@@ -28,7 +30,6 @@ int32_t words_typed(qv_process* proc) { return qv_read_word(proc, qv_addr::comma
 int32_t result_word(qv_process* proc, int32_t i) { return qv_read_word(proc, qv_addr::parse_results, i); }
 void set_result(qv_process* proc, int32_t i, int32_t v) { qv_write_word(proc, qv_addr::parse_results, i, v); }
 int32_t trace_level(qv_process* proc) { return var(proc, qv_var::parser_trace_level); }
-void say(qv_process* proc, const char* s) { qv_print_C_string(proc, s); }
 
 bool is_verb_word(qv_process* proc, int32_t w) { return w != 0 && (dict_flags(proc, w) & kFlagVerb) != 0; }
 bool is_preposition(qv_process* proc, int32_t w) {
@@ -58,27 +59,27 @@ void blank_bytes(qv_process* proc, int32_t line, int32_t from, int32_t to) {
 int32_t word_start(qv_process* proc, int32_t k) { return table_start(proc, qv_addr::command_words, k); }
 
 void trace_words(qv_process* proc) {
-    say(proc, "[ ");
+    print_raw(proc, "[ ");
     const int32_t n = words_typed(proc);
     for (int32_t k = 1; k <= n; ++k) {
-        if (k > 1) say(proc, " / ");
+        if (k > 1) print_raw(proc, " / ");
         qv_print_char(proc, '"');
         const int32_t start = word_start(proc, k);
         const int32_t length = table_length(proc, qv_addr::command_words, k);
         for (int32_t i = 0; i < length; ++i) qv_print_char(proc, qv_read_byte(proc, qv_addr::command_line + start + i));
-        say(proc, "\" ");
+        print_raw(proc, "\" ");
         const int32_t w = table_word(proc, qv_addr::command_words, k);
-        if (w == 0) say(proc, "?");
+        if (w == 0) print_raw(proc, "?");
         else if (qv_read_byte(proc, w) == kEntryMark) qv_print_dword(proc, w);
-        else qv_print_decimal(proc, w);
+        else print_number(proc, w);
     }
-    say(proc, " ]");
+    print_raw(proc, " ]");
     new_line(proc);
 }
 
 Step read_command(qv_process* proc) {
     set_var(proc, qv_var::choose_objects_mode, 0);
-    set_var(proc, qv_var::actor_location, scope_ceiling(proc, var(proc, qv_var::player)));
+    set_var(proc, qv_var::actor_location, scope_ceiling(proc, player(proc)));
     qv_fn_BeginActivity(proc, qv_activity::reading_a_command, 0);
     if (qv_fn_ForActivity(proc, qv_activity::reading_a_command, 0) == 0) {
         qv_fn_Keyboard(proc, qv_addr::command_line, qv_addr::command_words);
@@ -133,7 +134,7 @@ Step begin_command(qv_process* proc) {
     if (verb == -1) return error(proc, kErrorStuck);
     if (verb == qv_word::comma) return error(proc, kErrorCommaBegins);
     if (is_again(verb)) {
-        if (var(proc, qv_var::actor) != var(proc, qv_var::player)) return error(proc, kErrorAgainAddressee);
+        if (!actor_is_player(proc)) return error(proc, kErrorAgainAddressee);
         if (qv_read_word(proc, qv_addr::previous_command_line, 0) == 0) {
             qv_fn_PARSER_COMMAND_INTERNAL_RM(proc, 'D', 0, 0);
             new_line(proc);
@@ -152,11 +153,11 @@ Step begin_command(qv_process* proc) {
     int32_t g = 0;
     if (kActorGrammarProperty != 0) {
         g = qv_fn_RunRoutines(proc, actor, kActorGrammarProperty);
-        const int32_t held = qv_read_prop_value(proc, actor, kActorGrammarProperty);
+        const int32_t held = prop(proc, actor, kActorGrammarProperty);
         if (trace_level(proc) >= 2 && held != 0 && held != -1) {
-            say(proc, " [Grammar property returned ");
-            qv_print_decimal(proc, g);
-            say(proc, "]");
+            print_raw(proc, " [Grammar property returned ");
+            print_number(proc, g);
+            print_raw(proc, "]");
             new_line(proc);
         }
     }
@@ -166,8 +167,8 @@ Step begin_command(qv_process* proc) {
     }
     if (g == 1) {
         const int32_t noun = var(proc, qv_var::noun);
-        const int32_t second = var(proc, qv_var::second_noun);
-        set_result(proc, 0, var(proc, qv_var::current_action));
+        const int32_t second = second_noun(proc);
+        set_result(proc, 0, current_action(proc));
         set_result(proc, 1, 0);
         set_result(proc, 2, noun);
         set_result(proc, 3, second);
@@ -193,9 +194,9 @@ Step verb_test(qv_process* proc, parse_call* call) {
     set_var(proc, qv_var::nouns_parsed, 0);
     set_var(proc, qv_var::word_cursor, var(proc, qv_var::verb_position));
     const int32_t actor = var(proc, qv_var::actor);
-    const int32_t action = var(proc, qv_var::current_action);
+    const int32_t action = current_action(proc);
     const int32_t line_action = var(proc, qv_var::line_action);
-    set_var(proc, qv_var::actor, var(proc, qv_var::player));
+    set_var(proc, qv_var::actor, player(proc));
     set_var(proc, qv_var::current_action, qv_action::going);
     set_var(proc, qv_var::meta_command, 0);
     set_var(proc, qv_var::line_action, qv_action::going);
@@ -204,7 +205,7 @@ Step verb_test(qv_process* proc, parse_call* call) {
     set_var(proc, qv_var::current_action, action);
     set_var(proc, qv_var::line_action, line_action);
     if (l == kReparse) return Step::Parse;
-    if (l != 0 && qv_ofclass(proc, l, qv_class::direction)) {
+    if (l != 0 && is_a(proc, l, qv_class::direction)) {
         set_result(proc, 0, qv_action::going);
         set_result(proc, 1, 1);
         set_result(proc, 2, l);
@@ -217,7 +218,7 @@ Step verb_test(qv_process* proc, parse_call* call) {
 Step addressee_test(qv_process* proc) {
     const int32_t player = var(proc, qv_var::player);
     const int32_t count = var(proc, qv_var::word_count);
-    if (var(proc, qv_var::actor) != player || count <= 1) return Step::VerbAccepted;
+    if (actor(proc) != player || count <= 1) return Step::VerbAccepted;
     bool comma = false;
     for (int32_t i = 1; i < count && !comma; ++i) comma = qv_fn_NextWord(proc) == qv_word::comma;
     if (!comma) return Step::VerbAccepted;
@@ -230,7 +231,7 @@ Step addressee_test(qv_process* proc) {
     if (l == kReparse) return Step::Parse;
     const bool verb = is_verb_word(proc, var(proc, qv_var::verb_entry));
     if (l == 0) return verb ? Step::VerbAccepted : error(proc, kErrorNoOneToTalkTo);
-    if (!qv_has(proc, l, qv_prop::animate) && !qv_has(proc, l, qv_prop::talk_target)) {
+    if (!flag(proc, l, qv_prop::animate) && !flag(proc, l, qv_prop::talk_target)) {
         set_var(proc, qv_var::noun, l);
         return error(proc, kErrorTalkToInanimate);
     }
@@ -244,11 +245,11 @@ Step addressee_test(qv_process* proc) {
     set_var(proc, qv_var::actor, l);
     set_var(proc, qv_var::actor_location, scope_ceiling(proc, l));
     if (trace_level(proc) >= 1) {
-        say(proc, "[Actor is ");
-        qv_fn_DefArt(proc, l);
-        say(proc, " in ");
-        qv_fn_PrintShortName(proc, var(proc, qv_var::actor_location));
-        say(proc, "]");
+        print_raw(proc, "[Actor is ");
+        print_the(proc, l);
+        print_raw(proc, " in ");
+        print_short_name(proc, var(proc, qv_var::actor_location));
+        print_raw(proc, "]");
         new_line(proc);
     }
     return Step::BeginCommand;
@@ -257,8 +258,6 @@ Step addressee_test(qv_process* proc) {
 // ---- Matching the grammar lines of the verb ----
 
 int32_t line_token(qv_process* proc, int32_t k) { return qv_read_word(proc, qv_addr::line_token_addresses, k); }
-int32_t line_type(qv_process* proc, int32_t k) { return qv_read_word(proc, qv_addr::line_token_types, k); }
-int32_t line_data(qv_process* proc, int32_t k) { return qv_read_word(proc, qv_addr::line_token_data, k); }
 int32_t token_flags(qv_process* proc, int32_t k) {
     const int32_t t = line_token(proc, k);
     return t == kEndOfLine ? 0 : qv_read_byte(proc, t);
@@ -266,9 +265,9 @@ int32_t token_flags(qv_process* proc, int32_t k) {
 int32_t preposition_chain(qv_process* proc, int32_t w, int32_t k) {
     return qv_fn_PrepositionChain(proc, w, k);
 }
-void trace_line(qv_process* proc, int32_t level, const char* text) {
+void trace_text(qv_process* proc, int32_t level, const char* text) {
     if (trace_level(proc) < level) return;
-    say(proc, text);
+    print_raw(proc, text);
     new_line(proc);
 }
 
@@ -294,7 +293,7 @@ LineOutcome look_ahead(qv_process* proc, bool* multi) {
         const int32_t data = line_data(proc, k);
         if (data == kTokenMulti) *multi = true;
         if (!((data == kTokenMultiexcept || data == kTokenMultiinside) && values == 1)) continue;
-        trace_line(proc, 2, " [Trying look-ahead]");
+        trace_text(proc, 2, " [Trying look-ahead]");
         ++k;
         if (line_type(proc, k) != kTypePreposition) return LineOutcome::Matched;
         const int32_t count = var(proc, qv_var::word_count);
@@ -310,14 +309,14 @@ LineOutcome look_ahead(qv_process* proc, bool* multi) {
             w = qv_fn_NextWord(proc);
         }
         if (missing) {
-            trace_line(proc, 2, " [Look-ahead aborted: prepositions missing]");
+            trace_text(proc, 2, " [Look-ahead aborted: prepositions missing]");
         } else {
             for (;;) {
                 while (preposition_chain(proc, w, k) == -1) {
                     do w = qv_fn_NextWord(proc);
                     while (cursor() < count && !is_preposition(proc, w));
                     if (!is_preposition(proc, w)) {
-                        trace_line(proc, 2, " [Look-ahead aborted: prepositions don't match]");
+                        trace_text(proc, 2, " [Look-ahead aborted: prepositions don't match]");
                         return LineOutcome::Failed;
                     }
                 }
@@ -339,22 +338,22 @@ LineOutcome look_ahead(qv_process* proc, bool* multi) {
             const int32_t parsed = var(proc, qv_var::nouns_parsed);
             set_var(proc, qv_var::nouns_parsed, 1);
             set_result(proc, 2, 0);
-            const int32_t l = qv_fn_NounDomain(proc, var(proc, qv_var::actor_location), var(proc, qv_var::actor), kTokenNoun, 1);
+            const int32_t l = qv_fn_NounDomain(proc, var(proc, qv_var::actor_location), actor(proc), kTokenNoun, 1);
             set_result(proc, 2, first);
             set_var(proc, qv_var::nouns_parsed, parsed);
             if (trace_level(proc) >= 2) {
-                say(proc, " [Advanced to \"noun\" token: ");
+                print_raw(proc, " [Advanced to \"noun\" token: ");
                 if (l == kReparse) {
-                    say(proc, "re-parse request]");
+                    print_raw(proc, "re-parse request]");
                 } else if (l == 1) {
-                    say(proc, "but multiple found]");
+                    print_raw(proc, "but multiple found]");
                 } else if (l == 0) {
-                    say(proc, "error ");
-                    qv_print_decimal(proc, var(proc, qv_var::error_kind_current));
-                    say(proc, "]");
+                    print_raw(proc, "error ");
+                    print_number(proc, var(proc, qv_var::error_kind_current));
+                    print_raw(proc, "]");
                 } else {
-                    qv_fn_DefArt(proc, l);
-                    say(proc, "]");
+                    print_the(proc, l);
+                    print_raw(proc, "]");
                 }
                 new_line(proc);
             }
@@ -383,7 +382,7 @@ bool final_preposition_fits(qv_process* proc) {
         w = next;
     }
     if (preposition_chain(proc, w, t) == -1) {
-        trace_line(proc, 2, "[line rejected for not ending with correct preposition]");
+        trace_text(proc, 2, "[line rejected for not ending with correct preposition]");
         return false;
     }
     return true;
@@ -397,15 +396,15 @@ LineOutcome parse_tokens(qv_process* proc, int32_t j) {
         set_var(proc, qv_var::scope_token_routine, 0);
         set_var(proc, qv_var::lookahead_token, line_token(proc, ti));
         if (trace_level(proc) >= 2) {
-            say(proc, " [line ");
-            qv_print_decimal(proc, j);
-            say(proc, " token ");
-            qv_print_decimal(proc, ti);
-            say(proc, " word ");
-            qv_print_decimal(proc, var(proc, qv_var::word_cursor));
-            say(proc, " : ");
+            print_raw(proc, " [line ");
+            print_number(proc, j);
+            print_raw(proc, " token ");
+            print_number(proc, ti);
+            print_raw(proc, " word ");
+            print_number(proc, var(proc, qv_var::word_cursor));
+            print_raw(proc, " : ");
             qv_fn_DebugToken(proc, token);
-            say(proc, "]");
+            print_raw(proc, "]");
             new_line(proc);
         }
         if (token == kEndOfLine) return LineOutcome::Matched;
@@ -418,15 +417,15 @@ LineOutcome parse_tokens(qv_process* proc, int32_t j) {
         set_var(proc, qv_var::scope_reason, 0);
         if (l < 0) {
             if (trace_level(proc) >= 3) {
-                say(proc, "  [token resulted in failure with error type ");
-                qv_print_decimal(proc, var(proc, qv_var::error_kind_current));
-                say(proc, "]");
+                print_raw(proc, "  [token resulted in failure with error type ");
+                print_number(proc, var(proc, qv_var::error_kind_current));
+                print_raw(proc, "]");
                 new_line(proc);
             }
             return LineOutcome::Failed;
         }
         if (l == kReparse) {
-            trace_line(proc, 3, "  [token resulted in re-parse request]");
+            trace_text(proc, 3, "  [token resulted in re-parse request]");
             return LineOutcome::Reparse;
         }
         if (l == 0) {
@@ -449,7 +448,7 @@ LineOutcome parse_tokens(qv_process* proc, int32_t j) {
             set_var(proc, qv_var::nouns_parsed, parsed + 1);
             qv_write_word(proc, qv_addr::token_values, ti, v);
         }
-        trace_line(proc, 3, "  [token resulted in success]");
+        trace_text(proc, 3, "  [token resulted in success]");
     }
 }
 
@@ -500,7 +499,7 @@ LineOutcome end_of_line(qv_process* proc) {
             }
         }
     }
-    if (var(proc, qv_var::all_rule_state) == 2 && result_word(proc, 2) == var(proc, qv_var::actor)) {
+    if (var(proc, qv_var::all_rule_state) == 2 && result_word(proc, 2) == actor(proc)) {
         set_var(proc, qv_var::error_kind_current, kErrorNothingToDo);
         return LineOutcome::ErrorNow;
     }
@@ -508,7 +507,7 @@ LineOutcome end_of_line(qv_process* proc) {
 }
 
 void accept_line(qv_process* proc) {
-    trace_line(proc, 1, "[Line successfully parsed]");
+    trace_text(proc, 1, "[Line successfully parsed]");
     set_var(proc, qv_var::oops_word, 0);
     const int32_t inferred = var(proc, qv_var::inferred_from_token);
     if (inferred != 0) {
@@ -530,7 +529,7 @@ void accept_line(qv_process* proc) {
         }
     }
     const int32_t first = result_word(proc, 2);
-    if (parsed > 0 && first >= 2 && first != var(proc, qv_var::player)) qv_fn_PronounNotice(proc, first);
+    if (parsed > 0 && first >= 2 && first != player(proc)) qv_fn_PronounNotice(proc, first);
 }
 
 Step match_lines(qv_process* proc, int32_t grammar, int32_t lines) {
@@ -541,10 +540,10 @@ Step match_lines(qv_process* proc, int32_t grammar, int32_t lines) {
         address = next;
         if (trace_level(proc) >= 1) {
             if (trace_level(proc) >= 2) new_line(proc);
-            say(proc, "[line ");
-            qv_print_decimal(proc, j);
+            print_raw(proc, "[line ");
+            print_number(proc, j);
             qv_fn_DebugGrammarLine(proc, 0);
-            say(proc, "]");
+            print_raw(proc, "]");
             new_line(proc);
         }
         reset_line(proc);
@@ -597,7 +596,7 @@ Step verb_accepted(qv_process* proc) {
     }
     const bool meta = (flags & kFlagMeta) != 0;
     set_var(proc, qv_var::meta_command, meta ? 1 : 0);
-    if (meta && var(proc, qv_var::actor) != var(proc, qv_var::player)) {
+    if (meta && !actor_is_player(proc)) {
         set_var(proc, qv_var::meta_command, 0);
         return error(proc, kErrorNotAVerb);
     }
@@ -606,11 +605,11 @@ Step verb_accepted(qv_process* proc) {
     set_var(proc, qv_var::error_pronoun_word, -1);
     set_var(proc, qv_var::error_pronoun_object, -1);
     if (trace_level(proc) >= 1) {
-        say(proc, "[Parsing for the verb '");
+        print_raw(proc, "[Parsing for the verb '");
         qv_print_dword(proc, verb);
-        say(proc, "' (");
-        qv_print_decimal(proc, lines);
-        say(proc, " lines)]");
+        print_raw(proc, "' (");
+        print_number(proc, lines);
+        print_raw(proc, " lines)]");
         new_line(proc);
     }
     set_var(proc, qv_var::multiple_object_action, 0);
@@ -637,23 +636,23 @@ Step look_for_more(qv_process* proc) {
 // ---- Giving the error ----
 
 void nothing_to_do(qv_process* proc) {
-    auto say_n = [&](int32_t letter, int32_t noun) {
+    auto error_line = [&](int32_t letter, int32_t noun) {
         qv_fn_PARSER_N_ERROR_INTERNAL_RM(proc, letter, noun, 0);
         new_line(proc);
     };
     const int32_t second = result_word(proc, 3);
     if (result_word(proc, 0) == qv_action::removing_from && qv_metaclass(proc, second) == qv_obj::metaclass_object) {
         set_var(proc, qv_var::noun, second);
-        if (qv_has(proc, second, qv_prop::animate)) say_n('C', second);
-        else if (!qv_has(proc, second, qv_prop::container) && !qv_has(proc, second, qv_prop::supporter))
-            say_n('D', second);
-        else if (qv_has(proc, second, qv_prop::container) && !qv_has(proc, second, qv_prop::open))
-            say_n('E', second);
-        else if (qv_child(proc, second) == 0) say_n('F', second);
+        if (flag(proc, second, qv_prop::animate)) error_line('C', second);
+        else if (!flag(proc, second, qv_prop::container) && !flag(proc, second, qv_prop::supporter))
+            error_line('D', second);
+        else if (flag(proc, second, qv_prop::container) && !flag(proc, second, qv_prop::open))
+            error_line('E', second);
+        else if (qv_child(proc, second) == 0) error_line('F', second);
         else set_result(proc, 0, qv_action::mistake);
     }
     if (result_word(proc, 0) != qv_action::removing_from)
-        say_n(var(proc, qv_var::objects_wanted) == kMostObjects ? 'A' : 'B', var(proc, qv_var::noun));
+        error_line(var(proc, qv_var::objects_wanted) == kMostObjects ? 'A' : 'B', noun(proc));
 }
 
 void error_response(qv_process* proc, int32_t letter, int32_t value) {
@@ -677,7 +676,7 @@ bool print_error(qv_process* proc, const parse_call& call) {
             set_var(proc, qv_var::token_index, var(proc, qv_var::saved_token_index));
             if (call.direction) {
                 qv_fn_PARSER_ERROR_INTERNAL_RM(proc, 'C', noun, 0);
-                qv_fn_PrintShortName(proc, result_word(proc, 2));
+                print_short_name(proc, result_word(proc, 2));
             } else {
                 qv_fn_PARSER_ERROR_INTERNAL_RM(proc, 'B', noun, 0);
                 qv_fn_PrintCommand(proc, 0);
@@ -730,7 +729,7 @@ Step give_error(qv_process* proc, const parse_call& call) {
     for (;;) {
         set_var(proc, qv_var::error_kind_current, var(proc, qv_var::error_kind_best));
         const int32_t player = var(proc, qv_var::player);
-        if (var(proc, qv_var::actor) != player) {
+        if (actor(proc) != player) {
             const int32_t resume = var(proc, qv_var::resume_grammar_word);
             if (resume != 0) {
                 set_var(proc, qv_var::verb_position, resume);
@@ -741,7 +740,7 @@ Step give_error(qv_process* proc, const parse_call& call) {
                 if (qv_fn_NextWord(proc) == qv_word::comma) break;
             set_result(proc, 0, qv_action::answering_that);
             set_result(proc, 1, 2);
-            set_result(proc, 2, var(proc, qv_var::actor));
+            set_result(proc, 2, actor(proc));
             set_result(proc, 3, 1);
             set_var(proc, qv_var::special_number_1, var(proc, qv_var::special_word));
             set_var(proc, qv_var::actor, player);

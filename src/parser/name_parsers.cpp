@@ -5,8 +5,10 @@
 
 #include "language/language.h"
 #include "parser/parser_support.h"
+#include "rules/rule_kit.h"
 #include "qv_names.h"
 
+using namespace qv_kit;
 using namespace qv_parse;
 
 namespace {
@@ -39,8 +41,8 @@ bool phrase_matches(qv_process* proc, const name_phrase& phrase) {
 
 int32_t qv_parse::name_parser(qv_process* proc, std::initializer_list<name_phrase> phrases) {
     if (tracing(proc, 3)) {
-        say(proc, "Parse_name called");
-        nl(proc);
+        print_raw(proc, "Parse_name called");
+        new_line(proc);
     }
     if (var(proc, qv_var::name_parse_mode) == QV_NAME_PARSE_SAME_TEST) return 0;
     const int32_t self = var(proc, qv_var::self);
@@ -73,13 +75,13 @@ int32_t qv_parse::name_parser(qv_process* proc, std::initializer_list<name_phras
         counts[pass - 1] = (n > 0 || matched) ? at + n - start : 0;
     }
     if (tracing(proc, 3)) {
-        say(proc, "Pass 1: ");
-        say_n(proc, counts[0]);
-        say(proc, " Pass 2: ");
-        say_n(proc, counts[1]);
-        say(proc, " Pass 3: ");
-        say_n(proc, counts[2]);
-        nl(proc);
+        print_raw(proc, "Pass 1: ");
+        print_number(proc, counts[0]);
+        print_raw(proc, " Pass 2: ");
+        print_number(proc, counts[1]);
+        print_raw(proc, " Pass 3: ");
+        print_number(proc, counts[2]);
+        new_line(proc);
     }
     int32_t best = 0;
     for (int32_t c : counts)

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "parser/parser_support.h"
+#include "rules/rule_kit.h"
 #include "qv_names.h"
 
+using namespace qv_kit;
 using namespace qv_parse;
 
 namespace {
@@ -14,12 +16,6 @@ constexpr int32_t kLineCopyBytes = 260;
 constexpr int32_t kPatternNull = 0xFFFF;
 
 const char* const kDescriptorBitNames[6] = {"other ", "my ", "that ", "plural ", "lit ", "unlit "};
-
-bool plural_wanted(qv_process* proc) {
-    return var(proc, qv_var::indefinite_mode) == 1 && (var(proc, qv_var::descriptor_bits) & kPluralBit) != 0;
-}
-
-bool multi_context(int32_t context) { return context >= 2 && context <= 5; }
 
 bool is_connective_or_then(qv_process* proc, int32_t w) {
     if (w == qv_word::comma || w == qv_word::then) return true;
@@ -67,9 +63,9 @@ int32_t rebuild(qv_process* proc) {
     set_var(proc, qv_var::word_count, words);
     set_var(proc, qv_var::word_cursor, 1);
     set_var(proc, qv_var::command_snippet, 100 + words);
-    set_var(proc, qv_var::actor_location, qv_fn_ScopeCeiling(proc, var(proc, qv_var::player)));
+    set_var(proc, qv_var::actor_location, qv_fn_ScopeCeiling(proc, player(proc)));
     const int32_t rulebook = qv_read_word(proc, qv_addr::activity_after_rulebooks, qv_activity::reading_a_command);
-    qv_fn_FollowRulebook(proc, rulebook, 0, 0);
+    follow(proc, rulebook, 0, 0);
     return kReparse;
 }
 
@@ -81,28 +77,28 @@ int32_t new_command(qv_process* proc) {
 
 void trace_descriptors(qv_process* proc) {
     if (var(proc, qv_var::indefinite_mode) == 0) {
-        say(proc, "seeking definite object");
-        nl(proc);
+        print_raw(proc, "seeking definite object");
+        new_line(proc);
         return;
     }
-    say(proc, "seeking indefinite object: ");
+    print_raw(proc, "seeking indefinite object: ");
     const int32_t bits = var(proc, qv_var::descriptor_bits);
     for (int32_t i = 0; i < 6; ++i)
-        if (bits & (1 << i)) say(proc, kDescriptorBitNames[i]);
+        if (bits & (1 << i)) print_raw(proc, kDescriptorBitNames[i]);
     const int32_t owner = var(proc, qv_var::descriptor_owner);
     if (owner != 0) {
-        say(proc, "owner:");
-        say_bare(proc, owner);
+        print_raw(proc, "owner:");
+        print_short_name(proc, owner);
     }
-    nl(proc);
-    say(proc, "   number wanted: ");
+    new_line(proc);
+    print_raw(proc, "   number wanted: ");
     const int32_t wanted = var(proc, qv_var::descriptor_count);
-    if (wanted == kAllWanted) say(proc, "all");
-    else say_n(proc, wanted);
-    nl(proc);
-    say(proc, "   most likely GNAs of names: ");
-    say_n(proc, var(proc, qv_var::descriptor_gna_mask));
-    nl(proc);
+    if (wanted == kAllWanted) print_raw(proc, "all");
+    else print_number(proc, wanted);
+    new_line(proc);
+    print_raw(proc, "   most likely GNAs of names: ");
+    print_number(proc, var(proc, qv_var::descriptor_gna_mask));
+    new_line(proc);
 }
 
 // The entry that represents group `group`, searching on from `marker`.
@@ -121,7 +117,7 @@ void ask_which(qv_process* proc) {
         int32_t marker = 0;
         for (int32_t i = 1; i <= groups; ++i) {
             marker = group_entry(proc, i, marker);
-            if (marker < count && !has(proc, match_object(proc, marker), qv_prop::animate)) all_animate = false;
+            if (marker < count && !flag(proc, match_object(proc, marker), qv_prop::animate)) all_animate = false;
         }
         qv_fn_PARSER_CLARIF_INTERNAL_RM(proc, all_animate ? 'A' : 'B', 0, 0);
         marker = 0;
@@ -129,14 +125,14 @@ void ask_which(qv_process* proc) {
             marker = group_entry(proc, i, marker);
             if (marker < count) {
                 const int32_t o = match_object(proc, marker);
-                if (match_class(proc, marker) > 0) say_the(proc, o);
-                else say_a(proc, o);
+                if (match_class(proc, marker) > 0) print_the(proc, o);
+                else print_a(proc, o);
             }
-            if (i < groups - 1) say(proc, ", ");
+            if (i < groups - 1) print_raw(proc, ", ");
             if (i == groups - 1) qv_fn_PARSER_CLARIF_INTERNAL_RM(proc, 'H', 0, 0);
         }
-        say(proc, "?");
-        nl(proc);
+        print_raw(proc, "?");
+        new_line(proc);
     }
     qv_fn_EndActivity(proc, qv_activity::asking_which_do_you_mean, 0);
 }
@@ -157,7 +153,7 @@ int32_t which_do_you_mean(qv_process* proc, int32_t context) {
     if (!multi_context(context)) {
         while (is_all_word(proc, reply_word(proc, 1))) {
             qv_fn_PARSER_CLARIF_INTERNAL_RM(proc, 'C', 0, 0);
-            nl(proc);
+            new_line(proc);
             words = read_reply(proc);
         }
     }
@@ -174,8 +170,8 @@ int32_t which_do_you_mean(qv_process* proc, int32_t context) {
 
 // What do you want: nothing was typed for this noun.
 int32_t what_do_you_want(qv_process* proc, int32_t context) {
-    qv_fn_PARSER_CLARIF_INTERNAL_RM(proc, context == kTokenCreature ? 'D' : 'E', var(proc, qv_var::actor), 0);
-    nl(proc);
+    qv_fn_PARSER_CLARIF_INTERNAL_RM(proc, context == kTokenCreature ? 'D' : 'E', actor(proc), 0);
+    new_line(proc);
     const int32_t words = read_reply(proc);
     if (answer_is_new_command(proc, words)) return new_command(proc);
     std::string command = line_text(proc, qv_addr::command_line);
@@ -186,20 +182,20 @@ int32_t what_do_you_want(qv_process* proc, int32_t context) {
             if (entry == kPatternNull) continue;
             if (command.size() < size_t(kLineCharacters)) command.push_back(' ');
             if (tracing(proc, 5)) {
-                say(proc, "[Gluing in inference with pattern code ");
-                say_n(proc, entry);
-                say(proc, "]");
-                nl(proc);
+                print_raw(proc, "[Gluing in inference with pattern code ");
+                print_number(proc, entry);
+                print_raw(proc, "]");
+                new_line(proc);
             }
             int32_t word = 0;
             if (entry < 2 || entry > kReparse - 1) {
                 // A preposition; the codes 0 and 1 stand for no word.
                 if (entry >= kReparse) word = entry - kReparse;
                 if (word > 0 && tracing(proc, 5)) {
-                    say(proc, "[Using preposition '");
+                    print_raw(proc, "[Using preposition '");
                     qv_print_dword(proc, word);
-                    say(proc, "']");
-                    nl(proc);
+                    print_raw(proc, "']");
+                    new_line(proc);
                 }
             } else {
                 qv_fn_PronounNotice(proc, entry);
@@ -210,10 +206,10 @@ int32_t what_do_you_want(qv_process* proc, int32_t context) {
                     }
                 }
                 if (word > 0 && tracing(proc, 5)) {
-                    say(proc, "[Using pronoun '");
+                    print_raw(proc, "[Using pronoun '");
                     qv_print_dword(proc, word);
-                    say(proc, "']");
-                    nl(proc);
+                    print_raw(proc, "']");
+                    new_line(proc);
                 }
             }
             if (word > 0) {
@@ -239,15 +235,15 @@ int32_t what_do_you_want(qv_process* proc, int32_t context) {
 
 int32_t qv_ifn_NounDomain(qv_process* proc, int32_t domain1, int32_t domain2, int32_t context, int32_t dont_ask) {
     if (tracing(proc, 4)) {
-        say(proc, "   [NounDomain called at word ");
-        say_n(proc, var(proc, qv_var::word_cursor));
-        say(proc, " (domain1 ");
-        say_bare(proc, domain1);
-        say(proc, ", domain2 ");
-        say_bare(proc, domain2);
-        say(proc, ")");
-        nl(proc);
-        say(proc, "   ");
+        print_raw(proc, "   [NounDomain called at word ");
+        print_number(proc, var(proc, qv_var::word_cursor));
+        print_raw(proc, " (domain1 ");
+        print_short_name(proc, domain1);
+        print_raw(proc, ", domain2 ");
+        print_short_name(proc, domain2);
+        print_raw(proc, ")");
+        new_line(proc);
+        print_raw(proc, "   ");
         trace_descriptors(proc);
     }
     set_var(proc, qv_var::match_length, 0);
@@ -255,10 +251,10 @@ int32_t qv_ifn_NounDomain(qv_process* proc, int32_t domain1, int32_t domain2, in
     set_var(proc, qv_var::match_start, var(proc, qv_var::word_cursor));
     qv_fn_SearchScope(proc, domain1, domain2, context);
     if (tracing(proc, 4)) {
-        say(proc, "   [ND made ");
-        say_n(proc, var(proc, qv_var::match_count));
-        say(proc, " matches]");
-        nl(proc);
+        print_raw(proc, "   [ND made ");
+        print_number(proc, var(proc, qv_var::match_count));
+        print_raw(proc, " matches]");
+        new_line(proc);
     }
     const int32_t start = var(proc, qv_var::match_start);
     set_var(proc, qv_var::word_cursor, start + var(proc, qv_var::match_length));

@@ -1,53 +1,38 @@
 // The response texts of the parser error and parser command internal rules and of
 // the yes or no question internal rule, the echo of the command as understood, and the
 // parser-error paragraph.
-#include <string>
 
 #include "language/adaptive_text.h"
 #include "parser/parser_support.h"
+#include "rules/rule_kit.h"
 #include "qv_names.h"
 #include "language/responses.h"
 
+using namespace qv_kit;
 using namespace qv_parse;
 
 namespace {
 
-bool source_mode(qv_process* proc) { return var(proc, qv_var::response_source_mode) != 0; }
-
-void quoted_source(qv_process* proc, const char* source) {
-    qv_print_C_string(proc, "\"");
-    qv_print_C_string(proc, source);
-    qv_print_C_string(proc, "\"");
-}
-
-int32_t literal_text(qv_process* proc, const char* text, const char* source = nullptr) {
-    if (source_mode(proc)) quoted_source(proc, source != nullptr ? source : text);
-    else qv_say_literal(proc, text);
-    return 1;
-}
-
-int32_t tense(qv_process* proc) { return var(proc, qv_var::story_tense); }
-
 // "[We]" then a space: the player as subject for the story's viewpoint.
 void we(qv_process* proc) {
-    qv_say_step(proc);
+    mark_paragraph_printed(proc);
     qv_fn_say_we_capitalised(proc);
-    qv_say_literal(proc, " ");
+    say_text(proc, " ");
 }
 
 void cant(qv_process* proc) {
-    qv_say_step(proc);
+    mark_paragraph_printed(proc);
     qv_fn_ConjugateVerb2(proc, -1, qv_fn_PNToVP(proc, 0), tense(proc), 0);
 }
 
 void pronoun_word(qv_process* proc) {
-    qv_say_step(proc);
+    mark_paragraph_printed(proc);
     qv_print_dword(proc, var(proc, qv_var::error_pronoun_word));
 }
 
 void the_noun(qv_process* proc) {
-    qv_say_step(proc);
-    qv_fn_DefArt(proc, var(proc, qv_var::noun));
+    mark_paragraph_printed(proc);
+    print_the(proc, noun(proc));
 }
 
 bool is_object_value(int32_t v) { return v >= 2 && v < kPrepositionValue; }
@@ -59,43 +44,41 @@ bool is_object_value(int32_t v) { return v >= 2 && v < kPrepositionValue; }
 
 // Response texts of the parser error internal rule, letters A to X.
 int32_t qv_ifn_parser_error_internal_rule_response_j_text(qv_process* proc) {
-    if (source_mode(proc))
-        return literal_text(proc, "", qv_response_source(qv_response::PARSER_ERROR_INTERNAL_R_J));
-    qv_say_literal(proc, "I'm not sure what '");
+    if (in_source_mode(proc, qv_response_source(qv_response::PARSER_ERROR_INTERNAL_R_J))) return 1;
+    say_text(proc, "I'm not sure what '");
     pronoun_word(proc);
-    qv_say_literal(proc, "' refers to.");
+    say_text(proc, "' refers to.");
     return 1;
 }
 int32_t qv_ifn_parser_error_internal_rule_response_k_text(qv_process* proc) {
-    if (source_mode(proc))
-        return literal_text(proc, "", qv_response_source(qv_response::PARSER_ERROR_INTERNAL_R_K));
+    if (in_source_mode(proc, qv_response_source(qv_response::PARSER_ERROR_INTERNAL_R_K))) return 1;
     we(proc);
     cant(proc);
-    qv_say_literal(proc, " see '");
+    say_text(proc, " see '");
     pronoun_word(proc);
-    qv_say_literal(proc, "' (");
+    say_text(proc, "' (");
     the_noun(proc);
-    qv_say_literal(proc, ") at the moment.");
+    say_text(proc, ") at the moment.");
     return 1;
 }
 int32_t qv_ifn_parser_error_internal_rule_response_q_text(qv_process* proc) {
-    if (source_mode(proc))
-        return literal_text(proc, "",
-                            "[if number understood is 0]None[otherwise]Only [number understood in words][end if]\n"
-                            "of those [regarding the number understood][are] available.");
+    if (in_source_mode(proc,
+                       "[if number understood is 0]None[otherwise]Only [number understood in words][end if]\n"
+                       "of those [regarding the number understood][are] available."))
+        return 1;
     const int32_t number = var(proc, qv_var::number_understood);
     if (number == 0) {
-        qv_say_literal(proc, "None");
+        say_text(proc, "None");
     } else {
-        qv_say_literal(proc, "Only ");
-        qv_say_step(proc);
+        say_text(proc, "Only ");
+        mark_paragraph_printed(proc);
         qv_fn_LanguageNumber(proc, number);
     }
-    qv_say_literal(proc, " of those ");
-    qv_say_step(proc);
+    say_text(proc, " of those ");
+    mark_paragraph_printed(proc);
     qv_fn_RegardingNumber(proc, number);
     qv_fn_ConjugateVerb1(proc, -1, qv_fn_PNToVP(proc, 0), tense(proc));
-    qv_say_literal(proc, " available.");
+    say_text(proc, " available.");
     return 1;
 }
 
@@ -123,10 +106,10 @@ int32_t qv_ifn_PrintCommand(qv_process* proc, int32_t from) {
             qv_fn_PARSER_CLARIF_INTERNAL_RM(proc, 'G', 0, 0);
         } else if (v >= kPrepositionValue) {
             qv_print_dword(proc, v - kPrepositionValue);
-        } else if (qv_ofclass(proc, v, qv_class::direction)) {
-            qv_fn_PrintShortName(proc, v);
+        } else if (is_a(proc, v, qv_class::direction)) {
+            print_short_name(proc, v);
         } else {
-            qv_fn_DefArt(proc, v);
+            print_the(proc, v);
         }
         spacing = true;
     }
@@ -157,8 +140,8 @@ int32_t qv_ifn_ParserError(qv_process* proc, int32_t text) {
     if (text == 0) return 0;
     set_var(proc, qv_var::paragraph_printed, 1);
     set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) | qv_para::no_rulebook_breaks);
-    qv_fn_TEXT_TY_Say(proc, text);
-    qv_fn_DivideParagraphPoint(proc);
+    print_text_value(proc, text);
+    divide_paragraph(proc);
     set_var(proc, qv_var::paragraph_flags, 0);
     return 0;
 }

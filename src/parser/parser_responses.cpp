@@ -4,40 +4,30 @@
 
 #include "language/adaptive_text.h"
 #include "parser/parser_support.h"
+#include "rules/rule_kit.h"
 #include "language/responses.h"
 
+using namespace qv_kit;
 using namespace qv_parse;
 
 namespace {
 
 constexpr int32_t kThirdPersonPlural = 6;
 
-bool source_mode(qv_process* proc) { return var(proc, qv_var::response_source_mode) != 0; }
-
-int32_t quoted(qv_process* proc, const char* source) {
-    const std::string s = std::string("\"") + source + "\"";
-    qv_print_C_string(proc, s.c_str());
-    return 1;
-}
-
-int32_t tense(qv_process* proc) { return var(proc, qv_var::story_tense); }
-
 // "Whom/What do you want [if the noun is not the player][the noun] [end if]to
 // [parser command so far]?"
 int32_t want_text(qv_process* proc, const char* opening, const char* source) {
-    if (source_mode(proc)) {
-        const std::string text = std::string(source) + "\n[parser command so far]?";
-        return quoted(proc, text.c_str());
-    }
-    qv_say_literal(proc, opening);
+    const std::string full_source = std::string(source) + "\n[parser command so far]?";
+    if (in_source_mode(proc, full_source.c_str())) return 1;
+    say_text(proc, opening);
     const int32_t noun = var(proc, qv_var::noun);
-    if (noun != var(proc, qv_var::player)) {
-        say_the(proc, noun);
-        qv_say_literal(proc, " ");
+    if (noun != player(proc)) {
+        print_the(proc, noun);
+        say_text(proc, " ");
     }
-    qv_say_literal(proc, "to ");
+    say_text(proc, "to ");
     qv_fn_PrintCommand(proc, 0);
-    qv_say_literal(proc, "?");
+    say_text(proc, "?");
     return 1;
 }
 
@@ -47,13 +37,12 @@ int32_t want_text(qv_process* proc, const char* opening, const char* source) {
 
 // Parser nothing error internal rule.
 int32_t qv_ifn_parser_nothing_error_internal_rule_response_b_text(qv_process* proc) {
-    if (source_mode(proc))
-        return quoted(proc, qv_response_source(qv_response::PARSER_N_ERROR_INTERNAL_R_B));
-    qv_say_step(proc);
+    if (in_source_mode(proc, qv_response_source(qv_response::PARSER_N_ERROR_INTERNAL_R_B))) return 1;
+    mark_paragraph_printed(proc);
     qv_fn_say_there_capitalised(proc);
-    qv_say_literal(proc, " ");
+    say_text(proc, " ");
     qv_fn_verb_be(proc, -1, kThirdPersonPlural, tense(proc), 0);
-    qv_say_literal(proc, " none at all available!");
+    say_text(proc, " none at all available!");
     return 1;
 }
 

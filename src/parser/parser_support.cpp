@@ -45,11 +45,6 @@ int32_t word_flags(qv_process* proc, int32_t word) {
     return qv_read_byte(proc, word + kDictionaryFlagsByte);
 }
 
-bool has(qv_process* proc, int32_t o, int32_t p) {
-    if (!qv_is_object_id(o)) return false;
-    return qv_read_prop_value(proc, o, p) != 0;
-}
-
 bool is_all_word(qv_process* proc, int32_t w) {
     if (w <= 0) return false;
     for (const char* t : {"all", "both", "each", "every", "everything"})

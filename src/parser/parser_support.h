@@ -1,6 +1,6 @@
 // Shared names of the parser: the dictionary words it compares by address, the
-// layout of the line buffers and word tables, the token result codes and small
-// helpers over the global variables.
+// layout of the line buffers and word tables, the token result codes, and the
+// readers of the dictionary, the word tables and the match lists.
 #pragma once
 
 #include <cstdint>
@@ -40,8 +40,6 @@ constexpr int32_t kMaxWords = 20;
 constexpr int32_t kReparse = 0x40000000;
 constexpr int32_t kPrepositionValue = 0x40000000;  // token_values: + dictionary word
 constexpr int32_t kNothingRecorded = 65535;
-
-inline void new_line(qv_process* proc) { qv_print_char(proc, 10); }
 
 // Byte 11 of a dictionary entry, 0 for the value 0.
 inline int32_t dict_flags(qv_process* proc, int32_t entry) {
@@ -158,25 +156,34 @@ int32_t dict_word(qv_process* proc, const char* text);
 // The flag byte of a dictionary word (0 for 0 and negative values).
 int32_t word_flags(qv_process* proc, int32_t word);
 
-// True when either/or property p of object o is set (with inheritance); false for a
-// value that is not an object.
-bool has(qv_process* proc, int32_t o, int32_t p);
-
 inline int32_t parent_of(qv_process* proc, int32_t o) { return qv_is_object_id(o) ? qv_parent(proc, o) : 0; }
 
 // Tracing.
 inline bool tracing(qv_process* proc, int32_t level) { return var(proc, qv_var::parser_trace_level) >= level; }
-inline void say(qv_process* proc, const char* s) { qv_print_C_string(proc, s); }
-inline void say_n(qv_process* proc, int32_t n) { qv_print_decimal(proc, n); }
-inline void nl(qv_process* proc) { qv_print_char(proc, 10); }
-inline void say_the(qv_process* proc, int32_t o) { qv_fn_DefArt(proc, o); }
-inline void say_The(qv_process* proc, int32_t o) { qv_fn_CDefArt(proc, o); }
-inline void say_a(qv_process* proc, int32_t o) { qv_fn_IndefArt(proc, o); }
-inline void say_bare(qv_process* proc, int32_t o) { qv_fn_PrintShortName(proc, o); }
 
 // Word readers of the command.
 inline int32_t next_word_stopped(qv_process* proc) { return qv_fn_NextWordStopped(proc); }
 inline int32_t next_word(qv_process* proc) { return qv_fn_NextWord(proc); }
+// The word cursor: the number of the next word to read.
+inline int32_t cursor(qv_process* proc) { return var(proc, qv_var::word_cursor); }
+inline void set_cursor(qv_process* proc, int32_t n) { set_var(proc, qv_var::word_cursor, n); }
+// A value token's success: the number understood is `value`; 1.
+inline int32_t understood(qv_process* proc, int32_t value) {
+    set_var(proc, qv_var::number_understood, value);
+    return 1;
+}
+
+// Token k of the grammar line being parsed: its type byte and its data.
+inline int32_t line_type(qv_process* proc, int32_t k) { return qv_read_word(proc, qv_addr::line_token_types, k); }
+inline int32_t line_data(qv_process* proc, int32_t k) { return qv_read_word(proc, qv_addr::line_token_data, k); }
+// A token context that takes several objects (multi to multiinside).
+inline bool multi_context(int32_t context) { return context >= kTokenMulti && context <= kTokenMultiinside; }
+// The noun phrase asks for several objects: indefinite, with the plural descriptor.
+inline bool plural_wanted(qv_process* proc) {
+    return var(proc, qv_var::indefinite_mode) == 1 && (var(proc, qv_var::descriptor_bits) & kPluralBit) != 0;
+}
+// The story's tense, for the verbs of the parser's messages.
+inline int32_t tense(qv_process* proc) { return var(proc, qv_var::story_tense); }
 
 // Match list entries.
 inline int32_t match_object(qv_process* proc, int32_t i) { return qv_read_word(proc, qv_addr::match_objects, i); }
@@ -185,9 +192,6 @@ inline int32_t match_class(qv_process* proc, int32_t i) { return qv_read_word(pr
 
 // The multiple-object list.
 inline int32_t multi_count(qv_process* proc) { return qv_read_word(proc, qv_addr::multiple_object_list, 0); }
-
-// Outcomes.
-inline int32_t outcome_word(qv_process* proc) { return qv_read_word(proc, qv_addr::latest_rule_result, 0); }
 
 // The all-words, the connectives and the player's own words.
 bool is_all_word(qv_process* proc, int32_t w);

@@ -1,9 +1,11 @@
 // Pronouns and the gender-number-animation index of objects.
 #include "language/adaptive_text.h"
 #include "parser/parser_support.h"
+#include "rules/rule_kit.h"
 #include "qv_names.h"
 #include "runtime/problems.h"
 
+using namespace qv_kit;
 using namespace qv_parse;
 
 namespace {
@@ -28,22 +30,22 @@ int32_t find_row(qv_process* proc, int32_t w) {
 }  // namespace
 
 int32_t qv_ifn_GetGNAOfObject(qv_process* proc, int32_t object) {
-    const bool animate = qv_has(proc, object, qv_prop::animate);
+    const bool animate = flag(proc, object, qv_prop::animate);
     const int32_t base = animate ? 0 : 6;
     int32_t index = 0;
-    if (qv_has(proc, object, qv_prop::female)) index = qv_has(proc, object, qv_prop::neuter) ? base + 2 : base + 1;
-    else if (qv_has(proc, object, qv_prop::neuter)) index = base + 2;
-    else if (qv_has(proc, object, qv_prop::male)) index = base;
+    if (flag(proc, object, qv_prop::female)) index = flag(proc, object, qv_prop::neuter) ? base + 2 : base + 1;
+    else if (flag(proc, object, qv_prop::neuter)) index = base + 2;
+    else if (flag(proc, object, qv_prop::male)) index = base;
     else index = animate ? base : base + 2;
-    if (qv_has(proc, object, qv_prop::plural_named)) index += 3;
+    if (flag(proc, object, qv_prop::plural_named)) index += 3;
     return index;
 }
 
 int32_t qv_ifn_PronounNotice(qv_process* proc, int32_t object) {
-    if (object == var(proc, qv_var::player)) return 1;
+    if (object == player(proc)) return 1;
     const int32_t gna = qv_fn_GetGNAOfObject(proc, object);
     notice_index(proc, object, gna);
-    if (gna % 6 < 3 && qv_has(proc, object, qv_prop::ambiguously_plural)) notice_index(proc, object, gna + 3);
+    if (gna % 6 < 3 && flag(proc, object, qv_prop::ambiguously_plural)) notice_index(proc, object, gna + 3);
     return 1;
 }
 
@@ -69,15 +71,15 @@ int32_t qv_ifn_SetPronoun(qv_process* proc, int32_t w, int32_t value) {
         qv_write_word(proc, row_address(r), 2, value);
         return 1;
     }
-    qv_print_C_string(proc, "** Library error ");
-    qv_print_decimal(proc, 14);
-    qv_print_C_string(proc, " (");
-    qv_print_decimal(proc, 0);
-    qv_print_C_string(proc, ",");
-    qv_print_decimal(proc, 0);
-    qv_print_C_string(proc, ") ** ** ");
-    qv_print_C_string(proc, "(unexplained)");
-    qv_print_C_string(proc, " **");
+    print_raw(proc, "** Library error ");
+    print_number(proc, 14);
+    print_raw(proc, " (");
+    print_number(proc, 0);
+    print_raw(proc, ",");
+    print_number(proc, 0);
+    print_raw(proc, ") ** ** ");
+    print_raw(proc, "(unexplained)");
+    print_raw(proc, " **");
     new_line(proc);
     qv_fn_RunTimeProblem(proc, qv_problem::low_level, 0, 0, 0, 0, 0);
     return 1;

@@ -3,8 +3,10 @@
 // for one object).
 #include "language/adaptive_text.h"
 #include "parser/parser_support.h"
+#include "rules/rule_kit.h"
 #include "qv_names.h"
 
+using namespace qv_kit;
 using namespace qv_parse;
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 bool is_object(qv_process* proc, int32_t o) { return qv_metaclass(proc, o) == qv_obj::metaclass_object; }
 
 bool holds_things(qv_process* proc, int32_t o) {
-    return qv_has(proc, o, qv_prop::supporter) || qv_has(proc, o, qv_prop::container);
+    return flag(proc, o, qv_prop::supporter) || flag(proc, o, qv_prop::container);
 }
 
 bool concealed(qv_process* proc, int32_t holder, int32_t o) {
@@ -21,7 +23,7 @@ bool concealed(qv_process* proc, int32_t holder, int32_t o) {
 
 bool see_through(qv_process* proc, int32_t o) { return qv_fn_IsSeeThrough(proc, o) == 1; }
 
-int32_t actor_or_player(qv_process* proc, int32_t actor) { return actor != 0 ? actor : var(proc, qv_var::player); }
+int32_t actor_or_player(qv_process* proc, int32_t actor) { return actor != 0 ? actor : player(proc); }
 
 // The object's own value of a property (not one its kind gives it): the word
 // count of the value, 0 when the object holds none.
@@ -43,7 +45,7 @@ int32_t qv_ifn_SearchScope(qv_process* proc, int32_t domain1, int32_t domain2, i
     if (routine != 0) {
         set_var(proc, qv_var::scope_pass, 2);
         if (var(proc, qv_var::parser_trace_level) >= 3) {
-            qv_print_C_string(proc, "  [Scope routine called at stage 2]");
+            print_raw(proc, "  [Scope routine called at stage 2]");
             new_line(proc);
         }
         if (qv_call_0(proc, routine) != 0) return 1;
@@ -85,7 +87,7 @@ int32_t qv_ifn_ScopeWithin(qv_process* proc, int32_t domain, int32_t nosearch, i
     if (!is_object(proc, domain)) return 1;
     for (int32_t c = qv_child(proc, domain); c != 0;) {
         const int32_t next = qv_sibling(proc, c);
-        if (domain == var(proc, qv_var::actor) || !concealed(proc, domain, c))
+        if (domain == actor(proc) || !concealed(proc, domain, c))
             qv_fn_DoScopeActionAndRecurse(proc, c, nosearch, context);
         c = next;
     }
@@ -95,18 +97,18 @@ int32_t qv_ifn_ScopeWithin(qv_process* proc, int32_t domain, int32_t nosearch, i
 int32_t qv_ifn_DoScopeActionAndRecurse(qv_process* proc, int32_t domain, int32_t nosearch, int32_t context) {
     qv_fn_DoScopeAction(proc, domain);
     if (domain != nosearch && domain > 0 &&
-        (qv_ofclass(proc, domain, qv_class::room) || qv_ofclass(proc, domain, qv_class::person) || see_through(proc, domain))) {
+        (is_a(proc, domain, qv_class::room) || is_a(proc, domain, qv_class::person) || see_through(proc, domain))) {
         for (int32_t c = qv_child(proc, domain); c != 0;) {
             const int32_t next = qv_sibling(proc, c);
-            if (domain == var(proc, qv_var::actor) || !concealed(proc, domain, c))
+            if (domain == actor(proc) || !concealed(proc, domain, c))
                 qv_fn_DoScopeActionAndRecurse(proc, c, nosearch, context);
             c = next;
         }
     }
     if (qv_provides(proc, domain, qv_prop::component_child) != 0) {
-        for (int32_t d = qv_read_prop_value(proc, domain, qv_prop::component_child); d != 0;) {
-            const int32_t next = qv_read_prop_value(proc, d, qv_prop::component_sibling);
-            if (domain == var(proc, qv_var::actor) || !concealed(proc, domain, d))
+        for (int32_t d = prop(proc, domain, qv_prop::component_child); d != 0;) {
+            const int32_t next = prop(proc, d, qv_prop::component_sibling);
+            if (domain == actor(proc) || !concealed(proc, domain, d))
                 qv_fn_DoScopeActionAndRecurse(proc, d, 0, context);
             d = next;
         }
@@ -131,15 +133,15 @@ int32_t qv_ifn_DoScopeActionAndRecurse(qv_process* proc, int32_t domain, int32_t
 
 int32_t qv_ifn_DoScopeAction(qv_process* proc, int32_t item) {
     if (var(proc, qv_var::parser_trace_level) >= 6) {
-        qv_print_C_string(proc, "[DSA on ");
-        qv_fn_DefArt(proc, item);
-        qv_print_C_string(proc, " with reason = ");
-        qv_print_decimal(proc, var(proc, qv_var::scope_reason));
-        qv_print_C_string(proc, " p1 = ");
-        qv_print_decimal(proc, var(proc, qv_var::scope_parameter));
-        qv_print_C_string(proc, " p2 = ");
-        qv_print_decimal(proc, var(proc, qv_var::scope_found));
-        qv_print_C_string(proc, "]");
+        print_raw(proc, "[DSA on ");
+        print_the(proc, item);
+        print_raw(proc, " with reason = ");
+        print_number(proc, var(proc, qv_var::scope_reason));
+        print_raw(proc, " p1 = ");
+        print_number(proc, var(proc, qv_var::scope_parameter));
+        print_raw(proc, " p2 = ");
+        print_number(proc, var(proc, qv_var::scope_found));
+        print_raw(proc, "]");
         new_line(proc);
     }
     const int32_t parameter = var(proc, qv_var::scope_parameter);
@@ -218,7 +220,7 @@ int32_t qv_ifn_AddToScope(qv_process* proc, int32_t object) {
     const int32_t mode = var(proc, qv_var::add_to_scope_mode);
     if (mode >= 2) qv_fn_DoScopeActionAndRecurse(proc, object, 0, mode - 2);
     if (mode == 1 && object != 0) {
-        if (qv_has(proc, object, qv_prop::lighted) || qv_fn_HasLightSource(proc, object) == 1)
+        if (flag(proc, object, qv_prop::lighted) || qv_fn_HasLightSource(proc, object) == 1)
             set_var(proc, qv_var::light_found, 1);
     }
     return 1;

@@ -1,7 +1,9 @@
 // Reading values from the command: numbers in words or digits, times of day,
 // periods of time, truth states and real numbers.
 #include "parser/parser_support.h"
+#include "rules/rule_kit.h"
 
+using namespace qv_kit;
 using namespace qv_parse;
 
 namespace {
@@ -10,8 +12,6 @@ constexpr int32_t kTooLong = 10000;
 constexpr int32_t kFloatNaN = 0x7FC00000;
 constexpr int32_t kTimesSign = 0xD7;
 
-int32_t cursor(qv_process* proc) { return var(proc, qv_var::word_cursor); }
-void set_cursor(qv_process* proc, int32_t c) { set_var(proc, qv_var::word_cursor, c); }
 int32_t command_count(qv_process* proc) { return qv_read_word(proc, qv_addr::command_words, 0); }
 
 bool is_digit(int32_t c) { return c >= '0' && c <= '9'; }
@@ -29,11 +29,6 @@ int32_t peek_word(qv_process* proc) {
     const int32_t w = qv_fn_NextWordStopped(proc);
     set_cursor(proc, c);
     return w;
-}
-
-int32_t succeed(qv_process* proc, int32_t value) {
-    set_var(proc, qv_var::number_understood, value);
-    return 1;
 }
 
 bool is_float_mark(int32_t c) { return c == '*' || c == 'x' || c == 'X' || c == kTimesSign; }
@@ -97,19 +92,19 @@ int32_t qv_ifn_DECIMAL_TOKEN(qv_process* proc) {
             const int64_t wide = int64_t(total) * 10 + digit;
             total = static_cast<int32_t>(negative ? -wide : wide);
             set_cursor(proc, start + 1);
-            return succeed(proc, total);
+            return understood(proc, total);
         }
         total = total * 10 + digit;
     }
     set_cursor(proc, start + 1);
-    return succeed(proc, negative ? -total : total);
+    return understood(proc, negative ? -total : total);
 }
 
 int32_t qv_ifn_TIME_TOKEN(qv_process* proc) {
     const int32_t first = cursor(proc);
     const int32_t w1 = qv_fn_NextWordStopped(proc);
-    if (w1 == qv_word::midnight) return succeed(proc, 0);
-    if (w1 == qv_word::midday || w1 == qv_word::noon) return succeed(proc, 720);
+    if (w1 == qv_word::midnight) return understood(proc, 0);
+    if (w1 == qv_word::midday || w1 == qv_word::noon) return understood(proc, 720);
     if (first < 1 || first > command_count(proc)) return -1;
     // The clock form: digits, one colon, digits.
     const int32_t length = qv_fn_WordLength(proc, first);
@@ -134,7 +129,7 @@ int32_t qv_ifn_TIME_TOKEN(qv_process* proc) {
             const int32_t t = hours_minutes(proc, hours, minutes, w2);
             if (t == -1) return -1;
             if (w2 != qv_word::am && w2 != qv_word::pm) set_cursor(proc, cursor(proc) - 1);
-            return succeed(proc, t);
+            return understood(proc, t);
         }
     }
     int32_t v = 0;
@@ -178,7 +173,7 @@ int32_t qv_ifn_TIME_TOKEN(qv_process* proc) {
     const int32_t t = hours_minutes(proc, hours, minutes, last);
     if (t < 0) return -1;
     if (last != qv_word::pm && last != qv_word::am && last != qv_word::oclock) set_cursor(proc, cursor(proc) - 1);
-    return succeed(proc, t);
+    return understood(proc, t);
 }
 
 int32_t qv_ifn_RELATIVE_TIME_TOKEN(qv_process* proc) {
@@ -199,7 +194,7 @@ int32_t qv_ifn_RELATIVE_TIME_TOKEN(qv_process* proc) {
             if (next == qv_word::of) next = qv_fn_NextWordStopped(proc);
             if (next == qv_word::an) next = qv_fn_NextWordStopped(proc);
             if (next != qv_word::hour) return -1;
-            return succeed(proc, m);
+            return understood(proc, m);
         }
     }
     set_cursor(proc, at + 1);
@@ -216,15 +211,15 @@ int32_t qv_ifn_RELATIVE_TIME_TOKEN(qv_process* proc) {
         }
         return 1;
     }
-    if (unit == qv_word::minute || unit == qv_word::minutes) return succeed(proc, n);
+    if (unit == qv_word::minute || unit == qv_word::minutes) return understood(proc, n);
     return -1;
 }
 
 int32_t qv_ifn_TRUTH_STATE_TOKEN(qv_process* proc) {
     const int32_t start = cursor(proc);
     const int32_t w = qv_fn_NextWordStopped(proc);
-    if (w == qv_word::true_word) return succeed(proc, 1);
-    if (w == qv_word::false_word) return succeed(proc, 0);
+    if (w == qv_word::true_word) return understood(proc, 1);
+    if (w == qv_word::false_word) return understood(proc, 0);
     set_cursor(proc, start);
     return -1;
 }
@@ -261,5 +256,5 @@ int32_t qv_ifn_FLOAT_TOKEN(qv_process* proc) {
     if (taken == 0 || e <= s) return -1;
     const int32_t value = qv_fn_FloatParse(proc, s, e - s, 1);
     if (value == kFloatNaN) return -1;
-    return succeed(proc, value);
+    return understood(proc, value);
 }

@@ -2,8 +2,10 @@
 // phrase keeps the objects named by the most words.
 #include "language/language.h"
 #include "parser/parser_support.h"
+#include "rules/rule_kit.h"
 #include "qv_names.h"
 
+using namespace qv_kit;
 using namespace qv_parse;
 
 namespace {
@@ -27,13 +29,13 @@ bool pronoun_index_names(qv_process* proc, int32_t w, int32_t o) {
 int32_t qv_ifn_ConsultNounFilterToken(qv_process* proc, int32_t o) {
     const int32_t filter = var(proc, qv_var::noun_filter_value);
     if (qv_metaclass(proc, filter) == qv_obj::metaclass_routine) {
-        const int32_t saved = var(proc, qv_var::noun);
+        const int32_t saved = noun(proc);
         set_var(proc, qv_var::noun, o);
         const int32_t result = qv_call_0(proc, filter);
         set_var(proc, qv_var::noun, saved);
         return result;
     }
-    return has(proc, o, filter - 1) ? 1 : 0;
+    return flag(proc, o, filter - 1) ? 1 : 0;
 }
 
 int32_t qv_ifn_WordInProperty(qv_process* proc, int32_t word, int32_t o, int32_t p) {
@@ -72,16 +74,16 @@ int32_t qv_ifn_NounWord(qv_process* proc) {
 
 int32_t qv_ifn_MakeMatch(qv_process* proc, int32_t o, int32_t quality) {
     if (tracing(proc, 6)) {
-        say(proc, "    Match with quality ");
-        say_n(proc, quality);
-        nl(proc);
+        print_raw(proc, "    Match with quality ");
+        print_number(proc, quality);
+        new_line(proc);
     }
     const int32_t filter = var(proc, qv_var::noun_filter_value);
     if (filter != 0 && qv_fn_ConsultNounFilterToken(proc, o) == 0) {
         if (tracing(proc, 6)) {
-            say(proc, "    Match filtered out: token filter ");
-            say_n(proc, filter);
-            nl(proc);
+            print_raw(proc, "    Match filtered out: token filter ");
+            print_number(proc, filter);
+            new_line(proc);
         }
         return 1;
     }
@@ -99,19 +101,19 @@ int32_t qv_ifn_MakeMatch(qv_process* proc, int32_t o, int32_t quality) {
     qv_write_word(proc, qv_addr::match_objects, count, o);
     set_var(proc, qv_var::match_count, count + 1);
     if (tracing(proc, 6)) {
-        say(proc, "    Match added to list");
-        nl(proc);
+        print_raw(proc, "    Match added to list");
+        new_line(proc);
     }
     return 1;
 }
 
 int32_t qv_ifn_TryGivenObject(qv_process* proc, int32_t o, int32_t no_match) {
     if (tracing(proc, 5)) {
-        say(proc, "    Trying ");
-        say_the(proc, o);
-        say(proc, " at word ");
-        say_n(proc, var(proc, qv_var::word_cursor));
-        nl(proc);
+        print_raw(proc, "    Trying ");
+        print_the(proc, o);
+        print_raw(proc, " at word ");
+        print_number(proc, var(proc, qv_var::word_cursor));
+        new_line(proc);
     }
     if (no_match != 0 && o == 0) return 0;
     set_var(proc, qv_var::matched_word_flags, 0);
@@ -120,15 +122,15 @@ int32_t qv_ifn_TryGivenObject(qv_process* proc, int32_t o, int32_t no_match) {
         if (var(proc, qv_var::indefinite_mode) != 0) set_var(proc, qv_var::matched_word_flags, kIndefiniteNothingTyped);
         qv_fn_MakeMatch(proc, o, 0);
         if (tracing(proc, 5)) {
-            say(proc, "    Matched (0)");
-            nl(proc);
+            print_raw(proc, "    Matched (0)");
+            new_line(proc);
         }
         return 1;
     }
     int32_t quality = 0;
     bool matched = false;
     bool name_words = true;
-    if (qv_read_prop_value(proc, o, qv_prop::parse_name) != 0) {
+    if (flag(proc, o, qv_prop::parse_name)) {
         const int32_t start = var(proc, qv_var::word_cursor);
         set_var(proc, qv_var::name_parse_mode, -1);
         const int32_t k = qv_fn_RunRoutines(proc, o, qv_prop::parse_name);
@@ -146,7 +148,7 @@ int32_t qv_ifn_TryGivenObject(qv_process* proc, int32_t o, int32_t no_match) {
     if (name_words) {
         set_var(proc, qv_var::name_parse_mode, -1);
         const int32_t w = qv_fn_NounWord(proc);
-        if ((w == 1 && o == var(proc, qv_var::player)) || pronoun_index_names(proc, w, o)) {
+        if ((w == 1 && o == player(proc)) || pronoun_index_names(proc, w, o)) {
             quality = 1;
             matched = true;
         } else if (qv_fn_Refers(proc, o, var(proc, qv_var::word_cursor) - 1) != 0) {
@@ -182,10 +184,10 @@ int32_t qv_ifn_TryGivenObject(qv_process* proc, int32_t o, int32_t no_match) {
         }
     }
     if (tracing(proc, 5)) {
-        say(proc, "    Matched (");
-        say_n(proc, quality);
-        say(proc, ")");
-        nl(proc);
+        print_raw(proc, "    Matched (");
+        print_number(proc, quality);
+        print_raw(proc, ")");
+        new_line(proc);
     }
     if (no_match == 0) qv_fn_MakeMatch(proc, o, quality);
     return quality;
@@ -197,7 +199,7 @@ int32_t qv_ifn_MatchTextAgainstObject(qv_process* proc, int32_t o) {
     if (start <= var(proc, qv_var::word_count)) {
         set_var(proc, qv_var::word_cursor, start);
         const int32_t w = qv_fn_NounWord(proc);
-        if ((w == 1 && o == var(proc, qv_var::player)) || pronoun_index_names(proc, w, o)) qv_fn_MakeMatch(proc, o, 1);
+        if ((w == 1 && o == player(proc)) || pronoun_index_names(proc, w, o)) qv_fn_MakeMatch(proc, o, 1);
     }
     set_var(proc, qv_var::word_cursor, start);
     if (qv_fn_TryGivenObject(proc, o, 0) > 0) {

@@ -1,7 +1,9 @@
 // The tokeniser, the dictionary search and the readers of the word tables.
 #include "parser/parser_support.h"
+#include "rules/rule_kit.h"
 #include "io/glk_codes.h"
 
+using namespace qv_kit;
 using namespace qv_parse;
 
 namespace {

@@ -1,6 +1,8 @@
 // Yes-or-no questions: answer lines are read until the first word is a yes or a no.
 #include "parser/parser_support.h"
+#include "rules/rule_kit.h"
 
+using namespace qv_kit;
 using namespace qv_parse;
 
 int32_t qv_ifn_YesOrNo(qv_process* proc) {
@@ -14,6 +16,6 @@ int32_t qv_ifn_YesOrNo(qv_process* proc) {
             if (w == qv_word::n || w == qv_word::no) return 0;
         }
         qv_fn_YES_OR_NO_QUESTION_INTERNAL_RM(proc, 'A', 0, 0);
-        qv_print_C_string(proc, "> ");
+        print_raw(proc, "> ");
     }
 }

@@ -2,9 +2,11 @@
 // standing up, and a command with brackets is sent back.
 #include "qv_names.h"
 #include "story/story_objects.h"
-#include "story/story_rule_shape.h"
+#include "rules/rule_kit.h"
+#include "story/story_adjectives.h"
 #include "values/text_values.h"
 
+using namespace qv_kit;
 using namespace qv_story;
 
 namespace {
@@ -23,11 +25,11 @@ bool command_matches(qv_process* proc, int32_t text, int32_t pattern) {
 
 // After reading a command: GET UP while prone becomes "stand.".
 int32_t qv_ifn_after_reading_a_command_4116(qv_process* proc) {
-    applies(proc, qv_id_after_reading_a_command_4116);
+    trace_applies(proc, qv_id_after_reading_a_command_4116);
     set_var(proc, qv_var::word_cursor, 1);
     const int32_t snippet = var(proc, qv_var::command_snippet);
     if (qv_fn_Consult_Grammar9(proc, snippet / 100, snippet % 100) == -1) return 0;
-    if (qv_read_prop_value(proc, player(proc), qv_prop::posture) != kProne) return 0;
+    if (prop(proc, player(proc), qv_prop::posture) != kProne) return 0;
     qv_fn_SpliceSnippet(proc, snippet, qv_addr::text_stand);
     return 0;
 }
@@ -47,12 +49,12 @@ int32_t qv_ifn_after_reading_a_command_4618(qv_process* proc) {
 }
 
 int32_t qv_ifn_kernel1_U13(qv_process* proc) {
-    applies(proc, qv_id_after_reading_a_command_4618);
+    trace_applies(proc, qv_id_after_reading_a_command_4618);
     const int32_t first = shell_text(proc);
     if (!command_matches(proc, first, qv_addr::text_pattern_open_bracket) &&
         !command_matches(proc, first + kTextBytes, qv_addr::text_pattern_close_bracket))
         return 0;
-    say(proc, "Try typing that without the brackets.");
+    say_text(proc, "Try typing that without the brackets.");
     line_break(proc);
     return fail(proc);
 }

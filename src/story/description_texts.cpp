@@ -11,10 +11,12 @@
 #include "runtime/dispatch.h"
 #include "runtime/properties.h"
 #include "story/story_objects.h"
-#include "story/story_rule_forms.h"
+#include "rules/rule_kit.h"
+#include "story/story_adjectives.h"
 #include "story/story_text_words.h"
 
-using namespace qv_story_rule;
+using namespace qv_kit;
+using namespace qv_story;
 
 namespace {
 
@@ -22,7 +24,7 @@ bool is_on(qv_process* proc, int32_t x, int32_t y) { return qv_fn_SupporterOf(pr
 
 void bold_piece(qv_process* proc, const char* text) {
     bold(proc);
-    say(proc, text);
+    say_text(proc, text);
     roman(proc);
 }
 
@@ -106,32 +108,32 @@ int32_t qv_ifn_first_map_description(qv_process* proc) {
                                            {"South,", " back to the parking lot. "},
                                            {"West,", " to the forest and the den. "}};
             line_break(p);
-            say(p, "From the center of the meadow, trails head off in all directions. Each trail takes more than one "
-                   "step in its direction. Here they are:");
-            qv_print_char(p, '\n');
-            say(p, " ");
+            say_text(p, "From the center of the meadow, trails head off in all directions. Each trail takes more than one "
+                     "step in its direction. Here they are:");
+            new_line(p);
+            say_text(p, " ");
             line_break(p);
             for (const trail& t : kFirst) {
                 bold_piece(p, t.direction);
-                say(p, t.rest);
+                say_text(p, t.rest);
                 line_break(p);
             }
-            say(p, " ");
+            say_text(p, " ");
             line_break(p);
             bold_piece(p, "Up,");
-            say(p, " to the cabin. ");
+            say_text(p, " to the cabin. ");
             line_break(p);
             bold_piece(p, "Down,");
-            say(p, " to the cave. ");
+            say_text(p, " to the cave. ");
             if (!is_on(p, qv_obj::second_map, qv_obj::first_map)) return;
-            say(p, " ");
+            say_text(p, " ");
             line_break(p);
             line_break(p);
             bold_piece(p, "Southeast,");
-            say(p, " through the desert. ");
+            say_text(p, " through the desert. ");
             line_break(p);
             bold_piece(p, "Northwest,");
-            say(p, " to the campground and marsh. ");
+            say_text(p, " to the campground and marsh. ");
         });
 }
 

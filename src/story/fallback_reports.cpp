@@ -1,11 +1,11 @@
 // The fallback report rules: when no story rule took the player's action over, its
 // report says that nothing came of it. Another person's action gets no text.
 #include "qv_names.h"
-#include "story/story_rule_forms.h"
+#include "rules/rule_kit.h"
 
 #include "qv_routines.h"
 
-using namespace qv_story_rule;
+using namespace qv_kit;
 
 namespace {
 
@@ -13,9 +13,8 @@ constexpr const char* kFailed = "That failed.";
 
 // Prints the text and a line break for the player's action; decides the rulebook.
 int32_t fallback(qv_process* proc, int32_t rule, const char* text) {
-    if (!guard(proc, rule, var(proc, qv_var::actor) == var(proc, qv_var::player), qv_trace::wrong_actor)) return 0;
-    applies(proc, rule);
-    say(proc, text);
+    if (!applies(proc, rule, actor_is_player(proc), qv_trace::wrong_actor)) return 0;
+    say_text(proc, text);
     line_break(proc);
     return 1;
 }

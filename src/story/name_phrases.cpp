@@ -4,15 +4,13 @@
 #include "parser/parser_support.h"
 #include "qv_names.h"
 #include "qv_routines.h"
+#include "rules/rule_kit.h"
 
+using namespace qv_kit;
 using namespace qv_parse;
 
 namespace {
 
-int32_t player(qv_process* proc) { return var(proc, qv_var::player); }
-int32_t location_of(qv_process* proc, int32_t o) { return qv_fn_LocationOf(proc, o); }
-// The holder that directly contains o: its tree parent.
-int32_t container_of(qv_process* proc, int32_t o) { return parent_of(proc, o); }
 bool player_in_room(qv_process* proc, int32_t room) { return location_of(proc, player(proc)) == room; }
 
 bool in_desert(qv_process* p) { return player_in_room(p, qv_obj::desert); }
@@ -26,14 +24,14 @@ bool in_summit(qv_process* p) { return player_in_room(p, qv_obj::summit); }
 bool not_yourself(qv_process* p) { return player(p) != qv_obj::yourself; }
 bool first_map_not_owned(qv_process* p) { return parent_of(p, qv_obj::first_map) != player(p); }
 bool by_knothole(qv_process* p) { return location_of(p, player(p)) == location_of(p, qv_obj::knothole); }
-bool gnawed_tree_from_river(qv_process* p) { return in_river(p) && container_of(p, qv_obj::gnawed_tree) == qv_obj::meadow; }
-bool by_gnawed_tree(qv_process* p) { return container_of(p, player(p)) == location_of(p, qv_obj::gnawed_tree); }
-bool beaver_rippling(qv_process* p) { return !has(p, qv_obj::lake, qv_prop::empty) && container_of(p, qv_obj::brackwater_beaver) == qv_obj::lake; }
-bool snowball_held(qv_process* p) { return qv_fn_HolderOf(p, qv_obj::snowball) == player(p); }
+bool gnawed_tree_from_river(qv_process* p) { return in_river(p) && parent_of(p, qv_obj::gnawed_tree) == qv_obj::meadow; }
+bool by_gnawed_tree(qv_process* p) { return parent_of(p, player(p)) == location_of(p, qv_obj::gnawed_tree); }
+bool beaver_rippling(qv_process* p) { return !flag(p, qv_obj::lake, qv_prop::empty) && parent_of(p, qv_obj::brackwater_beaver) == qv_obj::lake; }
+bool snowball_held(qv_process* p) { return holder_of(p, qv_obj::snowball) == player(p); }
 bool snowball_not_held(qv_process* p) { return !snowball_held(p); }
 bool snowball_not_owned(qv_process* p) { return parent_of(p, qv_obj::snowball) != player(p); }
-bool in_meadow_directly(qv_process* p) { return container_of(p, player(p)) == qv_obj::meadow; }
-bool puddle_counted(qv_process* p) { return has(p, qv_obj::mud_puddle, qv_prop::counted); }
+bool in_meadow_directly(qv_process* p) { return parent_of(p, player(p)) == qv_obj::meadow; }
+bool puddle_counted(qv_process* p) { return flag(p, qv_obj::mud_puddle, qv_prop::counted); }
 // The understand-condition tokens answer 0 when their condition holds.
 bool cond_token31(qv_process* p) { return qv_fn_Cond_Token31(p) == 0; }
 bool cond_token34(qv_process* p) { return qv_fn_Cond_Token34(p) == 0; }

@@ -11,6 +11,9 @@
 #include "runtime/memory.h"
 #include "story/story_text_words.h"
 #include "values/block_values.h"
+#include "rules/rule_kit.h"
+
+using namespace qv_kit;
 
 namespace {
 
@@ -44,12 +47,12 @@ QV_STORY_TEXT(say_score_fall_notice, "Score minus [number understood in words]")
 // When play begins: the opening paragraph, in bold (left in bold for the banner).
 int32_t qv_ifn_when_play_begins_4053(qv_process* proc) {
     qv_trace_rule(proc, qv_id_when_play_begins_4053);
-    qv_say_step(proc);
-    qv_say_step(proc);
-    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_BOLD);
-    qv_say_step(proc);
-    qv_print_C_string(proc, kOpening);
-    qv_print_C_string(proc, "\n");
+    mark_paragraph_printed(proc);
+    mark_paragraph_printed(proc);
+    bold(proc);
+    mark_paragraph_printed(proc);
+    print_raw(proc, kOpening);
+    print_raw(proc, "\n");
     return 0;
 }
 

@@ -6,9 +6,9 @@
 #include "runtime/dispatch.h"
 #include "runtime/objects.h"
 #include "story/story_objects.h"
-#include "story/story_rule_forms.h"
+#include "rules/rule_kit.h"
 
-using namespace qv_story_rule;
+using namespace qv_kit;
 
 namespace {
 
@@ -30,22 +30,22 @@ constexpr qv_cryptid_photo kUnicorn{qv_obj::unicorn, qv_obj::u_photo, qv_action:
 constexpr qv_cryptid_photo kBinnokite{qv_obj::binnokite, qv_obj::g_photo, qv_action::g_blaring,
                                       "You've taken a photo of the Binnokite."};
 
-// The body of a cryptid photograph once its guard holds.
+// The body of a cryptid photograph once its condition holds.
 int32_t take_cryptid_photo(qv_process* proc, int32_t rule, const qv_cryptid_photo& c) {
     applies_to_noun(proc, rule);
-    if (qv_fn_ContainerOf(proc, c.photo) == qv_obj::photo_box) {
-        say_line(proc, "You've already taken a photo of it.");
+    if (container_of(proc, c.photo) == qv_obj::photo_box) {
+        say_text_line(proc, "You've already taken a photo of it.");
     } else {
-        qv_fn_MoveObject(proc, c.photo, qv_obj::photo_box, 0, 0);
-        try_action(proc, c.blaring, 0, 0);
-        say_line(proc, c.message);
-        set_var(proc, qv_var::score, var(proc, qv_var::score) + kScoreForCryptid);
+        move_object(proc, c.photo, qv_obj::photo_box);
+        try_for_player(proc, c.blaring, 0, 0);
+        say_text_line(proc, c.message);
+        add_score(proc, kScoreForCryptid);
     }
     return fail(proc);
 }
 
 int32_t cryptid_rule(qv_process* proc, int32_t rule, const qv_cryptid_photo& c) {
-    if (!guard(proc, rule, players_action_on(proc, qv_action::photographing, c.cryptid), qv_trace::wrong_action)) return 0;
+    if (!players_action_on(proc, qv_action::photographing, c.cryptid)) return not_applicable(proc, rule);
     return take_cryptid_photo(proc, rule, c);
 }
 
@@ -53,24 +53,23 @@ int32_t cryptid_rule(qv_process* proc, int32_t rule, const qv_cryptid_photo& c) 
 // to roman before its last wait and has no wait after the loudspeaker turns off.
 int32_t speech(qv_process* proc, int32_t rule, int32_t action, const char* const (&paragraphs)[4], bool beaver,
                bool last) {
-    if (!guard(proc, rule, players_action(proc, action), qv_trace::wrong_action)) return 0;
-    applies_to_noun(proc, rule);
-    mark_printed(proc);
+    if (!applies_to_noun(proc, rule, players_action(proc, action))) return 0;
+    mark_paragraph_printed(proc);
     line_break(proc);
     qv_fn_text_after_cryptid_photograph(proc);
-    if (beaver) say(proc, " ");
+    if (beaver) say_text(proc, " ");
     line_break(proc);
     bold(proc);
     for (int32_t i = 0; i < 4; ++i) {
-        say_line(proc, paragraphs[i]);
+        say_text_line(proc, paragraphs[i]);
         if (last && i == 3) roman(proc);
-        qv_fn_KeyPause(proc);
+        key_wait(proc);
         line_break(proc);
     }
     roman(proc);
-    say_line(proc, "The loudspeaker turns off.");
+    say_text_line(proc, "The loudspeaker turns off.");
     if (last) return fail(proc);
-    qv_fn_KeyPause(proc);
+    key_wait(proc);
     return 0;
 }
 
@@ -119,11 +118,11 @@ int32_t qv_ifn_instead_of_photographing_the_brackwater_beaver_while_the_lake_is_
         qv_id_instead_of_photographing_the_brackwater_beaver_while_the_lake_is_empty_or_the_beaver_is_not_in_the_lake;
     bool holds = players_action_on(proc, qv_action::photographing, qv_obj::brackwater_beaver);
     if (holds) {
-        set_var(proc, qv_var::self, var(proc, qv_var::actor));
-        holds = prop(proc, qv_obj::lake, qv_prop::empty) != 0 ||
-                qv_fn_ContainerOf(proc, qv_obj::brackwater_beaver) != qv_obj::lake;
+        set_self_to_actor(proc);
+        holds = flag(proc, qv_obj::lake, qv_prop::empty) ||
+                container_of(proc, qv_obj::brackwater_beaver) != qv_obj::lake;
     }
-    if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
+    if (!holds) return not_applicable(proc, rule);
     return take_cryptid_photo(proc, rule, kBeaver);
 }
 
@@ -161,26 +160,24 @@ int32_t qv_ifn_instead_of_g_blaring(qv_process* proc) {
 int32_t qv_ifn_instead_of_photographing_a_thing(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_photographing_a_thing;
     const bool holds = players_action(proc, qv_action::photographing) &&
-                       qv_ofclass(proc, var(proc, qv_var::noun), qv_class::thing) != 0;
-    if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
-    applies_to_noun(proc, rule);
-    say_line(proc,
-             "The camera flashes and a photograph reels out. It's not much use to you, so you let it flutter "
-             "away in the wind.");
+                       is_a(proc, noun(proc), qv_class::thing);
+    if (!applies_to_noun(proc, rule, holds)) return 0;
+    say_text_line(proc,
+                  "The camera flashes and a photograph reels out. It's not much use to you, so you let it flutter "
+                  "away in the wind.");
     return fail(proc);
 }
 
 // Instead of photographing-none.
 int32_t qv_ifn_instead_of_photographing_none(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_photographing_none;
-    if (!guard(proc, rule, players_action(proc, qv_action::photographing_none), qv_trace::wrong_action)) return 0;
-    applies_to_noun(proc, rule);
-    say(proc, "You have to say what you want to take a photograph of.");
+    if (!applies_to_noun(proc, rule, players_action(proc, qv_action::photographing_none))) return 0;
+    say_text(proc, "You have to say what you want to take a photograph of.");
     paragraph_break(proc);
-    say(proc, "Type ");
+    say_text(proc, "Type ");
     bold(proc);
-    say(proc, "photograph (something)");
+    say_text(proc, "photograph (something)");
     roman(proc);
-    say_line(proc, " to do so.");
+    say_text_line(proc, " to do so.");
     return fail(proc);
 }

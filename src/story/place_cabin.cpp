@@ -1,11 +1,11 @@
 // The cabin and the ending: Woolgrim Senior's confession, the broadcast button
 // and the reveal of Tobrin Quillane, blinding him, and the drive away.
-#include "story/story_rule_forms.h"
-#include "story/story_rule_shape.h"
+#include "rules/rule_kit.h"
+#include "story/story_adjectives.h"
 #include "qv_names.h"
 
+using namespace qv_kit;
 using namespace qv_story;
-using qv_story_rule::players_action_on;
 
 namespace {
 
@@ -14,23 +14,20 @@ constexpr int32_t kEndingFinal = 3;
 bool in_cabin(qv_process* proc, int32_t person) { return container_of(proc, person) == qv_obj::cabin; }
 bool player_in_car(qv_process* proc) { return container_of(proc, player(proc)) == qv_obj::car; }
 
-// A condition of the preamble, read with self set to the actor.
-void condition_self(qv_process* proc) { set_var(proc, qv_var::self, var(proc, qv_var::actor)); }
-
 // Going down out of the cabin into a room.
 bool going_down_from_cabin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::going, qv_obj::down)) return false;
-    int32_t from = going_variable(proc, 0);
-    return from == qv_obj::cabin && qv_ofclass(proc, from, qv_class::room) && going_variable(proc, 1) != 0;
+    int32_t from = going_var_if_any(proc, 0);
+    return from == qv_obj::cabin && is_a(proc, from, qv_class::room) && going_var_if_any(proc, 1) != 0;
 }
 
 // A paragraph in bold type ended by a new line, then roman again.
 void say_bold_line(qv_process* proc, const char* text) {
-    mark_printed(proc);
-    style(proc, QV_TYPE_BOLD);
-    say_line(proc, text);
-    mark_printed(proc);
-    style(proc, QV_TYPE_ROMAN);
+    mark_paragraph_printed(proc);
+    bold(proc);
+    say_text_line(proc, text);
+    mark_paragraph_printed(proc);
+    roman(proc);
 }
 
 constexpr const char* kInControl = "Tobrin is in control now. The button is out of your hands.";
@@ -54,50 +51,50 @@ constexpr const char* kConfession[6] = {
 int32_t confession(qv_process* proc) {
     set_var(proc, qv_var::self, qv_obj::woolgrim_senior);
     copy_text_property(proc, qv_obj::cabin, qv_prop::description, qv_addr::text_senior_cabin);
-    move_to(proc, qv_obj::broadcast_button, qv_obj::cabin);
-    say(proc, "Woolgrim Senior stands up and turns to you. He raises a fist and says:");
+    move_object(proc, qv_obj::broadcast_button, qv_obj::cabin);
+    say_text(proc, "Woolgrim Senior stands up and turns to you. He raises a fist and says:");
     line_break(proc);
     line_break(proc);
-    mark_printed(proc);
-    style(proc, QV_TYPE_BOLD);
-    say_line(proc,
-             "So you've found my secret. All of it -- every sighting, every blurry photo, every disclosure -- was "
-             "my own doing.");
+    mark_paragraph_printed(proc);
+    bold(proc);
+    say_text_line(proc,
+                  "So you've found my secret. All of it -- every sighting, every blurry photo, every disclosure -- was "
+                  "my own doing.");
     for (const char* paragraph : kConfession) {
         key_wait(proc);
         line_break(proc);
-        say_line(proc, paragraph);
+        say_text_line(proc, paragraph);
     }
-    mark_printed(proc);
-    style(proc, QV_TYPE_ROMAN);
+    mark_paragraph_printed(proc);
+    roman(proc);
     line_break(proc);
-    say_line(proc, "He gestures at a broadcast button.");
+    say_text_line(proc, "He gestures at a broadcast button.");
     return fail(proc);
 }
 
 // The second push of the broadcast button: the reveal.
 int32_t reveal(qv_process* proc) {
     if (counted(proc, qv_obj::broadcast_button)) {
-        say_line(proc, kInControl);
+        say_text_line(proc, kInControl);
         return fail(proc);
     }
     bool carried = holder_of(proc, qv_obj::park_ranger) == player(proc);
     make_counted(proc, qv_obj::broadcast_button);
     copy_text_property_in_shell(proc, qv_obj::broadcast_button, qv_prop::description, qv_addr::text_button_taken_over);
     remove_from_play(proc, qv_obj::park_ranger);
-    move_to(proc, qv_obj::woolgrim_senior, qv_obj::car);
-    move_to(proc, qv_obj::tobrin_quillane, qv_obj::cabin);
+    move_object(proc, qv_obj::woolgrim_senior, qv_obj::car);
+    move_object(proc, qv_obj::tobrin_quillane, qv_obj::cabin);
     line_break(proc);
-    say(proc, "Before you can do anything, the park ranger ");
-    say(proc, carried ? "that you forgot you were carrying leaps from your grasp" : "bursts in");
-    say(proc, " and shows his ID. He pulls off his ");
-    if (counted(proc, qv_obj::outhouse)) say(proc, "toilet cleaner-soaked ");
-    say(proc, wearer_of(proc, qv_obj::uniform) == player(proc) ? "underclothes" : "uniform");
-    say_line(proc,
-             ", and beneath it all he is a sasquatch. Then he peels off the sasquatch suit, and beneath that he is a "
-             "human after all.");
+    say_text(proc, "Before you can do anything, the park ranger ");
+    say_text(proc, carried ? "that you forgot you were carrying leaps from your grasp" : "bursts in");
+    say_text(proc, " and shows his ID. He pulls off his ");
+    if (counted(proc, qv_obj::outhouse)) say_text(proc, "toilet cleaner-soaked ");
+    say_text(proc, wearer_of(proc, qv_obj::uniform) == player(proc) ? "underclothes" : "uniform");
+    say_text_line(proc,
+                  ", and beneath it all he is a sasquatch. Then he peels off the sasquatch suit, and beneath that he is a "
+                  "human after all.");
     line_break(proc);
-    say(proc, "He holds up an ID card and says:");
+    say_text(proc, "He holds up an ID card and says:");
     line_break(proc);
     key_wait(proc);
     line_break(proc);
@@ -105,7 +102,7 @@ int32_t reveal(qv_process* proc) {
                   "I AM TOBRIN QUILLANE. THE WORLD THINKS I VANISHED DECADES AGO, BUT I HAVE BEEN HIDING UNDERCOVER "
                   "ALL THIS TIME, WAITING FOR YOU TO PULL A STUNT LIKE THIS.");
     line_break(proc);
-    say_line(proc, "He pulls out a pistol and shoots the bank of TVs.");
+    say_text_line(proc, "He pulls out a pistol and shoots the bank of TVs.");
     key_wait(proc);
     line_break(proc);
     say_bold_line(proc,
@@ -113,34 +110,34 @@ int32_t reveal(qv_process* proc) {
                   "COULD OUTDO MY APPEARANCES IN THE TABLOIDS. YOU DON'T THINK I'D LET THAT HAPPEN, DO YOU?");
     key_wait(proc);
     line_break(proc);
-    say_line(proc,
-             "Tobrin Quillane throws Woolgrim Senior through the window, sits down at the broken TVs and holds his "
-             "finger over the broadcast button.");
+    say_text_line(proc,
+                  "Tobrin Quillane throws Woolgrim Senior through the window, sits down at the broken TVs and holds his "
+                  "finger over the broadcast button.");
     return fail(proc);
 }
 
 // The drive away: the end of the story.
 int32_t drive_away(qv_process* proc) {
     if (container_of(proc, qv_obj::woolgrim_senior) != qv_obj::car) {
-        say_line(proc, "The keys are in the ignition, but you aren't about to steal the park ranger's car.");
+        say_text_line(proc, "The keys are in the ignition, but you aren't about to steal the park ranger's car.");
         return fail(proc);
     }
-    say_line(proc, "You begin to drive.");
+    say_text_line(proc, "You begin to drive.");
     key_wait(proc);
     line_break(proc);
-    mark_printed(proc);
-    style(proc, QV_TYPE_BOLD);
-    say_line(proc,
-             "\"Let's call it a draw,\" says Woolgrim Senior. \"There are other parks to live in, and other media "
-             "to commandeer for my kind.\"");
+    mark_paragraph_printed(proc);
+    bold(proc);
+    say_text_line(proc,
+                  "\"Let's call it a draw,\" says Woolgrim Senior. \"There are other parks to live in, and other media "
+                  "to commandeer for my kind.\"");
     key_wait(proc);
     line_break(proc);
-    say_line(proc,
-             "In the hazy distance, hundreds of Tobrin impersonators march across a mountain ridge toward the park "
-             "you once called home.");
+    say_text_line(proc,
+                  "In the hazy distance, hundreds of Tobrin impersonators march across a mountain ridge toward the park "
+                  "you once called home.");
     key_wait(proc);
     line_break(proc);
-    say_line(proc, "You drive away, resting assured that the park will return to its natural state of harmony.");
+    say_text_line(proc, "You drive away, resting assured that the park will return to its natural state of harmony.");
     key_wait(proc);
     set_var(proc, qv_var::ending_state, kEndingFinal);
     set_var(proc, qv_var::story_victorious, 0);
@@ -150,9 +147,9 @@ int32_t drive_away(qv_process* proc) {
 // Blinding Tobrin, then the message.
 int32_t blind_tobrin(qv_process* proc, const char* text) {
     make_blinded(proc, qv_obj::tobrin_quillane);
-    say(proc, text);
-    say(proc, " ");
-    say_line(proc, kNoVisualMedia);
+    say_text(proc, text);
+    say_text(proc, " ");
+    say_text_line(proc, kNoVisualMedia);
     return fail(proc);
 }
 
@@ -161,28 +158,27 @@ int32_t blind_tobrin(qv_process* proc, const char* text) {
 // Instead of examining the bank of TVs when Woolgrim Senior is in the cabin.
 int32_t qv_ifn_instead_of_examining_the_bank_of_tvs_when_woolgrim_senior_is_in_the_cabin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::examining, qv_obj::bank_of_tvs)) return not_applicable(proc, qv_id_instead_of_examining_the_bank_of_tvs_when_woolgrim_senior_is_in_the_cabin);
-    condition_self(proc);
+    set_self_to_actor(proc);
     if (!in_cabin(proc, qv_obj::woolgrim_senior))
         return not_applicable(proc, qv_id_instead_of_examining_the_bank_of_tvs_when_woolgrim_senior_is_in_the_cabin);
-    applies_to_noun(proc, qv_id_instead_of_examining_the_bank_of_tvs_when_woolgrim_senior_is_in_the_cabin);
-    try_action(proc, qv_action::talking_to, qv_obj::woolgrim_senior);
-    return fail(proc);
+    return redirect_to(proc, qv_id_instead_of_examining_the_bank_of_tvs_when_woolgrim_senior_is_in_the_cabin,
+                       qv_action::talking_to, qv_obj::woolgrim_senior);
 }
 
 // Instead of examining the bank of TVs when Tobrin is in the cabin.
 int32_t qv_ifn_instead_of_examining_the_bank_of_tvs_when_tobrin_is_in_the_cabin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::examining, qv_obj::bank_of_tvs)) return not_applicable(proc, qv_id_instead_of_examining_the_bank_of_tvs_when_tobrin_is_in_the_cabin);
-    condition_self(proc);
+    set_self_to_actor(proc);
     if (!in_cabin(proc, qv_obj::tobrin_quillane))
         return not_applicable(proc, qv_id_instead_of_examining_the_bank_of_tvs_when_tobrin_is_in_the_cabin);
-    return refuse_with(proc, qv_id_instead_of_examining_the_bank_of_tvs_when_tobrin_is_in_the_cabin,
-                       "They've been shot by Tobrin.");
+    return refuse_with_text(proc, qv_id_instead_of_examining_the_bank_of_tvs_when_tobrin_is_in_the_cabin,
+                            "They've been shot by Tobrin.");
 }
 
 // Instead of talking to Woolgrim Senior while the player is in the cabin.
 int32_t qv_ifn_instead_of_talking_to_woolgrim_senior_while_the_player_is_in_the_cabin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::talking_to, qv_obj::woolgrim_senior)) return not_applicable(proc, qv_id_instead_of_talking_to_woolgrim_senior_while_the_player_is_in_the_cabin);
-    condition_self(proc);
+    set_self_to_actor(proc);
     if (!in_cabin(proc, player(proc)))
         return not_applicable(proc, qv_id_instead_of_talking_to_woolgrim_senior_while_the_player_is_in_the_cabin);
     applies_to_noun(proc, qv_id_instead_of_talking_to_woolgrim_senior_while_the_player_is_in_the_cabin);
@@ -193,33 +189,32 @@ int32_t qv_ifn_instead_of_talking_to_woolgrim_senior_while_the_player_is_in_the_
 int32_t qv_ifn_instead_of_going_down_from_the_cabin_while_woolgrim_senior_is_in_the_cabin(qv_process* proc) {
     if (!going_down_from_cabin(proc))
         return not_applicable(proc, qv_id_instead_of_going_down_from_the_cabin_while_woolgrim_senior_is_in_the_cabin);
-    condition_self(proc);
+    set_self_to_actor(proc);
     if (!in_cabin(proc, qv_obj::woolgrim_senior))
         return not_applicable(proc, qv_id_instead_of_going_down_from_the_cabin_while_woolgrim_senior_is_in_the_cabin);
-    return refuse_with(proc, qv_id_instead_of_going_down_from_the_cabin_while_woolgrim_senior_is_in_the_cabin,
-                       "You didn't come all this way just to quit.");
+    return refuse_with_text(proc, qv_id_instead_of_going_down_from_the_cabin_while_woolgrim_senior_is_in_the_cabin,
+                            "You didn't come all this way just to quit.");
 }
 
 // Instead of attacking the broadcast button: pushing it.
 int32_t qv_ifn_instead_of_attacking_the_broadcast_button(qv_process* proc) {
     if (!players_action_on(proc, qv_action::attacking, qv_obj::broadcast_button)) return not_applicable(proc, qv_id_instead_of_attacking_the_broadcast_button);
-    applies_to_noun(proc, qv_id_instead_of_attacking_the_broadcast_button);
-    try_action(proc, qv_action::pushing, qv_obj::broadcast_button);
-    return fail(proc);
+    return redirect_to(proc, qv_id_instead_of_attacking_the_broadcast_button,
+                       qv_action::pushing, qv_obj::broadcast_button);
 }
 
 // Instead of pushing the broadcast button for the first time.
 int32_t qv_ifn_instead_of_pushing_the_broadcast_button_for_the_first_time(qv_process* proc) {
     if (!past_action(proc, qv_past::pushing_broadcast_button_first, 1, 1))
         return not_applicable(proc, qv_id_instead_of_pushing_the_broadcast_button_for_the_first_time);
-    return refuse_with(proc, qv_id_instead_of_pushing_the_broadcast_button_for_the_first_time,
-                       "You have second thoughts about your decision. You should look more closely at the button.");
+    return refuse_with_text(proc, qv_id_instead_of_pushing_the_broadcast_button_for_the_first_time,
+                            "You have second thoughts about your decision. You should look more closely at the button.");
 }
 
 // Instead of pushing the broadcast button for at least the second time.
 int32_t qv_ifn_instead_of_pushing_the_broadcast_button_for_at_least_the_second_time(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U12); }
 int32_t qv_ifn_kernel1_U12(qv_process* proc) {
-    if (!past_action(proc, qv_past::pushing_broadcast_button_second, 2, kNoLimit))
+    if (!past_action(proc, qv_past::pushing_broadcast_button_second, 2, no_limit))
         return not_applicable(proc, qv_id_instead_of_pushing_the_broadcast_button_for_at_least_the_second_time);
     applies_to_noun(proc, qv_id_instead_of_pushing_the_broadcast_button_for_at_least_the_second_time);
     return reveal(proc);
@@ -228,12 +223,12 @@ int32_t qv_ifn_kernel1_U12(qv_process* proc) {
 // The broadcast button's description once Tobrin has taken over.
 int32_t qv_ifn_broadcast_button_description_after_takeover(qv_process* proc) {
     if (var(proc, qv_var::response_source_mode) != 0) {
-        qv_print_C_string(proc,
-                          "\"[if Tobrin Quillane is not blinded]Tobrin is in control now. The button is out of "
-                          "your hands.[otherwise]You can let it be.[end if]\"");
+        print_raw(proc,
+                  "\"[if Tobrin Quillane is not blinded]Tobrin is in control now. The button is out of "
+                  "your hands.[otherwise]You can let it be.[end if]\"");
         return 1;
     }
-    say(proc, unblinded(proc, qv_obj::tobrin_quillane) ? kInControl : "You can let it be.");
+    say_text(proc, unblinded(proc, qv_obj::tobrin_quillane) ? kInControl : "You can let it be.");
     return 1;
 }
 
@@ -241,27 +236,27 @@ int32_t qv_ifn_broadcast_button_description_after_takeover(qv_process* proc) {
 int32_t qv_ifn_instead_of_talking_to_tobrin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::talking_to, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_instead_of_talking_to_tobrin);
     applies_to_noun(proc, qv_id_instead_of_talking_to_tobrin);
-    mark_printed(proc);
-    say_property_text(proc, qv_obj::tobrin_quillane, qv_prop::description);
+    mark_paragraph_printed(proc);
+    print_text_property(proc, qv_obj::tobrin_quillane, qv_prop::description);
     new_line(proc);
     return fail(proc);
 }
 
 // Instead of doing something to the gun.
 int32_t qv_ifn_instead_of_doing_something_to_the_gun(qv_process* proc) {
-    if (!doing_something_to(proc, qv_obj::gun))
+    if (!noun_is_first_named(proc, qv_obj::gun))
         return not_applicable(proc, qv_id_instead_of_doing_something_to_the_gun);
-    applies(proc, qv_id_instead_of_doing_something_to_the_gun);
-    say_line(proc, "Tobrin has a gun. You need a more peaceful solution to all this.");
+    trace_applies(proc, qv_id_instead_of_doing_something_to_the_gun);
+    say_text_line(proc, "Tobrin has a gun. You need a more peaceful solution to all this.");
     return fail(proc);
 }
 
 // Instead of attacking Tobrin.
 int32_t qv_ifn_instead_of_attacking_tobrin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::attacking, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_instead_of_attacking_tobrin);
-    return refuse_with(proc, qv_id_instead_of_attacking_tobrin,
-                       "You need a less violent solution. What would you normally do with a rare "
-                       "cryptozoological creature?");
+    return refuse_with_text(proc, qv_id_instead_of_attacking_tobrin,
+                            "You need a less violent solution. What would you normally do with a rare "
+                            "cryptozoological creature?");
 }
 
 // Instead of going down from the cabin while the unblinded Tobrin is in the cabin.
@@ -269,10 +264,10 @@ int32_t qv_ifn_instead_of_going_down_from_the_cabin_while_the_unblinded_tobrin_i
     if (!going_down_from_cabin(proc))
         return not_applicable(proc,
                               qv_id_instead_of_going_down_from_the_cabin_while_the_unblinded_tobrin_is_in_the_cabin);
-    condition_self(proc);
+    set_self_to_actor(proc);
     if (!unblinded(proc, qv_obj::tobrin_quillane) || !in_cabin(proc, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_instead_of_going_down_from_the_cabin_while_the_unblinded_tobrin_is_in_the_cabin);
-    return refuse_with(proc, qv_id_instead_of_going_down_from_the_cabin_while_the_unblinded_tobrin_is_in_the_cabin,
-                       "You can leave later. First you have to deal with Tobrin.");
+    return refuse_with_text(proc, qv_id_instead_of_going_down_from_the_cabin_while_the_unblinded_tobrin_is_in_the_cabin,
+                            "You can leave later. First you have to deal with Tobrin.");
 }
 
 // Instead of throwing the snowball at Tobrin.
@@ -281,9 +276,9 @@ int32_t qv_ifn_instead_of_throwing_the_snowball_at_tobrin(qv_process* proc) {
     applies_to_noun(proc, qv_id_instead_of_throwing_the_snowball_at_tobrin);
     make_blinded(proc, qv_obj::tobrin_quillane);
     remove_from_play(proc, qv_obj::snowball);
-    say(proc, "The snowball hits him square in the face, and his eyes puff up.");
-    say(proc, " ");
-    say_line(proc, kNoVisualMedia);
+    say_text(proc, "The snowball hits him square in the face, and his eyes puff up.");
+    say_text(proc, " ");
+    say_text_line(proc, kNoVisualMedia);
     return fail(proc);
 }
 
@@ -293,9 +288,9 @@ int32_t qv_ifn_instead_of_giving_the_sandwich_to_tobrin(qv_process* proc) {
     applies_to_noun(proc, qv_id_instead_of_giving_the_sandwich_to_tobrin);
     make_blinded(proc, qv_obj::tobrin_quillane);
     remove_from_play(proc, qv_obj::peanut_butter_sandwich);
-    say(proc, "Tobrin wolfs down the sandwich, and his eyes puff up in an allergic reaction to the peanuts.");
-    say(proc, " ");
-    say_line(proc, kNoVisualMedia);
+    say_text(proc, "Tobrin wolfs down the sandwich, and his eyes puff up in an allergic reaction to the peanuts.");
+    say_text(proc, " ");
+    say_text_line(proc, kNoVisualMedia);
     return fail(proc);
 }
 
@@ -309,12 +304,12 @@ int32_t qv_ifn_instead_of_photographing_tobrin(qv_process* proc) {
 // Every turn while Tobrin is blinded and the player is not in the car.
 int32_t qv_ifn_every_turn_while_tobrin_is_blinded_and_the_player_is_not_in_the_car(qv_process* proc) {
     if (!blinded(proc, qv_obj::tobrin_quillane) || player_in_car(proc)) return not_applicable(proc, qv_id_every_turn_while_tobrin_is_blinded_and_the_player_is_not_in_the_car, qv_trace::wrong_context);
-    applies(proc, qv_id_every_turn_while_tobrin_is_blinded_and_the_player_is_not_in_the_car);
-    mark_printed(proc);
-    style(proc, QV_TYPE_ITALIC);
-    say_line(proc, "Tobrin is out of the picture. You need to get out of the park.");
-    mark_printed(proc);
-    style(proc, QV_TYPE_ROMAN);
+    trace_applies(proc, qv_id_every_turn_while_tobrin_is_blinded_and_the_player_is_not_in_the_car);
+    mark_paragraph_printed(proc);
+    qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ITALIC);
+    say_text_line(proc, "Tobrin is out of the picture. You need to get out of the park.");
+    mark_paragraph_printed(proc);
+    roman(proc);
     return 0;
 }
 
@@ -322,40 +317,40 @@ int32_t qv_ifn_every_turn_while_tobrin_is_blinded_and_the_player_is_not_in_the_c
 int32_t qv_ifn_instead_of_entering_the_cabin_while_tobrin_is_blinded(qv_process* proc) {
     if (!players_action_on(proc, qv_action::entering, qv_obj::cabin))
         return not_applicable(proc, qv_id_instead_of_entering_the_cabin_while_tobrin_is_blinded);
-    condition_self(proc);
+    set_self_to_actor(proc);
     if (!blinded(proc, qv_obj::tobrin_quillane))
         return not_applicable(proc, qv_id_instead_of_entering_the_cabin_while_tobrin_is_blinded);
-    return refuse_with(proc, qv_id_instead_of_entering_the_cabin_while_tobrin_is_blinded,
-                       "You don't need to go back in there.");
+    return refuse_with_text(proc, qv_id_instead_of_entering_the_cabin_while_tobrin_is_blinded,
+                            "You don't need to go back in there.");
 }
 
 // After entering the car while Woolgrim Senior is in the car.
 int32_t qv_ifn_after_entering_the_car_while_woolgrim_senior_is_in_the_car(qv_process* proc) {
     if (!players_action_on(proc, qv_action::entering, qv_obj::car))
         return not_applicable(proc, qv_id_after_entering_the_car_while_woolgrim_senior_is_in_the_car);
-    condition_self(proc);
+    set_self_to_actor(proc);
     if (container_of(proc, qv_obj::woolgrim_senior) != qv_obj::car)
         return not_applicable(proc, qv_id_after_entering_the_car_while_woolgrim_senior_is_in_the_car);
-    return report_with(proc, qv_id_after_entering_the_car_while_woolgrim_senior_is_in_the_car,
-                       "Woolgrim Senior is in the car. Time to drive away.");
+    return succeed_with_text(proc, qv_id_after_entering_the_car_while_woolgrim_senior_is_in_the_car,
+                             "Woolgrim Senior is in the car. Time to drive away.");
 }
 
 // Instead of driving while the player is not inside the car.
 int32_t qv_ifn_instead_of_driving_while_the_player_is_not_inside_the_car(qv_process* proc) {
     if (!players_action(proc, qv_action::driving))
         return not_applicable(proc, qv_id_instead_of_driving_while_the_player_is_not_inside_the_car);
-    condition_self(proc);
+    set_self_to_actor(proc);
     if (player_in_car(proc))
         return not_applicable(proc, qv_id_instead_of_driving_while_the_player_is_not_inside_the_car);
-    return refuse_with(proc, qv_id_instead_of_driving_while_the_player_is_not_inside_the_car,
-                       "There's nothing to drive.");
+    return refuse_with_text(proc, qv_id_instead_of_driving_while_the_player_is_not_inside_the_car,
+                            "There's nothing to drive.");
 }
 
 // Instead of driving while the player is inside the car.
 int32_t qv_ifn_instead_of_driving_while_the_player_is_inside_the_car(qv_process* proc) {
     if (!players_action(proc, qv_action::driving))
         return not_applicable(proc, qv_id_instead_of_driving_while_the_player_is_inside_the_car);
-    condition_self(proc);
+    set_self_to_actor(proc);
     if (!player_in_car(proc)) return not_applicable(proc, qv_id_instead_of_driving_while_the_player_is_inside_the_car);
     applies_to_noun(proc, qv_id_instead_of_driving_while_the_player_is_inside_the_car);
     return drive_away(proc);

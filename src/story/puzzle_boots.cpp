@@ -1,34 +1,36 @@
 // The bear traps on the plateau, the slippers that become spiked boots, and the
 // icy detour to the summit.
-#include "story/puzzle_common.h"
+#include "rules/rule_kit.h"
+#include "story/story_adjectives.h"
 
-using namespace qv_puzzle;
+using namespace qv_kit;
+using namespace qv_story;
 
 namespace {
 
-bool wears(qv_process* proc, int32_t o) { return wearer_of(proc, o) == player(proc); }
+bool player_wears(qv_process* proc, int32_t o) { return wearer_of(proc, o) == player(proc); }
 
 int32_t traps_refusal(qv_process* proc, int32_t rule) {
-    return refuse(proc, rule,
-                  "There's no point in triggering the traps. You can safely avoid them where they are.");
+    return refuse_with_text(proc, rule,
+                            "There's no point in triggering the traps. You can safely avoid them where they are.");
 }
 
 }  // namespace
 
 // Instead of taking the bear traps.
 int32_t qv_ifn_instead_of_taking_the_bear_traps(qv_process* proc) {
-    if (!act(proc, qv_action::taking, qv_obj::bear_traps))
+    if (!players_action_on(proc, qv_action::taking, qv_obj::bear_traps))
         return not_applicable(proc, qv_id_instead_of_taking_the_bear_traps);
-    return refuse(proc, qv_id_instead_of_taking_the_bear_traps,
-                  "That would be dangerous. Besides, there's not much point in moving or disabling the traps; you "
-                  "can safely avoid them where they are.");
+    return refuse_with_text(proc, qv_id_instead_of_taking_the_bear_traps,
+                            "That would be dangerous. Besides, there's not much point in moving or disabling the traps; you "
+                            "can safely avoid them where they are.");
 }
 
 // Instead of touching the bear traps.
 int32_t qv_ifn_instead_of_touching_the_bear_traps(qv_process* proc) {
-    if (!act(proc, qv_action::touching, qv_obj::bear_traps))
+    if (!players_action_on(proc, qv_action::touching, qv_obj::bear_traps))
         return not_applicable(proc, qv_id_instead_of_touching_the_bear_traps);
-    return redirect(proc, qv_id_instead_of_touching_the_bear_traps, qv_action::taking, qv_obj::bear_traps);
+    return redirect_to(proc, qv_id_instead_of_touching_the_bear_traps, qv_action::taking, qv_obj::bear_traps);
 }
 
 // Instead of taking the bear traps with a thing that is a stick.
@@ -48,94 +50,94 @@ int32_t qv_ifn_instead_of_touching_the_bear_traps_with_a_thing_that_is_a_stick(q
 
 // Instead of closing the bear traps.
 int32_t qv_ifn_instead_of_closing_the_bear_traps(qv_process* proc) {
-    if (!act(proc, qv_action::closing, qv_obj::bear_traps))
+    if (!players_action_on(proc, qv_action::closing, qv_obj::bear_traps))
         return not_applicable(proc, qv_id_instead_of_closing_the_bear_traps);
-    return refuse(proc, qv_id_instead_of_closing_the_bear_traps,
-                  "That would be dangerous. Besides, there's no point in closing them; you can safely avoid them "
-                  "where they are.");
+    return refuse_with_text(proc, qv_id_instead_of_closing_the_bear_traps,
+                            "That would be dangerous. Besides, there's no point in closing them; you can safely avoid them "
+                            "where they are.");
 }
 
 // After wearing the spiked boots while the oil is uncounted.
 int32_t qv_ifn_after_wearing_the_spiked_boots_while_the_oil_is_uncounted(qv_process* proc) {
-    if (!act(proc, qv_action::wearing, qv_obj::spiked_boots))
+    if (!players_action_on(proc, qv_action::wearing, qv_obj::spiked_boots))
         return not_applicable(proc, qv_id_after_wearing_the_spiked_boots_while_the_oil_is_uncounted);
-    condition_self(proc);
+    set_self_to_actor(proc);
     if (counted(proc, qv_obj::oil_canister))
         return not_applicable(proc, qv_id_after_wearing_the_spiked_boots_while_the_oil_is_uncounted);
     applies_to_noun(proc, qv_id_after_wearing_the_spiked_boots_while_the_oil_is_uncounted);
     add_score(proc, -1);
-    say_line(proc, "They creak and clatter. Best not to wear them for long.");
+    say_text_line(proc, "They creak and clatter. Best not to wear them for long.");
     return succeed(proc);
 }
 
 // After taking off the spiked boots while the oil is uncounted.
 int32_t qv_ifn_after_taking_off_the_spiked_boots_while_the_oil_is_uncounted(qv_process* proc) {
-    if (!act(proc, qv_action::taking_off, qv_obj::spiked_boots))
+    if (!players_action_on(proc, qv_action::taking_off, qv_obj::spiked_boots))
         return not_applicable(proc, qv_id_after_taking_off_the_spiked_boots_while_the_oil_is_uncounted);
-    condition_self(proc);
+    set_self_to_actor(proc);
     if (counted(proc, qv_obj::oil_canister))
         return not_applicable(proc, qv_id_after_taking_off_the_spiked_boots_while_the_oil_is_uncounted);
     applies_to_noun(proc, qv_id_after_taking_off_the_spiked_boots_while_the_oil_is_uncounted);
     add_score(proc, 1);
-    say_line(proc, "The boots stop creaking.");
+    say_text_line(proc, "The boots stop creaking.");
     return succeed(proc);
 }
 
 // Instead of inserting the slippers into the bear traps.
 int32_t qv_ifn_instead_of_inserting_the_slippers_into_the_bear_traps(qv_process* proc) {
-    if (!act(proc, qv_action::inserting_into, qv_obj::slippers, qv_obj::bear_traps)) return not_applicable(proc, qv_id_instead_of_inserting_the_slippers_into_the_bear_traps);
+    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::slippers, qv_obj::bear_traps)) return not_applicable(proc, qv_id_instead_of_inserting_the_slippers_into_the_bear_traps);
     applies_to_noun(proc, qv_id_instead_of_inserting_the_slippers_into_the_bear_traps);
-    if (wears(proc, qv_obj::slippers)) {
-        say_line(proc, "You need to take them off before you do that.");
+    if (player_wears(proc, qv_obj::slippers)) {
+        say_text_line(proc, "You need to take them off before you do that.");
         return fail(proc);
     }
-    say_line(proc, "The bear traps secure themselves around the slippers; now they are spiked boots.");
+    say_text_line(proc, "The bear traps secure themselves around the slippers; now they are spiked boots.");
     remove_from_play(proc, qv_obj::bear_traps);
     remove_from_play(proc, qv_obj::slippers);
-    move_to(proc, qv_obj::spiked_boots, qv_obj::plateau);
+    move_object(proc, qv_obj::spiked_boots, qv_obj::plateau);
     return fail(proc);
 }
 
 // Instead of entering the traps.
 int32_t qv_ifn_instead_of_entering_the_traps(qv_process* proc) {
-    if (!act(proc, qv_action::entering, qv_obj::bear_traps))
+    if (!players_action_on(proc, qv_action::entering, qv_obj::bear_traps))
         return not_applicable(proc, qv_id_instead_of_entering_the_traps);
-    return redirect(proc, qv_id_instead_of_entering_the_traps, qv_action::stepping_into, qv_obj::bear_traps);
+    return redirect_to(proc, qv_id_instead_of_entering_the_traps, qv_action::stepping_into, qv_obj::bear_traps);
 }
 
 // Instead of stepping into the bear traps while the player is not wearing slippers.
 int32_t qv_ifn_instead_of_stepping_into_the_bear_traps_while_the_player_is_not_wearing_slippers(qv_process* proc) {
-    if (!act(proc, qv_action::stepping_into, qv_obj::bear_traps))
+    if (!players_action_on(proc, qv_action::stepping_into, qv_obj::bear_traps))
         return not_applicable(proc,
                               qv_id_instead_of_stepping_into_the_bear_traps_while_the_player_is_not_wearing_slippers);
-    condition_self(proc);
-    if (wears(proc, qv_obj::slippers))
+    set_self_to_actor(proc);
+    if (player_wears(proc, qv_obj::slippers))
         return not_applicable(proc,
                               qv_id_instead_of_stepping_into_the_bear_traps_while_the_player_is_not_wearing_slippers);
-    return refuse(proc, qv_id_instead_of_stepping_into_the_bear_traps_while_the_player_is_not_wearing_slippers,
-                  "Stepping into the traps would be very dangerous.");
+    return refuse_with_text(proc, qv_id_instead_of_stepping_into_the_bear_traps_while_the_player_is_not_wearing_slippers,
+                            "Stepping into the traps would be very dangerous.");
 }
 
 // Instead of stepping into the bear traps while the player is wearing slippers.
 int32_t qv_ifn_instead_of_stepping_into_the_bear_traps_while_the_player_is_wearing_slippers(qv_process* proc) {
-    if (!act(proc, qv_action::stepping_into, qv_obj::bear_traps))
+    if (!players_action_on(proc, qv_action::stepping_into, qv_obj::bear_traps))
         return not_applicable(proc, qv_id_instead_of_stepping_into_the_bear_traps_while_the_player_is_wearing_slippers);
-    condition_self(proc);
-    if (!wears(proc, qv_obj::slippers))
+    set_self_to_actor(proc);
+    if (!player_wears(proc, qv_obj::slippers))
         return not_applicable(proc, qv_id_instead_of_stepping_into_the_bear_traps_while_the_player_is_wearing_slippers);
-    return refuse(proc, qv_id_instead_of_stepping_into_the_bear_traps_while_the_player_is_wearing_slippers,
-                  "Stepping into the traps would be dangerous, even with slippers on. But you could try putting the "
-                  "slippers in the trap when you aren't wearing them.");
+    return refuse_with_text(proc, qv_id_instead_of_stepping_into_the_bear_traps_while_the_player_is_wearing_slippers,
+                            "Stepping into the traps would be dangerous, even with slippers on. But you could try putting the "
+                            "slippers in the trap when you aren't wearing them.");
 }
 
 // Instead of standing in the bear traps.
 int32_t qv_ifn_instead_of_standing_in_the_bear_traps(qv_process* proc) {
-    if (!act(proc, qv_action::standing_in, qv_obj::bear_traps))
+    if (!players_action_on(proc, qv_action::standing_in, qv_obj::bear_traps))
         return not_applicable(proc, qv_id_instead_of_standing_in_the_bear_traps);
     applies_to_noun(proc, qv_id_instead_of_standing_in_the_bear_traps);
-    say(proc, "That would be very dangerous ");
-    if (wears(proc, qv_obj::slippers)) {
-        say(proc, " even though you have slippers on your feet.");
+    say_text(proc, "That would be very dangerous ");
+    if (player_wears(proc, qv_obj::slippers)) {
+        say_text(proc, " even though you have slippers on your feet.");
         line_break(proc);
     }
     return fail(proc);
@@ -143,27 +145,27 @@ int32_t qv_ifn_instead_of_standing_in_the_bear_traps(qv_process* proc) {
 
 // Instead of taking the slippers with the grabber.
 int32_t qv_ifn_instead_of_taking_the_slippers_with_the_grabber(qv_process* proc) {
-    if (!act(proc, qv_action::taking_with, qv_obj::slippers, qv_obj::grabber)) return not_applicable(proc, qv_id_instead_of_taking_the_slippers_with_the_grabber);
-    return refuse(proc, qv_id_instead_of_taking_the_slippers_with_the_grabber,
-                  "There's no need to do that; just take the slippers as usual.");
+    if (!players_action_on(proc, qv_action::taking_with, qv_obj::slippers, qv_obj::grabber)) return not_applicable(proc, qv_id_instead_of_taking_the_slippers_with_the_grabber);
+    return refuse_with_text(proc, qv_id_instead_of_taking_the_slippers_with_the_grabber,
+                            "There's no need to do that; just take the slippers as usual.");
 }
 
 // Instead of putting the slippers on the grabber.
 int32_t qv_ifn_instead_of_putting_the_slippers_on_the_grabber(qv_process* proc) {
-    if (!act(proc, qv_action::putting_on, qv_obj::slippers, qv_obj::grabber)) return not_applicable(proc, qv_id_instead_of_putting_the_slippers_on_the_grabber);
-    return refuse(proc, qv_id_instead_of_putting_the_slippers_on_the_grabber,
-                  "There's no need to do that; just put the slippers where you want them to go.");
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::slippers, qv_obj::grabber)) return not_applicable(proc, qv_id_instead_of_putting_the_slippers_on_the_grabber);
+    return refuse_with_text(proc, qv_id_instead_of_putting_the_slippers_on_the_grabber,
+                            "There's no need to do that; just put the slippers where you want them to go.");
 }
 
 // Instead of going northeast while the player is in the plateau.
 int32_t qv_ifn_instead_of_going_northeast_while_the_player_is_in_the_plateau(qv_process* proc) {
-    if (!act(proc, qv_action::going, qv_obj::northeast))
+    if (!players_action_on(proc, qv_action::going, qv_obj::northeast))
         return not_applicable(proc, qv_id_instead_of_going_northeast_while_the_player_is_in_the_plateau);
-    condition_self(proc);
+    set_self_to_actor(proc);
     if (container_of(proc, player(proc)) != qv_obj::plateau)
         return not_applicable(proc, qv_id_instead_of_going_northeast_while_the_player_is_in_the_plateau);
     applies_to_noun(proc, qv_id_instead_of_going_northeast_while_the_player_is_in_the_plateau);
-    if (wears(proc, qv_obj::spiked_boots)) return 0;
-    say_line(proc, "Despite being advertised as a detour, the path is too icy and slippery to climb.");
+    if (player_wears(proc, qv_obj::spiked_boots)) return 0;
+    say_text_line(proc, "Despite being advertised as a detour, the path is too icy and slippery to climb.");
     return fail(proc);
 }

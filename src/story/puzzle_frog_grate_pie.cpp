@@ -2,16 +2,14 @@
 // and the chocolate filling that patches it, the freshly-baked pie on the
 // windowsill, the grate down into the cave with its one-use key, and the poison
 // dart frog of the marsh, which is neither food nor a gift.
-#include "story/story_rule_forms.h"
-#include "story/story_rule_shape.h"
+#include "rules/rule_kit.h"
+#include "story/story_adjectives.h"
 #include "qv_names.h"
 
+using namespace qv_kit;
 using namespace qv_story;
-using qv_story_rule::players_action_on;
 
 namespace {
-
-bool is_a(qv_process* proc, int32_t v, int32_t cls) { return qv_ofclass(proc, v, cls) != 0; }
 
 bool player_holds_key(qv_process* proc) { return holder_of(proc, qv_obj::key) == player(proc); }
 
@@ -23,26 +21,22 @@ constexpr const char* kTooUnhealthy = "That's too unhealthy for this game.";
 int32_t refuse_giving(qv_process* proc, int32_t rule, int32_t what, int32_t cls) {
     if (!players_action_on(proc, qv_action::giving_to, what) || !is_a(proc, second_noun(proc), cls))
         return not_applicable(proc, rule);
-    return refuse_with(proc, rule, kTooUnhealthy);
+    return refuse_with_text(proc, rule, kTooUnhealthy);
 }
 
 // Hands the chocolate filling over to putting it on the mud puddle.
 int32_t put_filling_on_puddle(qv_process* proc, int32_t rule) {
-    applies_to_noun(proc, rule);
-    try_action(proc, qv_action::putting_on, qv_obj::chocolate_filling, qv_obj::mud_puddle);
-    return fail(proc);
+    return redirect_to(proc, rule, qv_action::putting_on, qv_obj::chocolate_filling, qv_obj::mud_puddle);
 }
 
 // Hands an action on the pie over to opening it.
 int32_t open_the_pie(qv_process* proc, int32_t rule) {
-    applies_to_noun(proc, rule);
-    try_action(proc, qv_action::opening, qv_obj::freshly_baked_pie);
-    return fail(proc);
+    return redirect_to(proc, rule, qv_action::opening, qv_obj::freshly_baked_pie);
 }
 
 // Hands an action on the grate over to unlocking it with the key.
 void unlock_with_key(qv_process* proc) {
-    try_action(proc, qv_action::unlocking_with, qv_obj::grate, qv_obj::key);
+    try_for_player(proc, qv_action::unlocking_with, qv_obj::grate, qv_obj::key);
 }
 
 }  // namespace
@@ -50,9 +44,9 @@ void unlock_with_key(qv_process* proc) {
 // Instead of eating the frog.
 int32_t qv_ifn_instead_of_eating_the_frog(qv_process* proc) {
     if (!players_action_on(proc, qv_action::eating, qv_obj::poison_dart_frog)) return not_applicable(proc, qv_id_instead_of_eating_the_frog);
-    return refuse_with(proc, qv_id_instead_of_eating_the_frog,
-                       "That frog is loaded with a strong muscle relaxant. Far too dangerous to eat, but it goes "
-                       "straight in through the skin. Preferably someone else's.");
+    return refuse_with_text(proc, qv_id_instead_of_eating_the_frog,
+                            "That frog is loaded with a strong muscle relaxant. Far too dangerous to eat, but it goes "
+                            "straight in through the skin. Preferably someone else's.");
 }
 
 // Instead of giving the frog to something.
@@ -60,8 +54,8 @@ int32_t qv_ifn_instead_of_giving_the_frog_to_something(qv_process* proc) {
     if (!players_action_on(proc, qv_action::giving_to, qv_obj::poison_dart_frog) ||
         !is_a(proc, second_noun(proc), qv_class::thing))
         return not_applicable(proc, qv_id_instead_of_giving_the_frog_to_something);
-    return refuse_with(proc, qv_id_instead_of_giving_the_frog_to_something,
-                       "You can't just go around trying to poison things.");
+    return refuse_with_text(proc, qv_id_instead_of_giving_the_frog_to_something,
+                            "You can't just go around trying to poison things.");
 }
 
 // Instead of examining the uncounted mud puddle: the player slips and leaves a
@@ -71,12 +65,12 @@ int32_t qv_ifn_instead_of_examining_the_uncounted_mud_puddle(qv_process* proc) {
         return not_applicable(proc, qv_id_instead_of_examining_the_uncounted_mud_puddle);
     applies_to_noun(proc, qv_id_instead_of_examining_the_uncounted_mud_puddle);
     if (location_of(proc, qv_obj::gnawed_tree) == qv_obj::river) {
-        say_line(proc,
-                 "As you move toward the puddle, you slip and leave a giant footprint in the muddy river. Your "
-                 "tracks give away your presence. You'll need to fix that somehow.");
+        say_text_line(proc,
+                      "As you move toward the puddle, you slip and leave a giant footprint in the muddy river. Your "
+                      "tracks give away your presence. You'll need to fix that somehow.");
         make_counted(proc, qv_obj::mud_puddle);
         add_score(proc, -1);
-        write_property(proc, qv_obj::feet, qv_prop::muddy, 1);
+        set_prop(proc, qv_obj::feet, qv_prop::muddy, 1);
     }
     return fail(proc);
 }
@@ -85,14 +79,14 @@ int32_t qv_ifn_instead_of_examining_the_uncounted_mud_puddle(qv_process* proc) {
 int32_t qv_ifn_instead_of_opening_the_grate_when_the_grate_is_locked(qv_process* proc) {
     if (!players_action_on(proc, qv_action::opening, qv_obj::grate))
         return not_applicable(proc, qv_id_instead_of_opening_the_grate_when_the_grate_is_locked);
-    set_var(proc, qv_var::self, var(proc, qv_var::actor));
-    if (qv_read_prop_value(proc, qv_obj::grate, qv_prop::locked) == 0)
+    set_self_to_actor(proc);
+    if (!flag(proc, qv_obj::grate, qv_prop::locked))
         return not_applicable(proc, qv_id_instead_of_opening_the_grate_when_the_grate_is_locked);
     if (player_holds_key(proc))
-        return refuse_with(proc, qv_id_instead_of_opening_the_grate_when_the_grate_is_locked,
-                           "You need to unlock the grate first.");
-    return refuse_with(proc, qv_id_instead_of_opening_the_grate_when_the_grate_is_locked,
-                       "You need the key to the grate before you open it.");
+        return refuse_with_text(proc, qv_id_instead_of_opening_the_grate_when_the_grate_is_locked,
+                                "You need to unlock the grate first.");
+    return refuse_with_text(proc, qv_id_instead_of_opening_the_grate_when_the_grate_is_locked,
+                            "You need the key to the grate before you open it.");
 }
 
 // Instead of inserting the key into the grate.
@@ -111,7 +105,7 @@ int32_t qv_ifn_after_unlocking_the_grate_with_the_key_when_the_player_has_the_ke
         return not_applicable(
             proc, qv_id_after_unlocking_the_grate_with_the_key_when_the_player_has_the_key_for_the_first_time);
     applies_to_noun(proc, qv_id_after_unlocking_the_grate_with_the_key_when_the_player_has_the_key_for_the_first_time);
-    say_line(proc, "The grate is now unlocked. You dispose of the key.");
+    say_text_line(proc, "The grate is now unlocked. You dispose of the key.");
     remove_from_play(proc, qv_obj::key);
     return succeed(proc);
 }
@@ -119,28 +113,29 @@ int32_t qv_ifn_after_unlocking_the_grate_with_the_key_when_the_player_has_the_ke
 // Instead of entering the windowsill.
 int32_t qv_ifn_instead_of_entering_the_windowsill(qv_process* proc) {
     if (!players_action_on(proc, qv_action::entering, qv_obj::windowsill)) return not_applicable(proc, qv_id_instead_of_entering_the_windowsill);
-    return refuse_with(proc, qv_id_instead_of_entering_the_windowsill, "You can't get into the cabin that way.");
+    return refuse_with_text(proc, qv_id_instead_of_entering_the_windowsill, "You can't get into the cabin that way.");
 }
 
 // Instead of closing the grate.
 int32_t qv_ifn_instead_of_closing_the_grate(qv_process* proc) {
     if (!players_action_on(proc, qv_action::closing, qv_obj::grate))
         return not_applicable(proc, qv_id_instead_of_closing_the_grate);
-    return refuse_with(proc, qv_id_instead_of_closing_the_grate, "You don't need to close it ever again.");
+    return refuse_with_text(proc, qv_id_instead_of_closing_the_grate, "You don't need to close it ever again.");
 }
 
 // Instead of locking the grate (the one-noun locking).
 int32_t qv_ifn_instead_of_locking_the_grate(qv_process* proc) {
     if (!players_action_on(proc, qv_action::locking, qv_obj::grate))
         return not_applicable(proc, qv_id_instead_of_locking_the_grate);
-    return refuse_with(proc, qv_id_instead_of_locking_the_grate, "You don't have to lock it ever again.");
+    return refuse_with_text(proc, qv_id_instead_of_locking_the_grate, "You don't have to lock it ever again.");
 }
 
 // Instead of locking the grate with the key.
 int32_t qv_ifn_instead_of_locking_the_grate_with_the_key(qv_process* proc) {
     if (!players_action_on(proc, qv_action::locking_with, qv_obj::grate, qv_obj::key))
         return not_applicable(proc, qv_id_instead_of_locking_the_grate_with_the_key);
-    return refuse_with(proc, qv_id_instead_of_locking_the_grate_with_the_key, "You don't need to lock it ever again.");
+    return refuse_with_text(proc, qv_id_instead_of_locking_the_grate_with_the_key,
+                            "You don't need to lock it ever again.");
 }
 
 // Instead of unlocking the grate (the one-noun unlocking): with the key in
@@ -152,15 +147,15 @@ int32_t qv_ifn_instead_of_unlocking_the_grate(qv_process* proc) {
     if (player_holds_key(proc))
         unlock_with_key(proc);
     else
-        say_line(proc, "You don't have a key to unlock the grate with.");
+        say_text_line(proc, "You don't have a key to unlock the grate with.");
     return fail(proc);
 }
 
 // Instead of closing the pie.
 int32_t qv_ifn_instead_of_closing_the_pie(qv_process* proc) {
     if (!players_action_on(proc, qv_action::closing, qv_obj::freshly_baked_pie)) return not_applicable(proc, qv_id_instead_of_closing_the_pie);
-    return refuse_with(proc, qv_id_instead_of_closing_the_pie,
-                       "You've broken the pie open; there's no way to close it again.");
+    return refuse_with_text(proc, qv_id_instead_of_closing_the_pie,
+                            "You've broken the pie open; there's no way to close it again.");
 }
 
 // Instead of cutting the pie.
@@ -179,10 +174,10 @@ int32_t qv_ifn_instead_of_attacking_the_pie(qv_process* proc) {
 int32_t qv_ifn_after_opening_the_pie(qv_process* proc) {
     if (!players_action_on(proc, qv_action::opening, qv_obj::freshly_baked_pie)) return not_applicable(proc, qv_id_after_opening_the_pie);
     applies_to_noun(proc, qv_id_after_opening_the_pie);
-    say_line(proc, "You break the pie's crust and see what's inside.");
+    say_text_line(proc, "You break the pie's crust and see what's inside.");
     line_break(proc);
     if (container_of(proc, qv_obj::chocolate_filling) == qv_obj::freshly_baked_pie)
-        say_line(proc, "It's filled with chocolate filling.");
+        say_text_line(proc, "It's filled with chocolate filling.");
     return succeed(proc);
 }
 
@@ -190,8 +185,8 @@ int32_t qv_ifn_after_opening_the_pie(qv_process* proc) {
 int32_t qv_ifn_instead_of_eating_the_pie_4486(qv_process* proc) {
     if (!players_action_on(proc, qv_action::eating, qv_obj::freshly_baked_pie)) return not_applicable(proc, qv_id_instead_of_eating_the_pie_4486);
     applies_to_noun(proc, qv_id_instead_of_eating_the_pie_4486);
-    say(proc, "That would be too unhealthy for this game.");
-    if (container_of(proc, qv_obj::mud_puddle) == qv_obj::meadow) say(proc, " Maybe its contents will prove useful, though.");
+    say_text(proc, "That would be too unhealthy for this game.");
+    if (container_of(proc, qv_obj::mud_puddle) == qv_obj::meadow) say_text(proc, " Maybe its contents will prove useful, though.");
     new_line(proc);
     return fail(proc);
 }
@@ -200,7 +195,7 @@ int32_t qv_ifn_instead_of_eating_the_pie_4486(qv_process* proc) {
 int32_t qv_ifn_after_taking_the_chocolate_filling(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::chocolate_filling)) return not_applicable(proc, qv_id_after_taking_the_chocolate_filling);
     applies_to_noun(proc, qv_id_after_taking_the_chocolate_filling);
-    say_line(proc, "You scoop up a glob of chocolate filling; the crust itself crumbles into oblivion.");
+    say_text_line(proc, "You scoop up a glob of chocolate filling; the crust itself crumbles into oblivion.");
     remove_from_play(proc, qv_obj::freshly_baked_pie);
     return succeed(proc);
 }
@@ -226,13 +221,13 @@ int32_t qv_ifn_instead_of_putting_the_chocolate_filling_on_the_mud_puddle(qv_pro
         return not_applicable(proc, qv_id_instead_of_putting_the_chocolate_filling_on_the_mud_puddle);
     applies_to_noun(proc, qv_id_instead_of_putting_the_chocolate_filling_on_the_mud_puddle);
     if (counted(proc, qv_obj::mud_puddle) && uncounted(proc, qv_obj::chocolate_filling)) {
-        silently_try(proc, qv_action::taking, qv_obj::chocolate_filling);
-        say_line(proc, "You patch up your footprint with the chocolate pie filling.");
+        try_silently_for_player(proc, qv_action::taking, qv_obj::chocolate_filling);
+        say_text_line(proc, "You patch up your footprint with the chocolate pie filling.");
         add_score(proc, 2);
         make_counted(proc, qv_obj::chocolate_filling);
         remove_from_play(proc, qv_obj::chocolate_filling);
     } else if (uncounted(proc, qv_obj::mud_puddle)) {
-        say_line(proc, "The surface of the mud puddle is unbroken; there's no reason to patch it right now.");
+        say_text_line(proc, "The surface of the mud puddle is unbroken; there's no reason to patch it right now.");
     }
     return fail(proc);
 }
@@ -264,12 +259,12 @@ int32_t qv_ifn_instead_of_giving_the_chocolate_filling_to_a_person(qv_process* p
 // Instead of eating the chocolate filling.
 int32_t qv_ifn_instead_of_eating_the_chocolate_filling(qv_process* proc) {
     if (!players_action_on(proc, qv_action::eating, qv_obj::chocolate_filling)) return not_applicable(proc, qv_id_instead_of_eating_the_chocolate_filling);
-    return refuse_with(proc, qv_id_instead_of_eating_the_chocolate_filling, kTooUnhealthy);
+    return refuse_with_text(proc, qv_id_instead_of_eating_the_chocolate_filling, kTooUnhealthy);
 }
 
 // Instead of eating the pie (the second such rule; the first always decides
 // before the runner reaches this one).
 int32_t qv_ifn_instead_of_eating_the_pie_4497(qv_process* proc) {
     if (!players_action_on(proc, qv_action::eating, qv_obj::freshly_baked_pie)) return not_applicable(proc, qv_id_instead_of_eating_the_pie_4497);
-    return refuse_with(proc, qv_id_instead_of_eating_the_pie_4497, kTooUnhealthy);
+    return refuse_with_text(proc, qv_id_instead_of_eating_the_pie_4497, kTooUnhealthy);
 }

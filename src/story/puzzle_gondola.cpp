@@ -1,18 +1,18 @@
 // The ghillie suit (moss tied to the branch) and the gondola, which runs between
 // the trailhead and the summit once the gear is on its chain.
-#include "story/story_rule_forms.h"
-#include "story/story_rule_shape.h"
+#include "rules/rule_kit.h"
+#include "story/story_adjectives.h"
 #include "qv_names.h"
 
+using namespace qv_kit;
 using namespace qv_story;
-using qv_story_rule::players_action_on;
 
 namespace {
 
 // Tying the moss and the branch together.
 int32_t make_suit(qv_process* proc) {
-    move_to(proc, qv_obj::ghillie_suit, location_of(proc, player(proc)));
-    say_line(proc, "You've made a ghillie suit.");
+    move_object(proc, qv_obj::ghillie_suit, location_of(proc, player(proc)));
+    say_text_line(proc, "You've made a ghillie suit.");
     remove_from_play(proc, qv_obj::branch);
     remove_from_play(proc, qv_obj::patch_of_moss);
     return fail(proc);
@@ -20,26 +20,26 @@ int32_t make_suit(qv_process* proc) {
 
 // Another way of putting the gear on the chain.
 int32_t put_gear_on_chain(qv_process* proc) {
-    qv_story::try_action(proc, qv_action::putting_on, qv_obj::gear, qv_obj::chain);
+    try_for_player(proc, qv_action::putting_on, qv_obj::gear, qv_obj::chain);
     return fail(proc);
 }
 
 // Entering the mobile gondola standing at `from`: the ride to `to`.
 int32_t ride(qv_process* proc, int32_t rule, int32_t from, int32_t to, const char* text) {
     if (!players_action_on(proc, qv_action::entering, qv_obj::gondola)) return not_applicable(proc, rule);
-    set_var(proc, qv_var::self, var(proc, qv_var::actor));
+    set_self_to_actor(proc);
     if (!mobile(proc, qv_obj::gondola) || container_of(proc, qv_obj::gondola) != from) return not_applicable(proc, rule);
     applies_to_noun(proc, rule);
-    say_line(proc, text);
-    move_to(proc, qv_obj::gondola, to);
+    say_text_line(proc, text);
+    move_object(proc, qv_obj::gondola, to);
     return succeed(proc);
 }
 
 // Going to `room`: the gondola waits there.
 int32_t gondola_follows(qv_process* proc, int32_t rule, int32_t room) {
-    if (!players_action(proc, qv_action::going) || going_variable(proc, 1) != room) return not_applicable(proc, rule);
+    if (!players_action(proc, qv_action::going) || going_var_if_any(proc, 1) != room) return not_applicable(proc, rule);
     applies_to_noun(proc, rule);
-    move_to(proc, qv_obj::gondola, room);
+    move_object(proc, qv_obj::gondola, room);
     return 0;
 }
 
@@ -49,8 +49,8 @@ int32_t gondola_follows(qv_process* proc, int32_t rule, int32_t room) {
 int32_t qv_ifn_after_taking_the_patch_of_moss_for_the_first_time(qv_process* proc) {
     if (!past_action(proc, qv_past::taking_moss, 1, 1))
         return not_applicable(proc, qv_id_after_taking_the_patch_of_moss_for_the_first_time);
-    return report_with(proc, qv_id_after_taking_the_patch_of_moss_for_the_first_time,
-                       "You tear the moss from the wall.");
+    return succeed_with_text(proc, qv_id_after_taking_the_patch_of_moss_for_the_first_time,
+                             "You tear the moss from the wall.");
 }
 
 // Instead of tying the patch of moss to the branch.
@@ -70,32 +70,30 @@ int32_t qv_ifn_instead_of_tying_the_branch_to_the_patch_of_moss(qv_process* proc
 // Instead of putting the branch on the moss.
 int32_t qv_ifn_instead_of_putting_the_branch_on_the_moss(qv_process* proc) {
     if (!players_action_on(proc, qv_action::putting_on, qv_obj::branch, qv_obj::patch_of_moss)) return not_applicable(proc, qv_id_instead_of_putting_the_branch_on_the_moss);
-    applies_to_noun(proc, qv_id_instead_of_putting_the_branch_on_the_moss);
-    try_action(proc, qv_action::tying_to, qv_obj::branch, qv_obj::patch_of_moss);
-    return fail(proc);
+    return redirect_to(proc, qv_id_instead_of_putting_the_branch_on_the_moss,
+                       qv_action::tying_to, qv_obj::branch, qv_obj::patch_of_moss);
 }
 
 // Instead of putting the moss on the branch.
 int32_t qv_ifn_instead_of_putting_the_moss_on_the_branch(qv_process* proc) {
     if (!players_action_on(proc, qv_action::putting_on, qv_obj::patch_of_moss, qv_obj::branch)) return not_applicable(proc, qv_id_instead_of_putting_the_moss_on_the_branch);
-    applies_to_noun(proc, qv_id_instead_of_putting_the_moss_on_the_branch);
-    try_action(proc, qv_action::tying_to, qv_obj::patch_of_moss, qv_obj::branch);
-    return fail(proc);
+    return redirect_to(proc, qv_id_instead_of_putting_the_moss_on_the_branch,
+                       qv_action::tying_to, qv_obj::patch_of_moss, qv_obj::branch);
 }
 
 // Instead of wearing the branch.
 int32_t qv_ifn_instead_of_wearing_the_branch(qv_process* proc) {
     if (!players_action_on(proc, qv_action::wearing, qv_obj::branch))
         return not_applicable(proc, qv_id_instead_of_wearing_the_branch);
-    return refuse_with(proc, qv_id_instead_of_wearing_the_branch,
-                       "You're not going to wear the branch. At least, not on its own.");
+    return refuse_with_text(proc, qv_id_instead_of_wearing_the_branch,
+                            "You're not going to wear the branch. At least, not on its own.");
 }
 
 // Instead of wearing the moss.
 int32_t qv_ifn_instead_of_wearing_the_moss(qv_process* proc) {
     if (!players_action_on(proc, qv_action::wearing, qv_obj::patch_of_moss)) return not_applicable(proc, qv_id_instead_of_wearing_the_moss);
-    return refuse_with(proc, qv_id_instead_of_wearing_the_moss,
-                       "You're not going to wear the moss. At least, not on its own.");
+    return refuse_with_text(proc, qv_id_instead_of_wearing_the_moss,
+                            "You're not going to wear the moss. At least, not on its own.");
 }
 
 // After wearing the ghillie suit.
@@ -103,11 +101,11 @@ int32_t qv_ifn_after_wearing_the_ghillie_suit(qv_process* proc) {
     if (!players_action_on(proc, qv_action::wearing, qv_obj::ghillie_suit)) return not_applicable(proc, qv_id_after_wearing_the_ghillie_suit);
     applies_to_noun(proc, qv_id_after_wearing_the_ghillie_suit);
     if (!counted(proc, qv_obj::ghillie_suit)) {
-        say_line(proc, "You put on the disguise.");
+        say_text_line(proc, "You put on the disguise.");
         add_score(proc, 5);
         make_counted(proc, qv_obj::ghillie_suit);
     } else {
-        say_line(proc, "You've already worn that once before.");
+        say_text_line(proc, "You've already worn that once before.");
     }
     return succeed(proc);
 }
@@ -117,8 +115,8 @@ int32_t qv_ifn_instead_of_touching_the_chain(qv_process* proc) {
     if (!players_action_on(proc, qv_action::touching, qv_obj::chain))
         return not_applicable(proc, qv_id_instead_of_touching_the_chain);
     applies_to_noun(proc, qv_id_instead_of_touching_the_chain);
-    say_line(proc, "The chain itself is fine as it is.");
-    if (supporter_of(proc, qv_obj::gear) != qv_obj::chain) say_line(proc, " You just need to put another part on the chain.");
+    say_text_line(proc, "The chain itself is fine as it is.");
+    if (supporter_of(proc, qv_obj::gear) != qv_obj::chain) say_text_line(proc, " You just need to put another part on the chain.");
     return fail(proc);
 }
 
@@ -126,31 +124,29 @@ int32_t qv_ifn_instead_of_touching_the_chain(qv_process* proc) {
 int32_t qv_ifn_instead_of_pulling_the_chain(qv_process* proc) {
     if (!players_action_on(proc, qv_action::pulling, qv_obj::chain))
         return not_applicable(proc, qv_id_instead_of_pulling_the_chain);
-    applies_to_noun(proc, qv_id_instead_of_pulling_the_chain);
-    try_action(proc, qv_action::touching, qv_obj::chain);
-    return fail(proc);
+    return redirect_to(proc, qv_id_instead_of_pulling_the_chain, qv_action::touching, qv_obj::chain);
 }
 
 // Instead of opening the gondola when the gondola is not mobile.
 int32_t qv_ifn_instead_of_opening_the_gondola_when_the_gondola_is_not_mobile(qv_process* proc) {
     if (!players_action_on(proc, qv_action::opening, qv_obj::gondola))
         return not_applicable(proc, qv_id_instead_of_opening_the_gondola_when_the_gondola_is_not_mobile);
-    set_var(proc, qv_var::self, var(proc, qv_var::actor));
+    set_self_to_actor(proc);
     if (mobile(proc, qv_obj::gondola))
         return not_applicable(proc, qv_id_instead_of_opening_the_gondola_when_the_gondola_is_not_mobile);
-    return refuse_with(proc, qv_id_instead_of_opening_the_gondola_when_the_gondola_is_not_mobile,
-                       "There's no point in opening the vehicle when it isn't moving.");
+    return refuse_with_text(proc, qv_id_instead_of_opening_the_gondola_when_the_gondola_is_not_mobile,
+                            "There's no point in opening the vehicle when it isn't moving.");
 }
 
 // Before entering the gondola while the gondola is mobile: open it first.
 int32_t qv_ifn_before_entering_the_gondola_while_the_gondola_is_mobile(qv_process* proc) {
     if (!players_action_on(proc, qv_action::entering, qv_obj::gondola))
         return not_applicable(proc, qv_id_before_entering_the_gondola_while_the_gondola_is_mobile);
-    set_var(proc, qv_var::self, var(proc, qv_var::actor));
+    set_self_to_actor(proc);
     if (!mobile(proc, qv_obj::gondola))
         return not_applicable(proc, qv_id_before_entering_the_gondola_while_the_gondola_is_mobile);
     applies_to_noun(proc, qv_id_before_entering_the_gondola_while_the_gondola_is_mobile);
-    try_action(proc, qv_action::opening, qv_obj::gondola);
+    try_for_player(proc, qv_action::opening, qv_obj::gondola);
     return 0;
 }
 
@@ -158,10 +154,10 @@ int32_t qv_ifn_before_entering_the_gondola_while_the_gondola_is_mobile(qv_proces
 int32_t qv_ifn_after_putting_the_gear_on_the_chain(qv_process* proc) {
     if (!players_action_on(proc, qv_action::putting_on, qv_obj::gear, qv_obj::chain)) return not_applicable(proc, qv_id_after_putting_the_gear_on_the_chain);
     applies_to_noun(proc, qv_id_after_putting_the_gear_on_the_chain);
-    say_line(proc,
-             "The gondola lurches into motion and glides off without you. But the cars run on a loop, and "
-             "another one swings into place right away.");
-    write_property(proc, qv_obj::gondola, qv_prop::mobile, 1);
+    say_text_line(proc,
+                  "The gondola lurches into motion and glides off without you. But the cars run on a loop, and "
+                  "another one swings into place right away.");
+    set_prop(proc, qv_obj::gondola, qv_prop::mobile, 1);
     remove_from_play(proc, qv_obj::gear);
     return succeed(proc);
 }
@@ -192,11 +188,11 @@ int32_t qv_ifn_after_going_to_the_summit(qv_process* proc) {
 
 // Instead of putting something that is not the gear on the chain.
 int32_t qv_ifn_instead_of_putting_something_that_is_not_the_gear_on_the_chain(qv_process* proc) {
-    if (!players_action(proc, qv_action::putting_on) || !qv_ofclass(proc, noun(proc), qv_class::thing) || noun(proc) == qv_obj::gear ||
+    if (!players_action(proc, qv_action::putting_on) || !is_a(proc, noun(proc), qv_class::thing) || noun(proc) == qv_obj::gear ||
         second_noun(proc) != qv_obj::chain)
         return not_applicable(proc, qv_id_instead_of_putting_something_that_is_not_the_gear_on_the_chain);
-    return refuse_with(proc, qv_id_instead_of_putting_something_that_is_not_the_gear_on_the_chain,
-                       "You can't put that on the chain.");
+    return refuse_with_text(proc, qv_id_instead_of_putting_something_that_is_not_the_gear_on_the_chain,
+                            "You can't put that on the chain.");
 }
 
 // Instead of inserting the gear into the chain.

@@ -1,16 +1,14 @@
 // The mailslot in the cabin's front door, the drinking straw and the blowgun made
 // from the straw and the poison dart frog: rested in the mailslot, the blowgun
 // sedates Woolgrim Senior with one dart.
-#include "story/story_rule_forms.h"
-#include "story/story_rule_shape.h"
+#include "rules/rule_kit.h"
+#include "story/story_adjectives.h"
 #include "qv_names.h"
 
+using namespace qv_kit;
 using namespace qv_story;
-using qv_story_rule::players_action_on;
 
 namespace {
-
-bool is_thing(qv_process* proc, int32_t v) { return qv_ofclass(proc, v, qv_class::thing) != 0; }
 
 // Inserting `item` into the mailslot.
 bool into_mailslot(qv_process* proc, int32_t item) {
@@ -20,22 +18,20 @@ bool into_mailslot(qv_process* proc, int32_t item) {
 // The photos that are not the one Woolgrim Senior wants to see.
 int32_t wrong_photo(qv_process* proc, int32_t rule, int32_t item) {
     if (!into_mailslot(proc, item)) return not_applicable(proc, rule);
-    return refuse_with(proc, rule, "He's not interested in that photo.");
+    return refuse_with_text(proc, rule, "He's not interested in that photo.");
 }
 
 // Blowing the blowgun, with the condition on where it rests: `rested` asks for the
 // blowgun to be in the mailslot, otherwise for it to be anywhere else.
 bool blowing_blowgun(qv_process* proc, bool rested) {
     if (!players_action_on(proc, qv_action::blowing, qv_obj::blowgun)) return false;
-    set_var(proc, qv_var::self, var(proc, qv_var::actor));
+    set_self_to_actor(proc);
     return (container_of(proc, qv_obj::blowgun) == qv_obj::mailslot) == rested;
 }
 
 // Whatever is blown at whatever: the player blows the blowgun instead.
 int32_t blow_the_blowgun(qv_process* proc, int32_t rule) {
-    applies_to_noun(proc, rule);
-    try_action(proc, qv_action::blowing, qv_obj::blowgun);
-    return fail(proc);
+    return redirect_to(proc, rule, qv_action::blowing, qv_obj::blowgun);
 }
 
 // The frog goes into the straw: both leave play and the blowgun is in the player's hands.
@@ -43,10 +39,10 @@ int32_t make_blowgun(qv_process* proc, int32_t rule) {
     if (!players_action_on(proc, qv_action::inserting_into, qv_obj::poison_dart_frog, qv_obj::drinking_straw))
         return not_applicable(proc, rule);
     applies_to_noun(proc, rule);
-    say_line(proc, "Now you have a blowgun.");
+    say_text_line(proc, "Now you have a blowgun.");
     remove_from_play(proc, qv_obj::drinking_straw);
     remove_from_play(proc, qv_obj::poison_dart_frog);
-    move_to(proc, qv_obj::blowgun, player(proc));
+    move_object(proc, qv_obj::blowgun, player(proc));
     return succeed(proc);
 }
 
@@ -54,12 +50,12 @@ int32_t make_blowgun(qv_process* proc, int32_t rule) {
 
 // Instead of inserting a thing into the mailslot.
 int32_t qv_ifn_instead_of_inserting_a_thing_into_the_mailslot(qv_process* proc) {
-    if (!players_action(proc, qv_action::inserting_into) || !is_thing(proc, noun(proc)) ||
+    if (!players_action(proc, qv_action::inserting_into) || !is_a(proc, noun(proc), qv_class::thing) ||
         second_noun(proc) != qv_obj::mailslot)
         return not_applicable(proc, qv_id_instead_of_inserting_a_thing_into_the_mailslot);
-    return refuse_with(proc, qv_id_instead_of_inserting_a_thing_into_the_mailslot,
-                       "Only photos should go through the mailslot. One photo in particular: the one of Woolgrim "
-                       "Senior that you'll get at the end of the game.");
+    return refuse_with_text(proc, qv_id_instead_of_inserting_a_thing_into_the_mailslot,
+                            "Only photos should go through the mailslot. One photo in particular: the one of Woolgrim "
+                            "Senior that you'll get at the end of the game.");
 }
 
 // Instead of inserting the ID photo into the mailslot.
@@ -84,7 +80,7 @@ int32_t qv_ifn_instead_of_inserting_the_cryptid_album_into_the_mailslot(qv_proce
 
 // Instead of blowing the blowgun at a thing.
 int32_t qv_ifn_instead_of_blowing_the_blowgun_at_a_thing(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::blowing_at, qv_obj::blowgun) || !is_thing(proc, second_noun(proc)))
+    if (!players_action_on(proc, qv_action::blowing_at, qv_obj::blowgun) || !is_a(proc, second_noun(proc), qv_class::thing))
         return not_applicable(proc, qv_id_instead_of_blowing_the_blowgun_at_a_thing);
     return blow_the_blowgun(proc, qv_id_instead_of_blowing_the_blowgun_at_a_thing);
 }
@@ -93,8 +89,8 @@ int32_t qv_ifn_instead_of_blowing_the_blowgun_at_a_thing(qv_process* proc) {
 int32_t qv_ifn_instead_of_inserting_the_straw_into_the_mailslot(qv_process* proc) {
     if (!into_mailslot(proc, qv_obj::drinking_straw))
         return not_applicable(proc, qv_id_instead_of_inserting_the_straw_into_the_mailslot);
-    return refuse_with(proc, qv_id_instead_of_inserting_the_straw_into_the_mailslot,
-                       "There's no point in doing that unless you have something in the straw.");
+    return refuse_with_text(proc, qv_id_instead_of_inserting_the_straw_into_the_mailslot,
+                            "There's no point in doing that unless you have something in the straw.");
 }
 
 // After inserting the frog into the straw.
@@ -108,9 +104,9 @@ int32_t qv_ifn_instead_of_inserting_the_blowgun_into_the_mailslot(qv_process* pr
     if (!into_mailslot(proc, qv_obj::blowgun))
         return not_applicable(proc, qv_id_instead_of_inserting_the_blowgun_into_the_mailslot);
     applies_to_noun(proc, qv_id_instead_of_inserting_the_blowgun_into_the_mailslot);
-    say_line(proc, "Now the blowgun is aimed directly at Woolgrim Senior.");
-    write_property(proc, qv_obj::mailslot, qv_prop::open, 1);
-    move_to(proc, qv_obj::blowgun, qv_obj::mailslot);
+    say_text_line(proc, "Now the blowgun is aimed directly at Woolgrim Senior.");
+    set_prop(proc, qv_obj::mailslot, qv_prop::open, 1);
+    move_object(proc, qv_obj::blowgun, qv_obj::mailslot);
     return fail(proc);
 }
 
@@ -121,9 +117,9 @@ int32_t qv_ifn_instead_of_blowing_the_blowgun_while_the_blowgun_is_in_the_mailsl
     if (!blowing_blowgun(proc, true))
         return not_applicable(proc, qv_id_instead_of_blowing_the_blowgun_while_the_blowgun_is_in_the_mailslot);
     applies_to_noun(proc, qv_id_instead_of_blowing_the_blowgun_while_the_blowgun_is_in_the_mailslot);
-    say_line(proc,
-             "Woolgrim is hit directly by the dart and will soon experience its sedative effects. The blowgun "
-             "disappears through the slot.");
+    say_text_line(proc,
+                  "Woolgrim is hit directly by the dart and will soon experience its sedative effects. The blowgun "
+                  "disappears through the slot.");
     if (!counted(proc, qv_obj::blowgun)) {
         add_score(proc, 6);
         make_counted(proc, qv_obj::blowgun);
@@ -136,15 +132,15 @@ int32_t qv_ifn_instead_of_blowing_the_blowgun_while_the_blowgun_is_in_the_mailsl
 int32_t qv_ifn_instead_of_blowing_the_blowgun_while_the_blowgun_is_not_in_the_mailslot(qv_process* proc) {
     if (!blowing_blowgun(proc, false))
         return not_applicable(proc, qv_id_instead_of_blowing_the_blowgun_while_the_blowgun_is_not_in_the_mailslot);
-    return refuse_with(proc, qv_id_instead_of_blowing_the_blowgun_while_the_blowgun_is_not_in_the_mailslot,
-                       "The frog shoots out of the blowgun, misses by a mile, and hops right back in. You'll never "
-                       "hold the blowgun steady enough like this; you need something to rest it on while you aim.");
+    return refuse_with_text(proc, qv_id_instead_of_blowing_the_blowgun_while_the_blowgun_is_not_in_the_mailslot,
+                            "The frog shoots out of the blowgun, misses by a mile, and hops right back in. You'll never "
+                            "hold the blowgun steady enough like this; you need something to rest it on while you aim.");
 }
 
 // Instead of blowing something at something.
 int32_t qv_ifn_instead_of_blowing_something_at_something(qv_process* proc) {
-    if (!players_action(proc, qv_action::blowing_at) || !is_thing(proc, noun(proc)) ||
-        !is_thing(proc, second_noun(proc)))
+    if (!players_action(proc, qv_action::blowing_at) || !is_a(proc, noun(proc), qv_class::thing) ||
+        !is_a(proc, second_noun(proc), qv_class::thing))
         return not_applicable(proc, qv_id_instead_of_blowing_something_at_something);
     return blow_the_blowgun(proc, qv_id_instead_of_blowing_something_at_something);
 }
@@ -153,18 +149,18 @@ int32_t qv_ifn_instead_of_blowing_something_at_something(qv_process* proc) {
 int32_t qv_ifn_instead_of_putting_the_blowgun_on_the_windowsill(qv_process* proc) {
     if (!players_action_on(proc, qv_action::putting_on, qv_obj::blowgun, qv_obj::windowsill))
         return not_applicable(proc, qv_id_instead_of_putting_the_blowgun_on_the_windowsill);
-    return refuse_with(proc, qv_id_instead_of_putting_the_blowgun_on_the_windowsill,
-                       "That's one way to steady the blowgun, but the window is closed. There must be another way "
-                       "in nearby.");
+    return refuse_with_text(proc, qv_id_instead_of_putting_the_blowgun_on_the_windowsill,
+                            "That's one way to steady the blowgun, but the window is closed. There must be another way "
+                            "in nearby.");
 }
 
 // Instead of inserting something that is not the frog into the straw.
 int32_t qv_ifn_instead_of_inserting_something_that_is_not_the_frog_into_the_straw(qv_process* proc) {
-    if (!players_action(proc, qv_action::inserting_into) || !is_thing(proc, noun(proc)) ||
+    if (!players_action(proc, qv_action::inserting_into) || !is_a(proc, noun(proc), qv_class::thing) ||
         noun(proc) == qv_obj::poison_dart_frog || second_noun(proc) != qv_obj::drinking_straw)
         return not_applicable(proc, qv_id_instead_of_inserting_something_that_is_not_the_frog_into_the_straw);
-    return refuse_with(proc, qv_id_instead_of_inserting_something_that_is_not_the_frog_into_the_straw,
-                       "Most things won't fit in the straw.");
+    return refuse_with_text(proc, qv_id_instead_of_inserting_something_that_is_not_the_frog_into_the_straw,
+                            "Most things won't fit in the straw.");
 }
 
 // After inserting the frog into the straw: the second rule of that name, which the

@@ -1,77 +1,75 @@
 // The petroglyph on the plateau and the two photographed maps, combined into one.
-#include "story/puzzle_common.h"
+#include "rules/rule_kit.h"
+#include "story/story_adjectives.h"
 
-using namespace qv_puzzle;
+using namespace qv_kit;
+using namespace qv_story;
 
 namespace {
 
 int32_t scale_down_map(qv_process* proc, int32_t rule) {
-    return refuse(proc, rule,
-                  "The petroglyph is much larger than the maps you carry. You'll have to scale it down to fit the "
-                  "original map.");
+    return refuse_with_text(proc, rule,
+                            "The petroglyph is much larger than the maps you carry. You'll have to scale it down to fit the "
+                            "original map.");
 }
 
 int32_t scale_down_rock(qv_process* proc, int32_t rule) {
-    return refuse(proc, rule, "You can't lift the whole rock. Scale it down, the way you did with the other map.");
+    return refuse_with_text(proc, rule,
+                            "You can't lift the whole rock. Scale it down, the way you did with the other map.");
 }
 
 // Putting the second map on the first map, however it is asked.
-int32_t combine_maps(qv_process* proc, int32_t rule) {
-    return redirect(proc, rule, qv_action::putting_on, qv_obj::second_map, qv_obj::first_map);
+int32_t put_second_map_on_first(qv_process* proc, int32_t rule) {
+    return redirect_to(proc, rule, qv_action::putting_on, qv_obj::second_map, qv_obj::first_map);
 }
 
 }  // namespace
 
-namespace qv_puzzle {
-// The combining rules of the miscellaneous rules share this body.
-int32_t combine_the_maps(qv_process* proc, int32_t rule) { return combine_maps(proc, rule); }
-}  // namespace qv_puzzle
-
 // Instead of putting the first map on the petroglyph.
 int32_t qv_ifn_instead_of_putting_the_first_map_on_the_petroglyph(qv_process* proc) {
-    if (!act(proc, qv_action::putting_on, qv_obj::first_map, qv_obj::petroglyph)) return not_applicable(proc, qv_id_instead_of_putting_the_first_map_on_the_petroglyph);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::first_map, qv_obj::petroglyph)) return not_applicable(proc, qv_id_instead_of_putting_the_first_map_on_the_petroglyph);
     return scale_down_map(proc, qv_id_instead_of_putting_the_first_map_on_the_petroglyph);
 }
 
 // Instead of putting the petroglyph on the first map.
 int32_t qv_ifn_instead_of_putting_the_petroglyph_on_the_first_map(qv_process* proc) {
-    if (!act(proc, qv_action::putting_on, qv_obj::petroglyph, qv_obj::first_map)) return not_applicable(proc, qv_id_instead_of_putting_the_petroglyph_on_the_first_map);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::petroglyph, qv_obj::first_map)) return not_applicable(proc, qv_id_instead_of_putting_the_petroglyph_on_the_first_map);
     return scale_down_rock(proc, qv_id_instead_of_putting_the_petroglyph_on_the_first_map);
 }
 
 // Instead of putting the second map on the petroglyph.
 int32_t qv_ifn_instead_of_putting_the_second_map_on_the_petroglyph(qv_process* proc) {
-    if (!act(proc, qv_action::putting_on, qv_obj::second_map, qv_obj::petroglyph)) return not_applicable(proc, qv_id_instead_of_putting_the_second_map_on_the_petroglyph);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::second_map, qv_obj::petroglyph)) return not_applicable(proc, qv_id_instead_of_putting_the_second_map_on_the_petroglyph);
     return scale_down_map(proc, qv_id_instead_of_putting_the_second_map_on_the_petroglyph);
 }
 
 // Instead of putting the petroglyph on the second map.
 int32_t qv_ifn_instead_of_putting_the_petroglyph_on_the_second_map(qv_process* proc) {
-    if (!act(proc, qv_action::putting_on, qv_obj::petroglyph, qv_obj::second_map)) return not_applicable(proc, qv_id_instead_of_putting_the_petroglyph_on_the_second_map);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::petroglyph, qv_obj::second_map)) return not_applicable(proc, qv_id_instead_of_putting_the_petroglyph_on_the_second_map);
     return scale_down_rock(proc, qv_id_instead_of_putting_the_petroglyph_on_the_second_map);
 }
 
 // Instead of taking the petroglyph.
 int32_t qv_ifn_instead_of_taking_the_petroglyph(qv_process* proc) {
-    if (!act(proc, qv_action::taking, qv_obj::petroglyph))
+    if (!players_action_on(proc, qv_action::taking, qv_obj::petroglyph))
         return not_applicable(proc, qv_id_instead_of_taking_the_petroglyph);
-    return refuse(proc, qv_id_instead_of_taking_the_petroglyph,
-                  "You can't take the entire rock with you. It's bigger than you are! Try scaling it down.");
+    return refuse_with_text(proc, qv_id_instead_of_taking_the_petroglyph,
+                            "You can't take the entire rock with you. It's bigger than you are! Try scaling it down.");
 }
 
 // Instead of photographing the petroglyph.
 int32_t qv_ifn_instead_of_photographing_the_petroglyph(qv_process* proc) {
-    if (!act(proc, qv_action::photographing, qv_obj::petroglyph))
+    if (!players_action_on(proc, qv_action::photographing, qv_obj::petroglyph))
         return not_applicable(proc, qv_id_instead_of_photographing_the_petroglyph);
     applies_to_noun(proc, qv_id_instead_of_photographing_the_petroglyph);
     if (!counted(proc, qv_obj::second_map)) {
-        say_line(proc, "A photo of the petroglyph reels out of your camera. Now it's in your inventory.");
-        move_to(proc, qv_obj::second_map, player(proc));
+        say_text_line(proc, "A photo of the petroglyph reels out of your camera. Now it's in your inventory.");
+        move_object(proc, qv_obj::second_map, player(proc));
         make_counted(proc, qv_obj::second_map);
     } else {
-        say(proc, "You already have the petroglyph photo. ");
+        say_text(proc, "You already have the petroglyph photo. ");
         if (supporter_of(proc, qv_obj::second_map) == qv_obj::first_map) {
-            say(proc, " You've combined the two maps; look at them while you are in the meadow.");
+            say_text(proc, " You've combined the two maps; look at them while you are in the meadow.");
             line_break(proc);
         }
     }
@@ -80,20 +78,20 @@ int32_t qv_ifn_instead_of_photographing_the_petroglyph(qv_process* proc) {
 
 // After putting the second map on the first map.
 int32_t qv_ifn_after_putting_the_second_map_on_the_first_map(qv_process* proc) {
-    if (!act(proc, qv_action::putting_on, qv_obj::second_map, qv_obj::first_map)) return not_applicable(proc, qv_id_after_putting_the_second_map_on_the_first_map);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::second_map, qv_obj::first_map)) return not_applicable(proc, qv_id_after_putting_the_second_map_on_the_first_map);
     applies_to_noun(proc, qv_id_after_putting_the_second_map_on_the_first_map);
-    say_line(proc,
-             "The maps are combined. Two more directions show on them now, but you'll have to start from the "
-             "meadow.");
+    say_text_line(proc,
+                  "The maps are combined. Two more directions show on them now, but you'll have to start from the "
+                  "meadow.");
     qv_fn_object_now_fixed_in_place(proc, qv_obj::second_map);
-    set(proc, qv_obj::second_map, qv_prop::scenery, 1);
+    set_prop(proc, qv_obj::second_map, qv_prop::scenery, 1);
     return succeed(proc);
 }
 
 // Instead of putting the first map on the second map.
 int32_t qv_ifn_instead_of_putting_the_first_map_on_the_second_map(qv_process* proc) {
-    if (!act(proc, qv_action::putting_on, qv_obj::first_map, qv_obj::second_map)) return not_applicable(proc, qv_id_instead_of_putting_the_first_map_on_the_second_map);
-    return combine_maps(proc, qv_id_instead_of_putting_the_first_map_on_the_second_map);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::first_map, qv_obj::second_map)) return not_applicable(proc, qv_id_instead_of_putting_the_first_map_on_the_second_map);
+    return put_second_map_on_first(proc, qv_id_instead_of_putting_the_first_map_on_the_second_map);
 }
 
 // Instead of putting an object that is not the second map on the first map.
@@ -101,6 +99,6 @@ int32_t qv_ifn_instead_of_putting_an_object_that_is_not_the_second_map_on_the_fi
     if (!players_action(proc, qv_action::putting_on) || second_noun(proc) != qv_obj::first_map || noun(proc) == 0 ||
         noun(proc) == qv_obj::second_map)
         return not_applicable(proc, qv_id_instead_of_putting_an_object_that_is_not_the_second_map_on_the_first_map);
-    return refuse(proc, qv_id_instead_of_putting_an_object_that_is_not_the_second_map_on_the_first_map,
-                  "You can't do that.");
+    return refuse_with_text(proc, qv_id_instead_of_putting_an_object_that_is_not_the_second_map_on_the_first_map,
+                            "You can't do that.");
 }

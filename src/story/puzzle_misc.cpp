@@ -3,15 +3,12 @@
 // in a poor hiding place, the meadow's two trails that open only once the map
 // photos are combined, and a few one-line redirections.
 #include "qv_names.h"
-#include "story/story_rule_forms.h"
-#include "story/story_rule_shape.h"
+#include "rules/rule_kit.h"
+#include "story/past_action_patterns.h"
 
-using namespace qv_story;
-using qv_story_rule::players_action_on;
+using namespace qv_kit;
 
 namespace {
-
-bool is_a(qv_process* proc, int32_t v, int32_t cls) { return qv_ofclass(proc, v, cls) != 0; }
 
 // The player puts a thing (of class `cls`) into `container`.
 bool inserting_into(qv_process* proc, int32_t container, int32_t cls = qv_class::thing) {
@@ -28,34 +25,26 @@ bool putting_on_supporter(qv_process* proc, int32_t cls) {
 // Says o's description with self set to o while it is said; the description
 // brings whatever line break it has.
 void say_description(qv_process* proc, int32_t o) {
-    mark_printed(proc);
-    say_property_text(proc, o, qv_prop::description);
-}
-
-// Prints a value's name with no article.
-void say_bare_name(qv_process* proc, int32_t value) {
-    const int32_t mode = var(proc, qv_var::indefinite_mode);
-    set_var(proc, qv_var::indefinite_mode, -1);
-    qv_fn_PSN__(proc, value);
-    set_var(proc, qv_var::indefinite_mode, mode);
+    mark_paragraph_printed(proc);
+    print_text_property(proc, o, qv_prop::description);
 }
 
 // "Instead of going <way> from the meadow when the second map is not on the first
 // map": the trail stays shut until the two map photos are combined.
 int32_t uncombined_trail(qv_process* proc, int32_t rule, int32_t way) {
     if (!players_action_on(proc, qv_action::going, way)) return not_applicable(proc, rule);
-    set_var(proc, qv_var::self, var(proc, qv_var::actor));
-    const int32_t from = going_variable(proc, 0);
-    if (from != qv_obj::meadow || !is_a(proc, from, qv_class::room) || going_variable(proc, 1) == 0 ||
+    set_self_to_actor(proc);
+    const int32_t from = going_var_if_any(proc, 0);
+    if (from != qv_obj::meadow || !is_a(proc, from, qv_class::room) || going_var_if_any(proc, 1) == 0 ||
         supporter_of(proc, qv_obj::second_map) == qv_obj::first_map)
         return not_applicable(proc, rule);
     applies_to_noun(proc, rule);
-    if (qv_fn_OwnerOf(proc, qv_obj::second_map) != player(proc))
-        say_line(proc, "You can't go that way right now.");
+    if (owner_of(proc, qv_obj::second_map) != player(proc))
+        say_text_line(proc, "You can't go that way right now.");
     else
-        say_line(proc,
-                 "First you'll need to work out how the first and second map photos fit together before you head "
-                 "that way.");
+        say_text_line(proc,
+                      "First you'll need to work out how the first and second map photos fit together before you head "
+                      "that way.");
     return fail(proc);
 }
 
@@ -65,23 +54,21 @@ int32_t poor_hiding_place(qv_process* proc, int32_t rule, int32_t container, con
     if (!players_action_on(proc, qv_action::inserting_into, qv_obj::park_ranger, container))
         return not_applicable(proc, rule);
     applies_to_noun(proc, rule);
-    say(proc, "You put the ranger in the ");
+    say_text(proc, "You put the ranger in the ");
     if (name != nullptr) {
-        say(proc, name);
+        say_text(proc, name);
     } else {
-        mark_printed(proc);
-        say_bare_name(proc, second_noun(proc));
+        mark_paragraph_printed(proc);
+        print_bare_name(proc, second_noun(proc));
     }
-    say_line(proc, ". It isn't a very good place to hide him, though. There's a better one somewhere in the forest.");
+    say_text_line(proc, ". It isn't a very good place to hide him, though. There's a better one somewhere in the forest.");
     return succeed(proc);
 }
 
 // Either way of combining the two maps: the second map goes on the first.
 int32_t combine_maps(qv_process* proc, int32_t rule, int32_t n, int32_t s) {
     if (!players_action_on(proc, qv_action::combining_with, n, s)) return not_applicable(proc, rule);
-    applies_to_noun(proc, rule);
-    try_action(proc, qv_action::putting_on, qv_obj::second_map, qv_obj::first_map);
-    return fail(proc);
+    return redirect_to(proc, rule, qv_action::putting_on, qv_obj::second_map, qv_obj::first_map);
 }
 
 }  // namespace
@@ -90,18 +77,18 @@ int32_t combine_maps(qv_process* proc, int32_t rule, int32_t n, int32_t s) {
 int32_t qv_ifn_instead_of_xying_for_the_first_time(qv_process* proc) {
     if (!past_action(proc, qv_past::xying, 1, 1)) return not_applicable(proc, qv_id_instead_of_xying_for_the_first_time);
     applies_to_noun(proc, qv_id_instead_of_xying_for_the_first_time);
-    say_line(proc,
-             "You sputter out the letters as melodically as you can. Song or spell, it attracts a large bird, which "
-             "swoops down and hands you a list of tasks.");
-    move_to(proc, qv_obj::task_list, player(proc));
+    say_text_line(proc,
+                  "You sputter out the letters as melodically as you can. Song or spell, it attracts a large bird, which "
+                  "swoops down and hands you a list of tasks.");
+    move_object(proc, qv_obj::task_list, player(proc));
     return fail(proc);
 }
 
 // Instead of examining the task list (when the player does not hold it).
 int32_t qv_ifn_instead_of_examining_the_task_list(qv_process* proc) {
     if (!players_action_on(proc, qv_action::examining, qv_obj::task_list)) return not_applicable(proc, qv_id_instead_of_examining_the_task_list);
-    return refuse_with(proc, qv_id_instead_of_examining_the_task_list,
-                       "You'll need to take it before you can read it.");
+    return refuse_with_text(proc, qv_id_instead_of_examining_the_task_list,
+                            "You'll need to take it before you can read it.");
 }
 
 // Instead of examining the task list while the player holds the task list for the first time.
@@ -109,15 +96,15 @@ int32_t qv_ifn_instead_of_examining_the_task_list_while_the_player_holds_the_tas
     if (!past_action(proc, qv_past::examining_held_task_list_first, 1, 1))
         return not_applicable(
             proc, qv_id_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_the_first_time);
-    return refuse_with(proc,
-                       qv_id_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_the_first_time,
-                       "It's a list of hints. If you look at it again, you'll see minor spoilers for the game.");
+    return refuse_with_text(proc,
+                            qv_id_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_the_first_time,
+                            "It's a list of hints. If you look at it again, you'll see minor spoilers for the game.");
 }
 
 // Instead of examining the task list while the player holds the task list for at
 // least the second time.
 int32_t qv_ifn_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_at_least_the_second_time(qv_process* proc) {
-    if (!past_action(proc, qv_past::examining_held_task_list_second, 2, kNoLimit))
+    if (!past_action(proc, qv_past::examining_held_task_list_second, 2, no_limit))
         return not_applicable(
             proc,
             qv_id_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_at_least_the_second_time);
@@ -132,7 +119,7 @@ int32_t qv_ifn_instead_of_examining_the_task_list_while_the_player_holds_the_tas
 int32_t qv_ifn_instead_of_taking_the_decal(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::decal))
         return not_applicable(proc, qv_id_instead_of_taking_the_decal);
-    return refuse_with(proc, qv_id_instead_of_taking_the_decal, "Peeling it off would be pointless.");
+    return refuse_with_text(proc, qv_id_instead_of_taking_the_decal, "Peeling it off would be pointless.");
 }
 
 // Instead of taking the keys.
@@ -148,44 +135,45 @@ int32_t qv_ifn_instead_of_taking_the_keys(qv_process* proc) {
 int32_t qv_ifn_instead_of_inserting_something_into_the_knothole(qv_process* proc) {
     if (!inserting_into(proc, qv_obj::knothole))
         return not_applicable(proc, qv_id_instead_of_inserting_something_into_the_knothole);
-    return refuse_with(proc, qv_id_instead_of_inserting_something_into_the_knothole,
-                       "The knothole is much too small to contain most things.");
+    return refuse_with_text(proc, qv_id_instead_of_inserting_something_into_the_knothole,
+                            "The knothole is much too small to contain most things.");
 }
 
 // Instead of inserting something into the pie.
 int32_t qv_ifn_instead_of_inserting_something_into_the_pie(qv_process* proc) {
     if (!inserting_into(proc, qv_obj::freshly_baked_pie))
         return not_applicable(proc, qv_id_instead_of_inserting_something_into_the_pie);
-    return refuse_with(proc, qv_id_instead_of_inserting_something_into_the_pie,
-                       "The pie is too delicate to hide anything inside, big or small.");
+    return refuse_with_text(proc, qv_id_instead_of_inserting_something_into_the_pie,
+                            "The pie is too delicate to hide anything inside, big or small.");
 }
 
 // Instead of inserting something into the pocket.
 int32_t qv_ifn_instead_of_inserting_something_into_the_pocket_4599(qv_process* proc) {
     if (!inserting_into(proc, qv_obj::pocket))
         return not_applicable(proc, qv_id_instead_of_inserting_something_into_the_pocket_4599);
-    return refuse_with(proc, qv_id_instead_of_inserting_something_into_the_pocket_4599,
-                       "The pocket is too small to be useful for carrying anything.");
+    return refuse_with_text(proc, qv_id_instead_of_inserting_something_into_the_pocket_4599,
+                            "The pocket is too small to be useful for carrying anything.");
 }
 
 // Instead of inserting something into the stomach.
 int32_t qv_ifn_instead_of_inserting_something_into_the_pocket_4600(qv_process* proc) {
     if (!inserting_into(proc, qv_obj::stomach))
         return not_applicable(proc, qv_id_instead_of_inserting_something_into_the_pocket_4600);
-    return refuse_with(proc, qv_id_instead_of_inserting_something_into_the_pocket_4600, "It's your stomach.");
+    return refuse_with_text(proc, qv_id_instead_of_inserting_something_into_the_pocket_4600, "It's your stomach.");
 }
 
 // Instead of inserting the ranger into the lake.
 int32_t qv_ifn_instead_of_inserting_the_ranger_into_the_lake(qv_process* proc) {
     if (!players_action_on(proc, qv_action::inserting_into, qv_obj::park_ranger, qv_obj::lake))
         return not_applicable(proc, qv_id_instead_of_inserting_the_ranger_into_the_lake);
-    return refuse_with(proc, qv_id_instead_of_inserting_the_ranger_into_the_lake, "He would drown. You need a non-violent way to keep him out of the way.");
+    return refuse_with_text(proc, qv_id_instead_of_inserting_the_ranger_into_the_lake,
+                            "He would drown. You need a non-violent way to keep him out of the way.");
 }
 
 // Instead of titling.
 int32_t qv_ifn_instead_of_titling(qv_process* proc) {
     if (!players_action(proc, qv_action::titling)) return not_applicable(proc, qv_id_instead_of_titling);
-    return refuse_with(proc, qv_id_instead_of_titling, "That's the name of the game you are playing.");
+    return refuse_with_text(proc, qv_id_instead_of_titling, "That's the name of the game you are playing.");
 }
 
 // Instead of going northwest from the meadow when the second map is not on the first map.
@@ -205,23 +193,21 @@ int32_t qv_ifn_instead_of_going_southeast_from_the_meadow_when_the_second_map_is
 // Instead of touching the mud.
 int32_t qv_ifn_instead_of_touching_the_mud(qv_process* proc) {
     if (!players_action_on(proc, qv_action::touching, qv_obj::mud_puddle)) return not_applicable(proc, qv_id_instead_of_touching_the_mud);
-    applies_to_noun(proc, qv_id_instead_of_touching_the_mud);
-    try_action(proc, qv_action::examining, qv_obj::mud_puddle);
-    return fail(proc);
+    return redirect_to(proc, qv_id_instead_of_touching_the_mud, qv_action::examining, qv_obj::mud_puddle);
 }
 
 // Instead of inserting a person into the trash can.
 int32_t qv_ifn_instead_of_inserting_a_person_into_the_trash_can(qv_process* proc) {
     if (!inserting_into(proc, qv_obj::trash_can, qv_class::person))
         return not_applicable(proc, qv_id_instead_of_inserting_a_person_into_the_trash_can);
-    return refuse_with(proc, qv_id_instead_of_inserting_a_person_into_the_trash_can, "That won't fit.");
+    return refuse_with_text(proc, qv_id_instead_of_inserting_a_person_into_the_trash_can, "That won't fit.");
 }
 
 // Instead of inserting an animal into the trash can.
 int32_t qv_ifn_instead_of_inserting_an_animal_into_the_trash_can(qv_process* proc) {
     if (!inserting_into(proc, qv_obj::trash_can, qv_class::animal))
         return not_applicable(proc, qv_id_instead_of_inserting_an_animal_into_the_trash_can);
-    return refuse_with(proc, qv_id_instead_of_inserting_an_animal_into_the_trash_can, "That won't fit.");
+    return refuse_with_text(proc, qv_id_instead_of_inserting_an_animal_into_the_trash_can, "That won't fit.");
 }
 
 // After inserting the ranger into the plane.
@@ -253,8 +239,8 @@ int32_t qv_ifn_after_inserting_the_ranger_into_the_unicorn(qv_process* proc) {
 int32_t qv_ifn_instead_of_inserting_something_into_the_unicorn(qv_process* proc) {
     if (!inserting_into(proc, qv_obj::unicorn))
         return not_applicable(proc, qv_id_instead_of_inserting_something_into_the_unicorn);
-    return refuse_with(proc, qv_id_instead_of_inserting_something_into_the_unicorn,
-                       "The unicorn costume isn't really useful for containing things.");
+    return refuse_with_text(proc, qv_id_instead_of_inserting_something_into_the_unicorn,
+                            "The unicorn costume isn't really useful for containing things.");
 }
 
 // Instead of combining the first map with the second map.
@@ -273,16 +259,16 @@ int32_t qv_ifn_instead_of_combining_the_second_map_with_the_first_map(qv_process
 int32_t qv_ifn_after_putting_a_person_on_a_supporter(qv_process* proc) {
     if (!putting_on_supporter(proc, qv_class::person))
         return not_applicable(proc, qv_id_after_putting_a_person_on_a_supporter);
-    return report_with(proc, qv_id_after_putting_a_person_on_a_supporter,
-                       "It's a tight fit, but they manage to sit on it.");
+    return succeed_with_text(proc, qv_id_after_putting_a_person_on_a_supporter,
+                             "It's a tight fit, but they manage to sit on it.");
 }
 
 // After putting an animal on a supporter.
 int32_t qv_ifn_after_putting_an_animal_on_a_supporter(qv_process* proc) {
     if (!putting_on_supporter(proc, qv_class::animal))
         return not_applicable(proc, qv_id_after_putting_an_animal_on_a_supporter);
-    return report_with(proc, qv_id_after_putting_an_animal_on_a_supporter,
-                       "It's a tight fit, but they manage to sit on it.");
+    return succeed_with_text(proc, qv_id_after_putting_an_animal_on_a_supporter,
+                             "It's a tight fit, but they manage to sit on it.");
 }
 
 // Instead of dropping a thing that is worn by the player.
@@ -290,6 +276,6 @@ int32_t qv_ifn_instead_of_dropping_a_thing_that_is_worn_by_the_player(qv_process
     if (!players_action(proc, qv_action::dropping) || !is_a(proc, noun(proc), qv_class::thing) ||
         wearer_of(proc, noun(proc)) != player(proc))
         return not_applicable(proc, qv_id_instead_of_dropping_a_thing_that_is_worn_by_the_player);
-    return refuse_with(proc, qv_id_instead_of_dropping_a_thing_that_is_worn_by_the_player,
-                       "You can't drop something that you are wearing.");
+    return refuse_with_text(proc, qv_id_instead_of_dropping_a_thing_that_is_worn_by_the_player,
+                            "You can't drop something that you are wearing.");
 }

@@ -1,9 +1,11 @@
 // Posture and hiding: lying down and standing up, hiding behind shielded things
 // and emerging, with their score, the reminders at the end of every turn, and
 // the refusals of what the stealth model forbids.
-#include "story/story_rule_shape.h"
+#include "rules/rule_kit.h"
+#include "story/story_adjectives.h"
 #include "qv_names.h"
 
+using namespace qv_kit;
 using namespace qv_story;
 
 namespace {
@@ -11,66 +13,52 @@ namespace {
 // The player's posture or concealment, read with the ownership test (self is
 // the actor while the condition is read).
 int32_t players_state(qv_process* proc, int32_t property) {
-    set_var(proc, qv_var::self, var(proc, qv_var::actor));
-    return owned_property(proc, player(proc), property);
+    set_self_to_actor(proc);
+    return checked_prop(proc, player(proc), property);
 }
 
 // The same, read plainly.
 int32_t players_state_plain(qv_process* proc, int32_t property) {
-    set_var(proc, qv_var::self, var(proc, qv_var::actor));
-    return qv_read_prop_value(proc, player(proc), property);
+    set_self_to_actor(proc);
+    return prop(proc, player(proc), property);
 }
-
-bool is_thing(qv_process* proc, int32_t o) { return qv_ofclass(proc, o, qv_class::thing) != 0; }
 
 // Whether the holder of the player is one of the containers, walked along the
 // container kind's chain of instances.
 bool player_in_container(qv_process* proc) {
     int32_t holder = container_of(proc, player(proc));
-    for (int32_t c = qv_obj::car; c != 0; c = qv_read_prop_value(proc, c, qv_prop::container_chain))
+    for (int32_t c = qv_obj::car; c != 0; c = prop(proc, c, qv_prop::container_chain))
         if (c == holder) return true;
     return false;
 }
 
 // The holder of the player is of the container kind.
 bool player_holder_is_container(qv_process* proc) {
-    set_var(proc, qv_var::self, var(proc, qv_var::actor));
-    return qv_ofclass(proc, container_of(proc, player(proc)), qv_class::container) != 0;
+    set_self_to_actor(proc);
+    return is_a(proc, container_of(proc, player(proc)), qv_class::container);
 }
 
-bool room_gone_to_is_room(qv_process* proc) { return qv_ofclass(proc, going_variable(proc, 1), qv_class::room) != 0; }
+bool room_gone_to_is_room(qv_process* proc) { return is_a(proc, going_var_if_any(proc, 1), qv_class::room); }
 
 // An After rule that changes the player's state: the new value, the message,
 // the score change, success.
 int32_t change_state(qv_process* proc, int32_t rule, int32_t property, int32_t value, const char* text,
                      int32_t points) {
     applies_to_noun(proc, rule);
-    write_property(proc, player(proc), property, value);
-    say_line(proc, text);
+    set_prop(proc, player(proc), property, value);
+    say_text_line(proc, text);
     add_score(proc, points);
     return succeed(proc);
 }
 
 // An After rule that only says so.
-int32_t only_say(qv_process* proc, int32_t rule, const char* text) {
-    applies_to_noun(proc, rule);
-    say_line(proc, text);
-    return succeed(proc);
-}
-
 // An Instead refusal: the text, a new line, failure.
-int32_t refuse(qv_process* proc, int32_t rule, const char* text) {
-    applies_to_noun(proc, rule);
-    say_line(proc, text);
-    return fail(proc);
-}
-
 // A refusal naming a command in bold between two pieces of text.
 int32_t refuse_naming(qv_process* proc, int32_t rule, const char* before, const char* command, const char* after) {
     applies_to_noun(proc, rule);
-    say(proc, before);
+    say_text(proc, before);
     say_bold(proc, command);
-    say_line(proc, after);
+    say_text_line(proc, after);
     return fail(proc);
 }
 
@@ -78,15 +66,15 @@ int32_t refuse_naming(qv_process* proc, int32_t rule, const char* before, const 
 
 // When play begins: the player stands.
 int32_t qv_ifn_when_play_begins_4111(qv_process* proc) {
-    applies(proc, qv_id_when_play_begins_4111);
-    write_property(proc, player(proc), qv_prop::posture, kUpright);
+    trace_applies(proc, qv_id_when_play_begins_4111);
+    set_prop(proc, player(proc), qv_prop::posture, kUpright);
     return 0;
 }
 
 // When play begins: the player is seen.
 int32_t qv_ifn_when_play_begins_4121(qv_process* proc) {
-    applies(proc, qv_id_when_play_begins_4121);
-    write_property(proc, player(proc), qv_prop::concealment, kSeen);
+    trace_applies(proc, qv_id_when_play_begins_4121);
+    set_prop(proc, player(proc), qv_prop::concealment, kSeen);
     return 0;
 }
 
@@ -101,7 +89,8 @@ int32_t qv_ifn_after_lying_down_when_the_posture_of_the_player_is_upright(qv_pro
 int32_t qv_ifn_after_lying_down_when_the_posture_of_the_player_is_prone(qv_process* proc) {
     if (!players_action(proc, qv_action::lying_down) || players_state(proc, qv_prop::posture) != kProne)
         return not_applicable(proc, qv_id_after_lying_down_when_the_posture_of_the_player_is_prone);
-    return only_say(proc, qv_id_after_lying_down_when_the_posture_of_the_player_is_prone, "You are already down low.");
+    return succeed_with_text(proc, qv_id_after_lying_down_when_the_posture_of_the_player_is_prone,
+                             "You are already down low.");
 }
 
 // After standing up when the posture of the player is prone.
@@ -116,18 +105,18 @@ int32_t qv_ifn_after_standing_up_when_the_posture_of_the_player_is_prone(qv_proc
 int32_t qv_ifn_after_standing_up_when_the_posture_of_the_player_is_upright(qv_process* proc) {
     if (!players_action(proc, qv_action::standing_up) || players_state(proc, qv_prop::posture) != kUpright)
         return not_applicable(proc, qv_id_after_standing_up_when_the_posture_of_the_player_is_upright);
-    return only_say(proc, qv_id_after_standing_up_when_the_posture_of_the_player_is_upright,
-                    "You are already standing up.");
+    return succeed_with_text(proc, qv_id_after_standing_up_when_the_posture_of_the_player_is_upright,
+                             "You are already standing up.");
 }
 
 // After hiding behind a shielded thing while the player is seen.
 int32_t qv_ifn_after_hiding_behind_a_shielded_thing_while_the_player_is_seen(qv_process* proc) {
-    if (!players_action(proc, qv_action::hiding_behind) || !is_thing(proc, noun(proc)) || noun(proc) == 0 ||
+    if (!players_action(proc, qv_action::hiding_behind) || !is_a(proc, noun(proc), qv_class::thing) || noun(proc) == 0 ||
         !shielded(proc, noun(proc)) || players_state_plain(proc, qv_prop::concealment) != kSeen)
         return not_applicable(proc, qv_id_after_hiding_behind_a_shielded_thing_while_the_player_is_seen);
     applies_to_noun(proc, qv_id_after_hiding_behind_a_shielded_thing_while_the_player_is_seen);
-    say_line(proc, "You hide behind it.");
-    write_property(proc, player(proc), qv_prop::concealment, kUnseen);
+    say_text_line(proc, "You hide behind it.");
+    set_prop(proc, player(proc), qv_prop::concealment, kUnseen);
     add_score(proc, 5);
     return succeed(proc);
 }
@@ -137,8 +126,8 @@ int32_t qv_ifn_after_emerging_while_the_concealment_of_the_player_is_unseen(qv_p
     if (!players_action(proc, qv_action::emerging) || players_state(proc, qv_prop::concealment) != kUnseen)
         return not_applicable(proc, qv_id_after_emerging_while_the_concealment_of_the_player_is_unseen);
     applies_to_noun(proc, qv_id_after_emerging_while_the_concealment_of_the_player_is_unseen);
-    say_line(proc, "You leave your hiding place.");
-    write_property(proc, player(proc), qv_prop::concealment, kSeen);
+    say_text_line(proc, "You leave your hiding place.");
+    set_prop(proc, player(proc), qv_prop::concealment, kSeen);
     add_score(proc, -5);
     return succeed(proc);
 }
@@ -149,26 +138,26 @@ int32_t qv_ifn_instead_of_exiting_while_the_player_is_unseen(qv_process* proc) {
     if (!players_action(proc, qv_action::exiting) || players_state_plain(proc, qv_prop::concealment) != kUnseen)
         return not_applicable(proc, qv_id_instead_of_exiting_while_the_player_is_unseen);
     applies_to_noun(proc, qv_id_instead_of_exiting_while_the_player_is_unseen);
-    try_action(proc, qv_action::emerging);
+    try_for_player(proc, qv_action::emerging);
     return 0;
 }
 
 // Every turn: the reminder of lying low.
 int32_t qv_ifn_every_turn_4119(qv_process* proc) {
-    applies(proc, qv_id_every_turn_4119);
-    if (qv_read_prop_value(proc, player(proc), qv_prop::posture) != kProne) return 0;
-    say(proc, "You are ");
-    say(proc, player_in_container(proc) ? "hunched down" : "on the ground");
-    say(proc, ".");
+    trace_applies(proc, qv_id_every_turn_4119);
+    if (prop(proc, player(proc), qv_prop::posture) != kProne) return 0;
+    say_text(proc, "You are ");
+    say_text(proc, player_in_container(proc) ? "hunched down" : "on the ground");
+    say_text(proc, ".");
     line_break(proc);
     return 0;
 }
 
 // Every turn: the reminder of hiding.
 int32_t qv_ifn_every_turn_4133(qv_process* proc) {
-    applies(proc, qv_id_every_turn_4133);
-    if (qv_read_prop_value(proc, player(proc), qv_prop::concealment) != kUnseen) return 0;
-    say(proc, "You are hiding.");
+    trace_applies(proc, qv_id_every_turn_4133);
+    if (prop(proc, player(proc), qv_prop::concealment) != kUnseen) return 0;
+    say_text(proc, "You are hiding.");
     line_break(proc);
     return 0;
 }
@@ -188,14 +177,14 @@ int32_t qv_ifn_instead_of_going_to_a_room_when_the_posture_of_the_player_is_pron
 // Instead of crawling.
 int32_t qv_ifn_instead_of_crawling(qv_process* proc) {
     if (!players_action(proc, qv_action::crawling)) return not_applicable(proc, qv_id_instead_of_crawling);
-    return refuse(proc, qv_id_instead_of_crawling,
-                  "Creatures like you aren't built to tiptoe around like that. You can lie down where you are, or "
-                  "stand up and move between places normally.");
+    return refuse_with_text(proc, qv_id_instead_of_crawling,
+                            "Creatures like you aren't built to tiptoe around like that. You can lie down where you are, or "
+                            "stand up and move between places normally.");
 }
 
 // Instead of hiding behind a shielded thing while the player is in a container.
 int32_t qv_ifn_instead_of_hiding_behind_a_shielded_thing_while_the_player_is_in_a_container(qv_process* proc) {
-    if (!players_action(proc, qv_action::hiding_behind) || !is_thing(proc, noun(proc)) || !shielded(proc, noun(proc)) ||
+    if (!players_action(proc, qv_action::hiding_behind) || !is_a(proc, noun(proc), qv_class::thing) || !shielded(proc, noun(proc)) ||
         !player_holder_is_container(proc))
         return not_applicable(proc, qv_id_instead_of_hiding_behind_a_shielded_thing_while_the_player_is_in_a_container);
     return refuse_naming(proc, qv_id_instead_of_hiding_behind_a_shielded_thing_while_the_player_is_in_a_container,
@@ -204,7 +193,7 @@ int32_t qv_ifn_instead_of_hiding_behind_a_shielded_thing_while_the_player_is_in_
 
 // Instead of entering something while the player is unseen.
 int32_t qv_ifn_instead_of_entering_something_while_the_player_is_unseen(qv_process* proc) {
-    if (!players_action(proc, qv_action::entering) || !is_thing(proc, noun(proc)) ||
+    if (!players_action(proc, qv_action::entering) || !is_a(proc, noun(proc), qv_class::thing) ||
         players_state_plain(proc, qv_prop::concealment) != kUnseen)
         return not_applicable(proc, qv_id_instead_of_entering_something_while_the_player_is_unseen);
     return refuse_naming(proc, qv_id_instead_of_entering_something_while_the_player_is_unseen,
@@ -214,9 +203,10 @@ int32_t qv_ifn_instead_of_entering_something_while_the_player_is_unseen(qv_proce
 
 // Instead of hiding behind a thing that is not shielded.
 int32_t qv_ifn_instead_of_hiding_behind_a_thing_that_is_not_shielded(qv_process* proc) {
-    if (!players_action(proc, qv_action::hiding_behind) || !is_thing(proc, noun(proc)) || shielded(proc, noun(proc)))
+    if (!players_action(proc, qv_action::hiding_behind) || !is_a(proc, noun(proc), qv_class::thing) || shielded(proc, noun(proc)))
         return not_applicable(proc, qv_id_instead_of_hiding_behind_a_thing_that_is_not_shielded);
-    return refuse(proc, qv_id_instead_of_hiding_behind_a_thing_that_is_not_shielded, "You can't hide behind that.");
+    return refuse_with_text(proc, qv_id_instead_of_hiding_behind_a_thing_that_is_not_shielded,
+                            "You can't hide behind that.");
 }
 
 // Instead of hiding behind when the concealment of the player is unseen.
@@ -241,29 +231,29 @@ int32_t qv_ifn_instead_of_going_to_a_room_when_the_concealment_of_the_player_is_
 int32_t qv_ifn_instead_of_emerging_while_the_concealment_of_the_player_is_seen(qv_process* proc) {
     if (!players_action(proc, qv_action::emerging) || players_state(proc, qv_prop::concealment) != kSeen)
         return not_applicable(proc, qv_id_instead_of_emerging_while_the_concealment_of_the_player_is_seen);
-    return refuse(proc, qv_id_instead_of_emerging_while_the_concealment_of_the_player_is_seen,
-                  "You're not hiding behind anything.");
+    return refuse_with_text(proc, qv_id_instead_of_emerging_while_the_concealment_of_the_player_is_seen,
+                            "You're not hiding behind anything.");
 }
 
 // Instead of hiding under a thing.
 int32_t qv_ifn_instead_of_hiding_under_a_thing(qv_process* proc) {
-    if (!players_action(proc, qv_action::hiding_under) || !is_thing(proc, noun(proc)))
+    if (!players_action(proc, qv_action::hiding_under) || !is_a(proc, noun(proc), qv_class::thing))
         return not_applicable(proc, qv_id_instead_of_hiding_under_a_thing);
-    return refuse(proc, qv_id_instead_of_hiding_under_a_thing, "You can't use that to hide yourself.");
+    return refuse_with_text(proc, qv_id_instead_of_hiding_under_a_thing, "You can't use that to hide yourself.");
 }
 
 // Instead of hiding under a shielded thing.
 int32_t qv_ifn_instead_of_hiding_under_a_shielded_thing(qv_process* proc) {
-    if (!players_action(proc, qv_action::hiding_under) || !is_thing(proc, noun(proc)) || !shielded(proc, noun(proc)))
+    if (!players_action(proc, qv_action::hiding_under) || !is_a(proc, noun(proc), qv_class::thing) || !shielded(proc, noun(proc)))
         return not_applicable(proc, qv_id_instead_of_hiding_under_a_shielded_thing);
-    return refuse(proc, qv_id_instead_of_hiding_under_a_shielded_thing,
-                  "You are not small enough enough to do that. The best you can do is hide behind things.");
+    return refuse_with_text(proc, qv_id_instead_of_hiding_under_a_shielded_thing,
+                            "You are not small enough enough to do that. The best you can do is hide behind things.");
 }
 
 // Instead of hiding behind while the player is in a container.
 int32_t qv_ifn_instead_of_hiding_behind_while_the_player_is_in_a_container(qv_process* proc) {
     if (!players_action(proc, qv_action::hiding_behind) || !player_holder_is_container(proc))
         return not_applicable(proc, qv_id_instead_of_hiding_behind_while_the_player_is_in_a_container);
-    return refuse(proc, qv_id_instead_of_hiding_behind_while_the_player_is_in_a_container,
-                  "You can't hide behind that while you're inside.");
+    return refuse_with_text(proc, qv_id_instead_of_hiding_behind_while_the_player_is_in_a_container,
+                            "You can't hide behind that while you're inside.");
 }

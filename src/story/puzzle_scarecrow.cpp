@@ -2,9 +2,11 @@
 // scarecrow made of the crash test dummy and the woven hat. Also the woven hat
 // and the camoflaged sheet as garments, and a second family of rules for the same
 // situations that stand behind the first in their rulebooks.
-#include "story/puzzle_common.h"
+#include "rules/rule_kit.h"
+#include "story/story_adjectives.h"
 
-using namespace qv_puzzle;
+using namespace qv_kit;
+using namespace qv_story;
 
 namespace {
 
@@ -24,27 +26,27 @@ constexpr const char* kTentSlice =
 
 int32_t hat_falls_off(qv_process* proc, int32_t rule) {
     applies_to_noun(proc, rule);
-    say(proc, "It looks kind of like a scarecrow. But the hat immediately falls off because of ");
-    if (qv_fn_OwnerOf(proc, qv_obj::crash_test_dummy) == player(proc))
-        say_line(proc, "the way you're carrying the dummy.");
+    say_text(proc, "It looks kind of like a scarecrow. But the hat immediately falls off because of ");
+    if (owner_of(proc, qv_obj::crash_test_dummy) == player(proc))
+        say_text_line(proc, "the way you're carrying the dummy.");
     else
-        say_line(proc, "the way the dummy is sitting.");
+        say_text_line(proc, "the way the dummy is sitting.");
     return fail(proc);
 }
 
 int32_t hang_dummy(qv_process* proc, int32_t rule) {
-    return redirect(proc, rule, qv_action::putting_on, qv_obj::crash_test_dummy, qv_obj::pole);
+    return redirect_to(proc, rule, qv_action::putting_on, qv_obj::crash_test_dummy, qv_obj::pole);
 }
 
 int32_t dummy_hangs(qv_process* proc, int32_t rule) {
-    if (!act(proc, qv_action::putting_on, qv_obj::crash_test_dummy, qv_obj::pole)) return not_applicable(proc, rule);
-    return report_with(proc, rule, "Now it's hanging from the pole.");
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::crash_test_dummy, qv_obj::pole)) return not_applicable(proc, rule);
+    return succeed_with_text(proc, rule, "Now it's hanging from the pole.");
 }
 
 int32_t hat_worn(qv_process* proc, int32_t rule) {
-    if (!act(proc, qv_action::wearing, qv_obj::woven_hat)) return not_applicable(proc, rule);
+    if (!players_action_on(proc, qv_action::wearing, qv_obj::woven_hat)) return not_applicable(proc, rule);
     applies_to_noun(proc, rule);
-    say_line(proc, "It only makes you more conspicuous.");
+    say_text_line(proc, "It only makes you more conspicuous.");
     add_score(proc, -1);
     return succeed(proc);
 }
@@ -54,8 +56,8 @@ template <typename Test>
 void move_things_to_marsh(qv_process* proc, Test test) {
     int32_t next = 0;
     for (int32_t o = qv_obj::yourself; o != 0; o = next) {
-        next = qv_read_prop_value(proc, o, qv_prop::thing_chain);
-        if (test(o)) move_to(proc, o, qv_obj::marsh);
+        next = prop(proc, o, qv_prop::thing_chain);
+        if (test(o)) move_object(proc, o, qv_obj::marsh);
     }
 }
 
@@ -66,27 +68,27 @@ int32_t qv_ifn_after_wearing_the_woven_hat_4439(qv_process* proc) { return hat_w
 
 // Instead taking off the woven hat while the player is wearing the hat.
 int32_t qv_ifn_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4440(qv_process* proc) {
-    if (!act(proc, qv_action::taking_off, qv_obj::woven_hat))
+    if (!players_action_on(proc, qv_action::taking_off, qv_obj::woven_hat))
         return not_applicable(proc, qv_id_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4440);
-    condition_self(proc);
+    set_self_to_actor(proc);
     if (!wears_hat(proc))
         return not_applicable(proc, qv_id_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4440);
     applies_to_noun(proc, qv_id_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4440);
-    say_line(proc, "You take off that hat. That's better.");
+    say_text_line(proc, "You take off that hat. That's better.");
     add_score(proc, 1);
-    move_to(proc, qv_obj::woven_hat, player(proc));
+    move_object(proc, qv_obj::woven_hat, player(proc));
     return fail(proc);
 }
 
 // Instead of putting the woven hat on the dummy.
 int32_t qv_ifn_instead_of_putting_the_woven_hat_on_the_dummy_4441(qv_process* proc) {
-    if (!act(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_4441);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_4441);
     return hat_falls_off(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_4441);
 }
 
 // Instead of hanging the dummy on the pole.
 int32_t qv_ifn_instead_of_hanging_the_dummy_on_the_pole_4442(qv_process* proc) {
-    if (!act(proc, qv_action::hanging_on, qv_obj::crash_test_dummy, qv_obj::pole)) return not_applicable(proc, qv_id_instead_of_hanging_the_dummy_on_the_pole_4442);
+    if (!players_action_on(proc, qv_action::hanging_on, qv_obj::crash_test_dummy, qv_obj::pole)) return not_applicable(proc, qv_id_instead_of_hanging_the_dummy_on_the_pole_4442);
     return hang_dummy(proc, qv_id_instead_of_hanging_the_dummy_on_the_pole_4442);
 }
 
@@ -98,8 +100,8 @@ int32_t qv_ifn_after_putting_the_dummy_on_the_pole_4443(qv_process* proc) {
 // Instead of putting the woven hat on the dummy while the dummy is on the pole and
 // the flock of birds is in the marsh: the scarecrow.
 int32_t qv_ifn_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4444(qv_process* proc) {
-    if (!act(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4444);
-    condition_self(proc);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4444);
+    set_self_to_actor(proc);
     if (!scarecrow_ready(proc))
         return not_applicable(
             proc,
@@ -108,7 +110,7 @@ int32_t qv_ifn_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_
         proc,
         qv_id_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4444);
     if (!counted(proc, qv_obj::crash_test_dummy)) {
-        say_line(proc, kScarecrowText);
+        say_text_line(proc, kScarecrowText);
         qv_fn_drop_dummys_clothes_into_marsh(proc);
         remove_from_play(proc, qv_obj::crash_test_dummy);
         remove_from_play(proc, qv_obj::woven_hat);
@@ -127,60 +129,61 @@ int32_t qv_ifn_drop_dummys_clothes_into_marsh(qv_process* proc) {
 
 // Instead of scaring the birds.
 int32_t qv_ifn_instead_of_scaring_the_birds(qv_process* proc) {
-    if (!act(proc, qv_action::scaring, qv_obj::flock_of_birds))
+    if (!players_action_on(proc, qv_action::scaring, qv_obj::flock_of_birds))
         return not_applicable(proc, qv_id_instead_of_scaring_the_birds);
-    return refuse(proc, qv_id_instead_of_scaring_the_birds, "They aren't afraid of you, not on your own.");
+    return refuse_with_text(proc, qv_id_instead_of_scaring_the_birds, "They aren't afraid of you, not on your own.");
 }
 
 // Instead of cutting the intact tent when the player has the scissors (second family).
 int32_t qv_ifn_instead_of_cutting_the_intact_tent_when_the_player_has_the_scissors_4448(qv_process* proc) {
-    if (!act(proc, qv_action::cutting, qv_obj::tent))
+    if (!players_action_on(proc, qv_action::cutting, qv_obj::tent))
         return not_applicable(proc, qv_id_instead_of_cutting_the_intact_tent_when_the_player_has_the_scissors_4448);
-    condition_self(proc);
-    if (!is(proc, qv_obj::tent, qv_prop::intact) || !has(proc, qv_obj::scissors))
+    set_self_to_actor(proc);
+    if (!flag(proc, qv_obj::tent, qv_prop::intact) || !owned_by_player(proc, qv_obj::scissors))
         return not_applicable(proc, qv_id_instead_of_cutting_the_intact_tent_when_the_player_has_the_scissors_4448);
     applies_to_noun(proc, qv_id_instead_of_cutting_the_intact_tent_when_the_player_has_the_scissors_4448);
-    say_line(proc, kTentSlice);
-    move_to(proc, qv_obj::camoflaged_sheet, player(proc));
-    set(proc, qv_obj::tent, qv_prop::intact, 0);
+    say_text_line(proc, kTentSlice);
+    move_object(proc, qv_obj::camoflaged_sheet, player(proc));
+    set_prop(proc, qv_obj::tent, qv_prop::intact, 0);
     return fail(proc);
 }
 
 // Instead of cutting the intact tent when the player does not have the scissors (second family).
 int32_t qv_ifn_instead_of_cutting_the_intact_tent_when_the_player_does_not_have_the_scissors_4449(qv_process* proc) {
-    if (!act(proc, qv_action::cutting, qv_obj::tent))
+    if (!players_action_on(proc, qv_action::cutting, qv_obj::tent))
         return not_applicable(proc,
                               qv_id_instead_of_cutting_the_intact_tent_when_the_player_does_not_have_the_scissors_4449);
-    condition_self(proc);
-    if (!is(proc, qv_obj::tent, qv_prop::intact) || has(proc, qv_obj::scissors))
+    set_self_to_actor(proc);
+    if (!flag(proc, qv_obj::tent, qv_prop::intact) || owned_by_player(proc, qv_obj::scissors))
         return not_applicable(proc,
                               qv_id_instead_of_cutting_the_intact_tent_when_the_player_does_not_have_the_scissors_4449);
-    return refuse(proc, qv_id_instead_of_cutting_the_intact_tent_when_the_player_does_not_have_the_scissors_4449,
-                  "You don't have anything to cut with.");
+    return refuse_with_text(proc, qv_id_instead_of_cutting_the_intact_tent_when_the_player_does_not_have_the_scissors_4449,
+                            "You don't have anything to cut with.");
 }
 
 // Instead of cutting the ruined tent.
 int32_t qv_ifn_instead_of_cutting_the_ruined_tent(qv_process* proc) {
-    if (!act(proc, qv_action::cutting, qv_obj::tent))
+    if (!players_action_on(proc, qv_action::cutting, qv_obj::tent))
         return not_applicable(proc, qv_id_instead_of_cutting_the_ruined_tent);
-    condition_self(proc);
-    if (is(proc, qv_obj::tent, qv_prop::intact)) return not_applicable(proc, qv_id_instead_of_cutting_the_ruined_tent);
-    return refuse(proc, qv_id_instead_of_cutting_the_ruined_tent, "You've already cut it.");
+    set_self_to_actor(proc);
+    if (flag(proc, qv_obj::tent, qv_prop::intact)) return not_applicable(proc, qv_id_instead_of_cutting_the_ruined_tent);
+    return refuse_with_text(proc, qv_id_instead_of_cutting_the_ruined_tent, "You've already cut it.");
 }
 
 // Instead of cutting the ruined tent with the scissors.
 int32_t qv_ifn_instead_of_cutting_the_ruined_tent_with_the_scissors(qv_process* proc) {
     if (!players_action(proc, qv_action::cutting_with) || noun(proc) != qv_obj::tent) return not_applicable(proc, qv_id_instead_of_cutting_the_ruined_tent_with_the_scissors);
-    condition_self(proc);
-    if (is(proc, qv_obj::tent, qv_prop::intact) || second_noun(proc) != qv_obj::scissors)
+    set_self_to_actor(proc);
+    if (flag(proc, qv_obj::tent, qv_prop::intact) || second_noun(proc) != qv_obj::scissors)
         return not_applicable(proc, qv_id_instead_of_cutting_the_ruined_tent_with_the_scissors);
-    return refuse(proc, qv_id_instead_of_cutting_the_ruined_tent_with_the_scissors, "You've already cut it.");
+    return refuse_with_text(proc, qv_id_instead_of_cutting_the_ruined_tent_with_the_scissors, "You've already cut it.");
 }
 
 // Instead of cutting the tent with the scissors (second family).
 int32_t qv_ifn_instead_of_cutting_the_tent_with_the_scissors_4452(qv_process* proc) {
-    if (!act(proc, qv_action::cutting_with, qv_obj::tent, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_the_tent_with_the_scissors_4452);
-    return redirect(proc, qv_id_instead_of_cutting_the_tent_with_the_scissors_4452, qv_action::cutting, qv_obj::tent);
+    if (!players_action_on(proc, qv_action::cutting_with, qv_obj::tent, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_the_tent_with_the_scissors_4452);
+    return redirect_to(proc, qv_id_instead_of_cutting_the_tent_with_the_scissors_4452,
+                       qv_action::cutting, qv_obj::tent);
 }
 
 // Instead of wearing the camoflaged sheet for the first time.
@@ -188,9 +191,9 @@ int32_t qv_ifn_instead_of_wearing_the_camoflaged_sheet_for_the_first_time(qv_pro
     if (!past_action(proc, qv_past::wearing_camoflaged_sheet, 1, 1))
         return not_applicable(proc, qv_id_instead_of_wearing_the_camoflaged_sheet_for_the_first_time);
     applies_to_noun(proc, qv_id_instead_of_wearing_the_camoflaged_sheet_for_the_first_time);
-    say_line(proc,
-             "You wrap the sheet around yourself like a cape: another part of your disguise. You'll ignore it from "
-             "now on.");
+    say_text_line(proc,
+                  "You wrap the sheet around yourself like a cape: another part of your disguise. You'll ignore it from "
+                  "now on.");
     add_score(proc, 3);
     remove_from_play(proc, qv_obj::camoflaged_sheet);
     return fail(proc);
@@ -201,27 +204,27 @@ int32_t qv_ifn_after_wearing_the_woven_hat_4454(qv_process* proc) { return hat_w
 
 // Instead taking off the woven hat while the player is wearing the hat (second family).
 int32_t qv_ifn_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4455(qv_process* proc) {
-    if (!act(proc, qv_action::taking_off, qv_obj::woven_hat))
+    if (!players_action_on(proc, qv_action::taking_off, qv_obj::woven_hat))
         return not_applicable(proc, qv_id_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4455);
-    condition_self(proc);
+    set_self_to_actor(proc);
     if (!wears_hat(proc))
         return not_applicable(proc, qv_id_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4455);
     applies_to_noun(proc, qv_id_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4455);
-    say_line(proc, "That's better.");
+    say_text_line(proc, "That's better.");
     add_score(proc, 1);
-    move_to(proc, qv_obj::woven_hat, player(proc));
+    move_object(proc, qv_obj::woven_hat, player(proc));
     return fail(proc);
 }
 
 // Instead of putting the woven hat on the dummy (second family).
 int32_t qv_ifn_instead_of_putting_the_woven_hat_on_the_dummy_4456(qv_process* proc) {
-    if (!act(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_4456);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_4456);
     return hat_falls_off(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_4456);
 }
 
 // Instead of hanging the dummy on the pole (second family).
 int32_t qv_ifn_instead_of_hanging_the_dummy_on_the_pole_4457(qv_process* proc) {
-    if (!act(proc, qv_action::hanging_on, qv_obj::crash_test_dummy, qv_obj::pole)) return not_applicable(proc, qv_id_instead_of_hanging_the_dummy_on_the_pole_4457);
+    if (!players_action_on(proc, qv_action::hanging_on, qv_obj::crash_test_dummy, qv_obj::pole)) return not_applicable(proc, qv_id_instead_of_hanging_the_dummy_on_the_pole_4457);
     return hang_dummy(proc, qv_id_instead_of_hanging_the_dummy_on_the_pole_4457);
 }
 
@@ -233,8 +236,8 @@ int32_t qv_ifn_after_putting_the_dummy_on_the_pole_4458(qv_process* proc) {
 // Instead of putting the woven hat on the dummy while the dummy is on the pole and
 // the flock of birds is in the marsh (second family).
 int32_t qv_ifn_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4459(qv_process* proc) {
-    if (!act(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4459);
-    condition_self(proc);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4459);
+    set_self_to_actor(proc);
     if (!scarecrow_ready(proc))
         return not_applicable(
             proc,
@@ -242,7 +245,7 @@ int32_t qv_ifn_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_
     applies_to_noun(
         proc,
         qv_id_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4459);
-    say_line(proc, kScarecrowText);
+    say_text_line(proc, kScarecrowText);
     remove_from_play(proc, qv_obj::crash_test_dummy);
     remove_from_play(proc, qv_obj::woven_hat);
     add_score(proc, 6);
@@ -254,24 +257,25 @@ int32_t qv_ifn_instead_of_inserting_something_into_the_birdhouse(qv_process* pro
     if (!players_action(proc, qv_action::inserting_into) || !is_a(proc, noun(proc), qv_class::thing) ||
         second_noun(proc) != qv_obj::birdhouse)
         return not_applicable(proc, qv_id_instead_of_inserting_something_into_the_birdhouse);
-    return refuse(proc, qv_id_instead_of_inserting_something_into_the_birdhouse,
-                  "You can't fit that inside the birdhouse.");
+    return refuse_with_text(proc, qv_id_instead_of_inserting_something_into_the_birdhouse,
+                            "You can't fit that inside the birdhouse.");
 }
 
 // Instead of pushing the birdhouse.
 int32_t qv_ifn_instead_of_pushing_the_birdhouse(qv_process* proc) {
-    if (!act(proc, qv_action::pushing, qv_obj::birdhouse))
+    if (!players_action_on(proc, qv_action::pushing, qv_obj::birdhouse))
         return not_applicable(proc, qv_id_instead_of_pushing_the_birdhouse);
-    return refuse(proc, qv_id_instead_of_pushing_the_birdhouse, "You aren't just going to knock it off of the pole.");
+    return refuse_with_text(proc, qv_id_instead_of_pushing_the_birdhouse,
+                            "You aren't just going to knock it off of the pole.");
 }
 
 // Instead of taking the birdhouse for the first time.
 int32_t qv_ifn_instead_of_taking_the_birdhouse_for_the_first_time(qv_process* proc) {
     if (!past_action(proc, qv_past::taking_birdhouse_first, 1, 1))
         return not_applicable(proc, qv_id_instead_of_taking_the_birdhouse_for_the_first_time);
-    return refuse(proc, qv_id_instead_of_taking_the_birdhouse_for_the_first_time,
-                  "The birdhouse looks precarious. If you took it and made a mess, you'd have to deal with that "
-                  "somehow. Still, you're tempted.");
+    return refuse_with_text(proc, qv_id_instead_of_taking_the_birdhouse_for_the_first_time,
+                            "The birdhouse looks precarious. If you took it and made a mess, you'd have to deal with that "
+                            "somehow. Still, you're tempted.");
 }
 
 // Instead of taking the birdhouse for the second time: the birds arrive.
@@ -279,22 +283,22 @@ int32_t qv_ifn_instead_of_taking_the_birdhouse_for_the_second_time(qv_process* p
     if (!past_action(proc, qv_past::taking_birdhouse_second, 2, 2))
         return not_applicable(proc, qv_id_instead_of_taking_the_birdhouse_for_the_second_time);
     applies_to_noun(proc, qv_id_instead_of_taking_the_birdhouse_for_the_second_time);
-    say_line(proc,
-             "You fumble with the birdhouse. Birdseed spills everywhere, and birds sweep in from all corners of "
-             "the earth.");
+    say_text_line(proc,
+                  "You fumble with the birdhouse. Birdseed spills everywhere, and birds sweep in from all corners of "
+                  "the earth.");
     add_score(proc, -2);
-    move_to(proc, qv_obj::birdhouse, qv_obj::marsh);
-    move_to(proc, qv_obj::birdseed, qv_obj::marsh);
-    move_to(proc, qv_obj::flock_of_birds, qv_obj::marsh);
+    move_object(proc, qv_obj::birdhouse, qv_obj::marsh);
+    move_object(proc, qv_obj::birdseed, qv_obj::marsh);
+    move_object(proc, qv_obj::flock_of_birds, qv_obj::marsh);
     return fail(proc);
 }
 
 // Instead of taking the birdhouse for at least the third time: it breaks.
 int32_t qv_ifn_instead_of_taking_the_birdhouse_for_at_least_the_third_time(qv_process* proc) {
-    if (!past_action(proc, qv_past::taking_birdhouse_third, 3, kNoLimit))
+    if (!past_action(proc, qv_past::taking_birdhouse_third, 3, no_limit))
         return not_applicable(proc, qv_id_instead_of_taking_the_birdhouse_for_at_least_the_third_time);
     applies_to_noun(proc, qv_id_instead_of_taking_the_birdhouse_for_at_least_the_third_time);
-    say_line(proc, "The birdhouse splintered into pieces when it fell; you discard what is left.");
+    say_text_line(proc, "The birdhouse splintered into pieces when it fell; you discard what is left.");
     remove_from_play(proc, qv_obj::birdhouse);
     qv_fn_empty_birdhouse_into_marsh(proc);
     return fail(proc);
@@ -308,23 +312,23 @@ int32_t qv_ifn_empty_birdhouse_into_marsh(qv_process* proc) {
 
 // Instead of taking the birdseed.
 int32_t qv_ifn_instead_of_taking_the_birdseed(qv_process* proc) {
-    if (!act(proc, qv_action::taking, qv_obj::birdseed))
+    if (!players_action_on(proc, qv_action::taking, qv_obj::birdseed))
         return not_applicable(proc, qv_id_instead_of_taking_the_birdseed);
-    return refuse(proc, qv_id_instead_of_taking_the_birdseed,
-                  "Your sausage-fingered hands can't pick up something as fine-grained as birdseed.");
+    return refuse_with_text(proc, qv_id_instead_of_taking_the_birdseed,
+                            "Your sausage-fingered hands can't pick up something as fine-grained as birdseed.");
 }
 
 // Instead of eating the birdseed.
 int32_t qv_ifn_instead_of_eating_the_birdseed(qv_process* proc) {
-    if (!act(proc, qv_action::eating, qv_obj::birdseed))
+    if (!players_action_on(proc, qv_action::eating, qv_obj::birdseed))
         return not_applicable(proc, qv_id_instead_of_eating_the_birdseed);
-    return refuse(proc, qv_id_instead_of_eating_the_birdseed, "That's best left for the birds.");
+    return refuse_with_text(proc, qv_id_instead_of_eating_the_birdseed, "That's best left for the birds.");
 }
 
 // Instead of taking the flock of birds.
 int32_t qv_ifn_instead_of_taking_the_flock_of_birds(qv_process* proc) {
-    if (!act(proc, qv_action::taking, qv_obj::flock_of_birds))
+    if (!players_action_on(proc, qv_action::taking, qv_obj::flock_of_birds))
         return not_applicable(proc, qv_id_instead_of_taking_the_flock_of_birds);
-    return refuse(proc, qv_id_instead_of_taking_the_flock_of_birds,
-                  "You can't just grab an entire flock of birds. You couldn't even catch one of them.");
+    return refuse_with_text(proc, qv_id_instead_of_taking_the_flock_of_birds,
+                            "You can't just grab an entire flock of birds. You couldn't even catch one of them.");
 }

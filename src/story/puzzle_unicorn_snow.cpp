@@ -1,24 +1,26 @@
 // The unicorn costume on the summit with the goat zipped inside, and snowballs.
-#include "story/puzzle_common.h"
+#include "rules/rule_kit.h"
+#include "story/story_adjectives.h"
 
-using namespace qv_puzzle;
+using namespace qv_kit;
+using namespace qv_story;
 
 namespace {
 
 bool throwing_snowball_at(qv_process* proc, int32_t target) {
-    return act(proc, qv_action::throwing_at, qv_obj::snowball, target);
+    return players_action_on(proc, qv_action::throwing_at, qv_obj::snowball, target);
 }
 
 // A throw that scores once per target, the mark kept on an off-stage object.
 int32_t scoring_throw(qv_process* proc, int32_t rule, int32_t mark, const char* text) {
     applies_to_noun(proc, rule);
     if (!counted(proc, mark)) {
-        say_line(proc, text);
+        say_text_line(proc, text);
         remove_from_play(proc, qv_obj::snowball);
         add_score(proc, 1);
         make_counted(proc, mark);
     } else {
-        say_line(proc, "You've already thrown snow at it.");
+        say_text_line(proc, "You've already thrown snow at it.");
     }
     return fail(proc);
 }
@@ -27,91 +29,91 @@ int32_t scoring_throw(qv_process* proc, int32_t rule, int32_t mark, const char* 
 
 // Instead of pulling the unicorn.
 int32_t qv_ifn_instead_of_pulling_the_unicorn(qv_process* proc) {
-    if (!act(proc, qv_action::pulling, qv_obj::unicorn))
+    if (!players_action_on(proc, qv_action::pulling, qv_obj::unicorn))
         return not_applicable(proc, qv_id_instead_of_pulling_the_unicorn);
-    return redirect(proc, qv_id_instead_of_pulling_the_unicorn, qv_action::opening, qv_obj::unicorn);
+    return redirect_to(proc, qv_id_instead_of_pulling_the_unicorn, qv_action::opening, qv_obj::unicorn);
 }
 
 // Before wearing the unicorn: the Before rulebook stops, with no outcome recorded.
 int32_t qv_ifn_before_wearing_the_unicorn(qv_process* proc) {
-    if (!act(proc, qv_action::wearing, qv_obj::unicorn)) return not_applicable(proc, qv_id_before_wearing_the_unicorn);
+    if (!players_action_on(proc, qv_action::wearing, qv_obj::unicorn)) return not_applicable(proc, qv_id_before_wearing_the_unicorn);
     applies_to_noun(proc, qv_id_before_wearing_the_unicorn);
-    say(proc, "It's a mascot suit, but ");
-    if (is(proc, qv_obj::unicorn, qv_prop::open))
-        say(proc, "you would rather not wear it, now that a goat has been in it.");
+    say_text(proc, "It's a mascot suit, but ");
+    if (flag(proc, qv_obj::unicorn, qv_prop::open))
+        say_text(proc, "you would rather not wear it, now that a goat has been in it.");
     else
-        say(proc, "it's zipped shut.");
+        say_text(proc, "it's zipped shut.");
     line_break(proc);
     return 1;
 }
 
 // After examining the unicorn at least three times.
 int32_t qv_ifn_after_examining_the_unicorn_at_least_three_times(qv_process* proc) {
-    if (!past_action(proc, qv_past::examining_unicorn, 3, kNoLimit))
+    if (!past_action(proc, qv_past::examining_unicorn, 3, no_limit))
         return not_applicable(proc, qv_id_after_examining_the_unicorn_at_least_three_times);
-    return report_with(proc, qv_id_after_examining_the_unicorn_at_least_three_times,
-                       "You notice a zipper on the chest.");
+    return succeed_with_text(proc, qv_id_after_examining_the_unicorn_at_least_three_times,
+                             "You notice a zipper on the chest.");
 }
 
 // After opening the unicorn while the goat is in the unicorn.
 int32_t qv_ifn_after_opening_the_unicorn_while_the_goat_is_in_the_unicorn(qv_process* proc) {
-    if (!act(proc, qv_action::opening, qv_obj::unicorn))
+    if (!players_action_on(proc, qv_action::opening, qv_obj::unicorn))
         return not_applicable(proc, qv_id_after_opening_the_unicorn_while_the_goat_is_in_the_unicorn);
-    condition_self(proc);
+    set_self_to_actor(proc);
     if (container_of(proc, qv_obj::goat) != qv_obj::unicorn)
         return not_applicable(proc, qv_id_after_opening_the_unicorn_while_the_goat_is_in_the_unicorn);
-    return report_with(proc, qv_id_after_opening_the_unicorn_while_the_goat_is_in_the_unicorn,
-                       "You open the unicorn costume and find a goat inside. It bleats wildly, having not seen the "
-                       "light of day in years.");
+    return succeed_with_text(proc, qv_id_after_opening_the_unicorn_while_the_goat_is_in_the_unicorn,
+                             "You open the unicorn costume and find a goat inside. It bleats wildly, having not seen the "
+                             "light of day in years.");
 }
 
 // Instead of taking the unicorn.
 int32_t qv_ifn_instead_of_taking_the_unicorn(qv_process* proc) {
-    if (!act(proc, qv_action::taking, qv_obj::unicorn))
+    if (!players_action_on(proc, qv_action::taking, qv_obj::unicorn))
         return not_applicable(proc, qv_id_instead_of_taking_the_unicorn);
     applies_to_noun(proc, qv_id_instead_of_taking_the_unicorn);
-    say_line(proc, "You're probably strong enough to lift it, but you see no reason to take the entire costume.");
-    if (is(proc, qv_obj::unicorn, qv_prop::open) && holder_of(proc, qv_obj::goat) != player(proc)) {
-        empty_line(proc);
-        say_line(proc, "Perhaps you should just take the goat.");
+    say_text_line(proc, "You're probably strong enough to lift it, but you see no reason to take the entire costume.");
+    if (flag(proc, qv_obj::unicorn, qv_prop::open) && holder_of(proc, qv_obj::goat) != player(proc)) {
+        line_break(proc);
+        say_text_line(proc, "Perhaps you should just take the goat.");
     }
     return fail(proc);
 }
 
 // After taking the goat.
 int32_t qv_ifn_after_taking_the_goat(qv_process* proc) {
-    if (!act(proc, qv_action::taking, qv_obj::goat)) return not_applicable(proc, qv_id_after_taking_the_goat);
-    return report_with(proc, qv_id_after_taking_the_goat, "You sling the goat over your shoulder.");
+    if (!players_action_on(proc, qv_action::taking, qv_obj::goat)) return not_applicable(proc, qv_id_after_taking_the_goat);
+    return succeed_with_text(proc, qv_id_after_taking_the_goat, "You sling the goat over your shoulder.");
 }
 
 // Instead of taking the snowbank.
 int32_t qv_ifn_instead_of_taking_the_snowbank(qv_process* proc) {
-    if (!act(proc, qv_action::taking, qv_obj::snowbank))
+    if (!players_action_on(proc, qv_action::taking, qv_obj::snowbank))
         return not_applicable(proc, qv_id_instead_of_taking_the_snowbank);
     applies_to_noun(proc, qv_id_instead_of_taking_the_snowbank);
-    move_to(proc, qv_obj::snowball, player(proc));
-    say_line(proc, "You take a clump of snow and pack it into a ball.");
+    move_object(proc, qv_obj::snowball, player(proc));
+    say_text_line(proc, "You take a clump of snow and pack it into a ball.");
     return fail(proc);
 }
 
 // Instead of taking the snowbank while the player has the snowball.
 int32_t qv_ifn_instead_of_taking_the_snowbank_while_the_player_has_the_snowball(qv_process* proc) {
-    if (!act(proc, qv_action::taking, qv_obj::snowbank))
+    if (!players_action_on(proc, qv_action::taking, qv_obj::snowbank))
         return not_applicable(proc, qv_id_instead_of_taking_the_snowbank_while_the_player_has_the_snowball);
-    condition_self(proc);
-    if (!has(proc, qv_obj::snowball))
+    set_self_to_actor(proc);
+    if (!owned_by_player(proc, qv_obj::snowball))
         return not_applicable(proc, qv_id_instead_of_taking_the_snowbank_while_the_player_has_the_snowball);
-    return refuse(proc, qv_id_instead_of_taking_the_snowbank_while_the_player_has_the_snowball,
-                  "You already have a snowball.");
+    return refuse_with_text(proc, qv_id_instead_of_taking_the_snowbank_while_the_player_has_the_snowball,
+                            "You already have a snowball.");
 }
 
 // Instead of dropping the snowball.
 int32_t qv_ifn_instead_of_dropping_the_snowball(qv_process* proc) {
-    if (!act(proc, qv_action::dropping, qv_obj::snowball))
+    if (!players_action_on(proc, qv_action::dropping, qv_obj::snowball))
         return not_applicable(proc, qv_id_instead_of_dropping_the_snowball);
     applies_to_noun(proc, qv_id_instead_of_dropping_the_snowball);
     remove_from_play(proc, qv_obj::snowball);
-    say_line(proc, "You drop the snowball and it shatters into pieces.");
+    say_text_line(proc, "You drop the snowball and it shatters into pieces.");
     return fail(proc);
 }
 
@@ -120,7 +122,7 @@ int32_t qv_ifn_instead_of_throwing_the_snowball_at_something(qv_process* proc) {
     if (!players_action(proc, qv_action::throwing_at) || noun(proc) != qv_obj::snowball || !is_a(proc, second_noun(proc), qv_class::thing))
         return not_applicable(proc, qv_id_instead_of_throwing_the_snowball_at_something);
     applies_to_noun(proc, qv_id_instead_of_throwing_the_snowball_at_something);
-    say_line(proc, "The snowball hits its target, but with little effect. It shatters into pieces.");
+    say_text_line(proc, "The snowball hits its target, but with little effect. It shatters into pieces.");
     remove_from_play(proc, qv_obj::snowball);
     return fail(proc);
 }
@@ -130,11 +132,11 @@ int32_t qv_ifn_instead_of_throwing_the_snowball_at_the_unicorn(qv_process* proc)
     if (!throwing_snowball_at(proc, qv_obj::unicorn))
         return not_applicable(proc, qv_id_instead_of_throwing_the_snowball_at_the_unicorn);
     applies_to_noun(proc, qv_id_instead_of_throwing_the_snowball_at_the_unicorn);
-    say(proc, "The snowball hits ");
+    say_text(proc, "The snowball hits ");
     if (container_of(proc, qv_obj::goat) == qv_obj::unicorn)
-        say_line(proc, "the unicorn, which bleats wildly. An unusual sound for a unicorn.");
+        say_text_line(proc, "the unicorn, which bleats wildly. An unusual sound for a unicorn.");
     else
-        say_line(proc, "the unicorn.");
+        say_text_line(proc, "the unicorn.");
     remove_from_play(proc, qv_obj::snowball);
     return fail(proc);
 }
@@ -170,7 +172,7 @@ int32_t qv_ifn_instead_of_throwing_the_snowball_at_a_webcam(qv_process* proc) {
         !is_a(proc, second_noun(proc), qv_class::webcam))
         return not_applicable(proc, qv_id_instead_of_throwing_the_snowball_at_a_webcam);
     applies_to_noun(proc, qv_id_instead_of_throwing_the_snowball_at_a_webcam);
-    say_line(proc, "The snowball shatters before it hits the camera's cage. It has no effect.");
+    say_text_line(proc, "The snowball shatters before it hits the camera's cage. It has no effect.");
     remove_from_play(proc, qv_obj::snowball);
     return fail(proc);
 }

@@ -2,9 +2,11 @@
 // sprayed with the paint, the text its description becomes, the refusals of
 // spraying what may not be sprayed, and the answers to spraying or attacking a
 // webcam again.
-#include "story/story_rule_shape.h"
+#include "rules/rule_kit.h"
+#include "story/story_adjectives.h"
 #include "qv_names.h"
 
+using namespace qv_kit;
 using namespace qv_story;
 
 namespace {
@@ -24,23 +26,16 @@ constexpr webcam_patterns kWebcams[5] = {
     {qv_obj::fifth_webcam, qv_past::spraying_fifth_webcam_with_own_paint, qv_past::spraying_fifth_webcam},
 };
 
-bool is_thing(qv_process* proc, int32_t o) { return qv_ofclass(proc, o, qv_class::thing) != 0; }
-bool sprayable(qv_process* proc, int32_t o) { return qv_read_prop_value(proc, o, qv_prop::sprayable) != 0; }
-bool sprayed(qv_process* proc, int32_t o) { return qv_read_prop_value(proc, o, qv_prop::sprayed) != 0; }
+bool sprayable(qv_process* proc, int32_t o) { return flag(proc, o, qv_prop::sprayable); }
+bool sprayed(qv_process* proc, int32_t o) { return flag(proc, o, qv_prop::sprayed); }
 
 // A refusal: self is the noun, the text and a new line, failure.
-int32_t refuse(qv_process* proc, int32_t rule, const char* text) {
-    applies_to_noun(proc, rule);
-    say_line(proc, text);
-    return fail(proc);
-}
-
 // The first spraying of webcam n (1 to 5) with the paint while the player has it.
 int32_t black_out_webcam(qv_process* proc, int32_t n, int32_t rule) {
     if (!past_action(proc, kWebcams[n - 1].sprayed_with_own_paint, 1, 1)) return not_applicable(proc, rule);
     applies_to_noun(proc, rule);
-    mark_printed(proc);
-    say_property_text(proc, noun(proc), qv_prop::once_text);
+    mark_paragraph_printed(proc);
+    print_text_property(proc, noun(proc), qv_prop::once_text);
     int32_t webcam = kWebcams[n - 1].webcam;
     copy_text_property_in_shell(proc, webcam, qv_prop::description,
                                 qv_addr::text_webcam_descriptions + 8 * (n - 1));
@@ -52,22 +47,22 @@ int32_t black_out_webcam(qv_process* proc, int32_t n, int32_t rule) {
 // The description of a sprayed webcam: its again text.
 int32_t sprayed_webcam_description(qv_process* proc) {
     if (var(proc, qv_var::response_source_mode) != 0) {
-        qv_print_C_string(proc, "\"[again text]\"");
+        print_raw(proc, "\"[again text]\"");
         return 1;
     }
-    mark_printed(proc);
-    say_property_text(proc, var(proc, qv_var::self), qv_prop::again_text);
+    mark_paragraph_printed(proc);
+    print_text_property(proc, var(proc, qv_var::self), qv_prop::again_text);
     return 1;
 }
 
 // Spraying webcam n with the paint for at least the second time.
 int32_t webcam_sprayed_again(qv_process* proc, int32_t n, int32_t rule) {
-    if (!past_action(proc, kWebcams[n - 1].sprayed, 2, kNoLimit)) return not_applicable(proc, rule);
+    if (!past_action(proc, kWebcams[n - 1].sprayed, 2, no_limit)) return not_applicable(proc, rule);
     applies_to_noun(proc, rule);
     int32_t saved = var(proc, qv_var::self);
-    int32_t text = owned_property(proc, noun(proc), qv_prop::again_text);
-    mark_printed(proc);
-    qv_fn_TEXT_TY_Say(proc, text);
+    int32_t text = checked_prop(proc, noun(proc), qv_prop::again_text);
+    mark_paragraph_printed(proc);
+    print_text_value(proc, text);
     set_var(proc, qv_var::self, saved);
     return fail(proc);
 }
@@ -76,8 +71,8 @@ int32_t webcam_sprayed_again(qv_process* proc, int32_t n, int32_t rule) {
 
 // Whether some webcam is directly in place p.
 int32_t qv_ifn_some_webcam_is_directly_in(qv_process* proc, int32_t p) {
-    for (int32_t o = qv_fn_TestContainmentRange(proc, p, 0); o != 0; o = qv_fn_TestContainmentRange(proc, p, o))
-        if (qv_ofclass(proc, o, qv_class::webcam)) return 1;
+    for (int32_t o = next_in(proc, p, 0); o != 0; o = next_in(proc, p, o))
+        if (is_a(proc, o, qv_class::webcam)) return 1;
     return 0;
 }
 
@@ -118,25 +113,25 @@ int32_t qv_ifn_first_webcam_description_text(qv_process* proc) { return sprayed_
 int32_t qv_ifn_instead_of_spraying_the_paint_with_the_paint(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_with) || noun(proc) != qv_obj::black_spray_paint || second_noun(proc) != qv_obj::black_spray_paint)
         return not_applicable(proc, qv_id_instead_of_spraying_the_paint_with_the_paint);
-    return refuse(proc, qv_id_instead_of_spraying_the_paint_with_the_paint,
-                  "You can't spray the canister of paint with itself.");
+    return refuse_with_text(proc, qv_id_instead_of_spraying_the_paint_with_the_paint,
+                            "You can't spray the canister of paint with itself.");
 }
 
 // Instead of spraying the player with paint.
 int32_t qv_ifn_instead_of_spraying_the_player_with_paint(qv_process* proc) {
-    if (!players_action(proc, qv_action::spraying_with) || noun(proc) != var(proc, qv_var::actor) || second_noun(proc) != qv_obj::black_spray_paint)
+    if (!players_action(proc, qv_action::spraying_with) || noun(proc) != actor(proc) || second_noun(proc) != qv_obj::black_spray_paint)
         return not_applicable(proc, qv_id_instead_of_spraying_the_player_with_paint);
-    return refuse(proc, qv_id_instead_of_spraying_the_player_with_paint,
-                  "That might help you blend into the darkness, but it would be a most toxic disguise.");
+    return refuse_with_text(proc, qv_id_instead_of_spraying_the_player_with_paint,
+                            "That might help you blend into the darkness, but it would be a most toxic disguise.");
 }
 
 // Instead of spraying something with something that is not an aerosol.
 int32_t qv_ifn_instead_of_spraying_something_with_something_that_is_not_an_aerosol(qv_process* proc) {
-    if (!players_action(proc, qv_action::spraying_with) || !is_thing(proc, noun(proc)) || !is_thing(proc, second_noun(proc)) ||
-        qv_ofclass(proc, second_noun(proc), qv_class::aerosol))
+    if (!players_action(proc, qv_action::spraying_with) || !is_a(proc, noun(proc), qv_class::thing) || !is_a(proc, second_noun(proc), qv_class::thing) ||
+        is_a(proc, second_noun(proc), qv_class::aerosol))
         return not_applicable(proc, qv_id_instead_of_spraying_something_with_something_that_is_not_an_aerosol);
-    return refuse(proc, qv_id_instead_of_spraying_something_with_something_that_is_not_an_aerosol,
-                  "You can't spray things with that.");
+    return refuse_with_text(proc, qv_id_instead_of_spraying_something_with_something_that_is_not_an_aerosol,
+                            "You can't spray things with that.");
 }
 
 // Instead of spraying an unsprayable object with paint.
@@ -144,9 +139,9 @@ int32_t qv_ifn_instead_of_spraying_an_unsprayable_object_with_paint(qv_process* 
     if (!players_action(proc, qv_action::spraying_with) || noun(proc) == 0 || sprayable(proc, noun(proc)) ||
         second_noun(proc) != qv_obj::black_spray_paint)
         return not_applicable(proc, qv_id_instead_of_spraying_an_unsprayable_object_with_paint);
-    return refuse(proc, qv_id_instead_of_spraying_an_unsprayable_object_with_paint,
-                  "Technically you could conceal just about anything with a coat of black paint, but you should "
-                  "use the canister's limited contents more wisely.");
+    return refuse_with_text(proc, qv_id_instead_of_spraying_an_unsprayable_object_with_paint,
+                            "Technically you could conceal just about anything with a coat of black paint, but you should "
+                            "use the canister's limited contents more wisely.");
 }
 
 // Instead of spraying an unsprayable object with oil.
@@ -154,33 +149,34 @@ int32_t qv_ifn_instead_of_spraying_an_unsprayable_object_with_oil(qv_process* pr
     if (!players_action(proc, qv_action::spraying_with) || noun(proc) == 0 || sprayable(proc, noun(proc)) ||
         second_noun(proc) != qv_obj::oil_canister)
         return not_applicable(proc, qv_id_instead_of_spraying_an_unsprayable_object_with_oil);
-    return refuse(proc, qv_id_instead_of_spraying_an_unsprayable_object_with_oil, "There's no reason to oil that.");
+    return refuse_with_text(proc, qv_id_instead_of_spraying_an_unsprayable_object_with_oil,
+                            "There's no reason to oil that.");
 }
 
 // Instead of spraying badly.
 int32_t qv_ifn_instead_of_spraying_badly(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_badly)) return not_applicable(proc, qv_id_instead_of_spraying_badly);
     applies_to_noun(proc, qv_id_instead_of_spraying_badly);
-    say(proc, "You can try spraying ");
-    qv_fn_DefArt(proc, noun(proc));
-    say_line(proc, ", but you also need to decide what to spray it with.");
+    say_text(proc, "You can try spraying ");
+    print_the(proc, noun(proc));
+    say_text_line(proc, ", but you also need to decide what to spray it with.");
     return fail(proc);
 }
 
 // Instead of spraying badly a sprayable thing.
 int32_t qv_ifn_instead_of_spraying_badly_a_sprayable_thing(qv_process* proc) {
-    if (!players_action(proc, qv_action::spraying_badly) || !is_thing(proc, noun(proc)) || noun(proc) == 0 ||
+    if (!players_action(proc, qv_action::spraying_badly) || !is_a(proc, noun(proc), qv_class::thing) || noun(proc) == 0 ||
         !sprayable(proc, noun(proc)))
         return not_applicable(proc, qv_id_instead_of_spraying_badly_a_sprayable_thing);
-    return refuse(proc, qv_id_instead_of_spraying_badly_a_sprayable_thing,
-                  "Not a bad idea, but you need to decide what to spray it with.");
+    return refuse_with_text(proc, qv_id_instead_of_spraying_badly_a_sprayable_thing,
+                            "Not a bad idea, but you need to decide what to spray it with.");
 }
 
 // Instead of spraying badly the paint.
 int32_t qv_ifn_instead_of_spraying_badly_the_paint(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_badly) || noun(proc) != qv_obj::black_spray_paint) return not_applicable(proc, qv_id_instead_of_spraying_badly_the_paint);
-    return refuse(proc, qv_id_instead_of_spraying_badly_the_paint,
-                  "You can't just spray paint everywhere; spray something with the paint.");
+    return refuse_with_text(proc, qv_id_instead_of_spraying_badly_the_paint,
+                            "You can't just spray paint everywhere; spray something with the paint.");
 }
 
 // Instead of spraying the camera with paint.
@@ -188,9 +184,9 @@ int32_t qv_ifn_instead_of_spraying_the_camera_with_paint(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_with) || noun(proc) != qv_obj::camera || second_noun(proc) != qv_obj::black_spray_paint)
         return not_applicable(proc, qv_id_instead_of_spraying_the_camera_with_paint);
     applies_to_noun(proc, qv_id_instead_of_spraying_the_camera_with_paint);
-    say_line(proc, "You're not going to spray your own camera with black paint.");
+    say_text_line(proc, "You're not going to spray your own camera with black paint.");
     if (qv_fn_some_webcam_is_directly_in(proc, location_of(proc, player(proc))))
-        say(proc, "What about spraying the webcam? ");
+        say_text(proc, "What about spraying the webcam? ");
     return fail(proc);
 }
 
@@ -218,19 +214,19 @@ int32_t qv_ifn_instead_of_spraying_the_fifth_webcam_with_the_paint_for_at_least_
 
 // Instead of attacking an unsprayed webcam.
 int32_t qv_ifn_instead_of_attacking_an_unsprayed_webcam(qv_process* proc) {
-    if (!players_action(proc, qv_action::attacking) || !qv_ofclass(proc, noun(proc), qv_class::webcam) || noun(proc) == 0 ||
+    if (!players_action(proc, qv_action::attacking) || !is_a(proc, noun(proc), qv_class::webcam) || noun(proc) == 0 ||
         sprayed(proc, noun(proc)))
         return not_applicable(proc, qv_id_instead_of_attacking_an_unsprayed_webcam);
-    return refuse(proc, qv_id_instead_of_attacking_an_unsprayed_webcam,
-                  "You can't reach the webcam from here, and anything that you could throw at it wouldn't break "
-                  "the cage around it.");
+    return refuse_with_text(proc, qv_id_instead_of_attacking_an_unsprayed_webcam,
+                            "You can't reach the webcam from here, and anything that you could throw at it wouldn't break "
+                            "the cage around it.");
 }
 
 // Instead of attacking a sprayed webcam.
 int32_t qv_ifn_instead_of_attacking_a_sprayed_webcam(qv_process* proc) {
-    if (!players_action(proc, qv_action::attacking) || !qv_ofclass(proc, noun(proc), qv_class::webcam) || noun(proc) == 0 ||
+    if (!players_action(proc, qv_action::attacking) || !is_a(proc, noun(proc), qv_class::webcam) || noun(proc) == 0 ||
         !sprayed(proc, noun(proc)))
         return not_applicable(proc, qv_id_instead_of_attacking_a_sprayed_webcam);
-    return refuse(proc, qv_id_instead_of_attacking_a_sprayed_webcam,
-                  "You don't need to break it; you've blacked it out.");
+    return refuse_with_text(proc, qv_id_instead_of_attacking_a_sprayed_webcam,
+                            "You don't need to break it; you've blacked it out.");
 }

@@ -10,13 +10,13 @@
 #include "language/adaptive_text.h"
 #include "rules/response_text.h"
 #include "story/story_objects.h"
-#include "story/story_rule_forms.h"
+#include "rules/rule_kit.h"
 #include "story/story_text_words.h"
 #include "values/block_values.h"
 #include "values/text_values.h"
 #include "world/world.h"
 
-using namespace qv_story_rule;
+using namespace qv_kit;
 
 namespace {
 
@@ -25,12 +25,12 @@ constexpr int32_t kChoiceWord = 0;
 constexpr int32_t kLatchWord = 2;
 
 bool senior_unflagged(qv_process* proc) {
-    return qv_read_prop_value(proc, qv_obj::woolgrim_senior, qv_prop::person_condition) == QV_UNFLAGGED;
+    return prop(proc, qv_obj::woolgrim_senior, qv_prop::person_condition) == QV_UNFLAGGED;
 }
 
 bool player_outdoors(qv_process* proc) {
-    const int32_t where = qv_fn_LocationOf(proc, var(proc, qv_var::player));
-    return where == 0 || qv_read_prop_value(proc, where, qv_prop::indoor) == 0;
+    const int32_t where = location_of(proc, player(proc));
+    return where == 0 || !flag(proc, where, qv_prop::indoor);
 }
 
 bool chance_one_in(qv_process* proc, int32_t n) {
@@ -42,8 +42,7 @@ bool chance_one_in(qv_process* proc, int32_t n) {
 // A sighting of one of the three bands below the threshold.
 int32_t band_sighting(qv_process* proc, int32_t rule, bool in_band, int32_t chance, int32_t text) {
     const bool holds = in_band && chance_one_in(proc, chance) && senior_unflagged(proc) && player_outdoors(proc);
-    if (!guard(proc, rule, holds, qv_trace::wrong_context)) return 0;
-    applies(proc, rule);
+    if (!applies(proc, rule, holds, qv_trace::wrong_context)) return 0;
     qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ITALIC);
     qv_call_0(proc, text);
     roman(proc);
@@ -66,7 +65,7 @@ int32_t qv_ifn_when_play_begins_4137(qv_process* proc) {
 }
 
 int32_t qv_ifn_kernel1_U11(qv_process* proc) {
-    applies(proc, qv_id_when_play_begins_4137);
+    trace_applies(proc, qv_id_when_play_begins_4137);
     int32_t source = qv_addr::story_text_value;
     if (qv_read_word(proc, source, 0) == QV_TEXT_PERISHABLE) {
         const int32_t local = var(proc, qv_var::block_value_stack_pointer);
@@ -80,8 +79,8 @@ int32_t qv_ifn_kernel1_U11(qv_process* proc) {
 
 // When play begins: the first encounter in the parking lot is still to come.
 int32_t qv_ifn_when_play_begins_4171(qv_process* proc) {
-    applies(proc, qv_id_when_play_begins_4171);
-    qv_fn_WriteGProperty(proc, qv_kind::object, qv_obj::woolgrim_senior, qv_prop::patched, 0);
+    trace_applies(proc, qv_id_when_play_begins_4171);
+    set_prop(proc, qv_obj::woolgrim_senior, qv_prop::patched, 0);
     return 0;
 }
 
@@ -119,14 +118,13 @@ int32_t qv_ifn_every_turn_when_score_threshold_and_the_location_of_the_player_is
         qv_id_every_turn_when_score_threshold_and_the_location_of_the_player_is_not_indoor_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor;
     const bool holds = var(proc, qv_var::score) >= var(proc, qv_var::threshold) && player_outdoors(proc) &&
                        senior_unflagged(proc) && player_outdoors(proc);
-    if (!guard(proc, rule, holds, qv_trace::wrong_context)) return 0;
-    applies(proc, rule);
+    if (!applies(proc, rule, holds, qv_trace::wrong_context)) return 0;
     if (chance_one_in(proc, 3)) {
-        qv_fn_MoveObject(proc, qv_obj::woolgrim_senior, qv_fn_LocationOf(proc, var(proc, qv_var::player)), 0, 0);
+        move_object(proc, qv_obj::woolgrim_senior, location_of(proc, player(proc)));
         qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ITALIC);
         qv_fn_sighting_text_at_threshold(proc);
     } else {
-        qv_fn_RemoveFromPlay(proc, qv_obj::woolgrim_senior);
+        remove_from_play(proc, qv_obj::woolgrim_senior);
         qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ITALIC);
         qv_fn_absence_text_at_threshold(proc);
     }
@@ -136,17 +134,17 @@ int32_t qv_ifn_every_turn_when_score_threshold_and_the_location_of_the_player_is
 
 // Every turn: the Senior goes home to the cabin while the player is on the staircase.
 int32_t qv_ifn_every_turn_4144(qv_process* proc) {
-    applies(proc, qv_id_every_turn_4144);
-    if (qv_fn_ContainerOf(proc, var(proc, qv_var::player)) == qv_obj::staircase && senior_unflagged(proc)) {
-        qv_fn_MoveObject(proc, qv_obj::woolgrim_senior, qv_obj::cabin, 0, 0);
+    trace_applies(proc, qv_id_every_turn_4144);
+    if (container_of(proc, player(proc)) == qv_obj::staircase && senior_unflagged(proc)) {
+        move_object(proc, qv_obj::woolgrim_senior, qv_obj::cabin);
     }
     return 0;
 }
 
 // Every turn: the landscape follows the player.
 int32_t qv_ifn_every_turn_4162(qv_process* proc) {
-    applies(proc, qv_id_every_turn_4162);
-    qv_fn_MoveObject(proc, qv_obj::landscape, qv_fn_LocationOf(proc, var(proc, qv_var::player)), 0, 0);
+    trace_applies(proc, qv_id_every_turn_4162);
+    move_object(proc, qv_obj::landscape, location_of(proc, player(proc)));
     return 0;
 }
 
@@ -154,18 +152,18 @@ int32_t qv_ifn_every_turn_4162(qv_process* proc) {
 // it is printed except while printing for a comparison.
 int32_t qv_ifn_absence_text_at_threshold(qv_process* proc) {
     const int32_t state = qv_addr::story_variation_state;
-    mark_printed(proc);
+    mark_paragraph_printed(proc);
     if (qv_read_word(proc, state, kLatchWord) == 0) {
         qv_write_word(proc, state, kChoiceWord, qv_fn_QV_SOO_PAR(proc, qv_read_word(proc, state, kChoiceWord), 2));
         qv_write_word(proc, state, kLatchWord, 1);
     }
     if (var(proc, qv_var::printing_for_comparison) == 0) qv_write_word(proc, state, kLatchWord, 0);
     switch (qv_read_word(proc, state, kChoiceWord) % 3) {
-        case 1: say(proc, "Woolgrim Senior isn't nearby"); break;
-        case 2: say(proc, "You don't see Woolgrim anywhere nearby"); break;
+        case 1: say_text(proc, "Woolgrim Senior isn't nearby"); break;
+        case 2: say_text(proc, "You don't see Woolgrim anywhere nearby"); break;
         default: break;
     }
-    say_line(proc, ".");
+    say_text_line(proc, ".");
     return 0;
 }
 

@@ -7,43 +7,46 @@
 #include "runtime/properties.h"
 #include "story/story_objects.h"
 #include "world/world.h"
+#include "rules/rule_kit.h"
+
+using namespace qv_kit;
 
 namespace {
 
 // The flag as stored (1 when set); 0 for nothing.
-int32_t is_set(qv_process* proc, int32_t o, int32_t p) { return o == 0 ? 0 : qv_read_prop_value(proc, o, p); }
+int32_t is_set(qv_process* proc, int32_t o, int32_t p) { return o == 0 ? 0 : prop(proc, o, p); }
 
 // 1 when the flag is clear, whether or not o may have the property; 0 for nothing.
 int32_t is_clear(qv_process* proc, int32_t o, int32_t p) {
     if (o == 0) return 0;
-    return qv_read_prop_value(proc, o, p) == 0 ? 1 : 0;
+    return !flag(proc, o, p) ? 1 : 0;
 }
 
 // A value held by every person: 1 when o's value is v.
 int32_t holds(qv_process* proc, int32_t o, int32_t p, int32_t v) {
     if (o == 0) return 0;
-    return qv_read_prop_value(proc, o, p) == v ? 1 : 0;
+    return prop(proc, o, p) == v ? 1 : 0;
 }
 
 // A value held by one object only: never true of any other object, whose
 // property is not even read.
 int32_t owner_holds(qv_process* proc, int32_t o, int32_t owner, int32_t p, int32_t v) {
     if (o != owner) return 0;
-    return qv_read_prop_value(proc, o, p) == v ? 1 : 0;
+    return prop(proc, o, p) == v ? 1 : 0;
 }
 
 // Writes v through the owner-checked write (a run-time problem for an object that
 // may not have the property); 1 once the write has been tried, 0 for nothing.
 int32_t make(qv_process* proc, int32_t o, int32_t p, int32_t v) {
     if (o == 0) return 0;
-    qv_fn_WriteGProperty(proc, qv_kind::object, o, p, v);
+    set_prop(proc, o, p, v);
     return 1;
 }
 
 // The same for a value held by one object only: any other object is left alone.
 int32_t make_owner(qv_process* proc, int32_t o, int32_t owner, int32_t p, int32_t v) {
     if (o != owner) return 0;
-    qv_fn_WriteGProperty(proc, qv_kind::object, o, p, v);
+    set_prop(proc, o, p, v);
     return 1;
 }
 

@@ -10,6 +10,8 @@
 #include "runtime/opcodes.h"
 #include "story/story_objects.h"
 
+using namespace qv_parse;
+
 namespace {
 
 // Numbers of values of the story's kinds.
@@ -39,11 +41,8 @@ int32_t random_value(qv_process* proc, int32_t a, int32_t b, int32_t n) {
     return low + (draw(proc, kLargestDraw) + 1) % (high - low + 1);
 }
 
-int32_t cursor(qv_process* proc) { return qv_read_variable(proc, qv_var::word_cursor); }
-void set_cursor(qv_process* proc, int32_t at) { qv_write_variable(proc, qv_var::word_cursor, at); }
-
 bool next_word_is(qv_process* proc, const char* word) {
-    return qv_fn_NextWordStopped(proc) == qv_parse::dict_word(proc, word);
+    return qv_fn_NextWordStopped(proc) == dict_word(proc, word);
 }
 
 // One word of the list, each tried from word `start`.
@@ -59,11 +58,6 @@ bool one_of(qv_process* proc, int32_t start, std::initializer_list<const char*> 
 bool pair(qv_process* proc, int32_t start, const char* first, const char* second) {
     set_cursor(proc, start);
     return next_word_is(proc, first) && next_word_is(proc, second);
-}
-
-int32_t understood(qv_process* proc, int32_t climate) {
-    qv_write_variable(proc, qv_var::number_understood, climate);
-    return 1;
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include "language/list_writer.h"
 #include "runtime/objects.h"
 #include "story/story_objects.h"
-#include "story/story_rule_forms.h"
+#include "rules/rule_kit.h"
 #include "values/block_values.h"
 #include "values/text_values.h"
 #include "world/world.h"
 
-using namespace qv_story_rule;
+using namespace qv_kit;
 
 namespace {
 
@@ -21,17 +21,16 @@ constexpr int32_t kListDetailBits = qv_ls::inventory_details | qv_ls::recurse | 
 constexpr int32_t kTitleCase = 2;
 
 int32_t printed_name(qv_process* proc, int32_t object) {
-    return qv_fn_GProperty(proc, qv_kind::object, object, qv_prop::printed_name, 0);
+    return checked_prop(proc, object, qv_prop::printed_name);
 }
 
 // Says the printed name of self, then omits contents in listing.
 int32_t bare_name_rule(qv_process* proc, int32_t rule, bool holds) {
-    if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
-    applies(proc, rule);
-    mark_printed(proc);
+    if (!applies(proc, rule, holds)) return 0;
+    mark_paragraph_printed(proc);
     const int32_t self = var(proc, qv_var::self);
     qv_push(proc, self);
-    qv_fn_TEXT_TY_Say(proc, printed_name(proc, self));
+    print_text_value(proc, printed_name(proc, self));
     set_var(proc, qv_var::self, qv_pull(proc));
     set_var(proc, qv_var::list_style, var(proc, qv_var::list_style) & ~kListDetailBits);
     return succeed(proc);
@@ -45,20 +44,20 @@ int32_t parameter(qv_process* proc) { return var(proc, qv_var::rulebook_paramete
 int32_t qv_ifn_rule_for_printing_the_name_of_an_enterable_container(qv_process* proc) {
     const int32_t o = parameter(proc);
     return bare_name_rule(proc, qv_id_rule_for_printing_the_name_of_an_enterable_container,
-                          o != 0 && qv_ofclass(proc, o, qv_class::container) != 0 && prop(proc, o, qv_prop::enterable) != 0);
+                          o != 0 && is_a(proc, o, qv_class::container) && flag(proc, o, qv_prop::enterable));
 }
 
 // Rule for printing the name of an opaque container.
 int32_t qv_ifn_rule_for_printing_the_name_of_an_opaque_container(qv_process* proc) {
     const int32_t o = parameter(proc);
     return bare_name_rule(proc, qv_id_rule_for_printing_the_name_of_an_opaque_container,
-                          o != 0 && qv_ofclass(proc, o, qv_class::container) != 0 && prop(proc, o, qv_prop::transparent) == 0);
+                          o != 0 && is_a(proc, o, qv_class::container) && !flag(proc, o, qv_prop::transparent));
 }
 
 // Rule for printing the name of a supporter.
 int32_t qv_ifn_rule_for_printing_the_name_of_a_supporter(qv_process* proc) {
     return bare_name_rule(proc, qv_id_rule_for_printing_the_name_of_a_supporter,
-                          qv_ofclass(proc, parameter(proc), qv_class::supporter) != 0);
+                          is_a(proc, parameter(proc), qv_class::supporter));
 }
 
 // Rule for printing the name of a room ( called the chosen room ): a text local for
@@ -77,13 +76,12 @@ int32_t qv_ifn_rule_for_printing_the_name_of_a_room_called_the_chosen_room(qv_pr
 int32_t qv_ifn_kernel1_U5(qv_process* proc) {
     const int32_t rule = qv_id_rule_for_printing_the_name_of_a_room_called_the_chosen_room;
     const int32_t room = parameter(proc);
-    if (!guard(proc, rule, qv_ofclass(proc, room, qv_class::room) != 0, qv_trace::wrong_action)) return 0;
-    applies(proc, rule);
-    mark_printed(proc);
+    if (!applies(proc, rule, is_a(proc, room, qv_class::room))) return 0;
+    mark_paragraph_printed(proc);
     int32_t name = printed_name(proc, room);
     if (name != 0) {
         name = qv_fn_TEXT_TY_CharactersToCase(proc, var(proc, qv_var::block_value_stack_pointer), name, kTitleCase);
     }
-    qv_fn_TEXT_TY_Say(proc, name);
+    print_text_value(proc, name);
     return succeed(proc);
 }

@@ -10,7 +10,7 @@
 #include "runtime/memory.h"
 #include "runtime/properties.h"
 #include "story/story_objects.h"
-#include "story/story_rule_forms.h"
+#include "rules/rule_kit.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ constexpr qv_text_phrase kPhrases[] = {
     // The location's name, as the status line prints it.
     {"location",
      [](qv_process* p) {
-         qv_story_rule::bare_name(p, qv_read_variable(p, qv_var::location));
+         qv_kit::print_bare_name(p, qv_read_variable(p, qv_var::location));
          qv_say_step(p);
      }},
 };

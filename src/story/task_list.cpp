@@ -4,6 +4,9 @@
 #include "language/adaptive_text.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
+#include "rules/rule_kit.h"
+
+using namespace qv_kit;
 
 namespace {
 
@@ -30,22 +33,22 @@ constexpr const char* kTasks[] = {
 // The task list's description.
 int32_t qv_ifn_task_list_description(qv_process* proc) {
     if (qv_read_variable(proc, qv_var::response_source_mode) != 0) {
-        qv_print_C_string(proc, "\"");
-        qv_print_C_string(proc, kHeading);
+        print_raw(proc, "\"");
+        print_raw(proc, kHeading);
         for (const char* task : kTasks) {
-            qv_print_C_string(proc, "\n[line break]  ");
-            qv_print_C_string(proc, task);
+            print_raw(proc, "\n[line break]  ");
+            print_raw(proc, task);
         }
-        qv_print_C_string(proc, "\"");
+        print_raw(proc, "\"");
         return 1;
     }
-    qv_say_literal(proc, kHeading);
-    qv_say_literal(proc, " \n");
+    say_text(proc, kHeading);
+    say_text(proc, " \n");
     const int32_t count = static_cast<int32_t>(sizeof kTasks / sizeof kTasks[0]);
     for (int32_t i = 0; i < count; ++i) {
-        qv_say_literal(proc, "  ");
-        qv_say_literal(proc, kTasks[i]);
-        if (i + 1 < count) qv_say_literal(proc, " \n");
+        say_text(proc, "  ");
+        say_text(proc, kTasks[i]);
+        if (i + 1 < count) say_text(proc, " \n");
     }
     return 1;
 }

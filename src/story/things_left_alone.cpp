@@ -2,25 +2,20 @@
 // is answered by one rule each, tried for every action.
 #include "qv_names.h"
 #include "story/story_objects.h"
-#include "story/story_rule_shape.h"
+#include "rules/rule_kit.h"
 
-using namespace qv_story;
+using namespace qv_kit;
 
 namespace {
 
 
 
-// The player does something to o, named as the command's first object.
-bool players_deed_to(qv_process* proc, int32_t o) {
-    return var(proc, qv_var::actor) == player(proc) && doing_something_to(proc, o);
-}
-
 // Says o's description with self set to o; the description ends its own line.
-void say_description(qv_process* proc, int32_t o) {
-    mark_printed(proc);
+void say_checked_description(qv_process* proc, int32_t o) {
+    mark_paragraph_printed(proc);
     const int32_t saved = var(proc, qv_var::self);
     set_var(proc, qv_var::self, o);
-    qv_fn_TEXT_TY_Say(proc, owned_property(proc, o, qv_prop::description));
+    print_text_value(proc, checked_prop(proc, o, qv_prop::description));
     set_var(proc, qv_var::self, saved);
 }
 
@@ -28,77 +23,77 @@ void say_description(qv_process* proc, int32_t o) {
 
 // Instead of doing something other than taking, dropping, or examining with the salt lick.
 int32_t qv_ifn_instead_of_doing_something_other_than_taking_dropping_or_examining_with_the_salt_lick(qv_process* proc) {
-    const int32_t action = var(proc, qv_var::current_action);
+    const int32_t action = current_action(proc);
     const bool holds = action != qv_action::taking && action != qv_action::dropping && action != qv_action::examining &&
-                       players_deed_to(proc, qv_obj::salt_lick);
+                       player_doing_something_to(proc, qv_obj::salt_lick);
     if (!holds)
         return not_applicable(
             proc, qv_id_instead_of_doing_something_other_than_taking_dropping_or_examining_with_the_salt_lick);
-    applies(proc, qv_id_instead_of_doing_something_other_than_taking_dropping_or_examining_with_the_salt_lick);
-    say_line(proc, "You can't do anything with it except for leave it somewhere tempting.");
+    trace_applies(proc, qv_id_instead_of_doing_something_other_than_taking_dropping_or_examining_with_the_salt_lick);
+    say_text_line(proc, "You can't do anything with it except for leave it somewhere tempting.");
     return fail(proc);
 }
 
 // Instead of doing something to the cliff.
 int32_t qv_ifn_instead_of_doing_something_to_the_cliff(qv_process* proc) {
-    if (!players_deed_to(proc, qv_obj::cliff))
+    if (!player_doing_something_to(proc, qv_obj::cliff))
         return not_applicable(proc, qv_id_instead_of_doing_something_to_the_cliff);
-    applies(proc, qv_id_instead_of_doing_something_to_the_cliff);
-    say_description(proc, qv_obj::cliff);
+    trace_applies(proc, qv_id_instead_of_doing_something_to_the_cliff);
+    say_checked_description(proc, qv_obj::cliff);
     return fail(proc);
 }
 
 // Instead of doing something to the ants.
 int32_t qv_ifn_instead_of_doing_something_to_the_ants(qv_process* proc) {
-    if (!players_deed_to(proc, qv_obj::ants)) return not_applicable(proc, qv_id_instead_of_doing_something_to_the_ants);
-    applies(proc, qv_id_instead_of_doing_something_to_the_ants);
+    if (!player_doing_something_to(proc, qv_obj::ants)) return not_applicable(proc, qv_id_instead_of_doing_something_to_the_ants);
+    trace_applies(proc, qv_id_instead_of_doing_something_to_the_ants);
     if (qv_fn_object_is_fried(proc, qv_obj::ants) != 0)
-        say_line(proc, "The ants are dead. There's no need to handle them; try taking the microphone instead.");
+        say_text_line(proc, "The ants are dead. There's no need to handle them; try taking the microphone instead.");
     else
-        say_line(proc, "You stick in a finger, and the ants immediately bite you.");
+        say_text_line(proc, "You stick in a finger, and the ants immediately bite you.");
     return fail(proc);
 }
 
 // Instead of doing something to the toilet bowl.
 int32_t qv_ifn_instead_of_doing_something_to_the_toilet_bowl(qv_process* proc) {
-    if (!players_deed_to(proc, qv_obj::toilet_bowl))
+    if (!player_doing_something_to(proc, qv_obj::toilet_bowl))
         return not_applicable(proc, qv_id_instead_of_doing_something_to_the_toilet_bowl);
-    applies(proc, qv_id_instead_of_doing_something_to_the_toilet_bowl);
-    say_line(proc, "That would be inappropriate.");
+    trace_applies(proc, qv_id_instead_of_doing_something_to_the_toilet_bowl);
+    say_text_line(proc, "That would be inappropriate.");
     return fail(proc);
 }
 
 // Instead of doing something to the toppled outhouse.
 int32_t qv_ifn_instead_of_doing_something_to_the_toppled_outhouse(qv_process* proc) {
-    if (!players_deed_to(proc, qv_obj::toppled_outhouse))
+    if (!player_doing_something_to(proc, qv_obj::toppled_outhouse))
         return not_applicable(proc, qv_id_instead_of_doing_something_to_the_toppled_outhouse);
-    applies(proc, qv_id_instead_of_doing_something_to_the_toppled_outhouse);
-    say_line(proc, "There's nothing you can do to it now. It's been knocked down for good.");
+    trace_applies(proc, qv_id_instead_of_doing_something_to_the_toppled_outhouse);
+    say_text_line(proc, "There's nothing you can do to it now. It's been knocked down for good.");
     return fail(proc);
 }
 
 // Instead of doing something to the pump.
 int32_t qv_ifn_instead_of_doing_something_to_the_pump(qv_process* proc) {
-    if (!players_deed_to(proc, qv_obj::pump)) return not_applicable(proc, qv_id_instead_of_doing_something_to_the_pump);
-    applies(proc, qv_id_instead_of_doing_something_to_the_pump);
-    say_description(proc, qv_obj::pump);
+    if (!player_doing_something_to(proc, qv_obj::pump)) return not_applicable(proc, qv_id_instead_of_doing_something_to_the_pump);
+    trace_applies(proc, qv_id_instead_of_doing_something_to_the_pump);
+    say_checked_description(proc, qv_obj::pump);
     return fail(proc);
 }
 
 // Instead of doing something to the undershirt.
 int32_t qv_ifn_instead_of_doing_something_to_the_undershirt(qv_process* proc) {
-    if (!players_deed_to(proc, qv_obj::undershirt))
+    if (!player_doing_something_to(proc, qv_obj::undershirt))
         return not_applicable(proc, qv_id_instead_of_doing_something_to_the_undershirt);
-    applies(proc, qv_id_instead_of_doing_something_to_the_undershirt);
-    say_description(proc, qv_obj::undershirt);
+    trace_applies(proc, qv_id_instead_of_doing_something_to_the_undershirt);
+    say_checked_description(proc, qv_obj::undershirt);
     return fail(proc);
 }
 
 // Instead of doing something to the old-time camera.
 int32_t qv_ifn_instead_of_doing_something_to_the_old_time_camera(qv_process* proc) {
-    if (!players_deed_to(proc, qv_obj::old_time_camera))
+    if (!player_doing_something_to(proc, qv_obj::old_time_camera))
         return not_applicable(proc, qv_id_instead_of_doing_something_to_the_old_time_camera);
-    applies(proc, qv_id_instead_of_doing_something_to_the_old_time_camera);
-    say_description(proc, qv_obj::old_time_camera);
+    trace_applies(proc, qv_id_instead_of_doing_something_to_the_old_time_camera);
+    say_checked_description(proc, qv_obj::old_time_camera);
     return fail(proc);
 }

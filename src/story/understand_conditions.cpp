@@ -1,18 +1,15 @@
 // The story's noun filters, understand-conditions and topic grammars.
 #include "language/adaptive_text.h"
 #include "parser/parser_support.h"
+#include "rules/rule_kit.h"
 #include "qv_names.h"
 
+using namespace qv_kit;
 using namespace qv_parse;
 
 namespace {
 
 constexpr int32_t kClimateToken = qv_id_parse_climate;
-
-int32_t player(qv_process* proc) { return var(proc, qv_var::player); }
-int32_t location_of(qv_process* proc, int32_t o) { return qv_fn_LocationOf(proc, o); }
-int32_t container_of(qv_process* proc, int32_t o) { return qv_fn_ContainerOf(proc, o); }
-int32_t holder_of(qv_process* proc, int32_t o) { return qv_fn_HolderOf(proc, o); }
 
 bool player_in(qv_process* proc, int32_t room) { return location_of(proc, player(proc)) == room; }
 bool player_directly_in(qv_process* proc, int32_t room) { return container_of(proc, player(proc)) == room; }
@@ -22,11 +19,11 @@ int32_t holds(bool condition) { return condition ? 0 : -1; }
 
 bool noun_of_class(qv_process* proc, int32_t c) {
     const int32_t noun = var(proc, qv_var::noun);
-    return noun >= 2 && noun < QV_OBJECT_SLOTS && qv_ofclass(proc, noun, c);
+    return noun >= 2 && noun < QV_OBJECT_SLOTS && is_a(proc, noun, c);
 }
 
 bool noun_held_by_player(qv_process* proc) {
-    return noun_of_class(proc, qv_class::thing) && holder_of(proc, var(proc, qv_var::noun)) == player(proc);
+    return noun_of_class(proc, qv_class::thing) && holder_of(proc, noun(proc)) == player(proc);
 }
 
 // A topic of fixed words, read from word `from`.
@@ -51,7 +48,7 @@ int32_t qv_ifn_Noun_Filter1(qv_process* proc) { return noun_of_class(proc, qv_cl
 int32_t qv_ifn_Noun_Filter2(qv_process* proc) { return noun_of_class(proc, qv_class::direction) ? 1 : 0; }
 int32_t qv_ifn_Noun_Filter3(qv_process* proc) { return noun_of_class(proc, qv_class::direction) ? 1 : 0; }
 int32_t qv_ifn_Noun_Filter4(qv_process* proc) {
-    return noun_of_class(proc, qv_class::thing) && qv_has(proc, var(proc, qv_var::noun), qv_prop::switched_on) ? 1 : 0;
+    return noun_of_class(proc, qv_class::thing) && flag(proc, noun(proc), qv_prop::switched_on) ? 1 : 0;
 }
 int32_t qv_ifn_Noun_Filter5(qv_process* proc) { return noun_held_by_player(proc) ? 1 : 0; }
 int32_t qv_ifn_Noun_Filter6(qv_process* proc) { return noun_held_by_player(proc) ? 1 : 0; }
@@ -82,7 +79,7 @@ int32_t qv_ifn_Cond_Token21(qv_process* proc) {
     return holds(player_directly_in(proc, location_of(proc, qv_obj::gnawed_tree)));
 }
 int32_t qv_ifn_Cond_Token22(qv_process* proc) {
-    return holds(!qv_has(proc, qv_obj::lake, qv_prop::empty) &&
+    return holds(!flag(proc, qv_obj::lake, qv_prop::empty) &&
                  container_of(proc, qv_obj::brackwater_beaver) == qv_obj::lake);
 }
 int32_t qv_ifn_Cond_Token23(qv_process* proc) { return holds(player_in(proc, qv_obj::summit)); }
@@ -92,7 +89,7 @@ int32_t qv_ifn_Cond_Token26(qv_process* proc) { return holds(holder_of(proc, qv_
 int32_t qv_ifn_Cond_Token27(qv_process* proc) { return holds(player_in(proc, qv_obj::forest)); }
 int32_t qv_ifn_Cond_Token28(qv_process* proc) { return holds(player_in(proc, qv_obj::forest)); }
 int32_t qv_ifn_Cond_Token29(qv_process* proc) { return holds(player_directly_in(proc, qv_obj::meadow)); }
-int32_t qv_ifn_Cond_Token30(qv_process* proc) { return holds(qv_has(proc, qv_obj::mud_puddle, qv_prop::counted)); }
+int32_t qv_ifn_Cond_Token30(qv_process* proc) { return holds(flag(proc, qv_obj::mud_puddle, qv_prop::counted)); }
 int32_t qv_ifn_Cond_Token31(qv_process* proc) {
     return holds(player_directly_in(proc, location_of(proc, qv_obj::freshly_baked_pie)));
 }

@@ -5,7 +5,7 @@
 
 #include "qv_names.h"
 #include "runtime/embedding.h"
-#include "story/story_rule_shape.h"
+#include "story/story_adjectives.h"
 #include "world_fixture.h"
 
 namespace {

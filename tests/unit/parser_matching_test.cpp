@@ -6,6 +6,7 @@
 #include "qv_names.h"
 #include "parser/parser_support.h"
 #include "qv_routines.h"
+#include "rules/rule_kit.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 #include "test_support.h"
@@ -37,7 +38,7 @@ struct parser_test : ::testing::Test {
     // The first object (from 42) with either/or property `prop` set.
     int32_t object_with(int32_t prop) {
         for (int32_t o = 42; o < QV_OBJECT_SLOTS; ++o)
-            if (has(p, o, prop)) return o;
+            if (qv_kit::flag(p, o, prop)) return o;
         return 0;
     }
     // True when every one of the 737 entries carries the entry mark and a word.

@@ -12,7 +12,7 @@
 #include "runtime/objects.h"
 #include "runtime/properties.h"
 #include "story/story_objects.h"
-#include "story/story_rule_shape.h"
+#include "story/story_adjectives.h"
 #include "test_support.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "qv_routines.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"
-#include "story/story_rule_shape.h"
+#include "story/story_adjectives.h"
 #include "test_support.h"
 
 
