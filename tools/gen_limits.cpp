@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "limits.h"
 
@@ -16,6 +17,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const limits::Limits declared = limits::read(argv[1]);
+    // Objects, text literals and routines take one range of ids after another: the
+    // runtime tells what a value is by the range it lies in.
+    for (const auto& [first, before] :
+         {std::pair{"first_text_id", "last_object_id"}, std::pair{"first_routine", "last_text_id"}})
+        if (declared[first] != declared[before] + 1) {
+            std::cerr << declared.path << ": " << first << " must follow " << before << "\n";
+            return 1;
+        }
     std::ostringstream h;
     h << "// Generated from data/image/limits.list by tools/gen_limits.cpp; do not edit.\n"
          "// The fixed sizes, counts and ranges of ids of the story.\n#pragma once\n\n#include <cstdint>\n\n";
