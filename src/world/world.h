@@ -42,7 +42,7 @@ inline bool qv_has(qv_process* proc, int32_t o, int32_t p) { return qv_read_prop
 inline bool qv_has_own(qv_process* proc, int32_t o, int32_t p) { return qv_prop_addr(proc, 0, o, p) != 0; }
 
 // True when v is a routine's function id.
-inline bool qv_is_routine_id(int32_t v) { return v > 1415; }
+inline bool qv_is_routine_id(int32_t v) { return v >= QV_FIRST_ROUTINE; }
 
 // A closed opaque container: has `container`, lacks both `open` and `transparent`.
 inline bool qv_closed_opaque(qv_process* proc, int32_t o) {
