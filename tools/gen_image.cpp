@@ -964,7 +964,7 @@ void build_objects() {
         }
         if (names && at != names->end) check("end of the name words", at, names->end);
         if (names) check("name words", words, (names->end - names->start) / 4);
-        // The lengths of the 177 name word arrays.
+        // The lengths of the name word arrays.
         std::map<int32_t, long> by_length;
         long unknown_length = 0;
         for (int id = 1; id <= kObjects; ++id) {

@@ -5,9 +5,7 @@
 #include <cctype>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
-#include <utility>
 
 #include "limits.h"
 
@@ -17,15 +15,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const limits::Limits declared = limits::read(argv[1]);
-    // Objects, text literals and routines take one range of ids after another: the
-    // runtime tells what a value is by the range it lies in.
-    for (const auto& [first, before] :
-         {std::pair{"first_text_id", "last_object_id"}, std::pair{"first_routine", "last_text_id"}})
-        if (declared[first] != declared[before] + 1) {
-            std::cerr << declared.path << ": " << first << " must follow " << before << "\n";
-            return 1;
-        }
-    std::ostringstream h;
+    std::ofstream h(argv[2], std::ios::binary);
     h << "// Generated from data/image/limits.list by tools/gen_limits.cpp; do not edit.\n"
          "// The fixed sizes, counts and ranges of ids of the story.\n#pragma once\n\n#include <cstdint>\n\n";
     for (const limits::Limit& l : declared.list) {
@@ -33,7 +23,5 @@ int main(int argc, char** argv) {
         for (char c : l.name) name += char(std::toupper(static_cast<unsigned char>(c)));
         h << "// " << l.what << "\nconstexpr int32_t " << name << " = " << l.value << ";\n";
     }
-    std::ofstream out(argv[2], std::ios::binary);
-    out << h.str();
-    return out ? 0 : 1;
+    return h ? 0 : 1;
 }

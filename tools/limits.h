@@ -18,6 +18,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace limits {
@@ -90,6 +91,14 @@ inline Limits read(const std::filesystem::path& path) {
         limits.list.push_back(l);
     }
     if (errors) std::exit(1);
+    // Objects, text literals and routines take one range of ids after another: the
+    // runtime tells what a value is by the range it lies in.
+    for (const auto& [first, before] :
+         {std::pair{"first_text_id", "last_object_id"}, std::pair{"first_routine", "last_text_id"}})
+        if (limits[first] != limits[before] + 1) {
+            std::cerr << limits.path << ": " << first << " must follow " << before << "\n";
+            std::exit(1);
+        }
     return limits;
 }
 
