@@ -32,7 +32,7 @@ constexpr int32_t positioned_word = 4;
 // True when o is of kind k (an object instance whose class chain reaches k).
 inline bool qv_is_kind(qv_process* proc, int32_t o, int32_t k) { return qv_ofclass(proc, o, k) != 0; }
 
-// True when o is an object instance 1 to 206.
+// True when o is an object instance 1 to QV_LAST_OBJECT_ID.
 inline bool qv_is_instance(qv_process* proc, int32_t o) { return qv_metaclass(proc, o) == qv_obj::metaclass_object; }
 
 // True when o has either/or property p (read with inheritance), or a non-zero value of p.
