@@ -528,7 +528,7 @@ std::vector<std::optional<int32_t>> g_variables;   // kVariables
 
 void read_variable_names() {
     for (const Name& n : g_names["qv_var"]) g_variable_numbers[n.name] = n.value;
-    if (int(g_variable_numbers.size()) != kVariables) error("the names do not name all " + std::to_string(kVariables) + " variables");
+    check_count("variable_count", long(g_variable_numbers.size()), "the named variables");
 }
 
 void read_vars(const fs::path& path) {
