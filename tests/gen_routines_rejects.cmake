@@ -5,7 +5,7 @@
 #   cmake -DGEN=... -DREGISTRY=... -DDATA=... -DWORK=... -DEDIT=... -DFROM=... -DTO=...
 #         -DEXPECTED=... -P this
 set(files debug/rule_names.tsv debug/routine_names.tsv rules/rulebooks.list language/responses.list
-    world/objects.objects names/objects.names names/properties.names)
+    world/objects.objects names/objects.names names/properties.names image/limits.list image/areas.map)
 file(REMOVE_RECURSE ${WORK})
 foreach(f ${files})
   configure_file(${DATA}/${f} ${WORK}/data/${f} COPYONLY)

@@ -17,7 +17,7 @@ file(MAKE_DIRECTORY ${WORK})
 set(out ${WORK}/qv_debug_tables.cpp)
 set(old_time 1000000000)
 function(generate)
-  execute_process(COMMAND ${GEN} ${DATA}/debug/rule_names.tsv ${out}
+  execute_process(COMMAND ${GEN} ${DATA}/debug/rule_names.tsv ${DATA}/image/limits.list ${out}
                   RESULT_VARIABLE result ERROR_VARIABLE err)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "the generator failed:\n${err}")

@@ -41,18 +41,21 @@
 #include "generated_file.h"
 #include "routine_aliases.h"
 #include "routine_list.h"
+#include "limits.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int32_t kImageSize = 195527;
-constexpr int kObjects = 206;
-constexpr int kProperties = 151;
-constexpr int kFirstText = 207;
-constexpr int kLastText = 1415;
-constexpr int kTextEntries = 1210;
-constexpr int kVariables = 274;
+// The sizes and ranges of ids, from the limits (data/image/limits.list): set by
+// set_limits before any data file is read, and fixed from then on.
+int32_t kImageSize = 0;
+int kObjects = 0;
+int kProperties = 0;
+int kFirstText = 0;
+int kLastText = 0;
+int kTextEntries = 0;   // the text literals and the trailing empty entry
+int kVariables = 0;
 constexpr int32_t kTextMarker = 97;
 
 int g_errors = 0;
@@ -66,6 +69,14 @@ void error(const std::string& message) {
 [[noreturn]] void fatal(const std::string& message) {
     error(message);
     std::exit(1);
+}
+
+limits::Limits g_limits;   // data/image/limits.list
+
+// A figure counted in the data (what) must equal its declared limit.
+void check_count(const std::string& limit, long counted, const std::string& what) {
+    const std::string message = limits::check_limit(g_limits, limit, counted, what);
+    if (!message.empty()) error(message);
 }
 
 // ---------------------------------------------------------------- tokens
@@ -229,7 +240,7 @@ void check_map() {
         if (a.start != at) error("area " + a.name + " does not start where the one before ends (" + std::to_string(at) + ")");
         at = a.end;
     }
-    if (at != kImageSize) error("the areas end at " + std::to_string(at) + ", not at the image size");
+    check_count("memory_size", at, "the end of the last area");
     // Records may nest (one extent enclosing another) but not cross.
     for (const Area* a : records)
         for (const Area* b : records) {
@@ -251,17 +262,21 @@ struct NameKind {
     int32_t first, last;     // the range of ids
     std::string what;        // for the header's comment
 };
-const std::vector<NameKind> kNameKinds = {
-    {"object", "obj", "qv_obj", 1, kObjects, "Objects by id."},
-    {"class", "class", "qv_class", 1, kObjects, "Classes (kinds of object) by object id."},
-    {"attribute", "prop", "qv_prop_number", 0, kProperties - 1, ""},
-    {"property", "prop", "qv_prop_number", 0, kProperties - 1, "Properties by number."},
-    {"action", "action", "qv_action", 0, 162, "Actions by id."},
-    {"activity", "activity", "qv_activity", 0, 34, "Activities by id."},
-    {"kind", "kind", "qv_kind", 1, 76, "Kinds of value by kind id."},
-    {"variable", "var", "qv_var", 0, kVariables - 1, "Global variables by number."},
-    {"text", "text", "qv_text", kFirstText, kLastText, "Text literals by id."},
-};
+std::vector<NameKind> kNameKinds;   // their ranges set with the limits
+
+void set_name_kinds(const limits::Limits& l) {
+    kNameKinds = {
+        {"object", "obj", "qv_obj", 1, kObjects, "Objects by id."},
+        {"class", "class", "qv_class", 1, kObjects, "Classes (kinds of object) by object id."},
+        {"attribute", "prop", "qv_prop_number", 0, kProperties - 1, ""},
+        {"property", "prop", "qv_prop_number", 0, kProperties - 1, "Properties by number."},
+        {"action", "action", "qv_action", 0, l["action_count"] - 1, "Actions by id."},
+        {"activity", "activity", "qv_activity", 0, l["activity_count"] - 1, "Activities by id."},
+        {"kind", "kind", "qv_kind", 1, l["last_kind_id"], "Kinds of value by kind id."},
+        {"variable", "var", "qv_var", 0, kVariables - 1, "Global variables by number."},
+        {"text", "text", "qv_text", kFirstText, kLastText, "Text literals by id."},
+    };
+}
 
 struct Name {
     std::string name;
@@ -360,8 +375,8 @@ void declare_areas() {
 
 // ---------------------------------------------------------------- the image
 
-uint8_t g_image[kImageSize];
-std::vector<std::string> g_owner(kImageSize);   // where each filled byte was given
+std::vector<uint8_t> g_image;         // kImageSize bytes
+std::vector<std::string> g_owner;     // where each filled byte was given
 
 // The bytes given alike by two sources, by the pair of sources (the first to give
 // them, then the other); the report counts them.
@@ -497,7 +512,7 @@ void read_img(const fs::path& path) {
 
 // ---------------------------------------------------------------- texts
 
-std::vector<std::optional<std::string>> g_texts(kTextEntries);
+std::vector<std::optional<std::string>> g_texts;   // kTextEntries
 std::set<std::pair<int, int>> g_order_exceptions;   // neighbouring known texts allowed out of order
 
 std::string unescape_text(const std::string& s) {
@@ -534,7 +549,7 @@ void read_texts(const fs::path& path) {
         if (tab == std::string::npos) { error("expected id<TAB>text"); continue; }
         int32_t id = need_number(line.substr(0, tab));
         int entry = id - kFirstText;
-        if (id == 1416) entry = kTextEntries - 1;   // the trailing empty entry
+        if (id == kLastText + 1) entry = kTextEntries - 1;   // the trailing empty entry
         if (entry < 0 || entry >= kTextEntries) { error("text id out of range"); continue; }
         if (g_texts[entry]) { error("text " + std::to_string(id) + " given twice"); continue; }
         g_texts[entry] = unescape_text(line.substr(tab + 1));
@@ -545,11 +560,11 @@ void read_texts(const fs::path& path) {
 // ---------------------------------------------------------------- variables
 
 std::map<std::string, int> g_variable_numbers;
-std::vector<std::optional<int32_t>> g_variables(kVariables);
+std::vector<std::optional<int32_t>> g_variables;   // kVariables
 
 void read_variable_names() {
     for (const Name& n : g_names["qv_var"]) g_variable_numbers[n.name] = n.value;
-    if (g_variable_numbers.size() != kVariables) error("the names do not name all 274 variables");
+    check_count("variable_count", long(g_variable_numbers.size()), "the named variables");
 }
 
 void read_vars(const fs::path& path) {
@@ -575,7 +590,7 @@ struct PropertyRecord {
     int32_t address = 0;          // fixed by the layout
     int32_t expected_address = 0; // stated in the data, 0 if not
 };
-std::vector<PropertyRecord> g_props(kProperties);
+std::vector<PropertyRecord> g_props;   // kProperties
 
 // property NUMBER either-or|valued NAME_TEXT "name" [at ADDRESS] owners ID|?... | owners ? N | owners ?
 void read_props(const fs::path& path) {
@@ -643,7 +658,7 @@ struct Object {
     std::map<int, PropertyValue> values;
     std::string where;
 };
-std::vector<Object> g_objects(kObjects + 1);
+std::vector<Object> g_objects;   // by id, 0 to kObjects
 std::map<std::string, std::vector<int>> g_property_sets;
 bool g_extras_pending = false;
 struct ExtrasExpectation {
@@ -973,14 +988,16 @@ void build_objects() {
         if (g_extras_pending) std::cout << "gen_image: pending: " << m << "\n";
         else error(m);
     };
-    check("settings", long(g_settings.size()), 16627);
-    check("one-word settings", one_word, 16271);
-    check("longer settings", longer, 356);
+    // The one-word values fill their area; the settings of longer values are the rest.
+    const long one_word_values = (values.end - values.start) / 4;
+    check("settings", long(g_settings.size()), g_limits["property_settings"]);
+    check("one-word settings", one_word, one_word_values);
+    check("longer settings", longer, g_limits["property_settings"] - one_word_values);
     check("end of the one-word values", next_one_word, values.end);
-    check("settings of property 78 (name)", long_by_property[78], 177);
-    check("settings of property 77 (action_bitmap)", long_by_property[77], 175);
-    check("settings of property 46 (found_in)", long_by_property[46], 4);
-    // The name word arrays fill 44558 to 46726 exactly, one after another.
+    check("settings of property 78 (name)", long_by_property[78], g_limits["name_word_arrays"]);
+    check("settings of property 77 (action_bitmap)", long_by_property[77], g_limits["action_bitmap_settings"]);
+    check("settings of property 46 (found_in)", long_by_property[46], g_limits["found_in_settings"]);
+    // The name word arrays fill the record name_words exactly, one after another.
     {
         const Area* names = find_area("name_words");
         std::vector<std::pair<int32_t, int32_t>> spans;
@@ -999,8 +1016,8 @@ void build_objects() {
             words += len;
         }
         if (names && at != names->end) check("end of the name words", at, names->end);
-        check("name words", words, 542);
-        // The lengths of the 177 name word arrays.
+        if (names) check("name words", words, (names->end - names->start) / 4);
+        // The lengths of the name word arrays.
         std::map<int32_t, long> by_length;
         long unknown_length = 0;
         for (int id = 1; id <= kObjects; ++id) {
@@ -1156,7 +1173,7 @@ void check_tree() {
         if (o.holder < 1 || o.holder > kObjects) error("object " + std::to_string(id) + " has a holder out of range");
         if (id <= 28) error("object " + std::to_string(id) + " is a class or special object and may not be held");
     }
-    if (with_parent != 98) error("objects with a holder: " + std::to_string(with_parent) + ", expected 98");
+    check_count("held_objects", with_parent, "the objects with a holder");
 }
 
 void check_classes() {
@@ -1192,7 +1209,7 @@ void check_texts() {
     std::optional<std::string> previous;
     int previous_id = 0, out_of_order = 0;
     std::string pairs;
-    for (int id = 1076; id <= kLastText; ++id) {
+    for (int id = g_limits["first_story_text"]; id <= kLastText; ++id) {
         auto& t = g_texts[id - kFirstText];
         if (!t) continue;
         if (previous) {
@@ -1231,10 +1248,10 @@ void check_texts() {
     if (!g_texts[kTextEntries - 1]) g_texts[kTextEntries - 1] = std::string();
     else if (!g_texts[kTextEntries - 1]->empty()) error("the last text entry must be empty");
     if (known == kTextEntries) {
-        if (distinct.size() != 1144) error("distinct texts: " + std::to_string(distinct.size()) + ", expected 1144");
+        check_count("distinct_texts", long(distinct.size()), "the distinct texts");
     } else {
         std::cout << "gen_image: texts known: " << known << " of " << kTextEntries << " (" << distinct.size()
-                  << " distinct; 1144 expected when complete)\n";
+                  << " distinct; " << g_limits["distinct_texts"] << " expected when complete)\n";
     }
 }
 
@@ -1250,10 +1267,11 @@ void check_expectations() {
     g_where.clear();
 }
 
-// The dictionary: 737 entries of 16 bytes from 112456, sorted by their nine key
-// bytes, unique but for entries 441 and 442; flags only in byte 11, in the
-// combinations that occur; the verb field 0xFFFF minus the verb number of a verb
-// word (verbs 0 to 179, the meta verbs 163 to 179), 0xFFFF for any other word.
+// The dictionary: dictionary_entries entries of 16 bytes after the word that counts
+// them, sorted by their nine key bytes, unique but for entries 441 and 442; flags
+// only in byte 11, in the combinations that occur; the verb field 0xFFFF minus the
+// verb number of a verb word (verbs 0 to verb_count - 1, the meta verbs from
+// first_meta_verb on), 0xFFFF for any other word.
 void check_dictionary() {
     const Area* d = find_area("dictionary");
     if (!d) return;
@@ -1269,7 +1287,7 @@ void check_dictionary() {
     int flags_known = 0;
     std::string previous;
     int previous_entry = -1;
-    for (int e = 0; e < 737; ++e) {
+    for (int e = 0; e < kDictionaryEntries; ++e) {
         int32_t a = d->start + 4 + 16 * e;   // after the word that counts the entries
         g_where = "dictionary entry " + std::to_string(e) + ": ";
         if (filled(a, 1) && g_image[a] != 0x60) error("does not begin with 0x60");
@@ -1282,7 +1300,8 @@ void check_dictionary() {
             int field = (g_image[a + 12] << 8) | g_image[a + 13];
             bool verb = g_image[a + 11] & 1, meta = g_image[a + 11] & 2;
             if (!verb && field != 0xFFFF) error("a word that is no verb has a verb number");
-            if (verb && (0xFFFF - field > 179 || (meta != 0) != (0xFFFF - field >= 163))) error("verb number and meta flag disagree");
+            if (verb && (0xFFFF - field >= kVerbs || (meta != 0) != (0xFFFF - field >= kFirstMetaVerb)))
+                error("verb number and meta flag disagree");
         }
         if (!filled(a + 1, 9)) continue;
         std::string key(reinterpret_cast<const char*>(&g_image[a + 1]), 9);
@@ -1301,7 +1320,7 @@ void check_dictionary() {
         int have = flag_counts.count(flags) ? flag_counts[flags] : 0;
         std::string m = "dictionary entries with flags " + std::to_string(flags) + ": " + std::to_string(have) + ", expected " +
                         std::to_string(count);
-        if (have > count || (flags_known == 737 && have != count)) error(m);
+        if (have > count || (flags_known == kDictionaryEntries && have != count)) error(m);
     }
 }
 
@@ -1445,7 +1464,8 @@ std::string names_header() {
     std::ostringstream s;
     s << "// Generated by gen_image from data/names/*.names and the area map: do not edit.\n"
          "// Every object, class, property, action, activity, kind of value, global variable,\n"
-         "// text literal, dictionary word and named image address, one constant each.\n#pragma once\n\n#include <cstdint>\n";
+         "// text literal, dictionary word and named image address, one constant each.\n#pragma once\n\n#include <cstdint>\n\n"
+         "#include \"qv_limits.h\"\n";
     auto space = [&](const std::string& name, const std::string& what, const std::vector<Name>& names) {
         s << "\n// " << what << "\nnamespace " << name << " {\n";
         for (const Name& n : names) {
@@ -1474,19 +1494,11 @@ std::string names_header() {
     for (const WordName& n : g_word_names)
         s << "constexpr int32_t " << n.name << " = " << n.address << ";  // \"" << n.key << "\"\n";
     s << "}  // namespace qv_word\n";
-    s << "\n// The ranges of ids: objects 1 to QV_LAST_OBJECT_ID (slot 0 is nothing), property\n"
-         "// numbers 0 to QV_LAST_PROPERTY_NUMBER, variables 0 to QV_VARIABLE_COUNT - 1, text\n"
-         "// literals QV_FIRST_TEXT_ID to QV_LAST_TEXT_ID (QV_TEXT_COUNT entries with the\n"
-         "// trailing empty one).\n"
-      << "constexpr int32_t QV_LAST_OBJECT_ID = " << kObjects << ";\n"
-      << "constexpr int32_t QV_OBJECT_SLOTS = " << kObjects + 1 << ";\n"
-      << "constexpr int32_t QV_LAST_PROPERTY_NUMBER = " << kProperties - 1 << ";\n"
-      << "constexpr int32_t QV_VARIABLE_COUNT = " << kVariables << ";\n"
-      << "constexpr int32_t QV_FIRST_TEXT_ID = " << kFirstText << ";\n"
-      << "constexpr int32_t QV_LAST_TEXT_ID = " << kLastText << ";\n"
-      << "constexpr int32_t QV_TEXT_COUNT = " << kTextEntries << ";\n";
-    s << "// Kind ids run from 1 to this; a larger kind argument is the address of a kind\n"
-         "// descriptor.\nconstexpr int32_t QV_LAST_KIND_ID = " << kNameKinds[6].last << ";\n";
+    s << "\n// The ranges of ids are the limits of qv_limits.h: objects 1 to QV_LAST_OBJECT_ID\n"
+         "// (QV_OBJECT_SLOTS with the slot 0 of nothing), text literals QV_FIRST_TEXT_ID to\n"
+         "// QV_LAST_TEXT_ID (QV_TEXT_COUNT entries with the trailing empty one).\n"
+         "constexpr int32_t QV_OBJECT_SLOTS = QV_LAST_OBJECT_ID + 1;\n"
+         "constexpr int32_t QV_TEXT_COUNT = QV_LAST_TEXT_ID - QV_FIRST_TEXT_ID + 2;\n";
     space("qv_addr", "Addresses of the memory image: areas and records (NAME to NAME_end), then the others.",
           g_names["qv_addr"]);
     return s.str();
@@ -1507,9 +1519,9 @@ void write_outputs(const fs::path& dir) {
     }
     {
         std::ostringstream s;
-        s << "// Generated by gen_image from data/: do not edit.\n#pragma once\n\n#include <cstdint>\n\n";
+        s << "// Generated by gen_image from data/: do not edit.\n#pragma once\n\n#include <cstdint>\n\n"
+             "#include \"qv_limits.h\"\n\n";
         s << "struct qv_property_setting {\n    int32_t object, record, address, length;\n};\n";
-        s << "constexpr int32_t QV_PROPERTY_SETTINGS = " << g_settings.size() << ";\n";
         s << "extern const qv_property_setting qv_property_settings[QV_PROPERTY_SETTINGS];\n\n";
         s << "struct qv_tree_entry {\n    int32_t object, parent, child, sibling;\n};\n";
         int tree_count = 0;
@@ -1586,6 +1598,30 @@ void write_outputs(const fs::path& dir) {
     generated_file::write(dir / "qv_names.h", names_header());
 }
 
+// ---------------------------------------------------------------- limits
+
+// Takes the sizes and ranges of ids from the limits and sizes the tables by them.
+void set_limits(const limits::Limits& l) {
+    g_limits = l;
+    kImageSize = l["memory_size"];
+    kObjects = l["last_object_id"];
+    kProperties = l["last_property_number"] + 1;
+    kFirstText = l["first_text_id"];
+    kLastText = l["last_text_id"];
+    kTextEntries = kLastText - kFirstText + 2;
+    kVariables = l["variable_count"];
+    set_name_kinds(l);
+    kDictionaryEntries = l["dictionary_entries"];
+    kVerbs = l["verb_count"];
+    kFirstMetaVerb = l["first_meta_verb"];
+    g_image.assign(size_t(kImageSize), 0);
+    g_owner.assign(size_t(kImageSize), std::string());
+    g_texts.resize(size_t(kTextEntries));
+    g_variables.resize(size_t(kVariables));
+    g_props.resize(size_t(kProperties));
+    g_objects.resize(size_t(kObjects) + 1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1594,6 +1630,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     fs::path data = argv[1];
+    set_limits(limits::read(limits::file_in(data)));
     std::vector<fs::path> files;
     for (auto& entry : fs::recursive_directory_iterator(data))
         if (entry.is_regular_file()) files.push_back(entry.path());

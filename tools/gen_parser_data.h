@@ -17,19 +17,15 @@
 
 // ---------------------------------------------------------------- dictionary
 
-constexpr int kDictionaryEntries = 737;
-constexpr int32_t kFirstEntry = 112456;
-constexpr int kVerbs = 180;
-constexpr int kFirstMetaVerb = 163;
-constexpr int kVerbWords = 261;
-constexpr int kPluralWords = 12;
-constexpr int kGrammarLines = 331;
-constexpr int kReversedLines = 11;
-constexpr int kNameArrays = 177;
+// The counts, from the limits (set_limits in gen_image.cpp).
+int kDictionaryEntries = 0;
+int32_t kFirstEntry = 0;   // past the word that counts the entries of the area dictionary
+int kVerbs = 0;
+int kFirstMetaVerb = 0;
 constexpr uint8_t kDictVerb = 0x01, kDictMeta = 0x02, kDictPlural = 0x04, kDictPrep = 0x08, kDictNoun = 0x80;
 
 // Each verb's number of grammar lines, by verb number.
-constexpr int kVerbLineCounts[kVerbs] = {
+constexpr int kVerbLineCounts[] = {
     10, 6, 2, 4, 2, 1, 1, 8, 1, 8, 2, 2, 6, 1, 6, 1, 2, 4, 2, 3, 2, 1, 3, 1, 1, 1, 1, 2, 2, 1, 5, 7, 6, 2, 2, 5,
     1,  1, 5, 2, 2, 3, 2, 1, 1, 2, 5, 1, 1, 2, 2, 1, 1, 2, 4, 1, 3, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 3, 1, 1,
     1,  1, 1, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 1, 5, 2, 1, 1, 2, 1, 2, 2, 2, 1, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
@@ -138,13 +134,15 @@ void read_words(const fs::path& path) {
     });
 }
 
-// Sorts the words, checks the counts and lays the entries from 112456.
+// Sorts the words, checks the counts and lays the entries, 16 bytes each after the
+// word that counts them at the start of the area dictionary.
 void lay_dictionary() {
     const Area& area = area_for_write("dictionary");
+    kFirstEntry = area.start + 4;
     std::stable_sort(g_dict_words.begin(), g_dict_words.end(),
                      [](const DictWord& a, const DictWord& b) { return key_less(a.key, b.key); });
-    if (int(g_dict_words.size()) != kDictionaryEntries)
-        error("the dictionary has " + std::to_string(g_dict_words.size()) + " words, not " + std::to_string(kDictionaryEntries));
+    check_count("dictionary_entries", long(g_dict_words.size()), "the words of the dictionary");
+    check_count("dictionary_entries", (area.end - kFirstEntry) / 16, "the size of the area dictionary");
     int verb_words = 0, plurals = 0, duplicates = 0;
     std::vector<int> words_of_verb(kVerbs);
     for (size_t i = 0; i < g_dict_words.size(); ++i) {
@@ -161,7 +159,7 @@ void lay_dictionary() {
         if (w.flags & kDictVerb) {
             ++verb_words;
             ++words_of_verb[size_t(w.verb)];
-            if (((w.flags & kDictMeta) != 0) != (w.verb >= kFirstMetaVerb)) error("the meta flag belongs to verbs 163 to 179 only");
+            if (((w.flags & kDictMeta) != 0) != (w.verb >= kFirstMetaVerb)) error("the meta flag belongs to the meta verbs only");
         } else if (w.flags & kDictMeta) error("a meta word that is no verb");
         if (w.flags & kDictPlural) {
             ++plurals;
@@ -180,8 +178,8 @@ void lay_dictionary() {
         put_byte(w.address + 15, 0, area, who);
     }
     g_where.clear();
-    if (verb_words != kVerbWords) error("verb words: " + std::to_string(verb_words) + ", expected " + std::to_string(kVerbWords));
-    if (plurals != kPluralWords) error("plural words: " + std::to_string(plurals) + ", expected " + std::to_string(kPluralWords));
+    check_count("verb_words", verb_words, "the verb words of the dictionary");
+    check_count("plural_words", plurals, "the plural words of the dictionary");
     if (duplicates != 1) error("keys stored twice: " + std::to_string(duplicates) + ", expected 1");
     for (int v = 0; v < kVerbs; ++v)
         if (!words_of_verb[size_t(v)]) error("verb " + std::to_string(v) + " has no word");
@@ -331,7 +329,9 @@ void lay_grammar() {
     const Area& table = area_for_write("verb_grammar_table");
     const Area& lines = area_for_write("grammar_lines");
     const std::string who = "grammar";
-    if (int(g_grammar.size()) != kVerbs) error("the grammar has " + std::to_string(g_grammar.size()) + " verbs, not 180");
+    check_count("verb_count", long(g_grammar.size()), "the verbs of the grammar");
+    check_count("verb_count", (table.end - table.start) / 4 - 1, "the size of the area verb_grammar_table");
+    check_count("verb_count", long(std::size(kVerbLineCounts)), "the table of each verb's number of lines");
     int line_count = 0, reversed = 0;
     std::set<std::string> prepositions;
     std::map<std::string, int> verb_of_word;
@@ -341,7 +341,7 @@ void lay_grammar() {
         const GrammarVerb& verb = g_grammar[v];
         g_where = verb.where;
         if (verb.number != int(v)) { error("verb " + std::to_string(verb.number) + " out of order"); continue; }
-        if (int(verb.lines.size()) != kVerbLineCounts[v])
+        if (v < std::size(kVerbLineCounts) && int(verb.lines.size()) != kVerbLineCounts[v])
             error("verb " + std::to_string(v) + " has " + std::to_string(verb.lines.size()) + " lines, not " +
                   std::to_string(kVerbLineCounts[v]));
         for (const std::string& w : verb.words) {
@@ -380,8 +380,8 @@ void lay_grammar() {
         }
     }
     g_where.clear();
-    if (line_count != kGrammarLines) error("grammar lines: " + std::to_string(line_count) + ", expected 331");
-    if (reversed != kReversedLines) error("reversed grammar lines: " + std::to_string(reversed) + ", expected 11");
+    check_count("grammar_lines", line_count, "the lines of the grammar");
+    check_count("reversed_grammar_lines", reversed, "the reversed lines of the grammar");
     if (at != lines.end)
         error("the grammar lines end at " + std::to_string(at) + ", not at " + std::to_string(lines.end));
     // Every verb word of the dictionary belongs to its verb, every preposition is
@@ -427,8 +427,7 @@ void give_name_words() {
         lv.words = words;
     }
     g_where.clear();
-    if (!g_name_lists.empty() && seen.size() != size_t(kNameArrays))
-        error("name words given for " + std::to_string(seen.size()) + " objects, not " + std::to_string(kNameArrays));
+    if (!g_name_lists.empty()) check_count("name_word_arrays", long(seen.size()), "the objects given name words");
 }
 
 // Every name word that several objects share must be declared `shared` with

@@ -28,7 +28,9 @@
 #include <string>
 #include <vector>
 
+#include "area_map.h"
 #include "generated_file.h"
+#include "limits.h"
 #include "routine_aliases.h"
 #include "routine_list.h"
 
@@ -36,10 +38,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kResponses = 393;
-constexpr int kResponseTexts = 17499;       // word R - 1: the address of R's current text
-constexpr int kResponseTextsWords = 395;    // words 393 and 394 are 0
-constexpr int kResponseDivisions = 19079;
 constexpr int kResponseBytes = 16;           // the value [97, W], then the initial text
 
 struct Response {
@@ -160,8 +158,16 @@ void read_list(const std::string& path, std::vector<Response>& responses, std::v
 
 void check(const std::string& list_path, const std::vector<Response>& responses,
            const std::vector<Division>& divisions, const std::vector<Count>& counts,
-           const std::map<std::string, Routine>& routines) {
-    if (responses.size() != size_t(kResponses)) error(list_path, "the list must hold responses 1 to 393");
+           const std::map<std::string, Routine>& routines, const limits::Limits& limits,
+           const area_map::Map& map) {
+    const int response_count = limits["response_count"];
+    const std::string counted =
+        limits::check_limit(limits, "response_count", long(responses.size()), "the responses of the list");
+    if (!counted.empty()) error(list_path, counted);
+    // response_texts holds a word for each response, then zero words to its end.
+    const area_map::Extent texts = map["response_texts"];
+    if ((texts.end - texts.start) / 4 < response_count)
+        error(list_path, "the area response_texts holds fewer words than response_count");
     std::map<std::string, int> text_owner;  // text routine -> first response it prints
     std::set<std::string> owners;
     std::map<std::string, int> tally;
@@ -217,7 +223,7 @@ void check(const std::string& list_path, const std::vector<Response>& responses,
         if (d.first != next || d.last < d.first) error(list_path, "the divisions must cover the responses in order");
         next = d.last + 1;
     }
-    if (next != kResponses + 1) error(list_path, "the divisions must cover responses 1 to 393");
+    if (next != response_count + 1) error(list_path, "the divisions must cover every response");
     for (const Count& c : counts) {
         if (c.what != "responses" && c.what != "owners" && c.what != "perishable" && c.what != "reads" &&
             c.what != "by-hand" && c.what != "shared") {
@@ -290,7 +296,8 @@ void write_source(const std::string& path, const std::string& list_path, const s
 }
 
 void write_image(const std::string& path, const std::string& list_path, const std::vector<Response>& responses,
-                 const std::vector<Division>& divisions, const std::map<std::string, Routine>& routines) {
+                 const std::vector<Division>& divisions, const std::map<std::string, Routine>& routines,
+                 const area_map::Map& map) {
     generated_file out(path);
     out << "# Generated from " << fs::path(list_path).filename().string()
         << " by tools/gen_responses.cpp; do not edit.\n";
@@ -299,11 +306,12 @@ void write_image(const std::string& path, const std::string& list_path, const st
             << (r.form == "perishable" ? 98 : 97) << " " << routines.at(r.text).id << "    # response " << r.number
             << "\n";
     }
-    out << "at response_texts " << kResponseTexts << "\n";
+    out << "at response_texts\n";
     for (const Response& r : responses)
         out << "word " << r.address + 8 << "    # response " << r.number << "\n";
-    for (int w = kResponses; w < kResponseTextsWords; ++w) out << "word 0\n";
-    out << "at response_divisions " << kResponseDivisions << "\n";
+    const area_map::Extent texts = map["response_texts"];
+    for (int32_t w = int32_t(responses.size()); w < (texts.end - texts.start) / 4; ++w) out << "word 0\n";
+    out << "at response_divisions\n";
     for (const Division& d : divisions) out << "word " << d.text << " " << d.first << " " << d.last << "\n";
     out << "word 0 0 0\n";
 }
@@ -314,13 +322,13 @@ void write_header(const std::string& path, const std::string& list_path, const s
       << " by tools/gen_responses.cpp; do not edit.\n"
          "// The address of every response's value (the constant text [97, wrapper]; its\n"
          "// initial text follows 8 bytes on): by its rule and letter, and by its number.\n"
-         "#pragma once\n\n#include <algorithm>\n#include <cstdint>\n\nnamespace qv_response {\n"
+         "#pragma once\n\n#include <algorithm>\n#include <cstdint>\n\n#include \"qv_limits.h\"\n\nnamespace qv_response {\n"
          "// A response's value: a helper that says a response takes this type, so that it is\n"
          "// given a response by name and never a bare number.\n"
          "enum value : int32_t {\n";
     for (const Response& r : responses)
         h << "    " << r.name << " = " << r.address << ",  // response " << r.number << "\n";
-    h << "};\n}  // namespace qv_response\n\nconstexpr int32_t QV_RESPONSE_COUNT = " << responses.size() << ";\n\n"
+    h << "};\n}  // namespace qv_response\n\n"
       << "// The values of responses 1 to QV_RESPONSE_COUNT by number; entry 0 is no response.\n"
          "inline constexpr int32_t QV_RESPONSE_VALUES[QV_RESPONSE_COUNT + 1] = {\n    0,";
     for (size_t i = 0; i < responses.size(); ++i) h << (i % 10 == 9 ? "\n    " : " ") << responses[i].address << ",";
@@ -347,6 +355,8 @@ int main(int argc, char** argv) {
     }
     const std::string list_path = argv[1];
     const auto routines = read_routines(argv[2]);
+    const limits::Limits limits = limits::read(limits::file_in(argv[3]));
+    const area_map::Map map = area_map::read(argv[3]);
     std::vector<Response> responses;
     std::vector<Division> divisions;
     std::vector<Count> counts;
@@ -356,13 +366,13 @@ int main(int argc, char** argv) {
     const auto names = routine_aliases::load_names(routine_aliases::registry_of(routines), sources,
                                                    [](const std::string& e) { error("gen_responses", e); });
     if (g_errors == 0) resolve_names(list_path, responses, names);
-    if (g_errors == 0) check(list_path, responses, divisions, counts, routines);
+    if (g_errors == 0) check(list_path, responses, divisions, counts, routines, limits, map);
     if (g_errors != 0) {
         std::cerr << "gen_responses: " << g_errors << " error(s)\n";
         return 1;
     }
     write_source(argv[4], list_path, responses, routine_aliases::CodeNames{names.descriptive});
-    write_image(argv[5], list_path, responses, divisions, routines);
+    write_image(argv[5], list_path, responses, divisions, routines, map);
     write_header(argv[6], list_path, responses);
     return 0;
 }

@@ -23,12 +23,10 @@
 #include <vector>
 
 #include "generated_file.h"
+#include "limits.h"
 #include "routine_aliases.h"
 
 namespace {
-
-constexpr int kFirstId = 1416;
-constexpr int kLastId = 5793;
 
 struct Routine {
     int id = 0;
@@ -43,7 +41,9 @@ struct Routine {
     std::exit(1);
 }
 
-std::vector<Routine> read_registry(const char* path) {
+// The registry's routines in id order; the ids run on from the first line's, and the
+// first and the last must be the limits first_routine and last_routine.
+std::vector<Routine> read_registry(const char* path, const limits::Limits& limits) {
     std::ifstream in(path);
     if (!in) fail(std::string("cannot read ") + path);
     std::vector<Routine> routines;
@@ -60,7 +60,7 @@ std::vector<Routine> read_registry(const char* path) {
         if (!(fields >> r.id)) continue;
         std::string where = std::string(path) + ":" + std::to_string(line_number) + ": ";
         if (!(fields >> r.name >> params >> r.body)) fail(where + "expected: id name params body");
-        if (r.id != kFirstId + int(routines.size())) fail(where + "ids must run consecutively from 1416");
+        if (!routines.empty() && r.id != routines.back().id + 1) fail(where + "ids must run consecutively");
         if (!names.insert(r.name).second) fail(where + "routine name given twice: " + r.name);
         if (params == "S") {
             r.stack = true;
@@ -75,7 +75,11 @@ std::vector<Routine> read_registry(const char* path) {
         if (r.body == "arg1" && r.params < 1) fail(where + "arg1 needs a parameter");
         routines.push_back(r);
     }
-    if (routines.size() != size_t(kLastId - kFirstId + 1)) fail("the registry must hold ids 1416 to 5793");
+    if (routines.empty()) fail(std::string(path) + ": no routines");
+    for (const std::string& m :
+         {limits::check_limit(limits, "first_routine", routines.front().id, "the first id of the registry"),
+          limits::check_limit(limits, "last_routine", routines.back().id, "the last id of the registry")})
+        if (!m.empty()) fail(std::string(path) + ": " + m);
     for (const auto& r : routines) {
         if (r.body.rfind("as:", 0) == 0) {
             std::string target = r.body.substr(3);
@@ -203,8 +207,8 @@ void generate(const std::vector<Routine>& routines, const routine_aliases::CodeN
     for (const auto& r : routines) c << "    \"" << r.name << "\",\n";
     c << "};\n}  // namespace\n\n"
          "const char* qv_routine_name(int32_t id) {\n"
-         "    if (id < " << kFirstId << " || id > " << kLastId << ") return nullptr;\n"
-         "    return kNames[id - " << kFirstId << "];\n}\n";
+         "    if (id < QV_FIRST_ROUTINE || id > QV_LAST_ROUTINE) return nullptr;\n"
+         "    return kNames[id - QV_FIRST_ROUTINE];\n}\n";
 }
 
 int census(const std::vector<Routine>& routines, const routine_aliases::Aliases& aliases, bool missing,
@@ -240,7 +244,7 @@ int census(const std::vector<Routine>& routines, const routine_aliases::Aliases&
 int main(int argc, char** argv) {
     std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "generate" && argc == 6) {
-        const auto routines = read_registry(argv[2]);
+        const auto routines = read_registry(argv[2], limits::read(limits::file_in(argv[3])));
         generate(routines, routine_aliases::code_names(aliases_of(routines, argv[3])), argv[4], argv[5]);
         return 0;
     }
@@ -249,7 +253,7 @@ int main(int argc, char** argv) {
         if (std::all_of(flags.begin(), flags.end(), [](const std::string& f) {
                 return f == "--missing" || f == "--require-all";
             })) {
-            const auto routines = read_registry(argv[2]);
+            const auto routines = read_registry(argv[2], limits::read(limits::file_in(argv[3])));
             return census(routines, aliases_of(routines, argv[3]), flags.count("--missing") != 0,
                           flags.count("--require-all") != 0);
         }

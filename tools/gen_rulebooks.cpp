@@ -12,7 +12,9 @@
 // member is named as code names it (tools/routine_aliases.h: a numbered routine by
 // its descriptive name), and an unknown or ambiguous name is an error. Every action
 // must be an action of data/names/actions.names; every name the rulebook's name text
-// (358 + id) where a .texts file under the data dir gives it.
+// (first_rulebook_name_text + id, data/image/limits.list) where a .texts file under the
+// data dir gives it; and the number of rulebooks must be the limit rulebook_count,
+// as the area rulebook_routines holds a word for each.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +27,9 @@
 #include <string>
 #include <vector>
 
+#include "area_map.h"
 #include "generated_file.h"
+#include "limits.h"
 #include "routine_aliases.h"
 #include "routine_list.h"
 
@@ -33,11 +37,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRulebooks = 551;
-constexpr int kFirstNameText = 358;
-constexpr int kRulebookRoutinesAddress = 15291;
-constexpr int kRulebookNamesAddress = 10883;
-constexpr int kEmptyRulebookId = 5173;
 constexpr const char* kEmpty = "EMPTY_RULEBOOK";
 constexpr const char* kEveryAction = "*";
 
@@ -95,8 +94,9 @@ std::map<std::string, int> read_actions(const fs::path& path) {
     return actions;
 }
 
-// The rulebook names among the text literals of the data files.
-std::map<int, std::string> read_name_texts(const fs::path& data) {
+// The rulebook names among the text literals of the data files: rulebook r is
+// named by text first_name_text + r.
+std::map<int, std::string> read_name_texts(const fs::path& data, int first_name_text, int rulebooks) {
     std::map<int, std::string> texts;
     for (const auto& entry : fs::recursive_directory_iterator(data)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".texts") continue;
@@ -106,7 +106,7 @@ std::map<int, std::string> read_name_texts(const fs::path& data) {
             const size_t tab = line.find('\t');
             if (tab == std::string::npos || tab == 0 || line.find_first_not_of("0123456789") != tab) continue;
             const int id = std::atoi(line.substr(0, tab).c_str());
-            if (id >= kFirstNameText && id < kFirstNameText + kRulebooks) texts[id] = line.substr(tab + 1);
+            if (id >= first_name_text && id < first_name_text + rulebooks) texts[id] = line.substr(tab + 1);
         }
     }
     return texts;
@@ -279,8 +279,13 @@ bool traced(const std::string& rule) { return rule.size() > 2 && rule.compare(ru
 
 void check(const std::string& list_path, const std::vector<Rulebook>& books, const std::vector<Count>& counts,
            const std::map<std::string, Routine>& routines, const std::map<std::string, int>& actions,
-           const std::map<int, std::string>& name_texts) {
-    if (books.size() != size_t(kRulebooks)) error(list_path, "the list must hold rulebooks 0 to 550");
+           const std::map<int, std::string>& name_texts, const limits::Limits& limits, const area_map::Map& map) {
+    const area_map::Extent table = map["rulebook_routines"];
+    for (const std::string& m :
+         {limits::check_limit(limits, "rulebook_count", long(books.size()), "the rulebooks of the list"),
+          limits::check_limit(limits, "rulebook_count", (table.end - table.start) / 4, "the area rulebook_routines")})
+        if (!m.empty()) error(list_path, m);
+    const int first_name_text = limits["first_rulebook_name_text"];
     std::set<std::string> routines_used;
     std::map<std::string, int> constants;
     for (const auto& b : books) {
@@ -291,7 +296,7 @@ void check(const std::string& list_path, const std::vector<Rulebook>& books, con
         else if (auto [it, fresh] = constants.emplace(constant, b.id); !fresh)
             error(where, "rulebooks " + std::to_string(it->second) + " and " + std::to_string(b.id) +
                              " both named qv_rulebook::" + constant);
-        auto text = name_texts.find(kFirstNameText + b.id);
+        auto text = name_texts.find(first_name_text + b.id);
         if (text != name_texts.end() && text->second != b.name)
             error(where, "the name differs from text " + std::to_string(text->first) + ", \"" + text->second + "\"");
         if (b.routine == "?" || b.routine == kEmpty) {
@@ -314,7 +319,7 @@ void check(const std::string& list_path, const std::vector<Rulebook>& books, con
     if (g_errors) return;
     for (const auto& c : counts) {
         int n = 0;
-        for (int id = c.first; id <= c.last && id < kRulebooks; ++id) {
+        for (int id = c.first; id <= c.last && id < int(books.size()); ++id) {
             const Rulebook& b = books[id];
             const bool empty = b.routine == kEmpty;
             const int rules = b.rule_count();
@@ -399,30 +404,31 @@ void write_source(const std::string& path, const std::string& list_path, const s
 }
 
 void write_image(const std::string& path, const std::string& list_path, const std::vector<Rulebook>& books,
-                 const std::map<std::string, Routine>& routines) {
+                 const std::map<std::string, Routine>& routines, int first_name_text) {
     generated_file out(path);
     out << "# Generated from " << fs::path(list_path).filename().string() << " by tools/gen_rulebooks.cpp; do not edit.\n"
-        << "at rulebook_routines " << kRulebookRoutinesAddress << "\n";
+        << "at rulebook_routines\n";
     for (const auto& b : books) {
         out << "word ";
         if (b.routine == "?") out << "?";
-        else if (b.routine == kEmpty) out << kEmptyRulebookId;
+        else if (b.routine == kEmpty) out << routines.at(kEmpty).id;
         else out << routines.at(b.routine).id;
         out << "    # " << b.id << " " << b.name << "\n";
     }
-    // Rulebook r is named by text literal 358 + r.
-    out << "at rulebook_names " << kRulebookNamesAddress << "\n";
-    for (const auto& b : books) out << "word " << kFirstNameText + b.id << "    # " << b.id << "\n";
+    // Rulebook r is named by text literal first_name_text + r.
+    out << "at rulebook_names\n";
+    for (const auto& b : books) out << "word " << first_name_text + b.id << "    # " << b.id << "\n";
 }
 
 void write_header(const std::string& path, const std::string& list_path, const std::vector<Rulebook>& books) {
     generated_file h(path);
     h << "// Generated from " << fs::path(list_path).filename().string() << " by tools/gen_rulebooks.cpp; do not edit.\n"
-         "// Every rulebook's id by its name.\n#pragma once\n\n#include <cstdint>\n\nnamespace qv_rulebook {\n";
+         "// Every rulebook's id by its name.\n#pragma once\n\n#include <cstdint>\n\n#include \"qv_limits.h\"\n\n"
+         "namespace qv_rulebook {\n";
     for (const auto& b : books)
         h << "constexpr int32_t " << constant_name(b.name) << " = " << b.id << ";  // " << b.name << "\n";
     h << "}  // namespace qv_rulebook\n\n"
-      << "// Rulebook ids run from 0 to this.\nconstexpr int32_t QV_LAST_RULEBOOK = " << books.size() - 1 << ";\n";
+      << "// Rulebook ids run from 0 to this.\nconstexpr int32_t QV_LAST_RULEBOOK = QV_RULEBOOK_COUNT - 1;\n";
 }
 
 }  // namespace
@@ -435,8 +441,11 @@ int main(int argc, char** argv) {
     const std::string list_path = argv[1];
     const fs::path data = argv[3];
     const auto routines = read_routines(argv[2]);
+    const limits::Limits limits = limits::read(limits::file_in(data));
+    const area_map::Map map = area_map::read(data);
+    const int first_name_text = limits["first_rulebook_name_text"];
     const auto actions = read_actions(data / "names" / "actions.names");
-    const auto name_texts = read_name_texts(data);
+    const auto name_texts = read_name_texts(data, first_name_text, limits["rulebook_count"]);
     std::vector<Rulebook> books;
     std::vector<Count> counts;
     read_list(list_path, books, counts);
@@ -445,15 +454,14 @@ int main(int argc, char** argv) {
     const auto names = routine_aliases::load_names(routine_aliases::registry_of(routines), sources,
                                                    [](const std::string& e) { error("gen_rulebooks", e); });
     if (g_errors == 0) resolve_names(list_path, books, routines, names);
-    if (g_errors == 0) check(list_path, books, counts, routines, actions, name_texts);
+    if (g_errors == 0) check(list_path, books, counts, routines, actions, name_texts, limits, map);
     if (g_errors != 0) {
         std::cerr << "gen_rulebooks: " << g_errors << " error(s)\n";
         return 1;
     }
-    auto e = routines.find(kEmpty);
-    if (e == routines.end() || e->second.id != kEmptyRulebookId) fail("EMPTY_RULEBOOK must have function id 5173");
+    if (!routines.count(kEmpty)) fail("the registry has no routine EMPTY_RULEBOOK");
     write_source(argv[4], list_path, books, routines, routine_aliases::CodeNames{names.descriptive});
-    write_image(argv[5], list_path, books, routines);
+    write_image(argv[5], list_path, books, routines, first_name_text);
     write_header(argv[6], list_path, books);
     return 0;
 }

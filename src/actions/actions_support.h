@@ -91,7 +91,7 @@ inline bool of_kind(qv_process* proc, int32_t o, int32_t k) { return qv_ofclass(
 inline void write_gprop(qv_process* proc, int32_t o, int32_t p, int32_t x) {
     qv_fn_WriteGProperty(proc, qv_kind::object, o, p, x);
 }
-// True for an instance among the object ids 1 to 206.
+// True for an instance among the object ids 1 to QV_LAST_OBJECT_ID.
 inline bool is_instance(qv_process* proc, int32_t o) {
     return qv_is_object_id(o) && qv_metaclass(proc, o) == qv_obj::metaclass_object;
 }

@@ -29,7 +29,7 @@ inline bool actor_is_player(qv_process* proc) { return actor(proc) == player(pro
 inline bool is(qv_process* proc, int32_t o, int32_t kind) { return qv_ofclass(proc, o, kind) != 0; }
 // Either/or property p of o, 0 counting as having none.
 inline bool has(qv_process* proc, int32_t o, int32_t p) { return o != 0 && qv_read_prop_value(proc, o, p) != 0; }
-// An object id 2 to 206 of the kind thing.
+// An object id 2 to QV_LAST_OBJECT_ID of the kind thing.
 inline bool is_thing_object(qv_process* proc, int32_t o) {
     return o >= 2 && qv_is_object_id(o) && is(proc, o, qv_class::thing);
 }

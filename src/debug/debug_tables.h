@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "qv_limits.h"
+
 // A rule's printed name, by the function id of its routine (sorted by rule).
 struct qv_rule_name {
     int32_t rule;
@@ -15,9 +17,7 @@ extern const int32_t qv_rule_name_count;
 // What an action's tracing printer prints besides its name.
 enum class qv_action_shape { nameless, no_nouns, one_noun, two_nouns, noun_and_topic };
 
-constexpr int32_t QV_ACTION_NAME_COUNT = 163;
-
-// One row per action id 0 to 162. For two-noun and topic actions `verb` holds the
+// One row per action id 0 to QV_ACTION_COUNT - 1. For two-noun and topic actions `verb` holds the
 // words before "it" and `preposition` the word after it; both are empty otherwise.
 struct qv_action_name {
     const char* identifier;
@@ -26,4 +26,4 @@ struct qv_action_name {
     const char* verb;
     const char* preposition;
 };
-extern const qv_action_name qv_action_names[QV_ACTION_NAME_COUNT];
+extern const qv_action_name qv_action_names[QV_ACTION_COUNT];

@@ -11,7 +11,7 @@
 extern const uint8_t qv_initial_memory[QV_MEMORY_SIZE];
 extern const int32_t qv_initial_variable_values[QV_VARIABLE_COUNT];
 
-// Entry id - 207 is the text of literal id; an entry may be null.
+// Entry id - QV_FIRST_TEXT_ID is the text of literal id; an entry may be null.
 extern const char* const qv_texts[QV_TEXT_COUNT];
 extern const int32_t qv_class_of[QV_OBJECT_SLOTS];
 extern const int32_t qv_metaclass_of[QV_OBJECT_SLOTS];

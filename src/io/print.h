@@ -8,7 +8,7 @@
 
 void qv_print_char(qv_process* proc, int32_t c);
 void qv_print_C_string(qv_process* proc, const char* s);
-// Prints text literal `id` (207 to 1415) as stored; nothing for any other value or a
+// Prints text literal `id` (QV_FIRST_TEXT_ID to QV_LAST_TEXT_ID) as stored; nothing for any other value or a
 // missing literal.
 void qv_print_text_literal(qv_process* proc, int32_t id);
 void qv_print_decimal(qv_process* proc, int32_t n);

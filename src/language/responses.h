@@ -14,7 +14,7 @@ struct qv_response_owner {
     int32_t last;
 };
 
-// The owner of response r, or nullptr outside 1 to 393 (generated from the list of
+// The owner of response r, or nullptr outside 1 to QV_RESPONSE_COUNT (generated from the list of
 // responses).
 const qv_response_owner* qv_response_owner_of(int32_t r);
 // The responses of the rule with function id `rule`, or nullptr for a rule that owns
@@ -28,7 +28,7 @@ struct qv_response_declaration {
     bool by_hand;
 };
 
-// The declaration of response r, or nullptr outside 1 to 393.
+// The declaration of response r, or nullptr outside 1 to QV_RESPONSE_COUNT.
 const qv_response_declaration* qv_response_declaration_of(int32_t r);
 
 // The declared source text of response r, as a text routine written by hand prints

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
+#include "qv_limits.h"
 #include "runtime/process.h"
 
 constexpr int32_t QV_ARGUMENT_WORDS = 10;
-constexpr int32_t QV_FIRST_ROUTINE = 1416;
-constexpr int32_t QV_LAST_ROUTINE = 5793;
+// Function ids run from QV_FIRST_ROUTINE to QV_LAST_ROUTINE (qv_limits.h).
 constexpr int32_t QV_ROUTINE_COUNT = QV_LAST_ROUTINE - QV_FIRST_ROUTINE + 1;
 
 // Calls routine `id` with the ten-word argument array `args`, of which `count` are
@@ -37,5 +37,5 @@ void qv_opcode_call(qv_process* proc, int32_t f, int32_t n, int32_t* destination
 // The stop for a value that is not a routine id.
 [[noreturn]] void qv_function_not_found(qv_process* proc, int32_t id);
 
-// Name of routine `id` (1416 to 5793), or null.
+// Name of routine `id` (QV_FIRST_ROUTINE to QV_LAST_ROUTINE), or null.
 const char* qv_routine_name(int32_t id);

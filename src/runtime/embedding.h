@@ -12,7 +12,7 @@ void qv_set_process_sender(qv_process* proc, qv_sender sender);
 void qv_set_process_stylist(qv_process* proc, qv_stylist stylist);
 void qv_set_process_glk_implementation(qv_process* proc, qv_glk_dispatcher glk);
 
-// The characters of text literal id (207 to 1415), owned by the text table; null for
+// The characters of text literal id (QV_FIRST_TEXT_ID to QV_LAST_TEXT_ID), owned by the text table; null for
 // any other id.
 const char* qv_text_to_C_string(int32_t id);
 

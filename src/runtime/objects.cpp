@@ -39,7 +39,7 @@ int32_t qv_ofclass(qv_process*, int32_t v, int32_t c) {
     return 0;
 }
 
-// True for an instance 1 to 206: the objects that take part in the tree queries.
+// True for an instance 1 to QV_LAST_OBJECT_ID: the objects that take part in the tree queries.
 static bool qv_is_instance(int32_t o) {
     return qv_is_object_id(o) && qv_metaclass_entry(o) == qv_obj::metaclass_object;
 }

@@ -15,12 +15,12 @@ struct qv_class_tables {
 };
 extern qv_class_tables qv_classes;
 
-// The class-table entry of object id o, 0 for an id outside 0 to 206.
+// The class-table entry of object id o, 0 for an id outside 0 to QV_LAST_OBJECT_ID.
 int32_t qv_class_entry(int32_t o);
-// The metaclass-table entry of object id o, 0 for an id outside 0 to 206.
+// The metaclass-table entry of object id o, 0 for an id outside 0 to QV_LAST_OBJECT_ID.
 int32_t qv_metaclass_entry(int32_t o);
 
-// True for an object id 1 to 206.
+// True for an object id 1 to QV_LAST_OBJECT_ID.
 inline bool qv_is_object_id(int32_t v) { return v >= 1 && v < QV_OBJECT_SLOTS; }
 
 // 0 nothing, 1 class, 2 object, 3 string, 4 routine.
@@ -28,7 +28,7 @@ int32_t qv_metaclass(qv_process* proc, int32_t v);
 // 1 if v belongs to class c (a class object, or the metaclass numbers 2 to 4).
 int32_t qv_ofclass(qv_process* proc, int32_t v, int32_t c);
 
-// Tree queries: 0 unless o is an instance 1 to 206.
+// Tree queries: 0 unless o is an instance 1 to QV_LAST_OBJECT_ID.
 int32_t qv_parent(qv_process* proc, int32_t o);
 int32_t qv_child(qv_process* proc, int32_t o);
 int32_t qv_sibling(qv_process* proc, int32_t o);
@@ -36,7 +36,7 @@ int32_t qv_children(qv_process* proc, int32_t o);
 int32_t qv_in(qv_process* proc, int32_t o, int32_t h);
 
 // Makes d the parent of o, o arriving as d's first child (d = 0 takes o out of the
-// tree). An o outside 1 to 206 is ignored; a d that is neither 0 nor an object id
+// tree). An o outside 1 to QV_LAST_OBJECT_ID is ignored; a d that is neither 0 nor an object id
 // stops the run.
 void qv_move(qv_process* proc, int32_t o, int32_t d);
 

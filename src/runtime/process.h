@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "qv_limits.h"
 #include "qv_names.h"
 
 struct qv_process;
@@ -12,7 +13,6 @@ struct qv_miniglk_data;
 constexpr int32_t QV_STACK_WORDS = 128;
 constexpr int32_t QV_SCRATCH_WORDS = 128;
 constexpr int32_t QV_SNAPSHOT_COUNT = 10;
-constexpr int32_t QV_MEMORY_SIZE = qv_addr::image_size;
 
 // Callbacks through which text leaves the story and lines come in.
 using qv_receiver = void (*)(int32_t rock, uint16_t ch, const char* style);

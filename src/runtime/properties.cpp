@@ -15,7 +15,7 @@ int32_t property_number(qv_process* proc, int32_t p) { return qv_read_word(proc,
 
 bool valid_number(int32_t n) { return static_cast<uint32_t>(n) <= uint32_t(QV_LAST_PROPERTY_NUMBER); }
 
-// Own value address of property number n (valid) of object id o (0 to 206).
+// Own value address of property number n (valid) of object id o (0 to QV_LAST_OBJECT_ID).
 int32_t own_address(int32_t o, int32_t n) { return qv_properties[o].address[n]; }
 
 // The nearest of o and the classes above it that has its own value of property

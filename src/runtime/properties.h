@@ -10,7 +10,7 @@
 constexpr int32_t QV_PROVIDED_BY_EVERY_INSTANCE = 2;
 
 // One entry per property number in use: a table with room for numbers no property has
-// would only add resident memory (207 objects times 8 bytes per number).
+// would only add resident memory (QV_OBJECT_SLOTS objects times 8 bytes per number).
 constexpr int32_t QV_PROPERTY_NUMBERS = QV_LAST_PROPERTY_NUMBER + 1;
 
 // Where each object's own value of each property lives: a byte address in the memory
@@ -33,7 +33,7 @@ void qv_write_prop_value(qv_process* proc, int32_t o, int32_t p, int32_t v);
 // Changes o's own value of p by lvalue form (1 to 7), reading the current value
 // with inheritance; returns the form's result.
 int32_t qv_change_prop_value(qv_process* proc, int32_t o, int32_t p, int32_t v, int32_t form);
-// 1 if o (2 to 206) or a class above it has a value of p.
+// 1 if o (2 to QV_LAST_OBJECT_ID) or a class above it has a value of p.
 int32_t qv_provides(qv_process* proc, int32_t o, int32_t p);
 // Address of o's own value of p, or 0; the first argument is not used.
 int32_t qv_prop_addr(qv_process* proc, int32_t unused, int32_t o, int32_t p);

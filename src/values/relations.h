@@ -119,5 +119,5 @@ void qv_print_relation_heading(qv_process* proc, int32_t rel);
 // equal by block comparison; otherwise equal words.
 bool qv_values_equal(qv_process* proc, int32_t kind, bool block_kind, int32_t a, int32_t b);
 
-// Object instances: ids 2 to 206 of metaclass object.
+// Object instances: ids 2 to QV_LAST_OBJECT_ID of metaclass object.
 bool qv_is_instance(qv_process* proc, int32_t o);

@@ -32,7 +32,7 @@ constexpr int32_t positioned_word = 4;
 // True when o is of kind k (an object instance whose class chain reaches k).
 inline bool qv_is_kind(qv_process* proc, int32_t o, int32_t k) { return qv_ofclass(proc, o, k) != 0; }
 
-// True when o is an object instance 1 to 206.
+// True when o is an object instance 1 to QV_LAST_OBJECT_ID.
 inline bool qv_is_instance(qv_process* proc, int32_t o) { return qv_metaclass(proc, o) == qv_obj::metaclass_object; }
 
 // True when o has either/or property p (read with inheritance), or a non-zero value of p.
@@ -42,7 +42,7 @@ inline bool qv_has(qv_process* proc, int32_t o, int32_t p) { return qv_read_prop
 inline bool qv_has_own(qv_process* proc, int32_t o, int32_t p) { return qv_prop_addr(proc, 0, o, p) != 0; }
 
 // True when v is a routine's function id.
-inline bool qv_is_routine_id(int32_t v) { return v > 1415; }
+inline bool qv_is_routine_id(int32_t v) { return v >= QV_FIRST_ROUTINE; }
 
 // A closed opaque container: has `container`, lacks both `open` and `transparent`.
 inline bool qv_closed_opaque(qv_process* proc, int32_t o) {

@@ -114,7 +114,7 @@ TEST(BoxedQuotations, CentredOnALineOfTheStatusWindow) {
         const auto moves = qv_screen_host::calls_of(qv_glk::window_move_cursor);
         ASSERT_EQ(moves.size(), 1u);
         EXPECT_EQ(moves[0].args, (std::vector<int32_t>{2, c.column, 1})) << c.literal;
-        EXPECT_EQ(p.text_of(qv_glk::rock_status_window), qv_texts[c.literal - 207]);
+        EXPECT_EQ(p.text_of(qv_glk::rock_status_window), qv_texts[c.literal - QV_FIRST_TEXT_ID]);
         EXPECT_EQ(p->state.current_output_stream, p.stream_of_window(2));
         EXPECT_EQ(p->miniglk->streams[p.stream_of_window(2)].fixed_pitch, 1);
         EXPECT_EQ(p->miniglk->streams[p.stream_of_window(1)].fixed_pitch, 0);

@@ -12,12 +12,12 @@ constexpr int32_t kCar = qv_obj::car, kRanger = qv_obj::park_ranger, kCamera = q
 TEST_F(DebugTest, RuleValuesPrintTheirNames) {
     struct Case {
         int32_t rule;
-        const char* name;
+        std::string name;
     };
     const Case cases[] = {
         {0, "Startup rulebook"},
-        {550, "report combining it with rulebook"},
-        {551, "(nameless rule at address 551)"},
+        {QV_LAST_RULEBOOK, "report combining it with rulebook"},
+        {QV_RULEBOOK_COUNT, "(nameless rule at address " + std::to_string(QV_RULEBOOK_COUNT) + ")"},
         {qv_id_fix_baseline_scoring_rule, "fix baseline scoring rule"},
         {qv_id_does_the_player_mean_taking_off_something_worn, "Does the player mean taking off something worn"},
         {qv_id_YES_OR_NO_QUESTION_INTERNAL_R, "yes or no question internal rule"},

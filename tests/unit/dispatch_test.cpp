@@ -12,7 +12,7 @@ TEST(Dispatch, IdZeroReturnsZero) {
 }
 
 TEST(Dispatch, ValuesThatAreNoRoutineStopTheRun) {
-    for (int32_t id : {1, 206, 207, 1415, 5794, -1, INT32_MIN}) {
+    for (int32_t id : {1, QV_LAST_OBJECT_ID, QV_FIRST_TEXT_ID, QV_LAST_TEXT_ID, QV_LAST_ROUTINE + 1, -1, INT32_MIN}) {
         qv_test_process p;
         auto run = qv_run_captured(p, [&] { qv_call_0(p, id); });
         EXPECT_EQ(run.exit_code, 1);

@@ -183,6 +183,7 @@ TEST(Embedding, ListBridgesWriteAndReadAList) {
 
 TEST(Embedding, TextLiteralsByIdOnly) {
     EXPECT_EQ(qv_text_to_C_string(1072), qv_texts[1072 - QV_FIRST_TEXT_ID]);
-    EXPECT_EQ(qv_text_to_C_string(207), qv_texts[0]);
-    for (int32_t id : {0, 206, 1416, -1}) EXPECT_EQ(qv_text_to_C_string(id), nullptr) << id;
+    EXPECT_EQ(qv_text_to_C_string(QV_FIRST_TEXT_ID), qv_texts[0]);
+    for (int32_t id : {0, QV_LAST_OBJECT_ID, QV_LAST_TEXT_ID + 1, -1})
+        EXPECT_EQ(qv_text_to_C_string(id), nullptr) << id;
 }

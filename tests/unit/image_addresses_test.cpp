@@ -41,7 +41,7 @@ TEST(ImageAddresses, PropertyRecordsAreOfTheirProperties) {
         EXPECT_LT(c.record, qv_addr::property_records_end);
         EXPECT_EQ(initial_word(c.record, 0), 0) << c.record;
         EXPECT_EQ(initial_word(c.record, 1), c.number) << c.record;
-        EXPECT_EQ(initial_word(c.record, 3), 207 + c.number) << c.record;  // its name text
+        EXPECT_EQ(initial_word(c.record, 3), QV_FIRST_TEXT_ID + c.number) << c.record;  // its name text
     }
 }
 

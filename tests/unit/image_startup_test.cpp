@@ -73,7 +73,7 @@ TEST(ImageStartup, FixedWordsOfTheImage) {
         {qv_addr::run_time_problem_record, -1}, {qv_addr::action_data, 973},
         {qv_addr::empty_text_value + 4, 1069},  {qv_addr::start_of_play_record + 12, 540},
         {qv_addr::table_ordinary_status, 3},                             {qv_addr::table_ordinary_status + 4, qv_addr::status_bar_table},
-        {qv_addr::dictionary, 737},             {qv_addr::action_routines, 163},
+        {qv_addr::dictionary, QV_DICTIONARY_ENTRIES}, {qv_addr::action_routines, QV_ACTION_COUNT},
     };
     for (const Case& c : cases) {
         int32_t a = c.address;
@@ -84,8 +84,8 @@ TEST(ImageStartup, FixedWordsOfTheImage) {
 }
 
 TEST(ImageStartup, TextsByIdAndTheTrailingEmptyEntry) {
-    EXPECT_EQ(text_of(207), "absent");
-    EXPECT_EQ(text_of(1415), "yourself");
+    EXPECT_EQ(text_of(QV_FIRST_TEXT_ID), "absent");
+    EXPECT_EQ(text_of(QV_LAST_TEXT_ID), "yourself");
     EXPECT_EQ(text_of(qv_text::empty_text), "");
     EXPECT_EQ(text_of(qv_text::serial_code), "220505");
     EXPECT_EQ(text_of(1074), "\\(");
@@ -169,7 +169,7 @@ TEST(ImageStartup, TreeChainsOfThePlaces) {
 TEST(ImageStartup, PropertyTableIsClearedAndFilled) {
     qv_test_process p;
     qv_properties[0].address[3] = 9;
-    qv_properties[0].length[150] = 9;
+    qv_properties[0].length[QV_LAST_PROPERTY_NUMBER] = 9;
     qv_initialiser(p);
     for (int32_t p = 0; p < QV_PROPERTY_NUMBERS; ++p) {
         EXPECT_EQ(qv_properties[0].address[p], 0) << p;
@@ -269,7 +269,7 @@ TEST(ImageStartup, PropertyRecordsChainWithTheirOwners) {
         return at;
     };
     EXPECT_EQ(walk(qv_addr::property_records, 0, 77), qv_prop::name);
-    EXPECT_EQ(walk(qv_prop::adaptive_text_viewpoint, 82, 150), qv_addr::property_records_end);
+    EXPECT_EQ(walk(qv_prop::adaptive_text_viewpoint, 82, QV_LAST_PROPERTY_NUMBER), qv_addr::property_records_end);
 
     using W = std::vector<int32_t>;
     auto owners = [&](int32_t record, int32_t count) {

@@ -74,7 +74,7 @@ TEST(ImageTexts, StoryTextsByTheirIds) {
 
 TEST(ImageTexts, EveryObjectPrintsAName) {
     qv_language_process p;
-    for (int32_t o = 1; o <= 206; ++o) {
+    for (int32_t o = 1; o <= QV_LAST_OBJECT_ID; ++o) {
         // The kinds vehicle and player's holdall are class objects that the story's
         // rule for opaque containers does not name (it says the name of self); no
         // play prints a kind object's name, so they are left out here.
@@ -109,7 +109,7 @@ TEST(ImageTexts, RoomsAndThingsHaveDescriptions) {
     // The tunnel has none either: the cave shows it by its initial appearance.
     constexpr int32_t kNoDescription[] = {qv_obj::object_108, qv_obj::stomach, qv_obj::ant_alt,
                                           qv_obj::emetics_counter, qv_obj::tunnel};
-    for (int32_t o = 29; o <= 206; ++o) {
+    for (int32_t o = 29; o <= QV_LAST_OBJECT_ID; ++o) {
         if (!of_class(o, qv_class::room) && !of_class(o, qv_class::thing)) continue;
         if (std::find(std::begin(kNoDescription), std::end(kNoDescription), o) != std::end(kNoDescription)) continue;
         const int32_t value = qv_read_prop_value(p, o, qv_prop::description);

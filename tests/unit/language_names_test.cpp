@@ -26,7 +26,7 @@ TEST_F(Names, ValuesThatAreNotObjectsHaveBracketedForms) {
     EXPECT_EQ(p.run([&] { qv_fn_PSN__(p, 1054); }), "<string \"the \">");
     EXPECT_EQ(rule_for(-5), "<illegal object number -5>");
     EXPECT_EQ(rule_for(2000), "<routine 2000>");
-    EXPECT_EQ(rule_for(300), "<string \"" + std::string(qv_texts[300 - 207]) + "\">");
+    EXPECT_EQ(rule_for(300), "<string \"" + std::string(qv_texts[300 - QV_FIRST_TEXT_ID]) + "\">");
 }
 
 TEST_F(Names, OnlyTheTenPlainVowelsTakeAn) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "runtime/memory.h"
 #include "test_support.h"
 
@@ -22,24 +24,26 @@ TEST(Memory, OutOfRangeAccessesStopTheRun) {
     struct Case {
         const char* what;
         std::function<void(qv_process*)> access;
-        const char* message;
+        std::string message;   // empty: the access is allowed
     };
+    const auto at = [](int32_t address) { return "Memory access out of range: " + std::to_string(address) + "\n"; };
     const Case cases[] = {
-        {"last word", [](qv_process* q) { qv_read_word(q, 195523, 0); }, nullptr},
-        {"past the end", [](qv_process* q) { qv_read_word(q, 195527, 0); }, "Memory access out of range: 195527\n"},
-        {"negative", [](qv_process* q) { qv_read_word(q, 0, -1); }, "Memory access out of range: -4\n"},
-        {"word running past the end", [](qv_process* q) { qv_write_word(q, 195524, 0, 1); },
-         "Memory access out of range: 195524\n"},
-        {"half-word running past the end", [](qv_process* q) { qv_read_sword(q, 195526, 0); },
-         "Memory access out of range: 195526\n"},
-        {"byte", [](qv_process* q) { qv_write_byte(q, 195527, 1); }, "Memory access out of range: 195527\n"},
-        {"variable", [](qv_process* q) { qv_read_variable(q, 274); }, "Variable out of range: 274\n"},
-        {"index counts", [](qv_process* q) { qv_read_word(q, 100, -25); }, nullptr},
+        {"last word", [](qv_process* q) { qv_read_word(q, QV_MEMORY_SIZE - 4, 0); }, ""},
+        {"past the end", [](qv_process* q) { qv_read_word(q, QV_MEMORY_SIZE, 0); }, at(QV_MEMORY_SIZE)},
+        {"negative", [](qv_process* q) { qv_read_word(q, 0, -1); }, at(-4)},
+        {"word running past the end", [](qv_process* q) { qv_write_word(q, QV_MEMORY_SIZE - 3, 0, 1); },
+         at(QV_MEMORY_SIZE - 3)},
+        {"half-word running past the end", [](qv_process* q) { qv_read_sword(q, QV_MEMORY_SIZE - 1, 0); },
+         at(QV_MEMORY_SIZE - 1)},
+        {"byte", [](qv_process* q) { qv_write_byte(q, QV_MEMORY_SIZE, 1); }, at(QV_MEMORY_SIZE)},
+        {"variable", [](qv_process* q) { qv_read_variable(q, QV_VARIABLE_COUNT); },
+         "Variable out of range: " + std::to_string(QV_VARIABLE_COUNT) + "\n"},
+        {"index counts", [](qv_process* q) { qv_read_word(q, 100, -25); }, ""},
     };
     for (const auto& c : cases) {
         qv_test_process p;
         auto run = qv_run_captured(p, [&] { c.access(p); });
-        if (c.message == nullptr) {
+        if (c.message.empty()) {
             EXPECT_EQ(run.exit_code, -1) << c.what;
         } else {
             EXPECT_EQ(run.exit_code, 1) << c.what;

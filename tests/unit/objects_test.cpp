@@ -39,9 +39,20 @@ void expect_tree_invariants(qv_process* proc) {
 TEST(Objects, MetaclassByValueRange) {
     qv_class_fixture classes;
     qv_test_process p;
-    const int32_t cases[][2] = {{0, 0},      {-5, 0},   {1, 1},   {4, 1},          {5, 2},   {9, 1},
-                                {fx::room, 1}, {206, 2}, {207, 3}, {1415, 3},       {1416, 4}, {5793, 4},
-                                {5794, 4},   {INT32_MAX, 4}};
+    const int32_t cases[][2] = {{0, 0},
+                                {-5, 0},
+                                {1, 1},
+                                {4, 1},
+                                {5, 2},
+                                {9, 1},
+                                {fx::room, 1},
+                                {QV_LAST_OBJECT_ID, 2},
+                                {QV_FIRST_TEXT_ID, 3},
+                                {QV_LAST_TEXT_ID, 3},
+                                {QV_FIRST_ROUTINE, 4},
+                                {QV_LAST_ROUTINE, 4},
+                                {QV_LAST_ROUTINE + 1, 4},
+                                {INT32_MAX, 4}};
     for (auto [v, meta] : cases) EXPECT_EQ(qv_metaclass(p, v), meta) << "value " << v;
 }
 
@@ -58,8 +69,8 @@ TEST(Objects, OfClass) {
         {1, 1, 1},                   {1, 2, 0},                   {2, 1, 0},
         {5, 2, 1},                   {8, 2, 1},                   {5, fx::thing, 0},
         {fx::pebble, 2, 1},          {fx::thing, 2, 0},           {3, 2, 0},
-        {207, 3, 1},                 {1415, 3, 1},                {207, 4, 0},
-        {1416, 4, 1},                {9999, 4, 1},                {1416, 3, 0},
+        {QV_FIRST_TEXT_ID, 3, 1},    {QV_LAST_TEXT_ID, 3, 1},     {QV_FIRST_TEXT_ID, 4, 0},
+        {QV_FIRST_ROUTINE, 4, 1},    {9999, 4, 1},                {QV_FIRST_ROUTINE, 3, 0},
         {0, fx::thing, 0},           {fx::pebble, 0, 0},          {-1, 4, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(qv_ofclass(p, c.v, c.c), c.expected) << c.v << " of " << c.c;
@@ -120,7 +131,7 @@ TEST(Objects, QueriesAnswerZeroOutsideTheInstances) {
     p->state.object_parent[fx::thing] = fx::meadow;
     p->state.object_child[fx::thing] = fx::pebble;
     p->state.object_sibling[fx::thing] = fx::box;
-    for (int32_t v : {0, -1, 1, 2, fx::thing, 207, 1416, 207 + 5000}) {
+    for (int32_t v : {0, -1, 1, 2, fx::thing, QV_FIRST_TEXT_ID, QV_FIRST_ROUTINE, QV_FIRST_TEXT_ID + 5000}) {
         EXPECT_EQ(qv_parent(p, v), 0) << v;
         EXPECT_EQ(qv_child(p, v), 0) << v;
         EXPECT_EQ(qv_sibling(p, v), 0) << v;
@@ -135,14 +146,14 @@ TEST(Objects, MoveChecksItsArguments) {
     qv_class_fixture classes;
     qv_test_process p;
     qv_move(p, fx::pebble, fx::meadow);
-    for (int32_t d : {207, -1, 5000}) {
+    for (int32_t d : {QV_FIRST_TEXT_ID, -1, 5000}) {
         auto run = qv_run_captured(p, [&] { qv_move(p, fx::pebble, d); });
         EXPECT_EQ(run.exit_code, 1);
         EXPECT_EQ(run.output, "Cannot move object 44 to " + std::to_string(d) + ": not an object\n");
         EXPECT_EQ(qv_parent(p, fx::pebble), fx::meadow);
     }
     // An object id out of range is ignored.
-    for (int32_t o : {0, -3, 207}) {
+    for (int32_t o : {0, -3, QV_FIRST_TEXT_ID}) {
         auto run = qv_run_captured(p, [&] { qv_move(p, o, fx::meadow); });
         EXPECT_EQ(run.exit_code, -1);
     }

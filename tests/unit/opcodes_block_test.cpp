@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "runtime/memory.h"
@@ -194,13 +195,14 @@ TEST(BinarySearch, KeysAndRecordsOutsideTheImageStopTheRun) {
     struct Case {
         const char* what;
         int32_t key, key_size, start, options;
-        const char* message;
+        std::string message;
     };
+    const auto at = [](int32_t address) { return "Memory access out of range: " + std::to_string(address) + "\n"; };
     const Case cases[] = {
-        {"long key past the end", 195520, 9, kStart, 0, "Memory access out of range: 195520\n"},
-        {"short indirect key below zero", -2, 2, kStart, 1, "Memory access out of range: -2\n"},
+        {"long key past the end", QV_MEMORY_SIZE - 7, 9, kStart, 0, at(QV_MEMORY_SIZE - 7)},
+        {"short indirect key below zero", -2, 2, kStart, 1, at(-2)},
         // The first probe is record 2, whose key starts at start + 2 * 16 + 1.
-        {"records past the end", 3000, 9, 195490, 1, "Memory access out of range: 195523\n"},
+        {"records past the end", 3000, 9, QV_MEMORY_SIZE - 37, 1, at(QV_MEMORY_SIZE - 4)},
     };
     for (const auto& c : cases) {
         SearchTable t;

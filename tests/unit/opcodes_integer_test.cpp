@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 #include "runtime/memory.h"
 #include "runtime/opcodes.h"
@@ -120,19 +121,18 @@ TEST(IntegerOpcodes, ArrayLoadsOutsideTheImageStopTheRun) {
     struct Case {
         const char* what;
         std::function<void(qv_process*, int32_t*)> load;
-        const char* message;
+        std::string message;
     };
+    const auto at = [](int32_t address) { return "Memory access out of range: " + std::to_string(address) + "\n"; };
     const Case cases[] = {
-        {"word past the end", [](qv_process* q, int32_t* d) { qv_opcode_aload(q, 195524, 0, d); },
-         "Memory access out of range: 195524\n"},
-        {"word below zero", [](qv_process* q, int32_t* d) { qv_opcode_aload(q, 0, -1, d); },
-         "Memory access out of range: -4\n"},
-        {"half-word past the end", [](qv_process* q, int32_t* d) { qv_opcode_aloads(q, 195500, 13, d); },
-         "Memory access out of range: 195526\n"},
-        {"byte past the end", [](qv_process* q, int32_t* d) { qv_opcode_aloadb(q, 195520, 7, d); },
-         "Memory access out of range: 195527\n"},
-        {"byte below zero", [](qv_process* q, int32_t* d) { qv_opcode_aloadb(q, 3, -4, d); },
-         "Memory access out of range: -1\n"},
+        {"word past the end", [](qv_process* q, int32_t* d) { qv_opcode_aload(q, QV_MEMORY_SIZE - 3, 0, d); },
+         at(QV_MEMORY_SIZE - 3)},
+        {"word below zero", [](qv_process* q, int32_t* d) { qv_opcode_aload(q, 0, -1, d); }, at(-4)},
+        {"half-word past the end", [](qv_process* q, int32_t* d) { qv_opcode_aloads(q, QV_MEMORY_SIZE - 27, 13, d); },
+         at(QV_MEMORY_SIZE - 1)},
+        {"byte past the end", [](qv_process* q, int32_t* d) { qv_opcode_aloadb(q, QV_MEMORY_SIZE - 7, 7, d); },
+         at(QV_MEMORY_SIZE)},
+        {"byte below zero", [](qv_process* q, int32_t* d) { qv_opcode_aloadb(q, 3, -4, d); }, at(-1)},
     };
     for (const auto& c : cases) {
         qv_test_process p;

@@ -51,8 +51,15 @@ TEST(ZRegion, ClassifiesValues) {
     struct Case {
         int32_t value, region;
     };
-    const Case cases[] = {{0, 0},    {-5, 0},    {INT32_MIN, 0}, {207, 3},      {1415, 3},
-                          {1416, 2}, {5793, 2}, {5794, 2},      {INT32_MAX, 2}};
+    const Case cases[] = {{0, 0},
+                          {-5, 0},
+                          {INT32_MIN, 0},
+                          {QV_FIRST_TEXT_ID, 3},
+                          {QV_LAST_TEXT_ID, 3},
+                          {QV_FIRST_ROUTINE, 2},
+                          {QV_LAST_ROUTINE, 2},
+                          {QV_LAST_ROUTINE + 1, 2},
+                          {INT32_MAX, 2}};
     for (const auto& c : cases) EXPECT_EQ(qv_call_1(p, qv_id_ZRegion, c.value), c.region) << c.value;
     // Object ids go by their metaclass: classes and objects are 1.
     for (int32_t id = 1; id <= QV_LAST_OBJECT_ID; ++id) {

@@ -48,24 +48,24 @@ struct grammar_data_test : ::testing::Test {
 
 TEST_F(grammar_data_test, EveryVerbWordLeadsToItsVerbAndEveryVerbHasItsLines) {
     int verb_words = 0;
-    for (int32_t i = 0; i < 737; ++i) {
+    for (int32_t i = 0; i < QV_DICTIONARY_ENTRIES; ++i) {
         const int32_t e = qv_addr::dictionary + 4 + 16 * i;
         if ((qv_read_byte(p, e + 11) & kFlagVerb) == 0) continue;
         ++verb_words;
         const int32_t v = qv_fn_DictionaryWordToVerbNum(p, e);
         ASSERT_GE(v, 0);
-        ASSERT_LT(v, 180);
-        EXPECT_EQ((qv_read_byte(p, e + 11) & kFlagMeta) != 0, v >= 163) << "entry " << i;
+        ASSERT_LT(v, QV_VERB_COUNT);
+        EXPECT_EQ((qv_read_byte(p, e + 11) & kFlagMeta) != 0, v >= QV_FIRST_META_VERB) << "entry " << i;
     }
-    EXPECT_EQ(verb_words, 261);
+    EXPECT_EQ(verb_words, QV_VERB_WORDS);
     int lines = 0, reversed = 0;
-    for (int32_t v = 0; v < 180; ++v)
+    for (int32_t v = 0; v < QV_VERB_COUNT; ++v)
         for (const line& l : lines_of(v)) {
             ++lines;
             reversed += l.reversed;
         }
-    EXPECT_EQ(lines, 331);
-    EXPECT_EQ(reversed, 11);
+    EXPECT_EQ(lines, QV_GRAMMAR_LINES);
+    EXPECT_EQ(reversed, QV_REVERSED_GRAMMAR_LINES);
 }
 
 TEST_F(grammar_data_test, StatedWordsLieAtTheirAddresses) {

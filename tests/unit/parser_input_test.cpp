@@ -53,10 +53,10 @@ std::string line_text(qv_process* proc, int32_t line) {
 // The story's dictionary as far as the image holds it, each entry not yet filled
 // given a key that sorts between its neighbours, so that the bisection works.
 void complete_story_dictionary(qv_process* proc) {
-    qv_write_word(proc, qv_addr::dictionary, 0, 737);
+    qv_write_word(proc, qv_addr::dictionary, 0, QV_DICTIONARY_ENTRIES);
     std::string previous;
     int32_t run = 0;
-    for (int32_t i = 0; i < 737; ++i) {
+    for (int32_t i = 0; i < QV_DICTIONARY_ENTRIES; ++i) {
         const int32_t e = kEntries + 16 * i;
         std::string key;
         for (int32_t b = 1; b <= 9 && qv_read_byte(proc, e + b) != 0; ++b) key += char(qv_read_byte(proc, e + b));

@@ -41,9 +41,9 @@ struct parser_test : ::testing::Test {
             if (qv_kit::flag(p, o, prop)) return o;
         return 0;
     }
-    // True when every one of the 737 entries carries the entry mark and a word.
+    // True when every entry of the dictionary carries the entry mark and a word.
     bool dictionary_complete() {
-        for (int32_t i = 0; i < 737; ++i)
+        for (int32_t i = 0; i < QV_DICTIONARY_ENTRIES; ++i)
             if (qv_read_byte(p, qv_addr::dictionary + 4 + 16 * i) != 0x60 ||
                 qv_read_byte(p, qv_addr::dictionary + 5 + 16 * i) == 0)
                 return false;

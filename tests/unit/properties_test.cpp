@@ -16,7 +16,7 @@ constexpr int32_t kRecords = qv_addr::property_records;   // one record of 16 by
 constexpr int32_t kValues = 150000;   // where the fixture puts property values
 
 // A process with the fixture's classes, an empty property table and records for
-// property numbers 0 to 150.
+// property numbers 0 to QV_LAST_PROPERTY_NUMBER.
 struct Properties : ::testing::Test {
     qv_class_fixture classes;
     qv_test_process p;
@@ -24,7 +24,7 @@ struct Properties : ::testing::Test {
 
     Properties() {
         std::memset(qv_properties, 0, sizeof qv_properties);
-        for (int32_t n = 0; n <= 150; ++n) qv_write_word(p, record(n), 1, n);
+        for (int32_t n = 0; n <= QV_LAST_PROPERTY_NUMBER; ++n) qv_write_word(p, record(n), 1, n);
     }
     ~Properties() override { std::memset(qv_properties, 0, sizeof qv_properties); }
 
@@ -76,9 +76,9 @@ TEST_F(Properties, ReadsInheritThroughTheClassChain) {
 
 TEST_F(Properties, OutOfRangeObjectsAndNumbersGiveNothing) {
     give(fx::pebble, kDescription, 7);
-    for (int32_t o : {0, -1, 207, 5000}) EXPECT_EQ(read(o, kDescription), 0) << o;
-    // A record whose number is outside 0 to 150.
-    for (int32_t n : {151, 999, -1}) {
+    for (int32_t o : {0, -1, QV_LAST_OBJECT_ID + 1, 5000}) EXPECT_EQ(read(o, kDescription), 0) << o;
+    // A record whose number is outside 0 to QV_LAST_PROPERTY_NUMBER.
+    for (int32_t n : {QV_LAST_PROPERTY_NUMBER + 1, 999, -1}) {
         const int32_t bad = record(0) + 4000;
         qv_write_word(p, bad, 1, n);
         EXPECT_EQ(qv_read_prop_value(p, fx::pebble, bad), 0);
@@ -102,7 +102,7 @@ TEST_F(Properties, WritesGoToTheObjectsOwnValueOnly) {
     struct Case {
         int32_t o, n;
     };
-    for (auto c : {Case{fx::box, kDescription + 1}, Case{0, kDescription}, Case{207, kDescription},
+    for (auto c : {Case{fx::box, kDescription + 1}, Case{0, kDescription}, Case{QV_LAST_OBJECT_ID + 1, kDescription},
                    Case{-2, kDescription}}) {
         auto run = qv_run_captured(p, [&] { qv_write_prop_value(p, c.o, record(c.n), 9); });
         EXPECT_EQ(run.exit_code, 1);
@@ -148,15 +148,15 @@ TEST_F(Properties, AddressLengthAndProvision) {
     EXPECT_EQ(qv_prop_len(p, 0, fx::pebble, record(78)), 12);
     EXPECT_EQ(qv_prop_addr(p, 0, fx::pebble, record(79)), 0);   // inherited only
     EXPECT_EQ(qv_prop_len(p, 0, fx::pebble, record(79)), 0);
-    EXPECT_EQ(qv_prop_addr(p, 0, 207, record(kDescription)), 0);
+    EXPECT_EQ(qv_prop_addr(p, 0, QV_LAST_OBJECT_ID + 1, record(kDescription)), 0);
 
     EXPECT_EQ(qv_provides(p, fx::pebble, record(79)), 1);
     EXPECT_EQ(qv_provides(p, fx::container, record(79)), 1);   // a class, through its superclass
     EXPECT_EQ(qv_provides(p, fx::thing, record(79)), 1);
     EXPECT_EQ(qv_provides(p, fx::meadow, record(79)), 0);
     give(1, 80, 1);
-    EXPECT_EQ(qv_provides(p, 1, record(80)), 0);   // 1 is outside 2 to 206
-    EXPECT_EQ(qv_provides(p, 207, record(79)), 0);
+    EXPECT_EQ(qv_provides(p, 1, record(80)), 0);   // 1 is outside 2 to QV_LAST_OBJECT_ID
+    EXPECT_EQ(qv_provides(p, QV_LAST_OBJECT_ID + 1, record(79)), 0);
 }
 
 TEST_F(Properties, MessageCallsRunARoutineHeldByTheClass) {

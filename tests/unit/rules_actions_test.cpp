@@ -27,7 +27,7 @@ TEST(ActionRequirements, RowsAreFoundByActionId) {
         EXPECT_EQ(qv_fn_FindAction(p, 0), 835);
         EXPECT_EQ(qv_fn_ActionNumberIndexed(p, 0), qv_action::taking_inventory);
         EXPECT_EQ(qv_fn_ActionNumberIndexed(p, 138), qv_action::combining_with);
-        for (int32_t i : {139, 161, 162, -1}) EXPECT_EQ(qv_fn_ActionNumberIndexed(p, i), 0) << i;
+        for (int32_t i : {139, 161, QV_ACTION_COUNT - 1, -1}) EXPECT_EQ(qv_fn_ActionNumberIndexed(p, i), 0) << i;
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
 }
@@ -52,7 +52,7 @@ TEST(ActionRequirements, PredicatesReadTheCurrentActionsBits) {
             EXPECT_EQ(qv_fn_NeedToCarrySecondNoun(p), c.carry_second) << c.action;
             EXPECT_EQ(qv_fn_TestActionMask(p, 0), 0);
         }
-        for (int32_t a = 1; a <= 162; ++a) {
+        for (int32_t a = 1; a < QV_ACTION_COUNT; ++a) {
             qv_write_variable(p, qv_var::current_action, a);
             const bool out_of_world =
                 a >= qv_action::quitting_the_game && a <= qv_action::requesting_the_pronoun_meanings;

@@ -22,7 +22,7 @@ void mark(qv_process* proc, int32_t m) {
     s.scratch[0] = m;
     s.scratch[QV_SCRATCH_WORDS - 1] = -m;
     s.object_parent[44] = m;
-    s.object_child[206] = m;
+    s.object_child[QV_LAST_OBJECT_ID] = m;
     s.object_sibling[1] = m;
     qv_write_variable(proc, kLastVariable, m);
     s.current_output_stream = m;
@@ -37,7 +37,7 @@ int32_t copied_mark(qv_process* proc) {
     const int32_t m = qv_read_word(proc, kLastWord, 0);
     const bool same = qv_read_byte(proc, 0) == (m & 0xFF) && s.stack_pointer == 3 && s.stack[0] == m &&
                       s.stack[2] == m + 2 && s.scratch[0] == m && s.scratch[QV_SCRATCH_WORDS - 1] == -m &&
-                      s.object_parent[44] == m && s.object_child[206] == m && s.object_sibling[1] == m &&
+                      s.object_parent[44] == m && s.object_child[QV_LAST_OBJECT_ID] == m && s.object_sibling[1] == m &&
                       qv_read_variable(proc, kLastVariable) == m && s.current_output_stream == m &&
                       s.himem == QV_MEMORY_SIZE;
     return same ? m : -1;

@@ -152,6 +152,6 @@ TEST(RunTimeProblems, PlainArrayReaders) {
     qv_write_word(p, 600, 2, 0x01020304);
     EXPECT_EQ(qv_fn_RT__ChLDW(p, 600, 2), 0x01020304);
     EXPECT_EQ(qv_fn_RT__ChLDB(p, 608, 3), 4);
-    const qv_captured_run run = qv_run_captured(p, [&] { qv_fn_RT__ChLDB(p, 195527, 0); });
+    const qv_captured_run run = qv_run_captured(p, [&] { qv_fn_RT__ChLDB(p, QV_MEMORY_SIZE, 0); });
     EXPECT_EQ(run.exit_code, 1);
 }
