@@ -2,13 +2,13 @@
 // awareness and visibility rulebooks that carry the requirements and stages of an
 // action: light, touch, carrying, persuasion, requests, the check stage and the
 // awareness tests.
-#include "rules/rules_support.h"
+#include "rules/rule_kit.h"
 #include "rules/action_data.h"
 #include "runtime/objects.h"
 #include "values/block_values.h"
 #include "qv_names.h"
 
-using namespace qv_rules;
+using namespace qv_kit;
 
 namespace {
 
@@ -17,14 +17,10 @@ int32_t requirement_bits(qv_process* proc) {
     return row == 0 ? -1 : qv_read_word(proc, qv_addr::action_data, row + 1);
 }
 
+// The rulebook fails, decided by `rule`.
 int32_t fail_with(qv_process* proc, int32_t rule) {
-    qv_fn_RulebookFails(proc, 0, 0);
+    rulebook_fails(proc);
     set_var(proc, qv_var::deciding_rule, rule);
-    return 1;
-}
-
-int32_t succeed(qv_process* proc) {
-    qv_fn_RulebookSucceeds(proc, 0, 0);
     return 1;
 }
 
@@ -36,8 +32,8 @@ bool player_can_see(qv_process* proc, int32_t o) {
 // by the accessibility test.
 bool untouchable(qv_process* proc, int32_t o, int32_t input) {
     if (o == 0 || input == 1) return false;
-    const bool by_player = var(proc, qv_var::actor) == var(proc, qv_var::player);
-    if (qv_ofclass(proc, o, qv_class::direction) != 0) {
+    const bool by_player = actor_is_player(proc);
+    if (is_a(proc, o, qv_class::direction)) {
         if (by_player) {
             qv_fn_BASIC_ACCESSIBILITY_RM(proc, 'A', 0, 0);
             new_line(proc);
@@ -62,7 +58,7 @@ bool not_carried(qv_process* proc, int32_t o, int32_t input) {
 int32_t qv_ifn_BASIC_VISIBILITY_R(qv_process* proc) {
     if (var(proc, qv_var::action_requester) != 0) return 0;
     if (qv_fn_TestActionMask(proc, qv_action_data::needs_light) == 0) return 0;
-    if (var(proc, qv_var::actor) != var(proc, qv_var::player)) return 0;
+    if (!actor_is_player(proc)) return 0;
     if (follow(proc, qv_rulebook::visibility) == 0 || outcome_word(proc) != QV_OUTCOME_SUCCESS) return 0;
     qv_fn_BeginActivity(proc, qv_activity::printing_a_refusal_to_act_in_the_dark, 0);
     if (qv_fn_ForActivity(proc, qv_activity::printing_a_refusal_to_act_in_the_dark, 0) == 0) {
@@ -134,18 +130,18 @@ int32_t qv_ifn_CARRY_OUT_REQUESTED_ACTIONS_R(qv_process* proc) {
     }
     set_var(proc, qv_var::action_requester, qv_pull(proc));
     follow(proc, qv_rulebook::after);
-    return succeed(proc);
+    return rulebook_succeeds(proc);
 }
 
 // The end action-processing in success rule.
 int32_t qv_ifn_end_action_processing_in_success_rule(qv_process* proc) {
-    trace_rule(proc, qv_id_end_action_processing_in_success_rule);
-    return succeed(proc);
+    trace_applies(proc, qv_id_end_action_processing_in_success_rule);
+    return rulebook_succeeds(proc);
 }
 
 // The check stage rule.
 int32_t qv_ifn_check_stage_rule(qv_process* proc) {
-    trace_rule(proc, qv_id_check_stage_rule);
+    trace_applies(proc, qv_id_check_stage_rule);
     const int32_t k = qv_fn_MstVO(proc, qv_rulebook::specific_action_processing, qv_specific_action::check_rulebook);
     const int32_t rule = follow(proc, qv_read_word(proc, qv_addr::memory_stack, k));
     if (rule == 0) return 0;
@@ -159,45 +155,45 @@ int32_t qv_ifn_check_stage_rule(qv_process* proc) {
 
 // The last specific action-processing rule.
 int32_t qv_ifn_last_specific_action_processing_rule(qv_process* proc) {
-    trace_rule(proc, qv_id_last_specific_action_processing_rule);
-    return succeed(proc);
+    trace_applies(proc, qv_id_last_specific_action_processing_rule);
+    return rulebook_succeeds(proc);
 }
 
 // Player aware of his own actions.
 int32_t qv_ifn_player_aware_of_his_own_actions_rule(qv_process* proc) {
-    trace_rule(proc, qv_id_player_aware_of_his_own_actions_rule);
-    if (var(proc, qv_var::actor) == var(proc, qv_var::player)) return succeed(proc);
+    trace_applies(proc, qv_id_player_aware_of_his_own_actions_rule);
+    if (actor_is_player(proc)) return rulebook_succeeds(proc);
     return 0;
 }
 
 // Player aware of actions by visible actors.
 int32_t qv_ifn_player_aware_of_actions_by_visible_actors_rule(qv_process* proc) {
-    trace_rule(proc, qv_id_player_aware_of_actions_by_visible_actors_rule);
+    trace_applies(proc, qv_id_player_aware_of_actions_by_visible_actors_rule);
     const int32_t actor = var(proc, qv_var::actor);
-    if (actor != var(proc, qv_var::player) && player_can_see(proc, actor)) return succeed(proc);
+    if (actor != var(proc, qv_var::player) && player_can_see(proc, actor)) return rulebook_succeeds(proc);
     return 0;
 }
 
 // Player aware of actions on visible nouns.
 int32_t qv_ifn_player_aware_of_actions_on_visible_nouns_rule(qv_process* proc) {
-    trace_rule(proc, qv_id_player_aware_of_actions_on_visible_nouns_rule);
+    trace_applies(proc, qv_id_player_aware_of_actions_on_visible_nouns_rule);
     const int32_t noun = var(proc, qv_var::noun);
-    if (qv_ofclass(proc, noun, qv_class::thing) != 0 && player_can_see(proc, noun)) return succeed(proc);
+    if (is_a(proc, noun, qv_class::thing) && player_can_see(proc, noun)) return rulebook_succeeds(proc);
     return 0;
 }
 
 // Player aware of actions on visible second nouns.
 int32_t qv_ifn_player_aware_of_actions_on_visible_second_nouns_rule(qv_process* proc) {
-    trace_rule(proc, qv_id_player_aware_of_actions_on_visible_second_nouns_rule);
+    trace_applies(proc, qv_id_player_aware_of_actions_on_visible_second_nouns_rule);
     const int32_t second = var(proc, qv_var::second_noun);
-    if (qv_ofclass(proc, second, qv_class::thing) != 0 && player_can_see(proc, second)) return succeed(proc);
+    if (is_a(proc, second, qv_class::thing) && player_can_see(proc, second)) return rulebook_succeeds(proc);
     return 0;
 }
 
 // The can't act in the dark rule: success, with the outcome "there is insufficient
 // light".
 int32_t qv_ifn_cant_act_in_the_dark_rule(qv_process* proc) {
-    trace_rule(proc, qv_id_cant_act_in_the_dark_rule);
+    trace_applies(proc, qv_id_cant_act_in_the_dark_rule);
     if (var(proc, qv_var::visible_location) != qv_obj::darkness) return 0;
     qv_fn_RulebookSucceeds(proc, qv_kind::rulebook_outcome, qv_text::insufficient_light);
     return 1;
@@ -218,20 +214,4 @@ int32_t qv_ifn_ImplicitTake(qv_process* proc, int32_t obj) {
     set_var(proc, qv_var::paragraph_flags, 0);
     try_silently(proc, var(proc, qv_var::action_requester) != 0 ? 1 : 0, actor, qv_action::taking, obj);
     return qv_parent(proc, obj) == actor ? 1 : 0;
-}
-
-void qv_rules::try_silently(qv_process* proc, int32_t requester, int32_t actor, int32_t action, int32_t noun,
-                            int32_t second) {
-    const int32_t silent = var(proc, qv_var::keep_silent);
-    const int32_t printed = var(proc, qv_var::paragraph_printed);
-    int32_t flags = var(proc, qv_var::paragraph_flags);
-    set_var(proc, qv_var::keep_silent, 1);
-    set_var(proc, qv_var::paragraph_printed, 0);
-    set_var(proc, qv_var::paragraph_flags, 0);
-    qv_fn_TryAction(proc, requester, actor, action, noun, second, 0);
-    qv_fn_DivideParagraphPoint(proc);
-    if (var(proc, qv_var::paragraph_saved_completed) != 0) flags |= qv_para::completed;
-    set_var(proc, qv_var::paragraph_flags, flags);
-    set_var(proc, qv_var::paragraph_printed, printed);
-    set_var(proc, qv_var::keep_silent, silent);
 }

@@ -1,9 +1,9 @@
 // Turning the parser's results into the action of the turn: one action, or one per
 // item of the multiple-object list, and the two rules that announce each item.
-#include "rules/rules_support.h"
+#include "rules/rule_kit.h"
 #include "qv_names.h"
 
-using namespace qv_rules;
+using namespace qv_kit;
 
 namespace {
 
@@ -105,7 +105,7 @@ int32_t qv_ifn_GenerateMultipleActions(qv_process* proc) {
         }
         if (var(proc, qv_var::ending_state) != 0) break;
         if (var(proc, qv_var::visible_location) != original_location) {
-            if (var(proc, qv_var::actor) == var(proc, qv_var::player)) {
+            if (actor_is_player(proc)) {
                 qv_fn_ACTION_PROCESSING_INTERNAL_RM(proc, 'J', 0, 0);
                 new_line(proc);
             }
@@ -117,7 +117,7 @@ int32_t qv_ifn_GenerateMultipleActions(qv_process* proc) {
 
 // The announce items from multiple object lists rule.
 int32_t qv_ifn_announce_items_from_multiple_object_lists_rule(qv_process* proc) {
-    trace_rule(proc, qv_id_announce_items_from_multiple_object_lists_rule);
-    if (var(proc, qv_var::multiple_object_item) != 0) say_value(proc, qv_response::announce_items_from_multiple_object_lists_rule_A);
+    trace_applies(proc, qv_id_announce_items_from_multiple_object_lists_rule);
+    if (var(proc, qv_var::multiple_object_item) != 0) print_text_value(proc, qv_response::announce_items_from_multiple_object_lists_rule_A);
     return 0;
 }

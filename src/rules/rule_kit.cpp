@@ -77,6 +77,16 @@ int32_t fail(qv_process* proc) {
     return 1;
 }
 
+int32_t rulebook_succeeds(qv_process* proc) {
+    qv_fn_RulebookSucceeds(proc, 0, 0);
+    return 1;
+}
+
+int32_t rulebook_fails(qv_process* proc) {
+    qv_fn_RulebookFails(proc, 0, 0);
+    return 1;
+}
+
 int32_t refuse_with_response(qv_process* proc, qv_response::value r, bool reset_subject) {
     if (!actor_is_player(proc)) return 1;
     if (reset_subject) set_var(proc, qv_var::regarding_object, 0);

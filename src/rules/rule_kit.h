@@ -15,7 +15,7 @@
 // |                        | trace_line, rule_tracing_at                                    |
 // | outcomes               | succeed, fail, outcome_word, clear_outcome,                    |
 // |                        | refuse_with_response, refuse_with_text, succeed_with_text,     |
-// |                        | redirect_to                                                    |
+// |                        | redirect_to, rulebook_succeeds, rulebook_fails                 |
 // | rule records           | check_rule, report_rule (noun_test, report_form), run_check,   |
 // |                        | run_report, run_blocked_report, always                         |
 // | world queries          | is_a, is_thing_object, is_instance, prop, flag, checked_prop,  |
@@ -150,6 +150,9 @@ inline int32_t not_applicable(qv_process* proc, int32_t rule, int32_t reason = q
 int32_t succeed(qv_process* proc);
 // The Instead form of stopping: failure recorded, 1.
 int32_t fail(qv_process* proc);
+// The whole rulebook stops: success, or failure, with no value; 1.
+int32_t rulebook_succeeds(qv_process* proc);
+int32_t rulebook_fails(qv_process* proc);
 // Word 0 of the latest rule result, and its clearing.
 inline int32_t outcome_word(qv_process* proc) { return qv_read_word(proc, qv_addr::latest_rule_result, 0); }
 inline void clear_outcome(qv_process* proc) { qv_write_word(proc, qv_addr::latest_rule_result, 0, 0); }

@@ -13,6 +13,7 @@
 #include "qv_routines.h"
 #include "qv_responses.h"
 #include "qv_rulebooks.h"
+#include "rules/rule_kit.h"
 #include "rules/rulebooks.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -20,13 +21,13 @@
 namespace qv_rules {
 
 // Action ids.
-constexpr int32_t kFirstFakeAction = 4096;
+constexpr int32_t kFirstFakeAction = qv_action_data::first_fake_action;
 
 // Look modes (look_mode): room descriptions abbreviated on later visits, never, or
 // always.
-constexpr int32_t kLookSometimesAbbreviated = 1;
-constexpr int32_t kLookUnabbreviated = 2;
-constexpr int32_t kLookAbbreviated = 3;
+constexpr int32_t kLookSometimesAbbreviated = qv_look_mode::sometimes_abbreviated;
+constexpr int32_t kLookUnabbreviated = qv_look_mode::unabbreviated;
+constexpr int32_t kLookAbbreviated = qv_look_mode::abbreviated;
 
 // Calls routine `id` with any number of arguments up to the dispatcher's ten.
 inline int32_t call(qv_process* proc, int32_t id, std::initializer_list<int32_t> args) {
@@ -76,7 +77,9 @@ void write_notice(qv_process* proc, const char* operation);
 
 // Tries an action silently: its report is kept quiet, and the paragraph state is left
 // as it was before, marked completed when the tried action completed a paragraph.
-void try_silently(qv_process* proc, int32_t requester, int32_t actor, int32_t action, int32_t noun,
-                  int32_t second = 0);
+inline void try_silently(qv_process* proc, int32_t requester, int32_t actor, int32_t action, int32_t noun,
+                         int32_t second = 0) {
+    qv_kit::try_silently(proc, requester, actor, action, noun, second);
+}
 
 }  // namespace qv_rules

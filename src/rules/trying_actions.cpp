@@ -1,12 +1,12 @@
 // Trying an action from a rule: the actor, the requester and the parser parameters
 // that a command would have given, a topic installed as the player's command, and
 // the two conversions built on it (a request, going with a pushed thing).
-#include "rules/rules_support.h"
+#include "rules/rule_kit.h"
 #include "runtime/objects.h"
 #include "values/kinds.h"
 #include "qv_names.h"
 
-using namespace qv_rules;
+using namespace qv_kit;
 
 namespace {
 

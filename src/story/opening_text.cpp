@@ -6,6 +6,7 @@
 #include "qv_responses.h"
 #include "qv_routines.h"
 #include "rules/response_text.h"
+#include "rules/rule_kit.h"
 #include "rules/rulebooks.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -92,7 +93,7 @@ int32_t qv_ifn_say_score_fall_notice(qv_process* proc) {
 
 // When play begins: the opening paragraph, in bold (left in bold for the banner).
 int32_t qv_ifn_when_play_begins_4053(qv_process* proc) {
-    qv_trace_rule(proc, qv_id_when_play_begins_4053);
+    qv_kit::trace_applies(proc, qv_id_when_play_begins_4053);
     qv_say_step(proc);
     qv_say_step(proc);
     qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_BOLD);
@@ -133,7 +134,7 @@ constexpr qv_story_reply kStoryReplies[] = {
 // When play begins: the story's own wording replaces the current texts of thirteen
 // responses for the rest of the run.
 int32_t qv_ifn_when_play_begins_4159(qv_process* proc) {
-    qv_trace_rule(proc, qv_id_when_play_begins_4159);
+    qv_kit::trace_applies(proc, qv_id_when_play_begins_4159);
     for (const qv_story_reply& reply : kStoryReplies) {
         const int32_t current = qv_read_word(proc, qv_addr::response_texts, qv_response_number(reply.response) - 1);
         qv_fn_BlkValueCopy(proc, current, reply.text);

@@ -5,6 +5,7 @@
 #include "io/print.h"
 #include "language/adaptive_text.h"
 #include "qv_routines.h"
+#include "rules/rule_kit.h"
 #include "rules/rulebooks.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -21,7 +22,7 @@ void say(qv_process* proc, const char* text) { qv_say_literal(proc, text); }
 
 // When play begins: the starting score bonus.
 int32_t qv_ifn_when_play_begins_4136(qv_process* proc) {
-    qv_trace_rule(proc, qv_id_when_play_begins_4136);
+    qv_kit::trace_applies(proc, qv_id_when_play_begins_4136);
     qv_write_variable(proc, qv_var::score, var(proc, qv_var::score) + var(proc, qv_var::starting_score_bonus));
     return 0;
 }
@@ -41,7 +42,7 @@ int32_t qv_ifn_before_photographing_when_the_player_does_not_have_the_camera(qv_
         return 0;
     }
     qv_write_variable(proc, qv_var::self, var(proc, qv_var::noun));
-    qv_trace_rule(proc, qv_id_before_photographing_when_the_player_does_not_have_the_camera);
+    qv_kit::trace_applies(proc, qv_id_before_photographing_when_the_player_does_not_have_the_camera);
     say(proc, "You can't photograph without a camera.");
     say(proc, "\n");
     return 1;
