@@ -24,8 +24,8 @@ void print_action_line(qv_process* proc, const int32_t captured[5]) {
 int32_t qv_ifn_BeginAction(qv_process* proc, int32_t a, int32_t n, int32_t s, int32_t moi, int32_t notrack,
                            int32_t rv) {
     qv_push(proc, var(proc, qv_var::current_action));
-    qv_push(proc, var(proc, qv_var::noun));
-    qv_push(proc, var(proc, qv_var::second_noun));
+    qv_push(proc, noun(proc));
+    qv_push(proc, second_noun(proc));
     qv_push(proc, var(proc, qv_var::self));
     qv_push(proc, var(proc, qv_var::multiple_object_item));
     set_var(proc, qv_var::current_action, a);
@@ -75,9 +75,9 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
     follow(proc, qv_rulebook::setting_action_variables);
 
     const bool tracing = var(proc, qv_var::action_tracing) != 0 && current_row(proc) != 0;
-    const int32_t captured[5] = {var(proc, qv_var::actor), var(proc, qv_var::action_requester),
-                                 var(proc, qv_var::current_action), var(proc, qv_var::noun),
-                                 var(proc, qv_var::second_noun)};
+    const int32_t captured[5] = {actor(proc), var(proc, qv_var::action_requester),
+                                 var(proc, qv_var::current_action), noun(proc),
+                                 second_noun(proc)};
     if (tracing) {
         print_raw(proc, "[");
         print_action_line(proc, captured);
@@ -102,7 +102,7 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
     int32_t result = 0;
     const bool meta = var(proc, qv_var::meta_command) != 0;
     if (meta && !actor_is_player(proc)) {
-        qv_fn_ACTION_PROCESSING_INTERNAL_RM(proc, 'A', var(proc, qv_var::actor), 0);
+        qv_fn_ACTION_PROCESSING_INTERNAL_RM(proc, 'A', actor(proc), 0);
         new_line(proc);
         set_var(proc, qv_var::action_depth, var(proc, qv_var::action_depth) - 1);
         if (tracing) {

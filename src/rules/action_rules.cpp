@@ -25,7 +25,7 @@ int32_t fail_with(qv_process* proc, int32_t rule) {
 }
 
 bool player_can_see(qv_process* proc, int32_t o) {
-    return qv_fn_TestVisibility(proc, var(proc, qv_var::player), o) != 0;
+    return qv_fn_TestVisibility(proc, player(proc), o) != 0;
 }
 
 // True when `o` (the noun or second noun, given by the parser as `input`) is refused
@@ -40,14 +40,14 @@ bool untouchable(qv_process* proc, int32_t o, int32_t input) {
         }
         return true;
     }
-    return qv_fn_ObjectIsUntouchable(proc, o, by_player ? 0 : 1, var(proc, qv_var::actor)) != 0;
+    return qv_fn_ObjectIsUntouchable(proc, o, by_player ? 0 : 1, actor(proc)) != 0;
 }
 
 // True when `o` must be carried and is still not held by the actor after the
 // implicitly taking activity.
 bool not_carried(qv_process* proc, int32_t o, int32_t input) {
     if (o == 0 || input == 1) return false;
-    const int32_t actor = var(proc, qv_var::actor);
+    const int32_t actor = qv_kit::actor(proc);
     if (qv_in(proc, o, actor) != 0) return false;
     qv_fn_CarryOutActivity(proc, qv_activity::implicitly_taking, o);
     return qv_in(proc, o, actor) == 0;
@@ -76,10 +76,10 @@ int32_t qv_ifn_BASIC_ACCESSIBILITY_R(qv_process* proc) {
     const int32_t bits = requirement_bits(proc);
     if (bits < 0) return 0;
     if ((bits & qv_action_data::touch_noun) != 0 &&
-        untouchable(proc, var(proc, qv_var::noun), var(proc, qv_var::action_input_1)))
+        untouchable(proc, noun(proc), var(proc, qv_var::action_input_1)))
         return fail_with(proc, qv_id_BASIC_ACCESSIBILITY_R);
     if ((bits & qv_action_data::touch_second) != 0 &&
-        untouchable(proc, var(proc, qv_var::second_noun), var(proc, qv_var::action_input_2)))
+        untouchable(proc, second_noun(proc), var(proc, qv_var::action_input_2)))
         return fail_with(proc, qv_id_BASIC_ACCESSIBILITY_R);
     return 0;
 }
@@ -88,17 +88,17 @@ int32_t qv_ifn_CARRYING_REQUIREMENTS_R(qv_process* proc) {
     const int32_t bits = requirement_bits(proc);
     if (bits < 0) return 0;
     if ((bits & qv_action_data::touch_noun) != 0 && (bits & qv_action_data::carry_noun) != 0 &&
-        not_carried(proc, var(proc, qv_var::noun), var(proc, qv_var::action_input_1)))
+        not_carried(proc, noun(proc), var(proc, qv_var::action_input_1)))
         return fail_with(proc, qv_id_CARRYING_REQUIREMENTS_R);
     if ((bits & qv_action_data::touch_second) != 0 && (bits & qv_action_data::carry_second) != 0 &&
-        not_carried(proc, var(proc, qv_var::second_noun), var(proc, qv_var::action_input_2)))
+        not_carried(proc, second_noun(proc), var(proc, qv_var::action_input_2)))
         return fail_with(proc, qv_id_CARRYING_REQUIREMENTS_R);
     return 0;
 }
 
 int32_t qv_ifn_REQUESTED_ACTIONS_REQUIRE_R(qv_process* proc) {
-    const int32_t actor = var(proc, qv_var::actor);
-    if (actor == var(proc, qv_var::player) || var(proc, qv_var::action_requester) == 0) return 0;
+    const int32_t actor = qv_kit::actor(proc);
+    if (actor == player(proc) || var(proc, qv_var::action_requester) == 0) return 0;
     qv_push(proc, var(proc, qv_var::paragraph_printed));
     set_var(proc, qv_var::paragraph_printed, 0);
     const int32_t rule = follow(proc, qv_rulebook::persuasion);
@@ -116,12 +116,12 @@ int32_t qv_ifn_REQUESTED_ACTIONS_REQUIRE_R(qv_process* proc) {
 }
 
 int32_t qv_ifn_CARRY_OUT_REQUESTED_ACTIONS_R(qv_process* proc) {
-    const int32_t actor = var(proc, qv_var::actor);
-    if (actor == var(proc, qv_var::player) || var(proc, qv_var::action_requester) == 0) return 0;
+    const int32_t actor = qv_kit::actor(proc);
+    if (actor == player(proc) || var(proc, qv_var::action_requester) == 0) return 0;
     qv_push(proc, var(proc, qv_var::action_requester));
     set_var(proc, qv_var::action_requester, 0);
-    const int32_t succeeded = qv_fn_BeginAction(proc, var(proc, qv_var::current_action), var(proc, qv_var::noun),
-                                                var(proc, qv_var::second_noun), 0, 0, 0);
+    const int32_t succeeded = qv_fn_BeginAction(proc, var(proc, qv_var::current_action), noun(proc),
+                                                second_noun(proc), 0, 0, 0);
     if ((var(proc, qv_var::meta_command) != 0 || succeeded == 0) && var(proc, qv_var::ending_state) == 0) {
         if (follow(proc, qv_rulebook::unsuccessful_attempt_by) == 0) {
             qv_fn_CARRY_OUT_REQUESTED_ACTIONS_RM(proc, 'A', actor, 0);
@@ -169,15 +169,15 @@ int32_t qv_ifn_player_aware_of_his_own_actions_rule(qv_process* proc) {
 // Player aware of actions by visible actors.
 int32_t qv_ifn_player_aware_of_actions_by_visible_actors_rule(qv_process* proc) {
     trace_applies(proc, qv_id_player_aware_of_actions_by_visible_actors_rule);
-    const int32_t actor = var(proc, qv_var::actor);
-    if (actor != var(proc, qv_var::player) && player_can_see(proc, actor)) return rulebook_succeeds(proc);
+    const int32_t actor = qv_kit::actor(proc);
+    if (actor != player(proc) && player_can_see(proc, actor)) return rulebook_succeeds(proc);
     return 0;
 }
 
 // Player aware of actions on visible nouns.
 int32_t qv_ifn_player_aware_of_actions_on_visible_nouns_rule(qv_process* proc) {
     trace_applies(proc, qv_id_player_aware_of_actions_on_visible_nouns_rule);
-    const int32_t noun = var(proc, qv_var::noun);
+    const int32_t noun = qv_kit::noun(proc);
     if (is_a(proc, noun, qv_class::thing) && player_can_see(proc, noun)) return rulebook_succeeds(proc);
     return 0;
 }
@@ -185,7 +185,7 @@ int32_t qv_ifn_player_aware_of_actions_on_visible_nouns_rule(qv_process* proc) {
 // Player aware of actions on visible second nouns.
 int32_t qv_ifn_player_aware_of_actions_on_visible_second_nouns_rule(qv_process* proc) {
     trace_applies(proc, qv_id_player_aware_of_actions_on_visible_second_nouns_rule);
-    const int32_t second = var(proc, qv_var::second_noun);
+    const int32_t second = second_noun(proc);
     if (is_a(proc, second, qv_class::thing) && player_can_see(proc, second)) return rulebook_succeeds(proc);
     return 0;
 }
@@ -205,8 +205,8 @@ int32_t qv_ifn_STANDARD_IMPLICIT_TAKING_R(qv_process* proc) {
 }
 
 int32_t qv_ifn_ImplicitTake(qv_process* proc, int32_t obj) {
-    const int32_t actor = var(proc, qv_var::actor);
-    if (actor == var(proc, qv_var::player))
+    const int32_t actor = qv_kit::actor(proc);
+    if (actor == player(proc))
         qv_fn_STANDARD_IMPLICIT_TAKING_RM(proc, 'A', obj, 0);
     else if (player_can_see(proc, actor))
         qv_fn_STANDARD_IMPLICIT_TAKING_RM(proc, 'B', obj, actor);

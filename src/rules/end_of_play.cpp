@@ -153,7 +153,7 @@ int32_t qv_ifn_standard_respond_to_final_question_rule(qv_process* proc) {
 }
 
 int32_t qv_ifn_IMMEDIATELY_RESTORE_SAVED_R(qv_process* proc) {
-    set_var(proc, qv_var::actor, var(proc, qv_var::player));
+    set_var(proc, qv_var::actor, player(proc));
     qv_rules::restore_saved_game(proc);
     return 1;
 }

@@ -16,10 +16,10 @@ int32_t qv_ifn_GENERATE_ACTION_R(qv_process* proc) {
     if (var(proc, qv_var::action_pending) == 0) return 0;
     set_var(proc, qv_var::action_pending, 0);
 
-    const int32_t player = var(proc, qv_var::player);
+    const int32_t player = qv_kit::player(proc);
     set_var(proc, qv_var::current_action, parse_result(proc, 0));
     set_var(proc, qv_var::multiple_object_action, 0);
-    set_var(proc, qv_var::action_requester, var(proc, qv_var::actor) != player ? player : 0);
+    set_var(proc, qv_var::action_requester, actor(proc) != player ? player : 0);
     set_var(proc, qv_var::action_input_1, 0);
     set_var(proc, qv_var::action_input_2, 0);
     const int32_t count = parse_result(proc, 1);
@@ -37,14 +37,14 @@ int32_t qv_ifn_GENERATE_ACTION_R(qv_process* proc) {
     set_var(proc, qv_var::second_noun, in2 == 1 ? 0 : in2);
 
     auto begin_current = [&] {
-        qv_fn_BeginAction(proc, var(proc, qv_var::current_action), var(proc, qv_var::noun),
-                          var(proc, qv_var::second_noun), 0, 0, 0);
+        qv_fn_BeginAction(proc, var(proc, qv_var::current_action), noun(proc),
+                          second_noun(proc), 0, 0, 0);
     };
 
     if (var(proc, qv_var::multiple_object_action) == 0) {
         begin_current();
     } else {
-        const bool by_player = var(proc, qv_var::actor) == player;
+        const bool by_player = actor(proc) == player;
         if (list_word(proc, 0) == 0) {
             if (by_player) {
                 qv_fn_GENERATE_ACTION_RM(proc, 'B', 0, 0);
@@ -75,7 +75,7 @@ int32_t qv_ifn_GENERATE_ACTION_R(qv_process* proc) {
         }
     }
 
-    if (var(proc, qv_var::actor) != player || var(proc, qv_var::action_requester) != 0)
+    if (actor(proc) != player || var(proc, qv_var::action_requester) != 0)
         set_var(proc, qv_var::current_action, qv_action::waiting);
     set_var(proc, qv_var::actor, player);
     set_var(proc, qv_var::action_requester, 0);
@@ -96,11 +96,11 @@ int32_t qv_ifn_GenerateMultipleActions(qv_process* proc) {
         const int32_t action = var(proc, qv_var::current_action);
         if (var(proc, qv_var::action_input_1) != 0) {
             set_var(proc, qv_var::action_input_2, item);
-            qv_fn_BeginAction(proc, action, var(proc, qv_var::noun), item, item, 0, 0);
+            qv_fn_BeginAction(proc, action, noun(proc), item, item, 0, 0);
             set_var(proc, qv_var::action_input_2, 0);
         } else {
             set_var(proc, qv_var::action_input_1, item);
-            qv_fn_BeginAction(proc, action, item, var(proc, qv_var::second_noun), item, 0, 0);
+            qv_fn_BeginAction(proc, action, item, second_noun(proc), item, 0, 0);
             set_var(proc, qv_var::action_input_1, 0);
         }
         if (var(proc, qv_var::ending_state) != 0) break;

@@ -45,7 +45,7 @@ int32_t qv_ifn_ActionVariablesNotTypeSafe(qv_process* proc) {
     if (is_topic_kind(noun_kind)) {
         if (var(proc, qv_var::action_input_1) != 1) {
             set_var(proc, qv_var::action_input_2, var(proc, qv_var::action_input_1));
-            set_var(proc, qv_var::second_noun, var(proc, qv_var::noun));
+            set_var(proc, qv_var::second_noun, noun(proc));
         }
         set_var(proc, qv_var::number_understood, topic_snippet(proc));
         set_var(proc, qv_var::action_input_1, 1);
@@ -66,13 +66,13 @@ int32_t qv_ifn_ActionVariablesNotTypeSafe(qv_process* proc) {
         if (noun_kind == qv_kind::object) return refuse_by_letter(proc, 'B');
     } else if (noun_kind != qv_kind::object) {
         return refuse_by_letter(proc, 'C');
-    } else if ((bits & qv_action_data::needs_noun) != 0 && var(proc, qv_var::noun) == 0) {
+    } else if ((bits & qv_action_data::needs_noun) != 0 && noun(proc) == 0) {
         supply_missing(proc, qv_activity::supplying_a_missing_noun);
-        if (var(proc, qv_var::noun) == 0) {
+        if (noun(proc) == 0) {
             if (var(proc, qv_var::paragraph_printed) != 0) return 1;
             return refuse_by_letter(proc, 'D');
         }
-    } else if ((bits & qv_action_data::needs_noun) == 0 && var(proc, qv_var::noun) != 0) {
+    } else if ((bits & qv_action_data::needs_noun) == 0 && noun(proc) != 0) {
         return refuse_by_letter(proc, 'E');
     }
 
@@ -82,12 +82,12 @@ int32_t qv_ifn_ActionVariablesNotTypeSafe(qv_process* proc) {
     }
     if (second_kind != qv_kind::object) return refuse_by_letter(proc, 'G');
     if ((bits & qv_action_data::needs_second) != 0) {
-        if (var(proc, qv_var::second_noun) != 0) return 0;
+        if (second_noun(proc) != 0) return 0;
         supply_missing(proc, qv_activity::supplying_a_missing_second_noun);
-        if (var(proc, qv_var::second_noun) != 0) return 0;
+        if (second_noun(proc) != 0) return 0;
         if (var(proc, qv_var::paragraph_printed) != 0) return 1;
         return refuse_by_letter(proc, 'H');
     }
-    if (var(proc, qv_var::second_noun) == 0) return 0;
+    if (second_noun(proc) == 0) return 0;
     return refuse_by_letter(proc, 'I');
 }

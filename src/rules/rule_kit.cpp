@@ -65,6 +65,10 @@ bool for_any_actor(qv_process* proc, int32_t rule, bool holds) {
     return applies_to_noun(proc, rule, var(proc, qv_var::action_requester) == 0 && holds, qv_trace::wrong_action);
 }
 
+bool for_any_actor(qv_process* proc, int32_t rule, noun_test test) {
+    return for_any_actor(proc, rule, test != noun_test::thing || is_a(proc, noun(proc), qv_class::thing));
+}
+
 // ---- Outcomes ------------------------------------------------------------------
 
 int32_t succeed(qv_process* proc) {
@@ -114,22 +118,14 @@ int32_t redirect_to(qv_process* proc, int32_t rule, int32_t action, int32_t n, i
 
 // ---- Rule records --------------------------------------------------------------
 
-namespace {
-
-bool record_applies(qv_process* proc, int32_t rule, noun_test test) {
-    return for_any_actor(proc, rule, test != noun_test::thing || is_a(proc, noun(proc), qv_class::thing));
-}
-
-}  // namespace
-
 int32_t run_check(qv_process* proc, const check_rule& rule) {
-    if (!record_applies(proc, rule.fid, rule.test)) return 0;
+    if (!for_any_actor(proc, rule.fid, rule.test)) return 0;
     if (!rule.refuses(proc)) return 0;
     return refuse_with_response(proc, rule.response, rule.reset_subject);
 }
 
 int32_t run_report(qv_process* proc, const report_rule& rule) {
-    if (!record_applies(proc, rule.fid, rule.test)) return 0;
+    if (!for_any_actor(proc, rule.fid, rule.test)) return 0;
     const bool silent = var(proc, qv_var::keep_silent) != 0;
     if (rule.form == report_form::every_actor) {
         if (!silent) say_response_line(proc, rule.response);
@@ -147,7 +143,7 @@ int32_t run_report(qv_process* proc, const report_rule& rule) {
 }
 
 int32_t run_blocked_report(qv_process* proc, int32_t fid, qv_response::value response) {
-    if (!record_applies(proc, fid, noun_test::thing)) return 0;
+    if (!for_any_actor(proc, fid, noun_test::thing)) return 0;
     return refuse_with_response(proc, response, true);
 }
 
@@ -201,10 +197,12 @@ void say_text_line(qv_process* proc, const char* text) {
     new_line(proc);
 }
 
-void say_response(qv_process* proc, qv_response::value r) {
+void say_text_value(qv_process* proc, int32_t value) {
     mark_paragraph_printed(proc);
-    print_text_value(proc, r);
+    print_text_value(proc, value);
 }
+
+void say_response(qv_process* proc, qv_response::value r) { say_text_value(proc, r); }
 
 void say_response_line(qv_process* proc, qv_response::value r) {
     say_response(proc, r);

@@ -11,7 +11,7 @@
 // | variables on the       | action_var_index, action_var, set_action_var, going_var,       |
 // | memory stack           | action_var_if_any, going_var_if_any                            |
 // | does this rule apply   | applies, applies_to_noun, for_player, for_any_actor,           |
-// |                        | not_applicable, trace_applies, trace_does_not_apply,           |
+// |                        | noun_test, not_applicable, trace_applies, trace_does_not_apply,           |
 // |                        | trace_line, rule_tracing_at                                    |
 // | outcomes               | succeed, fail, outcome_word, clear_outcome,                    |
 // |                        | refuse_with_response, refuse_with_text, succeed_with_text,     |
@@ -24,7 +24,8 @@
 // |                        | wearer_of, supporter_of, container_of, location_of, next_in,   |
 // |                        | next_thing, count_on, count_in, count_carried                  |
 // | world changes          | move_object, remove_from_play                                  |
-// | say (marks the         | mark_paragraph_printed, say_text, say_text_line, say_response, |
+// | say (marks the         | mark_paragraph_printed, say_text, say_text_line, say_text_value,|
+// |                        | say_response,                                                  |
 // | paragraph printed)     | say_response_line, say_text_value_as, say_bold, say_the,       |
 // |                        | say_The, say_bare, say_verb, say_modal, say_phrase, say_we,    |
 // |                        | say_we_lower                                                   |
@@ -91,6 +92,8 @@ inline bool noun_is_first_named(qv_process* proc, int32_t o) {
 inline bool player_doing_something_to(qv_process* proc, int32_t o) {
     return actor_is_player(proc) && noun_is_first_named(proc, o);
 }
+// The actor's noun is held by someone or something else (a check-rule condition).
+inline bool noun_not_held_by_actor(qv_process* proc) { return qv_fn_HolderOf(proc, noun(proc)) != actor(proc); }
 // The room the player is in.
 inline int32_t here(qv_process* proc) { return qv_fn_LocationOf(proc, player(proc)); }
 // A condition of a rule's preamble is read with self set to the actor.
@@ -104,10 +107,21 @@ inline int32_t action_var_index(qv_process* proc, int32_t frame, int32_t offset)
     return qv_fn_MstVO(proc, frame, offset);
 }
 int32_t action_var(qv_process* proc, int32_t frame, int32_t offset);
-// Writes the variable; nothing when its frame is missing.
+// Writes the variable; without a frame the index is 0, the memory stack's end
+// marker, left alone.
 void set_action_var(qv_process* proc, int32_t frame, int32_t offset, int32_t value);
+// The variables of going's and of looking's frames.
 inline int32_t going_var(qv_process* proc, int32_t offset) {
     return action_var(proc, qv_action_data::going_frame, offset);
+}
+inline void set_going_var(qv_process* proc, int32_t offset, int32_t value) {
+    set_action_var(proc, qv_action_data::going_frame, offset, value);
+}
+inline int32_t looking_var(qv_process* proc, int32_t offset) {
+    return action_var(proc, qv_action_data::looking_frame, offset);
+}
+inline void set_looking_var(qv_process* proc, int32_t offset, int32_t value) {
+    set_action_var(proc, qv_action_data::looking_frame, offset, value);
 }
 // The variable, or 0 without a run-time problem when its frame is missing.
 int32_t action_var_if_any(qv_process* proc, int32_t frame, int32_t offset);
@@ -138,6 +152,9 @@ bool for_player(qv_process* proc, int32_t rule, bool holds = true, int32_t reaso
 // A rule for any actor: applies while action_requester is 0 and `holds` (the wrong
 // action otherwise), with self := noun.
 bool for_any_actor(qv_process* proc, int32_t rule, bool holds = true);
+// The same with a noun test (made only after the requester test).
+enum class noun_test { none, thing };
+bool for_any_actor(qv_process* proc, int32_t rule, noun_test test);
 // A rule that does not apply: the does-not-apply line; 0.
 inline int32_t not_applicable(qv_process* proc, int32_t rule, int32_t reason = qv_trace::wrong_action) {
     trace_does_not_apply(proc, rule, reason);
@@ -168,9 +185,6 @@ int32_t succeed_with_text(qv_process* proc, int32_t rule, const char* text);
 int32_t redirect_to(qv_process* proc, int32_t rule, int32_t action, int32_t n = 0, int32_t s = 0);
 
 // ---- Rule records: check and report rules written as one line of data ----------
-
-// The noun test of a rule for any actor, made after the requester test.
-enum class noun_test { none, thing };
 
 // A check rule that refuses with its response when its condition says so.
 struct check_rule {
@@ -272,6 +286,8 @@ void mark_paragraph_printed(qv_process* proc);
 // A literal that runs on, and a literal ended by a new line.
 void say_text(qv_process* proc, const char* text);
 void say_text_line(qv_process* proc, const char* text);
+// The text value at `value` (a constant text, a text property's value).
+void say_text_value(qv_process* proc, int32_t value);
 // Response r (its text value), and the same ended by a new line.
 void say_response(qv_process* proc, qv_response::value r);
 void say_response_line(qv_process* proc, qv_response::value r);

@@ -15,7 +15,6 @@ void qv_rulebook_break_test(qv_process* proc, int32_t no_break) {
     qv_fn_DivideParagraphPoint(proc);
 }
 
-
 namespace {
 
 int32_t call_rule(qv_process* proc, int32_t rule) { return qv_call_0(proc, rule); }

@@ -28,13 +28,13 @@ int32_t start_word(qv_process* proc, int32_t k) { return qv_read_word(proc, qv_a
 int32_t qv_ifn_POSITION_PLAYER_IN_MODEL_R(qv_process* proc) {
     set_var(proc, qv_var::player, qv_obj::yourself);
     const int32_t a = start_word(proc, kStartPlayer);
-    set_var(proc, qv_var::visible_location, qv_fn_LocationOf(proc, a));
+    set_var(proc, qv_var::visible_location, location_of(proc, a));
     if (var(proc, qv_var::visible_location) == 0) {
         set_var(proc, qv_var::visible_location, start_word(proc, kStartRoom));
         const int32_t holder = start_word(proc, kStartHolder);
         qv_move(proc, a, holder != 0 ? holder : var(proc, qv_var::visible_location));
     }
-    if (a == var(proc, qv_var::player)) {
+    if (a == player(proc)) {
         set_var(proc, qv_var::location, var(proc, qv_var::visible_location));
         qv_fn_SilentlyConsiderLight(proc);
     } else {
@@ -45,7 +45,7 @@ int32_t qv_ifn_POSITION_PLAYER_IN_MODEL_R(qv_process* proc) {
     qv_fn_MoveFloatingObjects(proc);
     set_var(proc, qv_var::action_requester, 0);
     set_var(proc, qv_var::current_action, qv_action::waiting);
-    set_var(proc, qv_var::actor, var(proc, qv_var::player));
+    set_var(proc, qv_var::actor, player(proc));
     set_var(proc, qv_var::actor_location, var(proc, qv_var::location));
     qv_write_word(proc, qv_addr::start_of_play_record, kStartPlaced, 1);
     return 0;
@@ -63,7 +63,7 @@ int32_t qv_ifn_display_banner_rule(qv_process* proc) {
 // The initial room description rule.
 int32_t qv_ifn_initial_room_description_rule(qv_process* proc) {
     trace_applies(proc, qv_id_initial_room_description_rule);
-    qv_fn_TryAction(proc, 0, var(proc, qv_var::player), qv_action::looking, 0, 0, 0);
+    qv_fn_TryAction(proc, 0, player(proc), qv_action::looking, 0, 0, 0);
     return 0;
 }
 

@@ -41,7 +41,7 @@ int32_t qv_ifn_a_last_turn_sequence_rule(qv_process* proc) {
 
 // Either/or flags that every object holds itself, set directly.
 int32_t qv_ifn_NOTE_OBJECT_ACQUISITIONS_R(qv_process* proc) {
-    const int32_t player = var(proc, qv_var::player);
+    const int32_t player = qv_kit::player(proc);
     if (player == 0) return 0;
     for (int32_t o = 1; o < QV_OBJECT_SLOTS; ++o) {
         if (qv_metaclass(proc, o) == qv_obj::metaclass_object && qv_parent(proc, o) == player)
@@ -49,7 +49,7 @@ int32_t qv_ifn_NOTE_OBJECT_ACQUISITIONS_R(qv_process* proc) {
     }
     for (int32_t o = 2; o < QV_OBJECT_SLOTS; ++o) {
         if (qv_metaclass(proc, o) != qv_obj::metaclass_object) continue;
-        if (qv_read_prop_value(proc, o, qv_prop::undescribed) == 0) continue;
+        if (prop(proc, o, qv_prop::undescribed) == 0) continue;
         if (qv_fn_IndirectlyContains(proc, player, o) != 0)
             qv_write_prop_value(proc, o, qv_prop::undescribed, 0);
     }
@@ -62,7 +62,7 @@ int32_t qv_ifn_NOTE_OBJECT_ACQUISITIONS_R(qv_process* proc) {
 int32_t qv_ifn_set_pronouns_from_items_from_multiple_object_lists_rule(qv_process* proc) {
     trace_applies(proc, qv_id_set_pronouns_from_items_from_multiple_object_lists_rule);
     const int32_t item = var(proc, qv_var::multiple_object_item);
-    if (item != 0 && item != var(proc, qv_var::player)) qv_fn_PronounNotice(proc, item);
+    if (item != 0 && item != player(proc)) qv_fn_PronounNotice(proc, item);
     return 0;
 }
 
