@@ -14,7 +14,7 @@
 #include "runtime/objects.h"
 #include "runtime/properties.h"
 #include "rules/action_data.h"
-#include "rules/rules_support.h"
+#include "rules/rule_kit.h"
 #include "language/trace_reasons.h"
 
 namespace qv_story {
@@ -136,7 +136,7 @@ inline void try_action(qv_process* proc, int32_t action, int32_t n = 0, int32_t 
 
 // The same with the action's own report kept quiet and the paragraph state as it was.
 inline void silently_try(qv_process* proc, int32_t action, int32_t n = 0, int32_t s = 0) {
-    qv_rules::try_silently(proc, 0, player(proc), action, n, s);
+    qv_kit::try_silently(proc, 0, player(proc), action, n, s);
 }
 
 inline void add_score(qv_process* proc, int32_t points) {
