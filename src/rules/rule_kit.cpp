@@ -180,18 +180,6 @@ int32_t count_carried(qv_process* proc, int32_t person) {
 
 // ---- Say -----------------------------------------------------------------------
 
-void mark_paragraph_printed(qv_process* proc) {
-    set_var(proc, qv_var::paragraph_printed, 1);
-    const int32_t flags = var(proc, qv_var::paragraph_flags);
-    if ((flags & qv_para::content_expected) != 0)
-        set_var(proc, qv_var::paragraph_flags, flags & ~qv_para::content_expected);
-}
-
-void say_text(qv_process* proc, const char* text) {
-    mark_paragraph_printed(proc);
-    print_raw(proc, text);
-}
-
 void say_text_line(qv_process* proc, const char* text) {
     say_text(proc, text);
     new_line(proc);
@@ -337,11 +325,7 @@ int32_t response_routine(qv_process* proc, int32_t letter, int32_t p1, int32_t p
     return value;
 }
 
-void regarding(qv_process* proc, int32_t o) {
-    set_var(proc, qv_var::regarding_object, o);
-    set_var(proc, qv_var::regarding_count, 1);
-    set_var(proc, qv_var::regarding_marker, -1);
-}
+void regarding(qv_process* proc, int32_t o) { qv_set_regarding(proc, o, 1, -1); }
 
 // ---- Tries ---------------------------------------------------------------------
 

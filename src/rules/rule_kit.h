@@ -49,6 +49,7 @@
 #include <initializer_list>
 
 #include "io/print.h"
+#include "language/adaptive_text.h"
 #include "language/trace_reasons.h"
 #include "qv_names.h"
 #include "qv_responses.h"
@@ -282,9 +283,9 @@ inline void remove_from_play(qv_process* proc, int32_t o) { qv_fn_RemoveFromPlay
 // ---- Say: each marks the paragraph printed first -------------------------------
 
 // paragraph_printed := 1 and the content-expected bit of paragraph_flags cleared.
-void mark_paragraph_printed(qv_process* proc);
+inline void mark_paragraph_printed(qv_process* proc) { qv_say_step(proc); }
 // A literal that runs on, and a literal ended by a new line.
-void say_text(qv_process* proc, const char* text);
+inline void say_text(qv_process* proc, const char* text) { qv_say_literal(proc, text); }
 void say_text_line(qv_process* proc, const char* text);
 // The text value at `value` (a constant text, a text property's value).
 void say_text_value(qv_process* proc, int32_t value);
