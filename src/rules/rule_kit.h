@@ -2,47 +2,51 @@
 // and debug folders writes with. One name means one thing here; a rule file says
 // `using namespace qv_kit;` and needs no helper of its own.
 //
-// | family                 | names                                                          |
-// |------------------------|----------------------------------------------------------------|
-// | action variables       | actor, noun, second_noun, player, actor_is_player,             |
-// |                        | current_action, players_action, players_action_on,             |
-// |                        | noun_is_first_named, player_doing_something_to, here,          |
-// |                        | set_self_to_actor                                              |
-// | variables on the       | action_var_index, action_var, set_action_var, going_var,       |
-// | memory stack           | action_var_if_any, going_var_if_any                            |
-// | does this rule apply   | applies, applies_to_noun, for_player, for_any_actor,           |
-// |                        | noun_test, not_applicable, trace_applies, trace_does_not_apply,           |
-// |                        | trace_line, rule_tracing_at                                    |
-// | outcomes               | succeed, fail, outcome_word, clear_outcome,                    |
-// |                        | refuse_with_response, refuse_with_text, succeed_with_text,     |
-// |                        | redirect_to, rulebook_succeeds, rulebook_fails                 |
-// | rule records           | check_rule, report_rule (noun_test, report_form), run_check,   |
-// |                        | run_report, run_blocked_report, always                         |
-// | world queries          | is_a, is_thing_object, is_instance, prop, flag, checked_prop,  |
-// |                        | set_prop, provides, owner_of, owned_by_player, holder_of,      |
-// |                        | part_of, core_of, core_of_parent, common_ancestor, carrier_of, |
-// |                        | wearer_of, supporter_of, container_of, location_of, next_in,   |
-// |                        | next_thing, count_on, count_in, count_carried                  |
-// | world changes          | move_object, remove_from_play                                  |
-// | say (marks the         | mark_paragraph_printed, say_text, say_text_line, say_text_value,|
-// |                        | say_response,                                                  |
-// | paragraph printed)     | say_response_line, say_text_value_as, say_bold, say_the,       |
-// |                        | say_The, say_bare, say_verb, say_modal, say_phrase, say_we,    |
-// |                        | say_we_lower                                                   |
-// | say keeping the flags  | mark_printed_keeping_flags, say_line_keeping_flags             |
-// | print (marks nothing)  | print_raw, print_number, print_the, print_The, print_a,        |
-// |                        | print_bare_name, print_short_name, print_text_value,           |
-// |                        | print_text_property, print_response_for                        |
-// | breaks and styles      | new_line, line_break, paragraph_break, divide_paragraph,       |
-// |                        | clarification_break, bold, roman, set_glk_style, key_wait      |
-// | response texts         | in_source_mode, response_text, literal_response,               |
-// |                        | response_routine, regarding, called, set_called                |
-// | tries                  | try_for_player, try_silently, try_silently_for_actor,          |
-// |                        | try_silently_for_player, take_off_worn_noun                    |
-// | past actions, score    | past_action, no_limit, add_score                               |
-// | frames                 | with_body_frame, text_local_shell, shell_text,                 |
-// |                        | copy_text_property, copy_text_property_in_shell                |
-// | machinery              | call, follow, write_notice                                     |
+// The printing forms say by their names what they do to the paragraph state: say_*
+// marks the paragraph printed (paragraph_printed := 1 and the content-expected bit
+// cleared), *_keeping_flags sets paragraph_printed alone, print_* touches neither.
+//
+// | family                 | names                                                            |
+// |------------------------|------------------------------------------------------------------|
+// | action variables       | actor, noun, second_noun, player, actor_is_player,               |
+// |                        | current_action, players_action, players_action_on,               |
+// |                        | noun_is_first_named, player_doing_something_to,                  |
+// |                        | noun_not_held_by_actor, here, set_self_to_actor                  |
+// | variables on the       | action_var_index, action_var, set_action_var, action_var_if_any, |
+// | memory stack           | going_var, set_going_var, going_var_if_any, looking_var,         |
+// |                        | set_looking_var                                                  |
+// | does this rule apply   | applies, applies_to_noun, for_player, for_any_actor (noun_test), |
+// |                        | not_applicable, trace_applies, trace_does_not_apply, trace_line, |
+// |                        | rule_tracing_at                                                  |
+// | outcomes               | succeed, fail, rulebook_succeeds, rulebook_fails, outcome_word,  |
+// |                        | clear_outcome, refuse_with_response, refuse_with_text,           |
+// |                        | succeed_with_text, redirect_to                                   |
+// | rule records           | check_rule, report_rule (report_form), run_check, run_report,    |
+// |                        | run_blocked_report, always                                       |
+// | world queries          | is_a, is_thing_object, is_instance, prop, flag, checked_prop,    |
+// |                        | set_prop, provides, owner_of, owned_by_player, holder_of,        |
+// |                        | part_of, core_of, core_of_parent, common_ancestor, carrier_of,   |
+// |                        | wearer_of, supporter_of, container_of, location_of, next_in,     |
+// |                        | next_thing, count_on, count_in, count_carried                    |
+// | world changes          | move_object, remove_from_play                                    |
+// | say: marks the         | mark_paragraph_printed, say_text, say_text_line, say_text_value, |
+// | paragraph printed      | say_response, say_response_line, say_text_value_as, say_bold,    |
+// |                        | say_the, say_The, say_bare, say_verb, say_modal, say_phrase,     |
+// |                        | say_we, say_we_lower                                             |
+// | say keeping the flags  | mark_printed_keeping_flags, say_line_keeping_flags               |
+// | print: marks nothing   | print_raw, print_number, print_the, print_The, print_a,          |
+// |                        | print_bare_name, print_short_name, print_text_value,             |
+// |                        | print_text_property, print_response_for                          |
+// | breaks and styles      | new_line, line_break, paragraph_break, divide_paragraph,         |
+// |                        | clarification_break, bold, roman, set_glk_style, key_wait        |
+// | response texts         | in_source_mode, response_text, literal_response,                 |
+// |                        | response_routine, regarding, called, set_called                  |
+// | tries                  | try_for_player, try_silently, try_silently_for_actor,            |
+// |                        | try_silently_for_player, take_off_worn_noun (told)               |
+// | past actions, score    | past_action, no_limit, add_score                                 |
+// | frames                 | with_body_frame, text_local_shell, shell_text,                   |
+// |                        | copy_text_property, copy_text_property_in_shell                  |
+// | machinery              | call, follow, write_notice                                       |
 #pragma once
 
 #include <cstdint>
