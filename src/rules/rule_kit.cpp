@@ -28,14 +28,14 @@ int32_t action_var_if_any(qv_process* proc, int32_t frame, int32_t offset) {
 
 // ---- Does this rule apply ------------------------------------------------------
 
-void trace_line(qv_process* proc, int32_t rule, int32_t reason) { qv_fn_DB_Rule(proc, rule, 0, reason); }
+void trace_rule_line(qv_process* proc, int32_t rule, int32_t reason) { qv_fn_DB_Rule(proc, rule, 0, reason); }
 
 void trace_applies(qv_process* proc, int32_t rule) {
-    if (var(proc, qv_var::rule_tracing_level) != 0) trace_line(proc, rule, qv_trace::applies);
+    if (var(proc, qv_var::rule_tracing_level) != 0) trace_rule_line(proc, rule, qv_trace::applies);
 }
 
 void trace_does_not_apply(qv_process* proc, int32_t rule, int32_t reason) {
-    if (var(proc, qv_var::rule_tracing_level) > 1) trace_line(proc, rule, reason);
+    if (var(proc, qv_var::rule_tracing_level) > 1) trace_rule_line(proc, rule, reason);
 }
 
 bool applies(qv_process* proc, int32_t rule, bool holds, int32_t reason) {
@@ -257,13 +257,6 @@ void say_line_keeping_flags(qv_process* proc, const char* text) {
 }
 
 // ---- Print ---------------------------------------------------------------------
-
-void print_bare_name(qv_process* proc, int32_t value) {
-    const int32_t mode = var(proc, qv_var::indefinite_mode);
-    set_var(proc, qv_var::indefinite_mode, -1);
-    qv_fn_PSN__(proc, value);
-    set_var(proc, qv_var::indefinite_mode, mode);
-}
 
 void print_text_property(qv_process* proc, int32_t o, int32_t p) {
     const int32_t self = var(proc, qv_var::self);

@@ -16,7 +16,7 @@
 // | memory stack           | going_var, set_going_var, going_var_if_any, looking_var,         |
 // |                        | set_looking_var                                                  |
 // | does this rule apply   | applies, applies_to_noun, for_player, for_any_actor (noun_test), |
-// |                        | not_applicable, trace_applies, trace_does_not_apply, trace_line, |
+// |                        | not_applicable, trace_applies, trace_does_not_apply, trace_rule_line, |
 // |                        | rule_tracing_at                                                  |
 // | outcomes               | succeed, fail, rulebook_succeeds, rulebook_fails, outcome_word,  |
 // |                        | clear_outcome, refuse_with_response, refuse_with_text,           |
@@ -140,7 +140,7 @@ inline bool rule_tracing_at(qv_process* proc, int32_t level) {
     return var(proc, qv_var::rule_tracing_level) >= level;
 }
 // The rule-tracing line of `rule` with `reason`, whatever the tracing level.
-void trace_line(qv_process* proc, int32_t rule, int32_t reason);
+void trace_rule_line(qv_process* proc, int32_t rule, int32_t reason);
 // The "applies" line, when tracing is on.
 void trace_applies(qv_process* proc, int32_t rule);
 // The "does not apply" line with `reason`, at tracing level 2 and above.
@@ -326,7 +326,7 @@ inline void print_the(qv_process* proc, int32_t o) { qv_fn_DefArt(proc, o); }
 inline void print_The(qv_process* proc, int32_t o) { qv_fn_CDefArt(proc, o); }
 inline void print_a(qv_process* proc, int32_t o) { qv_fn_IndefArt(proc, o); }
 // A value's printed name with no article (indefinite mode off for the printing).
-void print_bare_name(qv_process* proc, int32_t value);
+inline void print_bare_name(qv_process* proc, int32_t value) { qv_print_bare_name(proc, value); }
 // An object's short name alone.
 inline void print_short_name(qv_process* proc, int32_t o) { qv_fn_PrintShortName(proc, o); }
 // The text value at `value` (a response's value, a constant text).
