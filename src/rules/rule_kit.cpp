@@ -6,6 +6,7 @@
 
 #include "io/glk_call.h"
 #include "io/glk_codes.h"
+#include "language/responses.h"
 
 namespace qv_kit {
 
@@ -300,22 +301,8 @@ int32_t literal_response(qv_process* proc, const char* text) {
 
 int32_t response_routine(qv_process* proc, int32_t letter, int32_t p1, int32_t p2,
                          std::initializer_list<int32_t> values) {
-    const int32_t count = static_cast<int32_t>(values.size());
-    const bool upper = letter >= 'A' && letter < 'A' + count;
-    const bool lower = letter >= 'a' && letter < 'a' + count;
-    if (!upper && !lower) return 0;
-    const int32_t value = values.begin()[upper ? letter - 'A' : letter - 'a'];
-    const int32_t saved_noun = var(proc, qv_var::noun);
-    const int32_t saved_second = var(proc, qv_var::second_noun);
-    const int32_t saved_number = var(proc, qv_var::number_understood);
-    set_var(proc, qv_var::noun, p1);
-    set_var(proc, qv_var::second_noun, p2);
-    set_var(proc, qv_var::number_understood, p1);
-    if (upper) print_text_value(proc, value);
-    set_var(proc, qv_var::noun, saved_noun);
-    set_var(proc, qv_var::second_noun, saved_second);
-    set_var(proc, qv_var::number_understood, saved_number);
-    return value;
+    return qv_respond_by_letter(proc, letter, p1, p2, static_cast<int32_t>(values.size()),
+                                [&](int32_t k) { return values.begin()[k]; });
 }
 
 void regarding(qv_process* proc, int32_t o) { qv_set_regarding(proc, o, 1, -1); }
