@@ -1,7 +1,7 @@
 // The bodies of the standard actions: each hands its check, carry-out and report
 // rulebooks to GenericVerbSub, which runs them inside the specific action-processing
 // rulebook; and the body of the mistake action.
-#include "actions/actions_support.h"
+#include "rules/rule_kit.h"
 #include "rules/rulebooks.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // given the memory-stack position of the new frame's first variable and the task
 // (1 create, -1 destroy), each writes its defaults on creation and always returns
 // its number of variables.
-#include "actions/actions_support.h"
+#include "rules/rule_kit.h"
 #include "qv_names.h"
 #include "values/instance_chains.h"
 

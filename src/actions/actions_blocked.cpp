@@ -1,9 +1,9 @@
 // The actions refused outright by a block rule: saying yes, no and sorry, thinking,
 // burning, waking up, cutting, tying, drinking, swinging, setting, buying, climbing
 // and sleeping.
-#include "actions/actions_rule_form.h"
+#include "rules/rule_kit.h"
 
-using namespace qv_rule_form;
+using namespace qv_kit;
 
 // saying yes
 int32_t qv_ifn_block_saying_yes_rule(qv_process* proc) {

@@ -1,8 +1,8 @@
 // Answering, telling and asking people, and asking them for things.
-#include "actions/actions_rule_form.h"
+#include "rules/rule_kit.h"
 #include "qv_names.h"
 
-using namespace qv_rule_form;
+using namespace qv_kit;
 
 namespace {
 
@@ -22,15 +22,15 @@ int32_t qv_ifn_block_asking_rule(qv_process* proc) { return run_blocked_report(p
 
 // Asking yourself for something: the player takes inventory instead.
 int32_t qv_ifn_asking_yourself_for_something_rule(qv_process* proc) {
-    if (!applies(proc, qv_id_asking_yourself_for_something_rule, noun_test::thing)) return 0;
+    if (!for_any_actor(proc, qv_id_asking_yourself_for_something_rule, noun_test::thing)) return 0;
     const int32_t n = noun(proc);
-    if (n != actor(proc) || n != var(proc, qv_var::player)) return 0;
+    if (n != actor(proc) || n != player(proc)) return 0;
     qv_fn_TryAction(proc, 0, n, qv_action::taking_inventory, 0, 0, 0);
     return 1;
 }
 
 // Translate asking for to giving: the person asked gives the thing to the asker.
 int32_t qv_ifn_translate_asking_for_to_giving_rule(qv_process* proc) {
-    if (!applies(proc, qv_id_translate_asking_for_to_giving_rule, noun_test::thing)) return 0;
+    if (!for_any_actor(proc, qv_id_translate_asking_for_to_giving_rule, noun_test::thing)) return 0;
     return qv_fn_ConvertToRequest(proc, noun(proc), qv_action::giving_to, second_noun(proc), actor(proc));
 }

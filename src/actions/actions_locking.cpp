@@ -1,20 +1,20 @@
 // Locking and unlocking doors and containers with keys, and switching devices on
 // and off.
-#include "actions/actions_rule_form.h"
+#include "rules/rule_kit.h"
 #include "qv_names.h"
 
-using namespace qv_rule_form;
+using namespace qv_kit;
 
 namespace {
 
 bool lacks_a_lock(qv_process* proc) {
     const int32_t n = noun(proc);
-    return !(provides(proc, n, qv_prop::lockable) && property(proc, n, qv_prop::lockable) != 0);
+    return !(provides(proc, n, qv_prop::lockable) && prop(proc, n, qv_prop::lockable) != 0);
 }
 
-bool is_locked(qv_process* proc) { return property(proc, noun(proc), qv_prop::locked) == 1; }
+bool is_locked(qv_process* proc) { return prop(proc, noun(proc), qv_prop::locked) == 1; }
 
-bool is_open(qv_process* proc) { return property(proc, noun(proc), qv_prop::open) == 1; }
+bool is_open(qv_process* proc) { return prop(proc, noun(proc), qv_prop::open) == 1; }
 
 // The key is the noun's matching key and the actor holds it.
 bool key_does_not_fit(qv_process* proc) {
@@ -22,7 +22,7 @@ bool key_does_not_fit(qv_process* proc) {
     const int32_t key = second_noun(proc);
     if (holder_of(proc, key) != actor(proc)) return true;
     if (!provides(proc, n, qv_prop::matching_key)) return true;
-    return qv_fn_GProperty(proc, qv_kind::object, n, qv_prop::matching_key, 0) != key;
+    return checked_prop(proc, n, qv_prop::matching_key) != key;
 }
 
 bool is_unlocked(qv_process* proc) { return qv_fn_object_is_locked(proc, noun(proc)) == 0; }
@@ -30,11 +30,11 @@ bool is_unlocked(qv_process* proc) { return qv_fn_object_is_locked(proc, noun(pr
 bool not_switchable(qv_process* proc) { return !provides(proc, noun(proc), qv_prop::switched_on); }
 
 bool is_switched_on(qv_process* proc) {
-    return noun(proc) != 0 && property(proc, noun(proc), qv_prop::switched_on) == 1;
+    return noun(proc) != 0 && prop(proc, noun(proc), qv_prop::switched_on) == 1;
 }
 
 bool is_switched_off(qv_process* proc) {
-    return noun(proc) != 0 && property(proc, noun(proc), qv_prop::switched_on) == 0;
+    return noun(proc) != 0 && prop(proc, noun(proc), qv_prop::switched_on) == 0;
 }
 
 }  // namespace
@@ -54,8 +54,8 @@ int32_t qv_ifn_cant_lock_without_the_correct_key_rule(qv_process* proc) {
 }
 
 int32_t qv_ifn_standard_locking_rule(qv_process* proc) {
-    if (!applies(proc, qv_id_standard_locking_rule, noun_test::thing)) return 0;
-    qv_fn_WriteGProperty(proc, qv_kind::object, noun(proc), qv_prop::locked, 1);
+    if (!for_any_actor(proc, qv_id_standard_locking_rule, noun_test::thing)) return 0;
+    set_prop(proc, noun(proc), qv_prop::locked, 1);
     return 0;
 }
 
@@ -75,7 +75,7 @@ int32_t qv_ifn_cant_unlock_without_the_correct_key_rule(qv_process* proc) {
 }
 
 int32_t qv_ifn_standard_unlocking_rule(qv_process* proc) {
-    if (!applies(proc, qv_id_standard_unlocking_rule, noun_test::thing)) return 0;
+    if (!for_any_actor(proc, qv_id_standard_unlocking_rule, noun_test::thing)) return 0;
     qv_fn_object_now_not_locked(proc, noun(proc));
     return 0;
 }
@@ -93,8 +93,8 @@ int32_t qv_ifn_cant_switch_on_whats_already_on_rule(qv_process* proc) {
 }
 
 int32_t qv_ifn_standard_switching_on_rule(qv_process* proc) {
-    if (!applies(proc, qv_id_standard_switching_on_rule, noun_test::none)) return 0;
-    if (noun(proc) != 0) qv_fn_WriteGProperty(proc, qv_kind::object, noun(proc), qv_prop::switched_on, 1);
+    if (!for_any_actor(proc, qv_id_standard_switching_on_rule, noun_test::none)) return 0;
+    if (noun(proc) != 0) set_prop(proc, noun(proc), qv_prop::switched_on, 1);
     return 0;
 }
 
@@ -111,8 +111,8 @@ int32_t qv_ifn_cant_switch_off_whats_already_off_rule(qv_process* proc) {
 }
 
 int32_t qv_ifn_standard_switching_off_rule(qv_process* proc) {
-    if (!applies(proc, qv_id_standard_switching_off_rule, noun_test::none)) return 0;
-    if (noun(proc) != 0) qv_fn_WriteGProperty(proc, qv_kind::object, noun(proc), qv_prop::switched_on, 0);
+    if (!for_any_actor(proc, qv_id_standard_switching_off_rule, noun_test::none)) return 0;
+    if (noun(proc) != 0) set_prop(proc, noun(proc), qv_prop::switched_on, 0);
     return 0;
 }
 

@@ -1,13 +1,13 @@
 // Opening and closing doors and containers, and the listing of what an opened
 // opaque container reveals.
-#include "actions/actions_rule_form.h"
+#include "rules/rule_kit.h"
 
 #include "io/print.h"
 #include "runtime/objects.h"
 #include "qv_names.h"
 #include "language/list_writer.h"
 
-using namespace qv_rule_form;
+using namespace qv_kit;
 
 namespace {
 
@@ -17,30 +17,30 @@ constexpr int32_t kRevealListStyle = qv_ls::sentence | qv_ls::terse | qv_ls::con
 
 bool not_openable(qv_process* proc) {
     const int32_t n = noun(proc);
-    return !(provides(proc, n, qv_prop::openable) && property(proc, n, qv_prop::openable) != 0);
+    return !(provides(proc, n, qv_prop::openable) && prop(proc, n, qv_prop::openable) != 0);
 }
 
 bool locked_shut(qv_process* proc) {
     const int32_t n = noun(proc);
-    return provides(proc, n, qv_prop::lockable) && property(proc, n, qv_prop::locked) != 0;
+    return provides(proc, n, qv_prop::lockable) && prop(proc, n, qv_prop::locked) != 0;
 }
 
-bool already_open(qv_process* proc) { return property(proc, noun(proc), qv_prop::open) != 0; }
-bool already_closed(qv_process* proc) { return property(proc, noun(proc), qv_prop::open) == 0; }
+bool already_open(qv_process* proc) { return prop(proc, noun(proc), qv_prop::open) != 0; }
+bool already_closed(qv_process* proc) { return prop(proc, noun(proc), qv_prop::open) == 0; }
 
 void set_open(qv_process* proc, int32_t rule, int32_t value) {
-    if (!applies(proc, rule, noun_test::none)) return;
-    if (noun(proc) != 0) qv_fn_WriteGProperty(proc, qv_kind::object, noun(proc), qv_prop::open, value);
+    if (!for_any_actor(proc, rule, noun_test::none)) return;
+    if (noun(proc) != 0) set_prop(proc, noun(proc), qv_prop::open, value);
 }
 
 // The standard reports of opening and closing: A for the player unless silent, B for
 // another actor the player can see, C otherwise.
 int32_t report_open_state(qv_process* proc, int32_t rule, qv_response::value response) {
-    if (!applies(proc, rule, noun_test::none)) return 0;
+    if (!for_any_actor(proc, rule, noun_test::none)) return 0;
     qv_response::value n = response;
     if (actor_is_player(proc)) {
         if (var(proc, qv_var::keep_silent) != 0) return 0;
-    } else if (qv_fn_TestVisibility(proc, var(proc, qv_var::player), actor(proc)) != 0) {
+    } else if (qv_fn_TestVisibility(proc, player(proc), actor(proc)) != 0) {
         n = qv_response_after(response);
     } else {
         n = qv_response_after(qv_response_after(response));
@@ -69,10 +69,10 @@ int32_t qv_ifn_standard_opening_rule(qv_process* proc) {
 // Reveal any newly visible interior.
 int32_t qv_ifn_reveal_any_newly_visible_interior_rule(qv_process* proc) {
     const int32_t n = noun(proc);
-    if (n != 0 && property(proc, n, qv_prop::enterable) != 0) return 0;
-    if (!applies(proc, qv_id_reveal_any_newly_visible_interior_rule, noun_test::none)) return 0;
+    if (n != 0 && prop(proc, n, qv_prop::enterable) != 0) return 0;
+    if (!for_any_actor(proc, qv_id_reveal_any_newly_visible_interior_rule, noun_test::none)) return 0;
     if (!actor_is_player(proc)) return 0;
-    if (!of_class(proc, n, qv_class::container)) return 0;
+    if (!is_a(proc, n, qv_class::container)) return 0;
     if (qv_fn_object_is_opaque(proc, n) == 0) return 0;
     const int32_t first = qv_child(proc, n);
     if (first == 0) return 0;
@@ -80,9 +80,9 @@ int32_t qv_ifn_reveal_any_newly_visible_interior_rule(qv_process* proc) {
     if (var(proc, qv_var::keep_silent) != 0) return 1;
     say_response(proc, qv_response::reveal_any_newly_visible_interior_rule_A);
     qv_fn_WriteListFrom(proc, first, kRevealListStyle, 0, 0, 0);
-    mark_paragraph(proc);
-    qv_print_C_string(proc, ".");
-    qv_print_C_string(proc, "\n");
+    mark_paragraph_printed(proc);
+    print_raw(proc, ".");
+    print_raw(proc, "\n");
     return 1;
 }
 

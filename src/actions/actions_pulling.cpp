@@ -1,22 +1,22 @@
 // Pulling, pushing and turning things, pushing them from room to room, and
 // squeezing.
-#include "actions/actions_rule_form.h"
 #include "actions/standard_rule_exceptions.h"
+#include "rules/rule_kit.h"
 #include "qv_names.h"
 
-using namespace qv_rule_form;
+using namespace qv_kit;
 
 namespace {
 
 bool fixed_in_place(qv_process* proc) {
-    return noun(proc) != 0 && property(proc, noun(proc), qv_prop::fixed_in_place) != 0;
+    return noun(proc) != 0 && prop(proc, noun(proc), qv_prop::fixed_in_place) != 0;
 }
-bool scenery(qv_process* proc) { return noun(proc) != 0 && property(proc, noun(proc), qv_prop::scenery) != 0; }
+bool scenery(qv_process* proc) { return noun(proc) != 0 && prop(proc, noun(proc), qv_prop::scenery) != 0; }
 bool scenery_adjective(qv_process* proc) { return qv_fn_object_is_scenery(proc, noun(proc)) != 0; }
-bool a_person(qv_process* proc) { return of_class(proc, noun(proc), qv_class::person); }
+bool a_person(qv_process* proc) { return is_a(proc, noun(proc), qv_class::person); }
 
-bool not_pushable(qv_process* proc) { return property(proc, noun(proc), qv_prop::pushable_between_rooms) == 0; }
-bool not_a_direction(qv_process* proc) { return !of_class(proc, second_noun(proc), qv_class::direction); }
+bool not_pushable(qv_process* proc) { return prop(proc, noun(proc), qv_prop::pushable_between_rooms) == 0; }
+bool not_a_direction(qv_process* proc) { return !is_a(proc, second_noun(proc), qv_class::direction); }
 bool vertical(qv_process* proc) { return second_noun(proc) == qv_obj::up || second_noun(proc) == qv_obj::down; }
 bool pushing_from_within(qv_process* proc) {
     const int32_t n = noun(proc);
@@ -57,7 +57,7 @@ int32_t qv_ifn_report_pushing_rule(qv_process* proc) {
 // Turning: the fixed-in-place rule stands aside for turnable things and the story's exception.
 int32_t qv_ifn_cant_turn_whats_fixed_in_place_rule(qv_process* proc) {
     const int32_t n = noun(proc);
-    if (n != 0 && (property(proc, n, qv_prop::turnable) != 0 || n == qv_rule_exception::turned_though_fixed)) return 0;
+    if (n != 0 && (prop(proc, n, qv_prop::turnable) != 0 || n == qv_rule_exception::turned_though_fixed)) return 0;
     static constexpr check_rule kRule{qv_id_cant_turn_whats_fixed_in_place_rule, noun_test::none, fixed_in_place, qv_response::cant_turn_whats_fixed_in_place_rule_A, false};
     return run_check(proc, kRule);
 }
@@ -90,7 +90,7 @@ int32_t qv_ifn_cant_push_from_within_rule(qv_process* proc) {
 
 // Standard pushing in directions: the actor goes that way with the thing pushed.
 int32_t qv_ifn_standard_pushing_in_directions_rule(qv_process* proc) {
-    if (!applies(proc, qv_id_standard_pushing_in_directions_rule, noun_test::thing)) return 0;
+    if (!for_any_actor(proc, qv_id_standard_pushing_in_directions_rule, noun_test::thing)) return 0;
     return qv_fn_ConvertToGoingWithPush(proc);
 }
 

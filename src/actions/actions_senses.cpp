@@ -1,12 +1,12 @@
 // Smelling, listening and tasting; jumping, rubbing and waving hands.
-#include "actions/actions_rule_form.h"
+#include "rules/rule_kit.h"
 #include "qv_names.h"
 
-using namespace qv_rule_form;
+using namespace qv_kit;
 
 namespace {
 
-bool another_person(qv_process* proc) { return of_class(proc, noun(proc), qv_class::person) && noun(proc) != actor(proc); }
+bool another_person(qv_process* proc) { return is_a(proc, noun(proc), qv_class::person) && noun(proc) != actor(proc); }
 
 }  // namespace
 

@@ -1,12 +1,12 @@
 // Waking other people, throwing things at things, attacking and kissing.
-#include "actions/actions_rule_form.h"
+#include "rules/rule_kit.h"
 #include "qv_names.h"
 
-using namespace qv_rule_form;
+using namespace qv_kit;
 
 namespace {
 
-bool at_no_person(qv_process* proc) { return !of_class(proc, second_noun(proc), qv_class::person); }
+bool at_no_person(qv_process* proc) { return !is_a(proc, second_noun(proc), qv_class::person); }
 bool kissing_oneself(qv_process* proc) { return noun(proc) == actor(proc); }
 
 }  // namespace
@@ -18,8 +18,8 @@ int32_t qv_ifn_block_waking_rule(qv_process* proc) {
 
 // Throwing it at.
 int32_t qv_ifn_implicitly_remove_thrown_clothing_rule(qv_process* proc) {
-    if (!applies(proc, qv_id_implicitly_remove_thrown_clothing_rule, noun_test::thing)) return 0;
-    return implicitly_take_off(proc, qv_response::implicitly_remove_thrown_clothing_rule_A);
+    if (!for_any_actor(proc, qv_id_implicitly_remove_thrown_clothing_rule, noun_test::thing)) return 0;
+    return take_off_worn_noun(proc, qv_response::implicitly_remove_thrown_clothing_rule_A, told::every_actor);
 }
 
 int32_t qv_ifn_futile_to_throw_things_at_inanimate_objects_rule(qv_process* proc) {

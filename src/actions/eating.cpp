@@ -1,16 +1,16 @@
 // Eating: its rules, the test of whether some person encloses the food, and its
 // responses.
-#include "actions/standard_rules_support.h"
+#include "rules/rule_kit.h"
 #include "qv_names.h"
 #include "language/responses.h"
 
-using namespace qv_act;
+using namespace qv_kit;
 
 // The can't eat unless edible rule.
 int32_t qv_ifn_cant_eat_unless_edible_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_cant_eat_unless_edible_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_cant_eat_unless_edible_rule)) return 0;
     const int32_t n = noun(proc);
-    if (is(proc, n, qv_class::thing) && has(proc, n, qv_prop::edible)) return 0;
+    if (is_a(proc, n, qv_class::thing) && flag(proc, n, qv_prop::edible)) return 0;
     if (!actor_is_player(proc)) return 1;
     say_response_line(proc, qv_response::cant_eat_unless_edible_rule_A);
     return 1;
@@ -18,7 +18,7 @@ int32_t qv_ifn_cant_eat_unless_edible_rule(qv_process* proc) {
 
 // The can't eat clothing without removing it first rule.
 int32_t qv_ifn_cant_eat_clothing_without_removing_it_first_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_cant_eat_clothing_without_removing_it_first_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_cant_eat_clothing_without_removing_it_first_rule)) return 0;
     if (wearer_of(proc, noun(proc)) != actor(proc)) return 0;
     if (actor_is_player(proc)) say_response(proc, qv_response::cant_eat_clothing_without_removing_it_first_rule_A);
     qv_fn_TryAction(proc, 0, actor(proc), qv_action::taking_off, noun(proc), 0, 0);
@@ -27,14 +27,14 @@ int32_t qv_ifn_cant_eat_clothing_without_removing_it_first_rule(qv_process* proc
 
 // The can't eat other people's food rule.
 int32_t qv_ifn_cant_eat_other_peoples_food_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_cant_eat_other_peoples_food_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_cant_eat_other_peoples_food_rule)) return 0;
     if (holder_of(proc, noun(proc)) == actor(proc)) return 0;
     if (qv_fn_some_person_encloses_the_noun(proc) == 0) return 0;
     int32_t owner = noun(proc);
-    while (owner != 0 && !is(proc, owner, qv_class::person)) owner = holder_of(proc, owner);
+    while (owner != 0 && !is_a(proc, owner, qv_class::person)) owner = holder_of(proc, owner);
     if (owner == 0 || owner == actor(proc)) return 0;
     if (!actor_is_player(proc) || var(proc, qv_var::keep_silent) != 0) return 1;
-    say_step(proc);
+    mark_paragraph_printed(proc);
     set_called(proc, 0, owner);
     say_response_line(proc, qv_response::cant_eat_other_peoples_food_rule_A);
     return 1;
@@ -44,16 +44,16 @@ int32_t qv_ifn_cant_eat_other_peoples_food_rule(qv_process* proc) {
 int32_t qv_ifn_some_person_encloses_the_noun(qv_process* proc) {
     const int32_t n = noun(proc);
     if (n == 0) return 0;
-    for (int32_t p = qv_obj::yourself; p != 0; p = qv_read_prop_value(proc, p, qv_prop::person_chain))
+    for (int32_t p = qv_obj::yourself; p != 0; p = prop(proc, p, qv_prop::person_chain))
         if (qv_fn_IndirectlyContains(proc, p, n) != 0) return 1;
     return 0;
 }
 
 // The can't eat portable food without carrying it rule.
 int32_t qv_ifn_cant_eat_portable_food_without_carrying_it_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_cant_eat_portable_food_without_carrying_it_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_cant_eat_portable_food_without_carrying_it_rule)) return 0;
     const int32_t n = noun(proc);
-    if (n == 0 || has(proc, n, qv_prop::fixed_in_place)) return 0;
+    if (n == 0 || flag(proc, n, qv_prop::fixed_in_place)) return 0;
     if (carrier_of(proc, n) == actor(proc)) return 0;
     qv_fn_CarryOutActivity(proc, qv_activity::implicitly_taking, n);
     return carrier_of(proc, noun(proc)) == actor(proc) ? 0 : 1;
@@ -61,24 +61,24 @@ int32_t qv_ifn_cant_eat_portable_food_without_carrying_it_rule(qv_process* proc)
 
 // The standard eating rule.
 int32_t qv_ifn_standard_eating_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_standard_eating_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_standard_eating_rule)) return 0;
     qv_fn_RemoveFromPlay(proc, noun(proc));
     return 0;
 }
 
 // The standard report eating rule.
 int32_t qv_ifn_standard_report_eating_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_standard_report_eating_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_standard_report_eating_rule)) return 0;
     if (var(proc, qv_var::keep_silent) == 0) say_response_line(proc, actor_is_player(proc) ? qv_response::standard_report_eating_rule_A : qv_response::standard_report_eating_rule_B);
     return 0;
 }
 
 int32_t qv_ifn_cant_eat_other_peoples_food_rule_response_a_text(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(qv_response::cant_eat_other_peoples_food_rule_A))) return 1;
+    if (in_source_mode(proc, qv_response_source(qv_response::cant_eat_other_peoples_food_rule_A))) return 1;
     say_The(proc, called(proc, 0));
-    lit(proc, " ");
+    say_text(proc, " ");
     say_modal(proc, qv_id_ConjugateVerb19, qv_id_ConjugateVerb20, -2);
-    lit(proc, " that.");
+    say_text(proc, " that.");
     return 1;
 }
 

@@ -1,11 +1,11 @@
 // Examining, looking under, searching and consulting: their rules, the description
 // tests on what is in or on a thing, and their responses.
-#include "actions/standard_rules_support.h"
+#include "rules/rule_kit.h"
 #include "qv_names.h"
 #include "language/conjugation.h"
 #include "language/list_writer.h"
 
-using namespace qv_act;
+using namespace qv_kit;
 
 namespace {
 
@@ -21,27 +21,15 @@ void note_examine_output(qv_process* proc) { set_action_var(proc, qv_action_data
 // Whether x lies directly on the noun, as the support tests see it.
 bool on_noun(qv_process* proc, int32_t x, int32_t n) {
     return qv_metaclass(proc, x) == qv_obj::metaclass_object && n != 0 && qv_parent(proc, x) == n && n >= 2 &&
-           qv_is_object_id(n) && is(proc, n, qv_class::supporter);
+           qv_is_object_id(n) && is_a(proc, n, qv_class::supporter);
 }
 
-bool described(qv_process* proc, int32_t x) { return !has(proc, x, qv_prop::undescribed) && !has(proc, x, qv_prop::scenery); }
-
-// The prologue of the rules for the player that test a kind of noun as well.
-bool applies_for_player_with(qv_process* proc, int32_t rule, bool extra) {
-    const int32_t level = var(proc, qv_var::rule_tracing_level);
-    if (!actor_is_player(proc) || !extra) {
-        if (level >= 2) trace(proc, rule, qv_trace::wrong_action);
-        return false;
-    }
-    set_var(proc, qv_var::self, noun(proc));
-    if (level >= 1) trace(proc, rule, qv_trace::applies);
-    return true;
-}
+bool described(qv_process* proc, int32_t x) { return !flag(proc, x, qv_prop::undescribed) && !flag(proc, x, qv_prop::scenery); }
 
 // Lists the contents of the noun in a style, closed by a full stop.
 void list_contents(qv_process* proc, int32_t style) {
     qv_fn_WriteListFrom(proc, qv_child(proc, noun(proc)), style, 0, 0, 0);
-    lit(proc, ".");
+    say_text(proc, ".");
 }
 
 }  // namespace
@@ -50,15 +38,15 @@ void list_contents(qv_process* proc, int32_t style) {
 
 // The standard examining rule.
 int32_t qv_ifn_standard_examining_rule(qv_process* proc) {
-    if (!applies_for_player(proc, qv_id_standard_examining_rule)) return 0;
+    if (!for_player(proc, qv_id_standard_examining_rule)) return 0;
     const int32_t n = noun(proc);
     if (!provides(proc, n, qv_prop::description)) return 0;
-    const int32_t description = gproperty(proc, n, qv_prop::description);
+    const int32_t description = checked_prop(proc, n, qv_prop::description);
     if (qv_fn_BlkValueCompare(proc, description, qv_addr::text_empty_examining) == 0) return 0;
-    say_step(proc);
+    mark_paragraph_printed(proc);
     qv_push(proc, var(proc, qv_var::self));
     set_var(proc, qv_var::self, n);
-    qv_fn_TEXT_TY_Say(proc, description);
+    print_text_value(proc, description);
     set_var(proc, qv_var::self, qv_pull(proc));
     const int32_t flags = var(proc, qv_var::paragraph_flags);
     if ((flags & qv_para::content_expected) != 0) set_var(proc, qv_var::paragraph_flags, flags & ~qv_para::content_expected);
@@ -69,8 +57,8 @@ int32_t qv_ifn_standard_examining_rule(qv_process* proc) {
 
 // The examine directions rule.
 int32_t qv_ifn_examine_directions_rule(qv_process* proc) {
-    if (!applies_for_player(proc, qv_id_examine_directions_rule)) return 0;
-    if (!is(proc, noun(proc), qv_class::direction)) return 0;
+    if (!for_player(proc, qv_id_examine_directions_rule)) return 0;
+    if (!is_a(proc, noun(proc), qv_class::direction)) return 0;
     say_response_line(proc, qv_response::examine_directions_rule_A);
     note_examine_output(proc);
     return 0;
@@ -78,10 +66,10 @@ int32_t qv_ifn_examine_directions_rule(qv_process* proc) {
 
 // The examine containers rule.
 int32_t qv_ifn_examine_containers_rule(qv_process* proc) {
-    if (!applies_for_player(proc, qv_id_examine_containers_rule)) return 0;
+    if (!for_player(proc, qv_id_examine_containers_rule)) return 0;
     const int32_t n = noun(proc);
-    if (n == 0 || !is(proc, n, qv_class::container)) return 0;
-    if (!has(proc, n, qv_prop::open) && !has(proc, n, qv_prop::transparent)) return 0;
+    if (n == 0 || !is_a(proc, n, qv_class::container)) return 0;
+    if (!flag(proc, n, qv_prop::open) && !flag(proc, n, qv_prop::transparent)) return 0;
     if (qv_fn_some_described_thing_is_in_noun(proc) != 0 && qv_fn_some_other_thing_than_player_is_in_noun(proc) != 0) {
         say_response(proc, qv_response::examine_containers_rule_A);
         list_contents(proc, kContentsStyle);
@@ -97,8 +85,8 @@ int32_t qv_ifn_examine_containers_rule(qv_process* proc) {
 
 // The examine supporters rule.
 int32_t qv_ifn_examine_supporters_rule(qv_process* proc) {
-    if (!applies_for_player(proc, qv_id_examine_supporters_rule)) return 0;
-    if (!is(proc, noun(proc), qv_class::supporter) || qv_fn_some_described_thing_is_on_noun(proc) == 0 || qv_fn_some_other_thing_than_player_is_on_noun(proc) == 0) return 0;
+    if (!for_player(proc, qv_id_examine_supporters_rule)) return 0;
+    if (!is_a(proc, noun(proc), qv_class::supporter) || qv_fn_some_described_thing_is_on_noun(proc) == 0 || qv_fn_some_other_thing_than_player_is_on_noun(proc) == 0) return 0;
     say_response(proc, qv_response::examine_supporters_rule_A);
     list_contents(proc, kSupporterContentsStyle);
     new_line(proc);
@@ -108,8 +96,8 @@ int32_t qv_ifn_examine_supporters_rule(qv_process* proc) {
 
 // The examine devices rule.
 int32_t qv_ifn_examine_devices_rule(qv_process* proc) {
-    if (!applies_for_player(proc, qv_id_examine_devices_rule)) return 0;
-    if (!is(proc, noun(proc), qv_class::device)) return 0;
+    if (!for_player(proc, qv_id_examine_devices_rule)) return 0;
+    if (!is_a(proc, noun(proc), qv_class::device)) return 0;
     say_response_line(proc, qv_response::examine_devices_rule_A);
     note_examine_output(proc);
     return 0;
@@ -117,14 +105,14 @@ int32_t qv_ifn_examine_devices_rule(qv_process* proc) {
 
 // The examine undescribed things rule.
 int32_t qv_ifn_examine_undescribed_things_rule(qv_process* proc) {
-    if (!applies_for_player(proc, qv_id_examine_undescribed_things_rule)) return 0;
+    if (!for_player(proc, qv_id_examine_undescribed_things_rule)) return 0;
     if (examine_output_printed(proc) == 0) say_response_line(proc, qv_response::examine_undescribed_things_rule_A);
     return 0;
 }
 
 // The report other people examining rule.
 int32_t qv_ifn_report_other_people_examining_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_report_other_people_examining_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_report_other_people_examining_rule)) return 0;
     if (!actor_is_player(proc)) say_response_line(proc, qv_response::report_other_people_examining_rule_A);
     return 0;
 }
@@ -149,7 +137,7 @@ int32_t qv_ifn_some_other_thing_than_player_is_in_noun(qv_process* proc) {
 int32_t qv_ifn_some_described_thing_is_on_noun(qv_process* proc) {
     const int32_t n = noun(proc);
     for (int32_t x = 1; qv_is_object_id(x); ++x)
-        if (on_noun(proc, x, n) && is(proc, x, qv_class::thing) && described(proc, x)) return 1;
+        if (on_noun(proc, x, n) && is_a(proc, x, qv_class::thing) && described(proc, x)) return 1;
     return 0;
 }
 
@@ -157,22 +145,22 @@ int32_t qv_ifn_some_described_thing_is_on_noun(qv_process* proc) {
 int32_t qv_ifn_some_other_thing_than_player_is_on_noun(qv_process* proc) {
     const int32_t n = noun(proc);
     for (int32_t x = 1; qv_is_object_id(x); ++x)
-        if (on_noun(proc, x, n) && is(proc, x, qv_class::thing) && x != player(proc)) return 1;
+        if (on_noun(proc, x, n) && is_a(proc, x, qv_class::thing) && x != player(proc)) return 1;
     return 0;
 }
 
 int32_t qv_ifn_examine_devices_rule_response_a_text(qv_process* proc) {
-    if (source_mode(proc, "[The noun] [are] [if story tense is present tense]currently [end if]switched\n[if the "
+    if (in_source_mode(proc, "[The noun] [are] [if story tense is present tense]currently [end if]switched\n[if the "
                           "noun is switched on]on[otherwise]off[end if]."))
         return 1;
     say_The(proc, noun(proc));
-    lit(proc, " ");
+    say_text(proc, " ");
     say_verb(proc, qv_id_ConjugateVerb1);
-    lit(proc, " ");
-    if (var(proc, qv_var::story_tense) == QV_TENSE_PRESENT) lit(proc, "currently ");
-    lit(proc, "switched ");
-    lit(proc, has(proc, noun(proc), qv_prop::switched_on) ? "on" : "off");
-    lit(proc, ".");
+    say_text(proc, " ");
+    if (var(proc, qv_var::story_tense) == QV_TENSE_PRESENT) say_text(proc, "currently ");
+    say_text(proc, "switched ");
+    say_text(proc, flag(proc, noun(proc), qv_prop::switched_on) ? "on" : "off");
+    say_text(proc, ".");
     return 1;
 }
 
@@ -180,7 +168,7 @@ int32_t qv_ifn_examine_devices_rule_response_a_text(qv_process* proc) {
 
 // The standard looking under rule.
 int32_t qv_ifn_standard_looking_under_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_standard_looking_under_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_standard_looking_under_rule)) return 0;
     if (!actor_is_player(proc)) return 1;
     say_response_line(proc, qv_response::standard_looking_under_rule_A);
     return 1;
@@ -188,7 +176,7 @@ int32_t qv_ifn_standard_looking_under_rule(qv_process* proc) {
 
 // The report other people looking under rule.
 int32_t qv_ifn_report_other_people_looking_under_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_report_other_people_looking_under_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_report_other_people_looking_under_rule)) return 0;
     if (var(proc, qv_var::keep_silent) != 0 || actor_is_player(proc)) return 0;
     say_response_line(proc, qv_response::report_other_people_looking_under_rule_A);
     return 0;
@@ -198,8 +186,8 @@ int32_t qv_ifn_report_other_people_looking_under_rule(qv_process* proc) {
 
 // The can't search unless container or supporter rule.
 int32_t qv_ifn_cant_search_unless_container_or_supporter_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_cant_search_unless_container_or_supporter_rule)) return 0;
-    if (is(proc, noun(proc), qv_class::container) || is(proc, noun(proc), qv_class::supporter)) return 0;
+    if (!for_any_actor(proc, qv_id_cant_search_unless_container_or_supporter_rule)) return 0;
+    if (is_a(proc, noun(proc), qv_class::container) || is_a(proc, noun(proc), qv_class::supporter)) return 0;
     if (!actor_is_player(proc)) return 1;
     say_response_line(proc, qv_response::cant_search_unless_container_or_supporter_rule_A);
     return 1;
@@ -207,9 +195,9 @@ int32_t qv_ifn_cant_search_unless_container_or_supporter_rule(qv_process* proc) 
 
 // The can't search closed opaque containers rule.
 int32_t qv_ifn_cant_search_closed_opaque_containers_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_cant_search_closed_opaque_containers_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_cant_search_closed_opaque_containers_rule)) return 0;
     const int32_t n = noun(proc);
-    if (!is(proc, n, qv_class::container) || n == 0 || has(proc, n, qv_prop::open) || has(proc, n, qv_prop::transparent)) return 0;
+    if (!is_a(proc, n, qv_class::container) || n == 0 || flag(proc, n, qv_prop::open) || flag(proc, n, qv_prop::transparent)) return 0;
     if (!actor_is_player(proc)) return 1;
     say_response_line(proc, qv_response::cant_search_closed_opaque_containers_rule_A);
     return 1;
@@ -217,8 +205,7 @@ int32_t qv_ifn_cant_search_closed_opaque_containers_rule(qv_process* proc) {
 
 // The standard search containers rule.
 int32_t qv_ifn_standard_search_containers_rule(qv_process* proc) {
-    if (!applies_for_player_with(proc, qv_id_standard_search_containers_rule,
-                                 is(proc, noun(proc), qv_class::container)))
+    if (!applies_to_noun(proc, qv_id_standard_search_containers_rule, actor_is_player(proc) && is_a(proc, noun(proc), qv_class::container)))
         return 0;
     if (qv_fn_some_described_thing_is_in_noun(proc) != 0) {
         say_response(proc, qv_response::standard_search_containers_rule_A);
@@ -232,8 +219,7 @@ int32_t qv_ifn_standard_search_containers_rule(qv_process* proc) {
 
 // The standard search supporters rule.
 int32_t qv_ifn_standard_search_supporters_rule(qv_process* proc) {
-    if (!applies_for_player_with(proc, qv_id_standard_search_supporters_rule,
-                                 is(proc, noun(proc), qv_class::supporter)))
+    if (!applies_to_noun(proc, qv_id_standard_search_supporters_rule, actor_is_player(proc) && is_a(proc, noun(proc), qv_class::supporter)))
         return 0;
     if (qv_fn_some_described_thing_is_on_noun(proc) != 0) {
         say_response(proc, qv_response::standard_search_supporters_rule_A);
@@ -248,7 +234,7 @@ int32_t qv_ifn_standard_search_supporters_rule(qv_process* proc) {
 
 // The report other people searching rule.
 int32_t qv_ifn_report_other_people_searching_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_report_other_people_searching_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_report_other_people_searching_rule)) return 0;
     if (!actor_is_player(proc)) say_response_line(proc, qv_response::report_other_people_searching_rule_A);
     return 0;
 }
@@ -260,7 +246,7 @@ int32_t qv_ifn_some_described_thing_is_on_noun_for_searching(qv_process* proc) {
 
 // The block consulting rule.
 int32_t qv_ifn_block_consulting_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_block_consulting_rule, is(proc, noun(proc), qv_class::thing))) return 0;
+    if (!for_any_actor(proc, qv_id_block_consulting_rule, is_a(proc, noun(proc), qv_class::thing))) return 0;
     say_response_line(proc, actor_is_player(proc) ? qv_response::block_consulting_rule_A : qv_response::block_consulting_rule_B);
     return 0;
 }

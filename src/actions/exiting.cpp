@@ -1,10 +1,10 @@
 // Exiting and getting off: their rules, the exiting action variable and their
 // responses.
-#include "actions/standard_rules_support.h"
+#include "rules/rule_kit.h"
 #include "qv_names.h"
 #include "language/responses.h"
 
-using namespace qv_act;
+using namespace qv_kit;
 
 namespace {
 
@@ -12,14 +12,14 @@ int32_t container_exited_from(qv_process* proc) { return action_var(proc, qv_act
 
 // "<subject> [get] <where>[the container exited from]."
 int32_t gets(qv_process* proc, const char* source, bool player_subject, const char* where) {
-    if (source_mode(proc, source)) return 1;
+    if (in_source_mode(proc, source)) return 1;
     if (player_subject) say_we(proc);
     else say_The(proc, actor(proc));
-    lit(proc, " ");
+    say_text(proc, " ");
     say_verb(proc, qv_id_ConjugateVerb25);
-    lit(proc, where);
+    say_text(proc, where);
     say_the(proc, container_exited_from(proc));
-    lit(proc, ".");
+    say_text(proc, ".");
     return 1;
 }
 
@@ -29,29 +29,24 @@ int32_t gets(qv_process* proc, const char* source, bool player_subject, const ch
 
 // The standard set exiting variables rule.
 int32_t qv_ifn_standard_set_exiting_variables_rule(qv_process* proc) {
-    const int32_t level = var(proc, qv_var::rule_tracing_level);
-    if (var(proc, qv_var::current_action) != qv_action::exiting) {
-        if (level >= 2) trace(proc, qv_id_standard_set_exiting_variables_rule, qv_trace::wrong_action);
+    if (!applies_to_noun(proc, qv_id_standard_set_exiting_variables_rule, current_action(proc) == qv_action::exiting))
         return 0;
-    }
-    set_var(proc, qv_var::self, noun(proc));
-    if (level >= 1) trace(proc, qv_id_standard_set_exiting_variables_rule, qv_trace::applies);
     set_action_var(proc, qv_action_data::exiting_frame, 0, holder_of(proc, actor(proc)));
     return 0;
 }
 
 // The convert exit into go out rule.
 int32_t qv_ifn_convert_exit_into_go_out_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_convert_exit_into_go_out_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_convert_exit_into_go_out_rule)) return 0;
     const int32_t r = location_of(proc, actor(proc));
-    if (r != container_exited_from(proc) || !is(proc, r, qv_class::room)) return 0;
+    if (r != container_exited_from(proc) || !is_a(proc, r, qv_class::room)) return 0;
     if (qv_fn_RoomOrDoorFrom(proc, r, qv_obj::outside) == 0) return 0;
     return qv_fn_GVS_Convert(proc, qv_action::going, qv_obj::outside, 0);
 }
 
 // The can't exit when not inside anything rule.
 int32_t qv_ifn_cant_exit_when_not_inside_anything_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_cant_exit_when_not_inside_anything_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_cant_exit_when_not_inside_anything_rule)) return 0;
     const int32_t r = location_of(proc, actor(proc));
     if (r != container_exited_from(proc)) return 0;
     if (!actor_is_player(proc)) return 1;
@@ -62,9 +57,9 @@ int32_t qv_ifn_cant_exit_when_not_inside_anything_rule(qv_process* proc) {
 
 // The can't exit closed containers rule.
 int32_t qv_ifn_cant_exit_closed_containers_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_cant_exit_closed_containers_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_cant_exit_closed_containers_rule)) return 0;
     const int32_t c = container_of(proc, actor(proc));
-    if (!is(proc, c, qv_class::container) || c == 0 || has(proc, c, qv_prop::open)) return 0;
+    if (!is_a(proc, c, qv_class::container) || c == 0 || flag(proc, c, qv_prop::open)) return 0;
     if (!actor_is_player(proc)) return 1;
     set_called(proc, 0, c);
     say_response_line(proc, qv_response::cant_exit_closed_containers_rule_A);
@@ -73,25 +68,25 @@ int32_t qv_ifn_cant_exit_closed_containers_rule(qv_process* proc) {
 
 // The convert exit into get off rule.
 int32_t qv_ifn_convert_exit_into_get_off_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_convert_exit_into_get_off_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_convert_exit_into_get_off_rule)) return 0;
     const int32_t s = supporter_of(proc, actor(proc));
-    if (!is(proc, s, qv_class::supporter)) return 0;
+    if (!is_a(proc, s, qv_class::supporter)) return 0;
     return qv_fn_GVS_Convert(proc, qv_action::getting_off, s, 0);
 }
 
 // The standard exiting rule.
 int32_t qv_ifn_standard_exiting_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_standard_exiting_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_standard_exiting_rule)) return 0;
     qv_move(proc, actor(proc), core_of_parent(proc, container_exited_from(proc)));
     return 0;
 }
 
 // The standard report exiting rule.
 int32_t qv_ifn_standard_report_exiting_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_standard_report_exiting_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_standard_report_exiting_rule)) return 0;
     if (var(proc, qv_var::keep_silent) != 0) return 0;
     if (actor_is_player(proc))
-        say_response_line(proc, is(proc, container_exited_from(proc), qv_class::supporter) ? qv_response::standard_report_exiting_rule_A : qv_response::standard_report_exiting_rule_B);
+        say_response_line(proc, is_a(proc, container_exited_from(proc), qv_class::supporter) ? qv_response::standard_report_exiting_rule_A : qv_response::standard_report_exiting_rule_B);
     else
         say_response_line(proc, qv_response::standard_report_exiting_rule_C);
     return 0;
@@ -99,7 +94,7 @@ int32_t qv_ifn_standard_report_exiting_rule(qv_process* proc) {
 
 // The describe room emerged into rule.
 int32_t qv_ifn_describe_room_emerged_into_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_describe_room_emerged_into_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_describe_room_emerged_into_rule)) return 0;
     if (actor_is_player(proc)) {
         qv_fn_SilentlyConsiderLight(proc);
         qv_fn_LookAfterGoing(proc);
@@ -108,10 +103,10 @@ int32_t qv_ifn_describe_room_emerged_into_rule(qv_process* proc) {
 }
 
 int32_t qv_ifn_cant_exit_closed_containers_rule_response_a_text(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(qv_response::cant_exit_closed_containers_rule_A))) return 1;
-    lit(proc, "You can't get out of the closed ");
+    if (in_source_mode(proc, qv_response_source(qv_response::cant_exit_closed_containers_rule_A))) return 1;
+    say_text(proc, "You can't get out of the closed ");
     say_bare(proc, called(proc, 0));
-    lit(proc, ".");
+    say_text(proc, ".");
     return 1;
 }
 
@@ -129,7 +124,7 @@ int32_t qv_ifn_standard_report_exiting_rule_response_c_text(qv_process* proc) {
 
 // The can't get off things rule.
 int32_t qv_ifn_cant_get_off_things_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_cant_get_off_things_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_cant_get_off_things_rule)) return 0;
     const int32_t n = noun(proc);
     if (n == supporter_of(proc, actor(proc)) || n == carrier_of(proc, actor(proc))) return 0;
     if (!actor_is_player(proc)) return 1;
@@ -139,21 +134,21 @@ int32_t qv_ifn_cant_get_off_things_rule(qv_process* proc) {
 
 // The standard getting off rule.
 int32_t qv_ifn_standard_getting_off_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_standard_getting_off_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_standard_getting_off_rule)) return 0;
     qv_move(proc, actor(proc), core_of_parent(proc, noun(proc)));
     return 0;
 }
 
 // The standard report getting off rule.
 int32_t qv_ifn_standard_report_getting_off_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_standard_report_getting_off_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_standard_report_getting_off_rule)) return 0;
     if (var(proc, qv_var::keep_silent) == 0) say_response_line(proc, qv_response::standard_report_getting_off_rule_A);
     return 0;
 }
 
 // The describe room stood up into rule.
 int32_t qv_ifn_describe_room_stood_up_into_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_describe_room_stood_up_into_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_describe_room_stood_up_into_rule)) return 0;
     if (actor_is_player(proc)) qv_fn_LookAfterGoing(proc);
     return 0;
 }

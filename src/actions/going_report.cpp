@@ -1,10 +1,10 @@
 // Going: moving the actor or its vehicle, the floating objects and the light, and
 // the report of the new room or of another actor's departure and arrival.
-#include "actions/standard_rules_support.h"
+#include "rules/rule_kit.h"
 #include "qv_names.h"
 #include "language/responses.h"
 
-using namespace qv_act;
+using namespace qv_kit;
 
 namespace {
 
@@ -30,7 +30,7 @@ void say_with_values(qv_process* proc, qv_response::value n, const gone_into_val
 }
 
 void full_stop(qv_process* proc) {
-    lit(proc, ".");
+    say_text(proc, ".");
     new_line(proc);
 }
 
@@ -38,19 +38,19 @@ void full_stop(qv_process* proc) {
 // closing tail.
 int32_t actor_verb(qv_process* proc, int32_t verb, const char* tail, int32_t named = -1, const char* end = nullptr) {
     say_The(proc, actor(proc));
-    lit(proc, " ");
+    say_text(proc, " ");
     say_verb(proc, verb);
-    if (tail != nullptr) lit(proc, tail);
+    if (tail != nullptr) say_text(proc, tail);
     if (named != -1) say_the(proc, named);
-    if (end != nullptr) lit(proc, end);
+    if (end != nullptr) say_text(proc, end);
     return 1;
 }
 
 // "<opening>[the o]<end>"
 int32_t named_piece(qv_process* proc, const char* opening, int32_t o, const char* end) {
-    lit(proc, opening);
+    say_text(proc, opening);
     say_the(proc, o);
-    if (end != nullptr) lit(proc, end);
+    if (end != nullptr) say_text(proc, end);
     return 1;
 }
 
@@ -75,7 +75,7 @@ int32_t qv_ifn_LookAfterGoing(qv_process* proc) {
 
 // The move player and vehicle rule.
 int32_t qv_ifn_move_player_and_vehicle_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_move_player_and_vehicle_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_move_player_and_vehicle_rule)) return 0;
     const int32_t vehicle = going_var(proc, qv_action_data::vehicle_gone_by);
     const int32_t to = going_var(proc, qv_action_data::room_gone_to);
     qv_fn_MoveDuringGoing(proc, vehicle != 0 ? vehicle : actor(proc), to);
@@ -86,14 +86,14 @@ int32_t qv_ifn_move_player_and_vehicle_rule(qv_process* proc) {
 
 // The move floating objects rule.
 int32_t qv_ifn_move_floating_objects_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_move_floating_objects_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_move_floating_objects_rule)) return 0;
     if (player_surroundings_change(proc)) qv_fn_MoveFloatingObjects(proc);
     return 0;
 }
 
 // The check light in new location rule.
 int32_t qv_ifn_check_light_in_new_location_rule(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_check_light_in_new_location_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_check_light_in_new_location_rule)) return 0;
     if (player_surroundings_change(proc)) qv_fn_SilentlyConsiderLight(proc);
     return 0;
 }
@@ -102,7 +102,7 @@ int32_t qv_ifn_check_light_in_new_location_rule(qv_process* proc) {
 int32_t qv_ifn_describe_room_gone_into_rule(qv_process* proc) { return with_body_frame(proc, qv_id_kernel1_U3); }
 
 int32_t qv_ifn_kernel1_U3(qv_process* proc) {
-    if (!applies_for_any_actor(proc, qv_id_describe_room_gone_into_rule)) return 0;
+    if (!for_any_actor(proc, qv_id_describe_room_gone_into_rule)) return 0;
     if (actor_is_player(proc)) {
         if (var(proc, qv_var::keep_silent) == 0) qv_fn_LookAfterGoing(proc);
         return 0;
@@ -117,12 +117,12 @@ int32_t qv_ifn_kernel1_U3(qv_process* proc) {
     const int32_t player_holder = container_of(proc, player(proc));
 
     // How the actor moved.
-    if (is(proc, n, qv_class::direction)) {
+    if (is_a(proc, n, qv_class::direction)) {
         if (location == from || vehicle == player_holder || pushed == player_holder) {
             if (from == to) return 0;
             say_response(proc, n == qv_obj::up ? qv_response::describe_room_gone_into_rule_A : n == qv_obj::down ? qv_response::describe_room_gone_into_rule_B : qv_response::describe_room_gone_into_rule_C);
         } else {
-            v.back_way = provides(proc, n, qv_prop::opposite) ? gproperty(proc, n, qv_prop::opposite) : 0;
+            v.back_way = provides(proc, n, qv_prop::opposite) ? checked_prop(proc, n, qv_prop::opposite) : 0;
             if (location == to) {
                 set_var(proc, qv_var::phrase_parameter_1, v.back_way);
                 set_var(proc, qv_var::phrase_parameter_2, location);
@@ -146,8 +146,8 @@ int32_t qv_ifn_kernel1_U3(qv_process* proc) {
 
     // In what.
     if (vehicle != 0) {
-        lit(proc, " ");
-        say_with_values(proc, is(proc, vehicle, qv_class::supporter) ? qv_response::describe_room_gone_into_rule_M : qv_response::describe_room_gone_into_rule_N, v);
+        say_text(proc, " ");
+        say_with_values(proc, is_a(proc, vehicle, qv_class::supporter) ? qv_response::describe_room_gone_into_rule_M : qv_response::describe_room_gone_into_rule_N, v);
     }
 
     // Pushing what.
@@ -170,64 +170,64 @@ int32_t qv_ifn_kernel1_U3(qv_process* proc) {
 }
 
 int32_t qv_ifn_describe_room_gone_into_rule_response_c_text(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_C))) return 1;
+    if (in_source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_C))) return 1;
     actor_verb(proc, qv_id_ConjugateVerb22, " ");
     say_bare(proc, noun(proc));
     return 1;
 }
 
 int32_t qv_ifn_describe_room_gone_into_rule_response_f_text(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_F))) return 1;
+    if (in_source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_F))) return 1;
     return actor_verb(proc, qv_id_ConjugateVerb24, " from ", called(proc, 0));
 }
 
 int32_t qv_ifn_describe_room_gone_into_rule_response_h_text(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_H))) return 1;
+    if (in_source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_H))) return 1;
     return actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, qv_action_data::room_gone_to), " from above");
 }
 
 int32_t qv_ifn_describe_room_gone_into_rule_response_i_text(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_I))) return 1;
+    if (in_source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_I))) return 1;
     return actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, qv_action_data::room_gone_to), " from below");
 }
 
 int32_t qv_ifn_describe_room_gone_into_rule_response_j_text(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_J))) return 1;
+    if (in_source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_J))) return 1;
     actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, qv_action_data::room_gone_to), " from ");
     say_the(proc, called(proc, 0));
     return 1;
 }
 
 int32_t qv_ifn_describe_room_gone_into_rule_response_m_text(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_M))) return 1;
+    if (in_source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_M))) return 1;
     return named_piece(proc, "on ", going_var(proc, qv_action_data::vehicle_gone_by), nullptr);
 }
 
 int32_t qv_ifn_describe_room_gone_into_rule_response_n_text(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_N))) return 1;
+    if (in_source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_N))) return 1;
     return named_piece(proc, "in ", going_var(proc, qv_action_data::vehicle_gone_by), nullptr);
 }
 
 int32_t qv_ifn_describe_room_gone_into_rule_response_o_text(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_O))) return 1;
+    if (in_source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_O))) return 1;
     named_piece(proc, ", pushing ", going_var(proc, qv_action_data::thing_gone_with), " in front, and ");
     say_phrase(proc, qv_id_say_us);
-    lit(proc, " along too");
+    say_text(proc, " along too");
     return 1;
 }
 
 int32_t qv_ifn_describe_room_gone_into_rule_response_p_text(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_P))) return 1;
+    if (in_source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_P))) return 1;
     return named_piece(proc, ", pushing ", going_var(proc, qv_action_data::thing_gone_with), " in front");
 }
 
 int32_t qv_ifn_describe_room_gone_into_rule_response_q_text(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_Q))) return 1;
+    if (in_source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_Q))) return 1;
     return named_piece(proc, ", pushing ", going_var(proc, qv_action_data::thing_gone_with), " away");
 }
 
 int32_t qv_ifn_describe_room_gone_into_rule_response_r_text(qv_process* proc) {
-    if (source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_R))) return 1;
+    if (in_source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_R))) return 1;
     return named_piece(proc, ", pushing ", going_var(proc, qv_action_data::thing_gone_with), " in");
 }
 

@@ -1,13 +1,14 @@
 // The you-can-also-see rule: the last rule of a locale description, which lists in
 // one sentence the things of the domain that no paragraph has described; with the
 // description routines over the thing chain that it uses and its responses.
-#include "actions/actions_support.h"
+#include "rules/rule_kit.h"
+#include "values/tables.h"
 #include "runtime/opcodes.h"
 #include "qv_names.h"
 #include "language/responses.h"
 #include "language/list_writer.h"
 
-using namespace qv_actions;
+using namespace qv_kit;
 
 namespace {
 
@@ -26,8 +27,8 @@ constexpr int32_t kTotal = -5;
 constexpr int32_t kRealTotal = -6;
 constexpr int32_t kExtremal = -7;
 
-bool marked(qv_process* proc, int32_t t) { return has(proc, t, qv_prop::marked_for_listing); }
-void mark(qv_process* proc, int32_t t, int32_t x) { write_gprop(proc, t, qv_prop::marked_for_listing, x); }
+bool marked(qv_process* proc, int32_t t) { return flag(proc, t, qv_prop::marked_for_listing); }
+void mark(qv_process* proc, int32_t t, int32_t x) { set_prop(proc, t, qv_prop::marked_for_listing, x); }
 
 int32_t count_marked(qv_process* proc) {
     int32_t n = 0;
@@ -43,7 +44,7 @@ int32_t next_marked(qv_process* proc, int32_t t) {
 }
 
 bool unmentioned_thing(qv_process* proc, int32_t o) {
-    return of_kind(proc, o, qv_class::thing) && !has(proc, o, qv_prop::mentioned);
+    return is_a(proc, o, qv_class::thing) && !flag(proc, o, qv_prop::mentioned);
 }
 
 int32_t next_unmentioned(qv_process* proc, int32_t t) {
@@ -59,7 +60,7 @@ void write_sentence(qv_process* proc, int32_t domain, int32_t filled) {
     const int32_t location = var(proc, qv_var::location);
     if (domain == location)
         say_response(proc, qv_response::you_can_also_see_rule_A);
-    else if (of_kind(proc, domain, qv_class::supporter) || of_kind(proc, domain, qv_class::animal))
+    else if (is_a(proc, domain, qv_class::supporter) || is_a(proc, domain, qv_class::animal))
         say_response(proc, qv_response::you_can_also_see_rule_B);
     else
         say_response(proc, qv_response::you_can_also_see_rule_C);
@@ -69,12 +70,12 @@ void write_sentence(qv_process* proc, int32_t domain, int32_t filled) {
     bool one_holder = true;
     for (int32_t t = next_marked(proc, 0); t != 0;) {
         const int32_t next = next_marked(proc, t);
-        const int32_t h = qv_fn_HolderOf(proc, t);
+        const int32_t h = holder_of(proc, t);
         if (h != holder) {
             if (holder == 0) holder = h;
             else one_holder = false;
         }
-        if (has(proc, t, qv_prop::mentioned)) mark(proc, t, 0);
+        if (flag(proc, t, qv_prop::mentioned)) mark(proc, t, 0);
         t = next;
     }
     set_called(proc, 2, holder);
@@ -86,7 +87,7 @@ void write_sentence(qv_process* proc, int32_t domain, int32_t filled) {
     } else {
         for (int32_t j = 1; j <= QV_LAST_OBJECT_ID; ++j) {
             if (!is_instance(proc, j)) continue;
-            const bool listed = of_kind(proc, j, qv_class::thing) && marked(proc, j);
+            const bool listed = is_a(proc, j, qv_class::thing) && marked(proc, j);
             qv_write_prop_value(proc, j, qv_prop::workflag, listed ? 1 : 0);
         }
         qv_fn_WriteListOfMarkedObjects(proc, kMarkedListStyle);
@@ -109,18 +110,18 @@ int32_t qv_ifn_you_can_also_see_rule(qv_process* proc) {
         t = next;
     }
     int32_t filled = 0;
-    const int32_t rows = qv_fn_TableRows(proc, kLocaleTable);
+    const int32_t rows = qv_fn_TableRows(proc, qv_addr::table_locale_priorities);
     for (int32_t r = 1; r <= rows; ++r) {
-        if (qv_fn_TableRowIsBlank(proc, kLocaleTable, r) != 0) continue;
-        const int32_t priority = qv_fn_TableLookUpEntry(proc, kLocaleTable, kLocalePriority, r, 0, 0);
-        const int32_t t = qv_fn_TableLookUpEntry(proc, kLocaleTable, kLocaleThing, r, 0, 0);
+        if (qv_fn_TableRowIsBlank(proc, qv_addr::table_locale_priorities, r) != 0) continue;
+        const int32_t priority = qv_fn_TableLookUpEntry(proc, qv_addr::table_locale_priorities, qv_column::locale_priority, r, 0, 0);
+        const int32_t t = qv_fn_TableLookUpEntry(proc, qv_addr::table_locale_priorities, qv_column::locale_thing, r, 0, 0);
         if (priority > 0 && t != 0) mark(proc, t, 1);
         ++filled;
     }
     if (filled == 0) return 0;
     for (int32_t t = next_thing(proc, 0); t != 0;) {
         const int32_t next = next_thing(proc, t);
-        if (has(proc, t, qv_prop::mentioned)) mark(proc, t, 0);
+        if (flag(proc, t, qv_prop::mentioned)) mark(proc, t, 0);
         t = next;
     }
     qv_fn_BeginActivity(proc, qv_activity::listing_nondescript_items, domain);
@@ -171,20 +172,20 @@ int32_t qv_ifn_unmentioned_things_description(qv_process* proc, int32_t reason, 
         case kTotal: {
             int32_t total = 0;
             for (int32_t t = next_unmentioned(proc, 0); t != 0; t = next_unmentioned(proc, t))
-                total += qv_read_prop_value(proc, t, aggregate);
+                total += prop(proc, t, aggregate);
             return total;
         }
         case kRealTotal: {
             float total = 0;
             for (int32_t t = next_unmentioned(proc, 0); t != 0; t = next_unmentioned(proc, t))
-                total += qv_decode_float(qv_read_prop_value(proc, t, aggregate));
+                total += qv_decode_float(prop(proc, t, aggregate));
             return qv_encode_float(total);
         }
         case kExtremal: {
             // a > 0 asks for the largest value, otherwise the smallest; ties keep the first.
             int32_t best = 0, best_value = 0;
             for (int32_t t = next_unmentioned(proc, 0); t != 0; t = next_unmentioned(proc, t)) {
-                const int32_t v = qv_read_prop_value(proc, t, aggregate);
+                const int32_t v = prop(proc, t, aggregate);
                 if (best == 0 || (a > 0 ? v > best_value : v < best_value)) {
                     best = t;
                     best_value = v;

@@ -2,12 +2,13 @@
 // that fill it with the domain's notable things and offer each to the printing a
 // locale paragraph about activity, and the nine rules of that activity
 // (initial appearances, what stands on supporters, the things left unmentioned).
-#include "actions/actions_support.h"
+#include "rules/rule_kit.h"
+#include "values/tables.h"
 #include "qv_names.h"
 #include "language/responses.h"
 #include "language/list_writer.h"
 
-using namespace qv_actions;
+using namespace qv_kit;
 
 namespace {
 
@@ -22,31 +23,19 @@ constexpr int32_t kSupporterListStyle = qv_ls::sentence | qv_ls::recurse | qv_ls
 
 int32_t item(qv_process* proc) { return var(proc, qv_var::rulebook_parameter); }
 
-bool is_thing(qv_process* proc, int32_t o) { return of_kind(proc, o, qv_class::thing); }
+bool has_mentioned(qv_process* proc, int32_t o) { return flag(proc, o, qv_prop::mentioned); }
 
-bool has_mentioned(qv_process* proc, int32_t o) { return has(proc, o, qv_prop::mentioned); }
-
-void mention(qv_process* proc, int32_t o) { write_gprop(proc, o, qv_prop::mentioned, 1); }
-
-// The opening of a paragraph rule whose item must be of kind `k`.
-bool item_of_kind(qv_process* proc, int32_t rule, int32_t k) {
-    if (!of_kind(proc, item(proc), k)) {
-        trace_not(proc, rule, qv_trace::wrong_action);
-        return false;
-    }
-    trace_applies(proc, rule);
-    return true;
-}
+void mention(qv_process* proc, int32_t o) { set_prop(proc, o, qv_prop::mentioned, 1); }
 
 bool describable(qv_process* proc, int32_t x) {
-    return is_thing(proc, x) && !has(proc, x, qv_prop::scenery) && !has_mentioned(proc, x) &&
-           !has(proc, x, qv_prop::undescribed);
+    return is_a(proc, x, qv_class::thing) && !flag(proc, x, qv_prop::scenery) && !has_mentioned(proc, x) &&
+           !flag(proc, x, qv_prop::undescribed);
 }
 
 // True when supporter s bears a thing that is neither scenery, mentioned nor
 // undescribed.
 bool bears_describable_things(qv_process* proc, int32_t s) {
-    if (!of_kind(proc, s, qv_class::supporter)) return false;
+    if (!is_a(proc, s, qv_class::supporter)) return false;
     for (int32_t x = 2; x <= QV_LAST_OBJECT_ID; ++x)
         if (is_instance(proc, x) && qv_parent(proc, x) == s && describable(proc, x)) return true;
     return false;
@@ -57,15 +46,15 @@ bool bears_describable_things(qv_process* proc, int32_t s) {
 int32_t next_on_supporter(qv_process* proc, int32_t s, int32_t previous, bool unhandled_only) {
     for (int32_t x = previous < 1 ? 1 : previous + 1; x <= QV_LAST_OBJECT_ID; ++x) {
         if (!is_instance(proc, x) || qv_parent(proc, x) != s) continue;
-        if (qv_fn_SupporterOf(proc, x) != s || !is_thing(proc, x)) continue;
-        if (unhandled_only && has(proc, x, qv_prop::handled)) continue;
+        if (supporter_of(proc, x) != s || !is_a(proc, x, qv_class::thing)) continue;
+        if (unhandled_only && flag(proc, x, qv_prop::handled)) continue;
         return x;
     }
     return 0;
 }
 
 bool contains_player(qv_process* proc, int32_t o) {
-    const int32_t player = var(proc, qv_var::player);
+    const int32_t player = qv_kit::player(proc);
     return player != 0 && qv_fn_IndirectlyContains(proc, o, player) != 0;
 }
 
@@ -74,12 +63,12 @@ bool empty_text(qv_process* proc, int32_t text, int32_t empty) {
 }
 
 int32_t initial_appearance(qv_process* proc, int32_t o) {
-    return qv_fn_GProperty(proc, qv_kind::object, o, qv_prop::initial_appearance, 0);
+    return checked_prop(proc, o, qv_prop::initial_appearance);
 }
 
 void conditional_paragraph_break(qv_process* proc) {
     if (var(proc, qv_var::paragraph_printed) != 0) {
-        say_step(proc);
+        mark_paragraph_printed(proc);
         divide_paragraph(proc);
     }
 }
@@ -87,13 +76,13 @@ void conditional_paragraph_break(qv_process* proc) {
 // Marks the things on supporter s for listing, except those already mentioned.
 void mark_things_on(qv_process* proc, int32_t s) {
     for (int32_t t = next_on_supporter(proc, s, 0, false); t != 0; t = next_on_supporter(proc, s, t, false)) {
-        write_gprop(proc, t, qv_prop::marked_for_listing, 1);
-        if (has_mentioned(proc, t)) write_gprop(proc, t, qv_prop::marked_for_listing, 0);
+        set_prop(proc, t, qv_prop::marked_for_listing, 1);
+        if (has_mentioned(proc, t)) set_prop(proc, t, qv_prop::marked_for_listing, 0);
     }
 }
 
 // "On the table are a book and a pen." and a paragraph break.
-void list_things_on(qv_process* proc, int32_t s, int32_t response) {
+void list_things_on(qv_process* proc, int32_t s, qv_response::value response) {
     set_called(proc, 0, s);
     set_called(proc, 1, 0);
     set_called(proc, 2, 0);
@@ -104,29 +93,29 @@ void list_things_on(qv_process* proc, int32_t s, int32_t response) {
 }
 
 // Rules 8 and 9: what stands on a supporter that has no paragraph of its own.
-void describe_what_is_on(qv_process* proc, int32_t s, int32_t response) {
-    if (s != var(proc, qv_var::player)) qv_fn_PronounNotice(proc, s);
+void describe_what_is_on(qv_process* proc, int32_t s, qv_response::value response) {
+    if (s != player(proc)) qv_fn_PronounNotice(proc, s);
     mark_things_on(proc, s);
     set_var(proc, qv_var::locale_paragraph_count, var(proc, qv_var::locale_paragraph_count) + 1);
     list_things_on(proc, s, response);
 }
 
 void set_locale_priority(qv_process* proc, int32_t t, int32_t priority) {
-    if (t < 2 || t > QV_LAST_OBJECT_ID || !is_thing(proc, t)) return;
-    const bool listed = qv_fn_ExistsTableLookUpCorr(proc, kLocaleTable, kLocaleThing, kLocaleThing, t) != 0;
+    if (t < 2 || t > QV_LAST_OBJECT_ID || !is_a(proc, t, qv_class::thing)) return;
+    const bool listed = qv_fn_ExistsTableLookUpCorr(proc, qv_addr::table_locale_priorities, qv_column::locale_thing, qv_column::locale_thing, t) != 0;
     if (priority < 1) {
         mention(proc, t);
-        if (listed) qv_fn_TableBlankOutRow(proc, kLocaleTable, qv_fn_TableRowCorr(proc, kLocaleTable, kLocaleThing, t));
+        if (listed) qv_fn_TableBlankOutRow(proc, qv_addr::table_locale_priorities, qv_fn_TableRowCorr(proc, qv_addr::table_locale_priorities, qv_column::locale_thing, t));
         return;
     }
     int32_t row;
     if (listed) {
-        row = qv_fn_TableRowCorr(proc, kLocaleTable, kLocaleThing, t);
+        row = qv_fn_TableRowCorr(proc, qv_addr::table_locale_priorities, qv_column::locale_thing, t);
     } else {
-        row = qv_fn_TableBlankRow(proc, kLocaleTable);
-        qv_fn_TableLookUpEntry(proc, kLocaleTable, kLocaleThing, row, kWriteMode, t);
+        row = qv_fn_TableBlankRow(proc, qv_addr::table_locale_priorities);
+        qv_fn_TableLookUpEntry(proc, qv_addr::table_locale_priorities, qv_column::locale_thing, row, kWriteMode, t);
     }
-    qv_fn_TableLookUpEntry(proc, kLocaleTable, kLocalePriority, row, kWriteMode, priority);
+    qv_fn_TableLookUpEntry(proc, qv_addr::table_locale_priorities, qv_column::locale_priority, row, kWriteMode, priority);
 }
 
 }  // namespace
@@ -148,9 +137,9 @@ int32_t qv_ifn_carry_out_printing_the_locale_description(qv_process* proc, int32
 int32_t qv_ifn_initialise_locale_description_rule(qv_process* proc) {
     trace_applies(proc, qv_id_initialise_locale_description_rule);
     set_var(proc, qv_var::locale_paragraph_count, 0);
-    const int32_t rows = qv_fn_TableRows(proc, kLocaleTable);
+    const int32_t rows = qv_fn_TableRows(proc, qv_addr::table_locale_priorities);
     for (int32_t r = 1; r <= rows; ++r)
-        for (int32_t c = 1; c <= 2; ++c) qv_fn_ForceTableEntryBlank(proc, kLocaleTable, c, r);
+        for (int32_t c = 1; c <= 2; ++c) qv_fn_ForceTableEntryBlank(proc, qv_addr::table_locale_priorities, c, r);
     return 0;
 }
 
@@ -167,18 +156,18 @@ int32_t qv_ifn_standard_notable_locale_objects_rule(qv_process* proc) {
     const int32_t domain = var(proc, qv_var::rulebook_parameter);
     if (!is_instance(proc, domain)) return 0;
     for (int32_t c = qv_child(proc, domain); c >= 2 && c <= QV_LAST_OBJECT_ID; c = qv_sibling(proc, c))
-        if (is_thing(proc, c)) set_locale_priority(proc, c, kNotablePriority);
+        if (is_a(proc, c, qv_class::thing)) set_locale_priority(proc, c, kNotablePriority);
     return 0;
 }
 
 // The interesting locale paragraphs rule.
 int32_t qv_ifn_interesting_locale_paragraphs_rule(qv_process* proc) {
     trace_applies(proc, qv_id_interesting_locale_paragraphs_rule);
-    qv_fn_TableSort(proc, kLocaleTable, kLocalePriority, kAscending, 0);
-    const int32_t rows = qv_fn_TableRows(proc, kLocaleTable);
+    qv_fn_TableSort(proc, qv_addr::table_locale_priorities, qv_column::locale_priority, kAscending, 0);
+    const int32_t rows = qv_fn_TableRows(proc, qv_addr::table_locale_priorities);
     for (int32_t r = 1; r <= rows; ++r) {
-        if (qv_fn_TableRowIsBlank(proc, kLocaleTable, r) != 0) continue;
-        const int32_t t = qv_fn_TableLookUpEntry(proc, kLocaleTable, kLocaleThing, r, 0, 0);
+        if (qv_fn_TableRowIsBlank(proc, qv_addr::table_locale_priorities, r) != 0) continue;
+        const int32_t t = qv_fn_TableLookUpEntry(proc, qv_addr::table_locale_priorities, qv_column::locale_thing, r, 0, 0);
         qv_fn_CarryOutActivity(proc, qv_activity::printing_a_locale_paragraph_about, t);
     }
     return 0;
@@ -186,15 +175,15 @@ int32_t qv_ifn_interesting_locale_paragraphs_rule(qv_process* proc) {
 
 // The initial appearance on supporters rule.
 int32_t qv_ifn_initial_appearance_on_supporters_rule(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_initial_appearance_on_supporters_rule, qv_class::supporter)) return 0;
+    if (!applies(proc, qv_id_initial_appearance_on_supporters_rule, is_a(proc, item(proc), qv_class::supporter))) return 0;
     const int32_t s = item(proc);
     for (int32_t t = next_on_supporter(proc, s, 0, true); t != 0;) {
         const int32_t next = next_on_supporter(proc, s, t, true);
-        if (!of_kind(proc, t, qv_class::person)) {
+        if (!is_a(proc, t, qv_class::person)) {
             const int32_t text = initial_appearance(proc, t);
-            if (!empty_text(proc, text, qv_addr::text_empty_supporter_appearance) && !has(proc, t, qv_prop::undescribed)) {
+            if (!empty_text(proc, text, qv_addr::text_empty_supporter_appearance) && !flag(proc, t, qv_prop::undescribed)) {
                 mention(proc, t);
-                say_property_text(proc, t, text);
+                say_text_value_as(proc, t, text);
                 paragraph_break(proc);
             }
         }
@@ -205,37 +194,37 @@ int32_t qv_ifn_initial_appearance_on_supporters_rule(qv_process* proc) {
 
 // The don't mention player's supporter in room descriptions rule.
 int32_t qv_ifn_dont_mention_players_supporter_in_room_descriptions_rule(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_dont_mention_players_supporter_in_room_descriptions_rule, qv_class::thing)) return 0;
+    if (!applies(proc, qv_id_dont_mention_players_supporter_in_room_descriptions_rule, is_a(proc, item(proc), qv_class::thing))) return 0;
     const int32_t o = item(proc);
-    if (o != 0 && contains_player(proc, o) && is_thing(proc, o)) set_locale_priority(proc, o, 0);
+    if (o != 0 && contains_player(proc, o) && is_a(proc, o, qv_class::thing)) set_locale_priority(proc, o, 0);
     return 0;
 }
 
 // The don't mention scenery in room descriptions rule.
 int32_t qv_ifn_dont_mention_scenery_in_room_descriptions_rule(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_dont_mention_scenery_in_room_descriptions_rule, qv_class::thing)) return 0;
-    if (has(proc, item(proc), qv_prop::scenery)) set_locale_priority(proc, item(proc), 0);
+    if (!applies(proc, qv_id_dont_mention_scenery_in_room_descriptions_rule, is_a(proc, item(proc), qv_class::thing))) return 0;
+    if (flag(proc, item(proc), qv_prop::scenery)) set_locale_priority(proc, item(proc), 0);
     return 0;
 }
 
 // The don't mention undescribed items in room descriptions rule.
 int32_t qv_ifn_dont_mention_undescribed_items_in_room_descriptions_rule(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_dont_mention_undescribed_items_in_room_descriptions_rule, qv_class::thing)) return 0;
-    if (has(proc, item(proc), qv_prop::undescribed)) set_locale_priority(proc, item(proc), 0);
+    if (!applies(proc, qv_id_dont_mention_undescribed_items_in_room_descriptions_rule, is_a(proc, item(proc), qv_class::thing))) return 0;
+    if (flag(proc, item(proc), qv_prop::undescribed)) set_locale_priority(proc, item(proc), 0);
     return 0;
 }
 
 // The set pronouns from items in room descriptions rule.
 int32_t qv_ifn_set_pronouns_from_items_in_room_descriptions_rule(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_set_pronouns_from_items_in_room_descriptions_rule, qv_class::thing)) return 0;
+    if (!applies(proc, qv_id_set_pronouns_from_items_in_room_descriptions_rule, is_a(proc, item(proc), qv_class::thing))) return 0;
     const int32_t o = item(proc);
-    if (!has_mentioned(proc, o) && o != var(proc, qv_var::player)) qv_fn_PronounNotice(proc, o);
+    if (!has_mentioned(proc, o) && o != player(proc)) qv_fn_PronounNotice(proc, o);
     return 0;
 }
 
 // The offer items to writing a paragraph about rule.
 int32_t qv_ifn_offer_items_to_writing_a_paragraph_about_rule(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_offer_items_to_writing_a_paragraph_about_rule, qv_class::thing)) return 0;
+    if (!applies(proc, qv_id_offer_items_to_writing_a_paragraph_about_rule, is_a(proc, item(proc), qv_class::thing))) return 0;
     const int32_t o = item(proc);
     if (has_mentioned(proc, o)) return 0;
     conditional_paragraph_break(proc);
@@ -243,7 +232,7 @@ int32_t qv_ifn_offer_items_to_writing_a_paragraph_about_rule(qv_process* proc) {
     if (var(proc, qv_var::paragraph_printed) != 0) {
         set_var(proc, qv_var::locale_paragraph_count, var(proc, qv_var::locale_paragraph_count) + 1);
         mention(proc, o);
-        say_step(proc);
+        mark_paragraph_printed(proc);
         divide_paragraph(proc);
     }
     return 0;
@@ -251,15 +240,15 @@ int32_t qv_ifn_offer_items_to_writing_a_paragraph_about_rule(qv_process* proc) {
 
 // The use initial appearance in room descriptions rule.
 int32_t qv_ifn_use_initial_appearance_in_room_descriptions_rule(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_use_initial_appearance_in_room_descriptions_rule, qv_class::thing)) return 0;
+    if (!applies(proc, qv_id_use_initial_appearance_in_room_descriptions_rule, is_a(proc, item(proc), qv_class::thing))) return 0;
     const int32_t o = item(proc);
     if (has_mentioned(proc, o)) return 0;
     if (qv_fn_ProvidesProperty(proc, qv_kind::object, o, qv_prop::initial_appearance, 0) == 0) return 0;
-    if (has(proc, o, qv_prop::handled)) return 0;
+    if (flag(proc, o, qv_prop::handled)) return 0;
     const int32_t text = initial_appearance(proc, o);
     if (empty_text(proc, text, qv_addr::text_empty_initial_appearance)) return 0;
     set_var(proc, qv_var::locale_paragraph_count, var(proc, qv_var::locale_paragraph_count) + 1);
-    say_property_text(proc, o, text);
+    say_text_value_as(proc, o, text);
     paragraph_break(proc);
     if (bears_describable_things(proc, o)) {
         mark_things_on(proc, o);
@@ -271,10 +260,10 @@ int32_t qv_ifn_use_initial_appearance_in_room_descriptions_rule(qv_process* proc
 
 // The describe what's on scenery supporters in room descriptions rule.
 int32_t qv_ifn_describe_whats_on_scenery_supporters_in_room_descriptions_rule(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_describe_whats_on_scenery_supporters_in_room_descriptions_rule, qv_class::thing))
+    if (!applies(proc, qv_id_describe_whats_on_scenery_supporters_in_room_descriptions_rule, is_a(proc, item(proc), qv_class::thing)))
         return 0;
     const int32_t o = item(proc);
-    if (o == 0 || !has(proc, o, qv_prop::scenery) || contains_player(proc, o) || !bears_describable_things(proc, o))
+    if (o == 0 || !flag(proc, o, qv_prop::scenery) || contains_player(proc, o) || !bears_describable_things(proc, o))
         return 0;
     describe_what_is_on(proc, o, qv_response::describe_whats_on_scenery_supporters_in_room_descriptions_rule_A);
     return 0;
@@ -282,10 +271,10 @@ int32_t qv_ifn_describe_whats_on_scenery_supporters_in_room_descriptions_rule(qv
 
 // The describe what's on mentioned supporters in room descriptions rule.
 int32_t qv_ifn_describe_whats_on_mentioned_supporters_in_room_descriptions_rule(qv_process* proc) {
-    if (!item_of_kind(proc, qv_id_describe_whats_on_mentioned_supporters_in_room_descriptions_rule, qv_class::thing))
+    if (!applies(proc, qv_id_describe_whats_on_mentioned_supporters_in_room_descriptions_rule, is_a(proc, item(proc), qv_class::thing)))
         return 0;
     const int32_t o = item(proc);
-    if (o == 0 || !has_mentioned(proc, o) || has(proc, o, qv_prop::undescribed) || has(proc, o, qv_prop::scenery) ||
+    if (o == 0 || !has_mentioned(proc, o) || flag(proc, o, qv_prop::undescribed) || flag(proc, o, qv_prop::scenery) ||
         contains_player(proc, o) || !bears_describable_things(proc, o))
         return 0;
     describe_what_is_on(proc, o, qv_response::describe_whats_on_mentioned_supporters_in_room_descriptions_rule_A);

@@ -1,18 +1,16 @@
 // The out-of-world option actions: room-description modes, score notification, the
 // score and the pronoun meanings: their rules.
-#include "actions/actions_support.h"
+#include "rules/rule_kit.h"
 #include "io/print.h"
 #include "parser/parser_support.h"
 #include "qv_names.h"
 
-using namespace qv_actions;
+using namespace qv_kit;
 
 namespace {
 
 // The story title, "WOOLGRIM QUARROW", said before the room-description reports.
 constexpr int32_t kStoryTitleText = qv_addr::banner_text_values;
-
-bool actor_is_player(qv_process* proc) { return var(proc, qv_var::actor) == var(proc, qv_var::player); }
 
 int32_t set_look_mode(qv_process* proc, int32_t mode) {
     if (!actor_is_player(proc)) return 0;
@@ -22,7 +20,7 @@ int32_t set_look_mode(qv_process* proc, int32_t mode) {
 
 int32_t report_look_mode(qv_process* proc, int32_t (*rm)(qv_process*, int32_t, int32_t, int32_t)) {
     if (!actor_is_player(proc)) return 0;
-    say_response(proc, kStoryTitleText);
+    say_text_value(proc, kStoryTitleText);
     rm(proc, 'A', 0, 0);
     new_line(proc);
     return 1;
@@ -43,9 +41,9 @@ int32_t report_notification(qv_process* proc, int32_t (*rm)(qv_process*, int32_t
 
 }  // namespace
 
-int32_t qv_ifn_PREFER_ABBREVIATED_R(qv_process* proc) { return set_look_mode(proc, kLookAbbreviated); }
-int32_t qv_ifn_PREFER_UNABBREVIATED_R(qv_process* proc) { return set_look_mode(proc, kLookUnabbreviated); }
-int32_t qv_ifn_PREFER_SOMETIMES_ABBREVIATED_R(qv_process* proc) { return set_look_mode(proc, kLookSometimesAbbreviated); }
+int32_t qv_ifn_PREFER_ABBREVIATED_R(qv_process* proc) { return set_look_mode(proc, qv_look_mode::abbreviated); }
+int32_t qv_ifn_PREFER_UNABBREVIATED_R(qv_process* proc) { return set_look_mode(proc, qv_look_mode::unabbreviated); }
+int32_t qv_ifn_PREFER_SOMETIMES_ABBREVIATED_R(qv_process* proc) { return set_look_mode(proc, qv_look_mode::sometimes_abbreviated); }
 
 int32_t qv_ifn_REP_PREFER_ABBREVIATED_R(qv_process* proc) {
     return report_look_mode(proc, qv_fn_REP_PREFER_ABBREVIATED_RM);
@@ -79,7 +77,7 @@ int32_t qv_ifn_ANNOUNCE_PRONOUN_MEANINGS_R(qv_process* proc) {
     qv_fn_ANNOUNCE_PRONOUN_MEANINGS_RM(proc, 'A', 0, 0);
     const int32_t table = qv_addr::pronoun_table;
     const int32_t words = qv_read_word(proc, table, 0);
-    const bool other_player = var(proc, qv_var::player) != qv_obj::yourself;
+    const bool other_player = player(proc) != qv_obj::yourself;
     const int32_t count = words / qv_parse::kPronounRowWords + (other_player ? 1 : 0);
     if (count == 0) {
         qv_fn_ANNOUNCE_PRONOUN_MEANINGS_RM(proc, 'D', 0, 0);
@@ -106,7 +104,7 @@ int32_t qv_ifn_ANNOUNCE_PRONOUN_MEANINGS_R(qv_process* proc) {
         qv_print_dword(proc, qv_word::me);
         say_text(proc, "\" ");
         qv_fn_ANNOUNCE_PRONOUN_MEANINGS_RM(proc, 'B', 0, 0);
-        const int32_t player = var(proc, qv_var::player);
+        const int32_t player = qv_kit::player(proc);
         set_var(proc, qv_var::player, qv_obj::yourself);
         qv_fn_DefArt(proc, player);
         set_var(proc, qv_var::player, player);

@@ -6,7 +6,7 @@
 #include "debug/action_names.h"
 #include "rules/rule_kit.h"
 #include "debug/debug_tables.h"
-#include "rules/rules_support.h"
+#include "rules/action_data.h"
 
 using namespace qv_debug;
 using namespace qv_kit;
@@ -85,9 +85,9 @@ int32_t qv_ifn_DebugAction(qv_process* proc, int32_t action) {
         // The identifier bypasses the story's output streams; on the console it falls
         // in its place among the story text, which goes to the same standard output.
         std::printf("%s", qv_action_names[action].identifier);
-    } else if (action >= qv_rules::kFirstFakeAction) {
+    } else if (action >= qv_action_data::first_fake_action) {
         print_raw(proc, "<fake action ");
-        print_number(proc, action - qv_rules::kFirstFakeAction);
+        print_number(proc, action - qv_action_data::first_fake_action);
         print_raw(proc, ">");
     } else {
         print_raw(proc, "<action ");

@@ -16,5 +16,7 @@ void qv_set_regarding(qv_process* proc, int32_t object, int32_t count, int32_t m
 // Whether the regarded subject is plural: a count of 2 or more, or a plural-named
 // regarded object.
 bool qv_regarding_plural(qv_process* proc);
+// A value's printed name with no article: indefinite mode off for the printing.
+void qv_print_bare_name(qv_process* proc, int32_t v);
 // Either/or property p of object o, read with class inheritance.
 bool qv_has(qv_process* proc, int32_t o, int32_t p);

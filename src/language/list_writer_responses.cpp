@@ -47,23 +47,7 @@ int32_t are_text(qv_process* proc, bool nothing) {
 }  // namespace
 
 int32_t qv_ifn_LIST_WRITER_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t first, int32_t second) {
-    const int32_t noun = qv_read_variable(proc, qv_var::noun);
-    const int32_t second_noun = qv_read_variable(proc, qv_var::second_noun);
-    const int32_t number = qv_read_variable(proc, qv_var::number_understood);
-    qv_write_variable(proc, qv_var::noun, first);
-    qv_write_variable(proc, qv_var::second_noun, second);
-    qv_write_variable(proc, qv_var::number_understood, first);
-    int32_t value = 0;
-    if (letter >= 'A' && letter <= 'Y') {
-        value = value_of(letter - 'A');
-        qv_fn_TEXT_TY_Say(proc, value);
-    } else if (letter >= 'a' && letter <= 'y') {
-        value = value_of(letter - 'a');
-    }
-    qv_write_variable(proc, qv_var::noun, noun);
-    qv_write_variable(proc, qv_var::second_noun, second_noun);
-    qv_write_variable(proc, qv_var::number_understood, number);
-    return value;
+    return qv_respond_by_letter(proc, letter, first, second, 'Y' - 'A' + 1, value_of);
 }
 
 // Response wrappers: each issues its response.

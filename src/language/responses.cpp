@@ -16,35 +16,36 @@ void set_singular_subject(qv_process* proc) {
     qv_write_variable(proc, qv_var::regarding_marker, -1);
 }
 
-// The body of every response routine: the responses of `rule` have the letters A
-// onwards. An upper-case letter issues the response, a lower-case one only names
-// it; the result is the response value, or 0 for a letter the rule does not own.
-// The noun, second noun and number understood are the given values meanwhile.
+// The response routine of a rule written at library level: the responses of `rule`
+// have the letters A onwards.
 int32_t qv_response_routine(qv_process* proc, int32_t rule, int32_t letter, int32_t a, int32_t b) {
     const qv_response_owner* owner = qv_response_owner_by_rule(rule);
     const int32_t first = owner != nullptr ? owner->first : 0;
     const int32_t last = owner != nullptr ? owner->last : -1;
+    return qv_respond_by_letter(proc, letter, a, b, last - first + 1,
+                                [&](int32_t k) { return qv_response_value(proc, first + k); });
+}
+
+}  // namespace
+
+int32_t qv_respond_by_letter(qv_process* proc, int32_t letter, int32_t a, int32_t b, int32_t count,
+                             const std::function<int32_t(int32_t)>& value_of) {
+    const bool upper = letter >= 'A' && letter < 'A' + count;
+    const bool lower = letter >= 'a' && letter < 'a' + count;
+    if (!upper && !lower) return 0;
+    const int32_t value = value_of(upper ? letter - 'A' : letter - 'a');
     const int32_t noun = qv_read_variable(proc, qv_var::noun);
     const int32_t second_noun = qv_read_variable(proc, qv_var::second_noun);
     const int32_t number = qv_read_variable(proc, qv_var::number_understood);
     qv_write_variable(proc, qv_var::noun, a);
     qv_write_variable(proc, qv_var::second_noun, b);
     qv_write_variable(proc, qv_var::number_understood, a);
-    const int32_t count = last - first + 1;
-    int32_t value = 0;
-    if (letter >= 'A' && letter < 'A' + count) {
-        value = qv_response_value(proc, first + letter - 'A');
-        qv_fn_TEXT_TY_Say(proc, value);
-    } else if (letter >= 'a' && letter < 'a' + count) {
-        value = qv_response_value(proc, first + letter - 'a');
-    }
+    if (upper) qv_fn_TEXT_TY_Say(proc, value);
     qv_write_variable(proc, qv_var::noun, noun);
     qv_write_variable(proc, qv_var::second_noun, second_noun);
     qv_write_variable(proc, qv_var::number_understood, number);
     return value;
 }
-
-}  // namespace
 
 int32_t qv_ifn_ResponseViaActivity(qv_process* proc, int32_t r) {
     qv_push(proc, qv_read_variable(proc, qv_var::regarding_object));

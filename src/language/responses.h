@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "qv_responses.h"
 
@@ -27,6 +28,14 @@ struct qv_response_declaration {
     const char* source;
     bool by_hand;
 };
+
+// The body of every response routine: the rule's `count` responses have the letters
+// A onwards, `value_of(k)` giving the value of the k-th (0 for A). An upper-case
+// letter issues the response (prints its value), a lower-case one only names it; the
+// result is the response value, or 0 for a letter the rule does not own. The noun,
+// second noun and number understood are a, b and a meanwhile.
+int32_t qv_respond_by_letter(qv_process* proc, int32_t letter, int32_t a, int32_t b, int32_t count,
+                             const std::function<int32_t(int32_t)>& value_of);
 
 // The declaration of response r, or nullptr outside 1 to QV_RESPONSE_COUNT.
 const qv_response_declaration* qv_response_declaration_of(int32_t r);

@@ -21,14 +21,6 @@ int32_t print_enumeration(qv_process* proc, int32_t v, std::initializer_list<con
     return 1;
 }
 
-// Prints v as an object's bare name.
-void print_bare_name(qv_process* proc, int32_t v) {
-    const int32_t saved = qv_read_variable(proc, qv_var::indefinite_mode);
-    qv_write_variable(proc, qv_var::indefinite_mode, -1);
-    qv_fn_PSN__(proc, v);
-    qv_write_variable(proc, qv_var::indefinite_mode, saved);
-}
-
 // The names of the tables in the order of the table list.
 const char* const kTableNames[] = {"(the empty table)", "Table of Final Question Options",
                                    "Table of Locale Priorities", "Table of Ordinary Status"};
@@ -78,7 +70,7 @@ int32_t qv_ifn_PrintKindValuePair(qv_process* proc, int32_t k, int32_t v) {
         case 28: qv_fn_E6(proc, v); break;
         case 30: qv_fn_E10(proc, v); break;
         case 31: qv_fn_E11(proc, v); break;
-        case qv_kind::object: print_bare_name(proc, v); break;
+        case qv_kind::object: qv_print_bare_name(proc, v); break;
         case qv_kind::scene: qv_fn_PrintSceneName(proc, v); break;
         case qv_kind::table_name: qv_fn_PrintTableName(proc, v); break;
         case qv_kind::real_number: qv_fn_Float(proc, v, 0); break;
@@ -216,4 +208,11 @@ int32_t qv_ifn_PrintUseOption(qv_process* proc, int32_t u) {
 int32_t qv_ifn_QV_String(qv_process* proc, int32_t t) {
     qv_fn_TEXT_TY_Say(proc, t);
     return 1;
+}
+
+void qv_print_bare_name(qv_process* proc, int32_t v) {
+    const int32_t saved = qv_read_variable(proc, qv_var::indefinite_mode);
+    qv_write_variable(proc, qv_var::indefinite_mode, -1);
+    qv_fn_PSN__(proc, v);
+    qv_write_variable(proc, qv_var::indefinite_mode, saved);
 }

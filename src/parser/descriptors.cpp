@@ -278,14 +278,14 @@ int32_t exclusion_rule(qv_process* proc, int32_t rule, std::initializer_list<int
     const int32_t tracing_level = var(proc, qv_var::rule_tracing_level);
     const int32_t o = var(proc, qv_var::rulebook_parameter);
     if (!actor_is_player(proc) || !action_in(proc, actions)) {
-        if (tracing_level > 1) trace_line(proc, rule, qv_trace::wrong_context);
+        if (tracing_level > 1) trace_rule_line(proc, rule, qv_trace::wrong_context);
         return 0;
     }
     if (!test(o)) {
-        if (tracing_level > 1) trace_line(proc, rule, qv_trace::wrong_action);
+        if (tracing_level > 1) trace_rule_line(proc, rule, qv_trace::wrong_action);
         return 0;
     }
-    if (tracing_level != 0) trace_line(proc, rule, 0);
+    if (tracing_level != 0) trace_rule_line(proc, rule, 0);
     qv_fn_RulebookFails(proc, qv_kind::rulebook_outcome, qv_text::it_does_not);
     return 1;
 }

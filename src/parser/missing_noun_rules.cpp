@@ -23,7 +23,7 @@ bool rule_applies(qv_process* proc, int32_t rule, int32_t action) {
         }
         return false;
     }
-    if (tracing != 0) trace_line(proc, rule, 0);
+    if (tracing != 0) trace_rule_line(proc, rule, 0);
     return true;
 }
 

@@ -7,6 +7,9 @@
 
 namespace qv_action_data {
 
+// Action ids from this one on are the fake actions, which have no row of their own.
+constexpr int32_t first_fake_action = 4096;
+
 // action_data: word 0 is the table's length in words; rows of six words follow from
 // word 1, rows 0 to last_row.
 constexpr int32_t row_words = 6;
@@ -57,3 +60,11 @@ constexpr int32_t report_rulebook = 4;
 constexpr int32_t within_sight = 5;
 constexpr int32_t copied_words = 5;
 }  // namespace qv_specific_action
+
+// The look modes (look_mode): room descriptions abbreviated on later visits, never,
+// or always.
+namespace qv_look_mode {
+constexpr int32_t sometimes_abbreviated = 1;
+constexpr int32_t unabbreviated = 2;
+constexpr int32_t abbreviated = 3;
+}  // namespace qv_look_mode

@@ -1,10 +1,10 @@
 // Running one action: installing it over whatever action is running, checking its
 // nouns, the action-processing rulebook (or, out of world, the action's routine
 // directly), the outcome, tracing, and the body shared by every action routine.
-#include "rules/rules_support.h"
+#include "rules/rule_kit.h"
 #include "rules/action_data.h"
 
-using namespace qv_rules;
+using namespace qv_kit;
 
 namespace {
 
@@ -24,8 +24,8 @@ void print_action_line(qv_process* proc, const int32_t captured[5]) {
 int32_t qv_ifn_BeginAction(qv_process* proc, int32_t a, int32_t n, int32_t s, int32_t moi, int32_t notrack,
                            int32_t rv) {
     qv_push(proc, var(proc, qv_var::current_action));
-    qv_push(proc, var(proc, qv_var::noun));
-    qv_push(proc, var(proc, qv_var::second_noun));
+    qv_push(proc, noun(proc));
+    qv_push(proc, second_noun(proc));
     qv_push(proc, var(proc, qv_var::self));
     qv_push(proc, var(proc, qv_var::multiple_object_item));
     set_var(proc, qv_var::current_action, a);
@@ -33,7 +33,7 @@ int32_t qv_ifn_BeginAction(qv_process* proc, int32_t a, int32_t n, int32_t s, in
     set_var(proc, qv_var::second_noun, s);
     set_var(proc, qv_var::self, n);
     set_var(proc, qv_var::multiple_object_item, moi);
-    if (a < kFirstFakeAction) rv = qv_fn_ActionPrimitive(proc);
+    if (a < qv_action_data::first_fake_action) rv = qv_fn_ActionPrimitive(proc);
     set_var(proc, qv_var::multiple_object_item, qv_pull(proc));
     set_var(proc, qv_var::self, qv_pull(proc));
     set_var(proc, qv_var::second_noun, qv_pull(proc));
@@ -64,7 +64,7 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
     };
 
     if (qv_fn_ActionVariablesNotTypeSafe(proc) != 0) {
-        if (var(proc, qv_var::actor) != var(proc, qv_var::player)) {
+        if (!actor_is_player(proc)) {
             qv_fn_ACTION_PROCESSING_INTERNAL_RM(proc, 'K', 0, 0);
             new_line(proc);
         }
@@ -75,13 +75,13 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
     follow(proc, qv_rulebook::setting_action_variables);
 
     const bool tracing = var(proc, qv_var::action_tracing) != 0 && current_row(proc) != 0;
-    const int32_t captured[5] = {var(proc, qv_var::actor), var(proc, qv_var::action_requester),
-                                 var(proc, qv_var::current_action), var(proc, qv_var::noun),
-                                 var(proc, qv_var::second_noun)};
+    const int32_t captured[5] = {actor(proc), var(proc, qv_var::action_requester),
+                                 var(proc, qv_var::current_action), noun(proc),
+                                 second_noun(proc)};
     if (tracing) {
-        qv_print_C_string(proc, "[");
+        print_raw(proc, "[");
         print_action_line(proc, captured);
-        qv_print_C_string(proc, "]");
+        print_raw(proc, "]");
         new_line(proc);
         set_var(proc, qv_var::paragraph_printed, 0);
         set_var(proc, qv_var::paragraph_flags, 0);
@@ -91,26 +91,26 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
     qv_fn_TrackActions(proc, 0, var(proc, qv_var::meta_command));
 
     auto print_failed_by = [&] {
-        qv_print_C_string(proc, "failed");
+        print_raw(proc, "failed");
         const int32_t rule = var(proc, qv_var::deciding_rule);
         if (rule != 0) {
-            qv_print_C_string(proc, " the ");
+            print_raw(proc, " the ");
             qv_fn_RulePrintingRule(proc, rule);
         }
     };
 
     int32_t result = 0;
     const bool meta = var(proc, qv_var::meta_command) != 0;
-    if (meta && var(proc, qv_var::actor) != var(proc, qv_var::player)) {
-        qv_fn_ACTION_PROCESSING_INTERNAL_RM(proc, 'A', var(proc, qv_var::actor), 0);
+    if (meta && !actor_is_player(proc)) {
+        qv_fn_ACTION_PROCESSING_INTERNAL_RM(proc, 'A', actor(proc), 0);
         new_line(proc);
         set_var(proc, qv_var::action_depth, var(proc, qv_var::action_depth) - 1);
         if (tracing) {
-            qv_print_C_string(proc, "[");
+            print_raw(proc, "[");
             print_action_line(proc, captured);
-            qv_print_C_string(proc, " - ");
+            print_raw(proc, " - ");
             print_failed_by();
-            qv_print_C_string(proc, "]");
+            print_raw(proc, "]");
             new_line(proc);
             set_var(proc, qv_var::paragraph_printed, 1);
             qv_write_word(proc, qv_addr::latest_rule_result, 0, QV_OUTCOME_FAILURE);
@@ -125,16 +125,16 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
         result = o == QV_OUTCOME_SUCCESS ? 1 : 0;
         set_var(proc, qv_var::action_depth, var(proc, qv_var::action_depth) - 1);
         if (tracing) {
-            qv_print_C_string(proc, "[");
+            print_raw(proc, "[");
             print_action_line(proc, captured);
-            qv_print_C_string(proc, " - ");
+            print_raw(proc, " - ");
             if (o == QV_OUTCOME_SUCCESS)
-                qv_print_C_string(proc, "succeeded");
+                print_raw(proc, "succeeded");
             else if (o == QV_OUTCOME_FAILURE)
                 print_failed_by();
             else
-                qv_print_C_string(proc, "ended without result");
-            qv_print_C_string(proc, "]");
+                print_raw(proc, "ended without result");
+            print_raw(proc, "]");
             new_line(proc);
             set_var(proc, qv_var::paragraph_printed, 1);
             qv_write_word(proc, qv_addr::latest_rule_result, 0, o);

@@ -1,21 +1,16 @@
 // The response routines of the rules of the action machinery: each maps its
 // letters to the image addresses of its responses' values (constant texts whose
 // routines issue the responses).
-#include "rules/rules_support.h"
+#include "rules/rule_kit.h"
 
-using namespace qv_rules;
-
-namespace {
-
-// The value of the action processing internal rule's response A; B to K follow
-// every 16 bytes.
-constexpr int32_t at(int32_t k) { return qv_response::ACTION_PROCESSING_INTERNAL_R_A + 16 * k; }
-
-}  // namespace
+using namespace qv_kit;
 
 int32_t qv_ifn_ACTION_PROCESSING_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t p1, int32_t p2) {
     return response_routine(proc, letter, p1, p2,
-                            {at(0), at(1), at(2), at(3), at(4), at(5), at(6), at(7), at(8), at(9), at(10)});
+                            {qv_response::ACTION_PROCESSING_INTERNAL_R_A, qv_response::ACTION_PROCESSING_INTERNAL_R_B, qv_response::ACTION_PROCESSING_INTERNAL_R_C,
+                             qv_response::ACTION_PROCESSING_INTERNAL_R_D, qv_response::ACTION_PROCESSING_INTERNAL_R_E, qv_response::ACTION_PROCESSING_INTERNAL_R_F,
+                             qv_response::ACTION_PROCESSING_INTERNAL_R_G, qv_response::ACTION_PROCESSING_INTERNAL_R_H, qv_response::ACTION_PROCESSING_INTERNAL_R_I,
+                             qv_response::ACTION_PROCESSING_INTERNAL_R_J, qv_response::ACTION_PROCESSING_INTERNAL_R_K});
 }
 
 int32_t qv_ifn_GENERATE_ACTION_RM(qv_process* proc, int32_t letter, int32_t p1, int32_t p2) {

@@ -1,11 +1,11 @@
 // The end of play: resurrection on request, the obituary, and the final question
 // with its prompt, the reading of the answer and the answers RESTORE and UNDO.
 #include "rules/out_of_world.h"
-#include "rules/rules_support.h"
+#include "rules/rule_kit.h"
 #include "qv_names.h"
 #include "io/glk_codes.h"
 
-using namespace qv_rules;
+using namespace qv_kit;
 
 namespace {
 
@@ -49,26 +49,26 @@ int32_t qv_ifn_RESURRECT_PLAYER_IF_ASKED_R(qv_process* proc) {
 
 // The print player's obituary rule.
 int32_t qv_ifn_print_players_obituary_rule(qv_process* proc) {
-    trace_rule(proc, qv_id_print_players_obituary_rule);
+    trace_applies(proc, qv_id_print_players_obituary_rule);
     qv_fn_CarryOutActivity(proc, qv_activity::printing_the_players_obituary, 0);
     return 0;
 }
 
 int32_t qv_ifn_PRINT_OBITUARY_HEADLINE_R(qv_process* proc) {
-    qv_print_C_string(proc, "\n\n    ");
-    set_style(proc, qv_glk::style_alert);
-    qv_print_C_string(proc, "***");
+    print_raw(proc, "\n\n    ");
+    set_glk_style(proc, qv_glk::style_alert);
+    print_raw(proc, "***");
     const int32_t ending = var(proc, qv_var::ending_state);
     if (ending >= 1 && ending <= 3) {
         qv_fn_PRINT_OBITUARY_HEADLINE_RM(proc, 'A' + ending - 1, 0, 0);
     } else if (static_cast<uint32_t>(ending) > 3) {
-        qv_print_C_string(proc, " ");
-        say_value(proc, ending);
-        qv_print_C_string(proc, " ");
+        print_raw(proc, " ");
+        print_text_value(proc, ending);
+        print_raw(proc, " ");
     }
-    qv_print_C_string(proc, "***");
-    set_style(proc, qv_glk::style_normal);
-    qv_print_C_string(proc, "\n\n\n");
+    print_raw(proc, "***");
+    set_glk_style(proc, qv_glk::style_normal);
+    print_raw(proc, "\n\n\n");
     return 0;
 }
 
@@ -79,33 +79,33 @@ int32_t qv_ifn_PRINT_OBITUARY_HEADLINE_RM(qv_process* proc, int32_t letter, int3
 }
 
 int32_t qv_ifn_PRINT_FINAL_SCORE_R(qv_process* proc) {
-    if (var(proc, qv_var::actor) != var(proc, qv_var::player)) return 0;
+    if (!actor_is_player(proc)) return 0;
     qv_fn_ANNOUNCE_SCORE_RM(proc, 'A', 0);
-    qv_print_C_string(proc, ".");
+    print_raw(proc, ".");
     new_line(proc);
     return 0;
 }
 
 // The print the final question rule.
 int32_t qv_ifn_print_the_final_question_rule(qv_process* proc) {
-    trace_rule(proc, qv_id_print_the_final_question_rule);
+    trace_applies(proc, qv_id_print_the_final_question_rule);
     const int32_t rows = row_count(proc);
     int32_t count = 0;
     for (int32_t r = 1; r <= rows; ++r)
         if (available(proc, r) && has_entry(proc, kColWording, r)) ++count;
     if (count == 0 && follow(proc, qv_id_IMMEDIATELY_QUIT_R) != 0) return 1;
     set_var(proc, qv_var::paragraph_printed, 1);
-    say_value(proc, qv_response::print_the_final_question_rule_A);
+    print_text_value(proc, qv_response::print_the_final_question_rule_A);
     for (int32_t r = 1; r <= rows; ++r) {
         if (!available(proc, r) || !has_entry(proc, kColWording, r)) continue;
-        say_value(proc, entry(proc, kColWording, r));
+        print_text_value(proc, entry(proc, kColWording, r));
         --count;
         if (count == 1) {
-            say_value(proc, qv_response::print_the_final_question_rule_B);
+            print_text_value(proc, qv_response::print_the_final_question_rule_B);
         } else if (count != 0) {
-            qv_print_C_string(proc, ", ");
+            print_raw(proc, ", ");
         } else {
-            qv_print_C_string(proc, "?");
+            print_raw(proc, "?");
             new_line(proc);
         }
     }
@@ -114,9 +114,9 @@ int32_t qv_ifn_print_the_final_question_rule(qv_process* proc) {
 
 // The print the final prompt rule.
 int32_t qv_ifn_print_the_final_prompt_rule(qv_process* proc) {
-    trace_rule(proc, qv_id_print_the_final_prompt_rule);
+    trace_applies(proc, qv_id_print_the_final_prompt_rule);
     set_var(proc, qv_var::paragraph_printed, 1);
-    say_value(proc, qv_response::print_the_final_prompt_rule_A);
+    print_text_value(proc, qv_response::print_the_final_prompt_rule_A);
     return 0;
 }
 
@@ -132,7 +132,7 @@ int32_t qv_ifn_READ_FINAL_ANSWER_R(qv_process* proc) {
 
 // The standard respond to final question rule.
 int32_t qv_ifn_standard_respond_to_final_question_rule(qv_process* proc) {
-    trace_rule(proc, qv_id_standard_respond_to_final_question_rule);
+    trace_applies(proc, qv_id_standard_respond_to_final_question_rule);
     const int32_t rows = row_count(proc);
     for (int32_t r = 1; r <= rows; ++r) {
         if (!available(proc, r) || !has_entry(proc, kColTopic, r)) continue;
@@ -147,13 +147,13 @@ int32_t qv_ifn_standard_respond_to_final_question_rule(qv_process* proc) {
         return 1;
     }
     set_var(proc, qv_var::paragraph_printed, 1);
-    say_value(proc, qv_response::standard_respond_to_final_question_rule_A);
+    print_text_value(proc, qv_response::standard_respond_to_final_question_rule_A);
     new_line(proc);
     return 0;
 }
 
 int32_t qv_ifn_IMMEDIATELY_RESTORE_SAVED_R(qv_process* proc) {
-    set_var(proc, qv_var::actor, var(proc, qv_var::player));
-    restore_saved_game(proc);
+    set_var(proc, qv_var::actor, player(proc));
+    qv_rules::restore_saved_game(proc);
     return 1;
 }

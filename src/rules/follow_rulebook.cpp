@@ -4,6 +4,7 @@
 #include "image/image.h"
 #include "io/print.h"
 #include "qv_routines.h"
+#include "rules/rule_kit.h"
 #include "rules/rulebooks.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -55,7 +56,7 @@ int32_t qv_ifn_FollowRulebook(qv_process* proc, int32_t rule_value, int32_t para
     const int32_t result = static_cast<uint32_t>(rule_value) <= uint32_t(QV_LAST_RULEBOOK)
                                ? qv_follow_rulebook_id(proc, rule_value, no_break)
                                : qv_follow_single_rule(proc, rule_value, no_break);
-    if (result == 0) qv_clear_rule_outcome(proc);
+    if (result == 0) qv_kit::clear_outcome(proc);
 
     qv_write_variable(proc, qv_var::self, saved_self);
     qv_write_variable(proc, qv_var::rulebook_parameter, saved_parameter);

@@ -1,9 +1,9 @@
 // Turning the parser's results into the action of the turn: one action, or one per
 // item of the multiple-object list, and the two rules that announce each item.
-#include "rules/rules_support.h"
+#include "rules/rule_kit.h"
 #include "qv_names.h"
 
-using namespace qv_rules;
+using namespace qv_kit;
 
 namespace {
 
@@ -16,10 +16,10 @@ int32_t qv_ifn_GENERATE_ACTION_R(qv_process* proc) {
     if (var(proc, qv_var::action_pending) == 0) return 0;
     set_var(proc, qv_var::action_pending, 0);
 
-    const int32_t player = var(proc, qv_var::player);
+    const int32_t player = qv_kit::player(proc);
     set_var(proc, qv_var::current_action, parse_result(proc, 0));
     set_var(proc, qv_var::multiple_object_action, 0);
-    set_var(proc, qv_var::action_requester, var(proc, qv_var::actor) != player ? player : 0);
+    set_var(proc, qv_var::action_requester, actor(proc) != player ? player : 0);
     set_var(proc, qv_var::action_input_1, 0);
     set_var(proc, qv_var::action_input_2, 0);
     const int32_t count = parse_result(proc, 1);
@@ -37,14 +37,14 @@ int32_t qv_ifn_GENERATE_ACTION_R(qv_process* proc) {
     set_var(proc, qv_var::second_noun, in2 == 1 ? 0 : in2);
 
     auto begin_current = [&] {
-        qv_fn_BeginAction(proc, var(proc, qv_var::current_action), var(proc, qv_var::noun),
-                          var(proc, qv_var::second_noun), 0, 0, 0);
+        qv_fn_BeginAction(proc, var(proc, qv_var::current_action), noun(proc),
+                          second_noun(proc), 0, 0, 0);
     };
 
     if (var(proc, qv_var::multiple_object_action) == 0) {
         begin_current();
     } else {
-        const bool by_player = var(proc, qv_var::actor) == player;
+        const bool by_player = actor(proc) == player;
         if (list_word(proc, 0) == 0) {
             if (by_player) {
                 qv_fn_GENERATE_ACTION_RM(proc, 'B', 0, 0);
@@ -75,7 +75,7 @@ int32_t qv_ifn_GENERATE_ACTION_R(qv_process* proc) {
         }
     }
 
-    if (var(proc, qv_var::actor) != player || var(proc, qv_var::action_requester) != 0)
+    if (actor(proc) != player || var(proc, qv_var::action_requester) != 0)
         set_var(proc, qv_var::current_action, qv_action::waiting);
     set_var(proc, qv_var::actor, player);
     set_var(proc, qv_var::action_requester, 0);
@@ -96,16 +96,16 @@ int32_t qv_ifn_GenerateMultipleActions(qv_process* proc) {
         const int32_t action = var(proc, qv_var::current_action);
         if (var(proc, qv_var::action_input_1) != 0) {
             set_var(proc, qv_var::action_input_2, item);
-            qv_fn_BeginAction(proc, action, var(proc, qv_var::noun), item, item, 0, 0);
+            qv_fn_BeginAction(proc, action, noun(proc), item, item, 0, 0);
             set_var(proc, qv_var::action_input_2, 0);
         } else {
             set_var(proc, qv_var::action_input_1, item);
-            qv_fn_BeginAction(proc, action, item, var(proc, qv_var::second_noun), item, 0, 0);
+            qv_fn_BeginAction(proc, action, item, second_noun(proc), item, 0, 0);
             set_var(proc, qv_var::action_input_1, 0);
         }
         if (var(proc, qv_var::ending_state) != 0) break;
         if (var(proc, qv_var::visible_location) != original_location) {
-            if (var(proc, qv_var::actor) == var(proc, qv_var::player)) {
+            if (actor_is_player(proc)) {
                 qv_fn_ACTION_PROCESSING_INTERNAL_RM(proc, 'J', 0, 0);
                 new_line(proc);
             }
@@ -117,7 +117,7 @@ int32_t qv_ifn_GenerateMultipleActions(qv_process* proc) {
 
 // The announce items from multiple object lists rule.
 int32_t qv_ifn_announce_items_from_multiple_object_lists_rule(qv_process* proc) {
-    trace_rule(proc, qv_id_announce_items_from_multiple_object_lists_rule);
-    if (var(proc, qv_var::multiple_object_item) != 0) say_value(proc, qv_response::announce_items_from_multiple_object_lists_rule_A);
+    trace_applies(proc, qv_id_announce_items_from_multiple_object_lists_rule);
+    if (var(proc, qv_var::multiple_object_item) != 0) print_text_value(proc, qv_response::announce_items_from_multiple_object_lists_rule_A);
     return 0;
 }

@@ -7,7 +7,7 @@
 #include "qv_routines.h"
 #include "rules/resume_play.h"
 #include "rules/rulebooks.h"
-#include "rules/rules_support.h"
+#include "rules/rule_kit.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "runtime/opcodes.h"
@@ -83,7 +83,7 @@ int32_t qv_ifn_INITIALISE_MEMORY_R(qv_process* proc) {
     set_var(proc, qv_var::unicode_available, 0);
     if (qv_call_glk(proc, qv_glk::gestalt, {qv_glk::gestalt_unicode, 0}) != 0) set_var(proc, qv_var::unicode_available, 1);
     set_var(proc, qv_var::before_first_command, 1);
-    set_var(proc, qv_var::look_mode, qv_rules::kLookUnabbreviated);
+    set_var(proc, qv_var::look_mode, qv_look_mode::unabbreviated);
     set_var(proc, qv_var::player, qv_read_word(proc, qv_addr::start_of_play_record, 0));
     set_var(proc, qv_var::time_of_day, qv_read_word(proc, qv_addr::start_of_play_record, 3));
     set_var(proc, qv_var::location, 0);
@@ -109,7 +109,7 @@ int32_t qv_ifn_SEED_RANDOM_NUMBER_GENERATOR_R(qv_process* proc) {
 
 // The declare everything initially unmentioned rule.
 int32_t qv_ifn_declare_everything_initially_unmentioned_rule(qv_process* proc) {
-    qv_trace_rule(proc, qv_id_declare_everything_initially_unmentioned_rule);
+    qv_kit::trace_applies(proc, qv_id_declare_everything_initially_unmentioned_rule);
     for (int32_t t = qv_fn_next_thing_for_declaring_initially_unmentioned(proc, 0, 0); t != 0;
          t = qv_fn_next_thing_for_declaring_initially_unmentioned(proc, t, 0))
         qv_write_object_gproperty(proc, t, qv_prop::mentioned, 0);
@@ -134,7 +134,7 @@ int32_t qv_ifn_when_play_begins_stage_rule(qv_process* proc) {
 
 // The fix baseline scoring rule.
 int32_t qv_ifn_fix_baseline_scoring_rule(qv_process* proc) {
-    qv_trace_rule(proc, qv_id_fix_baseline_scoring_rule);
+    qv_kit::trace_applies(proc, qv_id_fix_baseline_scoring_rule);
     set_var(proc, qv_var::last_score, var(proc, qv_var::score));
     return 0;
 }

@@ -1,22 +1,21 @@
 // The check made before an action runs: topic nouns are normalised, the
 // out-of-world flag is taken from the action's row, and the nouns must suit the row,
 // a missing noun first being offered to the supplying activities.
-#include "rules/rules_support.h"
+#include "rules/rule_kit.h"
 #include "rules/action_data.h"
 #include "values/kinds.h"
 #include "qv_names.h"
 
-using namespace qv_rules;
+using namespace qv_kit;
 
 namespace {
-
 
 bool is_topic_kind(int32_t kind) { return kind == qv_kind::snippet || kind == qv_kind::topic; }
 
 // Says response `letter` of the action processing internal rule when the player
 // acts; returns 1 (the action must not run).
-int32_t refuse(qv_process* proc, int32_t letter) {
-    if (var(proc, qv_var::actor) == var(proc, qv_var::player)) {
+int32_t refuse_by_letter(qv_process* proc, int32_t letter) {
+    if (actor_is_player(proc)) {
         qv_fn_ACTION_PROCESSING_INTERNAL_RM(proc, letter, 0, 0);
         new_line(proc);
     }
@@ -46,7 +45,7 @@ int32_t qv_ifn_ActionVariablesNotTypeSafe(qv_process* proc) {
     if (is_topic_kind(noun_kind)) {
         if (var(proc, qv_var::action_input_1) != 1) {
             set_var(proc, qv_var::action_input_2, var(proc, qv_var::action_input_1));
-            set_var(proc, qv_var::second_noun, var(proc, qv_var::noun));
+            set_var(proc, qv_var::second_noun, noun(proc));
         }
         set_var(proc, qv_var::number_understood, topic_snippet(proc));
         set_var(proc, qv_var::action_input_1, 1);
@@ -64,31 +63,31 @@ int32_t qv_ifn_ActionVariablesNotTypeSafe(qv_process* proc) {
     set_var(proc, qv_var::meta_command, 0);
 
     if (var(proc, qv_var::action_input_1) == 1) {
-        if (noun_kind == qv_kind::object) return refuse(proc, 'B');
+        if (noun_kind == qv_kind::object) return refuse_by_letter(proc, 'B');
     } else if (noun_kind != qv_kind::object) {
-        return refuse(proc, 'C');
-    } else if ((bits & qv_action_data::needs_noun) != 0 && var(proc, qv_var::noun) == 0) {
+        return refuse_by_letter(proc, 'C');
+    } else if ((bits & qv_action_data::needs_noun) != 0 && noun(proc) == 0) {
         supply_missing(proc, qv_activity::supplying_a_missing_noun);
-        if (var(proc, qv_var::noun) == 0) {
+        if (noun(proc) == 0) {
             if (var(proc, qv_var::paragraph_printed) != 0) return 1;
-            return refuse(proc, 'D');
+            return refuse_by_letter(proc, 'D');
         }
-    } else if ((bits & qv_action_data::needs_noun) == 0 && var(proc, qv_var::noun) != 0) {
-        return refuse(proc, 'E');
+    } else if ((bits & qv_action_data::needs_noun) == 0 && noun(proc) != 0) {
+        return refuse_by_letter(proc, 'E');
     }
 
     if (var(proc, qv_var::action_input_2) == 1) {
-        if (second_kind == qv_kind::object) return refuse(proc, 'F');
+        if (second_kind == qv_kind::object) return refuse_by_letter(proc, 'F');
         return 0;
     }
-    if (second_kind != qv_kind::object) return refuse(proc, 'G');
+    if (second_kind != qv_kind::object) return refuse_by_letter(proc, 'G');
     if ((bits & qv_action_data::needs_second) != 0) {
-        if (var(proc, qv_var::second_noun) != 0) return 0;
+        if (second_noun(proc) != 0) return 0;
         supply_missing(proc, qv_activity::supplying_a_missing_second_noun);
-        if (var(proc, qv_var::second_noun) != 0) return 0;
+        if (second_noun(proc) != 0) return 0;
         if (var(proc, qv_var::paragraph_printed) != 0) return 1;
-        return refuse(proc, 'H');
+        return refuse_by_letter(proc, 'H');
     }
-    if (var(proc, qv_var::second_noun) == 0) return 0;
-    return refuse(proc, 'I');
+    if (second_noun(proc) == 0) return 0;
+    return refuse_by_letter(proc, 'I');
 }

@@ -4,14 +4,13 @@
 // would be written or read, a notice says so.
 #include "rules/out_of_world.h"
 
-#include "rules/rules_support.h"
+#include "io/glk_call.h"
+#include "rules/rule_kit.h"
 #include "io/glk_codes.h"
 
-using namespace qv_rules;
+using namespace qv_kit;
 
 namespace {
-
-bool actor_is_player(qv_process* proc) { return var(proc, qv_var::actor) == var(proc, qv_var::player); }
 
 int32_t glk(qv_process* proc, int32_t selector, std::initializer_list<int32_t> args) {
     return qv_call_glk(proc, selector, args);
@@ -68,7 +67,7 @@ int32_t qv_ifn_SAVE_THE_GAME_R(qv_process* proc) {
 
 int32_t qv_ifn_RESTORE_THE_GAME_R(qv_process* proc) {
     if (!actor_is_player(proc)) return 0;
-    restore_saved_game(proc);
+    qv_rules::restore_saved_game(proc);
     return 1;
 }
 

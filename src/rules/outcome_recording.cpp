@@ -1,8 +1,8 @@
 // Recording how a rule decided: the latest rule result, three words of the image
 // (outcome, kind of the value, the value), with a private copy of a block value.
-#include "rules/rules_support.h"
+#include "rules/rule_kit.h"
 
-using namespace qv_rules;
+using namespace qv_kit;
 
 int32_t qv_ifn_RecordRuleOutcome(qv_process* proc, int32_t usage, int32_t kind, int32_t value) {
     const int32_t record = qv_addr::latest_rule_result;

@@ -7,6 +7,7 @@
 #include "language/adaptive_text.h"
 #include "io/print.h"
 #include "qv_routines.h"
+#include "rules/rule_kit.h"
 #include "rules/rulebooks.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -18,17 +19,10 @@ bool is_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0
 }  // namespace
 
 int32_t qv_response_text(qv_process* proc, const char* source, void (*print)(qv_process* proc)) {
-    if (var(proc, qv_var::response_source_mode) != 0) {
-        qv_print_C_string(proc, "\"");
-        qv_print_C_string(proc, source);
-        qv_print_C_string(proc, "\"");
-        return 1;
-    }
-    print(proc);
-    return 1;
+    return qv_kit::response_text(proc, source, print);
 }
 
-void qv_say_piece(qv_process* proc, const char* text) { qv_say_literal(proc, text); }
+void qv_say_piece(qv_process* proc, const char* text) { qv_kit::say_text(proc, text); }
 
 void qv_say_plain_source(qv_process* proc, const char* source) {
     qv_say_step(proc);

@@ -33,17 +33,3 @@ void qv_say_plural_s(qv_process* proc);
 // The command clarification break and the run paragraph on phrase.
 void qv_say_command_clarification_break(qv_process* proc);
 void qv_say_run_paragraph_on(qv_process* proc);
-
-// Ids of the say phrases and conjugation routines the response texts use.
-namespace qv_say_id {
-constexpr int32_t we = qv_id_say_we;          // [we]
-constexpr int32_t We = qv_id_say_we_capitalised;          // [We]
-constexpr int32_t Those = qv_id_say_those_capitalised;       // [Those]
-constexpr int32_t It = qv_id_say_it_capitalised;          // [It]
-constexpr int32_t There = qv_id_say_there_capitalised;       // [There]
-constexpr int32_t be = qv_id_ConjugateVerb1;          // [are]
-constexpr int32_t cant = qv_id_ConjugateVerb2;        // [can't]
-constexpr int32_t see = qv_id_ConjugateVerb3;         // see, after [can't]
-constexpr int32_t have = qv_id_ConjugateVerb4;        // [have]
-constexpr int32_t arent = qv_id_ConjugateVerb5;       // [aren't]
-}  // namespace qv_say_id

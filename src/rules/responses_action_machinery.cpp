@@ -4,6 +4,7 @@
 #include "qv_routines.h"
 #include "language/adaptive_text.h"
 #include "rules/response_text.h"
+#include "rules/rule_kit.h"
 #include "rules/rulebooks.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -17,11 +18,11 @@ void print135(qv_process* proc) {
     qv_fn_PSN__(proc, qv_read_variable(proc, qv_var::multiple_object_item));
     qv_write_variable(proc, qv_var::indefinite_mode, saved_mode);
     qv_say_step(proc);
-    qv_say_piece(proc, ": ");
+    qv_kit::say_text(proc, ": ");
     qv_say_run_paragraph_on(proc);
 }
 
 }  // namespace
 
 // Response 135.
-int32_t qv_ifn_announce_items_from_multiple_object_lists_rule_response_a_text(qv_process* proc) { return qv_response_text(proc, qv_response_source(qv_response::announce_items_from_multiple_object_lists_rule_A), print135); }
+int32_t qv_ifn_announce_items_from_multiple_object_lists_rule_response_a_text(qv_process* proc) { return qv_kit::response_text(proc, qv_response_source(qv_response::announce_items_from_multiple_object_lists_rule_A), print135); }

@@ -6,6 +6,7 @@
 
 #include "io/glk_call.h"
 #include "io/glk_codes.h"
+#include "language/responses.h"
 
 namespace qv_kit {
 
@@ -28,14 +29,14 @@ int32_t action_var_if_any(qv_process* proc, int32_t frame, int32_t offset) {
 
 // ---- Does this rule apply ------------------------------------------------------
 
-void trace_line(qv_process* proc, int32_t rule, int32_t reason) { qv_fn_DB_Rule(proc, rule, 0, reason); }
+void trace_rule_line(qv_process* proc, int32_t rule, int32_t reason) { qv_fn_DB_Rule(proc, rule, 0, reason); }
 
 void trace_applies(qv_process* proc, int32_t rule) {
-    if (var(proc, qv_var::rule_tracing_level) != 0) trace_line(proc, rule, qv_trace::applies);
+    if (var(proc, qv_var::rule_tracing_level) != 0) trace_rule_line(proc, rule, qv_trace::applies);
 }
 
 void trace_does_not_apply(qv_process* proc, int32_t rule, int32_t reason) {
-    if (var(proc, qv_var::rule_tracing_level) > 1) trace_line(proc, rule, reason);
+    if (var(proc, qv_var::rule_tracing_level) > 1) trace_rule_line(proc, rule, reason);
 }
 
 bool applies(qv_process* proc, int32_t rule, bool holds, int32_t reason) {
@@ -65,6 +66,10 @@ bool for_any_actor(qv_process* proc, int32_t rule, bool holds) {
     return applies_to_noun(proc, rule, var(proc, qv_var::action_requester) == 0 && holds, qv_trace::wrong_action);
 }
 
+bool for_any_actor(qv_process* proc, int32_t rule, noun_test test) {
+    return for_any_actor(proc, rule, test != noun_test::thing || is_a(proc, noun(proc), qv_class::thing));
+}
+
 // ---- Outcomes ------------------------------------------------------------------
 
 int32_t succeed(qv_process* proc) {
@@ -74,6 +79,16 @@ int32_t succeed(qv_process* proc) {
 
 int32_t fail(qv_process* proc) {
     qv_fn_RecordRuleOutcome(proc, QV_OUTCOME_FAILURE, 0, 0);
+    return 1;
+}
+
+int32_t rulebook_succeeds(qv_process* proc) {
+    qv_fn_RulebookSucceeds(proc, 0, 0);
+    return 1;
+}
+
+int32_t rulebook_fails(qv_process* proc) {
+    qv_fn_RulebookFails(proc, 0, 0);
     return 1;
 }
 
@@ -104,22 +119,14 @@ int32_t redirect_to(qv_process* proc, int32_t rule, int32_t action, int32_t n, i
 
 // ---- Rule records --------------------------------------------------------------
 
-namespace {
-
-bool record_applies(qv_process* proc, int32_t rule, noun_test test) {
-    return for_any_actor(proc, rule, test != noun_test::thing || is_a(proc, noun(proc), qv_class::thing));
-}
-
-}  // namespace
-
 int32_t run_check(qv_process* proc, const check_rule& rule) {
-    if (!record_applies(proc, rule.fid, rule.test)) return 0;
+    if (!for_any_actor(proc, rule.fid, rule.test)) return 0;
     if (!rule.refuses(proc)) return 0;
     return refuse_with_response(proc, rule.response, rule.reset_subject);
 }
 
 int32_t run_report(qv_process* proc, const report_rule& rule) {
-    if (!record_applies(proc, rule.fid, rule.test)) return 0;
+    if (!for_any_actor(proc, rule.fid, rule.test)) return 0;
     const bool silent = var(proc, qv_var::keep_silent) != 0;
     if (rule.form == report_form::every_actor) {
         if (!silent) say_response_line(proc, rule.response);
@@ -137,7 +144,7 @@ int32_t run_report(qv_process* proc, const report_rule& rule) {
 }
 
 int32_t run_blocked_report(qv_process* proc, int32_t fid, qv_response::value response) {
-    if (!record_applies(proc, fid, noun_test::thing)) return 0;
+    if (!for_any_actor(proc, fid, noun_test::thing)) return 0;
     return refuse_with_response(proc, response, true);
 }
 
@@ -174,27 +181,17 @@ int32_t count_carried(qv_process* proc, int32_t person) {
 
 // ---- Say -----------------------------------------------------------------------
 
-void mark_paragraph_printed(qv_process* proc) {
-    set_var(proc, qv_var::paragraph_printed, 1);
-    const int32_t flags = var(proc, qv_var::paragraph_flags);
-    if ((flags & qv_para::content_expected) != 0)
-        set_var(proc, qv_var::paragraph_flags, flags & ~qv_para::content_expected);
-}
-
-void say_text(qv_process* proc, const char* text) {
-    mark_paragraph_printed(proc);
-    print_raw(proc, text);
-}
-
 void say_text_line(qv_process* proc, const char* text) {
     say_text(proc, text);
     new_line(proc);
 }
 
-void say_response(qv_process* proc, qv_response::value r) {
+void say_text_value(qv_process* proc, int32_t value) {
     mark_paragraph_printed(proc);
-    print_text_value(proc, r);
+    print_text_value(proc, value);
 }
+
+void say_response(qv_process* proc, qv_response::value r) { say_text_value(proc, r); }
 
 void say_response_line(qv_process* proc, qv_response::value r) {
     say_response(proc, r);
@@ -262,13 +259,6 @@ void say_line_keeping_flags(qv_process* proc, const char* text) {
 
 // ---- Print ---------------------------------------------------------------------
 
-void print_bare_name(qv_process* proc, int32_t value) {
-    const int32_t mode = var(proc, qv_var::indefinite_mode);
-    set_var(proc, qv_var::indefinite_mode, -1);
-    qv_fn_PSN__(proc, value);
-    set_var(proc, qv_var::indefinite_mode, mode);
-}
-
 void print_text_property(qv_process* proc, int32_t o, int32_t p) {
     const int32_t self = var(proc, qv_var::self);
     set_var(proc, qv_var::self, o);
@@ -311,29 +301,11 @@ int32_t literal_response(qv_process* proc, const char* text) {
 
 int32_t response_routine(qv_process* proc, int32_t letter, int32_t p1, int32_t p2,
                          std::initializer_list<int32_t> values) {
-    const int32_t count = static_cast<int32_t>(values.size());
-    const bool upper = letter >= 'A' && letter < 'A' + count;
-    const bool lower = letter >= 'a' && letter < 'a' + count;
-    if (!upper && !lower) return 0;
-    const int32_t value = values.begin()[upper ? letter - 'A' : letter - 'a'];
-    const int32_t saved_noun = var(proc, qv_var::noun);
-    const int32_t saved_second = var(proc, qv_var::second_noun);
-    const int32_t saved_number = var(proc, qv_var::number_understood);
-    set_var(proc, qv_var::noun, p1);
-    set_var(proc, qv_var::second_noun, p2);
-    set_var(proc, qv_var::number_understood, p1);
-    if (upper) print_text_value(proc, value);
-    set_var(proc, qv_var::noun, saved_noun);
-    set_var(proc, qv_var::second_noun, saved_second);
-    set_var(proc, qv_var::number_understood, saved_number);
-    return value;
+    return qv_respond_by_letter(proc, letter, p1, p2, static_cast<int32_t>(values.size()),
+                                [&](int32_t k) { return values.begin()[k]; });
 }
 
-void regarding(qv_process* proc, int32_t o) {
-    set_var(proc, qv_var::regarding_object, o);
-    set_var(proc, qv_var::regarding_count, 1);
-    set_var(proc, qv_var::regarding_marker, -1);
-}
+void regarding(qv_process* proc, int32_t o) { qv_set_regarding(proc, o, 1, -1); }
 
 // ---- Tries ---------------------------------------------------------------------
 

@@ -2,52 +2,58 @@
 // and debug folders writes with. One name means one thing here; a rule file says
 // `using namespace qv_kit;` and needs no helper of its own.
 //
-// | family                 | names                                                          |
-// |------------------------|----------------------------------------------------------------|
-// | action variables       | actor, noun, second_noun, player, actor_is_player,             |
-// |                        | current_action, players_action, players_action_on,             |
-// |                        | noun_is_first_named, player_doing_something_to, here,          |
-// |                        | set_self_to_actor                                              |
-// | variables on the       | action_var_index, action_var, set_action_var, going_var,       |
-// | memory stack           | action_var_if_any, going_var_if_any                            |
-// | does this rule apply   | applies, applies_to_noun, for_player, for_any_actor,           |
-// |                        | not_applicable, trace_applies, trace_does_not_apply,           |
-// |                        | trace_line, rule_tracing_at                                    |
-// | outcomes               | succeed, fail, outcome_word, clear_outcome,                    |
-// |                        | refuse_with_response, refuse_with_text, succeed_with_text,     |
-// |                        | redirect_to                                                    |
-// | rule records           | check_rule, report_rule (noun_test, report_form), run_check,   |
-// |                        | run_report, run_blocked_report, always                         |
-// | world queries          | is_a, is_thing_object, is_instance, prop, flag, checked_prop,  |
-// |                        | set_prop, provides, owner_of, owned_by_player, holder_of,      |
-// |                        | part_of, core_of, core_of_parent, common_ancestor, carrier_of, |
-// |                        | wearer_of, supporter_of, container_of, location_of, next_in,   |
-// |                        | next_thing, count_on, count_in, count_carried                  |
-// | world changes          | move_object, remove_from_play                                  |
-// | say (marks the         | mark_paragraph_printed, say_text, say_text_line, say_response, |
-// | paragraph printed)     | say_response_line, say_text_value_as, say_bold, say_the,       |
-// |                        | say_The, say_bare, say_verb, say_modal, say_phrase, say_we,    |
-// |                        | say_we_lower                                                   |
-// | say keeping the flags  | mark_printed_keeping_flags, say_line_keeping_flags             |
-// | print (marks nothing)  | print_raw, print_number, print_the, print_The, print_a,        |
-// |                        | print_bare_name, print_short_name, print_text_value,           |
-// |                        | print_text_property, print_response_for                        |
-// | breaks and styles      | new_line, line_break, paragraph_break, divide_paragraph,       |
-// |                        | clarification_break, bold, roman, set_glk_style, key_wait      |
-// | response texts         | in_source_mode, response_text, literal_response,               |
-// |                        | response_routine, regarding, called, set_called                |
-// | tries                  | try_for_player, try_silently, try_silently_for_actor,          |
-// |                        | try_silently_for_player, take_off_worn_noun                    |
-// | past actions, score    | past_action, no_limit, add_score                               |
-// | frames                 | with_body_frame, text_local_shell, shell_text,                 |
-// |                        | copy_text_property, copy_text_property_in_shell                |
-// | machinery              | call, follow, write_notice                                     |
+// The printing forms say by their names what they do to the paragraph state: say_*
+// marks the paragraph printed (paragraph_printed := 1 and the content-expected bit
+// cleared), *_keeping_flags sets paragraph_printed alone, print_* touches neither.
+//
+// | family                 | names                                                            |
+// |------------------------|------------------------------------------------------------------|
+// | action variables       | actor, noun, second_noun, player, actor_is_player,               |
+// |                        | current_action, players_action, players_action_on,               |
+// |                        | noun_is_first_named, player_doing_something_to,                  |
+// |                        | noun_not_held_by_actor, here, set_self_to_actor                  |
+// | variables on the       | action_var_index, action_var, set_action_var, action_var_if_any, |
+// | memory stack           | going_var, set_going_var, going_var_if_any, looking_var,         |
+// |                        | set_looking_var                                                  |
+// | does this rule apply   | applies, applies_to_noun, for_player, for_any_actor (noun_test), |
+// |                        | not_applicable, trace_applies, trace_does_not_apply, trace_rule_line, |
+// |                        | rule_tracing_at                                                  |
+// | outcomes               | succeed, fail, rulebook_succeeds, rulebook_fails, outcome_word,  |
+// |                        | clear_outcome, refuse_with_response, refuse_with_text,           |
+// |                        | succeed_with_text, redirect_to                                   |
+// | rule records           | check_rule, report_rule (report_form), run_check, run_report,    |
+// |                        | run_blocked_report, always                                       |
+// | world queries          | is_a, is_thing_object, is_instance, prop, flag, checked_prop,    |
+// |                        | set_prop, provides, owner_of, owned_by_player, holder_of,        |
+// |                        | part_of, core_of, core_of_parent, common_ancestor, carrier_of,   |
+// |                        | wearer_of, supporter_of, container_of, location_of, next_in,     |
+// |                        | next_thing, count_on, count_in, count_carried                    |
+// | world changes          | move_object, remove_from_play                                    |
+// | say: marks the         | mark_paragraph_printed, say_text, say_text_line, say_text_value, |
+// | paragraph printed      | say_response, say_response_line, say_text_value_as, say_bold,    |
+// |                        | say_the, say_The, say_bare, say_verb, say_modal, say_phrase,     |
+// |                        | say_we, say_we_lower                                             |
+// | say keeping the flags  | mark_printed_keeping_flags, say_line_keeping_flags               |
+// | print: marks nothing   | print_raw, print_number, print_the, print_The, print_a,          |
+// |                        | print_bare_name, print_short_name, print_text_value,             |
+// |                        | print_text_property, print_response_for                          |
+// | breaks and styles      | new_line, line_break, paragraph_break, divide_paragraph,         |
+// |                        | clarification_break, bold, roman, set_glk_style, key_wait        |
+// | response texts         | in_source_mode, response_text, literal_response,                 |
+// |                        | response_routine, regarding, called, set_called                  |
+// | tries                  | try_for_player, try_silently, try_silently_for_actor,            |
+// |                        | try_silently_for_player, take_off_worn_noun (told)               |
+// | past actions, score    | past_action, no_limit, add_score                                 |
+// | frames                 | with_body_frame, text_local_shell, shell_text,                   |
+// |                        | copy_text_property, copy_text_property_in_shell                  |
+// | machinery              | call, follow, write_notice                                       |
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
 
 #include "io/print.h"
+#include "language/adaptive_text.h"
 #include "language/trace_reasons.h"
 #include "qv_names.h"
 #include "qv_responses.h"
@@ -91,6 +97,8 @@ inline bool noun_is_first_named(qv_process* proc, int32_t o) {
 inline bool player_doing_something_to(qv_process* proc, int32_t o) {
     return actor_is_player(proc) && noun_is_first_named(proc, o);
 }
+// The actor's noun is held by someone or something else (a check-rule condition).
+inline bool noun_not_held_by_actor(qv_process* proc) { return qv_fn_HolderOf(proc, noun(proc)) != actor(proc); }
 // The room the player is in.
 inline int32_t here(qv_process* proc) { return qv_fn_LocationOf(proc, player(proc)); }
 // A condition of a rule's preamble is read with self set to the actor.
@@ -104,10 +112,21 @@ inline int32_t action_var_index(qv_process* proc, int32_t frame, int32_t offset)
     return qv_fn_MstVO(proc, frame, offset);
 }
 int32_t action_var(qv_process* proc, int32_t frame, int32_t offset);
-// Writes the variable; nothing when its frame is missing.
+// Writes the variable; without a frame the index is 0, the memory stack's end
+// marker, left alone.
 void set_action_var(qv_process* proc, int32_t frame, int32_t offset, int32_t value);
+// The variables of going's and of looking's frames.
 inline int32_t going_var(qv_process* proc, int32_t offset) {
     return action_var(proc, qv_action_data::going_frame, offset);
+}
+inline void set_going_var(qv_process* proc, int32_t offset, int32_t value) {
+    set_action_var(proc, qv_action_data::going_frame, offset, value);
+}
+inline int32_t looking_var(qv_process* proc, int32_t offset) {
+    return action_var(proc, qv_action_data::looking_frame, offset);
+}
+inline void set_looking_var(qv_process* proc, int32_t offset, int32_t value) {
+    set_action_var(proc, qv_action_data::looking_frame, offset, value);
 }
 // The variable, or 0 without a run-time problem when its frame is missing.
 int32_t action_var_if_any(qv_process* proc, int32_t frame, int32_t offset);
@@ -121,7 +140,7 @@ inline bool rule_tracing_at(qv_process* proc, int32_t level) {
     return var(proc, qv_var::rule_tracing_level) >= level;
 }
 // The rule-tracing line of `rule` with `reason`, whatever the tracing level.
-void trace_line(qv_process* proc, int32_t rule, int32_t reason);
+void trace_rule_line(qv_process* proc, int32_t rule, int32_t reason);
 // The "applies" line, when tracing is on.
 void trace_applies(qv_process* proc, int32_t rule);
 // The "does not apply" line with `reason`, at tracing level 2 and above.
@@ -138,6 +157,9 @@ bool for_player(qv_process* proc, int32_t rule, bool holds = true, int32_t reaso
 // A rule for any actor: applies while action_requester is 0 and `holds` (the wrong
 // action otherwise), with self := noun.
 bool for_any_actor(qv_process* proc, int32_t rule, bool holds = true);
+// The same with a noun test (made only after the requester test).
+enum class noun_test { none, thing };
+bool for_any_actor(qv_process* proc, int32_t rule, noun_test test);
 // A rule that does not apply: the does-not-apply line; 0.
 inline int32_t not_applicable(qv_process* proc, int32_t rule, int32_t reason = qv_trace::wrong_action) {
     trace_does_not_apply(proc, rule, reason);
@@ -150,6 +172,9 @@ inline int32_t not_applicable(qv_process* proc, int32_t rule, int32_t reason = q
 int32_t succeed(qv_process* proc);
 // The Instead form of stopping: failure recorded, 1.
 int32_t fail(qv_process* proc);
+// The whole rulebook stops: success, or failure, with no value; 1.
+int32_t rulebook_succeeds(qv_process* proc);
+int32_t rulebook_fails(qv_process* proc);
 // Word 0 of the latest rule result, and its clearing.
 inline int32_t outcome_word(qv_process* proc) { return qv_read_word(proc, qv_addr::latest_rule_result, 0); }
 inline void clear_outcome(qv_process* proc) { qv_write_word(proc, qv_addr::latest_rule_result, 0, 0); }
@@ -165,9 +190,6 @@ int32_t succeed_with_text(qv_process* proc, int32_t rule, const char* text);
 int32_t redirect_to(qv_process* proc, int32_t rule, int32_t action, int32_t n = 0, int32_t s = 0);
 
 // ---- Rule records: check and report rules written as one line of data ----------
-
-// The noun test of a rule for any actor, made after the requester test.
-enum class noun_test { none, thing };
 
 // A check rule that refuses with its response when its condition says so.
 struct check_rule {
@@ -265,10 +287,12 @@ inline void remove_from_play(qv_process* proc, int32_t o) { qv_fn_RemoveFromPlay
 // ---- Say: each marks the paragraph printed first -------------------------------
 
 // paragraph_printed := 1 and the content-expected bit of paragraph_flags cleared.
-void mark_paragraph_printed(qv_process* proc);
+inline void mark_paragraph_printed(qv_process* proc) { qv_say_step(proc); }
 // A literal that runs on, and a literal ended by a new line.
-void say_text(qv_process* proc, const char* text);
+inline void say_text(qv_process* proc, const char* text) { qv_say_literal(proc, text); }
 void say_text_line(qv_process* proc, const char* text);
+// The text value at `value` (a constant text, a text property's value).
+void say_text_value(qv_process* proc, int32_t value);
 // Response r (its text value), and the same ended by a new line.
 void say_response(qv_process* proc, qv_response::value r);
 void say_response_line(qv_process* proc, qv_response::value r);
@@ -302,7 +326,7 @@ inline void print_the(qv_process* proc, int32_t o) { qv_fn_DefArt(proc, o); }
 inline void print_The(qv_process* proc, int32_t o) { qv_fn_CDefArt(proc, o); }
 inline void print_a(qv_process* proc, int32_t o) { qv_fn_IndefArt(proc, o); }
 // A value's printed name with no article (indefinite mode off for the printing).
-void print_bare_name(qv_process* proc, int32_t value);
+inline void print_bare_name(qv_process* proc, int32_t value) { qv_print_bare_name(proc, value); }
 // An object's short name alone.
 inline void print_short_name(qv_process* proc, int32_t o) { qv_fn_PrintShortName(proc, o); }
 // The text value at `value` (a response's value, a constant text).

@@ -4,6 +4,7 @@
 #include "io/print.h"
 #include "qv_names.h"
 #include "qv_routines.h"
+#include "rules/rule_kit.h"
 #include "rules/rulebooks.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -13,12 +14,6 @@ void qv_rulebook_break_test(qv_process* proc, int32_t no_break) {
     if ((qv_read_variable(proc, qv_var::paragraph_flags) & qv_para::no_rulebook_breaks) != 0) return;
     qv_fn_DivideParagraphPoint(proc);
 }
-
-void qv_trace_rule(qv_process* proc, int32_t rule) {
-    if (qv_read_variable(proc, qv_var::rule_tracing_level) != 0) qv_fn_DB_Rule(proc, rule, 0, 0);
-}
-
-void qv_clear_rule_outcome(qv_process* proc) { qv_write_word(proc, qv_addr::latest_rule_result, 0, 0); }
 
 namespace {
 
@@ -61,17 +56,17 @@ int32_t qv_follow_rules(qv_process* proc, const qv_declared_rulebook& book, int3
             if (restore) qv_write_variable(proc, qv_var::rulebook_parameter, parameter);
         }
         first = false;
-        if (step.traced) qv_trace_rule(proc, step.rule);
+        if (step.traced) qv_kit::trace_applies(proc, step.rule);
         const int32_t code = call(proc, step.rule);
         if (code != QV_RULE_NO_DECISION)
             return code == QV_RULE_DECIDED_INSIDE ? qv_read_variable(proc, qv_var::deciding_rule) : step.rule;
-        qv_clear_rule_outcome(proc);
+        qv_kit::clear_outcome(proc);
     }
     return 0;
 }
 
 int32_t qv_follow_stage_rulebook(qv_process* proc, int32_t rule, int32_t rulebook) {
-    qv_trace_rule(proc, rule);
+    qv_kit::trace_applies(proc, rule);
     qv_fn_FollowRulebook(proc, rulebook, 0, 0);
     return 0;
 }

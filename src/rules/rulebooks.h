@@ -81,10 +81,6 @@ int32_t qv_follow_rules(qv_process* proc, const qv_declared_rulebook& book, int3
 // The paragraph break due before a rule: made when text was printed since the last
 // break, unless the no-break flag or para_no_rulebook_breaks says otherwise.
 void qv_rulebook_break_test(qv_process* proc, int32_t no_break);
-// Prints the tracing line of `rule` (reason "applies") when tracing is on.
-void qv_trace_rule(qv_process* proc, int32_t rule);
 // A stage rule that only follows a rulebook: its tracing line, then the rulebook;
 // decides nothing (0).
 int32_t qv_follow_stage_rulebook(qv_process* proc, int32_t rule, int32_t rulebook);
-// Sets word 0 of latest_rule_result to 0.
-void qv_clear_rule_outcome(qv_process* proc);

@@ -1,12 +1,12 @@
 // The setters of the scene property recurring that are written as "non-recurring",
 // and the scene description text rule of the When scene begins rulebook.
-#include "rules/rules_support.h"
+#include "rules/rule_kit.h"
 #include "runtime/properties.h"
 #include "runtime/problems.h"
 #include "values/kinds.h"
 #include "qv_names.h"
 
-using namespace qv_rules;
+using namespace qv_kit;
 
 namespace {
 
@@ -32,14 +32,14 @@ int32_t qv_ifn_scene_now_not_non_recurring(qv_process* proc, int32_t s) { return
 // The scene description text rule.
 int32_t qv_ifn_scene_description_text_rule(qv_process* proc) {
     const int32_t s = var(proc, qv_var::rulebook_parameter);
-    trace_rule(proc, qv_id_scene_description_text_rule);
+    trace_applies(proc, qv_id_scene_description_text_rule);
     const int32_t description = qv_fn_GProperty(proc, qv_kind::scene, s, qv_prop::description, 0);
     if (qv_fn_BlkValueCompare(proc, description, qv_addr::text_empty_scene_description) == 0) return 0;
     set_var(proc, qv_var::paragraph_printed, 1);
     set_var(proc, qv_var::paragraph_flags, var(proc, qv_var::paragraph_flags) & ~qv_para::content_expected);
     const int32_t saved_self = var(proc, qv_var::self);
     set_var(proc, qv_var::self, s);
-    say_value(proc, description);
+    print_text_value(proc, description);
     set_var(proc, qv_var::self, saved_self);
     divide_paragraph(proc);
     new_line(proc);

@@ -5,6 +5,7 @@
 #include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
+#include "rules/rule_kit.h"
 #include "rules/rulebooks.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -16,7 +17,7 @@ namespace {
 
 // The when play ends stage rule.
 int32_t qv_ifn_when_play_ends_stage_rule(qv_process* proc) {
-    qv_trace_rule(proc, qv_id_when_play_ends_stage_rule);
+    qv_kit::trace_applies(proc, qv_id_when_play_ends_stage_rule);
     qv_fn_FollowRulebook(proc, qv_rulebook::when_play_ends, 0, 0);
     return 0;
 }

@@ -1,12 +1,12 @@
 // Trying an action from a rule: the actor, the requester and the parser parameters
 // that a command would have given, a topic installed as the player's command, and
 // the two conversions built on it (a request, going with a pushed thing).
-#include "rules/rules_support.h"
+#include "rules/rule_kit.h"
 #include "runtime/objects.h"
 #include "values/kinds.h"
 #include "qv_names.h"
 
-using namespace qv_rules;
+using namespace qv_kit;
 
 namespace {
 
@@ -20,14 +20,14 @@ int32_t qv_ifn_TryAction(qv_process* proc, int32_t req, int32_t by, int32_t ac, 
                          int32_t stora) {
     if (stora != 0) return qv_fn_STORED_ACTION_TY_New(proc, ac, n, s, by, req, stora);
 
-    qv_push(proc, var(proc, qv_var::actor));
+    qv_push(proc, actor(proc));
     qv_push(proc, var(proc, qv_var::action_requester));
     qv_push(proc, var(proc, qv_var::action_input_1));
     qv_push(proc, var(proc, qv_var::action_input_2));
     qv_push(proc, var(proc, qv_var::number_understood));
     const int32_t saved_meta = var(proc, qv_var::meta_command);
 
-    const int32_t player = var(proc, qv_var::player);
+    const int32_t player = qv_kit::player(proc);
     if (by == 0) by = player;
     set_var(proc, qv_var::actor, by);
     set_var(proc, qv_var::action_requester, (req & kRequestByPlayer) != 0 ? player : 0);
@@ -96,26 +96,26 @@ int32_t qv_ifn_TryAction(qv_process* proc, int32_t req, int32_t by, int32_t ac, 
 
 int32_t qv_ifn_ConvertToRequest(qv_process* proc, int32_t x, int32_t an, int32_t y, int32_t z) {
     qv_fn_WORK_OUT_DETAILS_OF_SPECIFIC_R(proc);
-    const int32_t req = x == var(proc, qv_var::player) ? 0 : kRequestByPlayer;
+    const int32_t req = x == player(proc) ? 0 : kRequestByPlayer;
     qv_fn_TryAction(proc, req, x, an, y, z, 0);
     return 1;
 }
 
 int32_t qv_ifn_ConvertToGoingWithPush(qv_process* proc) {
-    const int32_t thing = var(proc, qv_var::noun);
-    if (qv_fn_IndirectlyContains(proc, thing, var(proc, qv_var::actor)) == 0)
-        qv_move(proc, thing, var(proc, qv_var::actor));
+    const int32_t thing = noun(proc);
+    if (qv_fn_IndirectlyContains(proc, thing, actor(proc)) == 0)
+        qv_move(proc, thing, actor(proc));
     set_var(proc, qv_var::pushed_thing, thing);
-    const int32_t old_room = qv_fn_LocationOf(proc, var(proc, qv_var::noun));
-    qv_fn_BeginAction(proc, qv_action::going, var(proc, qv_var::second_noun), 0, 0, 0, 0);
-    const int32_t new_room = qv_fn_LocationOf(proc, var(proc, qv_var::actor));
+    const int32_t old_room = location_of(proc, noun(proc));
+    qv_fn_BeginAction(proc, qv_action::going, second_noun(proc), 0, 0, 0, 0);
+    const int32_t new_room = location_of(proc, actor(proc));
     set_var(proc, qv_var::pushed_thing, 0);
     qv_move(proc, thing, new_room);
     if (new_room == old_room) {
         qv_fn_RulebookFails(proc, 0, 0);
     } else {
-        if (qv_fn_IndirectlyContains(proc, thing, var(proc, qv_var::player)) != 0)
-            qv_fn_TryAction(proc, 0, var(proc, qv_var::player), qv_action::looking, 0, 0, 0);
+        if (qv_fn_IndirectlyContains(proc, thing, player(proc)) != 0)
+            qv_fn_TryAction(proc, 0, player(proc), qv_action::looking, 0, 0, 0);
         qv_fn_RulebookSucceeds(proc, 0, 0);
     }
     return 1;

@@ -1,18 +1,16 @@
 // UNDO: restoring the newest snapshot of the undo ring and reporting it, with the
 // refusals when there is nothing to undo.
 #include "rules/resume_play.h"
-#include "rules/rules_support.h"
+#include "rules/rule_kit.h"
 #include "runtime/undo.h"
 #include "io/glk_codes.h"
 
-using namespace qv_rules;
+using namespace qv_kit;
 
 namespace {
 
-// The value of the immediately undo rule's response A; B to F follow every 16 bytes.
-constexpr int32_t at(int32_t k) { return qv_response::IMMEDIATELY_UNDO_R_A + 16 * k; }
-
-void refuse(qv_process* proc, int32_t letter) {
+// Response `letter` of the immediately undo rule, as a line.
+void say_undo_refusal(qv_process* proc, int32_t letter) {
     qv_fn_IMMEDIATELY_UNDO_RM(proc, letter, 0, 0);
     new_line(proc);
 }
@@ -22,13 +20,13 @@ void refuse(qv_process* proc, int32_t letter) {
 int32_t qv_ifn_Perform_Undo(qv_process* proc) {
     const int32_t undo_state = var(proc, qv_var::undo_state);
     if (var(proc, qv_var::turn_sequence_count) == 0)
-        refuse(proc, 'B');
+        say_undo_refusal(proc, 'B');
     else if (undo_state == 0)
-        refuse(proc, 'C');
+        say_undo_refusal(proc, 'C');
     else if (undo_state == 1)
-        refuse(proc, 'D');
+        say_undo_refusal(proc, 'D');
     else if (qv_fn_VM_Undo(proc) == 0)
-        refuse(proc, 'F');
+        say_undo_refusal(proc, 'F');
     return 1;
 }
 
@@ -41,10 +39,10 @@ int32_t qv_ifn_VM_Undo(qv_process* proc) {
 
 int32_t qv_ifn_DealWithUndo(qv_process* proc) {
     qv_fn_VM_RestoreWindowColours(proc);
-    set_style(proc, qv_glk::style_subheader);
+    set_glk_style(proc, qv_glk::style_subheader);
     qv_fn_SL_Location(proc);
     new_line(proc);
-    set_style(proc, qv_glk::style_normal);
+    set_glk_style(proc, qv_glk::style_normal);
     qv_fn_IMMEDIATELY_UNDO_RM(proc, 'E', 0, 0);
     new_line(proc);
     return 1;
@@ -60,5 +58,7 @@ int32_t qv_ifn_IMMEDIATELY_UNDO_R(qv_process* proc) {
 }
 
 int32_t qv_ifn_IMMEDIATELY_UNDO_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
-    return response_routine(proc, letter, v1, v2, {at(0), at(1), at(2), at(3), at(4), at(5)});
+    return response_routine(proc, letter, v1, v2,
+                            {qv_response::IMMEDIATELY_UNDO_R_A, qv_response::IMMEDIATELY_UNDO_R_B, qv_response::IMMEDIATELY_UNDO_R_C,
+                             qv_response::IMMEDIATELY_UNDO_R_D, qv_response::IMMEDIATELY_UNDO_R_E, qv_response::IMMEDIATELY_UNDO_R_F});
 }

@@ -6,6 +6,7 @@
 #include "qv_responses.h"
 #include "qv_routines.h"
 #include "rules/response_text.h"
+#include "rules/rule_kit.h"
 #include "rules/rulebooks.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -46,7 +47,7 @@ QV_STORY_TEXT(say_score_fall_notice, "Score minus [number understood in words]")
 
 // When play begins: the opening paragraph, in bold (left in bold for the banner).
 int32_t qv_ifn_when_play_begins_4053(qv_process* proc) {
-    qv_trace_rule(proc, qv_id_when_play_begins_4053);
+    qv_kit::trace_applies(proc, qv_id_when_play_begins_4053);
     mark_paragraph_printed(proc);
     mark_paragraph_printed(proc);
     bold(proc);
@@ -87,7 +88,7 @@ constexpr qv_story_reply kStoryReplies[] = {
 // When play begins: the story's own wording replaces the current texts of thirteen
 // responses for the rest of the run.
 int32_t qv_ifn_when_play_begins_4159(qv_process* proc) {
-    qv_trace_rule(proc, qv_id_when_play_begins_4159);
+    qv_kit::trace_applies(proc, qv_id_when_play_begins_4159);
     for (const qv_story_reply& reply : kStoryReplies) {
         const int32_t current = qv_read_word(proc, qv_addr::response_texts, qv_response_number(reply.response) - 1);
         qv_fn_BlkValueCopy(proc, current, reply.text);

@@ -5,6 +5,7 @@
 #include "io/print.h"
 #include "language/adaptive_text.h"
 #include "qv_routines.h"
+#include "rules/rule_kit.h"
 #include "rules/rulebooks.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
@@ -22,7 +23,7 @@ constexpr int32_t kFirstObject = 2;
 
 // When play begins: the starting score bonus.
 int32_t qv_ifn_when_play_begins_4136(qv_process* proc) {
-    qv_trace_rule(proc, qv_id_when_play_begins_4136);
+    qv_kit::trace_applies(proc, qv_id_when_play_begins_4136);
     add_score(proc, var(proc, qv_var::starting_score_bonus));
     return 0;
 }
@@ -37,7 +38,7 @@ int32_t qv_ifn_before_photographing_when_the_player_does_not_have_the_camera(qv_
     }
     if (!applies) return not_applicable(proc, qv_id_before_photographing_when_the_player_does_not_have_the_camera);
     qv_write_variable(proc, qv_var::self, noun(proc));
-    qv_trace_rule(proc, qv_id_before_photographing_when_the_player_does_not_have_the_camera);
+    qv_kit::trace_applies(proc, qv_id_before_photographing_when_the_player_does_not_have_the_camera);
     say_text(proc, "You can't photograph without a camera.");
     say_text(proc, "\n");
     return 1;

@@ -4,7 +4,7 @@
 #include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
-#include "values/value_calls.h"
+#include "runtime/dispatch.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ int32_t rulebook_routine(qv_process* proc, int32_t r) {
 int32_t relation_empty(qv_process* proc, int32_t r, int32_t x) {
     return qv_fn_RELATION_TY_Empty(proc, r, x);
 }
-int32_t permissions(qv_process* proc, int32_t r) { return qv_bvc::read(proc, r, kPermissionsEntry); }
+int32_t permissions(qv_process* proc, int32_t r) { return qv_fn_BlkValueRead(proc, r, kPermissionsEntry); }
 
 // Bits 23 to 30 all set and a non-zero fraction.
 int32_t real_is_nan(int32_t v) {

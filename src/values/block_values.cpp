@@ -234,3 +234,7 @@ int32_t qv_ifn_BlkValueMassCopyFromArray(qv_process* proc, int32_t to, int32_t a
     if (due > 0) qv_fn_BlkValueError(proc, qv_text::block_copy_destination_exhausted);
     return 1;
 }
+
+int32_t qv_private_copy(qv_process* proc, int32_t kind, int32_t v) {
+    return qv_fn_BlkValueCopy(proc, qv_fn_BlkValueCreate(proc, kind), v);
+}

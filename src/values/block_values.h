@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "runtime/process.h"
+
 // Bits of word 0 of a short block in bitmap form (1 to 255).
 constexpr int32_t QV_SB_LONG_BLOCK = 0x10;
 constexpr int32_t QV_SB_TEXT = 0x20;
@@ -25,3 +27,10 @@ constexpr int32_t QV_SUPPORT_READ_FILE = 12;
 constexpr int32_t QV_SUPPORT_WRITE_FILE = 13;
 constexpr int32_t QV_SUPPORT_HASH = 14;
 constexpr int32_t QV_SUPPORT_DEBUG = 15;
+
+// The last argument of BlkValueRead and BlkValueWrite: the value given is the long
+// block itself (no copy-on-write).
+constexpr int32_t QV_BLOCK_DIRECT = 1;
+
+// A new block value of kind `kind` holding a copy of v.
+int32_t qv_private_copy(qv_process* proc, int32_t kind, int32_t v);

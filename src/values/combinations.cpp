@@ -7,13 +7,13 @@
 #include "values/block_values.h"
 #include "values/kinds.h"
 #include "values/lists.h"
-#include "values/value_calls.h"
+#include "runtime/dispatch.h"
 
 namespace {
 
 constexpr int32_t kCombinationFlags = 4;   // 32-bit entries, not chained
 
-int32_t kind_word(qv_process* proc, int32_t c) { return qv_bvc::read(proc, c, 0); }
+int32_t kind_word(qv_process* proc, int32_t c) { return qv_fn_BlkValueRead(proc, c, 0); }
 
 // Number of components of a combination of kind word `kind`: 0 unless a descriptor.
 int32_t arity(qv_process* proc, int32_t kind) {
@@ -33,7 +33,7 @@ int32_t qv_ifn_COMBINATION_TY_Support(qv_process* proc, int32_t task, int32_t a,
         case QV_SUPPORT_COPY_KIND: qv_fn_COMBINATION_TY_CopyKind(proc, a, b); return 1;
         case QV_SUPPORT_EXTENT: return -1;
         case QV_SUPPORT_QUICK_COPY: return 1;
-        case QV_SUPPORT_COPY_SHORT_BLOCK: qv_bvc::copy_sb1(proc, a, b); return 0;
+        case QV_SUPPORT_COPY_SHORT_BLOCK: qv_fn_BlkValueCopySB1(proc, a, b); return 0;
         case QV_SUPPORT_KIND_DATA: return qv_fn_COMBINATION_TY_KindData(proc, a);
         case QV_SUPPORT_COPY: qv_fn_COMBINATION_TY_Copy(proc, a, b, c); return 0;
         case QV_SUPPORT_COMPARE: return qv_fn_COMBINATION_TY_Compare(proc, a, b);
@@ -49,14 +49,14 @@ int32_t qv_ifn_COMBINATION_TY_Support(qv_process* proc, int32_t task, int32_t a,
 int32_t qv_ifn_COMBINATION_TY_Create(qv_process* proc, int32_t kind, int32_t sb) {
     const int32_t n = arity(proc, kind);
     const int32_t bytes = qv_is_kind_descriptor(kind) ? int32_t(4u * uint32_t(n) + 4u) : 4;
-    const int32_t lb = qv_bvc::flex_allocate(proc, bytes, qv_kind::combination, kCombinationFlags);
-    qv_bvc::write_direct(proc, lb, 0, kind);
+    const int32_t lb = qv_fn_FlexAllocate(proc, bytes, qv_kind::combination, kCombinationFlags);
+    qv_fn_BlkValueWrite(proc, lb, 0, kind, QV_BLOCK_DIRECT);
     for (int32_t i = 1; i <= n; ++i) {
         const int32_t ki = component_kind(proc, kind, i);
-        const int32_t v = qv_bvc::is_block_kind(proc, ki) ? qv_bvc::create(proc, ki, 0) : qv_fn_DefaultValueOfKOV(proc, ki);
-        qv_bvc::write_direct(proc, lb, i, v);
+        const int32_t v = qv_fn_KOVIsBlockValue(proc, ki) != 0 ? qv_fn_BlkValueCreate(proc, ki, 0) : qv_fn_DefaultValueOfKOV(proc, ki);
+        qv_fn_BlkValueWrite(proc, lb, i, v, QV_BLOCK_DIRECT);
     }
-    return qv_bvc::create_sb1(proc, sb, lb);
+    return qv_fn_BlkValueCreateSB1(proc, sb, lb);
 }
 
 int32_t qv_ifn_COMBINATION_TY_Destroy(qv_process* proc, int32_t c) {
@@ -64,29 +64,29 @@ int32_t qv_ifn_COMBINATION_TY_Destroy(qv_process* proc, int32_t c) {
     const int32_t kind = kind_word(proc, c);
     const int32_t n = arity(proc, kind);
     for (int32_t i = 1; i <= n; ++i)
-        if (qv_bvc::is_block_kind(proc, component_kind(proc, kind, i))) qv_list_release(proc, qv_bvc::read(proc, c, i));
+        if (qv_fn_KOVIsBlockValue(proc, component_kind(proc, kind, i)) != 0) qv_list_release(proc, qv_fn_BlkValueRead(proc, c, i));
     return 1;
 }
 
 int32_t qv_ifn_COMBINATION_TY_CopyKind(qv_process* proc, int32_t to, int32_t from) {
-    if (to != 0) qv_bvc::write(proc, to, 0, from == 0 ? 0 : kind_word(proc, from));
+    if (to != 0) qv_fn_BlkValueWrite(proc, to, 0, from == 0 ? 0 : kind_word(proc, from));
     return 1;
 }
 
 int32_t qv_ifn_COMBINATION_TY_CopySB(qv_process* proc, int32_t to, int32_t from) {
-    qv_bvc::copy_sb1(proc, to, from);
+    qv_fn_BlkValueCopySB1(proc, to, from);
     return 1;
 }
 
 int32_t qv_ifn_COMBINATION_TY_KindData(qv_process* proc, int32_t c) { return c == 0 ? 0 : kind_word(proc, c); }
 
 int32_t qv_ifn_COMBINATION_TY_Copy(qv_process* proc, int32_t to, int32_t from, int32_t kept) {
-    qv_bvc::write(proc, to, 0, kept);
+    qv_fn_BlkValueWrite(proc, to, 0, kept);
     const int32_t n = arity(proc, kept);
     for (int32_t i = 1; i <= n; ++i) {
         const int32_t ki = component_kind(proc, kept, i);
-        if (qv_bvc::is_block_kind(proc, ki))
-            qv_bvc::write(proc, to, i, qv_list_owned_copy(proc, ki, qv_bvc::read(proc, from, i)));
+        if (qv_fn_KOVIsBlockValue(proc, ki) != 0)
+            qv_fn_BlkValueWrite(proc, to, i, qv_list_owned_copy(proc, ki, qv_fn_BlkValueRead(proc, from, i)));
     }
     return 1;
 }
@@ -97,8 +97,8 @@ int32_t qv_ifn_COMBINATION_TY_Compare(qv_process* proc, int32_t c1, int32_t c2) 
     const int32_t n = arity(proc, kind);
     for (int32_t i = 1; i <= n; ++i) {
         const int32_t cf = qv_fn_KOVComparisonFunction(proc, component_kind(proc, kind, i));
-        const int32_t x = qv_bvc::read(proc, c1, i);
-        const int32_t y = qv_bvc::read(proc, c2, i);
+        const int32_t x = qv_fn_BlkValueRead(proc, c1, i);
+        const int32_t y = qv_fn_BlkValueRead(proc, c2, i);
         const int32_t r = qv_compare_with(proc, cf, x, y);
         if (r != 0) return r;
     }
@@ -115,25 +115,25 @@ int32_t qv_ifn_COMBINATION_TY_Hash(qv_process* proc, int32_t c) {
     const int32_t n = arity(proc, kind);
     uint32_t h = 0;
     for (int32_t i = 1; i <= n; ++i) {
-        const int32_t v = qv_bvc::read(proc, c, i);
-        h = qv_hash_step(proc, h, v, qv_bvc::is_block_kind(proc, component_kind(proc, kind, i)));
+        const int32_t v = qv_fn_BlkValueRead(proc, c, i);
+        h = qv_hash_step(proc, h, v, qv_fn_KOVIsBlockValue(proc, component_kind(proc, kind, i)) != 0);
     }
     return int32_t(h);
 }
 
 int32_t qv_ifn_COMBINATION_TY_Say(qv_process* proc, int32_t c) {
-    if (c == 0 || qv_bvc::weak_kind(proc, c) != qv_kind::combination) return 1;
+    if (c == 0 || qv_fn_BlkValueWeakKind(proc, c) != qv_kind::combination) return 1;
     const int32_t kind = kind_word(proc, c);
     const int32_t n = arity(proc, kind);
     qv_print_C_string(proc, "(");
     for (int32_t i = 1; i <= n; ++i) {
         if (i > 1) qv_print_C_string(proc, ", ");
         const int32_t ki = component_kind(proc, kind, i);
-        const int32_t v = qv_bvc::read(proc, c, i);
+        const int32_t v = qv_fn_BlkValueRead(proc, c, i);
         if (ki == qv_kind::list) {
             if (v != 0) qv_fn_LIST_OF_TY_Say(proc, v, 1);
         } else {
-            qv_bvc::print_kind_value(proc, ki, v);
+            qv_fn_PrintKindValuePair(proc, ki, v);
         }
     }
     qv_print_C_string(proc, ")");

@@ -6,7 +6,7 @@
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
-#include "values/value_calls.h"
+#include "runtime/dispatch.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ int32_t qv_compare_with(qv_process* proc, int32_t cf, int32_t x, int32_t y) {
 uint32_t qv_hash_step(qv_process* proc, uint32_t h, int32_t v, bool block) {
     h *= 33u;
     if (!block) return h + uint32_t(v);
-    return v != 0 ? h + uint32_t(qv_bvc::hash(proc, v)) : h;
+    return v != 0 ? h + uint32_t(qv_fn_BlkValueHash(proc, v)) : h;
 }
 
 int32_t qv_ifn_DefaultValueOfKOV(qv_process* proc, int32_t k) {
@@ -87,7 +87,7 @@ int32_t qv_ifn_DefaultValueOfKOV(qv_process* proc, int32_t k) {
         case qv_kind::stored_action:
         case qv_kind::list:
             // The kind as given, so that a descriptor's terms reach the new value.
-            return qv_bvc::create(proc, k, 0);
+            return qv_fn_BlkValueCreate(proc, k, 0);
         default:
             return 0;
     }

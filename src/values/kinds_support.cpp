@@ -5,7 +5,7 @@
 #include "qv_routines.h"
 #include "runtime/opcodes.h"
 #include "values/kinds.h"
-#include "values/value_calls.h"
+#include "runtime/dispatch.h"
 
 namespace {
 
@@ -68,15 +68,15 @@ int32_t fmul(qv_process* proc, int32_t a, int32_t b) {
 
 // --- Default values --------------------------------------------------------------
 int32_t qv_ifn_table_name_default_value(qv_process*) { return qv_addr::empty_table; }
-int32_t qv_ifn_text_default_value(qv_process* proc, int32_t kind) { return qv_bvc::create(proc, kind, 0); }
+int32_t qv_ifn_text_default_value(qv_process* proc, int32_t kind) { return qv_fn_BlkValueCreate(proc, kind, 0); }
 int32_t qv_ifn_snippet_default_value(qv_process*) { return 101; }
 int32_t qv_ifn_kind_40_default_value(qv_process*) { return 32; }
 int32_t qv_ifn_rulebook_outcome_default_value(qv_process*) { return 1220; }
-int32_t qv_ifn_stored_action_default_value(qv_process* proc, int32_t kind) { return qv_bvc::create(proc, kind, 0); }
+int32_t qv_ifn_stored_action_default_value(qv_process* proc, int32_t kind) { return qv_fn_BlkValueCreate(proc, kind, 0); }
 int32_t qv_ifn_action_name_default_value(qv_process*) { return 35; }
 int32_t qv_ifn_time_default_value(qv_process*) { return 540; }
 int32_t qv_ifn_topic_default_value(qv_process*) { return qv_id_DefaultTopic; }
-int32_t qv_ifn_list_default_value(qv_process* proc, int32_t kind) { return qv_bvc::create(proc, kind, 0); }
+int32_t qv_ifn_list_default_value(qv_process* proc, int32_t kind) { return qv_fn_BlkValueCreate(proc, kind, 0); }
 
 // --- Random-in-range of the kinds with one value or none ------------------------
 int32_t qv_ifn_scene_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 1); }

@@ -9,7 +9,7 @@
 #include "runtime/memory.h"
 #include "values/block_values.h"
 #include "values/kinds.h"
-#include "values/value_calls.h"
+#include "runtime/dispatch.h"
 
 namespace {
 
@@ -26,38 +26,38 @@ int32_t new_item_kind(qv_process* proc, int32_t kind) {
 
 // --- Shared helpers ----------------------------------------------------------------
 bool qv_is_list(qv_process* proc, int32_t v) {
-    return v != 0 && qv_bvc::weak_kind(proc, v) == qv_kind::list;
+    return v != 0 && qv_fn_BlkValueWeakKind(proc, v) == qv_kind::list;
 }
 
-int32_t qv_list_item_kind(qv_process* proc, int32_t list) { return qv_bvc::read(proc, list, QV_LIST_KIND_ENTRY); }
+int32_t qv_list_item_kind(qv_process* proc, int32_t list) { return qv_fn_BlkValueRead(proc, list, QV_LIST_KIND_ENTRY); }
 
-int32_t qv_list_length(qv_process* proc, int32_t list) { return qv_bvc::read(proc, list, QV_LIST_LENGTH_ENTRY); }
+int32_t qv_list_length(qv_process* proc, int32_t list) { return qv_fn_BlkValueRead(proc, list, QV_LIST_LENGTH_ENTRY); }
 
 int32_t qv_list_item(qv_process* proc, int32_t list, int32_t i) {
-    return qv_bvc::read(proc, list, i + QV_LIST_ITEMS_BASE);
+    return qv_fn_BlkValueRead(proc, list, i + QV_LIST_ITEMS_BASE);
 }
 
 void qv_list_set_item(qv_process* proc, int32_t list, int32_t i, int32_t v) {
-    qv_bvc::write(proc, list, i + QV_LIST_ITEMS_BASE, v);
+    qv_fn_BlkValueWrite(proc, list, i + QV_LIST_ITEMS_BASE, v);
 }
 
 void qv_list_set_length(qv_process* proc, int32_t list, int32_t n) {
-    qv_bvc::write(proc, list, QV_LIST_LENGTH_ENTRY, n);
+    qv_fn_BlkValueWrite(proc, list, QV_LIST_LENGTH_ENTRY, n);
 }
 
 bool qv_list_holds_blocks(qv_process* proc, int32_t list) {
-    return qv_bvc::is_block_kind(proc, qv_list_item_kind(proc, list)) != 0;
+    return qv_fn_KOVIsBlockValue(proc, qv_list_item_kind(proc, list)) != 0;
 }
 
 int32_t qv_list_owned_copy(qv_process* proc, int32_t kind, int32_t v) {
     if (v == 0) return 0;
-    const int32_t copy = qv_bvc::create(proc, kind, 0);
-    qv_bvc::copy(proc, copy, v);
+    const int32_t copy = qv_fn_BlkValueCreate(proc, kind, 0);
+    qv_fn_BlkValueCopy(proc, copy, v);
     return copy;
 }
 
 void qv_list_release(qv_process* proc, int32_t v) {
-    if (v != 0) qv_bvc::free_value(proc, v);
+    if (v != 0) qv_fn_BlkValueFree(proc, v);
 }
 
 bool qv_list_item_equals(qv_process* proc, int32_t cf, int32_t x, int32_t v) {
@@ -73,7 +73,7 @@ int32_t qv_ifn_LIST_OF_TY_Support(qv_process* proc, int32_t task, int32_t a, int
         case QV_SUPPORT_COPY_KIND: qv_fn_LIST_OF_TY_CopyKind(proc, a, b); return 1;
         case QV_SUPPORT_EXTENT: return a == 0 ? 2 : qv_list_length(proc, a) + 2;
         case QV_SUPPORT_QUICK_COPY: return qv_fn_LIST_OF_TY_QuickCopy(proc, a, b);
-        case QV_SUPPORT_COPY_SHORT_BLOCK: qv_bvc::copy_sb1(proc, a, b); return 0;
+        case QV_SUPPORT_COPY_SHORT_BLOCK: qv_fn_BlkValueCopySB1(proc, a, b); return 0;
         case QV_SUPPORT_KIND_DATA: return qv_fn_LIST_OF_TY_KindData(proc, a);
         case QV_SUPPORT_COPY: qv_fn_LIST_OF_TY_Copy(proc, a, b, c); return 0;
         case QV_SUPPORT_COMPARE: return qv_fn_LIST_OF_TY_Compare(proc, a, b);
@@ -90,10 +90,10 @@ int32_t qv_ifn_LIST_OF_TY_Support(qv_process* proc, int32_t task, int32_t a, int
 
 // --- Whole lists ---------------------------------------------------------------------
 int32_t qv_ifn_LIST_OF_TY_Create(qv_process* proc, int32_t kind, int32_t sb) {
-    const int32_t lb = qv_bvc::flex_allocate(proc, QV_LIST_FIRST_BYTES, qv_kind::list, kListFlags);
-    qv_bvc::write_direct(proc, lb, QV_LIST_KIND_ENTRY, new_item_kind(proc, kind));
-    qv_bvc::write_direct(proc, lb, QV_LIST_LENGTH_ENTRY, 0);
-    return qv_bvc::create_sb1(proc, sb, lb);
+    const int32_t lb = qv_fn_FlexAllocate(proc, QV_LIST_FIRST_BYTES, qv_kind::list, kListFlags);
+    qv_fn_BlkValueWrite(proc, lb, QV_LIST_KIND_ENTRY, new_item_kind(proc, kind), QV_BLOCK_DIRECT);
+    qv_fn_BlkValueWrite(proc, lb, QV_LIST_LENGTH_ENTRY, 0, QV_BLOCK_DIRECT);
+    return qv_fn_BlkValueCreateSB1(proc, sb, lb);
 }
 
 int32_t qv_ifn_LIST_OF_TY_Destroy(qv_process* proc, int32_t list) {
@@ -104,7 +104,7 @@ int32_t qv_ifn_LIST_OF_TY_Destroy(qv_process* proc, int32_t list) {
 }
 
 int32_t qv_ifn_LIST_OF_TY_CopyKind(qv_process* proc, int32_t to, int32_t from) {
-    if (to != 0) qv_bvc::write(proc, to, QV_LIST_KIND_ENTRY, qv_fn_LIST_OF_TY_KindData(proc, from));
+    if (to != 0) qv_fn_BlkValueWrite(proc, to, QV_LIST_KIND_ENTRY, qv_fn_LIST_OF_TY_KindData(proc, from));
     return 1;
 }
 
@@ -120,8 +120,8 @@ int32_t qv_ifn_LIST_OF_TY_Copy(qv_process* proc, int32_t to, int32_t from, int32
     const int32_t n = from == 0 ? 0 : qv_list_length(proc, from);
     const int32_t k = qv_fn_LIST_OF_TY_KindData(proc, from);
     const int32_t item_kind = (kept != 0 && kept != qv_kind::unknown_term) ? kept : k;
-    if (to != 0) qv_bvc::write(proc, to, QV_LIST_KIND_ENTRY, item_kind);
-    if (to == 0 || n <= 0 || qv_bvc::is_block_kind(proc, k) == 0) return 1;
+    if (to != 0) qv_fn_BlkValueWrite(proc, to, QV_LIST_KIND_ENTRY, item_kind);
+    if (to == 0 || n <= 0 || qv_fn_KOVIsBlockValue(proc, k) == 0) return 1;
     // The entries moved across still name the source's items: give the copy its own.
     for (int32_t i = 1; i <= n; ++i)
         qv_list_set_item(proc, to, i, qv_list_owned_copy(proc, item_kind, qv_list_item(proc, from, i)));
@@ -182,10 +182,10 @@ int32_t qv_ifn_LIST_OF_TY_Say(qv_process* proc, int32_t list, int32_t mode) {
             if (v != 0) qv_fn_LIST_OF_TY_Say(proc, v, 1);
         } else if (mode == 1 && k == qv_kind::text) {
             qv_print_char(proc, '"');
-            qv_bvc::print_kind_value(proc, qv_kind::text, v);
+            qv_fn_PrintKindValuePair(proc, qv_kind::text, v);
             qv_print_char(proc, '"');
         } else {
-            qv_bvc::print_kind_value(proc, k, v);
+            qv_fn_PrintKindValuePair(proc, k, v);
         }
         if (i < n - 1 || (i == n - 1 && mode == 1))
             qv_print_C_string(proc, ", ");
@@ -205,15 +205,15 @@ int32_t qv_ifn_LIST_OF_TY_Empty(qv_process* proc, int32_t list) {
 int32_t qv_ifn_LIST_OF_TY_Desc(qv_process* proc, int32_t list, int32_t desc, int32_t kind) {
     if (!qv_is_list(proc, list)) return 0;
     const int32_t n = qv_call_1(proc, desc, -3);
-    if (n + 1 >= qv_bvc::capacity(proc, list) && qv_bvc::set_capacity(proc, list, n + 2) == 0) return 0;
+    if (n + 1 >= qv_fn_BlkValueLBCapacity(proc, list) && qv_fn_BlkValueSetLBCapacity(proc, list, n + 2) == 0) return 0;
     // The items being replaced are the list's own: release them first (the list is
     // private by now, so no other holder shares them).
-    qv_bvc::make_mutable(proc, list);
+    qv_fn_BlkMakeMutable(proc, list);
     if (qv_list_holds_blocks(proc, list)) {
         const int32_t old = qv_list_length(proc, list);
         for (int32_t i = 1; i <= old; ++i) qv_list_release(proc, qv_list_item(proc, list, i));
     }
-    qv_bvc::write(proc, list, QV_LIST_KIND_ENTRY, kind == 0 ? qv_kind::object : kind);
+    qv_fn_BlkValueWrite(proc, list, QV_LIST_KIND_ENTRY, kind == 0 ? qv_kind::object : kind);
     qv_list_set_length(proc, list, n);
     int32_t v = 0;
     for (int32_t i = 0; i < n; ++i) {

@@ -10,6 +10,11 @@ constexpr int32_t QV_LIST_KIND_ENTRY = 0;
 constexpr int32_t QV_LIST_LENGTH_ENTRY = 1;
 constexpr int32_t QV_LIST_ITEMS_BASE = 1;     // item i lies in entry i + 1
 constexpr int32_t QV_LIST_FIRST_BYTES = 108;  // data bytes of a new list: 27 entries
+// The last argument of LIST_OF_TY_RemoveValue: a value not in the list is no problem.
+constexpr int32_t QV_LIST_REMOVE_SILENTLY = 1;
+// The last argument of LIST_OF_TY_InsertItem and LIST_OF_TY_AppendList: a value
+// already in the list is not added again.
+constexpr int32_t QV_LIST_SKIP_DUPLICATES = 1;
 
 // True when v is a list value: not null and of weak kind 54.
 bool qv_is_list(qv_process* proc, int32_t v);

@@ -11,13 +11,13 @@
 #include "runtime/problems.h"
 #include "values/kinds.h"
 #include "values/lists.h"
-#include "values/value_calls.h"
+#include "runtime/dispatch.h"
 
 namespace {
 
 constexpr int32_t kMultipleObjectLimit = 63;
 
-void problem_50(qv_process* proc) { qv_bvc::problem(proc, qv_problem::list_index_out_of_range); }
+void problem_50(qv_process* proc) { qv_fn_RunTimeProblem(proc, qv_problem::list_index_out_of_range); }
 
 // The tail of the out-of-range message: how the list's entries are numbered.
 void print_entry_range(qv_process* proc, int32_t length) {
@@ -45,7 +45,7 @@ void report_bad_insert(qv_process* proc, int32_t list, int32_t position, int32_t
 
 // Grows the list to hold `entries` entries; false when that cannot be done.
 bool grow(qv_process* proc, int32_t list, int32_t entries) {
-    return qv_bvc::set_capacity(proc, list, entries) != 0;
+    return qv_fn_BlkValueSetLBCapacity(proc, list, entries) != 0;
 }
 
 // The value a list stores for v: a copy of its own when its items are block values.
@@ -89,13 +89,13 @@ int32_t qv_ifn_LIST_OF_TY_GetLength(qv_process* proc, int32_t list) {
 
 int32_t qv_ifn_LIST_OF_TY_SetLength(qv_process* proc, int32_t list, int32_t n, int32_t way, int32_t end) {
     if (!qv_is_list(proc, list)) return 0;
-    if (n < 0) return qv_bvc::problem(proc, qv_problem::list_resize_negative, n);
-    qv_bvc::make_mutable(proc, list);
+    if (n < 0) return qv_fn_RunTimeProblem(proc, qv_problem::list_resize_negative, n);
+    qv_fn_BlkMakeMutable(proc, list);
     const int32_t len = qv_list_length(proc, list);
     const bool blocks = qv_list_holds_blocks(proc, list);
     if (n > len) {
         if (way == -1) return list;
-        if (n + 1 >= qv_bvc::capacity(proc, list) && !grow(proc, list, n + 2)) return 0;
+        if (n + 1 >= qv_fn_BlkValueLBCapacity(proc, list) && !grow(proc, list, n + 2)) return 0;
         const int32_t kind = qv_list_item_kind(proc, list);
         for (int32_t i = len + 1; i <= n; ++i) qv_list_set_item(proc, list, i, qv_fn_DefaultValueOfKOV(proc, kind));
     } else if (n < len) {
@@ -131,7 +131,7 @@ int32_t qv_ifn_WriteLIST_OF_TY_GetItem(qv_process* proc, int32_t list, int32_t i
     if (!qv_is_list(proc, list)) return 0;
     const int32_t len = qv_list_length(proc, list);
     if (i >= 1 && i <= len) {
-        qv_bvc::make_mutable(proc, list);
+        qv_fn_BlkMakeMutable(proc, list);
         const bool blocks = qv_list_holds_blocks(proc, list);
         replace_item(proc, list, i, stored_form(proc, list, blocks, v), blocks);
         return 1;
@@ -140,13 +140,13 @@ int32_t qv_ifn_WriteLIST_OF_TY_GetItem(qv_process* proc, int32_t list, int32_t i
     qv_print_decimal(proc, i);
     qv_print_C_string(proc, " of a list which");
     print_entry_range(proc, len);
-    return qv_bvc::problem(proc, qv_problem::list_index_out_of_range);
+    return qv_fn_RunTimeProblem(proc, qv_problem::list_index_out_of_range);
 }
 
 int32_t qv_ifn_LIST_OF_TY_PutItem(qv_process* proc, int32_t list, int32_t i, int32_t v) {
     if (!qv_is_list(proc, list)) return 0;
     if (i < 1 || i > qv_list_length(proc, list)) return 0;
-    qv_bvc::make_mutable(proc, list);
+    qv_fn_BlkMakeMutable(proc, list);
     const bool blocks = qv_list_holds_blocks(proc, list);
     replace_item(proc, list, i, stored_form(proc, list, blocks, v), blocks);
     return 1;
@@ -165,13 +165,13 @@ int32_t qv_ifn_LIST_OF_TY_InsertItem(qv_process* proc, int32_t list, int32_t v, 
                                       int32_t nodups) {
     if (!qv_is_list(proc, list)) return 0;
     if (nodups != 0 && qv_fn_LIST_OF_TY_FindItem(proc, list, v) == 1) return list;
-    qv_bvc::make_mutable(proc, list);
+    qv_fn_BlkMakeMutable(proc, list);
     const int32_t len = qv_list_length(proc, list);
     if (at != 0 && (position < 1 || position > len + 1)) {
         report_bad_insert(proc, list, position, len);
         return 0;
     }
-    const int32_t cap = qv_bvc::capacity(proc, list);
+    const int32_t cap = qv_fn_BlkValueLBCapacity(proc, list);
     if (len + 2 >= cap && !grow(proc, list, cap + 16)) return 0;
     const int32_t stored = stored_form(proc, list, qv_list_holds_blocks(proc, list), v);
     if (at != 0) {
@@ -188,14 +188,14 @@ int32_t qv_ifn_LIST_OF_TY_AppendList(qv_process* proc, int32_t list, int32_t mor
                                       int32_t nodups) {
     if (!qv_is_list(proc, list)) return 0;
     if (!qv_is_list(proc, more)) return list;
-    qv_bvc::make_mutable(proc, list);
+    qv_fn_BlkMakeMutable(proc, list);
     const int32_t len = qv_list_length(proc, list);
     const int32_t m = qv_list_length(proc, more);
     if (at != 0 && (position < 1 || position > len + 1)) {
         report_bad_insert(proc, list, position, len);
         return 0;
     }
-    if (len + m + 1 >= qv_bvc::capacity(proc, list) && !grow(proc, list, len + m + 10)) return 0;
+    if (len + m + 1 >= qv_fn_BlkValueLBCapacity(proc, list) && !grow(proc, list, len + m + 10)) return 0;
     // Taken before anything moves, so that a list appended into itself reads the
     // items it had before the call.
     std::vector<int32_t> added;
@@ -226,7 +226,7 @@ int32_t qv_ifn_LIST_OF_TY_AppendList(qv_process* proc, int32_t list, int32_t mor
 
 int32_t qv_ifn_LIST_OF_TY_RemoveValue(qv_process* proc, int32_t list, int32_t v, int32_t forgive) {
     if (!qv_is_list(proc, list)) return 0;
-    qv_bvc::make_mutable(proc, list);
+    qv_fn_BlkMakeMutable(proc, list);
     const bool blocks = qv_list_holds_blocks(proc, list);
     const int32_t cf = qv_fn_LIST_OF_TY_ComparisonFn(proc, list);
     std::vector<int32_t> removed;
@@ -242,7 +242,7 @@ int32_t qv_ifn_LIST_OF_TY_RemoveValue(qv_process* proc, int32_t list, int32_t v,
     release_all(proc, removed);
     if (any || forgive != 0) return 0;
     qv_print_C_string(proc, "*** Couldn't remove: the value ");
-    qv_bvc::print_kind_value(proc, qv_list_item_kind(proc, list), v);
+    qv_fn_PrintKindValuePair(proc, qv_list_item_kind(proc, list), v);
     qv_print_C_string(proc, " was not present in the list ");
     qv_fn_LIST_OF_TY_Say(proc, list, 1);
     qv_print_C_string(proc, " ***\n");
@@ -272,7 +272,7 @@ int32_t qv_ifn_LIST_OF_TY_RemoveItemRange(qv_process* proc, int32_t list, int32_
         from = std::max(from, 1);
         if (to < from) return list;
     }
-    qv_bvc::make_mutable(proc, list);
+    qv_fn_BlkMakeMutable(proc, list);
     if (qv_list_holds_blocks(proc, list))
         for (int32_t i = from; i <= to; ++i) qv_list_release(proc, qv_list_item(proc, list, i));
     const int32_t gone = to - from + 1;
@@ -283,7 +283,7 @@ int32_t qv_ifn_LIST_OF_TY_RemoveItemRange(qv_process* proc, int32_t list, int32_
 
 int32_t qv_ifn_LIST_OF_TY_Remove_List(qv_process* proc, int32_t list, int32_t other) {
     if (!qv_is_list(proc, list)) return 0;
-    qv_bvc::make_mutable(proc, list);
+    qv_fn_BlkMakeMutable(proc, list);
     const bool blocks = qv_list_holds_blocks(proc, list);
     const int32_t cf = qv_fn_LIST_OF_TY_ComparisonFn(proc, list);
     const int32_t m = other == 0 ? 0 : qv_list_length(proc, other);
@@ -303,7 +303,7 @@ int32_t qv_ifn_LIST_OF_TY_Remove_List(qv_process* proc, int32_t list, int32_t ot
 
 int32_t qv_ifn_LIST_OF_TY_Reverse(qv_process* proc, int32_t list) {
     if (!qv_is_list(proc, list)) return 0;
-    qv_bvc::make_mutable(proc, list);
+    qv_fn_BlkMakeMutable(proc, list);
     const int32_t len = qv_list_length(proc, list);
     if (len < 2) return list;
     for (int32_t k = 1; k <= (len + 1) / 2; ++k) {
@@ -318,7 +318,7 @@ int32_t qv_ifn_LIST_OF_TY_Rotate(qv_process* proc, int32_t list, int32_t backwar
     if (!qv_is_list(proc, list)) return 0;
     const int32_t len = qv_list_length(proc, list);
     if (len <= 1) return list;
-    qv_bvc::make_mutable(proc, list);
+    qv_fn_BlkMakeMutable(proc, list);
     if (backwards != 0) {
         const int32_t first = qv_list_item(proc, list, 1);
         for (int32_t i = 1; i < len; ++i) qv_list_set_item(proc, list, i, qv_list_item(proc, list, i + 1));

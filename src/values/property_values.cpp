@@ -11,7 +11,7 @@
 #include "runtime/properties.h"
 #include "runtime/problems.h"
 #include "values/kinds.h"
-#include "values/value_calls.h"
+#include "runtime/dispatch.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ int32_t qv_ifn_ScanPropertyMetadata(qv_process* proc, int32_t x, int32_t p, int3
 int32_t qv_ifn_ProvidesProperty(qv_process* proc, int32_t k, int32_t v, int32_t p, int32_t complain) {
     if (k == qv_kind::object) {
         if (!object_may_have(proc, v, p)) {
-            if (complain != 0) qv_bvc::problem(proc, qv_problem::property_not_allowed, v, p);
+            if (complain != 0) qv_fn_RunTimeProblem(proc, qv_problem::property_not_allowed, v, p);
             return 0;
         }
         if (qv_metaclass(proc, v) == qv_obj::metaclass_object &&
@@ -73,7 +73,7 @@ int32_t qv_ifn_ProvidesProperty(qv_process* proc, int32_t k, int32_t v, int32_t 
         const int32_t holder = value_holder(proc, k);
         if (holder != 0 && qv_provides(proc, holder, p) != 0) return 1;
     }
-    if (complain != 0) qv_bvc::problem(proc, qv_problem::property_never_given, v, p);
+    if (complain != 0) qv_fn_RunTimeProblem(proc, qv_problem::property_never_given, v, p);
     return 0;
 }
 

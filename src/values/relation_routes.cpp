@@ -9,7 +9,6 @@
 #include "runtime/objects.h"
 #include "runtime/properties.h"
 #include "runtime/problems.h"
-#include "values/relation_calls.h"
 #include "values/relations.h"
 
 namespace {
@@ -62,7 +61,7 @@ int32_t qv_ifn_RelationRouteTo(qv_process* proc, int32_t rel, int32_t from, int3
     if (rel == 0 || from == 0 || to == 0) return count != 0 ? -1 : 0;
     if (from == to) return 0;
     if ((qv_rel_get(proc, rel, QV_RR_PERMISSIONS) & QV_RELF_ROUTE_FIND) == 0) {
-        qv_rc::problem(proc, qv_problem::implicit_relation);
+        qv_fn_RunTimeProblem(proc, qv_problem::implicit_relation);
         return 0;
     }
     if (qv_rel_get(proc, rel, QV_RR_STORAGE) == 0) return 0;

@@ -9,7 +9,8 @@
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
-#include "values/relation_calls.h"
+#include "values/block_values.h"
+#include "values/lists.h"
 #include "qv_names.h"
 
 namespace {
@@ -28,7 +29,7 @@ struct Core : qv_hash_table {
     bool equal_values(int32_t a, int32_t b) const { return qv_values_equal(proc, ky, by, a, b); }
     // Whether the entry at s holds v among its values.
     bool holds(int32_t s, int32_t v) const {
-        return single(s) ? equal_values(value(s), v) : qv_rc::list_find(proc, value(s), v);
+        return single(s) ? equal_values(value(s), v) : qv_fn_LIST_OF_TY_FindItem(proc, value(s), v) != 0;
     }
 
     int32_t test(int32_t x, int32_t y) const {
@@ -37,7 +38,7 @@ struct Core : qv_hash_table {
     }
 
     int32_t now(int32_t x, int32_t y) const {
-        qv_rc::make_mutable(proc, rel);
+        qv_fn_BlkMakeMutable(proc, rel);
         const int32_t s = lookup(x);
         if (s < 0) {
             const int32_t i = ~s;
@@ -51,21 +52,21 @@ struct Core : qv_hash_table {
         }
         const int32_t v = value(s);
         if (!single(s)) {
-            qv_rc::list_append(proc, v, y, 1);
+            qv_fn_LIST_OF_TY_InsertItem(proc, v, y, 0, 0, QV_LIST_SKIP_DUPLICATES);
             return 1;
         }
         if (equal_values(v, y)) return 1;
         if (mode == 0) {
-            if (by) qv_rc::free_value(proc, v);
+            if (by) qv_fn_BlkValueFree(proc, v);
             set(s, 2, own(ky, by, y));
             return 1;
         }
         // A second value: the entry's value becomes a list owning both.
-        const int32_t list = qv_rc::create(proc, qv_kind::list);
-        qv_rc::write(proc, list, 0, ky);
-        qv_rc::write(proc, list, 1, 2);
-        qv_rc::write(proc, list, 2, v);
-        qv_rc::list_put_item(proc, list, 2, y);
+        const int32_t list = qv_fn_BlkValueCreate(proc, qv_kind::list);
+        qv_fn_BlkValueWrite(proc, list, 0, ky);
+        qv_fn_BlkValueWrite(proc, list, 1, 2);
+        qv_fn_BlkValueWrite(proc, list, 2, v);
+        qv_fn_LIST_OF_TY_PutItem(proc, list, 2, y);
         set(s, 2, list);
         set(s, 0, QV_SLOT_IN_USE);
         return 1;
@@ -73,24 +74,24 @@ struct Core : qv_hash_table {
 
     void remove_entry(int32_t s) const {
         add(QV_RR_USED, -1);
-        if (bx && key(s) != 0) qv_rc::free_value(proc, key(s));
+        if (bx && key(s) != 0) qv_fn_BlkValueFree(proc, key(s));
         set(s, 0, QV_SLOT_DELETED);
         set(s, 1, 0);
         set(s, 2, 0);
     }
 
     int32_t now_not(int32_t x, int32_t y) const {
-        qv_rc::make_mutable(proc, rel);
+        qv_fn_BlkMakeMutable(proc, rel);
         const int32_t s = lookup(x);
         if (s < 0) return 1;
         const int32_t v = value(s);
         if (single(s)) {
             if (!equal_values(v, y)) return 1;
-            if (by && v != 0) qv_rc::free_value(proc, v);
+            if (by && v != 0) qv_fn_BlkValueFree(proc, v);
         } else {
-            qv_rc::list_remove_value(proc, v, y);
-            if (qv_rc::list_length(proc, v) > 0) return 1;
-            qv_rc::free_value(proc, v);
+            qv_fn_LIST_OF_TY_RemoveValue(proc, v, y, QV_LIST_REMOVE_SILENTLY);
+            if (qv_fn_LIST_OF_TY_GetLength(proc, v) > 0) return 1;
+            qv_fn_BlkValueFree(proc, v);
         }
         remove_entry(s);
         return 1;
@@ -99,8 +100,8 @@ struct Core : qv_hash_table {
     int32_t destroy() const {
         if (!bx && !by) return 1;
         scan([&](int32_t s) {
-            if (bx && key(s) != 0) qv_rc::free_value(proc, key(s));
-            if ((by || !single(s)) && value(s) != 0) qv_rc::free_value(proc, value(s));
+            if (bx && key(s) != 0) qv_fn_BlkValueFree(proc, key(s));
+            if ((by || !single(s)) && value(s) != 0) qv_fn_BlkValueFree(proc, value(s));
         });
         return 1;
     }
@@ -108,29 +109,29 @@ struct Core : qv_hash_table {
     int32_t copy() const {
         if (!bx && !by) return 1;
         scan([&](int32_t s) {
-            if (bx && key(s) != 0) set(s, 1, qv_rc::private_copy(proc, kx, key(s)));
+            if (bx && key(s) != 0) set(s, 1, qv_private_copy(proc, kx, key(s)));
             if ((by || !single(s)) && value(s) != 0)
-                set(s, 2, qv_rc::private_copy(proc, qv_rc::weak_kind(proc, value(s)), value(s)));
+                set(s, 2, qv_private_copy(proc, qv_fn_BlkValueWeakKind(proc, value(s)), value(s)));
         });
         return 1;
     }
 
     int32_t lookup_all_y(int32_t x, int32_t list) const {
         if (!is_list(list)) return 0;
-        qv_rc::list_set_length(proc, list, 0);
+        qv_fn_LIST_OF_TY_SetLength(proc, list, 0);
         const int32_t s = lookup(x);
         if (s >= 0) {
-            if (single(s)) qv_rc::list_append(proc, list, value(s), 0);
-            else qv_rc::list_append_list(proc, list, value(s), 0);
+            if (single(s)) qv_fn_LIST_OF_TY_InsertItem(proc, list, value(s));
+            else qv_fn_LIST_OF_TY_AppendList(proc, list, value(s));
         }
         return list;
     }
 
     int32_t lookup_all_x(int32_t y, int32_t list) const {
         if (!is_list(list)) return 0;
-        qv_rc::list_set_length(proc, list, 0);
+        qv_fn_LIST_OF_TY_SetLength(proc, list, 0);
         scan([&](int32_t s) {
-            if (holds(s, y)) qv_rc::list_append(proc, list, key(s), 0);
+            if (holds(s, y)) qv_fn_LIST_OF_TY_InsertItem(proc, list, key(s));
         });
         return list;
     }
@@ -140,7 +141,7 @@ struct Core : qv_hash_table {
             const int32_t s = lookup(v);
             if (s >= 0) {
                 if (how == QV_RLANY_CAN_GET_Y) return 1;
-                return single(s) ? value(s) : qv_rc::list_get_item(proc, value(s), 1);
+                return single(s) ? value(s) : qv_fn_LIST_OF_TY_GetItem(proc, value(s), 1);
             }
         } else {
             const int32_t s = scan([&](int32_t t) { return holds(t, v); });
@@ -156,18 +157,18 @@ struct Core : qv_hash_table {
 
     int32_t list(int32_t list, int32_t how) const {
         if (!is_list(list)) return 0;
-        qv_rc::list_set_length(proc, list, 0);
+        qv_fn_LIST_OF_TY_SetLength(proc, list, 0);
         switch (how) {
             case QV_RLIST_ALL_X:
-                scan([&](int32_t s) { qv_rc::list_append(proc, list, key(s), 0); });
+                scan([&](int32_t s) { qv_fn_LIST_OF_TY_InsertItem(proc, list, key(s)); });
                 return list;
             case QV_RLIST_ALL_Y:
                 scan([&](int32_t s) {
                     if (single(s)) {
-                        qv_rc::list_append(proc, list, value(s), 1);
+                        qv_fn_LIST_OF_TY_InsertItem(proc, list, value(s), 0, 0, QV_LIST_SKIP_DUPLICATES);
                     } else {
-                        for (int32_t i = 1; i <= qv_rc::list_length(proc, value(s)); ++i)
-                            qv_rc::list_append(proc, list, qv_rc::list_get_item(proc, value(s), i), 1);
+                        for (int32_t i = 1; i <= qv_fn_LIST_OF_TY_GetLength(proc, value(s)); ++i)
+                            qv_fn_LIST_OF_TY_InsertItem(proc, list, qv_fn_LIST_OF_TY_GetItem(proc, value(s), i), 0, 0, QV_LIST_SKIP_DUPLICATES);
                     }
                 });
                 return list;
@@ -179,8 +180,8 @@ struct Core : qv_hash_table {
                         if (single(s)) {
                             add_pair(key(s), value(s));
                         } else {
-                            for (int32_t i = qv_rc::list_length(proc, value(s)); i >= 1; --i)
-                                add_pair(key(s), qv_rc::list_get_item(proc, value(s), i));
+                            for (int32_t i = qv_fn_LIST_OF_TY_GetLength(proc, value(s)); i >= 1; --i)
+                                add_pair(key(s), qv_fn_LIST_OF_TY_GetItem(proc, value(s), i));
                         }
                     });
                 });
@@ -205,8 +206,8 @@ struct Core : qv_hash_table {
             if (single(s)) {
                 pair(key(s), value(s));
             } else {
-                for (int32_t i = 1; i <= qv_rc::list_length(proc, value(s)); ++i)
-                    pair(key(s), qv_rc::list_get_item(proc, value(s), i));
+                for (int32_t i = 1; i <= qv_fn_LIST_OF_TY_GetLength(proc, value(s)); ++i)
+                    pair(key(s), qv_fn_LIST_OF_TY_GetItem(proc, value(s), i));
             }
         });
         return 1;
@@ -229,27 +230,27 @@ int32_t qv_grow_hash_table(qv_process* proc, int32_t rel, int32_t width, const q
     if (2 * (slots - filled) > filled) return 1;
     // The old slots wait in a flex block while the table is rebuilt.
     const int32_t words = width * slots;
-    const int32_t temporary = qv_rc::flex_allocate(proc, 4 * words, qv_kind::text, QV_RELATION_FLEX_FLAGS);
+    const int32_t temporary = qv_fn_FlexAllocate(proc, 4 * words, qv_kind::text, QV_RELATION_FLEX_FLAGS);
     for (int32_t w = 0; w < words; ++w)
-        qv_rc::write_direct(proc, temporary, w, qv_rel_get(proc, rel, QV_RR_SLOTS + w));
+        qv_fn_BlkValueWrite(proc, temporary, w, qv_rel_get(proc, rel, QV_RR_SLOTS + w), QV_BLOCK_DIRECT);
     const int32_t grown = slots < kGrowFourfoldBelow ? slots * 4 : slots * 2;
-    qv_rc::set_capacity(proc, rel, width * grown + QV_RR_SLOTS);
+    qv_fn_BlkValueSetLBCapacity(proc, rel, width * grown + QV_RR_SLOTS);
     qv_rel_set(proc, rel, QV_RR_STORAGE, grown - 1);
     qv_rel_set(proc, rel, QV_RR_FILLED, qv_rel_get(proc, rel, QV_RR_USED));
     for (int32_t w = 0; w < width * grown; ++w) qv_rel_set(proc, rel, QV_RR_SLOTS + w, 0);
     std::vector<int32_t> old(size_t(width), 0);
     for (int32_t s = 0; s < slots; ++s) {
-        for (int32_t k = 0; k < width; ++k) old[size_t(k)] = qv_rc::read_direct(proc, temporary, width * s + k);
+        for (int32_t k = 0; k < width; ++k) old[size_t(k)] = qv_fn_BlkValueRead(proc, temporary, width * s + k, QV_BLOCK_DIRECT);
         if (old[0] == 0 || old[0] == QV_SLOT_DELETED) continue;
         const int32_t at = place(old.data());
         if (at >= 0) {
             qv_print_C_string(proc, "*** Duplicate entry while resizing ***\n");
-            qv_rc::flex_free(proc, temporary);
+            qv_fn_FlexFree(proc, temporary);
             return 0;
         }
         for (int32_t k = 0; k < width; ++k) qv_set_slot_word(proc, rel, width, ~at, k, old[size_t(k)]);
     }
-    qv_rc::flex_free(proc, temporary);
+    qv_fn_FlexFree(proc, temporary);
     return 1;
 }
 
@@ -262,29 +263,29 @@ void qv_clear_hash_table(qv_process* proc, int32_t rel, int32_t width) {
 
 qv_hash_table qv_hash_table_of(qv_process* proc, int32_t rel, int32_t width) {
     const qv_rel_kinds kinds = qv_relation_kinds(proc, rel);
-    const bool bx = qv_rc::is_block_kind(proc, kinds.x);
-    const bool by = qv_rc::is_block_kind(proc, kinds.y);
+    const bool bx = qv_fn_KOVIsBlockValue(proc, kinds.x) != 0;
+    const bool by = qv_fn_KOVIsBlockValue(proc, kinds.y) != 0;
     return {proc, rel, width, kinds.x, kinds.y, bx, by};
 }
 
 void qv_print_relation_pair(qv_process* proc, int32_t kx, int32_t x, int32_t ky, int32_t y, bool symmetric) {
     qv_print_C_string(proc, "  ");
-    qv_rc::print_kind_value(proc, kx, x);
+    qv_fn_PrintKindValuePair(proc, kx, x);
     qv_print_C_string(proc, symmetric ? " <=> " : " >=> ");
-    qv_rc::print_kind_value(proc, ky, y);
+    qv_fn_PrintKindValuePair(proc, ky, y);
     qv_print_char(proc, 10);
 }
 
 void qv_print_lookup_failed(qv_process* proc) { qv_print_C_string(proc, "*** Lookup failed: value not found ***\n"); }
 
 int32_t qv_display_comparison(qv_process* proc, int32_t kind) {
-    const int32_t cmp = qv_rc::comparison_function(proc, kind);
+    const int32_t cmp = qv_fn_KOVComparisonFunction(proc, kind);
     return cmp != 0 ? cmp : qv_id_UnsignedCompare;
 }
 
 int32_t qv_ifn_HashCoreEntryMatches(qv_process* proc, int32_t rel, int32_t slot, int32_t kind, int32_t key) {
     const int32_t k = qv_slot_word(proc, rel, kW, slot, 1);
-    return qv_values_equal(proc, kind, qv_rc::is_block_kind(proc, kind), k, key) ? 1 : 0;
+    return qv_values_equal(proc, kind, qv_fn_KOVIsBlockValue(proc, kind) != 0, k, key) ? 1 : 0;
 }
 
 int32_t qv_ifn_HashCoreLookUp(qv_process* proc, int32_t rel, int32_t kind, int32_t key) {
@@ -307,8 +308,8 @@ int32_t qv_ifn_HashCoreCheckResize(qv_process* proc, int32_t rel) {
 
 int32_t qv_ifn_HashCoreRelationHandler(qv_process* proc, int32_t rel, int32_t task, int32_t kx, int32_t ky,
                                        int32_t x, int32_t y, int32_t mode) {
-    const bool bx = qv_rc::is_block_kind(proc, kx);
-    const bool by = qv_rc::is_block_kind(proc, ky);
+    const bool bx = qv_fn_KOVIsBlockValue(proc, kx) != 0;
+    const bool by = qv_fn_KOVIsBlockValue(proc, ky) != 0;
     const Core core{{proc, rel, kW, kx, ky, bx, by}, mode};
     switch (task) {
         case QV_RELS_SET_VALENCY: return qv_fn_RELATION_TY_SetValency(proc, rel, x);

@@ -8,7 +8,9 @@
 #include <type_traits>
 
 #include "runtime/process.h"
-#include "values/relation_calls.h"
+#include "qv_routines.h"
+#include "runtime/dispatch.h"
+#include "values/block_values.h"
 #include "values/relations.h"
 #include "qv_names.h"
 
@@ -76,9 +78,9 @@ struct qv_hash_table {
     void add(int32_t entry, int32_t d) const { qv_rel_set(proc, rel, entry, count(entry) + d); }
     // A term stored in the table: a private copy when its kind is a block kind.
     int32_t own(int32_t kind, bool block, int32_t v) const {
-        return block && v != 0 ? qv_rc::private_copy(proc, kind, v) : v;
+        return block && v != 0 ? qv_private_copy(proc, kind, v) : v;
     }
-    bool is_list(int32_t v) const { return qv_rc::weak_kind(proc, v) == qv_kind::list; }
+    bool is_list(int32_t v) const { return qv_fn_BlkValueWeakKind(proc, v) == qv_kind::list; }
 
     // Visits the slots in use from the highest down. A visitor answering true stops
     // the scan there; the scan answers that slot, else -1.
@@ -98,7 +100,7 @@ struct qv_hash_table {
     int32_t empty(int32_t x, Destroy destroy) const {
         if (count(QV_RR_USED) == 0) return 1;
         if (x != 1) return 0;
-        qv_rc::make_mutable(proc, rel);
+        qv_fn_BlkMakeMutable(proc, rel);
         destroy();
         qv_clear_hash_table(proc, rel, width);
         return 1;
@@ -112,15 +114,15 @@ qv_hash_table qv_hash_table_of(qv_process* proc, int32_t rel, int32_t width);
 // to its emitter, through one scratch combination freed at the end.
 template <class Each>
 void qv_append_pairs(qv_process* proc, int32_t list, int32_t pair_kind, Each each) {
-    const int32_t pair = qv_rc::create(proc, pair_kind);
+    const int32_t pair = qv_fn_BlkValueCreate(proc, pair_kind);
     each([&](int32_t x, int32_t y) {
-        qv_rc::write(proc, pair, 1, x);
-        qv_rc::write(proc, pair, 2, y);
-        qv_rc::list_append(proc, list, pair, 0);
+        qv_fn_BlkValueWrite(proc, pair, 1, x);
+        qv_fn_BlkValueWrite(proc, pair, 2, y);
+        qv_fn_LIST_OF_TY_InsertItem(proc, list, pair);
     });
-    qv_rc::write(proc, pair, 1, 0);
-    qv_rc::write(proc, pair, 2, 0);
-    qv_rc::free_value(proc, pair);
+    qv_fn_BlkValueWrite(proc, pair, 1, 0);
+    qv_fn_BlkValueWrite(proc, pair, 2, 0);
+    qv_fn_BlkValueFree(proc, pair);
 }
 
 // Prints one line of a relation's display: "  X >=> Y", or "  X <=> Y" when

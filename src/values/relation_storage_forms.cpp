@@ -4,7 +4,7 @@
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
-#include "values/relation_calls.h"
+#include "values/block_values.h"
 #include "values/relation_storage.h"
 #include "qv_names.h"
 
@@ -52,7 +52,7 @@ struct Classes : qv_hash_table {
     }
 
     int32_t now(int32_t x, int32_t y) const {
-        qv_rc::make_mutable(proc, rel);
+        qv_fn_BlkMakeMutable(proc, rel);
         if (equal(x, y)) return 1;
         const int32_t s1 = lookup(x), s2 = lookup(y);
         if (s1 < 0 && s2 < 0) {
@@ -76,11 +76,11 @@ struct Classes : qv_hash_table {
     }
 
     int32_t now_not(int32_t x, int32_t y) const {
-        qv_rc::make_mutable(proc, rel);
+        qv_fn_BlkMakeMutable(proc, rel);
         const int32_t s1 = lookup(x), s2 = lookup(y);
         if (s1 < 0 || s2 < 0 || class_of(s1) != class_of(s2)) return 1;
         add(QV_RR_USED, -1);
-        if (bx && term(s1) != 0) qv_rc::free_value(proc, term(s1));
+        if (bx && term(s1) != 0) qv_fn_BlkValueFree(proc, term(s1));
         set(s1, 0, QV_SLOT_DELETED);
         set(s1, 1, 0);
         set(s1, 2, 0);
@@ -88,24 +88,24 @@ struct Classes : qv_hash_table {
     }
 
     int32_t lookup_all(int32_t x, int32_t list) const {
-        if (qv_rc::weak_kind(proc, list) != qv_kind::list) return 0;
-        qv_rc::list_set_length(proc, list, 0);
-        qv_rc::write(proc, list, 0, kx);
+        if (qv_fn_BlkValueWeakKind(proc, list) != qv_kind::list) return 0;
+        qv_fn_LIST_OF_TY_SetLength(proc, list, 0);
+        qv_fn_BlkValueWrite(proc, list, 0, kx);
         const int32_t s = lookup(x);
         if (s < 0) {
-            qv_rc::list_append(proc, list, x, 0);
+            qv_fn_LIST_OF_TY_InsertItem(proc, list, x);
             return list;
         }
         const int32_t c = class_of(s);
         for (int32_t t = mask(); t >= 0; --t)
-            if (in_use(t) && class_of(t) == c) qv_rc::list_append(proc, list, term(t), 0);
+            if (in_use(t) && class_of(t) == c) qv_fn_LIST_OF_TY_InsertItem(proc, list, term(t));
         return list;
     }
 
     int32_t destroy() const {
         if (!bx) return 1;
         scan([&](int32_t s) {
-            if (term(s) != 0) qv_rc::free_value(proc, term(s));
+            if (term(s) != 0) qv_fn_BlkValueFree(proc, term(s));
         });
         return 1;
     }
@@ -113,7 +113,7 @@ struct Classes : qv_hash_table {
     int32_t copy() const {
         if (!bx) return 1;
         scan([&](int32_t s) {
-            if (term(s) != 0) set(s, 1, qv_rc::private_copy(proc, kx, term(s)));
+            if (term(s) != 0) set(s, 1, qv_private_copy(proc, kx, term(s)));
         });
         return 1;
     }
@@ -135,11 +135,11 @@ struct Classes : qv_hash_table {
                 set(j, 2, -c);
                 if (first) {
                     qv_print_C_string(proc, "  { ");
-                    qv_rc::print_kind_value(proc, kx, term(i));
+                    qv_fn_PrintKindValuePair(proc, kx, term(i));
                     first = false;
                 }
                 qv_print_C_string(proc, ", ");
-                qv_rc::print_kind_value(proc, kx, term(j));
+                qv_fn_PrintKindValuePair(proc, kx, term(j));
             }
             if (!first) qv_print_C_string(proc, " }\n");
         }
@@ -191,7 +191,7 @@ int32_t qv_ifn_Sym2in1HashTableRelationHandler(qv_process* proc, int32_t rel, in
 
 int32_t qv_ifn_EquivHashTableRelationHandler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     const int32_t kx = qv_relation_kinds(proc, rel).x;
-    const bool bx = qv_rc::is_block_kind(proc, kx);
+    const bool bx = qv_fn_KOVIsBlockValue(proc, kx) != 0;
     const Classes classes{{proc, rel, kW, kx, kx, bx, bx}};
     switch (task) {
         case QV_RELS_TEST: return classes.test(x, y);

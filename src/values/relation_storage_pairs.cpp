@@ -4,7 +4,8 @@
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
-#include "values/relation_calls.h"
+#include "values/lists.h"
+#include "values/block_values.h"
 #include "values/relation_storage.h"
 #include "qv_names.h"
 
@@ -22,7 +23,7 @@ struct PairSet : qv_hash_table {
     bool y_is(int32_t s, int32_t v) const { return qv_values_equal(proc, ky, by, y_term(s), v); }
 
     int32_t now(int32_t x, int32_t y) const {
-        qv_rc::make_mutable(proc, rel);
+        qv_fn_BlkMakeMutable(proc, rel);
         const int32_t s = lookup(x, y);
         if (s >= 0) return 1;
         const int32_t i = ~s;
@@ -36,12 +37,12 @@ struct PairSet : qv_hash_table {
     }
 
     int32_t now_not(int32_t x, int32_t y) const {
-        qv_rc::make_mutable(proc, rel);
+        qv_fn_BlkMakeMutable(proc, rel);
         const int32_t s = lookup(x, y);
         if (s < 0) return 1;
         add(QV_RR_USED, -1);
-        if (bx && x_term(s) != 0) qv_rc::free_value(proc, x_term(s));
-        if (by && y_term(s) != 0) qv_rc::free_value(proc, y_term(s));
+        if (bx && x_term(s) != 0) qv_fn_BlkValueFree(proc, x_term(s));
+        if (by && y_term(s) != 0) qv_fn_BlkValueFree(proc, y_term(s));
         set(s, 0, QV_SLOT_DELETED);
         set(s, 1, 0);
         set(s, 2, 0);
@@ -51,8 +52,8 @@ struct PairSet : qv_hash_table {
     int32_t destroy() const {
         if (!bx && !by) return 1;
         scan([&](int32_t s) {
-            if (bx && x_term(s) != 0) qv_rc::free_value(proc, x_term(s));
-            if (by && y_term(s) != 0) qv_rc::free_value(proc, y_term(s));
+            if (bx && x_term(s) != 0) qv_fn_BlkValueFree(proc, x_term(s));
+            if (by && y_term(s) != 0) qv_fn_BlkValueFree(proc, y_term(s));
         });
         return 1;
     }
@@ -60,8 +61,8 @@ struct PairSet : qv_hash_table {
     int32_t copy() const {
         if (!bx && !by) return 1;
         scan([&](int32_t s) {
-            if (bx && x_term(s) != 0) set(s, 1, qv_rc::private_copy(proc, kx, x_term(s)));
-            if (by && y_term(s) != 0) set(s, 2, qv_rc::private_copy(proc, ky, y_term(s)));
+            if (bx && x_term(s) != 0) set(s, 1, qv_private_copy(proc, kx, x_term(s)));
+            if (by && y_term(s) != 0) set(s, 2, qv_private_copy(proc, ky, y_term(s)));
         });
         return 1;
     }
@@ -69,9 +70,9 @@ struct PairSet : qv_hash_table {
     // Appends to the list the terms on one side of every pair whose other side is v.
     int32_t lookup_all(int32_t v, int32_t list, bool by_x) const {
         if (!is_list(list)) return 0;
-        qv_rc::list_set_length(proc, list, 0);
+        qv_fn_LIST_OF_TY_SetLength(proc, list, 0);
         scan([&](int32_t s) {
-            if (by_x ? x_is(s, v) : y_is(s, v)) qv_rc::list_append(proc, list, by_x ? y_term(s) : x_term(s), 0);
+            if (by_x ? x_is(s, v) : y_is(s, v)) qv_fn_LIST_OF_TY_InsertItem(proc, list, by_x ? y_term(s) : x_term(s));
         });
         return list;
     }
@@ -90,11 +91,11 @@ struct PairSet : qv_hash_table {
 
     int32_t list(int32_t list, int32_t how) const {
         if (list == 0 || !is_list(list)) return 0;
-        qv_rc::list_set_length(proc, list, 0);
+        qv_fn_LIST_OF_TY_SetLength(proc, list, 0);
         if (how <= 0 || how > QV_RLIST_ALL_PAIRS) return 0;
         if (how != QV_RLIST_ALL_PAIRS) {
             scan([&](int32_t s) {
-                qv_rc::list_append(proc, list, how == QV_RLIST_ALL_X ? x_term(s) : y_term(s), 1);
+                qv_fn_LIST_OF_TY_InsertItem(proc, list, how == QV_RLIST_ALL_X ? x_term(s) : y_term(s), 0, 0, QV_LIST_SKIP_DUPLICATES);
             });
             return list;
         }
@@ -120,8 +121,8 @@ int32_t qv_ifn_DoubleHashSetEntryMatches(qv_process* proc, int32_t rel, int32_t 
                                          int32_t x, int32_t y) {
     const int32_t sx = qv_slot_word(proc, rel, kW, slot, 1);
     const int32_t sy = qv_slot_word(proc, rel, kW, slot, 2);
-    return qv_values_equal(proc, kx, qv_rc::is_block_kind(proc, kx), sx, x) &&
-                   qv_values_equal(proc, ky, qv_rc::is_block_kind(proc, ky), sy, y)
+    return qv_values_equal(proc, kx, qv_fn_KOVIsBlockValue(proc, kx) != 0, sx, x) &&
+                   qv_values_equal(proc, ky, qv_fn_KOVIsBlockValue(proc, ky) != 0, sy, y)
                ? 1
                : 0;
 }

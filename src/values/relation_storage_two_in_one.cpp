@@ -4,8 +4,9 @@
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
+#include "values/lists.h"
 #include "runtime/memory.h"
-#include "values/relation_calls.h"
+#include "values/block_values.h"
 #include "values/relation_storage.h"
 #include "qv_names.h"
 
@@ -46,7 +47,7 @@ struct TwoInOne : qv_hash_table {
     }
 
     int32_t now(int32_t x, int32_t y) const {
-        qv_rc::make_mutable(proc, rel);
+        qv_fn_BlkMakeMutable(proc, rel);
         const int32_t s = as_x(x);
         int32_t i = 0, x_key = 0;
         if (s < 0) {
@@ -92,7 +93,7 @@ struct TwoInOne : qv_hash_table {
     }
 
     int32_t now_not(int32_t x, int32_t y) const {
-        qv_rc::make_mutable(proc, rel);
+        qv_fn_BlkMakeMutable(proc, rel);
         const int32_t s = as_x(x);
         if (s < 0 || !has(s, QV_SLOT_HAS_Y)) return 1;
         if (!qv_values_equal(proc, ky, by, word(s, kYPartnerWord), y)) return 1;
@@ -104,7 +105,7 @@ struct TwoInOne : qv_hash_table {
         if (!bx && !by) return 1;
         scan([&](int32_t s) {
             const int32_t key = word(s, kKeyWord);
-            if (block_key_kind(flags(s)) != 0 && key != 0) qv_rc::free_value(proc, key);
+            if (block_key_kind(flags(s)) != 0 && key != 0) qv_fn_BlkValueFree(proc, key);
         });
         return 1;
     }
@@ -115,7 +116,7 @@ struct TwoInOne : qv_hash_table {
             const int32_t f = flags(s);
             const int32_t kind = (f & QV_SLOT_KEY_X) ? kx : ky;
             if (block_key_kind(f) == 0 || word(s, kKeyWord) == 0) return;
-            const int32_t key = qv_rc::private_copy(proc, kind, word(s, kKeyWord));
+            const int32_t key = qv_private_copy(proc, kind, word(s, kKeyWord));
             set(s, kKeyWord, key);
             // The partners' words point at the new key.
             if (f & QV_SLOT_HAS_X) {
@@ -146,13 +147,13 @@ struct TwoInOne : qv_hash_table {
         if (how == QV_RLIST_ALL_X || how == QV_RLIST_ALL_Y) {
             const int32_t live = how == QV_RLIST_ALL_X ? kLiveX : kLiveY;
             scan([&](int32_t s) {
-                if (has(s, live)) qv_rc::list_append(proc, list, word(s, kKeyWord), 1);
+                if (has(s, live)) qv_fn_LIST_OF_TY_InsertItem(proc, list, word(s, kKeyWord), 0, 0, QV_LIST_SKIP_DUPLICATES);
             });
             return list;
         }
         if (how != QV_RLIST_ALL_PAIRS) return list;
         if (list == 0) return 0;
-        const int32_t item_kind = qv_rc::read(proc, list, 0);
+        const int32_t item_kind = qv_fn_BlkValueRead(proc, list, 0);
         const int32_t constructor =
             uint32_t(item_kind) > uint32_t(QV_LAST_KIND_ID) ? qv_read_word(proc, item_kind, 0) : item_kind;
         if (constructor != qv_kind::combination) return 0;
@@ -181,7 +182,7 @@ struct TwoInOne : qv_hash_table {
 
 int32_t qv_ifn_TwoInOneEntryMatches(qv_process* proc, int32_t rel, int32_t slot, int32_t kind, int32_t key) {
     const int32_t k = qv_slot_word(proc, rel, kW, slot, kKeyWord);
-    return qv_values_equal(proc, kind, qv_rc::is_block_kind(proc, kind), k, key) ? 1 : 0;
+    return qv_values_equal(proc, kind, qv_fn_KOVIsBlockValue(proc, kind) != 0, k, key) ? 1 : 0;
 }
 
 int32_t qv_ifn_TwoInOneLookUp(qv_process* proc, int32_t rel, int32_t kind, int32_t key, int32_t side) {
@@ -228,9 +229,9 @@ int32_t qv_ifn_TwoInOneDelete(qv_process* proc, int32_t rel, int32_t slot, int32
         return 1;
     }
     const int32_t key = word(kKeyWord);
-    const bool block_key = ((f & QV_SLOT_KEY_X) && qv_rc::is_block_kind(proc, kx)) ||
-                           (kx != ky && (f & QV_SLOT_KEY_Y) && qv_rc::is_block_kind(proc, ky));
-    if (block_key && key != 0) qv_rc::free_value(proc, key);
+    const bool block_key = ((f & QV_SLOT_KEY_X) && qv_fn_KOVIsBlockValue(proc, kx) != 0) ||
+                           (kx != ky && (f & QV_SLOT_KEY_Y) && qv_fn_KOVIsBlockValue(proc, ky) != 0);
+    if (block_key && key != 0) qv_fn_BlkValueFree(proc, key);
     set(0, QV_SLOT_DELETED);
     set(kKeyWord, 0);
     set(kXPartnerWord, 0);
@@ -252,12 +253,12 @@ int32_t qv_ifn_TwoInOneHashTableRelationHandler(qv_process* proc, int32_t rel, i
         case QV_RELS_COPY: return table.copy();
         case QV_RELS_LOOKUP_ALL_Y: {
             const int32_t s = table.as_x(x);
-            if (s >= 0 && table.has(s, QV_SLOT_HAS_Y)) qv_rc::list_append(proc, y, table.word(s, kYPartnerWord), 0);
+            if (s >= 0 && table.has(s, QV_SLOT_HAS_Y)) qv_fn_LIST_OF_TY_InsertItem(proc, y, table.word(s, kYPartnerWord));
             return y;
         }
         case QV_RELS_LOOKUP_ALL_X: {
             const int32_t s = table.as_y(x);
-            if (s >= 0 && table.has(s, QV_SLOT_HAS_X)) qv_rc::list_append(proc, y, table.word(s, kXPartnerWord), 0);
+            if (s >= 0 && table.has(s, QV_SLOT_HAS_X)) qv_fn_LIST_OF_TY_InsertItem(proc, y, table.word(s, kXPartnerWord));
             return y;
         }
         case QV_RELS_LOOKUP_ANY: return table.lookup_any(x, y);

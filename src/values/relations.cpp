@@ -11,7 +11,6 @@
 #include "runtime/objects.h"
 #include "runtime/problems.h"
 #include "values/block_values.h"
-#include "values/relation_calls.h"
 #include "qv_names.h"
 
 namespace {
@@ -33,20 +32,20 @@ bool is_valency(int32_t v) {
 
 // Makes a relation record a fresh anonymous relation of no pairs.
 void make_anonymous(qv_process* proc, int32_t lb, int32_t name, int32_t description, int32_t handler) {
-    qv_rc::write_direct(proc, lb, QV_RR_NAME, name);
-    qv_rc::write_direct(proc, lb, QV_RR_PERMISSIONS, QV_RELF_RUN_TIME);
-    qv_rc::write_direct(proc, lb, QV_RR_HANDLER, handler);
-    qv_rc::write_direct(proc, lb, QV_RR_STORAGE, QV_INITIAL_HASH_MASK);
-    qv_rc::write_direct(proc, lb, QV_RR_DESCRIPTION, description);
-    qv_rc::write_direct(proc, lb, QV_RR_USED, 0);
-    qv_rc::write_direct(proc, lb, QV_RR_FILLED, 0);
+    qv_fn_BlkValueWrite(proc, lb, QV_RR_NAME, name, QV_BLOCK_DIRECT);
+    qv_fn_BlkValueWrite(proc, lb, QV_RR_PERMISSIONS, QV_RELF_RUN_TIME, QV_BLOCK_DIRECT);
+    qv_fn_BlkValueWrite(proc, lb, QV_RR_HANDLER, handler, QV_BLOCK_DIRECT);
+    qv_fn_BlkValueWrite(proc, lb, QV_RR_STORAGE, QV_INITIAL_HASH_MASK, QV_BLOCK_DIRECT);
+    qv_fn_BlkValueWrite(proc, lb, QV_RR_DESCRIPTION, description, QV_BLOCK_DIRECT);
+    qv_fn_BlkValueWrite(proc, lb, QV_RR_USED, 0, QV_BLOCK_DIRECT);
+    qv_fn_BlkValueWrite(proc, lb, QV_RR_FILLED, 0, QV_BLOCK_DIRECT);
 }
 
 }  // namespace
 
-int32_t qv_rel_get(qv_process* proc, int32_t rel, int32_t entry) { return qv_rc::read(proc, rel, entry); }
+int32_t qv_rel_get(qv_process* proc, int32_t rel, int32_t entry) { return qv_fn_BlkValueRead(proc, rel, entry); }
 
-void qv_rel_set(qv_process* proc, int32_t rel, int32_t entry, int32_t v) { qv_rc::write(proc, rel, entry, v); }
+void qv_rel_set(qv_process* proc, int32_t rel, int32_t entry, int32_t v) { qv_fn_BlkValueWrite(proc, rel, entry, v); }
 
 int32_t qv_relation_term_kind(qv_process* proc, int32_t kind, int32_t which) {
     if (!is_descriptor(kind)) return qv_kind::unknown_term;
@@ -71,7 +70,7 @@ void qv_print_relation_heading(qv_process* proc, int32_t rel) {
 bool qv_values_equal(qv_process* proc, int32_t, bool block_kind, int32_t a, int32_t b) {
     if (!block_kind) return a == b;
     if (a == 0 || b == 0) return a == b;
-    return qv_rc::compare(proc, a, b) == 0;
+    return qv_fn_BlkValueCompare(proc, a, b) == 0;
 }
 
 bool qv_is_instance(qv_process* proc, int32_t o) {
@@ -86,7 +85,7 @@ int32_t qv_ifn_RELATION_TY_Support(qv_process* proc, int32_t task, int32_t a, in
         case QV_SUPPORT_MAKE_MUTABLE: return 1;
         case QV_SUPPORT_EXTENT: return -1;
         case QV_SUPPORT_QUICK_COPY: return 1;
-        case QV_SUPPORT_COPY_SHORT_BLOCK: qv_rc::copy_sb1(proc, a, b); return 0;
+        case QV_SUPPORT_COPY_SHORT_BLOCK: qv_fn_BlkValueCopySB1(proc, a, b); return 0;
         case QV_SUPPORT_COPY: qv_fn_RELATION_TY_Copy(proc, a); return 0;
         case QV_SUPPORT_COMPARE: return qv_fn_RELATION_TY_Compare(proc, a, b);
         case QV_SUPPORT_HASH: return a;
@@ -99,24 +98,23 @@ int32_t qv_ifn_RELATION_TY_Support(qv_process* proc, int32_t task, int32_t a, in
 }
 
 int32_t qv_ifn_RELATION_TY_Create(qv_process* proc, int32_t kind, int32_t from, int32_t sb) {
-    const int32_t rel = qv_rc::flex_allocate(proc, QV_RELATION_RECORD_BYTES, qv_kind::relation,
-                                             QV_RELATION_FLEX_FLAGS);
-    if (rel == 0) return qv_rc::create_sb1(proc, sb, 0);
-    if (from == 0 && kind != 0) from = qv_rc::default_value_finder(proc, kind);
+    const int32_t rel = qv_fn_FlexAllocate(proc, QV_RELATION_RECORD_BYTES, qv_kind::relation, QV_RELATION_FLEX_FLAGS);
+    if (rel == 0) return qv_fn_BlkValueCreateSB1(proc, sb, 0);
+    if (from == 0 && kind != 0) from = qv_fn_DefaultValueFinder(proc, kind);
     if (from != 0) {
         for (int32_t i = QV_RR_NAME; i <= QV_RR_FILLED; ++i)
-            qv_rc::write_direct(proc, rel, i, qv_rc::read(proc, from, i));
-        if (qv_rc::read_direct(proc, rel, QV_RR_HANDLER) == qv_id_EmptyRelationHandler) {
-            const int32_t handler = qv_fn_ChooseRelationHandler(proc, qv_rc::read_direct(proc, rel, QV_RR_KIND), 0);
+            qv_fn_BlkValueWrite(proc, rel, i, qv_fn_BlkValueRead(proc, from, i), QV_BLOCK_DIRECT);
+        if (qv_fn_BlkValueRead(proc, rel, QV_RR_HANDLER, QV_BLOCK_DIRECT) == qv_id_EmptyRelationHandler) {
+            const int32_t handler = qv_fn_ChooseRelationHandler(proc, qv_fn_BlkValueRead(proc, rel, QV_RR_KIND, QV_BLOCK_DIRECT), 0);
             make_anonymous(proc, rel, qv_text::anonymous_relation, qv_text::an_anonymous_relation, handler);
         }
     } else {
-        const bool block_terms = qv_rc::is_block_kind(proc, qv_relation_term_kind(proc, kind, 0));
+        const bool block_terms = qv_fn_KOVIsBlockValue(proc, qv_relation_term_kind(proc, kind, 0)) != 0;
         make_anonymous(proc, rel, qv_text::anonymous_relation_2, qv_text::an_anonymous_relation_2,
                        block_terms ? qv_id_HashListRelationHandler : qv_id_DoubleHashSetRelationHandler);
-        qv_rc::write_direct(proc, rel, QV_RR_KIND, kind);
+        qv_fn_BlkValueWrite(proc, rel, QV_RR_KIND, kind, QV_BLOCK_DIRECT);
     }
-    return qv_rc::create_sb1(proc, sb, rel);
+    return qv_fn_BlkValueCreateSB1(proc, sb, rel);
 }
 
 int32_t qv_ifn_RELATION_TY_Destroy(qv_process* proc, int32_t rel) {
@@ -172,17 +170,17 @@ int32_t qv_ifn_RELATION_TY_GetValency(qv_process* proc, int32_t rel) {
 int32_t qv_ifn_RELATION_TY_SetValency(qv_process* proc, int32_t rel, int32_t v) {
     if (rel == 0) {
         if (is_valency(v)) return 1;
-        qv_rc::problem(proc, qv_problem::impossible_change);
+        qv_fn_RunTimeProblem(proc, qv_problem::impossible_change);
         return 0;
     }
     if (qv_rel_get(proc, rel, QV_RR_FILLED) != 0) {
-        qv_rc::problem(proc, qv_problem::impossible_change);
+        qv_fn_RunTimeProblem(proc, qv_problem::impossible_change);
         return 0;
     }
     const int32_t kind = qv_rel_get(proc, rel, QV_RR_KIND);
     const bool symmetric = v == QV_RRVAL_SYM_V_TO_V || v == QV_RRVAL_EQUIV || v == QV_RRVAL_SYM_O_TO_O;
     if (symmetric && is_descriptor(kind) && qv_read_word(proc, kind, 2) != qv_read_word(proc, kind, 3)) {
-        qv_rc::problem(proc, qv_problem::impossible_change);
+        qv_fn_RunTimeProblem(proc, qv_problem::impossible_change);
         return 0;
     }
     const int32_t old_handler = qv_rel_get(proc, rel, QV_RR_HANDLER);
@@ -195,21 +193,21 @@ int32_t qv_ifn_RELATION_TY_SetValency(qv_process* proc, int32_t rel, int32_t v) 
         case QV_RRVAL_SYM_V_TO_V: handler = qv_fn_ChooseRelationHandler(proc, kind, 1); break;
         case QV_RRVAL_SYM_O_TO_O: handler = qv_id_Sym2in1HashTableRelationHandler; break;
         case QV_RRVAL_EQUIV: handler = qv_id_EquivHashTableRelationHandler; break;
-        default: qv_rc::problem(proc, qv_problem::impossible_change); return 0;
+        default: qv_fn_RunTimeProblem(proc, qv_problem::impossible_change); return 0;
     }
     if (handler == old_handler) return 1;
     // The two-in-one table has four words per slot, the others three.
     const int32_t mask = qv_rel_get(proc, rel, QV_RR_STORAGE);
     if (old_handler == qv_id_TwoInOneHashTableRelationHandler)
-        qv_rc::set_capacity(proc, rel, 3 * mask + 11);
+        qv_fn_BlkValueSetLBCapacity(proc, rel, 3 * mask + 11);
     else if (handler == qv_id_TwoInOneHashTableRelationHandler)
-        qv_rc::set_capacity(proc, rel, 4 * mask + 12);
+        qv_fn_BlkValueSetLBCapacity(proc, rel, 4 * mask + 12);
     qv_rel_set(proc, rel, QV_RR_HANDLER, handler);
     return 1;
 }
 
 int32_t qv_ifn_ChooseRelationHandler(qv_process* proc, int32_t kind, int32_t sym) {
-    if (qv_rc::is_block_kind(proc, qv_relation_term_kind(proc, kind, 0)))
+    if (qv_fn_KOVIsBlockValue(proc, qv_relation_term_kind(proc, kind, 0)) != 0)
         return sym != 0 ? qv_id_SymHashListRelationHandler : qv_id_HashListRelationHandler;
     return sym != 0 ? qv_id_SymDoubleHashSetRelationHandler : qv_id_DoubleHashSetRelationHandler;
 }
@@ -234,11 +232,11 @@ int32_t qv_ifn_IterateRelations(qv_process* proc, int32_t f) {
 }
 
 int32_t qv_ifn_RlnGetF(qv_process* proc, int32_t rel, int32_t i) {
-    return qv_read_word(proc, qv_rc::long_block(proc, rel), i);
+    return qv_read_word(proc, qv_fn_BlkValueGetLongBlock(proc, rel), i);
 }
 
 int32_t qv_ifn_RlnSetF(qv_process* proc, int32_t rel, int32_t i, int32_t v) {
-    qv_write_word(proc, qv_rc::long_block(proc, rel), i, v);
+    qv_write_word(proc, qv_fn_BlkValueGetLongBlock(proc, rel), i, v);
     return 1;
 }
 
@@ -247,6 +245,6 @@ int32_t qv_ifn_RelationTest(qv_process* proc, int32_t rel, int32_t task, int32_t
 }
 
 int32_t qv_ifn_GetHashValue(qv_process* proc, int32_t kind, int32_t v) {
-    if (v != 0 && qv_rc::is_block_kind(proc, kind)) return qv_rc::hash(proc, v);
+    if (v != 0 && qv_fn_KOVIsBlockValue(proc, kind) != 0) return qv_fn_BlkValueHash(proc, v);
     return v;
 }

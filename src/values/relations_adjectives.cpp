@@ -5,7 +5,6 @@
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
-#include "values/relation_calls.h"
 #include "values/relations.h"
 
 namespace {
@@ -25,17 +24,17 @@ struct Adjective {
 // before its permissions change, so that no other holder and no static record sees
 // the change.
 int32_t apply(qv_process* proc, int32_t rel, int32_t set, const Adjective& adjective) {
-    const int32_t p = qv_read_word(proc, qv_rc::long_block(proc, rel), kPermissionsWord);
+    const int32_t p = qv_read_word(proc, qv_fn_BlkValueGetLongBlock(proc, rel), kPermissionsWord);
     const bool had = adjective.has(p);
     if (set < 0) return had ? 1 : 0;
     int32_t changed = p;
     if (set != 0 && !had) changed = adjective.give(p);
     else if (set == 0 && had) changed = adjective.take(p);
     if (changed != p) {
-        qv_rc::make_mutable(proc, rel);
-        qv_write_word(proc, qv_rc::long_block(proc, rel), kPermissionsWord, changed);
+        qv_fn_BlkMakeMutable(proc, rel);
+        qv_write_word(proc, qv_fn_BlkValueGetLongBlock(proc, rel), kPermissionsWord, changed);
     }
-    const int32_t handler = qv_read_word(proc, qv_rc::long_block(proc, rel), kHandlerWord);
+    const int32_t handler = qv_read_word(proc, qv_fn_BlkValueGetLongBlock(proc, rel), kHandlerWord);
     if (qv_call_4(proc, handler, rel, QV_RELS_SET_VALENCY, changed & QV_RELF_VALENCY_MASK, 0) == 0) {
         qv_print_C_string(proc, adjective.refusal);
         qv_print_char(proc, 10);

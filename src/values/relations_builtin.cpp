@@ -3,11 +3,11 @@
 // from the world model or from the values themselves.
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
+#include "values/lists.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
 #include "runtime/problems.h"
 #include "values/instance_chains.h"
-#include "values/relation_calls.h"
 #include "values/relations.h"
 #include "qv_names.h"
 
@@ -129,7 +129,7 @@ const Handler kConcealment = {
 };
 
 void empty_list(qv_process* proc, int32_t list) {
-    if (list != 0) qv_rc::list_set_length(proc, list, 0);
+    if (list != 0) qv_fn_LIST_OF_TY_SetLength(proc, list, 0);
 }
 
 // A handler whose terms range over domains: every candidate pair is tested through
@@ -147,7 +147,7 @@ int32_t run(qv_process* proc, const Handler& h, int32_t rel, int32_t task, int32
             if (y != QV_RLIST_ALL_X && y != QV_RLIST_ALL_Y) return x;
             walk(proc, h.xs, [&](int32_t a) {
                 walk(proc, h.ys, [&](int32_t b) {
-                    if (related(a, b)) qv_rc::list_append(proc, x, y == QV_RLIST_ALL_X ? a : b, 1);
+                    if (related(a, b)) qv_fn_LIST_OF_TY_InsertItem(proc, x, y == QV_RLIST_ALL_X ? a : b, 0, 0, QV_LIST_SKIP_DUPLICATES);
                     return false;
                 });
                 return false;
@@ -157,14 +157,14 @@ int32_t run(qv_process* proc, const Handler& h, int32_t rel, int32_t task, int32
         case QV_RELS_LOOKUP_ALL_Y:
             empty_list(proc, y);
             walk(proc, h.ys, [&](int32_t b) {
-                if (related(x, b)) qv_rc::list_append(proc, y, b, 0);
+                if (related(x, b)) qv_fn_LIST_OF_TY_InsertItem(proc, y, b);
                 return false;
             });
             return y;
         case QV_RELS_LOOKUP_ALL_X:
             empty_list(proc, y);
             walk(proc, h.xs, [&](int32_t a) {
-                if (related(a, x)) qv_rc::list_append(proc, y, a, 0);
+                if (related(a, x)) qv_fn_LIST_OF_TY_InsertItem(proc, y, a);
                 return false;
             });
             return y;
@@ -188,7 +188,7 @@ int32_t run(qv_process* proc, const Handler& h, int32_t rel, int32_t task, int32
 // The handlers that answer only the test task; any other task is a problem that
 // names their relation.
 int32_t cannot_do(qv_process* proc, int32_t task, int32_t record) {
-    qv_rc::problem(proc, qv_problem::relation_cannot_do, task, 0, record);
+    qv_fn_RunTimeProblem(proc, qv_problem::relation_cannot_do, task, 0, record);
     return 0;
 }
 
@@ -206,7 +206,7 @@ int32_t qv_ifn_meaning_relation_handler(qv_process* proc, int32_t, int32_t task,
     if (task != QV_RELS_TEST) return cannot_do(proc, task, qv_addr::relation_meaning);
     const int32_t meaning = qv_call_1(proc, x, kMeaningOfVerb);
     if (meaning == 0 || y == 0) return meaning == y ? 1 : 0;
-    return qv_rc::compare(proc, meaning, y) == 0 ? 1 : 0;
+    return qv_fn_BlkValueCompare(proc, meaning, y) == 0 ? 1 : 0;
 }
 
 // PossessionRelationHandler

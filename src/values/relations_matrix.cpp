@@ -15,7 +15,6 @@
 #include "runtime/objects.h"
 #include "runtime/properties.h"
 #include "runtime/problems.h"
-#include "values/relation_calls.h"
 #include "values/relations.h"
 #include "qv_names.h"
 
@@ -49,12 +48,12 @@ int32_t bit(qv_process* proc, int32_t x, int32_t rel, int32_t y, Bit what) {
     if (what != Bit::test) qv_write_word(proc, matrix, 6, 1);
     const int32_t i = index_of(proc, matrix, x, 0);
     if (i < 0) {
-        const int32_t result = qv_rc::problem(proc, qv_problem::inappropriate_relation, x, rel);
+        const int32_t result = qv_fn_RunTimeProblem(proc, qv_problem::inappropriate_relation, x, rel);
         return what == Bit::test ? 0 : result;
     }
     const int32_t j = index_of(proc, matrix, y, 1);
     if (j < 0) {
-        const int32_t result = qv_rc::problem(proc, qv_problem::inappropriate_relation, y, rel);
+        const int32_t result = qv_fn_RunTimeProblem(proc, qv_problem::inappropriate_relation, y, rel);
         return what == Bit::test ? 0 : result;
     }
     const int32_t b = i * qv_read_word(proc, matrix, 3) + j;
@@ -131,10 +130,10 @@ int32_t qv_ifn_Relation_ShowVtoV(qv_process* proc, int32_t rel, int32_t sym) {
             if (!heading) qv_print_relation_heading(proc, rel);
             heading = true;
             qv_print_C_string(proc, "  ");
-            if (object_rows) qv_rc::cdef_art(proc, x);
+            if (object_rows) qv_fn_CDefArt(proc, x);
             else qv_call_1(proc, qv_read_word(proc, matrix, 4), x);
             qv_print_C_string(proc, symmetric ? "  <=>  " : "  >=>  ");
-            if (object_columns) qv_rc::def_art(proc, y);
+            if (object_columns) qv_fn_DefArt(proc, y);
             else qv_call_1(proc, qv_read_word(proc, matrix, 5), y);
             qv_print_char(proc, 10);
         });

@@ -8,7 +8,6 @@
 #include "runtime/memory.h"
 #include "runtime/objects.h"
 #include "runtime/properties.h"
-#include "values/relation_calls.h"
 #include "values/relations.h"
 #include "qv_names.h"
 
@@ -58,11 +57,11 @@ bool empty_side(qv_process* proc, int32_t k, int32_t p, bool clear) {
         }
         return true;
     }
-    const int32_t n = qv_rc::domain_size(proc, k);
+    const int32_t n = qv_fn_KOVDomainSize(proc, k);
     for (int32_t v = 1; v <= n; ++v) {
-        if (qv_rc::gproperty(proc, k, v, p) == 0) continue;
+        if (qv_fn_GProperty(proc, k, v, p) == 0) continue;
         if (!clear) return false;
-        qv_rc::write_gproperty(proc, k, v, p, 0);
+        qv_fn_WriteGProperty(proc, k, v, p, 0);
     }
     return true;
 }
@@ -80,9 +79,9 @@ struct Heading {
 };
 
 void print_term(qv_process* proc, int32_t kind, int32_t v, bool capitalised) {
-    if (kind != qv_kind::object) qv_rc::print_kind_value(proc, kind, v);
-    else if (capitalised) qv_rc::cdef_art(proc, v);
-    else qv_rc::def_art(proc, v);
+    if (kind != qv_kind::object) qv_fn_PrintKindValuePair(proc, kind, v);
+    else if (capitalised) qv_fn_CDefArt(proc, v);
+    else qv_fn_DefArt(proc, v);
 }
 
 }  // namespace
@@ -141,52 +140,52 @@ int32_t qv_ifn_Relation_NowNEquiv(qv_process* proc, int32_t x, int32_t p, int32_
 
 int32_t qv_ifn_Relation_Now1to1V(qv_process* proc, int32_t x, int32_t y, int32_t k, int32_t p) {
     if (y != 0) {
-        const int32_t n = qv_rc::domain_size(proc, k);
+        const int32_t n = qv_fn_KOVDomainSize(proc, k);
         for (int32_t v = 1; v <= n; ++v)
-            if (qv_rc::gproperty(proc, k, v, p) == y) qv_rc::write_gproperty(proc, k, v, p, 0);
+            if (qv_fn_GProperty(proc, k, v, p) == y) qv_fn_WriteGProperty(proc, k, v, p, 0);
     }
-    if (x != 0) qv_rc::write_gproperty(proc, k, x, p, y);
+    if (x != 0) qv_fn_WriteGProperty(proc, k, x, p, y);
     return 1;
 }
 
 int32_t qv_ifn_Relation_NowN1toVV(qv_process* proc, int32_t x, int32_t y, int32_t k, int32_t p) {
-    if (x != 0 && qv_rc::gproperty(proc, k, x, p) == y) qv_rc::write_gproperty(proc, k, x, p, 0);
+    if (x != 0 && qv_fn_GProperty(proc, k, x, p) == y) qv_fn_WriteGProperty(proc, k, x, p, 0);
     return 1;
 }
 
 int32_t qv_ifn_Relation_NowS1to1V(qv_process* proc, int32_t x, int32_t y, int32_t k, int32_t p) {
-    if (int32_t old = qv_rc::gproperty(proc, k, x, p); old != 0) qv_rc::write_gproperty(proc, k, old, p, 0);
-    if (int32_t old = qv_rc::gproperty(proc, k, y, p); old != 0) qv_rc::write_gproperty(proc, k, old, p, 0);
-    qv_rc::write_gproperty(proc, k, x, p, y);
-    qv_rc::write_gproperty(proc, k, y, p, x);
+    if (int32_t old = qv_fn_GProperty(proc, k, x, p); old != 0) qv_fn_WriteGProperty(proc, k, old, p, 0);
+    if (int32_t old = qv_fn_GProperty(proc, k, y, p); old != 0) qv_fn_WriteGProperty(proc, k, old, p, 0);
+    qv_fn_WriteGProperty(proc, k, x, p, y);
+    qv_fn_WriteGProperty(proc, k, y, p, x);
     return 1;
 }
 
 int32_t qv_ifn_Relation_NowSN1to1V(qv_process* proc, int32_t x, int32_t y, int32_t k, int32_t p) {
-    if (qv_rc::gproperty(proc, k, x, p) == y) {
-        qv_rc::write_gproperty(proc, k, x, p, 0);
-        qv_rc::write_gproperty(proc, k, y, p, 0);
+    if (qv_fn_GProperty(proc, k, x, p) == y) {
+        qv_fn_WriteGProperty(proc, k, x, p, 0);
+        qv_fn_WriteGProperty(proc, k, y, p, 0);
     }
     return 1;
 }
 
 int32_t qv_ifn_Relation_NowEquivV(qv_process* proc, int32_t x, int32_t y, int32_t k, int32_t p) {
-    const int32_t a = qv_rc::gproperty(proc, k, x, p), b = qv_rc::gproperty(proc, k, y, p);
+    const int32_t a = qv_fn_GProperty(proc, k, x, p), b = qv_fn_GProperty(proc, k, y, p);
     if (a == b) return 1;
     const int32_t hi = a > b ? a : b, lo = a > b ? b : a;
-    const int32_t n = qv_rc::domain_size(proc, k);
+    const int32_t n = qv_fn_KOVDomainSize(proc, k);
     for (int32_t v = 1; v <= n; ++v)
-        if (qv_rc::gproperty(proc, k, v, p) == hi) qv_rc::write_gproperty(proc, k, v, p, lo);
+        if (qv_fn_GProperty(proc, k, v, p) == hi) qv_fn_WriteGProperty(proc, k, v, p, lo);
     return 1;
 }
 
 int32_t qv_ifn_Relation_NowNEquivV(qv_process* proc, int32_t x, int32_t y, int32_t k, int32_t p) {
-    if (qv_rc::gproperty(proc, k, x, p) != qv_rc::gproperty(proc, k, y, p)) return 1;
+    if (qv_fn_GProperty(proc, k, x, p) != qv_fn_GProperty(proc, k, y, p)) return 1;
     int32_t largest = 0;
-    const int32_t n = qv_rc::domain_size(proc, k);
+    const int32_t n = qv_fn_KOVDomainSize(proc, k);
     for (int32_t v = 1; v <= n; ++v)
-        if (int32_t c = qv_rc::gproperty(proc, k, v, p); c > largest) largest = c;
-    qv_rc::write_gproperty(proc, k, x, p, largest + 1);
+        if (int32_t c = qv_fn_GProperty(proc, k, v, p); c > largest) largest = c;
+    qv_fn_WriteGProperty(proc, k, x, p, largest + 1);
     return 1;
 }
 
@@ -217,14 +216,14 @@ int32_t qv_ifn_Relation_EmptyEquiv(qv_process* proc, int32_t rel, int32_t, int32
         }
         return 1;
     }
-    const int32_t n = qv_rc::domain_size(proc, kx);
+    const int32_t n = qv_fn_KOVDomainSize(proc, kx);
     if (emptying(set)) {
-        for (int32_t v = 1; v <= n; ++v) qv_rc::write_gproperty(proc, kx, v, p, v);
+        for (int32_t v = 1; v <= n; ++v) qv_fn_WriteGProperty(proc, kx, v, p, v);
         return 1;
     }
     for (int32_t i = 1; i <= n; ++i)
         for (int32_t j = i + 1; j <= n; ++j)
-            if (qv_rc::gproperty(proc, kx, i, p) == qv_rc::gproperty(proc, kx, j, p)) return 0;
+            if (qv_fn_GProperty(proc, kx, i, p) == qv_fn_GProperty(proc, kx, j, p)) return 0;
     return 1;
 }
 
@@ -237,14 +236,14 @@ int32_t qv_ifn_Relation_ShowOtoO(qv_process* proc, int32_t rel, int32_t sym) {
         heading.row();
         print_term(proc, kinds.x, x, true);
         qv_print_C_string(proc, sym != 0 ? "  ==  " : "  >=>  ");
-        qv_rc::print_kind_value(proc, kinds.y, y);
+        qv_fn_PrintKindValuePair(proc, kinds.y, y);
         qv_print_char(proc, 10);
     };
     if (kinds.x == qv_kind::object) {
         each_holder(proc, p, [&](int32_t x) { row(x, prop(proc, x, p)); });
     } else {
-        const int32_t n = qv_rc::domain_size(proc, kinds.x);
-        for (int32_t x = 1; x <= n; ++x) row(x, qv_rc::gproperty(proc, kinds.x, x, p));
+        const int32_t n = qv_fn_KOVDomainSize(proc, kinds.x);
+        for (int32_t x = 1; x <= n; ++x) row(x, qv_fn_GProperty(proc, kinds.x, x, p));
     }
     return 1;
 }
@@ -265,23 +264,23 @@ int32_t qv_ifn_Relation_RShowOtoO(qv_process* proc, int32_t rel, int32_t) {
         if (kinds.x == qv_kind::object) {
             each_instance(proc, f);
         } else {
-            const int32_t n = qv_rc::domain_size(proc, kinds.x);
+            const int32_t n = qv_fn_KOVDomainSize(proc, kinds.x);
             for (int32_t x = 1; x <= n; ++x) f(x);
         }
     };
     if (kinds.y == qv_kind::object) {
-        if (kinds.x != qv_kind::object && qv_rc::domain_size(proc, kinds.x) == 0) return 1;
+        if (kinds.x != qv_kind::object && qv_fn_KOVDomainSize(proc, kinds.x) == 0) return 1;
         each_x([&](int32_t x) {
             each_holder(proc, p, [&](int32_t y) {
                 if (prop(proc, y, p) == x) row(x, y);
             });
         });
     } else {
-        const int32_t m = qv_rc::domain_size(proc, kinds.y);
+        const int32_t m = qv_fn_KOVDomainSize(proc, kinds.y);
         if (m == 0) return 1;
         each_x([&](int32_t x) {
             for (int32_t y = 1; y <= m; ++y)
-                if (qv_rc::gproperty(proc, kinds.y, y, p) == x) row(x, y);
+                if (qv_fn_GProperty(proc, kinds.y, y, p) == x) row(x, y);
         });
     }
     return 1;
@@ -313,7 +312,7 @@ int32_t qv_ifn_Relation_ShowEquiv(qv_process* proc, int32_t rel) {
                 continue;
             }
             qv_print_C_string(proc, "  { ");
-            qv_rc::write_marked_objects(proc, kListStyleEnglish);
+            qv_fn_WriteListOfMarkedObjects(proc, kListStyleEnglish);
             qv_print_C_string(proc, " }\n");
             grouped = true;
         }
@@ -331,7 +330,7 @@ int32_t qv_ifn_Relation_ShowEquiv(qv_process* proc, int32_t rel) {
             qv_print_C_string(proc, " single-member group");
             qv_print_C_string(proc, "s");
         } else {
-            qv_rc::write_marked_objects(proc, kListStyleEnglish);
+            qv_fn_WriteListOfMarkedObjects(proc, kListStyleEnglish);
             qv_print_C_string(proc, " in");
             if (singles == 1) {
                 qv_print_C_string(proc, " a");
@@ -347,25 +346,25 @@ int32_t qv_ifn_Relation_ShowEquiv(qv_process* proc, int32_t rel) {
         });
         return 1;
     }
-    const int32_t n = qv_rc::domain_size(proc, kx);
+    const int32_t n = qv_fn_KOVDomainSize(proc, kx);
     if (n == 0) {
         clear_workflags(proc);
         return 1;
     }
     for (int32_t v = 1; v <= n; ++v) qv_fn_RSE_Flip(proc, kx, v, p);
     for (int32_t t = 1; t <= n; ++t) {
-        const int32_t c = qv_rc::gproperty(proc, kx, t, p);
+        const int32_t c = qv_fn_GProperty(proc, kx, t, p);
         if (c >= 0) continue;
         int32_t members = 0;
         for (int32_t l = 1; l <= n; ++l)
-            if (qv_rc::gproperty(proc, kx, l, p) == c) ++members;
+            if (qv_fn_GProperty(proc, kx, l, p) == c) ++members;
         if (members < 2) continue;
         qv_print_C_string(proc, "  {");
         int32_t shown = 0;
         for (int32_t l = 1; l <= n; ++l) {
-            if (qv_rc::gproperty(proc, kx, l, p) != c) continue;
+            if (qv_fn_GProperty(proc, kx, l, p) != c) continue;
             qv_print_C_string(proc, " ");
-            qv_rc::print_kind_value(proc, kx, l);
+            qv_fn_PrintKindValuePair(proc, kx, l);
             if (++shown < members) qv_print_C_string(proc, ",");
             qv_print_C_string(proc, " ");
             qv_fn_RSE_Flip(proc, kx, l, p);
@@ -393,11 +392,11 @@ int32_t qv_ifn_Relation_ShowEquiv(qv_process* proc, int32_t rel) {
 }
 
 int32_t qv_ifn_RSE_Set(qv_process* proc, int32_t k, int32_t v, int32_t p) {
-    return qv_rc::gproperty(proc, k, v, p) < 0 ? 1 : 0;
+    return qv_fn_GProperty(proc, k, v, p) < 0 ? 1 : 0;
 }
 
 int32_t qv_ifn_RSE_Flip(qv_process* proc, int32_t k, int32_t v, int32_t p) {
-    qv_rc::write_gproperty(proc, k, v, p, -qv_rc::gproperty(proc, k, v, p));
+    qv_fn_WriteGProperty(proc, k, v, p, -qv_fn_GProperty(proc, k, v, p));
     return 1;
 }
 

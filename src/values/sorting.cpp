@@ -9,7 +9,7 @@
 #include "runtime/properties.h"
 #include "values/kinds.h"
 #include "values/lists.h"
-#include "values/value_calls.h"
+#include "runtime/dispatch.h"
 
 namespace {
 
@@ -19,8 +19,7 @@ constexpr int32_t kRandomOrder = 2;
 // The domain's comparison of two positions, times the direction.
 int32_t directed_compare(qv_process* proc, int32_t pa, int32_t pb) {
     const int32_t direction = var(proc, qv_var::sort_direction);
-    const int32_t r = qv_bvc::call(proc, var(proc, qv_var::sort_compare_routine),
-                                   {var(proc, qv_var::sort_table), var(proc, qv_var::sort_column), pa, pb, direction});
+    const int32_t r = qv_call_5(proc, var(proc, qv_var::sort_compare_routine), var(proc, qv_var::sort_table), var(proc, qv_var::sort_column), pa, pb, direction);
     return int32_t(uint32_t(direction) * uint32_t(r));
 }
 
@@ -170,7 +169,7 @@ int32_t qv_ifn_OldSortAlgorithm(qv_process* proc, int32_t from, int32_t to) {
 // --- Lists -----------------------------------------------------------------------
 int32_t qv_ifn_LIST_OF_TY_Sort(qv_process* proc, int32_t list, int32_t direction, int32_t property,
                                int32_t block_values) {
-    qv_bvc::make_mutable(proc, list);
+    qv_fn_BlkMakeMutable(proc, list);
     const int32_t n = qv_list_length(proc, list);
     if (direction == kRandomOrder) {
         for (int32_t i = 2; i <= n; ++i) {

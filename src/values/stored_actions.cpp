@@ -1,6 +1,8 @@
 // Stored actions: an action with its nouns, actor and request flags held as a value.
 // The long block's words: 0 action, 1 noun, 2 second noun, 3 actor, 4 request
 // flags, 5 a topic text owned by the stored action (or 0).
+#include <initializer_list>
+
 #include "qv_names.h"
 #include "io/print.h"
 #include "qv_routines.h"
@@ -8,7 +10,7 @@
 #include "values/block_values.h"
 #include "values/kinds.h"
 #include "values/lists.h"
-#include "values/value_calls.h"
+#include "runtime/dispatch.h"
 
 namespace {
 
@@ -17,10 +19,10 @@ constexpr int32_t kStoredActionFlags = 4;   // 32-bit entries, not chained
 
 enum : int32_t { kAction = 0, kNoun = 1, kSecond = 2, kActor = 3, kRequest = 4, kTopicText = 5 };
 
-int32_t field(qv_process* proc, int32_t sa, int32_t i) { return qv_bvc::read(proc, sa, i); }
+int32_t field(qv_process* proc, int32_t sa, int32_t i) { return qv_fn_BlkValueRead(proc, sa, i); }
 
 bool is_stored_action(qv_process* proc, int32_t v) {
-    return v != 0 && qv_bvc::weak_kind(proc, v) == qv_kind::stored_action;
+    return v != 0 && qv_fn_BlkValueWeakKind(proc, v) == qv_kind::stored_action;
 }
 
 // The noun kinds of an action's row in the action data (0 and 0 without a row).
@@ -42,21 +44,21 @@ action_row find_row(qv_process* proc, int32_t a) {
 
 // A new text holding the player's command.
 int32_t save_command(qv_process* proc) {
-    const int32_t saved = qv_bvc::create(proc, qv_kind::text, 0);
-    qv_bvc::cast(proc, saved, qv_kind::snippet, var(proc, qv_var::command_snippet));
+    const int32_t saved = qv_fn_BlkValueCreate(proc, qv_kind::text, 0);
+    qv_fn_BlkValueCast(proc, saved, qv_kind::snippet, var(proc, qv_var::command_snippet));
     return saved;
 }
 
 void set_command(qv_process* proc, int32_t text) { qv_fn_SetPlayersCommand(proc, text); }
 
 int32_t try_action(qv_process* proc, int32_t request, int32_t actor, int32_t action, int32_t noun, int32_t second) {
-    return qv_bvc::call(proc, qv_id_TryAction, {request, actor, action, noun, second, 0});
+    return qv_fn_TryAction(proc, request, actor, action, noun, second, 0);
 }
 
 // Sets word 5 to 0, releasing the text it held.
 void clear_topic_text(qv_process* proc, int32_t sa) {
     const int32_t old = field(proc, sa, kTopicText);
-    qv_bvc::write(proc, sa, kTopicText, 0);
+    qv_fn_BlkValueWrite(proc, sa, kTopicText, 0);
     qv_list_release(proc, old);
 }
 
@@ -69,7 +71,7 @@ int32_t qv_ifn_STORED_ACTION_TY_Support(qv_process* proc, int32_t task, int32_t 
         case QV_SUPPORT_MAKE_MUTABLE: return 1;
         case QV_SUPPORT_EXTENT: return 6;
         case QV_SUPPORT_QUICK_COPY: return 1;
-        case QV_SUPPORT_COPY_SHORT_BLOCK: qv_bvc::copy_sb1(proc, a, b); return 0;
+        case QV_SUPPORT_COPY_SHORT_BLOCK: qv_fn_BlkValueCopySB1(proc, a, b); return 0;
         case QV_SUPPORT_COPY: qv_fn_STORED_ACTION_TY_Copy(proc, a, b); return 0;
         case QV_SUPPORT_COMPARE: return qv_fn_STORED_ACTION_TY_Compare(proc, a, b);
         case QV_SUPPORT_HASH: return qv_fn_STORED_ACTION_TY_Hash(proc, a);
@@ -82,21 +84,21 @@ int32_t qv_ifn_STORED_ACTION_TY_Support(qv_process* proc, int32_t task, int32_t 
 }
 
 int32_t qv_ifn_STORED_ACTION_TY_Create(qv_process* proc, int32_t sb) {
-    const int32_t lb = qv_bvc::flex_allocate(proc, kStoredActionBytes, qv_kind::stored_action, kStoredActionFlags);
+    const int32_t lb = qv_fn_FlexAllocate(proc, kStoredActionBytes, qv_kind::stored_action, kStoredActionFlags);
     const int32_t words[6] = {qv_action::waiting, 0, 0, var(proc, qv_var::player), 0, 0};
-    for (int32_t i = 0; i < 6; ++i) qv_bvc::write_direct(proc, lb, i, words[i]);
-    return qv_bvc::create_sb1(proc, sb, lb);
+    for (int32_t i = 0; i < 6; ++i) qv_fn_BlkValueWrite(proc, lb, i, words[i], QV_BLOCK_DIRECT);
+    return qv_fn_BlkValueCreateSB1(proc, sb, lb);
 }
 
 int32_t qv_ifn_STORED_ACTION_TY_New(qv_process* proc, int32_t action, int32_t noun, int32_t second, int32_t actor,
                                      int32_t request, int32_t sa) {
-    if (sa == 0) sa = qv_bvc::create(proc, qv_kind::stored_action, 0);
+    if (sa == 0) sa = qv_fn_BlkValueCreate(proc, qv_kind::stored_action, 0);
     if (sa == 0) return 0;
-    qv_bvc::write(proc, sa, kAction, action);
-    qv_bvc::write(proc, sa, kNoun, noun);
-    qv_bvc::write(proc, sa, kSecond, second);
-    qv_bvc::write(proc, sa, kActor, actor);
-    qv_bvc::write(proc, sa, kRequest, request);
+    qv_fn_BlkValueWrite(proc, sa, kAction, action);
+    qv_fn_BlkValueWrite(proc, sa, kNoun, noun);
+    qv_fn_BlkValueWrite(proc, sa, kSecond, second);
+    qv_fn_BlkValueWrite(proc, sa, kActor, actor);
+    qv_fn_BlkValueWrite(proc, sa, kRequest, request);
     clear_topic_text(proc, sa);
     return sa;
 }
@@ -109,7 +111,7 @@ int32_t qv_ifn_STORED_ACTION_TY_Destroy(qv_process* proc, int32_t sa) {
 int32_t qv_ifn_STORED_ACTION_TY_Copy(qv_process* proc, int32_t to, int32_t from) {
     if (from == 0) return 1;
     const int32_t text = field(proc, from, kTopicText);
-    if (text != 0) qv_bvc::write(proc, to, kTopicText, qv_list_owned_copy(proc, qv_kind::text, text));
+    if (text != 0) qv_fn_BlkValueWrite(proc, to, kTopicText, qv_list_owned_copy(proc, qv_kind::text, text));
     return 1;
 }
 
@@ -171,7 +173,7 @@ int32_t qv_ifn_STORED_ACTION_TY_Say(qv_process* proc, int32_t sa) {
         set_var(proc, qv_var::topic_start_word, snippet / 100);
         set_var(proc, qv_var::topic_word_count, snippet % 100);
     }
-    qv_bvc::call(proc, qv_id_DB_Action, {w[kActor], w[kRequest], w[kAction], w[kNoun], w[kSecond], 1});
+    qv_fn_DB_Action(proc, w[kActor], w[kRequest], w[kAction], w[kNoun], w[kSecond], 1);
     set_var(proc, qv_var::number_understood, saved_number);
     set_var(proc, qv_var::current_action, saved_action);
     set_var(proc, qv_var::topic_start_word, saved_start);
@@ -235,20 +237,20 @@ int32_t qv_ifn_STORED_ACTION_TY_Unadopt(qv_process* proc) {
 int32_t qv_ifn_STORED_ACTION_TY_Current(qv_process* proc, int32_t sa) {
     if (!is_stored_action(proc, sa)) return 0;
     const int32_t action = var(proc, qv_var::current_action);
-    qv_bvc::write(proc, sa, kAction, action);
+    qv_fn_BlkValueWrite(proc, sa, kAction, action);
     const action_row row = find_row(proc, -1);
     const int32_t understood = var(proc, qv_var::number_understood);
-    qv_bvc::write(proc, sa, kNoun, row.noun_kind == qv_kind::object ? var(proc, qv_var::noun) : understood);
-    qv_bvc::write(proc, sa, kSecond, row.second_kind == qv_kind::object ? var(proc, qv_var::second_noun) : understood);
-    qv_bvc::write(proc, sa, kActor, var(proc, qv_var::actor));
-    qv_bvc::write(proc, sa, kRequest, var(proc, qv_var::action_requester) != 0 ? 1 : 0);
+    qv_fn_BlkValueWrite(proc, sa, kNoun, row.noun_kind == qv_kind::object ? var(proc, qv_var::noun) : understood);
+    qv_fn_BlkValueWrite(proc, sa, kSecond, row.second_kind == qv_kind::object ? var(proc, qv_var::second_noun) : understood);
+    qv_fn_BlkValueWrite(proc, sa, kActor, var(proc, qv_var::actor));
+    qv_fn_BlkValueWrite(proc, sa, kRequest, var(proc, qv_var::action_requester) != 0 ? 1 : 0);
     if (row.found && (row.noun_kind == qv_kind::topic || row.second_kind == qv_kind::topic)) {
         int32_t text = field(proc, sa, kTopicText);
         if (text == 0) {
-            text = qv_bvc::create(proc, qv_kind::text, 0);
-            qv_bvc::write(proc, sa, kTopicText, text);
+            text = qv_fn_BlkValueCreate(proc, qv_kind::text, 0);
+            qv_fn_BlkValueWrite(proc, sa, kTopicText, text);
         }
-        qv_bvc::cast(proc, text, qv_kind::snippet, var(proc, qv_var::command_snippet));
+        qv_fn_BlkValueCast(proc, text, qv_kind::snippet, var(proc, qv_var::command_snippet));
     } else {
         clear_topic_text(proc, sa);
     }

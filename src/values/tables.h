@@ -25,6 +25,13 @@ constexpr int32_t QV_COL_REAL = 0x8000;
 // Column numbers below this are numbers; from it on they are column ids.
 constexpr int32_t QV_FIRST_COLUMN_ID = 100;
 
+// The columns of the tables the program reads by column id.
+namespace qv_column {
+// The Table of Locale Priorities: the notable things of a locale and their priorities.
+constexpr int32_t locale_thing = 105;
+constexpr int32_t locale_priority = 106;
+}  // namespace qv_column
+
 // The number of columns of table t; table 0 has none.
 int32_t qv_table_columns(qv_process* proc, int32_t t);
 // The column array of column number c of t, or 0 when c is not in 1..N.

@@ -3,10 +3,10 @@
 // unlocks). Their handlers walk the instance chains of the kinds they relate.
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
+#include "values/lists.h"
 #include "runtime/memory.h"
 #include "runtime/problems.h"
 #include "values/instance_chains.h"
-#include "values/relation_calls.h"
 #include "values/relations.h"
 #include "world/world.h"
 #include "qv_names.h"
@@ -62,11 +62,11 @@ int32_t handle(qv_process* proc, const PropertyRelation& r, int32_t rel, int32_t
     switch (task) {
         case QV_RELS_LIST: {
             if (x == 0) return x;
-            qv_rc::list_set_length(proc, x, 0);
+            qv_fn_LIST_OF_TY_SetLength(proc, x, 0);
             if (y != QV_RLIST_ALL_X && y != QV_RLIST_ALL_Y) return x;
             each_term(proc, r.lefts, [&](int32_t left) {
                 each_term(proc, r.rights, [&](int32_t right) {
-                    if (related(left, right)) qv_rc::list_append(proc, x, y == QV_RLIST_ALL_X ? left : right, 1);
+                    if (related(left, right)) qv_fn_LIST_OF_TY_InsertItem(proc, x, y == QV_RLIST_ALL_X ? left : right, 0, 0, QV_LIST_SKIP_DUPLICATES);
                     return false;
                 });
                 return false;
@@ -74,16 +74,16 @@ int32_t handle(qv_process* proc, const PropertyRelation& r, int32_t rel, int32_t
             return x;
         }
         case QV_RELS_LOOKUP_ALL_Y:
-            qv_rc::list_set_length(proc, y, 0);
+            qv_fn_LIST_OF_TY_SetLength(proc, y, 0);
             each_term(proc, r.rights, [&](int32_t right) {
-                if (related(x, right)) qv_rc::list_append(proc, y, right, 1);
+                if (related(x, right)) qv_fn_LIST_OF_TY_InsertItem(proc, y, right, 0, 0, QV_LIST_SKIP_DUPLICATES);
                 return false;
             });
             return y;
         case QV_RELS_LOOKUP_ALL_X:
-            qv_rc::list_set_length(proc, y, 0);
+            qv_fn_LIST_OF_TY_SetLength(proc, y, 0);
             each_term(proc, r.lefts, [&](int32_t left) {
-                if (related(left, x)) qv_rc::list_append(proc, y, left, 1);
+                if (related(left, x)) qv_fn_LIST_OF_TY_InsertItem(proc, y, left, 0, 0, QV_LIST_SKIP_DUPLICATES);
                 return false;
             });
             return y;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/actions_rule_form.h"
+#include "qv_responses.h"
 #include "io/print.h"
 #include "language/response_source.h"
 #include "language_fixture.h"
@@ -18,11 +18,12 @@
 
 namespace {
 
-// The responses of these rules, in order.
+// The responses of these rules, in order: from the first to the last, and the ones
+// declared between them.
 std::vector<qv_response::value> rule_form_responses() {
     std::vector<qv_response::value> responses;
-    for (int32_t n = qv_response_number(qv_rule_form::kFirstResponse);
-         n <= qv_response_number(qv_rule_form::kLastResponse); ++n)
+    for (int32_t n = qv_response_number(qv_response::cant_lock_without_a_lock_rule_A);
+         n <= qv_response_number(qv_response::block_sleeping_rule_A); ++n)
         responses.push_back(qv_response::value(qv_response_address(n)));
     return responses;
 }

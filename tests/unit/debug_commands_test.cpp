@@ -2,7 +2,7 @@
 #include <string>
 
 #include "debug_fixture.h"
-#include "rules/rules_support.h"
+#include "rules/rule_kit.h"
 
 namespace {
 
@@ -99,8 +99,8 @@ TEST_F(DebugTest, ActionNamesAndIdentifiers) {
         {qv_action::glk_list, "", "<action 140>"},
         {qv_action::x_tree, "", "<action 162>"},
         {4095, "", "<action 4095>"},
-        {qv_rules::kFirstFakeAction, "", "<fake action 0>"},
-        {qv_rules::kFirstFakeAction + 2, "", "<fake action 2>"},
+        {qv_action_data::first_fake_action, "", "<fake action 0>"},
+        {qv_action_data::first_fake_action + 2, "", "<fake action 2>"},
         {-1, "", "<action -1>"},
     };
     for (const Case& c : cases) {

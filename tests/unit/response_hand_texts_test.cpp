@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "actions/standard_rules_support.h"
+#include "rules/rule_kit.h"
 #include "language/conjugation.h"
 #include "qv_responses.h"
 #include "language/response_source.h"
@@ -42,8 +42,8 @@ struct binding {
             ASSERT_NE(creator, 0) << "no action variables for action " << a;
             qv_fn_Mstack_Create_Frame(p, creator, owner);
         }
-        qv_act::set_action_var(p, owner, offset, value);
-        ASSERT_EQ(qv_act::action_var(p, owner, offset), value);
+        qv_kit::set_action_var(p, owner, offset, value);
+        ASSERT_EQ(qv_kit::action_var(p, owner, offset), value);
     }
     void going(int32_t offset, int32_t value) {
         action_variable(qv_action::going, qv_action_data::going_frame, offset, value);

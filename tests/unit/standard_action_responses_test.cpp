@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/standard_rules_support.h"
+#include "rules/rule_kit.h"
 #include "language_fixture.h"
 #include "qv_routines.h"
 #include "qv_names.h"

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "actions/standard_rules_support.h"
+#include "rules/rule_kit.h"
 #include "language_fixture.h"
 #include "qv_routines.h"
 #include "qv_names.h"
 
 namespace {
 
-using namespace qv_act;
+using namespace qv_kit;
 
 struct rules_process : language_process {
     // The first object of class c (not the player) for which `wanted` holds.

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "rules/rules_support.h"
+#include "rules/rule_kit.h"
 #include "image/image.h"
 #include "qv_names.h"
 #include "qv_routines.h"
