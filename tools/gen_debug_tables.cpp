@@ -2,7 +2,8 @@
 //
 //   gen_debug_tables <rule_names.tsv> <action_names.tsv> <out.cpp>
 //
-// rule_names.tsv: `id<TAB>text`, one rule a line; ids unique.
+// rule_names.tsv: `id<TAB>text`, one rule a line, with `<TAB>short name` after a long
+// one (the name code writes for it, not printed); ids unique.
 // action_names.tsv: `id<TAB>identifier<TAB>shape<TAB>name`, every action 0 to 162
 // once; shape none, one, two, topic or - (no name). Names are unique, and a two or
 // topic name holds the word "it" exactly once, with one word after it.
@@ -90,8 +91,8 @@ int main(int argc, char** argv) {
         const std::string where = rules_path + ":" + std::to_string(number);
         auto f = split_tabs(line);
         long id = 0;
-        if (f.size() != 2 || !parse_int(f[0], id)) {
-            error(where, "expected: id<TAB>text");
+        if ((f.size() != 2 && f.size() != 3) || !parse_int(f[0], id)) {
+            error(where, "expected: id<TAB>text, then <TAB>short name for a long one");
             continue;
         }
         if (id <= 550) error(where, "rule id " + f[0] + " is a rulebook id");
