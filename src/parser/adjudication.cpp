@@ -505,11 +505,11 @@ int32_t qv_ifn_CheckDPMR(qv_process* proc) {
 }
 
 // Very unlikely to mean taking what's already carried.
-int32_t qv_ifn_very_unlikely_to_mean_taking_whats_already_carried_rule(qv_process* proc) {
+int32_t qv_ifn_very_unlikely_to_take_carried_rule(qv_process* proc) {
     const int32_t tracing_level = var(proc, qv_var::rule_tracing_level);
     if (var(proc, qv_var::actor) != var(proc, qv_var::player)) {
         if (tracing_level > 1)
-            qv_fn_DB_Rule(proc, qv_id_very_unlikely_to_mean_taking_whats_already_carried_rule, 0,
+            qv_fn_DB_Rule(proc, qv_id_very_unlikely_to_take_carried_rule, 0,
                           qv_trace::wrong_actor);
         return 0;
     }
@@ -517,11 +517,11 @@ int32_t qv_ifn_very_unlikely_to_mean_taking_whats_already_carried_rule(qv_proces
     if (qv_ofclass(proc, noun, qv_class::thing) == 0 ||
         qv_fn_CarrierOf(proc, noun) != var(proc, qv_var::actor)) {
         if (tracing_level > 1)
-            qv_fn_DB_Rule(proc, qv_id_very_unlikely_to_mean_taking_whats_already_carried_rule, 0,
+            qv_fn_DB_Rule(proc, qv_id_very_unlikely_to_take_carried_rule, 0,
                           qv_trace::wrong_context);
         return 0;
     }
-    if (tracing_level != 0) qv_fn_DB_Rule(proc, qv_id_very_unlikely_to_mean_taking_whats_already_carried_rule, 0, 0);
+    if (tracing_level != 0) qv_fn_DB_Rule(proc, qv_id_very_unlikely_to_take_carried_rule, 0, 0);
     set_var(proc, qv_var::self, noun);
     qv_fn_RulebookSucceeds(proc, qv_kind::rulebook_outcome, qv_text::it_is_very_unlikely);
     return 1;
