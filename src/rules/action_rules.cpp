@@ -171,24 +171,24 @@ int32_t qv_ifn_player_aware_of_his_own_actions_rule(qv_process* proc) {
 }
 
 // Player aware of actions by visible actors.
-int32_t qv_ifn_player_aware_of_actions_by_visible_actors_rule(qv_process* proc) {
-    trace_rule(proc, qv_id_player_aware_of_actions_by_visible_actors_rule);
+int32_t qv_ifn_player_aware_of_visible_actors_rule(qv_process* proc) {
+    trace_rule(proc, qv_id_player_aware_of_visible_actors_rule);
     const int32_t actor = var(proc, qv_var::actor);
     if (actor != var(proc, qv_var::player) && player_can_see(proc, actor)) return succeed(proc);
     return 0;
 }
 
 // Player aware of actions on visible nouns.
-int32_t qv_ifn_player_aware_of_actions_on_visible_nouns_rule(qv_process* proc) {
-    trace_rule(proc, qv_id_player_aware_of_actions_on_visible_nouns_rule);
+int32_t qv_ifn_player_aware_of_visible_nouns_rule(qv_process* proc) {
+    trace_rule(proc, qv_id_player_aware_of_visible_nouns_rule);
     const int32_t noun = var(proc, qv_var::noun);
     if (qv_ofclass(proc, noun, qv_class::thing) != 0 && player_can_see(proc, noun)) return succeed(proc);
     return 0;
 }
 
 // Player aware of actions on visible second nouns.
-int32_t qv_ifn_player_aware_of_actions_on_visible_second_nouns_rule(qv_process* proc) {
-    trace_rule(proc, qv_id_player_aware_of_actions_on_visible_second_nouns_rule);
+int32_t qv_ifn_player_aware_of_second_nouns_rule(qv_process* proc) {
+    trace_rule(proc, qv_id_player_aware_of_second_nouns_rule);
     const int32_t second = var(proc, qv_var::second_noun);
     if (qv_ofclass(proc, second, qv_class::thing) != 0 && player_can_see(proc, second)) return succeed(proc);
     return 0;
