@@ -28,27 +28,27 @@ int32_t combine_the_maps(qv_process* proc, int32_t rule) { return combine_maps(p
 }  // namespace qv_puzzle
 
 // Instead of putting the first map on the petroglyph.
-int32_t qv_ifn_instead_of_putting_the_first_map_on_the_petroglyph(qv_process* proc) {
-    if (!act(proc, qv_action::putting_on, qv_obj::first_map, qv_obj::petroglyph)) return not_applicable(proc, qv_id_instead_of_putting_the_first_map_on_the_petroglyph);
-    return scale_down_map(proc, qv_id_instead_of_putting_the_first_map_on_the_petroglyph);
+int32_t qv_ifn_instead_of_putting_first_map_on_glyph(qv_process* proc) {
+    if (!act(proc, qv_action::putting_on, qv_obj::first_map, qv_obj::petroglyph)) return not_applicable(proc, qv_id_instead_of_putting_first_map_on_glyph);
+    return scale_down_map(proc, qv_id_instead_of_putting_first_map_on_glyph);
 }
 
 // Instead of putting the petroglyph on the first map.
-int32_t qv_ifn_instead_of_putting_the_petroglyph_on_the_first_map(qv_process* proc) {
-    if (!act(proc, qv_action::putting_on, qv_obj::petroglyph, qv_obj::first_map)) return not_applicable(proc, qv_id_instead_of_putting_the_petroglyph_on_the_first_map);
-    return scale_down_rock(proc, qv_id_instead_of_putting_the_petroglyph_on_the_first_map);
+int32_t qv_ifn_instead_of_putting_glyph_on_first_map(qv_process* proc) {
+    if (!act(proc, qv_action::putting_on, qv_obj::petroglyph, qv_obj::first_map)) return not_applicable(proc, qv_id_instead_of_putting_glyph_on_first_map);
+    return scale_down_rock(proc, qv_id_instead_of_putting_glyph_on_first_map);
 }
 
 // Instead of putting the second map on the petroglyph.
-int32_t qv_ifn_instead_of_putting_the_second_map_on_the_petroglyph(qv_process* proc) {
-    if (!act(proc, qv_action::putting_on, qv_obj::second_map, qv_obj::petroglyph)) return not_applicable(proc, qv_id_instead_of_putting_the_second_map_on_the_petroglyph);
-    return scale_down_map(proc, qv_id_instead_of_putting_the_second_map_on_the_petroglyph);
+int32_t qv_ifn_instead_of_putting_second_map_on_glyph(qv_process* proc) {
+    if (!act(proc, qv_action::putting_on, qv_obj::second_map, qv_obj::petroglyph)) return not_applicable(proc, qv_id_instead_of_putting_second_map_on_glyph);
+    return scale_down_map(proc, qv_id_instead_of_putting_second_map_on_glyph);
 }
 
 // Instead of putting the petroglyph on the second map.
-int32_t qv_ifn_instead_of_putting_the_petroglyph_on_the_second_map(qv_process* proc) {
-    if (!act(proc, qv_action::putting_on, qv_obj::petroglyph, qv_obj::second_map)) return not_applicable(proc, qv_id_instead_of_putting_the_petroglyph_on_the_second_map);
-    return scale_down_rock(proc, qv_id_instead_of_putting_the_petroglyph_on_the_second_map);
+int32_t qv_ifn_instead_of_putting_glyph_on_second_map(qv_process* proc) {
+    if (!act(proc, qv_action::putting_on, qv_obj::petroglyph, qv_obj::second_map)) return not_applicable(proc, qv_id_instead_of_putting_glyph_on_second_map);
+    return scale_down_rock(proc, qv_id_instead_of_putting_glyph_on_second_map);
 }
 
 // Instead of taking the petroglyph.
@@ -79,9 +79,9 @@ int32_t qv_ifn_instead_of_photographing_the_petroglyph(qv_process* proc) {
 }
 
 // After putting the second map on the first map.
-int32_t qv_ifn_after_putting_the_second_map_on_the_first_map(qv_process* proc) {
-    if (!act(proc, qv_action::putting_on, qv_obj::second_map, qv_obj::first_map)) return not_applicable(proc, qv_id_after_putting_the_second_map_on_the_first_map);
-    applies_to_noun(proc, qv_id_after_putting_the_second_map_on_the_first_map);
+int32_t qv_ifn_after_putting_second_map_on_first(qv_process* proc) {
+    if (!act(proc, qv_action::putting_on, qv_obj::second_map, qv_obj::first_map)) return not_applicable(proc, qv_id_after_putting_second_map_on_first);
+    applies_to_noun(proc, qv_id_after_putting_second_map_on_first);
     say_line(proc,
              "The maps are combined. Two more directions show on them now, but you'll have to start from the "
              "meadow.");
@@ -91,16 +91,16 @@ int32_t qv_ifn_after_putting_the_second_map_on_the_first_map(qv_process* proc) {
 }
 
 // Instead of putting the first map on the second map.
-int32_t qv_ifn_instead_of_putting_the_first_map_on_the_second_map(qv_process* proc) {
-    if (!act(proc, qv_action::putting_on, qv_obj::first_map, qv_obj::second_map)) return not_applicable(proc, qv_id_instead_of_putting_the_first_map_on_the_second_map);
-    return combine_maps(proc, qv_id_instead_of_putting_the_first_map_on_the_second_map);
+int32_t qv_ifn_instead_of_putting_first_map_on_second(qv_process* proc) {
+    if (!act(proc, qv_action::putting_on, qv_obj::first_map, qv_obj::second_map)) return not_applicable(proc, qv_id_instead_of_putting_first_map_on_second);
+    return combine_maps(proc, qv_id_instead_of_putting_first_map_on_second);
 }
 
 // Instead of putting an object that is not the second map on the first map.
-int32_t qv_ifn_instead_of_putting_an_object_that_is_not_the_second_map_on_the_first_map(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_other_on_first_map(qv_process* proc) {
     if (!players_action(proc, qv_action::putting_on) || second_noun(proc) != qv_obj::first_map || noun(proc) == 0 ||
         noun(proc) == qv_obj::second_map)
-        return not_applicable(proc, qv_id_instead_of_putting_an_object_that_is_not_the_second_map_on_the_first_map);
-    return refuse(proc, qv_id_instead_of_putting_an_object_that_is_not_the_second_map_on_the_first_map,
+        return not_applicable(proc, qv_id_instead_of_putting_other_on_first_map);
+    return refuse(proc, qv_id_instead_of_putting_other_on_first_map,
                   "You can't do that.");
 }

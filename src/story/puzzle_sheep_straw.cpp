@@ -39,17 +39,17 @@ int32_t qv_ifn_instead_of_cutting_the_sheep(qv_process* proc) {
 }
 
 // Instead of cutting the sheep with the scissors.
-int32_t qv_ifn_instead_of_cutting_the_sheep_with_the_scissors(qv_process* proc) {
-    if (!act(proc, qv_action::cutting_with, qv_obj::sheep, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_the_sheep_with_the_scissors);
-    return refuse(proc, qv_id_instead_of_cutting_the_sheep_with_the_scissors,
+int32_t qv_ifn_instead_of_cutting_sheep_with_scissors(qv_process* proc) {
+    if (!act(proc, qv_action::cutting_with, qv_obj::sheep, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_sheep_with_scissors);
+    return refuse(proc, qv_id_instead_of_cutting_sheep_with_scissors,
                   "Unlike the Slurrowick, you don't want to butcher and eat the animal. But there's something else "
                   "on the sheep that you could cut.");
 }
 
 // Instead of cutting the wool with the scissors.
-int32_t qv_ifn_instead_of_cutting_the_wool_with_the_scissors(qv_process* proc) {
-    if (!act(proc, qv_action::cutting_with, qv_obj::wool, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_the_wool_with_the_scissors);
-    return cut_the_wool(proc, qv_id_instead_of_cutting_the_wool_with_the_scissors);
+int32_t qv_ifn_instead_of_cutting_wool_with_scissors(qv_process* proc) {
+    if (!act(proc, qv_action::cutting_with, qv_obj::wool, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_wool_with_scissors);
+    return cut_the_wool(proc, qv_id_instead_of_cutting_wool_with_scissors);
 }
 
 // Instead of shearing the sheep.
@@ -66,13 +66,13 @@ int32_t qv_ifn_instead_of_shearing_the_wool(qv_process* proc) {
 }
 
 // Instead of cutting the intact wool when the player has the scissors.
-int32_t qv_ifn_instead_of_cutting_the_intact_wool_when_the_player_has_the_scissors(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_intact_wool_armed(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::wool))
-        return not_applicable(proc, qv_id_instead_of_cutting_the_intact_wool_when_the_player_has_the_scissors);
+        return not_applicable(proc, qv_id_instead_of_cutting_intact_wool_armed);
     condition_self(proc);
     if (!wool_intact(proc) || !has(proc, qv_obj::scissors))
-        return not_applicable(proc, qv_id_instead_of_cutting_the_intact_wool_when_the_player_has_the_scissors);
-    applies_to_noun(proc, qv_id_instead_of_cutting_the_intact_wool_when_the_player_has_the_scissors);
+        return not_applicable(proc, qv_id_instead_of_cutting_intact_wool_armed);
+    applies_to_noun(proc, qv_id_instead_of_cutting_intact_wool_armed);
     say_line(proc, "You have the coat of wool.");
     copy_text_property(proc, qv_obj::sheep, qv_prop::description, qv_addr::text_plain_sheep);
     move_to(proc, qv_obj::wool, player(proc));
@@ -81,15 +81,15 @@ int32_t qv_ifn_instead_of_cutting_the_intact_wool_when_the_player_has_the_scisso
 }
 
 // Instead of cutting the intact wool when the player does not have the scissors.
-int32_t qv_ifn_instead_of_cutting_the_intact_wool_when_the_player_does_not_have_the_scissors(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_intact_wool_unarmed(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::wool))
         return not_applicable(proc,
-                              qv_id_instead_of_cutting_the_intact_wool_when_the_player_does_not_have_the_scissors);
+                              qv_id_instead_of_cutting_intact_wool_unarmed);
     condition_self(proc);
     if (!wool_intact(proc) || has(proc, qv_obj::scissors))
         return not_applicable(proc,
-                              qv_id_instead_of_cutting_the_intact_wool_when_the_player_does_not_have_the_scissors);
-    return refuse(proc, qv_id_instead_of_cutting_the_intact_wool_when_the_player_does_not_have_the_scissors,
+                              qv_id_instead_of_cutting_intact_wool_unarmed);
+    return refuse(proc, qv_id_instead_of_cutting_intact_wool_unarmed,
                   "You don't have anything to cut with.");
 }
 
@@ -103,12 +103,12 @@ int32_t qv_ifn_instead_of_cutting_the_ruined_wool(qv_process* proc) {
 }
 
 // Instead of cutting the ruined wool with the scissors.
-int32_t qv_ifn_instead_of_cutting_the_ruined_wool_with_the_scissors(qv_process* proc) {
-    if (!players_action(proc, qv_action::cutting_with) || noun(proc) != qv_obj::wool) return not_applicable(proc, qv_id_instead_of_cutting_the_ruined_wool_with_the_scissors);
+int32_t qv_ifn_instead_of_cutting_ruined_wool(qv_process* proc) {
+    if (!players_action(proc, qv_action::cutting_with) || noun(proc) != qv_obj::wool) return not_applicable(proc, qv_id_instead_of_cutting_ruined_wool);
     condition_self(proc);
     if (wool_intact(proc) || second_noun(proc) != qv_obj::scissors)
-        return not_applicable(proc, qv_id_instead_of_cutting_the_ruined_wool_with_the_scissors);
-    return refuse(proc, qv_id_instead_of_cutting_the_ruined_wool_with_the_scissors, "You've already cut the wool.");
+        return not_applicable(proc, qv_id_instead_of_cutting_ruined_wool);
+    return refuse(proc, qv_id_instead_of_cutting_ruined_wool, "You've already cut the wool.");
 }
 
 // Instead of closing the straw.
@@ -126,17 +126,17 @@ int32_t qv_ifn_instead_of_opening_the_straw(qv_process* proc) {
 }
 
 // Instead of giving the sheep to the Slurrowick.
-int32_t qv_ifn_instead_of_giving_the_sheep_to_the_slurrowick(qv_process* proc) {
-    if (!act(proc, qv_action::giving_to, qv_obj::sheep, qv_obj::slurrowick)) return not_applicable(proc, qv_id_instead_of_giving_the_sheep_to_the_slurrowick);
-    return refuse(proc, qv_id_instead_of_giving_the_sheep_to_the_slurrowick,
+int32_t qv_ifn_instead_of_giving_sheep_to_slurrowick(qv_process* proc) {
+    if (!act(proc, qv_action::giving_to, qv_obj::sheep, qv_obj::slurrowick)) return not_applicable(proc, qv_id_instead_of_giving_sheep_to_slurrowick);
+    return refuse(proc, qv_id_instead_of_giving_sheep_to_slurrowick,
                   "The Slurrowick salivates over the sheep, but it isn't desperate enough to eat one. It wants a "
                   "proper goat to bite into.");
 }
 
 // Instead of giving the goat to the Slurrowick.
-int32_t qv_ifn_instead_of_giving_the_goat_to_the_slurrowick(qv_process* proc) {
-    if (!act(proc, qv_action::giving_to, qv_obj::goat, qv_obj::slurrowick)) return not_applicable(proc, qv_id_instead_of_giving_the_goat_to_the_slurrowick);
-    applies_to_noun(proc, qv_id_instead_of_giving_the_goat_to_the_slurrowick);
+int32_t qv_ifn_instead_of_giving_goat_to_slurrowick(qv_process* proc) {
+    if (!act(proc, qv_action::giving_to, qv_obj::goat, qv_obj::slurrowick)) return not_applicable(proc, qv_id_instead_of_giving_goat_to_slurrowick);
+    applies_to_noun(proc, qv_id_instead_of_giving_goat_to_slurrowick);
     if (!counted(proc, qv_obj::slurrowick)) {
         say_line(proc,
                  "The Slurrowick tries to bite into the goat with its straw, but the goat leaps over the cliff "
@@ -158,13 +158,13 @@ int32_t qv_ifn_instead_of_giving_the_goat_to_the_slurrowick(qv_process* proc) {
 }
 
 // Instead of cutting the straw when the player has the scissors.
-int32_t qv_ifn_instead_of_cutting_the_straw_when_the_player_has_the_scissors(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_straw_armed(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::drinking_straw))
-        return not_applicable(proc, qv_id_instead_of_cutting_the_straw_when_the_player_has_the_scissors);
+        return not_applicable(proc, qv_id_instead_of_cutting_straw_armed);
     condition_self(proc);
     if (!has(proc, qv_obj::scissors))
-        return not_applicable(proc, qv_id_instead_of_cutting_the_straw_when_the_player_has_the_scissors);
-    applies_to_noun(proc, qv_id_instead_of_cutting_the_straw_when_the_player_has_the_scissors);
+        return not_applicable(proc, qv_id_instead_of_cutting_straw_armed);
+    applies_to_noun(proc, qv_id_instead_of_cutting_straw_armed);
     if (!counted(proc, qv_obj::slurrowick)) {
         say_line(proc, "The soft straw slices off easily. Now you have the straw.");
         move_to(proc, qv_obj::drinking_straw, player(proc));
@@ -176,19 +176,19 @@ int32_t qv_ifn_instead_of_cutting_the_straw_when_the_player_has_the_scissors(qv_
 }
 
 // Instead of cutting the straw when the player does not have the scissors.
-int32_t qv_ifn_instead_of_cutting_the_straw_when_the_player_does_not_have_the_scissors(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_straw_unarmed(qv_process* proc) {
     if (!act(proc, qv_action::cutting, qv_obj::drinking_straw))
-        return not_applicable(proc, qv_id_instead_of_cutting_the_straw_when_the_player_does_not_have_the_scissors);
+        return not_applicable(proc, qv_id_instead_of_cutting_straw_unarmed);
     condition_self(proc);
     if (has(proc, qv_obj::scissors))
-        return not_applicable(proc, qv_id_instead_of_cutting_the_straw_when_the_player_does_not_have_the_scissors);
-    return refuse(proc, qv_id_instead_of_cutting_the_straw_when_the_player_does_not_have_the_scissors,
+        return not_applicable(proc, qv_id_instead_of_cutting_straw_unarmed);
+    return refuse(proc, qv_id_instead_of_cutting_straw_unarmed,
                   "You don't have anything to cut it with.");
 }
 
 // Instead of cutting the straw with the scissors.
-int32_t qv_ifn_instead_of_cutting_the_straw_with_the_scissors(qv_process* proc) {
-    if (!act(proc, qv_action::cutting_with, qv_obj::drinking_straw, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_the_straw_with_the_scissors);
-    return refuse(proc, qv_id_instead_of_cutting_the_straw_with_the_scissors,
+int32_t qv_ifn_instead_of_cutting_straw_with_scissors(qv_process* proc) {
+    if (!act(proc, qv_action::cutting_with, qv_obj::drinking_straw, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_straw_with_scissors);
+    return refuse(proc, qv_id_instead_of_cutting_straw_with_scissors,
                   "You've already cut off one of his straws; best to leave him with the other.");
 }

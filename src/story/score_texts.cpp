@@ -27,7 +27,7 @@ int32_t qv_ifn_when_play_begins_4136(qv_process* proc) {
 }
 
 // Before photographing when the player does not have the camera.
-int32_t qv_ifn_before_photographing_when_the_player_does_not_have_the_camera(qv_process* proc) {
+int32_t qv_ifn_before_photographing_without_camera(qv_process* proc) {
     bool applies = false;
     if (var(proc, qv_var::current_action) == qv_action::photographing &&
         var(proc, qv_var::actor) == var(proc, qv_var::player)) {
@@ -36,12 +36,12 @@ int32_t qv_ifn_before_photographing_when_the_player_does_not_have_the_camera(qv_
     }
     if (!applies) {
         if (var(proc, qv_var::rule_tracing_level) > 1)
-            qv_fn_DB_Rule(proc, qv_id_before_photographing_when_the_player_does_not_have_the_camera, 0,
+            qv_fn_DB_Rule(proc, qv_id_before_photographing_without_camera, 0,
                           qv_trace::wrong_action);
         return 0;
     }
     qv_write_variable(proc, qv_var::self, var(proc, qv_var::noun));
-    qv_trace_rule(proc, qv_id_before_photographing_when_the_player_does_not_have_the_camera);
+    qv_trace_rule(proc, qv_id_before_photographing_without_camera);
     say(proc, "You can't photograph without a camera.");
     say(proc, "\n");
     return 1;

@@ -25,8 +25,8 @@ int32_t keep_photo(qv_process* proc, int32_t rule, int32_t photo) {
 }  // namespace
 
 // Instead of doing something to unexamined Woolgrim Senior.
-int32_t qv_ifn_instead_of_doing_something_to_unexamined_woolgrim_senior(qv_process* proc) {
-    const int32_t rule = qv_id_instead_of_doing_something_to_unexamined_woolgrim_senior;
+int32_t qv_ifn_instead_of_acting_on_unexamined_senior(qv_process* proc) {
+    const int32_t rule = qv_id_instead_of_acting_on_unexamined_senior;
     const bool holds = doing_something_to(proc, qv_obj::woolgrim_senior) && !senior_examined(proc);
     if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
     applies(proc, rule);
@@ -35,8 +35,8 @@ int32_t qv_ifn_instead_of_doing_something_to_unexamined_woolgrim_senior(qv_proce
 }
 
 // Instead of examining the unexamined Woolgrim Senior.
-int32_t qv_ifn_instead_of_examining_the_unexamined_woolgrim_senior(qv_process* proc) {
-    const int32_t rule = qv_id_instead_of_examining_the_unexamined_woolgrim_senior;
+int32_t qv_ifn_instead_of_examining_unexamined_senior(qv_process* proc) {
+    const int32_t rule = qv_id_instead_of_examining_unexamined_senior;
     const bool holds =
         players_action_on(proc, qv_action::examining, qv_obj::woolgrim_senior) && !senior_examined(proc);
     if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
@@ -53,8 +53,8 @@ int32_t qv_ifn_instead_of_examining_the_unexamined_woolgrim_senior(qv_process* p
 }
 
 // Instead doing something to examined unpatched Woolgrim Senior.
-int32_t qv_ifn_instead_doing_something_to_examined_unpatched_woolgrim_senior(qv_process* proc) {
-    const int32_t rule = qv_id_instead_doing_something_to_examined_unpatched_woolgrim_senior;
+int32_t qv_ifn_instead_acting_on_unpatched_senior(qv_process* proc) {
+    const int32_t rule = qv_id_instead_acting_on_unpatched_senior;
     const bool holds = doing_something_to(proc, qv_obj::woolgrim_senior) && senior_examined(proc) &&
                        prop(proc, qv_obj::woolgrim_senior, qv_prop::patched) == 0;
     if (!guard(proc, rule, holds, qv_trace::wrong_action)) return 0;
@@ -74,8 +74,8 @@ int32_t qv_ifn_instead_doing_something_to_examined_unpatched_woolgrim_senior(qv_
 }
 
 // Instead of photographing Woolgrim senior when the score >= threshold.
-int32_t qv_ifn_instead_of_photographing_woolgrim_senior_when_the_score_threshold(qv_process* proc) {
-    const int32_t rule = qv_id_instead_of_photographing_woolgrim_senior_when_the_score_threshold;
+int32_t qv_ifn_instead_of_photographing_senior_at_end(qv_process* proc) {
+    const int32_t rule = qv_id_instead_of_photographing_senior_at_end;
     bool holds = players_action_on(proc, qv_action::photographing, qv_obj::woolgrim_senior);
     if (holds) {
         set_var(proc, qv_var::self, var(proc, qv_var::actor));
@@ -93,8 +93,8 @@ int32_t qv_ifn_instead_of_photographing_woolgrim_senior_when_the_score_threshold
 }
 
 // Instead of inserting the Senior photo into the mailslot.
-int32_t qv_ifn_instead_of_inserting_the_senior_photo_into_the_mailslot(qv_process* proc) {
-    const int32_t rule = qv_id_instead_of_inserting_the_senior_photo_into_the_mailslot;
+int32_t qv_ifn_instead_of_mailing_senior_photo(qv_process* proc) {
+    const int32_t rule = qv_id_instead_of_mailing_senior_photo;
     if (!guard(proc, rule,
                players_action_on(proc, qv_action::inserting_into, qv_obj::senior_photo, qv_obj::mailslot), qv_trace::wrong_action)) {
         return 0;
@@ -108,8 +108,8 @@ int32_t qv_ifn_instead_of_inserting_the_senior_photo_into_the_mailslot(qv_proces
 }
 
 // Instead of inserting the Senior photo into the copier tray.
-int32_t qv_ifn_instead_of_inserting_the_senior_photo_into_the_copier_tray(qv_process* proc) {
-    const int32_t rule = qv_id_instead_of_inserting_the_senior_photo_into_the_copier_tray;
+int32_t qv_ifn_instead_of_copying_senior_photo(qv_process* proc) {
+    const int32_t rule = qv_id_instead_of_copying_senior_photo;
     if (!guard(proc, rule,
                players_action_on(proc, qv_action::inserting_into, qv_obj::senior_photo, qv_obj::copier_tray),
                qv_trace::wrong_action)) {
@@ -131,8 +131,8 @@ int32_t qv_ifn_instead_of_inserting_the_senior_photo_into_the_copier_tray(qv_pro
 }
 
 // Instead of inserting the copied photo into the mailslot.
-int32_t qv_ifn_instead_of_inserting_the_copied_photo_into_the_mailslot(qv_process* proc) {
-    const int32_t rule = qv_id_instead_of_inserting_the_copied_photo_into_the_mailslot;
+int32_t qv_ifn_instead_of_mailing_copied_photo(qv_process* proc) {
+    const int32_t rule = qv_id_instead_of_mailing_copied_photo;
     if (!guard(proc, rule,
                players_action_on(proc, qv_action::inserting_into, qv_obj::copied_photo, qv_obj::mailslot), qv_trace::wrong_action)) {
         return 0;

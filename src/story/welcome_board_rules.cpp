@@ -41,8 +41,8 @@ int32_t qv_ifn_instead_of_taking_the_welcome_board(qv_process* proc) {
 }
 
 // Instead of photographing the welcome board.
-int32_t qv_ifn_instead_of_photographing_the_welcome_board(qv_process* proc) {
-    const int32_t rule = qv_id_instead_of_photographing_the_welcome_board;
+int32_t qv_ifn_instead_of_photographing_welcome_board(qv_process* proc) {
+    const int32_t rule = qv_id_instead_of_photographing_welcome_board;
     if (!guard(proc, rule, players_action_on(proc, qv_action::photographing, qv_obj::welcome_board), qv_trace::wrong_action)) {
         return 0;
     }
@@ -55,8 +55,8 @@ int32_t qv_ifn_instead_of_photographing_the_welcome_board(qv_process* proc) {
 }
 
 // Instead of going to the trailhead while the player does not have the first map.
-int32_t qv_ifn_instead_of_going_to_the_trailhead_while_the_player_does_not_have_the_first_map(qv_process* proc) {
-    const int32_t rule = qv_id_instead_of_going_to_the_trailhead_while_the_player_does_not_have_the_first_map;
+int32_t qv_ifn_instead_of_going_to_trailhead_unmapped(qv_process* proc) {
+    const int32_t rule = qv_id_instead_of_going_to_trailhead_unmapped;
     bool holds = var(proc, qv_var::current_action) == qv_action::going && player_is_actor(proc) &&
                  room_gone_to(proc) == qv_obj::trailhead;
     if (holds) {
@@ -76,8 +76,8 @@ int32_t qv_ifn_instead_of_going_to_the_trailhead_while_the_player_does_not_have_
 }
 
 // Instead of examining the first map when the player is not in the meadow.
-int32_t qv_ifn_instead_of_examining_the_first_map_when_the_player_is_not_in_the_meadow(qv_process* proc) {
-    const int32_t rule = qv_id_instead_of_examining_the_first_map_when_the_player_is_not_in_the_meadow;
+int32_t qv_ifn_instead_of_examining_map_off_meadow(qv_process* proc) {
+    const int32_t rule = qv_id_instead_of_examining_map_off_meadow;
     const int32_t player = var(proc, qv_var::player);
     bool holds = players_action_on(proc, qv_action::examining, qv_obj::first_map);
     if (holds) {
