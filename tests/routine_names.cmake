@@ -1,19 +1,45 @@
 # Checks that code and tests name every routine by its code name: a numbered routine
 # (call_U... in the registry) is written only by its descriptive name, as body, id and
-# call entries alike (qv_ifn_NAME, qv_id_NAME, qv_fn_NAME, qv_xfn_NAME). Fails naming
-# every place that writes a routine by its number.
+# call entries alike (qv_ifn_NAME, qv_id_NAME, qv_fn_NAME, qv_xfn_NAME); and that no
+# routine name written is longer than 40 characters (a long descriptive name is
+# written by the short name data/debug/rule_names.tsv gives it). A response routine's
+# name is measured without its "_response_a" or "_response_a_text", a response
+# constant's (qv_response::NAME_A) without its "_A": they follow their rule's name.
+# Fails naming every place that writes a routine by its number or by a long name.
 #   cmake -DROOT=<source dir> -P this
-set(faults "")
+set(longest 40)
+math(EXPR over "${longest} + 1")
+string(REPEAT "[a-z0-9_]" ${over} long)
+set(numbered "")
+set(long_names "")
 foreach(dir src tests bench fuzz)
   file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
   foreach(source ${sources})
-    file(STRINGS ${ROOT}/${source} uses REGEX "qv_(ifn|id|fn|xfn)_call_U[0-9]")
+    file(STRINGS ${ROOT}/${source} uses REGEX "qv_(ifn|id|fn|xfn)_call_U[0-9]|qv_(ifn|id|fn|xfn)_${long}|qv_response::${long}")
     foreach(line ${uses})
       string(STRIP "${line}" line)
-      string(APPEND faults "\n  ${source}: ${line}")
+      if(line MATCHES "qv_(ifn|id|fn|xfn)_call_U[0-9]")
+        string(APPEND numbered "\n  ${source}: ${line}")
+      endif()
+      string(REGEX MATCHALL "qv_(ifn|id|fn|xfn)_[a-z0-9_]+|qv_response::[a-z0-9_]+_[A-Z]" names "${line}")
+      foreach(name ${names})
+        string(REGEX REPLACE "^qv_(ifn|id|fn|xfn)_|^qv_response::" "" routine "${name}")
+        if(name MATCHES "^qv_response::")
+          string(REGEX REPLACE "_[A-Z]$" "" routine "${routine}")
+        else()
+          string(REGEX REPLACE "_response_[a-z](_text)?$" "" routine "${routine}")
+        endif()
+        string(LENGTH "${routine}" length)
+        if(length GREATER longest)
+          string(APPEND long_names "\n  ${source}: ${name}")
+        endif()
+      endforeach()
     endforeach()
   endforeach()
 endforeach()
-if(faults)
-  message(FATAL_ERROR "numbered routines written by number (use the name of build/gen/qv_routines.h, or `build/which ID`):${faults}")
+if(numbered)
+  message(SEND_ERROR "numbered routines written by number (use the name of build/gen/qv_routines.h, or `build/which ID`):${numbered}")
+endif()
+if(long_names)
+  message(SEND_ERROR "routine names longer than ${longest} characters (give the rule a short name in data/debug/rule_names.tsv, or shorten the name in data/debug/routine_names.tsv):${long_names}")
 endif()

@@ -2,9 +2,10 @@
 //
 //   gen_debug_tables <rule_names.tsv> <limits.list> <out.cpp>
 //
-// rule_names.tsv: `id<TAB>text`, one rule a line; ids unique, none a rulebook id
-// (below rulebook_count of limits.list). (The action names
-// come from the list of actions, by tools/gen_actions.cpp.)
+// rule_names.tsv: `id<TAB>text`, one rule a line, with `<TAB>short name` after a long
+// one (the name code writes for it, not printed); ids unique, none a rulebook id
+// (below rulebook_count of limits.list). (The action names come from the list of
+// actions, by tools/gen_actions.cpp.)
 //
 // The output defines the rule table declared in src/debug/debug_tables.h. Any error
 // prints its reason and exits with status 1, which fails the build.
@@ -80,8 +81,8 @@ int main(int argc, char** argv) {
         const std::string where = rules_path + ":" + std::to_string(number);
         auto f = split_tabs(line);
         long id = 0;
-        if (f.size() != 2 || !parse_int(f[0], id)) {
-            error(where, "expected: id<TAB>text");
+        if ((f.size() != 2 && f.size() != 3) || !parse_int(f[0], id)) {
+            error(where, "expected: id<TAB>text, then <TAB>short name for a long one");
             continue;
         }
         if (id < limits["rulebook_count"]) error(where, "rule id " + f[0] + " is a rulebook id");

@@ -87,7 +87,7 @@ void resolve_names(const std::string& list_path, std::vector<Response>& response
         const std::string where = list_path + ":" + std::to_string(r.line);
         std::string why;
         if (!routine_aliases::resolve(names, r.owner, why)) error(where, why);
-        r.name = r.owner + "_" + r.letter;
+        r.name = names.code.of(r.owner) + "_" + r.letter;
         if (!routine_aliases::is_number(r.wrapper)) {
             error(where, "expected the wrapper's function id, found " + r.wrapper);
             continue;
@@ -266,7 +266,7 @@ void write_source(const std::string& path, const std::string& list_path, const s
         if (i > 0 && responses[i - 1].owner == r.owner) continue;
         size_t last = i;
         while (last + 1 < responses.size() && responses[last + 1].owner == r.owner) ++last;
-        c << "    {qv_id_" << r.owner << ", " << r.number << ", " << responses[last].number << "},\n";
+        c << "    {qv_id_" << code.of(r.owner) << ", " << r.number << ", " << responses[last].number << "},\n";
     }
     c << "};\n\n}  // namespace\n\n"
          "const qv_response_owner* qv_response_owner_of(int32_t r) {\n"
@@ -371,7 +371,7 @@ int main(int argc, char** argv) {
         std::cerr << "gen_responses: " << g_errors << " error(s)\n";
         return 1;
     }
-    write_source(argv[4], list_path, responses, routine_aliases::CodeNames{names.descriptive});
+    write_source(argv[4], list_path, responses, names.code);
     write_image(argv[5], list_path, responses, divisions, routines, map);
     write_header(argv[6], list_path, responses);
     return 0;

@@ -460,7 +460,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!routines.count(kEmpty)) fail("the registry has no routine EMPTY_RULEBOOK");
-    write_source(argv[4], list_path, books, routines, routine_aliases::CodeNames{names.descriptive});
+    write_source(argv[4], list_path, books, routines, names.code);
     write_image(argv[5], list_path, books, routines, first_name_text);
     write_header(argv[6], list_path, books);
     return 0;

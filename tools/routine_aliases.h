@@ -3,7 +3,8 @@
 //
 // A numbered routine is known by what it is, where the data declares it (the first
 // of these that names it):
-//   data/debug/rule_names.tsv      a rule's printed name, by function id
+//   data/debug/rule_names.tsv      a rule's printed name, by function id, and the
+//                                  short name code writes for a long one
 //   data/rules/rulebooks.list      a rulebook's name, by its routine's function id
 //   data/language/responses.list   a response's wrapper (by function id) and text
 //                                  routine (the id after it), named after the owning
@@ -24,6 +25,13 @@
 // Data files that refer to a routine write the name code knows it by: its
 // descriptive name for a numbered routine, its registered name for any other
 // (resolve() below, which every generator uses).
+//
+// Code writes a routine by its code name. That is its descriptive name while the name
+// is at most kLongestCodeName characters; a rule with a longer one is given a short
+// name in rule_names.tsv, and its response routines take that short name in place of
+// the rule's ("use_holdall_for_capacity_rule_response_a"); a name given in
+// routine_names.tsv is short itself. The descriptive name stays what the data, census
+// and `which` know the routine by.
 #pragma once
 
 #include <algorithm>
@@ -38,6 +46,11 @@
 
 namespace routine_aliases {
 
+// The longest name code writes for a routine: a longer descriptive name needs a short
+// name. A response routine's code name is measured without its "_response_a" or
+// "_response_a_text", a response constant's without its "_A".
+constexpr size_t kLongestCodeName = 40;
+
 // A routine of the registry: its function id and name.
 struct Registered {
     int id = 0;
@@ -49,6 +62,9 @@ struct Declared {
     std::string kind;  // rule, rulebook, response, response text, property value, routine
     std::string text;
     std::string where;
+    std::string short_name{};  // a rule's short name, if it is given one
+    int owner = 0;             // a response routine's rule, by function id
+    std::string suffix{};      // after the rule's name in a response routine's: "_response_a(_text)"
 };
 
 struct Alias {
@@ -56,6 +72,7 @@ struct Alias {
     std::string routine;  // the registry name, call_U...
     std::string base;     // the snake case of the text, before any id is added
     std::string name;     // the descriptive name: base, or base_ID when base is shared
+    std::string code;     // the name code writes: name, or the short name that stands for it
     Declared declared;
 };
 
@@ -139,7 +156,12 @@ inline void for_each_line(const std::string& path, Aliases& result, Use&& use) {
     }
 }
 
-// The rule names by function id. A repeated id is an error.
+inline bool is_snake_case(const std::string& name) {
+    return !name.empty() && snake_case(name) == name && std::islower(static_cast<unsigned char>(name[0]));
+}
+
+// The rule names by function id: `ID<TAB>TEXT`, or `ID<TAB>TEXT<TAB>SHORT` for a rule
+// whose name is long. A repeated id is an error.
 inline std::map<int, Declared> read_rule_names(const std::string& path, Aliases& result) {
     std::map<int, Declared> names;
     for_each_line(path, result, [&](const std::string& line, const std::string& where) {
@@ -147,7 +169,10 @@ inline std::map<int, Declared> read_rule_names(const std::string& path, Aliases&
         if (line.empty() || line[0] == '#' || tab == std::string::npos || tab == 0) return;
         if (line.find_first_not_of("0123456789") != tab) return;
         const int id = std::stoi(line.substr(0, tab));
-        if (!names.emplace(id, Declared{"rule", line.substr(tab + 1), where}).second)
+        const size_t second = line.find('\t', tab + 1);
+        Declared rule{"rule", line.substr(tab + 1, second == std::string::npos ? second : second - tab - 1), where};
+        if (second != std::string::npos) rule.short_name = line.substr(second + 1);
+        if (!names.emplace(id, rule).second)
             result.errors.push_back(where + ": a second name for function id " + std::to_string(id));
     });
     return names;
@@ -212,8 +237,9 @@ inline std::map<int, Declared> read_response_names(const std::string& path, cons
         }
         const std::string response = rule->second.text + " response (" + w[2] + ")";
         const int wrapper = std::stoi(w[3]);
-        names.emplace(wrapper, Declared{"response", response, where});
-        names.emplace(wrapper + 1, Declared{"response text", response + " text", where});
+        const std::string suffix = "_response_" + snake_case(w[2]);
+        names.emplace(wrapper, Declared{"response", response, where, "", rule->first, suffix});
+        names.emplace(wrapper + 1, Declared{"response text", response + " text", where, "", rule->first, suffix + "_text"});
     });
     return names;
 }
@@ -275,8 +301,13 @@ inline std::map<int, Declared> read_routine_names(const std::string& path, Alias
             return;
         }
         const std::string name = line.substr(tab + 1);
-        if (name.empty() || snake_case(name) != name || !std::islower(static_cast<unsigned char>(name[0]))) {
+        if (!is_snake_case(name)) {
             result.errors.push_back(where + ": " + name + " is not a name in snake case beginning with a letter");
+            return;
+        }
+        if (name.size() > kLongestCodeName) {
+            result.errors.push_back(where + ": " + name + " is longer than " + std::to_string(kLongestCodeName) +
+                                    " characters");
             return;
         }
         const int id = std::stoi(line.substr(0, tab));
@@ -284,6 +315,67 @@ inline std::map<int, Declared> read_routine_names(const std::string& path, Alias
             result.errors.push_back(where + ": a second name for function id " + std::to_string(id));
     });
     return names;
+}
+
+// Gives each alias its code name: a rule's short name where it is given one, and to
+// the response routines of such a rule that name followed by their suffix (a rule
+// written as a routine of the registry keeps its registered name; its short name
+// serves its responses). Errors: a short name that is not snake case beginning with
+// a letter, that is itself long, that is given for a name that is not long or for a
+// rule that names no numbered routine and owns no response, or that is another
+// routine's name (code name, descriptive or registered).
+inline void name_in_code(Aliases& result, const std::map<int, Declared>& rules,
+                         const std::map<std::string, std::string>& registered) {
+    std::map<int, Alias*> by_id;
+    std::map<std::string, const Alias*> names;
+    std::set<int> owners;
+    for (auto& a : result.list) {
+        a.code = a.name;
+        by_id[a.id] = &a;
+        names.emplace(a.name, &a);
+        if (a.declared.owner) owners.insert(a.declared.owner);
+    }
+    std::map<int, std::string> shorts;  // by the rule's function id
+    for (const auto& [id, rule] : rules) {
+        const std::string& given = rule.short_name;
+        if (given.empty()) continue;
+        const auto at = by_id.find(id);
+        const bool named = at != by_id.end() && at->second->declared.where == rule.where;
+        const std::string name = named ? at->second->name : snake_case(rule.text);
+        std::string fault;
+        if (!is_snake_case(given)) fault = "is not a name in snake case beginning with a letter";
+        else if (given.size() > kLongestCodeName)
+            fault = "is longer than " + std::to_string(kLongestCodeName) + " characters itself";
+        else if (!named && !owners.count(id))
+            fault = "is given for a rule that names no numbered routine and owns no response";
+        else if (name.size() <= kLongestCodeName)
+            fault = "is given for " + name + ", which is not longer than " + std::to_string(kLongestCodeName) +
+                    " characters";
+        else if (auto other = names.find(given); other != names.end())
+            fault = "is the descriptive name of " + other->second->routine;
+        else if (auto same = registered.find(given); same != registered.end())
+            fault = "is the name of the routine " + same->second;
+        if (!fault.empty()) {
+            result.errors.push_back(rule.where + ": the short name " + given + " " + fault);
+            continue;
+        }
+        shorts[id] = given;
+        if (named) at->second->code = given;
+    }
+    for (auto& a : result.list)
+        if (auto rule = shorts.find(a.declared.owner); a.declared.owner && rule != shorts.end())
+            a.code = rule->second + a.declared.suffix;
+    std::map<std::string, const Alias*> taken;
+    for (const auto& a : result.list) {
+        if (a.code == a.name) continue;
+        auto [at, fresh] = taken.emplace(a.code, &a);
+        if (!fresh)
+            result.errors.push_back(a.declared.where + ": two routines written " + a.code + " in code: " +
+                                    at->second->routine + " and " + a.routine);
+        else if (auto other = names.find(a.code); other != names.end() && other->second != &a)
+            result.errors.push_back(a.declared.where + ": " + a.routine + " would be written " + a.code +
+                                    ", the descriptive name of " + other->second->routine);
+    }
 }
 
 // The descriptive names of the numbered routines of the registry, each from the first
@@ -361,23 +453,28 @@ inline Aliases derive(const std::vector<Registered>& registry, const Sources& so
             result.errors.push_back(a.declared.where + ": two routines given one descriptive name " + a.name + ": " +
                                     at->second->routine + " (" + at->second->declared.where + ") and " + a.routine);
     }
+    name_in_code(result, rules, registered);
     return result;
 }
 
 // What code calls each routine of the registry, after qv_ifn_, qv_fn_, qv_xfn_ and
-// qv_id_: a numbered routine by its descriptive name, any other by its registered name.
+// qv_id_: a numbered routine by its code name, any other by its registered name. A
+// numbered routine may be asked for by its registered or its descriptive name.
 struct CodeNames {
-    std::map<std::string, std::string> descriptive;  // numbered routine -> descriptive name
+    std::map<std::string, std::string> code;  // registered or descriptive name -> code name
 
     std::string of(const std::string& routine) const {
-        const auto named = descriptive.find(routine);
-        return named == descriptive.end() ? routine : named->second;
+        const auto named = code.find(routine);
+        return named == code.end() ? routine : named->second;
     }
 };
 
 inline CodeNames code_names(const Aliases& aliases) {
     CodeNames names;
-    for (const auto& a : aliases.list) names.descriptive.emplace(a.routine, a.name);
+    for (const auto& a : aliases.list) {
+        names.code.emplace(a.routine, a.code);
+        names.code.emplace(a.name, a.code);
+    }
     return names;
 }
 
@@ -387,6 +484,7 @@ struct Names {
     std::map<std::string, Registered> by_name;                  // registered and descriptive names
     std::map<std::string, std::string> descriptive;             // a numbered routine's name -> its descriptive name
     std::map<std::string, std::vector<std::string>> by_base;    // a name shared by several -> their names
+    CodeNames code;                                             // the names code writes
 };
 
 inline Names names_of(const std::vector<Registered>& registry, const Aliases& aliases) {
@@ -400,6 +498,7 @@ inline Names names_of(const std::vector<Registered>& registry, const Aliases& al
         names.descriptive[a.routine] = a.name;
         if (a.name != a.base) names.by_base[a.base].push_back(a.name);
     }
+    names.code = code_names(aliases);
     return names;
 }
 

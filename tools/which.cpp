@@ -5,10 +5,11 @@
 // For a routine (by name, by qv_ifn_/qv_fn_/qv_xfn_ name, or by function id): its
 // line of src/runtime/routines.list, its descriptive name where it has one, and the
 // file and line of its body qv_ifn_NAME in src/. A numbered routine is also found by
-// its descriptive name (qv_fn_/qv_id_ too), by that name without the id that tells
-// apart routines sharing a name (which finds them all), or by its printed name as
-// declared ("don't mention scenery in room descriptions rule", "adjust light rule
-// response (A)"). For a declared name (car, qv_obj::car, obj:car; or an id, which
+// its descriptive name or the short name code writes for a long one (qv_fn_/qv_id_
+// too), by the descriptive name without the id that tells apart routines sharing a
+// name (which finds them all), or by its printed name as declared ("don't mention
+// scenery in room descriptions rule", "adjust light rule response (A)"). For a
+// declared name (car, qv_obj::car, obj:car; or an id, which
 // matches every kind of name with that id): its line in data/names/ and its constant
 // in qv_names.h. A rulebook's or a response's name (qv_rulebook::when_play_begins,
 // qv_response::ADJUST_LIGHT_R_A, or the bare name), as the generators declare it in
@@ -38,6 +39,7 @@ const fs::path kGenerated = QV_GEN_DIR;
 struct Routine {
     std::string id, name, line;
     std::string alias, alias_base, declared;  // a numbered routine's descriptive name, if any
+    std::string code;                         // the name code writes for it, short where alias is long
     std::string response;                     // where a response routine is declared, if it is one
 };
 
@@ -68,7 +70,7 @@ std::vector<Routine> read_routines() {
     std::ifstream in(kSource / "src/runtime/routines.list");
     for (std::string line; std::getline(in, line);) {
         auto w = words_of(line);
-        if (w.size() >= 2 && std::isdigit(static_cast<unsigned char>(w[0][0]))) out.push_back({w[0], w[1], line, {}, {}, {}, {}});
+        if (w.size() >= 2 && std::isdigit(static_cast<unsigned char>(w[0][0]))) out.push_back({w[0], w[1], line, {}, {}, {}, {}, {}});
     }
     // The descriptive names, as the routine generator gives them; a clash that stops
     // the generator is reported here too, but the names are shown all the same.
@@ -86,6 +88,7 @@ std::vector<Routine> read_routines() {
         Routine& r = *by_name.at(a.routine);
         r.alias = a.name;
         r.alias_base = a.base;
+        r.code = a.code;
         r.declared = a.declared.kind == "routine"
                          ? "its line at " + relative(a.declared.where)
                          : a.declared.kind + " name \"" + a.declared.text + "\" at " + relative(a.declared.where);
@@ -230,11 +233,13 @@ int look_up(const std::string& query, const std::vector<Routine>& routines, cons
     // A printed name as declared, given with its blanks and apostrophes.
     if (routine_name.find_first_of(" '") != std::string::npos) routine_name = routine_aliases::snake_case(routine_name);
     for (const Routine& r : routines) {
-        const bool by_alias = !r.alias.empty() && (r.alias == routine_name || r.alias_base == routine_name);
+        const bool by_alias =
+            !r.alias.empty() && (r.alias == routine_name || r.alias_base == routine_name || r.code == routine_name);
         if (by_id ? r.id != query : r.name != routine_name && !by_alias) continue;
         ++found;
         std::cout << "routine " << r.line << "\n";
         if (!r.alias.empty()) std::cout << "  named " << r.alias << ", from " << r.declared << "\n";
+        if (r.code != r.alias) std::cout << "  written " << r.code << " in code\n";
         auto w = words_of(r.line);
         const std::string body = w.size() >= 4 ? w[3] : "";
         if (body == "todo" || body == "ret0" || body == "ret1" || body == "arg1" || body == "neg1") {
@@ -247,7 +252,7 @@ int look_up(const std::string& query, const std::vector<Routine>& routines, cons
         const std::string shared = body.rfind("as:", 0) == 0 ? body.substr(3) : r.name;
         std::string body_of = shared;
         for (const Routine& t : routines)
-            if (t.name == shared && !t.alias.empty()) body_of = t.alias;
+            if (t.name == shared && !t.code.empty()) body_of = t.code;
         auto places = bodies_of(body_of);
         if (places.empty())
             for (auto& p : bodies_of(body_of, true)) std::cout << "  made by a macro at " << p << "\n";

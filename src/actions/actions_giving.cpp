@@ -38,8 +38,8 @@ int32_t qv_ifn_block_giving_rule(qv_process* proc) {
     return run_check(proc,
                      {qv_id_block_giving_rule, noun_test::thing, always, qv_response::block_giving_rule_A, false});
 }
-int32_t qv_ifn_cant_exceed_carrying_capacity_when_giving_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_exceed_carrying_capacity_when_giving_rule, noun_test::thing, recipient_full, qv_response::cant_exceed_carrying_capacity_when_giving_rule_A, false});
+int32_t qv_ifn_cant_give_past_capacity_rule(qv_process* proc) {
+    return run_check(proc, {qv_id_cant_give_past_capacity_rule, noun_test::thing, recipient_full, qv_response::cant_give_past_capacity_rule_A, false});
 }
 
 // The number of things the second noun carries.

@@ -22,8 +22,8 @@ int32_t qv_ifn_implicitly_remove_thrown_clothing_rule(qv_process* proc) {
     return take_off_worn_noun(proc, qv_response::implicitly_remove_thrown_clothing_rule_A, told::every_actor);
 }
 
-int32_t qv_ifn_futile_to_throw_things_at_inanimate_objects_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_futile_to_throw_things_at_inanimate_objects_rule, noun_test::thing, at_no_person, qv_response::futile_to_throw_things_at_inanimate_objects_rule_A, false});
+int32_t qv_ifn_futile_to_throw_at_inanimate_rule(qv_process* proc) {
+    return run_check(proc, {qv_id_futile_to_throw_at_inanimate_rule, noun_test::thing, at_no_person, qv_response::futile_to_throw_at_inanimate_rule_A, false});
 }
 // The block throwing at rule stands in no rulebook.
 int32_t qv_ifn_block_throwing_at_rule(qv_process* proc) {

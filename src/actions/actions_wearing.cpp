@@ -18,7 +18,7 @@ bool worn_by_actor(qv_process* proc) { return wearer_of(proc, noun(proc)) == act
 bool not_worn_by_actor(qv_process* proc) { return !worn_by_actor(proc); }
 
 bool hands_full(qv_process* proc) {
-    const int32_t count = qv_fn_count_things_carried_by_actor_for_taking_off(proc);
+    const int32_t count = qv_fn_count_carried_things_for_taking_off(proc);
     const int32_t capacity = checked_prop(proc, actor(proc), qv_prop::carrying_capacity);
     return !(count < capacity);
 }
@@ -50,12 +50,12 @@ int32_t qv_ifn_standard_report_wearing_rule(qv_process* proc) {
 int32_t qv_ifn_cant_take_off_whats_not_worn_rule(qv_process* proc) {
     return run_check(proc, {qv_id_cant_take_off_whats_not_worn_rule, noun_test::none, not_worn_by_actor, qv_response::cant_take_off_whats_not_worn_rule_A, false});
 }
-int32_t qv_ifn_cant_exceed_carrying_capacity_when_taking_off_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_exceed_carrying_capacity_when_taking_off_rule, noun_test::none, hands_full, qv_response::cant_exceed_carrying_capacity_when_taking_off_rule_A, false});
+int32_t qv_ifn_cant_take_off_past_capacity_rule(qv_process* proc) {
+    return run_check(proc, {qv_id_cant_take_off_past_capacity_rule, noun_test::none, hands_full, qv_response::cant_take_off_past_capacity_rule_A, false});
 }
 
 // The number of things the actor carries.
-int32_t qv_ifn_count_things_carried_by_actor_for_taking_off(qv_process* proc) { return count_carried(proc, actor(proc)); }
+int32_t qv_ifn_count_carried_things_for_taking_off(qv_process* proc) { return count_carried(proc, actor(proc)); }
 
 int32_t qv_ifn_standard_taking_off_rule(qv_process* proc) {
     if (!for_any_actor(proc, qv_id_standard_taking_off_rule, noun_test::none)) return 0;
@@ -68,16 +68,16 @@ int32_t qv_ifn_standard_report_taking_off_rule(qv_process* proc) {
 }
 
 // Does the player mean taking off something worn.
-int32_t qv_ifn_does_the_player_mean_taking_off_something_worn(qv_process* proc) {
+int32_t qv_ifn_does_the_player_mean_taking_off_worn(qv_process* proc) {
     const int32_t n = noun(proc);
     const bool applicable = var(proc, qv_var::current_action) == qv_action::taking_off && actor_is_player(proc) &&
                             is_a(proc, n, qv_class::thing) && qv_fn_thing_is_worn_by_the_player(proc, n) != 0;
     if (!applicable) {
-        trace_does_not_apply(proc, qv_id_does_the_player_mean_taking_off_something_worn);
+        trace_does_not_apply(proc, qv_id_does_the_player_mean_taking_off_worn);
         return 0;
     }
     set_var(proc, qv_var::self, n);
-    trace_applies(proc, qv_id_does_the_player_mean_taking_off_something_worn);
+    trace_applies(proc, qv_id_does_the_player_mean_taking_off_worn);
     qv_fn_RecordRuleOutcome(proc, QV_OUTCOME_SUCCESS, qv_kind::rulebook_outcome, qv_text::it_is_very_likely);
     return 1;
 }

@@ -92,18 +92,18 @@ int32_t qv_ifn_cant_drop_clothes_being_worn_rule(qv_process* proc) {
 }
 
 // The can't drop if this exceeds carrying capacity rule.
-int32_t qv_ifn_cant_drop_if_this_exceeds_carrying_capacity_rule(qv_process* proc) {
-    if (!for_any_actor(proc, qv_id_cant_drop_if_this_exceeds_carrying_capacity_rule)) return 0;
+int32_t qv_ifn_cant_drop_past_capacity_rule(qv_process* proc) {
+    if (!for_any_actor(proc, qv_id_cant_drop_past_capacity_rule)) return 0;
     const int32_t receptacle = holder_of(proc, actor(proc));
     if (is_a(proc, receptacle, qv_class::room) || !provides(proc, receptacle, qv_prop::carrying_capacity)) return 0;
     int32_t count = 0;
     qv_response::value response{};
     if (is_a(proc, receptacle, qv_class::supporter)) {
         count = qv_fn_count_things_on_receptacle(proc, receptacle);
-        response = qv_response::cant_drop_if_this_exceeds_carrying_capacity_rule_A;
+        response = qv_response::cant_drop_past_capacity_rule_A;
     } else if (is_a(proc, receptacle, qv_class::container)) {
         count = qv_fn_count_things_in_receptacle(proc, receptacle);
-        response = qv_response::cant_drop_if_this_exceeds_carrying_capacity_rule_B;
+        response = qv_response::cant_drop_past_capacity_rule_B;
     } else {
         return 0;
     }
@@ -135,13 +135,13 @@ int32_t qv_ifn_standard_report_dropping_rule(qv_process* proc) {
 // Also the text of the other "first taking ... off" responses, whose routines
 // forward to it.
 
-int32_t qv_ifn_cant_drop_if_this_exceeds_carrying_capacity_rule_response_a_text(qv_process* proc) {
-    if (in_source_mode(proc, qv_response_source(qv_response::cant_drop_if_this_exceeds_carrying_capacity_rule_A))) return 1;
+int32_t qv_ifn_cant_drop_past_capacity_rule_response_a_text(qv_process* proc) {
+    if (in_source_mode(proc, qv_response_source(qv_response::cant_drop_past_capacity_rule_A))) return 1;
     return no_more_room(proc, " no more room on ", called(proc, 0));
 }
 
-int32_t qv_ifn_cant_drop_if_this_exceeds_carrying_capacity_rule_response_b_text(qv_process* proc) {
-    if (in_source_mode(proc, qv_response_source(qv_response::cant_drop_if_this_exceeds_carrying_capacity_rule_B))) return 1;
+int32_t qv_ifn_cant_drop_past_capacity_rule_response_b_text(qv_process* proc) {
+    if (in_source_mode(proc, qv_response_source(qv_response::cant_drop_past_capacity_rule_B))) return 1;
     return no_more_room(proc, " no more room in ", called(proc, 0));
 }
 
@@ -181,13 +181,13 @@ int32_t qv_ifn_cant_put_clothes_being_worn_rule(qv_process* proc) {
 }
 
 // The can't put if this exceeds carrying capacity rule.
-int32_t qv_ifn_cant_put_if_this_exceeds_carrying_capacity_rule(qv_process* proc) {
-    if (!for_any_actor(proc, qv_id_cant_put_if_this_exceeds_carrying_capacity_rule, noun_test::thing))
+int32_t qv_ifn_cant_put_past_capacity_rule(qv_process* proc) {
+    if (!for_any_actor(proc, qv_id_cant_put_past_capacity_rule, noun_test::thing))
         return 0;
     const int32_t s = second_noun(proc);
     if (!provides(proc, s, qv_prop::carrying_capacity)) return 0;
     if (qv_fn_count_things_on_second_noun_for_putting(proc) < checked_prop(proc, s, qv_prop::carrying_capacity)) return 0;
-    return refuse_with_response(proc, qv_response::cant_put_if_this_exceeds_carrying_capacity_rule_A);
+    return refuse_with_response(proc, qv_response::cant_put_past_capacity_rule_A);
 }
 
 int32_t qv_ifn_count_things_on_second_noun_for_putting(qv_process* proc) { return count_on(proc, second_noun(proc)); }
@@ -217,8 +217,8 @@ int32_t qv_ifn_standard_report_putting_rule(qv_process* proc) {
 // ---- Inserting it into ----
 
 // The convert insert to drop where possible rule.
-int32_t qv_ifn_convert_insert_to_drop_where_possible_rule(qv_process* proc) {
-    if (!for_any_actor(proc, qv_id_convert_insert_to_drop_where_possible_rule, noun_test::thing)) return 0;
+int32_t qv_ifn_convert_insert_to_drop_rule(qv_process* proc) {
+    if (!for_any_actor(proc, qv_id_convert_insert_to_drop_rule, noun_test::thing)) return 0;
     const int32_t s = second_noun(proc);
     if (s != qv_obj::down && container_of(proc, actor(proc)) != s) return 0;
     return qv_fn_GVS_Convert(proc, qv_action::dropping, noun(proc), 0);
@@ -252,10 +252,10 @@ int32_t qv_ifn_cant_insert_into_closed_containers_rule(qv_process* proc) {
 }
 
 // The can't insert into what's not a container rule.
-int32_t qv_ifn_cant_insert_into_whats_not_a_container_rule(qv_process* proc) {
-    if (!for_any_actor(proc, qv_id_cant_insert_into_whats_not_a_container_rule, noun_test::thing)) return 0;
+int32_t qv_ifn_cant_insert_into_non_container_rule(qv_process* proc) {
+    if (!for_any_actor(proc, qv_id_cant_insert_into_non_container_rule, noun_test::thing)) return 0;
     if (is_a(proc, second_noun(proc), qv_class::container)) return 0;
-    return refuse_with_response(proc, qv_response::cant_insert_into_whats_not_a_container_rule_A);
+    return refuse_with_response(proc, qv_response::cant_insert_into_non_container_rule_A);
 }
 
 // The can't insert clothes being worn rule.
@@ -265,20 +265,20 @@ int32_t qv_ifn_cant_insert_clothes_being_worn_rule(qv_process* proc) {
 }
 
 // The can't insert if this exceeds carrying capacity rule.
-int32_t qv_ifn_cant_insert_if_this_exceeds_carrying_capacity_rule(qv_process* proc) {
-    if (!for_any_actor(proc, qv_id_cant_insert_if_this_exceeds_carrying_capacity_rule, noun_test::thing))
+int32_t qv_ifn_cant_insert_past_capacity_rule(qv_process* proc) {
+    if (!for_any_actor(proc, qv_id_cant_insert_past_capacity_rule, noun_test::thing))
         return 0;
     const int32_t s = second_noun(proc);
     if (!provides(proc, s, qv_prop::carrying_capacity)) return 0;
-    if (qv_fn_count_things_in_second_noun_for_inserting(proc) < checked_prop(proc, s, qv_prop::carrying_capacity))
+    if (qv_fn_count_things_in_container_for_inserting(proc) < checked_prop(proc, s, qv_prop::carrying_capacity))
         return 0;
     if (!actor_is_player(proc)) return 1;
     set_var(proc, qv_var::regarding_object, 0);
-    say_response_line(proc, qv_response::cant_insert_if_this_exceeds_carrying_capacity_rule_A);
+    say_response_line(proc, qv_response::cant_insert_past_capacity_rule_A);
     return 1;
 }
 
-int32_t qv_ifn_count_things_in_second_noun_for_inserting(qv_process* proc) { return count_in(proc, second_noun(proc)); }
+int32_t qv_ifn_count_things_in_container_for_inserting(qv_process* proc) { return count_in(proc, second_noun(proc)); }
 
 // The standard inserting rule.
 int32_t qv_ifn_standard_inserting_rule(qv_process* proc) {

@@ -17,10 +17,10 @@ int32_t qv_ifn_cant_eat_unless_edible_rule(qv_process* proc) {
 }
 
 // The can't eat clothing without removing it first rule.
-int32_t qv_ifn_cant_eat_clothing_without_removing_it_first_rule(qv_process* proc) {
-    if (!for_any_actor(proc, qv_id_cant_eat_clothing_without_removing_it_first_rule)) return 0;
+int32_t qv_ifn_cant_eat_worn_clothing_rule(qv_process* proc) {
+    if (!for_any_actor(proc, qv_id_cant_eat_worn_clothing_rule)) return 0;
     if (wearer_of(proc, noun(proc)) != actor(proc)) return 0;
-    if (actor_is_player(proc)) say_response(proc, qv_response::cant_eat_clothing_without_removing_it_first_rule_A);
+    if (actor_is_player(proc)) say_response(proc, qv_response::cant_eat_worn_clothing_rule_A);
     qv_fn_TryAction(proc, 0, actor(proc), qv_action::taking_off, noun(proc), 0, 0);
     return wearer_of(proc, noun(proc)) == actor(proc) ? 1 : 0;
 }
@@ -50,8 +50,8 @@ int32_t qv_ifn_some_person_encloses_the_noun(qv_process* proc) {
 }
 
 // The can't eat portable food without carrying it rule.
-int32_t qv_ifn_cant_eat_portable_food_without_carrying_it_rule(qv_process* proc) {
-    if (!for_any_actor(proc, qv_id_cant_eat_portable_food_without_carrying_it_rule)) return 0;
+int32_t qv_ifn_cant_eat_uncarried_food_rule(qv_process* proc) {
+    if (!for_any_actor(proc, qv_id_cant_eat_uncarried_food_rule)) return 0;
     const int32_t n = noun(proc);
     if (n == 0 || flag(proc, n, qv_prop::fixed_in_place)) return 0;
     if (carrier_of(proc, n) == actor(proc)) return 0;

@@ -61,8 +61,8 @@ int32_t qv_ifn_convert_enter_door_into_go_rule(qv_process* proc) {
 }
 
 // The convert enter compass direction into go rule.
-int32_t qv_ifn_convert_enter_compass_direction_into_go_rule(qv_process* proc) {
-    if (!for_any_actor(proc, qv_id_convert_enter_compass_direction_into_go_rule)) return 0;
+int32_t qv_ifn_convert_enter_direction_to_go_rule(qv_process* proc) {
+    if (!for_any_actor(proc, qv_id_convert_enter_direction_to_go_rule)) return 0;
     if (!is_a(proc, noun(proc), qv_class::direction)) return 0;
     return qv_fn_GVS_Convert(proc, qv_action::going, noun(proc), 0);
 }
@@ -110,8 +110,8 @@ int32_t qv_ifn_cant_enter_closed_containers_rule(qv_process* proc) {
 }
 
 // The can't enter if this exceeds carrying capacity rule.
-int32_t qv_ifn_cant_enter_if_this_exceeds_carrying_capacity_rule(qv_process* proc) {
-    if (!for_any_actor(proc, qv_id_cant_enter_if_this_exceeds_carrying_capacity_rule)) return 0;
+int32_t qv_ifn_cant_enter_past_capacity_rule(qv_process* proc) {
+    if (!for_any_actor(proc, qv_id_cant_enter_past_capacity_rule)) return 0;
     const int32_t n = noun(proc);
     if (!provides(proc, n, qv_prop::carrying_capacity)) return 0;
     int32_t count = 0;
@@ -127,7 +127,7 @@ int32_t qv_ifn_cant_enter_if_this_exceeds_carrying_capacity_rule(qv_process* pro
     if (count < checked_prop(proc, n, qv_prop::carrying_capacity)) return 0;
     if (!actor_is_player(proc)) return 1;
     set_var(proc, qv_var::regarding_object, 0);
-    say_response_line(proc, supporter ? qv_response::cant_enter_if_this_exceeds_carrying_capacity_rule_A : qv_response::cant_enter_if_this_exceeds_carrying_capacity_rule_B);
+    say_response_line(proc, supporter ? qv_response::cant_enter_past_capacity_rule_A : qv_response::cant_enter_past_capacity_rule_B);
     return 1;
 }
 
@@ -146,8 +146,8 @@ int32_t qv_ifn_cant_enter_something_carried_rule(qv_process* proc) {
 }
 
 // The implicitly pass through other barriers rule.
-int32_t qv_ifn_implicitly_pass_through_other_barriers_rule(qv_process* proc) {
-    if (!for_any_actor(proc, qv_id_implicitly_pass_through_other_barriers_rule)) return 0;
+int32_t qv_ifn_implicitly_pass_other_barriers_rule(qv_process* proc) {
+    if (!for_any_actor(proc, qv_id_implicitly_pass_other_barriers_rule)) return 0;
     if (holder_of(proc, actor(proc)) == holder_of(proc, noun(proc))) return 0;
     const int32_t common = common_ancestor(proc, actor(proc), noun(proc));
 
@@ -155,7 +155,7 @@ int32_t qv_ifn_implicitly_pass_through_other_barriers_rule(qv_process* proc) {
     while (holder_of(proc, actor(proc)) != common) {
         const int32_t home = holder_of(proc, actor(proc));
         if (actor_is_player(proc))
-            announce(proc, is_a(proc, home, qv_class::supporter) || is_a(proc, home, qv_class::animal) ? qv_response::implicitly_pass_through_other_barriers_rule_A : qv_response::implicitly_pass_through_other_barriers_rule_B, common, home);
+            announce(proc, is_a(proc, home, qv_class::supporter) || is_a(proc, home, qv_class::animal) ? qv_response::implicitly_pass_other_barriers_rule_A : qv_response::implicitly_pass_other_barriers_rule_B, common, home);
         try_silently_for_actor(proc, qv_action::exiting, 0);
         if (holder_of(proc, actor(proc)) == home) return 1;
     }
@@ -171,7 +171,7 @@ int32_t qv_ifn_implicitly_pass_through_other_barriers_rule(qv_process* proc) {
         target = holder_of(proc, target);
     }
     if (actor_is_player(proc)) {
-        const qv_response::value n = is_a(proc, target, qv_class::supporter) ? qv_response::implicitly_pass_through_other_barriers_rule_C : is_a(proc, target, qv_class::container) ? qv_response::implicitly_pass_through_other_barriers_rule_D : qv_response::implicitly_pass_through_other_barriers_rule_E;
+        const qv_response::value n = is_a(proc, target, qv_class::supporter) ? qv_response::implicitly_pass_other_barriers_rule_C : is_a(proc, target, qv_class::container) ? qv_response::implicitly_pass_other_barriers_rule_D : qv_response::implicitly_pass_other_barriers_rule_E;
         announce(proc, n, common, target);
     }
     try_silently_for_actor(proc, qv_action::entering, target);
@@ -215,18 +215,18 @@ int32_t qv_ifn_cant_enter_closed_containers_rule_response_a_text(qv_process* pro
     say_text(proc, ".");
     return 1;
 }
-int32_t qv_ifn_implicitly_pass_through_other_barriers_rule_response_a_text(qv_process* proc) {
-    return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_through_other_barriers_rule_A), "(getting off ");
+int32_t qv_ifn_implicitly_pass_other_barriers_rule_response_a_text(qv_process* proc) {
+    return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_other_barriers_rule_A), "(getting off ");
 }
-int32_t qv_ifn_implicitly_pass_through_other_barriers_rule_response_b_text(qv_process* proc) {
-    return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_through_other_barriers_rule_B), "(getting out of ");
+int32_t qv_ifn_implicitly_pass_other_barriers_rule_response_b_text(qv_process* proc) {
+    return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_other_barriers_rule_B), "(getting out of ");
 }
-int32_t qv_ifn_implicitly_pass_through_other_barriers_rule_response_c_text(qv_process* proc) {
-    return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_through_other_barriers_rule_C), "(getting onto ");
+int32_t qv_ifn_implicitly_pass_other_barriers_rule_response_c_text(qv_process* proc) {
+    return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_other_barriers_rule_C), "(getting onto ");
 }
-int32_t qv_ifn_implicitly_pass_through_other_barriers_rule_response_d_text(qv_process* proc) {
-    return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_through_other_barriers_rule_D), "(getting into ");
+int32_t qv_ifn_implicitly_pass_other_barriers_rule_response_d_text(qv_process* proc) {
+    return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_other_barriers_rule_D), "(getting into ");
 }
-int32_t qv_ifn_implicitly_pass_through_other_barriers_rule_response_e_text(qv_process* proc) {
-    return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_through_other_barriers_rule_E), "(entering ");
+int32_t qv_ifn_implicitly_pass_other_barriers_rule_response_e_text(qv_process* proc) {
+    return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_other_barriers_rule_E), "(entering ");
 }

@@ -185,21 +185,21 @@ int32_t qv_ifn_report_other_people_looking_under_rule(qv_process* proc) {
 // ---- Searching ----
 
 // The can't search unless container or supporter rule.
-int32_t qv_ifn_cant_search_unless_container_or_supporter_rule(qv_process* proc) {
-    if (!for_any_actor(proc, qv_id_cant_search_unless_container_or_supporter_rule)) return 0;
+int32_t qv_ifn_cant_search_non_receptacle_rule(qv_process* proc) {
+    if (!for_any_actor(proc, qv_id_cant_search_non_receptacle_rule)) return 0;
     if (is_a(proc, noun(proc), qv_class::container) || is_a(proc, noun(proc), qv_class::supporter)) return 0;
     if (!actor_is_player(proc)) return 1;
-    say_response_line(proc, qv_response::cant_search_unless_container_or_supporter_rule_A);
+    say_response_line(proc, qv_response::cant_search_non_receptacle_rule_A);
     return 1;
 }
 
 // The can't search closed opaque containers rule.
-int32_t qv_ifn_cant_search_closed_opaque_containers_rule(qv_process* proc) {
-    if (!for_any_actor(proc, qv_id_cant_search_closed_opaque_containers_rule)) return 0;
+int32_t qv_ifn_cant_search_closed_opaque_rule(qv_process* proc) {
+    if (!for_any_actor(proc, qv_id_cant_search_closed_opaque_rule)) return 0;
     const int32_t n = noun(proc);
     if (!is_a(proc, n, qv_class::container) || n == 0 || flag(proc, n, qv_prop::open) || flag(proc, n, qv_prop::transparent)) return 0;
     if (!actor_is_player(proc)) return 1;
-    say_response_line(proc, qv_response::cant_search_closed_opaque_containers_rule_A);
+    say_response_line(proc, qv_response::cant_search_closed_opaque_rule_A);
     return 1;
 }
 
@@ -239,8 +239,8 @@ int32_t qv_ifn_report_other_people_searching_rule(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_some_described_thing_is_in_noun_for_searching(qv_process* proc) { return qv_fn_some_described_thing_is_in_noun(proc); }
-int32_t qv_ifn_some_described_thing_is_on_noun_for_searching(qv_process* proc) { return qv_fn_some_described_thing_is_on_noun(proc); }
+int32_t qv_ifn_described_thing_in_noun_for_searching(qv_process* proc) { return qv_fn_some_described_thing_is_in_noun(proc); }
+int32_t qv_ifn_described_thing_on_noun_for_searching(qv_process* proc) { return qv_fn_some_described_thing_is_on_noun(proc); }
 
 // ---- Consulting ----
 

@@ -128,7 +128,7 @@ int32_t qv_ifn_set_locale_priority(qv_process* proc, int32_t t, int32_t priority
 }
 
 // Carry out the printing the locale description activity for a domain.
-int32_t qv_ifn_carry_out_printing_the_locale_description(qv_process* proc, int32_t domain) {
+int32_t qv_ifn_carry_out_printing_locale_description(qv_process* proc, int32_t domain) {
     qv_fn_CarryOutActivity(proc, qv_activity::printing_the_locale_description, domain);
     return 0;
 }
@@ -193,38 +193,38 @@ int32_t qv_ifn_initial_appearance_on_supporters_rule(qv_process* proc) {
 }
 
 // The don't mention player's supporter in room descriptions rule.
-int32_t qv_ifn_dont_mention_players_supporter_in_room_descriptions_rule(qv_process* proc) {
-    if (!applies(proc, qv_id_dont_mention_players_supporter_in_room_descriptions_rule, is_a(proc, item(proc), qv_class::thing))) return 0;
+int32_t qv_ifn_dont_mention_players_supporter_rule(qv_process* proc) {
+    if (!applies(proc, qv_id_dont_mention_players_supporter_rule, is_a(proc, item(proc), qv_class::thing))) return 0;
     const int32_t o = item(proc);
     if (o != 0 && contains_player(proc, o) && is_a(proc, o, qv_class::thing)) set_locale_priority(proc, o, 0);
     return 0;
 }
 
 // The don't mention scenery in room descriptions rule.
-int32_t qv_ifn_dont_mention_scenery_in_room_descriptions_rule(qv_process* proc) {
-    if (!applies(proc, qv_id_dont_mention_scenery_in_room_descriptions_rule, is_a(proc, item(proc), qv_class::thing))) return 0;
+int32_t qv_ifn_dont_mention_scenery_rule(qv_process* proc) {
+    if (!applies(proc, qv_id_dont_mention_scenery_rule, is_a(proc, item(proc), qv_class::thing))) return 0;
     if (flag(proc, item(proc), qv_prop::scenery)) set_locale_priority(proc, item(proc), 0);
     return 0;
 }
 
 // The don't mention undescribed items in room descriptions rule.
-int32_t qv_ifn_dont_mention_undescribed_items_in_room_descriptions_rule(qv_process* proc) {
-    if (!applies(proc, qv_id_dont_mention_undescribed_items_in_room_descriptions_rule, is_a(proc, item(proc), qv_class::thing))) return 0;
+int32_t qv_ifn_dont_mention_undescribed_items_rule(qv_process* proc) {
+    if (!applies(proc, qv_id_dont_mention_undescribed_items_rule, is_a(proc, item(proc), qv_class::thing))) return 0;
     if (flag(proc, item(proc), qv_prop::undescribed)) set_locale_priority(proc, item(proc), 0);
     return 0;
 }
 
 // The set pronouns from items in room descriptions rule.
-int32_t qv_ifn_set_pronouns_from_items_in_room_descriptions_rule(qv_process* proc) {
-    if (!applies(proc, qv_id_set_pronouns_from_items_in_room_descriptions_rule, is_a(proc, item(proc), qv_class::thing))) return 0;
+int32_t qv_ifn_set_pronouns_from_room_items_rule(qv_process* proc) {
+    if (!applies(proc, qv_id_set_pronouns_from_room_items_rule, is_a(proc, item(proc), qv_class::thing))) return 0;
     const int32_t o = item(proc);
     if (!has_mentioned(proc, o) && o != player(proc)) qv_fn_PronounNotice(proc, o);
     return 0;
 }
 
 // The offer items to writing a paragraph about rule.
-int32_t qv_ifn_offer_items_to_writing_a_paragraph_about_rule(qv_process* proc) {
-    if (!applies(proc, qv_id_offer_items_to_writing_a_paragraph_about_rule, is_a(proc, item(proc), qv_class::thing))) return 0;
+int32_t qv_ifn_offer_items_to_paragraph_about_rule(qv_process* proc) {
+    if (!applies(proc, qv_id_offer_items_to_paragraph_about_rule, is_a(proc, item(proc), qv_class::thing))) return 0;
     const int32_t o = item(proc);
     if (has_mentioned(proc, o)) return 0;
     conditional_paragraph_break(proc);
@@ -239,8 +239,8 @@ int32_t qv_ifn_offer_items_to_writing_a_paragraph_about_rule(qv_process* proc) {
 }
 
 // The use initial appearance in room descriptions rule.
-int32_t qv_ifn_use_initial_appearance_in_room_descriptions_rule(qv_process* proc) {
-    if (!applies(proc, qv_id_use_initial_appearance_in_room_descriptions_rule, is_a(proc, item(proc), qv_class::thing))) return 0;
+int32_t qv_ifn_use_initial_appearance_rule(qv_process* proc) {
+    if (!applies(proc, qv_id_use_initial_appearance_rule, is_a(proc, item(proc), qv_class::thing))) return 0;
     const int32_t o = item(proc);
     if (has_mentioned(proc, o)) return 0;
     if (qv_fn_ProvidesProperty(proc, qv_kind::object, o, qv_prop::initial_appearance, 0) == 0) return 0;
@@ -252,40 +252,40 @@ int32_t qv_ifn_use_initial_appearance_in_room_descriptions_rule(qv_process* proc
     paragraph_break(proc);
     if (bears_describable_things(proc, o)) {
         mark_things_on(proc, o);
-        list_things_on(proc, o, qv_response::use_initial_appearance_in_room_descriptions_rule_A);
+        list_things_on(proc, o, qv_response::use_initial_appearance_rule_A);
     }
     mention(proc, o);
     return 0;
 }
 
 // The describe what's on scenery supporters in room descriptions rule.
-int32_t qv_ifn_describe_whats_on_scenery_supporters_in_room_descriptions_rule(qv_process* proc) {
-    if (!applies(proc, qv_id_describe_whats_on_scenery_supporters_in_room_descriptions_rule, is_a(proc, item(proc), qv_class::thing)))
+int32_t qv_ifn_describe_scenery_supporters_rule(qv_process* proc) {
+    if (!applies(proc, qv_id_describe_scenery_supporters_rule, is_a(proc, item(proc), qv_class::thing)))
         return 0;
     const int32_t o = item(proc);
     if (o == 0 || !flag(proc, o, qv_prop::scenery) || contains_player(proc, o) || !bears_describable_things(proc, o))
         return 0;
-    describe_what_is_on(proc, o, qv_response::describe_whats_on_scenery_supporters_in_room_descriptions_rule_A);
+    describe_what_is_on(proc, o, qv_response::describe_scenery_supporters_rule_A);
     return 0;
 }
 
 // The describe what's on mentioned supporters in room descriptions rule.
-int32_t qv_ifn_describe_whats_on_mentioned_supporters_in_room_descriptions_rule(qv_process* proc) {
-    if (!applies(proc, qv_id_describe_whats_on_mentioned_supporters_in_room_descriptions_rule, is_a(proc, item(proc), qv_class::thing)))
+int32_t qv_ifn_describe_mentioned_supporters_rule(qv_process* proc) {
+    if (!applies(proc, qv_id_describe_mentioned_supporters_rule, is_a(proc, item(proc), qv_class::thing)))
         return 0;
     const int32_t o = item(proc);
     if (o == 0 || !has_mentioned(proc, o) || flag(proc, o, qv_prop::undescribed) || flag(proc, o, qv_prop::scenery) ||
         contains_player(proc, o) || !bears_describable_things(proc, o))
         return 0;
-    describe_what_is_on(proc, o, qv_response::describe_whats_on_mentioned_supporters_in_room_descriptions_rule_A);
+    describe_what_is_on(proc, o, qv_response::describe_mentioned_supporters_rule_A);
     return 0;
 }
 
 // Supporter bearing describable things (one body for three ids).
-int32_t qv_ifn_supporter_bears_describable_things_for_initial_appearance(qv_process* proc, int32_t s) { return bears_describable_things(proc, s) ? 1 : 0; }
+int32_t qv_ifn_supporter_bears_things_for_appearance(qv_process* proc, int32_t s) { return bears_describable_things(proc, s) ? 1 : 0; }
 
 // Things on a supporter, in ascending object id (one body for three ids).
-int32_t qv_ifn_things_on_supporter_for_initial_appearance(qv_process* proc, int32_t s, int32_t previous, int32_t) {
+int32_t qv_ifn_things_on_supporter_for_appearance(qv_process* proc, int32_t s, int32_t previous, int32_t) {
     return next_on_supporter(proc, s, previous, false);
 }
 
@@ -296,16 +296,16 @@ int32_t qv_ifn_unhandled_things_on_supporter(qv_process* proc, int32_t s, int32_
 
 // Responses 147 to 149: "On [the item] ".
 
-int32_t qv_ifn_use_initial_appearance_in_room_descriptions_rule_response_a_text(qv_process* proc) {
-    return response_text(proc, qv_response_source(qv_response::use_initial_appearance_in_room_descriptions_rule_A), [](qv_process* p) {
+int32_t qv_ifn_use_initial_appearance_rule_response_a_text(qv_process* proc) {
+    return response_text(proc, qv_response_source(qv_response::use_initial_appearance_rule_A), [](qv_process* p) {
         say_text(p, "On ");
         qv_fn_DefArt(p, called(p, 0));
         say_text(p, " ");
     });
 }
-int32_t qv_ifn_describe_whats_on_scenery_supporters_in_room_descriptions_rule_response_a_text(qv_process* proc) {
-    return qv_fn_use_initial_appearance_in_room_descriptions_rule_response_a_text(proc);
+int32_t qv_ifn_describe_scenery_supporters_rule_response_a_text(qv_process* proc) {
+    return qv_fn_use_initial_appearance_rule_response_a_text(proc);
 }
-int32_t qv_ifn_describe_whats_on_mentioned_supporters_in_room_descriptions_rule_response_a_text(qv_process* proc) {
-    return qv_fn_use_initial_appearance_in_room_descriptions_rule_response_a_text(proc);
+int32_t qv_ifn_describe_mentioned_supporters_rule_response_a_text(qv_process* proc) {
+    return qv_fn_use_initial_appearance_rule_response_a_text(proc);
 }

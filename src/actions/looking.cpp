@@ -146,8 +146,8 @@ int32_t qv_ifn_room_description_body_text_rule(qv_process* proc) {
 }
 
 // The room description paragraphs about objects rule.
-int32_t qv_ifn_room_description_paragraphs_about_objects_rule(qv_process* proc) {
-    if (!for_player(proc, qv_id_room_description_paragraphs_about_objects_rule)) return 0;
+int32_t qv_ifn_room_paragraphs_about_objects_rule(qv_process* proc) {
+    if (!for_player(proc, qv_id_room_paragraphs_about_objects_rule)) return 0;
     const int32_t levels = looking_var(proc, kVisibilityLevels);
     if (levels <= 0) return 0;
     const int32_t actor = qv_kit::actor(proc);

@@ -60,9 +60,9 @@ int32_t qv_ifn_print_standard_inventory_rule(qv_process* proc) {
 }
 
 // The report other people taking inventory rule.
-int32_t qv_ifn_report_other_people_taking_inventory_rule(qv_process* proc) {
-    if (!for_any_actor(proc, qv_id_report_other_people_taking_inventory_rule)) return 0;
-    if (!actor_is_player(proc) && var(proc, qv_var::keep_silent) == 0) say_response_line(proc, qv_response::report_other_people_taking_inventory_rule_A);
+int32_t qv_ifn_report_others_taking_inventory_rule(qv_process* proc) {
+    if (!for_any_actor(proc, qv_id_report_others_taking_inventory_rule)) return 0;
+    if (!actor_is_player(proc) && var(proc, qv_var::keep_silent) == 0) say_response_line(proc, qv_response::report_others_taking_inventory_rule_A);
     return 0;
 }
 
@@ -182,8 +182,8 @@ int32_t qv_ifn_cant_take_whats_fixed_in_place_rule(qv_process* proc) {
 
 // The use player's holdall to avoid exceeding carrying capacity rule: no object
 // of the story is a player's holdall, so it never acts.
-int32_t qv_ifn_use_players_holdall_to_avoid_exceeding_carrying_capacity_rule(qv_process* proc) {
-    for_any_actor(proc, qv_id_use_players_holdall_to_avoid_exceeding_carrying_capacity_rule);
+int32_t qv_ifn_use_holdall_for_capacity_rule(qv_process* proc) {
+    for_any_actor(proc, qv_id_use_holdall_for_capacity_rule);
     return 0;
 }
 
@@ -259,7 +259,7 @@ int32_t qv_ifn_cant_take_what_youre_inside_rule_response_a_text(qv_process* proc
     return 1;
 }
 
-int32_t qv_ifn_use_players_holdall_to_avoid_exceeding_carrying_capacity_rule_response_a_text(qv_process* proc) {
+int32_t qv_ifn_use_holdall_for_capacity_rule_response_a_text(qv_process* proc) {
     if (in_source_mode(proc, "(putting [the transferred item] into [the current working sack]\nto make room)[command "
                           "clarification break]"))
         return 1;

@@ -83,8 +83,8 @@ int32_t qv_ifn_make_named_things_mentioned_rule(qv_process* proc) {
 }
 
 // The standard printing a number of something rule.
-int32_t qv_ifn_standard_printing_a_number_of_something_rule(qv_process* proc) {
-    const int32_t rule = qv_id_standard_printing_a_number_of_something_rule;
+int32_t qv_ifn_standard_printing_number_of_things_rule(qv_process* proc) {
+    const int32_t rule = qv_id_standard_printing_number_of_things_rule;
     const int32_t item = qv_read_variable(proc, qv_var::rulebook_parameter);
     const int32_t tracing = qv_read_variable(proc, qv_var::rule_tracing_level);
     if (!qv_ofclass(proc, item, qv_class::thing)) {

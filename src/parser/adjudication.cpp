@@ -503,8 +503,8 @@ int32_t qv_ifn_CheckDPMR(qv_process* proc) {
 }
 
 // Very unlikely to mean taking what's already carried.
-int32_t qv_ifn_very_unlikely_to_mean_taking_whats_already_carried_rule(qv_process* proc) {
-    const int32_t rule = qv_id_very_unlikely_to_mean_taking_whats_already_carried_rule;
+int32_t qv_ifn_very_unlikely_to_take_carried_rule(qv_process* proc) {
+    const int32_t rule = qv_id_very_unlikely_to_take_carried_rule;
     if (!actor_is_player(proc)) return not_applicable(proc, rule, qv_trace::wrong_actor);
     const int32_t noun = var(proc, qv_var::noun);
     if (!is_a(proc, noun, qv_class::thing) || carrier_of(proc, noun) != actor(proc))

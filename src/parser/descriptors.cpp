@@ -308,14 +308,14 @@ int32_t qv_ifn_exclude_people_from_take_all_rule(qv_process* proc) {
                           [&](int32_t o) { return is_person(proc, o); });
 }
 // Exclude fixed in place things from take all.
-int32_t qv_ifn_exclude_fixed_in_place_things_from_take_all_rule(qv_process* proc) {
-    return exclusion_rule(proc, qv_id_exclude_fixed_in_place_things_from_take_all_rule,
+int32_t qv_ifn_exclude_fixed_from_take_all_rule(qv_process* proc) {
+    return exclusion_rule(proc, qv_id_exclude_fixed_from_take_all_rule,
                           {qv_action::taking, qv_action::removing_from, qv_action::taking_off},
                           [&](int32_t o) { return is_thing(proc, o) && flag(proc, o, qv_prop::fixed_in_place); });
 }
 // Exclude indirect possessions from take all.
-int32_t qv_ifn_exclude_indirect_possessions_from_take_all_rule(qv_process* proc) {
-    return exclusion_rule(proc, qv_id_exclude_indirect_possessions_from_take_all_rule,
+int32_t qv_ifn_exclude_indirect_from_take_all_rule(qv_process* proc) {
+    return exclusion_rule(proc, qv_id_exclude_indirect_from_take_all_rule,
                           {qv_action::taking, qv_action::taking_off}, [&](int32_t o) {
                               return is_thing(proc, o) &&
                                      qv_fn_IndirectlyContains(proc, actor(proc), o) != 0;

@@ -167,24 +167,24 @@ int32_t qv_ifn_player_aware_of_his_own_actions_rule(qv_process* proc) {
 }
 
 // Player aware of actions by visible actors.
-int32_t qv_ifn_player_aware_of_actions_by_visible_actors_rule(qv_process* proc) {
-    trace_applies(proc, qv_id_player_aware_of_actions_by_visible_actors_rule);
+int32_t qv_ifn_player_aware_of_visible_actors_rule(qv_process* proc) {
+    trace_applies(proc, qv_id_player_aware_of_visible_actors_rule);
     const int32_t actor = qv_kit::actor(proc);
     if (actor != player(proc) && player_can_see(proc, actor)) return rulebook_succeeds(proc);
     return 0;
 }
 
 // Player aware of actions on visible nouns.
-int32_t qv_ifn_player_aware_of_actions_on_visible_nouns_rule(qv_process* proc) {
-    trace_applies(proc, qv_id_player_aware_of_actions_on_visible_nouns_rule);
+int32_t qv_ifn_player_aware_of_visible_nouns_rule(qv_process* proc) {
+    trace_applies(proc, qv_id_player_aware_of_visible_nouns_rule);
     const int32_t noun = qv_kit::noun(proc);
     if (is_a(proc, noun, qv_class::thing) && player_can_see(proc, noun)) return rulebook_succeeds(proc);
     return 0;
 }
 
 // Player aware of actions on visible second nouns.
-int32_t qv_ifn_player_aware_of_actions_on_visible_second_nouns_rule(qv_process* proc) {
-    trace_applies(proc, qv_id_player_aware_of_actions_on_visible_second_nouns_rule);
+int32_t qv_ifn_player_aware_of_second_nouns_rule(qv_process* proc) {
+    trace_applies(proc, qv_id_player_aware_of_second_nouns_rule);
     const int32_t second = second_noun(proc);
     if (is_a(proc, second, qv_class::thing) && player_can_see(proc, second)) return rulebook_succeeds(proc);
     return 0;

@@ -116,8 +116,8 @@ int32_t qv_ifn_GenerateMultipleActions(qv_process* proc) {
 }
 
 // The announce items from multiple object lists rule.
-int32_t qv_ifn_announce_items_from_multiple_object_lists_rule(qv_process* proc) {
-    trace_applies(proc, qv_id_announce_items_from_multiple_object_lists_rule);
-    if (var(proc, qv_var::multiple_object_item) != 0) print_text_value(proc, qv_response::announce_items_from_multiple_object_lists_rule_A);
+int32_t qv_ifn_announce_multiple_objects_rule(qv_process* proc) {
+    trace_applies(proc, qv_id_announce_multiple_objects_rule);
+    if (var(proc, qv_var::multiple_object_item) != 0) print_text_value(proc, qv_response::announce_multiple_objects_rule_A);
     return 0;
 }

@@ -108,16 +108,16 @@ int32_t qv_ifn_SEED_RANDOM_NUMBER_GENERATOR_R(qv_process* proc) {
 }
 
 // The declare everything initially unmentioned rule.
-int32_t qv_ifn_declare_everything_initially_unmentioned_rule(qv_process* proc) {
-    qv_kit::trace_applies(proc, qv_id_declare_everything_initially_unmentioned_rule);
-    for (int32_t t = qv_fn_next_thing_for_declaring_initially_unmentioned(proc, 0, 0); t != 0;
-         t = qv_fn_next_thing_for_declaring_initially_unmentioned(proc, t, 0))
+int32_t qv_ifn_declare_all_unmentioned_rule(qv_process* proc) {
+    qv_kit::trace_applies(proc, qv_id_declare_all_unmentioned_rule);
+    for (int32_t t = qv_fn_next_thing_to_declare_unmentioned(proc, 0, 0); t != 0;
+         t = qv_fn_next_thing_to_declare_unmentioned(proc, t, 0))
         qv_write_object_gproperty(proc, t, qv_prop::mentioned, 0);
     return 0;
 }
 
 // The iterator over things: object 41 first, then each thing's next thing.
-int32_t qv_ifn_next_thing_for_declaring_initially_unmentioned(qv_process* proc, int32_t previous, int32_t) {
+int32_t qv_ifn_next_thing_to_declare_unmentioned(qv_process* proc, int32_t previous, int32_t) {
     if (previous == 0) return qv_obj::yourself;
     return qv_read_prop_value(proc, previous, qv_prop::thing_chain);
 }

@@ -10,7 +10,7 @@ int32_t qv_ifn_action_processing_rulebook_variables(qv_process* proc, int32_t fi
     return 1;
 }
 
-int32_t qv_ifn_specific_action_processing_rulebook_variables(qv_process* proc, int32_t first, int32_t task) {
+int32_t qv_ifn_action_processing_variables(qv_process* proc, int32_t first, int32_t task) {
     if (task == 1)
         for (int32_t k = 0; k < 6; ++k) qv_write_word(proc, qv_addr::memory_stack, first + k, 0);
     return 6;

@@ -59,8 +59,8 @@ int32_t qv_ifn_NOTE_OBJECT_ACQUISITIONS_R(qv_process* proc) {
 // --- Stage rules of action processing -------------------------------------------
 
 // The set pronouns from items from multiple object lists rule.
-int32_t qv_ifn_set_pronouns_from_items_from_multiple_object_lists_rule(qv_process* proc) {
-    trace_applies(proc, qv_id_set_pronouns_from_items_from_multiple_object_lists_rule);
+int32_t qv_ifn_set_pronouns_from_multiple_objects_rule(qv_process* proc) {
+    trace_applies(proc, qv_id_set_pronouns_from_multiple_objects_rule);
     const int32_t item = var(proc, qv_var::multiple_object_item);
     if (item != 0 && item != player(proc)) qv_fn_PronounNotice(proc, item);
     return 0;
@@ -79,8 +79,8 @@ int32_t qv_ifn_instead_stage_rule(qv_process* proc) {
 }
 
 // The investigate player's awareness before action rule.
-int32_t qv_ifn_investigate_players_awareness_before_action_rule(qv_process* proc) {
-    trace_applies(proc, qv_id_investigate_players_awareness_before_action_rule);
+int32_t qv_ifn_investigate_awareness_before_rule(qv_process* proc) {
+    trace_applies(proc, qv_id_investigate_awareness_before_rule);
     qv_fn_FollowRulebook(proc, qv_rulebook::players_action_awareness, 0, 0);
     set_action_var(proc, kFrame, qv_specific_action::within_sight, outcome_is_success(proc) ? 1 : 0);
     return 0;
@@ -101,8 +101,8 @@ int32_t qv_ifn_after_stage_rule(qv_process* proc) {
 }
 
 // The investigate player's awareness after action rule.
-int32_t qv_ifn_investigate_players_awareness_after_action_rule(qv_process* proc) {
-    trace_applies(proc, qv_id_investigate_players_awareness_after_action_rule);
+int32_t qv_ifn_investigate_awareness_after_rule(qv_process* proc) {
+    trace_applies(proc, qv_id_investigate_awareness_after_rule);
     if (action_var(proc, kFrame, qv_specific_action::within_sight) != 0) return 0;
     qv_fn_FollowRulebook(proc, qv_rulebook::players_action_awareness, 0, 0);
     if (outcome_is_success(proc)) set_action_var(proc, kFrame, qv_specific_action::within_sight, 1);

@@ -78,7 +78,7 @@ constexpr qv_story_reply kStoryReplies[] = {
     {qv_response::ANNOUNCE_SCORE_R_E, qv_addr::text_reply_score_fallen},          // the score has fallen
     {qv_response::block_attacking_rule_A, kPlainReply + 40},
     {qv_response::cant_take_whats_fixed_in_place_rule_A, kPlainReply + 48},
-    {qv_response::futile_to_throw_things_at_inanimate_objects_rule_A, kPlainReply + 56},
+    {qv_response::futile_to_throw_at_inanimate_rule_A, kPlainReply + 56},
     {qv_response::IMMEDIATELY_UNDO_R_A, qv_addr::text_reply_undo},
     {qv_response::ANNOUNCE_SCORE_R_A, qv_addr::text_reply_score},                 // the SCORE command
 };

@@ -113,9 +113,9 @@ constexpr const char* kBinnokiteSpeech[4] = {
 
 // Instead of photographing the Brackwater Beaver while the lake is empty or the
 // beaver is not in the lake.
-int32_t qv_ifn_instead_of_photographing_the_brackwater_beaver_while_the_lake_is_empty_or_the_beaver_is_not_in_the_lake(qv_process* proc) {
+int32_t qv_ifn_instead_of_photographing_beaver_off_lake(qv_process* proc) {
     const int32_t rule =
-        qv_id_instead_of_photographing_the_brackwater_beaver_while_the_lake_is_empty_or_the_beaver_is_not_in_the_lake;
+        qv_id_instead_of_photographing_beaver_off_lake;
     bool holds = players_action_on(proc, qv_action::photographing, qv_obj::brackwater_beaver);
     if (holds) {
         set_self_to_actor(proc);

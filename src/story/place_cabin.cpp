@@ -156,72 +156,72 @@ int32_t blind_tobrin(qv_process* proc, const char* text) {
 }  // namespace
 
 // Instead of examining the bank of TVs when Woolgrim Senior is in the cabin.
-int32_t qv_ifn_instead_of_examining_the_bank_of_tvs_when_woolgrim_senior_is_in_the_cabin(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::examining, qv_obj::bank_of_tvs)) return not_applicable(proc, qv_id_instead_of_examining_the_bank_of_tvs_when_woolgrim_senior_is_in_the_cabin);
+int32_t qv_ifn_instead_of_examining_tvs_with_senior_in(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::examining, qv_obj::bank_of_tvs)) return not_applicable(proc, qv_id_instead_of_examining_tvs_with_senior_in);
     set_self_to_actor(proc);
     if (!in_cabin(proc, qv_obj::woolgrim_senior))
-        return not_applicable(proc, qv_id_instead_of_examining_the_bank_of_tvs_when_woolgrim_senior_is_in_the_cabin);
-    return redirect_to(proc, qv_id_instead_of_examining_the_bank_of_tvs_when_woolgrim_senior_is_in_the_cabin,
+        return not_applicable(proc, qv_id_instead_of_examining_tvs_with_senior_in);
+    return redirect_to(proc, qv_id_instead_of_examining_tvs_with_senior_in,
                        qv_action::talking_to, qv_obj::woolgrim_senior);
 }
 
 // Instead of examining the bank of TVs when Tobrin is in the cabin.
-int32_t qv_ifn_instead_of_examining_the_bank_of_tvs_when_tobrin_is_in_the_cabin(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::examining, qv_obj::bank_of_tvs)) return not_applicable(proc, qv_id_instead_of_examining_the_bank_of_tvs_when_tobrin_is_in_the_cabin);
+int32_t qv_ifn_instead_of_examining_tvs_with_tobrin_in(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::examining, qv_obj::bank_of_tvs)) return not_applicable(proc, qv_id_instead_of_examining_tvs_with_tobrin_in);
     set_self_to_actor(proc);
     if (!in_cabin(proc, qv_obj::tobrin_quillane))
-        return not_applicable(proc, qv_id_instead_of_examining_the_bank_of_tvs_when_tobrin_is_in_the_cabin);
-    return refuse_with_text(proc, qv_id_instead_of_examining_the_bank_of_tvs_when_tobrin_is_in_the_cabin,
+        return not_applicable(proc, qv_id_instead_of_examining_tvs_with_tobrin_in);
+    return refuse_with_text(proc, qv_id_instead_of_examining_tvs_with_tobrin_in,
                             "They've been shot by Tobrin.");
 }
 
 // Instead of talking to Woolgrim Senior while the player is in the cabin.
-int32_t qv_ifn_instead_of_talking_to_woolgrim_senior_while_the_player_is_in_the_cabin(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::talking_to, qv_obj::woolgrim_senior)) return not_applicable(proc, qv_id_instead_of_talking_to_woolgrim_senior_while_the_player_is_in_the_cabin);
+int32_t qv_ifn_instead_of_talking_to_senior_in_cabin(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::talking_to, qv_obj::woolgrim_senior)) return not_applicable(proc, qv_id_instead_of_talking_to_senior_in_cabin);
     set_self_to_actor(proc);
     if (!in_cabin(proc, player(proc)))
-        return not_applicable(proc, qv_id_instead_of_talking_to_woolgrim_senior_while_the_player_is_in_the_cabin);
-    applies_to_noun(proc, qv_id_instead_of_talking_to_woolgrim_senior_while_the_player_is_in_the_cabin);
+        return not_applicable(proc, qv_id_instead_of_talking_to_senior_in_cabin);
+    applies_to_noun(proc, qv_id_instead_of_talking_to_senior_in_cabin);
     return confession(proc);
 }
 
 // Instead of going down from the cabin while Woolgrim Senior is in the cabin.
-int32_t qv_ifn_instead_of_going_down_from_the_cabin_while_woolgrim_senior_is_in_the_cabin(qv_process* proc) {
+int32_t qv_ifn_instead_of_going_down_past_senior(qv_process* proc) {
     if (!going_down_from_cabin(proc))
-        return not_applicable(proc, qv_id_instead_of_going_down_from_the_cabin_while_woolgrim_senior_is_in_the_cabin);
+        return not_applicable(proc, qv_id_instead_of_going_down_past_senior);
     set_self_to_actor(proc);
     if (!in_cabin(proc, qv_obj::woolgrim_senior))
-        return not_applicable(proc, qv_id_instead_of_going_down_from_the_cabin_while_woolgrim_senior_is_in_the_cabin);
-    return refuse_with_text(proc, qv_id_instead_of_going_down_from_the_cabin_while_woolgrim_senior_is_in_the_cabin,
+        return not_applicable(proc, qv_id_instead_of_going_down_past_senior);
+    return refuse_with_text(proc, qv_id_instead_of_going_down_past_senior,
                             "You didn't come all this way just to quit.");
 }
 
 // Instead of attacking the broadcast button: pushing it.
-int32_t qv_ifn_instead_of_attacking_the_broadcast_button(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::attacking, qv_obj::broadcast_button)) return not_applicable(proc, qv_id_instead_of_attacking_the_broadcast_button);
-    return redirect_to(proc, qv_id_instead_of_attacking_the_broadcast_button,
+int32_t qv_ifn_instead_of_attacking_broadcast_button(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::attacking, qv_obj::broadcast_button)) return not_applicable(proc, qv_id_instead_of_attacking_broadcast_button);
+    return redirect_to(proc, qv_id_instead_of_attacking_broadcast_button,
                        qv_action::pushing, qv_obj::broadcast_button);
 }
 
 // Instead of pushing the broadcast button for the first time.
-int32_t qv_ifn_instead_of_pushing_the_broadcast_button_for_the_first_time(qv_process* proc) {
+int32_t qv_ifn_instead_of_pushing_broadcast_first_time(qv_process* proc) {
     if (!past_action(proc, qv_past::pushing_broadcast_button_first, 1, 1))
-        return not_applicable(proc, qv_id_instead_of_pushing_the_broadcast_button_for_the_first_time);
-    return refuse_with_text(proc, qv_id_instead_of_pushing_the_broadcast_button_for_the_first_time,
+        return not_applicable(proc, qv_id_instead_of_pushing_broadcast_first_time);
+    return refuse_with_text(proc, qv_id_instead_of_pushing_broadcast_first_time,
                             "You have second thoughts about your decision. You should look more closely at the button.");
 }
 
 // Instead of pushing the broadcast button for at least the second time.
-int32_t qv_ifn_instead_of_pushing_the_broadcast_button_for_at_least_the_second_time(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U12); }
+int32_t qv_ifn_instead_of_pushing_broadcast_again(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U12); }
 int32_t qv_ifn_kernel1_U12(qv_process* proc) {
     if (!past_action(proc, qv_past::pushing_broadcast_button_second, 2, no_limit))
-        return not_applicable(proc, qv_id_instead_of_pushing_the_broadcast_button_for_at_least_the_second_time);
-    applies_to_noun(proc, qv_id_instead_of_pushing_the_broadcast_button_for_at_least_the_second_time);
+        return not_applicable(proc, qv_id_instead_of_pushing_broadcast_again);
+    applies_to_noun(proc, qv_id_instead_of_pushing_broadcast_again);
     return reveal(proc);
 }
 
 // The broadcast button's description once Tobrin has taken over.
-int32_t qv_ifn_broadcast_button_description_after_takeover(qv_process* proc) {
+int32_t qv_ifn_broadcast_button_after_takeover(qv_process* proc) {
     if (var(proc, qv_var::response_source_mode) != 0) {
         print_raw(proc,
                   "\"[if Tobrin Quillane is not blinded]Tobrin is in control now. The button is out of "
@@ -260,20 +260,20 @@ int32_t qv_ifn_instead_of_attacking_tobrin(qv_process* proc) {
 }
 
 // Instead of going down from the cabin while the unblinded Tobrin is in the cabin.
-int32_t qv_ifn_instead_of_going_down_from_the_cabin_while_the_unblinded_tobrin_is_in_the_cabin(qv_process* proc) {
+int32_t qv_ifn_instead_of_going_down_past_tobrin(qv_process* proc) {
     if (!going_down_from_cabin(proc))
         return not_applicable(proc,
-                              qv_id_instead_of_going_down_from_the_cabin_while_the_unblinded_tobrin_is_in_the_cabin);
+                              qv_id_instead_of_going_down_past_tobrin);
     set_self_to_actor(proc);
-    if (!unblinded(proc, qv_obj::tobrin_quillane) || !in_cabin(proc, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_instead_of_going_down_from_the_cabin_while_the_unblinded_tobrin_is_in_the_cabin);
-    return refuse_with_text(proc, qv_id_instead_of_going_down_from_the_cabin_while_the_unblinded_tobrin_is_in_the_cabin,
+    if (!unblinded(proc, qv_obj::tobrin_quillane) || !in_cabin(proc, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_instead_of_going_down_past_tobrin);
+    return refuse_with_text(proc, qv_id_instead_of_going_down_past_tobrin,
                             "You can leave later. First you have to deal with Tobrin.");
 }
 
 // Instead of throwing the snowball at Tobrin.
-int32_t qv_ifn_instead_of_throwing_the_snowball_at_tobrin(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::throwing_at, qv_obj::snowball, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_instead_of_throwing_the_snowball_at_tobrin);
-    applies_to_noun(proc, qv_id_instead_of_throwing_the_snowball_at_tobrin);
+int32_t qv_ifn_instead_of_throwing_snowball_at_tobrin(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::throwing_at, qv_obj::snowball, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_instead_of_throwing_snowball_at_tobrin);
+    applies_to_noun(proc, qv_id_instead_of_throwing_snowball_at_tobrin);
     make_blinded(proc, qv_obj::tobrin_quillane);
     remove_from_play(proc, qv_obj::snowball);
     say_text(proc, "The snowball hits him square in the face, and his eyes puff up.");
@@ -302,9 +302,9 @@ int32_t qv_ifn_instead_of_photographing_tobrin(qv_process* proc) {
 }
 
 // Every turn while Tobrin is blinded and the player is not in the car.
-int32_t qv_ifn_every_turn_while_tobrin_is_blinded_and_the_player_is_not_in_the_car(qv_process* proc) {
-    if (!blinded(proc, qv_obj::tobrin_quillane) || player_in_car(proc)) return not_applicable(proc, qv_id_every_turn_while_tobrin_is_blinded_and_the_player_is_not_in_the_car, qv_trace::wrong_context);
-    trace_applies(proc, qv_id_every_turn_while_tobrin_is_blinded_and_the_player_is_not_in_the_car);
+int32_t qv_ifn_every_turn_tobrin_blinded_outside_car(qv_process* proc) {
+    if (!blinded(proc, qv_obj::tobrin_quillane) || player_in_car(proc)) return not_applicable(proc, qv_id_every_turn_tobrin_blinded_outside_car, qv_trace::wrong_context);
+    trace_applies(proc, qv_id_every_turn_tobrin_blinded_outside_car);
     mark_paragraph_printed(proc);
     qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ITALIC);
     say_text_line(proc, "Tobrin is out of the picture. You need to get out of the park.");
@@ -314,44 +314,44 @@ int32_t qv_ifn_every_turn_while_tobrin_is_blinded_and_the_player_is_not_in_the_c
 }
 
 // Instead of entering the cabin while Tobrin is blinded.
-int32_t qv_ifn_instead_of_entering_the_cabin_while_tobrin_is_blinded(qv_process* proc) {
+int32_t qv_ifn_instead_of_entering_cabin_tobrin_blinded(qv_process* proc) {
     if (!players_action_on(proc, qv_action::entering, qv_obj::cabin))
-        return not_applicable(proc, qv_id_instead_of_entering_the_cabin_while_tobrin_is_blinded);
+        return not_applicable(proc, qv_id_instead_of_entering_cabin_tobrin_blinded);
     set_self_to_actor(proc);
     if (!blinded(proc, qv_obj::tobrin_quillane))
-        return not_applicable(proc, qv_id_instead_of_entering_the_cabin_while_tobrin_is_blinded);
-    return refuse_with_text(proc, qv_id_instead_of_entering_the_cabin_while_tobrin_is_blinded,
+        return not_applicable(proc, qv_id_instead_of_entering_cabin_tobrin_blinded);
+    return refuse_with_text(proc, qv_id_instead_of_entering_cabin_tobrin_blinded,
                             "You don't need to go back in there.");
 }
 
 // After entering the car while Woolgrim Senior is in the car.
-int32_t qv_ifn_after_entering_the_car_while_woolgrim_senior_is_in_the_car(qv_process* proc) {
+int32_t qv_ifn_after_entering_car_with_senior(qv_process* proc) {
     if (!players_action_on(proc, qv_action::entering, qv_obj::car))
-        return not_applicable(proc, qv_id_after_entering_the_car_while_woolgrim_senior_is_in_the_car);
+        return not_applicable(proc, qv_id_after_entering_car_with_senior);
     set_self_to_actor(proc);
     if (container_of(proc, qv_obj::woolgrim_senior) != qv_obj::car)
-        return not_applicable(proc, qv_id_after_entering_the_car_while_woolgrim_senior_is_in_the_car);
-    return succeed_with_text(proc, qv_id_after_entering_the_car_while_woolgrim_senior_is_in_the_car,
+        return not_applicable(proc, qv_id_after_entering_car_with_senior);
+    return succeed_with_text(proc, qv_id_after_entering_car_with_senior,
                              "Woolgrim Senior is in the car. Time to drive away.");
 }
 
 // Instead of driving while the player is not inside the car.
-int32_t qv_ifn_instead_of_driving_while_the_player_is_not_inside_the_car(qv_process* proc) {
+int32_t qv_ifn_instead_of_driving_outside_car(qv_process* proc) {
     if (!players_action(proc, qv_action::driving))
-        return not_applicable(proc, qv_id_instead_of_driving_while_the_player_is_not_inside_the_car);
+        return not_applicable(proc, qv_id_instead_of_driving_outside_car);
     set_self_to_actor(proc);
     if (player_in_car(proc))
-        return not_applicable(proc, qv_id_instead_of_driving_while_the_player_is_not_inside_the_car);
-    return refuse_with_text(proc, qv_id_instead_of_driving_while_the_player_is_not_inside_the_car,
+        return not_applicable(proc, qv_id_instead_of_driving_outside_car);
+    return refuse_with_text(proc, qv_id_instead_of_driving_outside_car,
                             "There's nothing to drive.");
 }
 
 // Instead of driving while the player is inside the car.
-int32_t qv_ifn_instead_of_driving_while_the_player_is_inside_the_car(qv_process* proc) {
+int32_t qv_ifn_instead_of_driving_inside_car(qv_process* proc) {
     if (!players_action(proc, qv_action::driving))
-        return not_applicable(proc, qv_id_instead_of_driving_while_the_player_is_inside_the_car);
+        return not_applicable(proc, qv_id_instead_of_driving_inside_car);
     set_self_to_actor(proc);
-    if (!player_in_car(proc)) return not_applicable(proc, qv_id_instead_of_driving_while_the_player_is_inside_the_car);
-    applies_to_noun(proc, qv_id_instead_of_driving_while_the_player_is_inside_the_car);
+    if (!player_in_car(proc)) return not_applicable(proc, qv_id_instead_of_driving_inside_car);
+    applies_to_noun(proc, qv_id_instead_of_driving_inside_car);
     return drive_away(proc);
 }

@@ -25,17 +25,17 @@ int32_t qv_ifn_after_opening_the_car_for_the_first_time(qv_process* proc) {
 }
 
 // Instead of honking the horn for the first time.
-int32_t qv_ifn_instead_of_honking_the_horn_for_the_first_time(qv_process* proc) {
-    if (!past_action(proc, qv_past::honking_horn_first, 1, 1)) return not_applicable(proc, qv_id_instead_of_honking_the_horn_for_the_first_time);
-    return refuse_with_text(proc, qv_id_instead_of_honking_the_horn_for_the_first_time,
+int32_t qv_ifn_instead_of_honking_horn_first_time(qv_process* proc) {
+    if (!past_action(proc, qv_past::honking_horn_first, 1, 1)) return not_applicable(proc, qv_id_instead_of_honking_horn_first_time);
+    return refuse_with_text(proc, qv_id_instead_of_honking_horn_first_time,
                        "If you do that, you'll draw attention to yourself. But you can if you really want to.");
 }
 
 // Instead of honking the horn for the second time.
-int32_t qv_ifn_instead_of_honking_the_horn_for_the_second_time(qv_process* proc) {
+int32_t qv_ifn_instead_of_honking_horn_second_time(qv_process* proc) {
     if (!past_action(proc, qv_past::honking_horn_second, 2, 2))
-        return not_applicable(proc, qv_id_instead_of_honking_the_horn_for_the_second_time);
-    applies_to_noun(proc, qv_id_instead_of_honking_the_horn_for_the_second_time);
+        return not_applicable(proc, qv_id_instead_of_honking_horn_second_time);
+    applies_to_noun(proc, qv_id_instead_of_honking_horn_second_time);
     if (container_of(proc, qv_obj::park_ranger) == qv_obj::car)
         say_text_line(proc,
                       "The park ranger wakes up with a snort and falls straight back to sleep. You've drawn attention "
@@ -47,10 +47,10 @@ int32_t qv_ifn_instead_of_honking_the_horn_for_the_second_time(qv_process* proc)
 }
 
 // Instead of honking the horn for at least the third time.
-int32_t qv_ifn_instead_of_honking_the_horn_for_at_least_the_third_time(qv_process* proc) {
+int32_t qv_ifn_instead_of_honking_horn_third_time_on(qv_process* proc) {
     if (!past_action(proc, qv_past::honking_horn_third, 3, no_limit))
-        return not_applicable(proc, qv_id_instead_of_honking_the_horn_for_at_least_the_third_time);
-    return refuse_with_text(proc, qv_id_instead_of_honking_the_horn_for_at_least_the_third_time,
+        return not_applicable(proc, qv_id_instead_of_honking_horn_third_time_on);
+    return refuse_with_text(proc, qv_id_instead_of_honking_horn_third_time_on,
                             "You aren't going to do that again.");
 }
 
@@ -128,10 +128,10 @@ int32_t qv_ifn_instead_of_photographing_the_ranger(qv_process* proc) {
 }
 
 // Instead of taking or dropping the ID photo.
-int32_t qv_ifn_instead_of_taking_or_dropping_the_id_photo(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_or_dropping_id_photo(qv_process* proc) {
     if (!(players_action(proc, qv_action::taking) || players_action(proc, qv_action::dropping)) || noun(proc) != qv_obj::id_photo)
-        return not_applicable(proc, qv_id_instead_of_taking_or_dropping_the_id_photo);
-    applies_to_noun(proc, qv_id_instead_of_taking_or_dropping_the_id_photo);
+        return not_applicable(proc, qv_id_instead_of_taking_or_dropping_id_photo);
+    applies_to_noun(proc, qv_id_instead_of_taking_or_dropping_id_photo);
     say_text(proc, "You don't have to use the ID; you'll just ");
     say_text(proc, wearer_of(proc, qv_obj::uniform) == player(proc) ? "keep it in your pocket" : "tuck it away");
     say_text_line(proc, ".");

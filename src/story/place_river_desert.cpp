@@ -48,7 +48,7 @@ constexpr const char* kHumanoid = "You can't just go around touching humanoid cr
 }  // namespace
 
 // Moves everything on the gnawed tree into the meadow.
-int32_t qv_ifn_move_everything_off_gnawed_tree_to_meadow(qv_process* proc) {
+int32_t qv_ifn_move_all_off_gnawed_tree_to_meadow(qv_process* proc) {
     for (int32_t t = qv_obj::yourself; t != 0; t = prop(proc, t, qv_prop::thing_chain))
         if (qv_parent(proc, t) == qv_obj::gnawed_tree && is_a(proc, qv_obj::gnawed_tree, qv_class::supporter))
             move_object(proc, t, qv_obj::meadow);
@@ -86,11 +86,11 @@ int32_t qv_ifn_instead_of_attacking_the_gnawed_tree(qv_process* proc) {
 }
 
 // Instead of hitting the uncounted gnawed tree with the beaver: the tree falls.
-int32_t qv_ifn_instead_of_hitting_the_uncounted_gnawed_tree_with_the_beaver(qv_process* proc) {
+int32_t qv_ifn_instead_of_hitting_uncounted_tree(qv_process* proc) {
     if (!players_action_on(proc, qv_action::hitting_with, qv_obj::gnawed_tree) || !uncounted(proc, qv_obj::gnawed_tree) ||
         second_noun(proc) != qv_obj::brackwater_beaver)
-        return not_applicable(proc, qv_id_instead_of_hitting_the_uncounted_gnawed_tree_with_the_beaver);
-    applies_to_noun(proc, qv_id_instead_of_hitting_the_uncounted_gnawed_tree_with_the_beaver);
+        return not_applicable(proc, qv_id_instead_of_hitting_uncounted_tree);
+    applies_to_noun(proc, qv_id_instead_of_hitting_uncounted_tree);
     say_text(proc, "The animal swipes its tail. The tree comes crashing down and falls into the meadow to the ");
     say_bold(proc, "west");
     say_text_line(proc, ". This instantly dries up the muddy river and wipes away your tracks.");
@@ -99,7 +99,7 @@ int32_t qv_ifn_instead_of_hitting_the_uncounted_gnawed_tree_with_the_beaver(qv_p
     move_object(proc, qv_obj::gnawed_tree, qv_obj::meadow);
     set_prop(proc, qv_obj::gnawed_tree, qv_prop::carrying_capacity, 0);
     move_object(proc, qv_obj::eagle, qv_obj::desert);
-    qv_fn_move_everything_off_gnawed_tree_to_meadow(proc);
+    qv_fn_move_all_off_gnawed_tree_to_meadow(proc);
     remove_from_play(proc, qv_obj::mud_puddle);
     move_object(proc, qv_obj::distant_tree, qv_obj::river);
     add_score(proc, 5);
@@ -108,11 +108,11 @@ int32_t qv_ifn_instead_of_hitting_the_uncounted_gnawed_tree_with_the_beaver(qv_p
 }
 
 // Instead of hitting the counted gnawed tree with the beaver.
-int32_t qv_ifn_instead_of_hitting_the_counted_gnawed_tree_with_the_beaver(qv_process* proc) {
+int32_t qv_ifn_instead_of_hitting_counted_tree(qv_process* proc) {
     if (!players_action_on(proc, qv_action::hitting_with, qv_obj::gnawed_tree) || !counted(proc, qv_obj::gnawed_tree) ||
         second_noun(proc) != qv_obj::brackwater_beaver)
-        return not_applicable(proc, qv_id_instead_of_hitting_the_counted_gnawed_tree_with_the_beaver);
-    return refuse_with_text(proc, qv_id_instead_of_hitting_the_counted_gnawed_tree_with_the_beaver,
+        return not_applicable(proc, qv_id_instead_of_hitting_counted_tree);
+    return refuse_with_text(proc, qv_id_instead_of_hitting_counted_tree,
                             "It's already been knocked down.");
 }
 
@@ -124,19 +124,19 @@ int32_t qv_ifn_instead_of_chewing_the_tree_with_teeth(qv_process* proc) {
 }
 
 // Instead of chewing the gnawed tree with the beaver.
-int32_t qv_ifn_instead_of_chewing_the_gnawed_tree_with_the_beaver(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::chewing_with, qv_obj::gnawed_tree, qv_obj::brackwater_beaver)) return not_applicable(proc, qv_id_instead_of_chewing_the_gnawed_tree_with_the_beaver);
-    applies_to_noun(proc, qv_id_instead_of_chewing_the_gnawed_tree_with_the_beaver);
+int32_t qv_ifn_instead_of_chewing_tree_with_beaver(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::chewing_with, qv_obj::gnawed_tree, qv_obj::brackwater_beaver)) return not_applicable(proc, qv_id_instead_of_chewing_tree_with_beaver);
+    applies_to_noun(proc, qv_id_instead_of_chewing_tree_with_beaver);
     say_text_line(proc, "The beaver chews the tree one last time.");
     try_for_player(proc, qv_action::hitting_with, qv_obj::gnawed_tree, qv_obj::brackwater_beaver);
     return fail(proc);
 }
 
 // Instead of doing something to the distant-tree.
-int32_t qv_ifn_instead_of_doing_something_to_the_distant_tree(qv_process* proc) {
+int32_t qv_ifn_instead_of_acting_on_distant_tree(qv_process* proc) {
     if (!noun_is_first_named(proc, qv_obj::distant_tree))
-        return not_applicable(proc, qv_id_instead_of_doing_something_to_the_distant_tree);
-    trace_applies(proc, qv_id_instead_of_doing_something_to_the_distant_tree);
+        return not_applicable(proc, qv_id_instead_of_acting_on_distant_tree);
+    trace_applies(proc, qv_id_instead_of_acting_on_distant_tree);
     describe(proc, qv_obj::distant_tree);
     return fail(proc);
 }
@@ -150,38 +150,38 @@ int32_t qv_ifn_instead_of_opening_the_lake(qv_process* proc) {
 }
 
 // Instead of taking the Brackwater Beaver while the lake is full.
-int32_t qv_ifn_instead_of_taking_the_brackwater_beaver_while_the_lake_is_full(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::taking, qv_obj::brackwater_beaver)) return not_applicable(proc, qv_id_instead_of_taking_the_brackwater_beaver_while_the_lake_is_full);
+int32_t qv_ifn_instead_of_taking_beaver_when_lake_full(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::taking, qv_obj::brackwater_beaver)) return not_applicable(proc, qv_id_instead_of_taking_beaver_when_lake_full);
     set_self_to_actor(proc);
     if (!lake_full(proc, qv_obj::lake))
-        return not_applicable(proc, qv_id_instead_of_taking_the_brackwater_beaver_while_the_lake_is_full);
-    return refuse_with_text(proc, qv_id_instead_of_taking_the_brackwater_beaver_while_the_lake_is_full,
+        return not_applicable(proc, qv_id_instead_of_taking_beaver_when_lake_full);
+    return refuse_with_text(proc, qv_id_instead_of_taking_beaver_when_lake_full,
                             "You can't just take something that's twenty feet under the water.");
 }
 
 // Instead of taking the Brackwater Beaver while the lake is empty.
-int32_t qv_ifn_instead_of_taking_the_brackwater_beaver_while_the_lake_is_empty(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::taking, qv_obj::brackwater_beaver)) return not_applicable(proc, qv_id_instead_of_taking_the_brackwater_beaver_while_the_lake_is_empty);
+int32_t qv_ifn_instead_of_taking_beaver_when_lake_empty(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::taking, qv_obj::brackwater_beaver)) return not_applicable(proc, qv_id_instead_of_taking_beaver_when_lake_empty);
     set_self_to_actor(proc);
     if (!lake_empty(proc, qv_obj::lake))
-        return not_applicable(proc, qv_id_instead_of_taking_the_brackwater_beaver_while_the_lake_is_empty);
-    applies_to_noun(proc, qv_id_instead_of_taking_the_brackwater_beaver_while_the_lake_is_empty);
+        return not_applicable(proc, qv_id_instead_of_taking_beaver_when_lake_empty);
+    applies_to_noun(proc, qv_id_instead_of_taking_beaver_when_lake_empty);
     move_object(proc, qv_obj::brackwater_beaver, player(proc));
     say_text_line(proc, "You tuck the Brackwater Beaver under your armpit.");
     return fail(proc);
 }
 
 // Instead of inserting the Brackwater Beaver into the lake.
-int32_t qv_ifn_instead_of_inserting_the_brackwater_beaver_into_the_lake(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::brackwater_beaver, qv_obj::lake)) return not_applicable(proc, qv_id_instead_of_inserting_the_brackwater_beaver_into_the_lake);
-    return refuse_with_text(proc, qv_id_instead_of_inserting_the_brackwater_beaver_into_the_lake,
+int32_t qv_ifn_instead_of_inserting_beaver_into_lake(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::brackwater_beaver, qv_obj::lake)) return not_applicable(proc, qv_id_instead_of_inserting_beaver_into_lake);
+    return refuse_with_text(proc, qv_id_instead_of_inserting_beaver_into_lake,
                             "Not after you went to so much trouble to get it.");
 }
 
 // Instead of inserting the beaver into the dam.
-int32_t qv_ifn_instead_of_inserting_the_beaver_into_the_dam(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::brackwater_beaver, qv_obj::dam)) return not_applicable(proc, qv_id_instead_of_inserting_the_beaver_into_the_dam);
-    applies_to_noun(proc, qv_id_instead_of_inserting_the_beaver_into_the_dam);
+int32_t qv_ifn_instead_of_inserting_beaver_into_dam(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::brackwater_beaver, qv_obj::dam)) return not_applicable(proc, qv_id_instead_of_inserting_beaver_into_dam);
+    applies_to_noun(proc, qv_id_instead_of_inserting_beaver_into_dam);
     if (container_of(proc, qv_obj::gnawed_tree) == qv_obj::river) {
         say_text_line(proc, "The beaver would go in there on its own if it wanted to. Right now it has work to do.");
         return fail(proc);
@@ -191,23 +191,23 @@ int32_t qv_ifn_instead_of_inserting_the_beaver_into_the_dam(qv_process* proc) {
 }
 
 // Instead of examining the eagle while the eagle is on the gnawed tree.
-int32_t qv_ifn_instead_of_examining_the_eagle_while_the_eagle_is_on_the_gnawed_tree(qv_process* proc) {
+int32_t qv_ifn_instead_of_examining_eagle_on_tree(qv_process* proc) {
     if (!players_action_on(proc, qv_action::examining, qv_obj::eagle))
-        return not_applicable(proc, qv_id_instead_of_examining_the_eagle_while_the_eagle_is_on_the_gnawed_tree);
+        return not_applicable(proc, qv_id_instead_of_examining_eagle_on_tree);
     set_self_to_actor(proc);
     if (supporter_of(proc, qv_obj::eagle) != qv_obj::gnawed_tree)
-        return not_applicable(proc, qv_id_instead_of_examining_the_eagle_while_the_eagle_is_on_the_gnawed_tree);
-    applies_to_noun(proc, qv_id_instead_of_examining_the_eagle_while_the_eagle_is_on_the_gnawed_tree);
+        return not_applicable(proc, qv_id_instead_of_examining_eagle_on_tree);
+    applies_to_noun(proc, qv_id_instead_of_examining_eagle_on_tree);
     describe(proc, qv_obj::eagle);
     return fail(proc);
 }
 
 // Instead of doing something to the eagle while the eagle is on the gnawed tree.
-int32_t qv_ifn_instead_of_doing_something_to_the_eagle_while_the_eagle_is_on_the_gnawed_tree(qv_process* proc) {
+int32_t qv_ifn_instead_of_acting_on_eagle_on_tree(qv_process* proc) {
     if (!noun_is_first_named(proc, qv_obj::eagle) || supporter_of(proc, qv_obj::eagle) != qv_obj::gnawed_tree)
         return not_applicable(proc,
-                              qv_id_instead_of_doing_something_to_the_eagle_while_the_eagle_is_on_the_gnawed_tree);
-    trace_applies(proc, qv_id_instead_of_doing_something_to_the_eagle_while_the_eagle_is_on_the_gnawed_tree);
+                              qv_id_instead_of_acting_on_eagle_on_tree);
+    trace_applies(proc, qv_id_instead_of_acting_on_eagle_on_tree);
     say_text(proc, "You can't reach the eagle");
     if (wears_glove(proc)) say_text(proc, " and the falconry glove isn't going to solve that problem");
     say_text_line(proc, ".");
@@ -215,11 +215,11 @@ int32_t qv_ifn_instead_of_doing_something_to_the_eagle_while_the_eagle_is_on_the
 }
 
 // Instead of doing something to the eagle while the eagle is not on the gnawed tree.
-int32_t qv_ifn_instead_of_doing_something_to_the_eagle_while_the_eagle_is_not_on_the_gnawed_tree(qv_process* proc) {
+int32_t qv_ifn_instead_of_acting_on_eagle_off_tree(qv_process* proc) {
     if (!noun_is_first_named(proc, qv_obj::eagle) || supporter_of(proc, qv_obj::eagle) == qv_obj::gnawed_tree)
         return not_applicable(proc,
-                              qv_id_instead_of_doing_something_to_the_eagle_while_the_eagle_is_not_on_the_gnawed_tree);
-    trace_applies(proc, qv_id_instead_of_doing_something_to_the_eagle_while_the_eagle_is_not_on_the_gnawed_tree);
+                              qv_id_instead_of_acting_on_eagle_off_tree);
+    trace_applies(proc, qv_id_instead_of_acting_on_eagle_off_tree);
     return scare_off(proc, qv_obj::eagle);
 }
 
@@ -232,10 +232,10 @@ int32_t qv_ifn_instead_of_doing_something_to_the_hawk(qv_process* proc) {
 }
 
 // Instead of doing something to the drone for the first time: its photograph.
-int32_t qv_ifn_instead_of_doing_something_to_the_drone_for_the_first_time(qv_process* proc) {
+int32_t qv_ifn_instead_of_acting_on_drone_first_time(qv_process* proc) {
     if (!past_action(proc, qv_past::doing_anything_to_drone, 1, 1))
-        return not_applicable(proc, qv_id_instead_of_doing_something_to_the_drone_for_the_first_time);
-    trace_applies(proc, qv_id_instead_of_doing_something_to_the_drone_for_the_first_time);
+        return not_applicable(proc, qv_id_instead_of_acting_on_drone_first_time);
+    trace_applies(proc, qv_id_instead_of_acting_on_drone_first_time);
     say_text_line(proc, "The drone focuses its lens and you hear a click as it photographs you.");
     add_score(proc, -1);
     return fail(proc);
@@ -243,10 +243,10 @@ int32_t qv_ifn_instead_of_doing_something_to_the_drone_for_the_first_time(qv_pro
 
 // Instead of hitting the drone with the squirrel for the first time: the same
 // again, past the drone's first photograph.
-int32_t qv_ifn_instead_of_hitting_the_drone_with_the_squirrel_for_the_first_time(qv_process* proc) {
+int32_t qv_ifn_instead_of_hitting_drone_first_time(qv_process* proc) {
     if (!past_action(proc, qv_past::hitting_drone_with_squirrel, 1, 1))
-        return not_applicable(proc, qv_id_instead_of_hitting_the_drone_with_the_squirrel_for_the_first_time);
-    return redirect_to(proc, qv_id_instead_of_hitting_the_drone_with_the_squirrel_for_the_first_time,
+        return not_applicable(proc, qv_id_instead_of_hitting_drone_first_time);
+    return redirect_to(proc, qv_id_instead_of_hitting_drone_first_time,
                        qv_action::hitting_with, qv_obj::drone, qv_obj::flying_squirrel);
 }
 
@@ -305,8 +305,8 @@ int32_t qv_ifn_instead_of_touching_the_binnokite(qv_process* proc) {
     return touch_refusal(proc, qv_id_instead_of_touching_the_binnokite, qv_obj::binnokite,
                          "You stroke it's fur and feathers.");
 }
-int32_t qv_ifn_instead_of_touching_the_brackwater_beaver(qv_process* proc) {
-    return touch_refusal(proc, qv_id_instead_of_touching_the_brackwater_beaver, qv_obj::brackwater_beaver,
+int32_t qv_ifn_instead_of_touching_beaver(qv_process* proc) {
+    return touch_refusal(proc, qv_id_instead_of_touching_beaver, qv_obj::brackwater_beaver,
                          "You stroke it's pelt.");
 }
 int32_t qv_ifn_instead_of_touching_the_eagle_4239(qv_process* proc) {

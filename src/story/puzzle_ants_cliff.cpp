@@ -36,13 +36,13 @@ int32_t qv_ifn_after_taking_off_the_aviator_sunglasses(qv_process* proc) {
 }
 
 // After spraying the aviator sunglasses with paint when the player has the paint.
-int32_t qv_ifn_after_spraying_the_aviator_sunglasses_with_paint_when_the_player_has_the_paint(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::spraying_with, qv_obj::aviator_sunglasses, qv_obj::black_spray_paint)) return not_applicable(proc, qv_id_after_spraying_the_aviator_sunglasses_with_paint_when_the_player_has_the_paint);
+int32_t qv_ifn_after_spraying_aviators_with_paint(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::spraying_with, qv_obj::aviator_sunglasses, qv_obj::black_spray_paint)) return not_applicable(proc, qv_id_after_spraying_aviators_with_paint);
     set_self_to_actor(proc);
     if (!owned_by_player(proc, qv_obj::black_spray_paint))
         return not_applicable(proc,
-                              qv_id_after_spraying_the_aviator_sunglasses_with_paint_when_the_player_has_the_paint);
-    applies_to_noun(proc, qv_id_after_spraying_the_aviator_sunglasses_with_paint_when_the_player_has_the_paint);
+                              qv_id_after_spraying_aviators_with_paint);
+    applies_to_noun(proc, qv_id_after_spraying_aviators_with_paint);
     if (!counted(proc, qv_obj::aviator_sunglasses)) {
         say_text_line(proc,
                       "You take off the sunglasses and give them a coat of black paint: darkened and unreflective, "
@@ -58,9 +58,9 @@ int32_t qv_ifn_after_spraying_the_aviator_sunglasses_with_paint_when_the_player_
 }
 
 // Instead of frying the ants with the aviator sunglasses.
-int32_t qv_ifn_instead_of_frying_the_ants_with_the_aviator_sunglasses(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::frying_with, qv_obj::ants, qv_obj::aviator_sunglasses)) return not_applicable(proc, qv_id_instead_of_frying_the_ants_with_the_aviator_sunglasses);
-    applies_to_noun(proc, qv_id_instead_of_frying_the_ants_with_the_aviator_sunglasses);
+int32_t qv_ifn_instead_of_frying_ants_with_aviators(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::frying_with, qv_obj::ants, qv_obj::aviator_sunglasses)) return not_applicable(proc, qv_id_instead_of_frying_ants_with_aviators);
+    applies_to_noun(proc, qv_id_instead_of_frying_ants_with_aviators);
     if (!counted(proc, qv_obj::ant_alt)) {
         say_text_line(proc, "You focus the sun with the curvature of the sunglasses and fry an ant or two.");
         line_break(proc);
@@ -76,46 +76,46 @@ int32_t qv_ifn_instead_of_frying_the_ants_with_the_aviator_sunglasses(qv_process
 }
 
 // Instead of frying the aviator sunglasses with the ants.
-int32_t qv_ifn_instead_of_frying_the_aviator_sunglasses_with_the_ants(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::frying_with, qv_obj::aviator_sunglasses, qv_obj::ants)) return not_applicable(proc, qv_id_instead_of_frying_the_aviator_sunglasses_with_the_ants);
-    return fry_with_sunglasses(proc, qv_id_instead_of_frying_the_aviator_sunglasses_with_the_ants);
+int32_t qv_ifn_instead_of_frying_aviators_with_ants(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::frying_with, qv_obj::aviator_sunglasses, qv_obj::ants)) return not_applicable(proc, qv_id_instead_of_frying_aviators_with_ants);
+    return fry_with_sunglasses(proc, qv_id_instead_of_frying_aviators_with_ants);
 }
 
 // Instead of frying the aviator sunglasses with the ant farm.
-int32_t qv_ifn_instead_of_frying_the_aviator_sunglasses_with_the_ant_farm(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::frying_with, qv_obj::aviator_sunglasses, qv_obj::ant_farm)) return not_applicable(proc, qv_id_instead_of_frying_the_aviator_sunglasses_with_the_ant_farm);
-    return fry_with_sunglasses(proc, qv_id_instead_of_frying_the_aviator_sunglasses_with_the_ant_farm);
+int32_t qv_ifn_instead_of_frying_aviators_with_ant_farm(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::frying_with, qv_obj::aviator_sunglasses, qv_obj::ant_farm)) return not_applicable(proc, qv_id_instead_of_frying_aviators_with_ant_farm);
+    return fry_with_sunglasses(proc, qv_id_instead_of_frying_aviators_with_ant_farm);
 }
 
 // Instead of frying the ant farm with the aviator sunglasses.
-int32_t qv_ifn_instead_of_frying_the_ant_farm_with_the_aviator_sunglasses(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::frying_with, qv_obj::ant_farm, qv_obj::aviator_sunglasses)) return not_applicable(proc, qv_id_instead_of_frying_the_ant_farm_with_the_aviator_sunglasses);
-    return fry_with_sunglasses(proc, qv_id_instead_of_frying_the_ant_farm_with_the_aviator_sunglasses);
+int32_t qv_ifn_instead_of_frying_ant_farm_with_aviators(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::frying_with, qv_obj::ant_farm, qv_obj::aviator_sunglasses)) return not_applicable(proc, qv_id_instead_of_frying_ant_farm_with_aviators);
+    return fry_with_sunglasses(proc, qv_id_instead_of_frying_ant_farm_with_aviators);
 }
 
 // Instead of frying the ants with the dark sunglasses.
-int32_t qv_ifn_instead_of_frying_the_ants_with_the_dark_sunglasses(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::frying_with, qv_obj::ants, qv_obj::dark_sunglasses)) return not_applicable(proc, qv_id_instead_of_frying_the_ants_with_the_dark_sunglasses);
-    return refuse_with_text(proc, qv_id_instead_of_frying_the_ants_with_the_dark_sunglasses,
+int32_t qv_ifn_instead_of_frying_ants_with_dark_glasses(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::frying_with, qv_obj::ants, qv_obj::dark_sunglasses)) return not_applicable(proc, qv_id_instead_of_frying_ants_with_dark_glasses);
+    return refuse_with_text(proc, qv_id_instead_of_frying_ants_with_dark_glasses,
                             "The sunglasses are too dark now to reflect any sunlight. You realize there's another way to "
                             "reflect light in the forest.");
 }
 
 // Instead of frying the ants with something that is not the aviator sunglasses.
-int32_t qv_ifn_instead_of_frying_the_ants_with_something_that_is_not_the_aviator_sunglasses(qv_process* proc) {
+int32_t qv_ifn_instead_of_frying_ants_with_non_aviators(qv_process* proc) {
     if (!players_action(proc, qv_action::frying_with) || noun(proc) != qv_obj::ants || !is_a(proc, second_noun(proc), qv_class::thing) ||
         second_noun(proc) == qv_obj::aviator_sunglasses)
-        return not_applicable(proc, qv_id_instead_of_frying_the_ants_with_something_that_is_not_the_aviator_sunglasses);
-    return refuse_with_text(proc, qv_id_instead_of_frying_the_ants_with_something_that_is_not_the_aviator_sunglasses,
+        return not_applicable(proc, qv_id_instead_of_frying_ants_with_non_aviators);
+    return refuse_with_text(proc, qv_id_instead_of_frying_ants_with_non_aviators,
                             "That has no effect.");
 }
 
 // Instead of inserting something into the ant farm.
-int32_t qv_ifn_instead_of_inserting_something_into_the_ant_farm(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_into_ant_farm(qv_process* proc) {
     if (!players_action(proc, qv_action::inserting_into) || !is_a(proc, noun(proc), qv_class::thing) ||
         second_noun(proc) != qv_obj::ant_farm)
-        return not_applicable(proc, qv_id_instead_of_inserting_something_into_the_ant_farm);
-    return refuse_with_text(proc, qv_id_instead_of_inserting_something_into_the_ant_farm,
+        return not_applicable(proc, qv_id_instead_of_inserting_into_ant_farm);
+    return refuse_with_text(proc, qv_id_instead_of_inserting_into_ant_farm,
                             "You don't need to put anything in the ant farm.");
 }
 
@@ -204,20 +204,20 @@ int32_t qv_ifn_instead_of_emptying_the_ant_farm(qv_process* proc) {
 }
 
 // Instead of throwing something that is not a person over the cliff.
-int32_t qv_ifn_instead_of_throwing_something_that_is_not_a_person_over_the_cliff(qv_process* proc) {
+int32_t qv_ifn_instead_of_throwing_non_person_off_cliff(qv_process* proc) {
     if (!players_action(proc, qv_action::throwing_over) || !is_a(proc, noun(proc), qv_class::thing) ||
         is_a(proc, noun(proc), qv_class::person) || second_noun(proc) != qv_obj::cliff)
-        return not_applicable(proc, qv_id_instead_of_throwing_something_that_is_not_a_person_over_the_cliff);
-    return refuse_with_text(proc, qv_id_instead_of_throwing_something_that_is_not_a_person_over_the_cliff,
+        return not_applicable(proc, qv_id_instead_of_throwing_non_person_off_cliff);
+    return refuse_with_text(proc, qv_id_instead_of_throwing_non_person_off_cliff,
                             "You'd never get it back, and it would crumble to a million pieces when it hit the ground.");
 }
 
 // Instead of throwing an animal over the cliff.
-int32_t qv_ifn_instead_of_throwing_an_animal_over_the_cliff(qv_process* proc) {
+int32_t qv_ifn_instead_of_throwing_animal_over_cliff(qv_process* proc) {
     if (!players_action(proc, qv_action::throwing_over) || !is_a(proc, noun(proc), qv_class::animal) ||
         second_noun(proc) != qv_obj::cliff)
-        return not_applicable(proc, qv_id_instead_of_throwing_an_animal_over_the_cliff);
-    return refuse_with_text(proc, qv_id_instead_of_throwing_an_animal_over_the_cliff,
+        return not_applicable(proc, qv_id_instead_of_throwing_animal_over_cliff);
+    return refuse_with_text(proc, qv_id_instead_of_throwing_animal_over_cliff,
                             "You toss the animal over the cliff. It spins its legs in the air and darts right back to solid "
                             "ground.");
 }

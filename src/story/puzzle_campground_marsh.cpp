@@ -13,9 +13,9 @@ bool player_directly_in(qv_process* proc, int32_t place) { return container_of(p
 }  // namespace
 
 // Instead of putting the salt lick on the pole: the elk comes.
-int32_t qv_ifn_instead_of_putting_the_salt_lick_on_the_pole(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::salt_lick, qv_obj::pole)) return not_applicable(proc, qv_id_instead_of_putting_the_salt_lick_on_the_pole);
-    applies_to_noun(proc, qv_id_instead_of_putting_the_salt_lick_on_the_pole);
+int32_t qv_ifn_instead_of_putting_salt_lick_on_pole(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::salt_lick, qv_obj::pole)) return not_applicable(proc, qv_id_instead_of_putting_salt_lick_on_pole);
+    applies_to_noun(proc, qv_id_instead_of_putting_salt_lick_on_pole);
     if (supporter_of(proc, qv_obj::birdhouse) == qv_obj::pole) {
         say_text_line(proc, "That's where it's supposed to go, but there's no room for it.");
     } else {
@@ -34,9 +34,9 @@ int32_t qv_ifn_instead_of_eating_the_salt_lick(qv_process* proc) {
 }
 
 // Instead of touching the elk for the first time.
-int32_t qv_ifn_instead_of_touching_the_elk_for_the_first_time(qv_process* proc) {
-    if (!past_action(proc, qv_past::touching_elk, 1, 1)) return not_applicable(proc, qv_id_instead_of_touching_the_elk_for_the_first_time);
-    applies_to_noun(proc, qv_id_instead_of_touching_the_elk_for_the_first_time);
+int32_t qv_ifn_instead_of_touching_elk_first_time(qv_process* proc) {
+    if (!past_action(proc, qv_past::touching_elk, 1, 1)) return not_applicable(proc, qv_id_instead_of_touching_elk_first_time);
+    applies_to_noun(proc, qv_id_instead_of_touching_elk_first_time);
     say_text(proc, "The elk snorts, scaring away ");
     if (!counted(proc, qv_obj::crash_test_dummy))
         say_text(proc, "some, but not all, of the birds");
@@ -118,13 +118,13 @@ int32_t qv_ifn_after_taking_off_the_slippers(qv_process* proc) {
 }
 
 // Instead of sleeping while the player is inside the tent.
-int32_t qv_ifn_instead_of_sleeping_while_the_player_is_inside_the_tent(qv_process* proc) {
+int32_t qv_ifn_instead_of_sleeping_inside_tent(qv_process* proc) {
     if (!players_action(proc, qv_action::sleeping))
-        return not_applicable(proc, qv_id_instead_of_sleeping_while_the_player_is_inside_the_tent);
+        return not_applicable(proc, qv_id_instead_of_sleeping_inside_tent);
     set_self_to_actor(proc);
     if (!player_directly_in(proc, qv_obj::tent))
-        return not_applicable(proc, qv_id_instead_of_sleeping_while_the_player_is_inside_the_tent);
-    applies_to_noun(proc, qv_id_instead_of_sleeping_while_the_player_is_inside_the_tent);
+        return not_applicable(proc, qv_id_instead_of_sleeping_inside_tent);
+    applies_to_noun(proc, qv_id_instead_of_sleeping_inside_tent);
     if (!counted(proc, qv_obj::tent)) {
         say_text_line(proc,
                       "You lie down in the tent and doze off for several hours. When you wake, night has fallen. The "
@@ -139,13 +139,13 @@ int32_t qv_ifn_instead_of_sleeping_while_the_player_is_inside_the_tent(qv_proces
 }
 
 // Instead of sleeping in the tent while the player is in the campground.
-int32_t qv_ifn_instead_of_sleeping_in_the_tent_while_the_player_is_in_the_campground(qv_process* proc) {
+int32_t qv_ifn_instead_of_sleeping_in_tent_at_camp(qv_process* proc) {
     if (!players_action(proc, qv_action::sleeping_in_the_tent))
-        return not_applicable(proc, qv_id_instead_of_sleeping_in_the_tent_while_the_player_is_in_the_campground);
+        return not_applicable(proc, qv_id_instead_of_sleeping_in_tent_at_camp);
     set_self_to_actor(proc);
     if (!player_directly_in(proc, qv_obj::campground))
-        return not_applicable(proc, qv_id_instead_of_sleeping_in_the_tent_while_the_player_is_in_the_campground);
-    applies_to_noun(proc, qv_id_instead_of_sleeping_in_the_tent_while_the_player_is_in_the_campground);
+        return not_applicable(proc, qv_id_instead_of_sleeping_in_tent_at_camp);
+    applies_to_noun(proc, qv_id_instead_of_sleeping_in_tent_at_camp);
     try_silently_for_player(proc, qv_action::opening, qv_obj::tent);
     try_silently_for_player(proc, qv_action::entering, qv_obj::tent);
     try_for_player(proc, qv_action::sleeping);
@@ -174,44 +174,44 @@ int32_t qv_ifn_instead_of_dropping_the_fireflies(qv_process* proc) {
 }
 
 // Instead of sleeping while the player is in the campground.
-int32_t qv_ifn_instead_of_sleeping_while_the_player_is_in_the_campground(qv_process* proc) {
+int32_t qv_ifn_instead_of_sleeping_at_campground(qv_process* proc) {
     if (!players_action(proc, qv_action::sleeping))
-        return not_applicable(proc, qv_id_instead_of_sleeping_while_the_player_is_in_the_campground);
+        return not_applicable(proc, qv_id_instead_of_sleeping_at_campground);
     set_self_to_actor(proc);
     if (!player_directly_in(proc, qv_obj::campground))
-        return not_applicable(proc, qv_id_instead_of_sleeping_while_the_player_is_in_the_campground);
-    return refuse_with_text(proc, qv_id_instead_of_sleeping_while_the_player_is_in_the_campground,
+        return not_applicable(proc, qv_id_instead_of_sleeping_at_campground);
+    return refuse_with_text(proc, qv_id_instead_of_sleeping_at_campground,
                             "You wouldn't sleep on the ground when there is such a comfortable tent nearby.");
 }
 
 // Instead of sleeping while the player is in the workstation.
-int32_t qv_ifn_instead_of_sleeping_while_the_player_is_in_the_workstation(qv_process* proc) {
+int32_t qv_ifn_instead_of_sleeping_at_workstation(qv_process* proc) {
     if (!players_action(proc, qv_action::sleeping))
-        return not_applicable(proc, qv_id_instead_of_sleeping_while_the_player_is_in_the_workstation);
+        return not_applicable(proc, qv_id_instead_of_sleeping_at_workstation);
     set_self_to_actor(proc);
     if (!player_directly_in(proc, qv_obj::workstation))
-        return not_applicable(proc, qv_id_instead_of_sleeping_while_the_player_is_in_the_workstation);
-    return refuse_with_text(proc, qv_id_instead_of_sleeping_while_the_player_is_in_the_workstation,
+        return not_applicable(proc, qv_id_instead_of_sleeping_at_workstation);
+    return refuse_with_text(proc, qv_id_instead_of_sleeping_at_workstation,
                             "There are more comfortable places to take a nap.");
 }
 
 // Instead of cutting something with something that is not the scissors.
-int32_t qv_ifn_instead_of_cutting_something_with_something_that_is_not_the_scissors(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_with_non_scissors(qv_process* proc) {
     if (!players_action(proc, qv_action::cutting_with) || !is_a(proc, noun(proc), qv_class::thing) ||
         !is_a(proc, second_noun(proc), qv_class::thing) || second_noun(proc) == qv_obj::scissors)
-        return not_applicable(proc, qv_id_instead_of_cutting_something_with_something_that_is_not_the_scissors);
-    return refuse_with_text(proc, qv_id_instead_of_cutting_something_with_something_that_is_not_the_scissors,
+        return not_applicable(proc, qv_id_instead_of_cutting_with_non_scissors);
+    return refuse_with_text(proc, qv_id_instead_of_cutting_with_non_scissors,
                             "That isn't going to work.");
 }
 
 // Instead of cutting the intact tent when the player has the scissors.
-int32_t qv_ifn_instead_of_cutting_the_intact_tent_when_the_player_has_the_scissors_4436(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_tent_armed_4436(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting, qv_obj::tent))
-        return not_applicable(proc, qv_id_instead_of_cutting_the_intact_tent_when_the_player_has_the_scissors_4436);
+        return not_applicable(proc, qv_id_instead_of_cutting_tent_armed_4436);
     set_self_to_actor(proc);
     if (!flag(proc, qv_obj::tent, qv_prop::intact) || !owned_by_player(proc, qv_obj::scissors))
-        return not_applicable(proc, qv_id_instead_of_cutting_the_intact_tent_when_the_player_has_the_scissors_4436);
-    applies_to_noun(proc, qv_id_instead_of_cutting_the_intact_tent_when_the_player_has_the_scissors_4436);
+        return not_applicable(proc, qv_id_instead_of_cutting_tent_armed_4436);
+    applies_to_noun(proc, qv_id_instead_of_cutting_tent_armed_4436);
     if (!counted(proc, qv_obj::camoflaged_sheet)) {
         say_text_line(proc,
                       "You slice out a large portion of the tent canvas. Now you have a camoflaged sheet the size of "
@@ -225,15 +225,15 @@ int32_t qv_ifn_instead_of_cutting_the_intact_tent_when_the_player_has_the_scisso
 }
 
 // Instead of cutting the intact tent when the player does not have the scissors.
-int32_t qv_ifn_instead_of_cutting_the_intact_tent_when_the_player_does_not_have_the_scissors_4437(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_tent_unarmed_4437(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting, qv_obj::tent))
         return not_applicable(proc,
-                              qv_id_instead_of_cutting_the_intact_tent_when_the_player_does_not_have_the_scissors_4437);
+                              qv_id_instead_of_cutting_tent_unarmed_4437);
     set_self_to_actor(proc);
     if (!flag(proc, qv_obj::tent, qv_prop::intact) || owned_by_player(proc, qv_obj::scissors))
         return not_applicable(proc,
-                              qv_id_instead_of_cutting_the_intact_tent_when_the_player_does_not_have_the_scissors_4437);
-    applies_to_noun(proc, qv_id_instead_of_cutting_the_intact_tent_when_the_player_does_not_have_the_scissors_4437);
+                              qv_id_instead_of_cutting_tent_unarmed_4437);
+    applies_to_noun(proc, qv_id_instead_of_cutting_tent_unarmed_4437);
     if (!counted(proc, qv_obj::camoflaged_sheet))
         say_text_line(proc, "You don't have anything to cut with.");
     else
@@ -242,8 +242,8 @@ int32_t qv_ifn_instead_of_cutting_the_intact_tent_when_the_player_does_not_have_
 }
 
 // Instead of cutting the tent with the scissors.
-int32_t qv_ifn_instead_of_cutting_the_tent_with_the_scissors_4438(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::cutting_with, qv_obj::tent, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_the_tent_with_the_scissors_4438);
-    return redirect_to(proc, qv_id_instead_of_cutting_the_tent_with_the_scissors_4438,
+int32_t qv_ifn_instead_of_cutting_tent_4438(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::cutting_with, qv_obj::tent, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_tent_4438);
+    return redirect_to(proc, qv_id_instead_of_cutting_tent_4438,
                        qv_action::cutting, qv_obj::tent);
 }

@@ -36,21 +36,21 @@ int32_t qv_ifn_visibility_rule_when_in_darkness(qv_process* proc) {
 }
 
 // Instead of frying something with the reflector.
-int32_t qv_ifn_instead_of_frying_something_with_the_reflector(qv_process* proc) {
+int32_t qv_ifn_instead_of_frying_with_reflector(qv_process* proc) {
     if (!players_action(proc, qv_action::frying_with) || !is_a(proc, noun(proc), qv_class::thing) ||
         second_noun(proc) != qv_obj::reflector)
-        return not_applicable(proc, qv_id_instead_of_frying_something_with_the_reflector);
-    return refuse_with_text(proc, qv_id_instead_of_frying_something_with_the_reflector,
+        return not_applicable(proc, qv_id_instead_of_frying_with_reflector);
+    return refuse_with_text(proc, qv_id_instead_of_frying_with_reflector,
                             "The reflector can only be turned between two positions. You'll have to put what you want to fry "
                             "where the light hits.");
 }
 
 // Instead of photographing the reflector while the angle of the reflector is left.
-int32_t qv_ifn_instead_of_photographing_the_reflector_while_the_angle_of_the_reflector_is_left(qv_process* proc) {
+int32_t qv_ifn_instead_of_photographing_reflector_left(qv_process* proc) {
     if (!photographing_reflector_at(proc, kAngleLeft))
         return not_applicable(proc,
-                              qv_id_instead_of_photographing_the_reflector_while_the_angle_of_the_reflector_is_left);
-    applies_to_noun(proc, qv_id_instead_of_photographing_the_reflector_while_the_angle_of_the_reflector_is_left);
+                              qv_id_instead_of_photographing_reflector_left);
+    applies_to_noun(proc, qv_id_instead_of_photographing_reflector_left);
     say_text_line(proc,
                   "The flash bounces off the reflector into the den to the west. From now on you'll be able to see what "
                   "is inside it.");
@@ -59,11 +59,11 @@ int32_t qv_ifn_instead_of_photographing_the_reflector_while_the_angle_of_the_ref
 }
 
 // Instead of photographing the reflector while the angle of the reflector is right.
-int32_t qv_ifn_instead_of_photographing_the_reflector_while_the_angle_of_the_reflector_is_right(qv_process* proc) {
+int32_t qv_ifn_instead_of_photographing_reflector_right(qv_process* proc) {
     if (!photographing_reflector_at(proc, kAngleRight))
         return not_applicable(proc,
-                              qv_id_instead_of_photographing_the_reflector_while_the_angle_of_the_reflector_is_right);
-    applies_to_noun(proc, qv_id_instead_of_photographing_the_reflector_while_the_angle_of_the_reflector_is_right);
+                              qv_id_instead_of_photographing_reflector_right);
+    applies_to_noun(proc, qv_id_instead_of_photographing_reflector_right);
     if (supporter_of(proc, qv_obj::ant_farm) == qv_obj::windowsill) {
         say_text_line(proc, "The ants fry and disintegrate.");
         set_prop(proc, qv_obj::ants, qv_prop::fried, 1);
@@ -77,36 +77,36 @@ int32_t qv_ifn_instead_of_photographing_the_reflector_while_the_angle_of_the_ref
 }
 
 // Instead of photographing the reflector while the angle of the reflector is none.
-int32_t qv_ifn_instead_of_photographing_the_reflector_while_the_angle_of_the_reflector_is_none(qv_process* proc) {
+int32_t qv_ifn_instead_of_photographing_reflector_none(qv_process* proc) {
     if (!photographing_reflector_at(proc, kAngleNone))
         return not_applicable(proc,
-                              qv_id_instead_of_photographing_the_reflector_while_the_angle_of_the_reflector_is_none);
-    return refuse_with_text(proc, qv_id_instead_of_photographing_the_reflector_while_the_angle_of_the_reflector_is_none,
+                              qv_id_instead_of_photographing_reflector_none);
+    return refuse_with_text(proc, qv_id_instead_of_photographing_reflector_none,
                             "The flash bounces off the reflector into the air. You should turn the reflector before you "
                             "photograph it.");
 }
 
 // After turning the reflector while the angle of the reflector is not right.
-int32_t qv_ifn_after_turning_the_reflector_while_the_angle_of_the_reflector_is_not_right(qv_process* proc) {
+int32_t qv_ifn_after_turning_reflector_not_right(qv_process* proc) {
     if (!players_action_on(proc, qv_action::turning, qv_obj::reflector))
-        return not_applicable(proc, qv_id_after_turning_the_reflector_while_the_angle_of_the_reflector_is_not_right);
+        return not_applicable(proc, qv_id_after_turning_reflector_not_right);
     set_self_to_actor(proc);
     if (prop(proc, qv_obj::reflector, qv_prop::angle) == kAngleRight)
-        return not_applicable(proc, qv_id_after_turning_the_reflector_while_the_angle_of_the_reflector_is_not_right);
-    applies_to_noun(proc, qv_id_after_turning_the_reflector_while_the_angle_of_the_reflector_is_not_right);
+        return not_applicable(proc, qv_id_after_turning_reflector_not_right);
+    applies_to_noun(proc, qv_id_after_turning_reflector_not_right);
     set_prop(proc, qv_obj::reflector, qv_prop::angle, kAngleRight);
     say_text_line(proc, "The reflector rotates in a half-circle; now it is turned toward the meadow.");
     return succeed(proc);
 }
 
 // After turning the reflector while the angle of the reflector is not left.
-int32_t qv_ifn_after_turning_the_reflector_while_the_angle_of_the_reflector_is_not_left(qv_process* proc) {
+int32_t qv_ifn_after_turning_reflector_not_left(qv_process* proc) {
     if (!players_action_on(proc, qv_action::turning, qv_obj::reflector))
-        return not_applicable(proc, qv_id_after_turning_the_reflector_while_the_angle_of_the_reflector_is_not_left);
+        return not_applicable(proc, qv_id_after_turning_reflector_not_left);
     set_self_to_actor(proc);
     if (prop(proc, qv_obj::reflector, qv_prop::angle) == kAngleLeft)
-        return not_applicable(proc, qv_id_after_turning_the_reflector_while_the_angle_of_the_reflector_is_not_left);
-    applies_to_noun(proc, qv_id_after_turning_the_reflector_while_the_angle_of_the_reflector_is_not_left);
+        return not_applicable(proc, qv_id_after_turning_reflector_not_left);
+    applies_to_noun(proc, qv_id_after_turning_reflector_not_left);
     set_prop(proc, qv_obj::reflector, qv_prop::angle, kAngleLeft);
     say_text_line(proc, "The reflector rotates in a half-circle; now it is turned toward the den.");
     return succeed(proc);
@@ -150,13 +150,13 @@ int32_t qv_ifn_instead_of_eating_the_emetics(qv_process* proc) {
 }
 
 // Instead of eating the emetics when the sandwich is in the stomach.
-int32_t qv_ifn_instead_of_eating_the_emetics_when_the_sandwich_is_in_the_stomach(qv_process* proc) {
+int32_t qv_ifn_instead_of_eating_emetics_after_sandwich(qv_process* proc) {
     if (!players_action_on(proc, qv_action::eating, qv_obj::emetics))
-        return not_applicable(proc, qv_id_instead_of_eating_the_emetics_when_the_sandwich_is_in_the_stomach);
+        return not_applicable(proc, qv_id_instead_of_eating_emetics_after_sandwich);
     set_self_to_actor(proc);
     if (container_of(proc, qv_obj::peanut_butter_sandwich) != qv_obj::stomach)
-        return not_applicable(proc, qv_id_instead_of_eating_the_emetics_when_the_sandwich_is_in_the_stomach);
-    applies_to_noun(proc, qv_id_instead_of_eating_the_emetics_when_the_sandwich_is_in_the_stomach);
+        return not_applicable(proc, qv_id_instead_of_eating_emetics_after_sandwich);
+    applies_to_noun(proc, qv_id_instead_of_eating_emetics_after_sandwich);
     say_text_line(proc,
                   "You pop a few of the pills (not all of them) and throw up the sandwich in a surprisingly wholesome "
                   "form. Your breath is much better now.");
@@ -165,23 +165,23 @@ int32_t qv_ifn_instead_of_eating_the_emetics_when_the_sandwich_is_in_the_stomach
 }
 
 // Instead of taking the trash can with the grabber.
-int32_t qv_ifn_instead_of_taking_the_trash_can_with_the_grabber(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::taking_with, qv_obj::trash_can, qv_obj::grabber)) return not_applicable(proc, qv_id_instead_of_taking_the_trash_can_with_the_grabber);
-    return redirect_to(proc, qv_id_instead_of_taking_the_trash_can_with_the_grabber, qv_action::unlocking_with,
+int32_t qv_ifn_instead_of_taking_can_with_grabber(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::taking_with, qv_obj::trash_can, qv_obj::grabber)) return not_applicable(proc, qv_id_instead_of_taking_can_with_grabber);
+    return redirect_to(proc, qv_id_instead_of_taking_can_with_grabber, qv_action::unlocking_with,
                        qv_obj::trash_can, qv_obj::grabber);
 }
 
 // Instead of inserting the grabber into the trash can.
-int32_t qv_ifn_instead_of_inserting_the_grabber_into_the_trash_can(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::grabber, qv_obj::trash_can)) return not_applicable(proc, qv_id_instead_of_inserting_the_grabber_into_the_trash_can);
-    return refuse_with_text(proc, qv_id_instead_of_inserting_the_grabber_into_the_trash_can,
+int32_t qv_ifn_instead_of_inserting_grabber_into_can(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::grabber, qv_obj::trash_can)) return not_applicable(proc, qv_id_instead_of_inserting_grabber_into_can);
+    return refuse_with_text(proc, qv_id_instead_of_inserting_grabber_into_can,
                             "That would be very short-sighted. You need the grabber to open the trash can.");
 }
 
 // Instead of unlocking the trash can with the grabber.
-int32_t qv_ifn_instead_of_unlocking_the_trash_can_with_the_grabber(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::unlocking_with, qv_obj::trash_can, qv_obj::grabber)) return not_applicable(proc, qv_id_instead_of_unlocking_the_trash_can_with_the_grabber);
-    applies_to_noun(proc, qv_id_instead_of_unlocking_the_trash_can_with_the_grabber);
+int32_t qv_ifn_instead_of_unlocking_can_with_grabber(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::unlocking_with, qv_obj::trash_can, qv_obj::grabber)) return not_applicable(proc, qv_id_instead_of_unlocking_can_with_grabber);
+    applies_to_noun(proc, qv_id_instead_of_unlocking_can_with_grabber);
     say_text_line(proc, "You open the trash can with the grabber.");
     line_break(proc);
     say_text_line(proc,
@@ -194,9 +194,9 @@ int32_t qv_ifn_instead_of_unlocking_the_trash_can_with_the_grabber(qv_process* p
 }
 
 // Instead of unlocking the trash can with the branch.
-int32_t qv_ifn_instead_of_unlocking_the_trash_can_with_the_branch(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::unlocking_with, qv_obj::trash_can, qv_obj::branch)) return not_applicable(proc, qv_id_instead_of_unlocking_the_trash_can_with_the_branch);
-    return refuse_with_text(proc, qv_id_instead_of_unlocking_the_trash_can_with_the_branch,
+int32_t qv_ifn_instead_of_unlocking_can_with_branch(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::unlocking_with, qv_obj::trash_can, qv_obj::branch)) return not_applicable(proc, qv_id_instead_of_unlocking_can_with_branch);
+    return refuse_with_text(proc, qv_id_instead_of_unlocking_can_with_branch,
                             "You try to work the can's handle with the branch, but you need something more hand-like.");
 }
 
@@ -223,28 +223,28 @@ int32_t qv_ifn_instead_of_opening_the_knothole(qv_process* proc) {
 }
 
 // Instead of giving the pie to the squirrel.
-int32_t qv_ifn_instead_of_giving_the_pie_to_the_squirrel(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::giving_to, qv_obj::freshly_baked_pie, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_instead_of_giving_the_pie_to_the_squirrel);
-    return refuse_with_text(proc, qv_id_instead_of_giving_the_pie_to_the_squirrel, "It's more interested in peanuts.");
+int32_t qv_ifn_instead_of_giving_pie_to_squirrel(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::giving_to, qv_obj::freshly_baked_pie, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_instead_of_giving_pie_to_squirrel);
+    return refuse_with_text(proc, qv_id_instead_of_giving_pie_to_squirrel, "It's more interested in peanuts.");
 }
 
 // After examining the flying squirrel while the player holds the flying squirrel.
-int32_t qv_ifn_after_examining_the_flying_squirrel_while_the_player_holds_the_flying_squirrel(qv_process* proc) {
+int32_t qv_ifn_after_examining_held_squirrel(qv_process* proc) {
     if (!players_action_on(proc, qv_action::examining, qv_obj::flying_squirrel))
         return not_applicable(proc,
-                              qv_id_after_examining_the_flying_squirrel_while_the_player_holds_the_flying_squirrel);
+                              qv_id_after_examining_held_squirrel);
     set_self_to_actor(proc);
     if (holder_of(proc, qv_obj::flying_squirrel) != actor(proc))
         return not_applicable(proc,
-                              qv_id_after_examining_the_flying_squirrel_while_the_player_holds_the_flying_squirrel);
-    return succeed_with_text(proc, qv_id_after_examining_the_flying_squirrel_while_the_player_holds_the_flying_squirrel,
+                              qv_id_after_examining_held_squirrel);
+    return succeed_with_text(proc, qv_id_after_examining_held_squirrel,
                              "It's sitting on your glove, waiting for your command.");
 }
 
 // Instead of giving the sandwich to the squirrel.
-int32_t qv_ifn_instead_of_giving_the_sandwich_to_the_squirrel(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::giving_to, qv_obj::peanut_butter_sandwich, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_instead_of_giving_the_sandwich_to_the_squirrel);
-    applies_to_noun(proc, qv_id_instead_of_giving_the_sandwich_to_the_squirrel);
+int32_t qv_ifn_instead_of_giving_sandwich_to_squirrel(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::giving_to, qv_obj::peanut_butter_sandwich, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_instead_of_giving_sandwich_to_squirrel);
+    applies_to_noun(proc, qv_id_instead_of_giving_sandwich_to_squirrel);
     say_text_line(proc, "The squirrel happily eats the sandwich. It begins to trust you.");
     set_prop(proc, qv_obj::flying_squirrel, qv_prop::friendly, 1);
     remove_from_play(proc, qv_obj::peanut_butter_sandwich);
@@ -252,16 +252,16 @@ int32_t qv_ifn_instead_of_giving_the_sandwich_to_the_squirrel(qv_process* proc) 
 }
 
 // Instead of taking the flying squirrel while the player is not wearing the falconry glove.
-int32_t qv_ifn_instead_of_taking_the_flying_squirrel_while_the_player_is_not_wearing_the_falconry_glove(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_squirrel_without_glove(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::flying_squirrel))
         return not_applicable(
-            proc, qv_id_instead_of_taking_the_flying_squirrel_while_the_player_is_not_wearing_the_falconry_glove);
+            proc, qv_id_instead_of_taking_squirrel_without_glove);
     set_self_to_actor(proc);
     if (actor_wears_glove(proc))
         return not_applicable(
-            proc, qv_id_instead_of_taking_the_flying_squirrel_while_the_player_is_not_wearing_the_falconry_glove);
+            proc, qv_id_instead_of_taking_squirrel_without_glove);
     applies_to_noun(proc,
-                    qv_id_instead_of_taking_the_flying_squirrel_while_the_player_is_not_wearing_the_falconry_glove);
+                    qv_id_instead_of_taking_squirrel_without_glove);
     if (flag(proc, qv_obj::flying_squirrel, qv_prop::friendly))
         say_text_line(proc, "The squirrel is no longer hostile, but you'll need to wear something before you handle it.");
     else
@@ -270,15 +270,15 @@ int32_t qv_ifn_instead_of_taking_the_flying_squirrel_while_the_player_is_not_wea
 }
 
 // Instead of taking the flying squirrel while the player is wearing the falconry glove.
-int32_t qv_ifn_instead_of_taking_the_flying_squirrel_while_the_player_is_wearing_the_falconry_glove(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_squirrel_with_glove(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::flying_squirrel))
         return not_applicable(
-            proc, qv_id_instead_of_taking_the_flying_squirrel_while_the_player_is_wearing_the_falconry_glove);
+            proc, qv_id_instead_of_taking_squirrel_with_glove);
     set_self_to_actor(proc);
     if (!actor_wears_glove(proc))
         return not_applicable(
-            proc, qv_id_instead_of_taking_the_flying_squirrel_while_the_player_is_wearing_the_falconry_glove);
-    applies_to_noun(proc, qv_id_instead_of_taking_the_flying_squirrel_while_the_player_is_wearing_the_falconry_glove);
+            proc, qv_id_instead_of_taking_squirrel_with_glove);
+    applies_to_noun(proc, qv_id_instead_of_taking_squirrel_with_glove);
     if (flag(proc, qv_obj::flying_squirrel, qv_prop::friendly)) {
         move_object(proc, qv_obj::flying_squirrel, player(proc));
         say_text_line(proc, "The squirrel hops onto your glove and sits there, waiting for your command.");
@@ -291,9 +291,9 @@ int32_t qv_ifn_instead_of_taking_the_flying_squirrel_while_the_player_is_wearing
 }
 
 // Instead of hitting the drone with the squirrel.
-int32_t qv_ifn_instead_of_hitting_the_drone_with_the_squirrel(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::hitting_with, qv_obj::drone, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_instead_of_hitting_the_drone_with_the_squirrel);
-    applies_to_noun(proc, qv_id_instead_of_hitting_the_drone_with_the_squirrel);
+int32_t qv_ifn_instead_of_hitting_drone_with_squirrel(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::hitting_with, qv_obj::drone, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_instead_of_hitting_drone_with_squirrel);
+    applies_to_noun(proc, qv_id_instead_of_hitting_drone_with_squirrel);
     if (!counted(proc, qv_obj::drone)) {
         say_text_line(proc,
                       "The squirrel takes off from your glove and attacks the drone, which falls and breaks into a "
@@ -311,46 +311,46 @@ int32_t qv_ifn_instead_of_hitting_the_drone_with_the_squirrel(qv_process* proc) 
 }
 
 // Instead of taking the lavender leaves when the Binnokite is in the den.
-int32_t qv_ifn_instead_of_taking_the_lavender_leaves_when_the_binnokite_is_in_the_den(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_leaves_near_binnokite(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::lavender_leaves))
-        return not_applicable(proc, qv_id_instead_of_taking_the_lavender_leaves_when_the_binnokite_is_in_the_den);
+        return not_applicable(proc, qv_id_instead_of_taking_leaves_near_binnokite);
     set_self_to_actor(proc);
     if (container_of(proc, qv_obj::binnokite) != qv_obj::den)
-        return not_applicable(proc, qv_id_instead_of_taking_the_lavender_leaves_when_the_binnokite_is_in_the_den);
-    return refuse_with_text(proc, qv_id_instead_of_taking_the_lavender_leaves_when_the_binnokite_is_in_the_den,
+        return not_applicable(proc, qv_id_instead_of_taking_leaves_near_binnokite);
+    return refuse_with_text(proc, qv_id_instead_of_taking_leaves_near_binnokite,
                             "The Binnokite is lying on the bed of leaves. You can't take them now.");
 }
 
 // Instead of photographing something while the player is in the dark den.
-int32_t qv_ifn_instead_of_photographing_something_while_the_player_is_in_the_dark_den(qv_process* proc) {
+int32_t qv_ifn_instead_of_photographing_in_dark_den(qv_process* proc) {
     if (!players_action(proc, qv_action::photographing) || !is_a(proc, noun(proc), qv_class::thing))
-        return not_applicable(proc, qv_id_instead_of_photographing_something_while_the_player_is_in_the_dark_den);
+        return not_applicable(proc, qv_id_instead_of_photographing_in_dark_den);
     set_self_to_actor(proc);
     if (!in_dark_den(proc))
-        return not_applicable(proc, qv_id_instead_of_photographing_something_while_the_player_is_in_the_dark_den);
-    return redirect_to(proc, qv_id_instead_of_photographing_something_while_the_player_is_in_the_dark_den,
+        return not_applicable(proc, qv_id_instead_of_photographing_in_dark_den);
+    return redirect_to(proc, qv_id_instead_of_photographing_in_dark_den,
                        qv_action::photographing_none);
 }
 
 // Instead of photographing-none while the player is in the dark den.
-int32_t qv_ifn_instead_of_photographing_none_while_the_player_is_in_the_dark_den(qv_process* proc) {
+int32_t qv_ifn_instead_of_photographing_nothing_in_den(qv_process* proc) {
     if (!players_action(proc, qv_action::photographing_none))
-        return not_applicable(proc, qv_id_instead_of_photographing_none_while_the_player_is_in_the_dark_den);
+        return not_applicable(proc, qv_id_instead_of_photographing_nothing_in_den);
     set_self_to_actor(proc);
     if (!in_dark_den(proc))
-        return not_applicable(proc, qv_id_instead_of_photographing_none_while_the_player_is_in_the_dark_den);
-    return refuse_with_text(proc, qv_id_instead_of_photographing_none_while_the_player_is_in_the_dark_den,
+        return not_applicable(proc, qv_id_instead_of_photographing_nothing_in_den);
+    return refuse_with_text(proc, qv_id_instead_of_photographing_nothing_in_den,
                             "The camera's flash would light up the room, but you can't see your camera in the dark. Maybe you "
                             "could aim the flash in here from the forest outside.");
 }
 
 // Every turn while the player is in the den holding the fireflies: the den is lit.
-int32_t qv_ifn_every_turn_while_the_location_of_the_player_is_the_den_and_the_player_holds_the_fireflies(qv_process* proc) {
+int32_t qv_ifn_every_turn_in_den_holding_fireflies(qv_process* proc) {
     if (here(proc) != qv_obj::den || holder_of(proc, qv_obj::fireflies) != player(proc))
         return not_applicable(
-            proc, qv_id_every_turn_while_the_location_of_the_player_is_the_den_and_the_player_holds_the_fireflies,
+            proc, qv_id_every_turn_in_den_holding_fireflies,
             qv_trace::wrong_context);
-    trace_applies(proc, qv_id_every_turn_while_the_location_of_the_player_is_the_den_and_the_player_holds_the_fireflies);
+    trace_applies(proc, qv_id_every_turn_in_den_holding_fireflies);
     set_prop(proc, qv_obj::den, qv_prop::lighted, 1);
     return 0;
 }
@@ -364,9 +364,9 @@ int32_t qv_ifn_instead_of_talking_to_the_binnokite(qv_process* proc) {
 }
 
 // Instead of giving the emetics to the Binnokite.
-int32_t qv_ifn_instead_of_giving_the_emetics_to_the_binnokite(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::giving_to, qv_obj::emetics, qv_obj::binnokite)) return not_applicable(proc, qv_id_instead_of_giving_the_emetics_to_the_binnokite);
-    applies_to_noun(proc, qv_id_instead_of_giving_the_emetics_to_the_binnokite);
+int32_t qv_ifn_instead_of_giving_emetics_to_binnokite(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::giving_to, qv_obj::emetics, qv_obj::binnokite)) return not_applicable(proc, qv_id_instead_of_giving_emetics_to_binnokite);
+    applies_to_noun(proc, qv_id_instead_of_giving_emetics_to_binnokite);
     if (!counted(proc, qv_obj::emetics_counter)) {
         say_text_line(proc, "You give it a few of the pills. The Binnokite throws up a salt lick.");
         move_object(proc, qv_obj::salt_lick, qv_obj::trash_can);

@@ -60,10 +60,10 @@ int32_t qv_ifn_instead_of_giving_the_frog_to_something(qv_process* proc) {
 
 // Instead of examining the uncounted mud puddle: the player slips and leaves a
 // footprint, which costs a point until it is patched.
-int32_t qv_ifn_instead_of_examining_the_uncounted_mud_puddle(qv_process* proc) {
+int32_t qv_ifn_instead_of_examining_uncounted_puddle(qv_process* proc) {
     if (!players_action_on(proc, qv_action::examining, qv_obj::mud_puddle) || !uncounted(proc, qv_obj::mud_puddle))
-        return not_applicable(proc, qv_id_instead_of_examining_the_uncounted_mud_puddle);
-    applies_to_noun(proc, qv_id_instead_of_examining_the_uncounted_mud_puddle);
+        return not_applicable(proc, qv_id_instead_of_examining_uncounted_puddle);
+    applies_to_noun(proc, qv_id_instead_of_examining_uncounted_puddle);
     if (location_of(proc, qv_obj::gnawed_tree) == qv_obj::river) {
         say_text_line(proc,
                       "As you move toward the puddle, you slip and leave a giant footprint in the muddy river. Your "
@@ -76,35 +76,35 @@ int32_t qv_ifn_instead_of_examining_the_uncounted_mud_puddle(qv_process* proc) {
 }
 
 // Instead of opening the grate when the grate is locked.
-int32_t qv_ifn_instead_of_opening_the_grate_when_the_grate_is_locked(qv_process* proc) {
+int32_t qv_ifn_instead_of_opening_locked_grate(qv_process* proc) {
     if (!players_action_on(proc, qv_action::opening, qv_obj::grate))
-        return not_applicable(proc, qv_id_instead_of_opening_the_grate_when_the_grate_is_locked);
+        return not_applicable(proc, qv_id_instead_of_opening_locked_grate);
     set_self_to_actor(proc);
     if (!flag(proc, qv_obj::grate, qv_prop::locked))
-        return not_applicable(proc, qv_id_instead_of_opening_the_grate_when_the_grate_is_locked);
+        return not_applicable(proc, qv_id_instead_of_opening_locked_grate);
     if (player_holds_key(proc))
-        return refuse_with_text(proc, qv_id_instead_of_opening_the_grate_when_the_grate_is_locked,
+        return refuse_with_text(proc, qv_id_instead_of_opening_locked_grate,
                                 "You need to unlock the grate first.");
-    return refuse_with_text(proc, qv_id_instead_of_opening_the_grate_when_the_grate_is_locked,
+    return refuse_with_text(proc, qv_id_instead_of_opening_locked_grate,
                             "You need the key to the grate before you open it.");
 }
 
 // Instead of inserting the key into the grate.
-int32_t qv_ifn_instead_of_inserting_the_key_into_the_grate(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_key_into_grate(qv_process* proc) {
     if (!players_action_on(proc, qv_action::inserting_into, qv_obj::key, qv_obj::grate))
-        return not_applicable(proc, qv_id_instead_of_inserting_the_key_into_the_grate);
-    applies_to_noun(proc, qv_id_instead_of_inserting_the_key_into_the_grate);
+        return not_applicable(proc, qv_id_instead_of_inserting_key_into_grate);
+    applies_to_noun(proc, qv_id_instead_of_inserting_key_into_grate);
     unlock_with_key(proc);
     return fail(proc);
 }
 
 // After unlocking the grate with the key when the player has the key for the
 // first time: the key has done its work.
-int32_t qv_ifn_after_unlocking_the_grate_with_the_key_when_the_player_has_the_key_for_the_first_time(qv_process* proc) {
+int32_t qv_ifn_after_unlocking_grate_first_time(qv_process* proc) {
     if (!past_action(proc, qv_past::unlocking_grate_with_own_key, 1, 1))
         return not_applicable(
-            proc, qv_id_after_unlocking_the_grate_with_the_key_when_the_player_has_the_key_for_the_first_time);
-    applies_to_noun(proc, qv_id_after_unlocking_the_grate_with_the_key_when_the_player_has_the_key_for_the_first_time);
+            proc, qv_id_after_unlocking_grate_first_time);
+    applies_to_noun(proc, qv_id_after_unlocking_grate_first_time);
     say_text_line(proc, "The grate is now unlocked. You dispose of the key.");
     remove_from_play(proc, qv_obj::key);
     return succeed(proc);
@@ -131,10 +131,10 @@ int32_t qv_ifn_instead_of_locking_the_grate(qv_process* proc) {
 }
 
 // Instead of locking the grate with the key.
-int32_t qv_ifn_instead_of_locking_the_grate_with_the_key(qv_process* proc) {
+int32_t qv_ifn_instead_of_locking_grate_with_key(qv_process* proc) {
     if (!players_action_on(proc, qv_action::locking_with, qv_obj::grate, qv_obj::key))
-        return not_applicable(proc, qv_id_instead_of_locking_the_grate_with_the_key);
-    return refuse_with_text(proc, qv_id_instead_of_locking_the_grate_with_the_key,
+        return not_applicable(proc, qv_id_instead_of_locking_grate_with_key);
+    return refuse_with_text(proc, qv_id_instead_of_locking_grate_with_key,
                             "You don't need to lock it ever again.");
 }
 
@@ -201,25 +201,25 @@ int32_t qv_ifn_after_taking_the_chocolate_filling(qv_process* proc) {
 }
 
 // Instead of patching the mud puddle with the chocolate filling.
-int32_t qv_ifn_instead_of_patching_the_mud_puddle_with_the_chocolate_filling(qv_process* proc) {
+int32_t qv_ifn_instead_of_patching_puddle_with_filling(qv_process* proc) {
     if (!players_action_on(proc, qv_action::patching_with, qv_obj::mud_puddle, qv_obj::chocolate_filling))
-        return not_applicable(proc, qv_id_instead_of_patching_the_mud_puddle_with_the_chocolate_filling);
-    return put_filling_on_puddle(proc, qv_id_instead_of_patching_the_mud_puddle_with_the_chocolate_filling);
+        return not_applicable(proc, qv_id_instead_of_patching_puddle_with_filling);
+    return put_filling_on_puddle(proc, qv_id_instead_of_patching_puddle_with_filling);
 }
 
 // Instead of inserting the chocolate filling into the mud puddle.
-int32_t qv_ifn_instead_of_inserting_the_chocolate_filling_into_the_mud_puddle(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_filling_into_puddle(qv_process* proc) {
     if (!players_action_on(proc, qv_action::inserting_into, qv_obj::chocolate_filling, qv_obj::mud_puddle))
-        return not_applicable(proc, qv_id_instead_of_inserting_the_chocolate_filling_into_the_mud_puddle);
-    return put_filling_on_puddle(proc, qv_id_instead_of_inserting_the_chocolate_filling_into_the_mud_puddle);
+        return not_applicable(proc, qv_id_instead_of_inserting_filling_into_puddle);
+    return put_filling_on_puddle(proc, qv_id_instead_of_inserting_filling_into_puddle);
 }
 
 // Instead of putting the chocolate filling on the mud puddle: the filling
 // patches the footprint, once, and wins the point back with interest.
-int32_t qv_ifn_instead_of_putting_the_chocolate_filling_on_the_mud_puddle(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_filling_on_puddle(qv_process* proc) {
     if (!players_action_on(proc, qv_action::putting_on, qv_obj::chocolate_filling, qv_obj::mud_puddle))
-        return not_applicable(proc, qv_id_instead_of_putting_the_chocolate_filling_on_the_mud_puddle);
-    applies_to_noun(proc, qv_id_instead_of_putting_the_chocolate_filling_on_the_mud_puddle);
+        return not_applicable(proc, qv_id_instead_of_putting_filling_on_puddle);
+    applies_to_noun(proc, qv_id_instead_of_putting_filling_on_puddle);
     if (counted(proc, qv_obj::mud_puddle) && uncounted(proc, qv_obj::chocolate_filling)) {
         try_silently_for_player(proc, qv_action::taking, qv_obj::chocolate_filling);
         say_text_line(proc, "You patch up your footprint with the chocolate pie filling.");
@@ -233,26 +233,26 @@ int32_t qv_ifn_instead_of_putting_the_chocolate_filling_on_the_mud_puddle(qv_pro
 }
 
 // Instead of giving the freshly-baked pie to an animal.
-int32_t qv_ifn_instead_of_giving_the_freshly_baked_pie_to_an_animal(qv_process* proc) {
-    return refuse_giving(proc, qv_id_instead_of_giving_the_freshly_baked_pie_to_an_animal, qv_obj::freshly_baked_pie,
+int32_t qv_ifn_instead_of_giving_pie_to_animal(qv_process* proc) {
+    return refuse_giving(proc, qv_id_instead_of_giving_pie_to_animal, qv_obj::freshly_baked_pie,
                          qv_class::animal);
 }
 
 // Instead of giving the freshly-baked pie to a person.
-int32_t qv_ifn_instead_of_giving_the_freshly_baked_pie_to_a_person(qv_process* proc) {
-    return refuse_giving(proc, qv_id_instead_of_giving_the_freshly_baked_pie_to_a_person, qv_obj::freshly_baked_pie,
+int32_t qv_ifn_instead_of_giving_pie_to_person(qv_process* proc) {
+    return refuse_giving(proc, qv_id_instead_of_giving_pie_to_person, qv_obj::freshly_baked_pie,
                          qv_class::person);
 }
 
 // Instead of giving the chocolate filling to an animal.
-int32_t qv_ifn_instead_of_giving_the_chocolate_filling_to_an_animal(qv_process* proc) {
-    return refuse_giving(proc, qv_id_instead_of_giving_the_chocolate_filling_to_an_animal, qv_obj::chocolate_filling,
+int32_t qv_ifn_instead_of_giving_filling_to_animal(qv_process* proc) {
+    return refuse_giving(proc, qv_id_instead_of_giving_filling_to_animal, qv_obj::chocolate_filling,
                          qv_class::animal);
 }
 
 // Instead of giving the chocolate filling to a person.
-int32_t qv_ifn_instead_of_giving_the_chocolate_filling_to_a_person(qv_process* proc) {
-    return refuse_giving(proc, qv_id_instead_of_giving_the_chocolate_filling_to_a_person, qv_obj::chocolate_filling,
+int32_t qv_ifn_instead_of_giving_filling_to_person(qv_process* proc) {
+    return refuse_giving(proc, qv_id_instead_of_giving_filling_to_person, qv_obj::chocolate_filling,
                          qv_class::person);
 }
 

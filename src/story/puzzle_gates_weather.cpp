@@ -22,30 +22,30 @@ bool going_to_workstation(qv_process* proc) {
 }  // namespace
 
 // Instead of opening the upper gate while the upper gate is locked.
-int32_t qv_ifn_instead_of_opening_the_upper_gate_while_the_upper_gate_is_locked(qv_process* proc) {
+int32_t qv_ifn_instead_of_opening_locked_upper_gate(qv_process* proc) {
     if (!players_action_on(proc, qv_action::opening, qv_obj::upper_gate))
-        return not_applicable(proc, qv_id_instead_of_opening_the_upper_gate_while_the_upper_gate_is_locked);
+        return not_applicable(proc, qv_id_instead_of_opening_locked_upper_gate);
     set_self_to_actor(proc);
     if (!flag(proc, qv_obj::upper_gate, qv_prop::locked))
-        return not_applicable(proc, qv_id_instead_of_opening_the_upper_gate_while_the_upper_gate_is_locked);
-    return refuse_with_text(proc, qv_id_instead_of_opening_the_upper_gate_while_the_upper_gate_is_locked,
+        return not_applicable(proc, qv_id_instead_of_opening_locked_upper_gate);
+    return refuse_with_text(proc, qv_id_instead_of_opening_locked_upper_gate,
                             "It's locked, but there is a lever on it.");
 }
 
 // Instead of going to the workstation when the player is in the plateau and the
 // lower gate is locked.
-int32_t qv_ifn_instead_of_going_to_the_workstation_when_the_player_is_in_the_plateau_and_the_lower_gate_is_locked(qv_process* proc) {
+int32_t qv_ifn_instead_of_going_past_locked_lower_gate(qv_process* proc) {
     if (!going_to_workstation(proc))
         return not_applicable(
             proc,
-            qv_id_instead_of_going_to_the_workstation_when_the_player_is_in_the_plateau_and_the_lower_gate_is_locked);
+            qv_id_instead_of_going_past_locked_lower_gate);
     set_self_to_actor(proc);
     if (!blocked_towards_workstation(proc, qv_obj::plateau, qv_obj::lower_gate))
         return not_applicable(
             proc,
-            qv_id_instead_of_going_to_the_workstation_when_the_player_is_in_the_plateau_and_the_lower_gate_is_locked);
+            qv_id_instead_of_going_past_locked_lower_gate);
     applies_to_noun(
-        proc, qv_id_instead_of_going_to_the_workstation_when_the_player_is_in_the_plateau_and_the_lower_gate_is_locked);
+        proc, qv_id_instead_of_going_past_locked_lower_gate);
     mark_paragraph_printed(proc);
     int32_t saved = var(proc, qv_var::self);
     set_var(proc, qv_var::self, qv_obj::lower_gate);
@@ -136,18 +136,18 @@ int32_t qv_ifn_carry_out_setting_the_weather_machine_to(qv_process* proc) {
 
 // Instead of going to the workstation when the player is in the summit and the
 // upper gate is locked.
-int32_t qv_ifn_instead_of_going_to_the_workstation_when_the_player_is_in_the_summit_and_the_upper_gate_is_locked(qv_process* proc) {
+int32_t qv_ifn_instead_of_going_past_locked_upper_gate(qv_process* proc) {
     if (!going_to_workstation(proc))
         return not_applicable(
             proc,
-            qv_id_instead_of_going_to_the_workstation_when_the_player_is_in_the_summit_and_the_upper_gate_is_locked);
+            qv_id_instead_of_going_past_locked_upper_gate);
     set_self_to_actor(proc);
     if (!blocked_towards_workstation(proc, qv_obj::summit, qv_obj::upper_gate))
         return not_applicable(
             proc,
-            qv_id_instead_of_going_to_the_workstation_when_the_player_is_in_the_summit_and_the_upper_gate_is_locked);
+            qv_id_instead_of_going_past_locked_upper_gate);
     return refuse_with_text(
-        proc, qv_id_instead_of_going_to_the_workstation_when_the_player_is_in_the_summit_and_the_upper_gate_is_locked,
+        proc, qv_id_instead_of_going_past_locked_upper_gate,
         "There's a gate blocking the way.");
 }
 
@@ -158,10 +158,10 @@ int32_t qv_ifn_instead_of_pushing_the_lever(qv_process* proc) {
 }
 
 // Instead of pulling the lever for the first time: both gates unlock.
-int32_t qv_ifn_instead_of_pulling_the_lever_for_the_first_time(qv_process* proc) {
+int32_t qv_ifn_instead_of_pulling_lever_first_time(qv_process* proc) {
     if (!past_action(proc, qv_past::pulling_lever, 1, 1))
-        return not_applicable(proc, qv_id_instead_of_pulling_the_lever_for_the_first_time);
-    applies_to_noun(proc, qv_id_instead_of_pulling_the_lever_for_the_first_time);
+        return not_applicable(proc, qv_id_instead_of_pulling_lever_first_time);
+    applies_to_noun(proc, qv_id_instead_of_pulling_lever_first_time);
     say_text_line(proc,
                   "With a clank, the gates around the workstation unlock. Now you can take the path that leads south.");
     copy_text_property(proc, qv_obj::lever, qv_prop::description, qv_addr::text_lever_pulled);
@@ -179,14 +179,14 @@ int32_t qv_ifn_instead_of_pulling_the_lever(qv_process* proc) {
 }
 
 // Instead of going southwest from the summit.
-int32_t qv_ifn_instead_of_going_southwest_from_the_summit(qv_process* proc) {
+int32_t qv_ifn_instead_of_going_southwest_from_summit(qv_process* proc) {
     if (!players_action_on(proc, qv_action::going, qv_obj::southwest))
-        return not_applicable(proc, qv_id_instead_of_going_southwest_from_the_summit);
+        return not_applicable(proc, qv_id_instead_of_going_southwest_from_summit);
     set_self_to_actor(proc);
     int32_t from = going_var_if_any(proc, 0);
     if (from != qv_obj::summit || !is_a(proc, from, qv_class::room) || going_var_if_any(proc, 1) == 0)
-        return not_applicable(proc, qv_id_instead_of_going_southwest_from_the_summit);
-    applies_to_noun(proc, qv_id_instead_of_going_southwest_from_the_summit);
+        return not_applicable(proc, qv_id_instead_of_going_southwest_from_summit);
+    applies_to_noun(proc, qv_id_instead_of_going_southwest_from_summit);
     say_text(proc, "You can't go that way. ");
     if (flag(proc, qv_obj::upper_gate, qv_prop::open))
         say_text_line(proc, "Just go south down the main trail.");

@@ -46,38 +46,38 @@ int32_t gondola_follows(qv_process* proc, int32_t rule, int32_t room) {
 }  // namespace
 
 // After taking the patch of moss for the first time.
-int32_t qv_ifn_after_taking_the_patch_of_moss_for_the_first_time(qv_process* proc) {
+int32_t qv_ifn_after_taking_moss_first_time(qv_process* proc) {
     if (!past_action(proc, qv_past::taking_moss, 1, 1))
-        return not_applicable(proc, qv_id_after_taking_the_patch_of_moss_for_the_first_time);
-    return succeed_with_text(proc, qv_id_after_taking_the_patch_of_moss_for_the_first_time,
+        return not_applicable(proc, qv_id_after_taking_moss_first_time);
+    return succeed_with_text(proc, qv_id_after_taking_moss_first_time,
                              "You tear the moss from the wall.");
 }
 
 // Instead of tying the patch of moss to the branch.
-int32_t qv_ifn_instead_of_tying_the_patch_of_moss_to_the_branch(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::tying_to, qv_obj::patch_of_moss, qv_obj::branch)) return not_applicable(proc, qv_id_instead_of_tying_the_patch_of_moss_to_the_branch);
-    applies_to_noun(proc, qv_id_instead_of_tying_the_patch_of_moss_to_the_branch);
+int32_t qv_ifn_instead_of_tying_moss_to_branch(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::tying_to, qv_obj::patch_of_moss, qv_obj::branch)) return not_applicable(proc, qv_id_instead_of_tying_moss_to_branch);
+    applies_to_noun(proc, qv_id_instead_of_tying_moss_to_branch);
     return make_suit(proc);
 }
 
 // Instead of tying the branch to the patch of moss.
-int32_t qv_ifn_instead_of_tying_the_branch_to_the_patch_of_moss(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::tying_to, qv_obj::branch, qv_obj::patch_of_moss)) return not_applicable(proc, qv_id_instead_of_tying_the_branch_to_the_patch_of_moss);
-    applies_to_noun(proc, qv_id_instead_of_tying_the_branch_to_the_patch_of_moss);
+int32_t qv_ifn_instead_of_tying_branch_to_moss(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::tying_to, qv_obj::branch, qv_obj::patch_of_moss)) return not_applicable(proc, qv_id_instead_of_tying_branch_to_moss);
+    applies_to_noun(proc, qv_id_instead_of_tying_branch_to_moss);
     return make_suit(proc);
 }
 
 // Instead of putting the branch on the moss.
-int32_t qv_ifn_instead_of_putting_the_branch_on_the_moss(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::branch, qv_obj::patch_of_moss)) return not_applicable(proc, qv_id_instead_of_putting_the_branch_on_the_moss);
-    return redirect_to(proc, qv_id_instead_of_putting_the_branch_on_the_moss,
+int32_t qv_ifn_instead_of_putting_branch_on_moss(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::branch, qv_obj::patch_of_moss)) return not_applicable(proc, qv_id_instead_of_putting_branch_on_moss);
+    return redirect_to(proc, qv_id_instead_of_putting_branch_on_moss,
                        qv_action::tying_to, qv_obj::branch, qv_obj::patch_of_moss);
 }
 
 // Instead of putting the moss on the branch.
-int32_t qv_ifn_instead_of_putting_the_moss_on_the_branch(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::patch_of_moss, qv_obj::branch)) return not_applicable(proc, qv_id_instead_of_putting_the_moss_on_the_branch);
-    return redirect_to(proc, qv_id_instead_of_putting_the_moss_on_the_branch,
+int32_t qv_ifn_instead_of_putting_moss_on_branch(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::patch_of_moss, qv_obj::branch)) return not_applicable(proc, qv_id_instead_of_putting_moss_on_branch);
+    return redirect_to(proc, qv_id_instead_of_putting_moss_on_branch,
                        qv_action::tying_to, qv_obj::patch_of_moss, qv_obj::branch);
 }
 
@@ -128,24 +128,24 @@ int32_t qv_ifn_instead_of_pulling_the_chain(qv_process* proc) {
 }
 
 // Instead of opening the gondola when the gondola is not mobile.
-int32_t qv_ifn_instead_of_opening_the_gondola_when_the_gondola_is_not_mobile(qv_process* proc) {
+int32_t qv_ifn_instead_of_opening_immobile_gondola(qv_process* proc) {
     if (!players_action_on(proc, qv_action::opening, qv_obj::gondola))
-        return not_applicable(proc, qv_id_instead_of_opening_the_gondola_when_the_gondola_is_not_mobile);
+        return not_applicable(proc, qv_id_instead_of_opening_immobile_gondola);
     set_self_to_actor(proc);
     if (mobile(proc, qv_obj::gondola))
-        return not_applicable(proc, qv_id_instead_of_opening_the_gondola_when_the_gondola_is_not_mobile);
-    return refuse_with_text(proc, qv_id_instead_of_opening_the_gondola_when_the_gondola_is_not_mobile,
+        return not_applicable(proc, qv_id_instead_of_opening_immobile_gondola);
+    return refuse_with_text(proc, qv_id_instead_of_opening_immobile_gondola,
                             "There's no point in opening the vehicle when it isn't moving.");
 }
 
 // Before entering the gondola while the gondola is mobile: open it first.
-int32_t qv_ifn_before_entering_the_gondola_while_the_gondola_is_mobile(qv_process* proc) {
+int32_t qv_ifn_before_entering_mobile_gondola(qv_process* proc) {
     if (!players_action_on(proc, qv_action::entering, qv_obj::gondola))
-        return not_applicable(proc, qv_id_before_entering_the_gondola_while_the_gondola_is_mobile);
+        return not_applicable(proc, qv_id_before_entering_mobile_gondola);
     set_self_to_actor(proc);
     if (!mobile(proc, qv_obj::gondola))
-        return not_applicable(proc, qv_id_before_entering_the_gondola_while_the_gondola_is_mobile);
-    applies_to_noun(proc, qv_id_before_entering_the_gondola_while_the_gondola_is_mobile);
+        return not_applicable(proc, qv_id_before_entering_mobile_gondola);
+    applies_to_noun(proc, qv_id_before_entering_mobile_gondola);
     try_for_player(proc, qv_action::opening, qv_obj::gondola);
     return 0;
 }
@@ -163,15 +163,15 @@ int32_t qv_ifn_after_putting_the_gear_on_the_chain(qv_process* proc) {
 }
 
 // After entering the gondola while it is mobile and at the trailhead.
-int32_t qv_ifn_after_entering_the_gondola_while_the_gondola_is_mobile_and_the_gondola_is_in_the_trailhead(qv_process* proc) {
-    return ride(proc, qv_id_after_entering_the_gondola_while_the_gondola_is_mobile_and_the_gondola_is_in_the_trailhead,
+int32_t qv_ifn_after_entering_gondola_at_trailhead(qv_process* proc) {
+    return ride(proc, qv_id_after_entering_gondola_at_trailhead,
                 qv_obj::trailhead, qv_obj::summit,
                 "The gondola starts to move, beginning its long crawl up the mountain.");
 }
 
 // After entering the gondola while it is mobile and at the summit.
-int32_t qv_ifn_after_entering_the_gondola_while_the_gondola_is_mobile_and_the_gondola_is_in_the_summit(qv_process* proc) {
-    return ride(proc, qv_id_after_entering_the_gondola_while_the_gondola_is_mobile_and_the_gondola_is_in_the_summit,
+int32_t qv_ifn_after_entering_gondola_at_summit(qv_process* proc) {
+    return ride(proc, qv_id_after_entering_gondola_at_summit,
                 qv_obj::summit, qv_obj::trailhead,
                 "The gondola starts to move, beginning its long crawl down the mountain...");
 }
@@ -187,25 +187,25 @@ int32_t qv_ifn_after_going_to_the_summit(qv_process* proc) {
 }
 
 // Instead of putting something that is not the gear on the chain.
-int32_t qv_ifn_instead_of_putting_something_that_is_not_the_gear_on_the_chain(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_non_gear_on_chain(qv_process* proc) {
     if (!players_action(proc, qv_action::putting_on) || !is_a(proc, noun(proc), qv_class::thing) || noun(proc) == qv_obj::gear ||
         second_noun(proc) != qv_obj::chain)
-        return not_applicable(proc, qv_id_instead_of_putting_something_that_is_not_the_gear_on_the_chain);
-    return refuse_with_text(proc, qv_id_instead_of_putting_something_that_is_not_the_gear_on_the_chain,
+        return not_applicable(proc, qv_id_instead_of_putting_non_gear_on_chain);
+    return refuse_with_text(proc, qv_id_instead_of_putting_non_gear_on_chain,
                             "You can't put that on the chain.");
 }
 
 // Instead of inserting the gear into the chain.
-int32_t qv_ifn_instead_of_inserting_the_gear_into_the_chain(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::gear, qv_obj::chain)) return not_applicable(proc, qv_id_instead_of_inserting_the_gear_into_the_chain);
-    applies_to_noun(proc, qv_id_instead_of_inserting_the_gear_into_the_chain);
+int32_t qv_ifn_instead_of_inserting_gear_into_chain(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::gear, qv_obj::chain)) return not_applicable(proc, qv_id_instead_of_inserting_gear_into_chain);
+    applies_to_noun(proc, qv_id_instead_of_inserting_gear_into_chain);
     return put_gear_on_chain(proc);
 }
 
 // Instead of putting the gear on the gondola.
-int32_t qv_ifn_instead_of_putting_the_gear_on_the_gondola(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::gear, qv_obj::gondola)) return not_applicable(proc, qv_id_instead_of_putting_the_gear_on_the_gondola);
-    applies_to_noun(proc, qv_id_instead_of_putting_the_gear_on_the_gondola);
+int32_t qv_ifn_instead_of_putting_gear_on_gondola(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::gear, qv_obj::gondola)) return not_applicable(proc, qv_id_instead_of_putting_gear_on_gondola);
+    applies_to_noun(proc, qv_id_instead_of_putting_gear_on_gondola);
     return put_gear_on_chain(proc);
 }
 

@@ -26,27 +26,27 @@ int32_t put_second_map_on_first(qv_process* proc, int32_t rule) {
 }  // namespace
 
 // Instead of putting the first map on the petroglyph.
-int32_t qv_ifn_instead_of_putting_the_first_map_on_the_petroglyph(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::first_map, qv_obj::petroglyph)) return not_applicable(proc, qv_id_instead_of_putting_the_first_map_on_the_petroglyph);
-    return scale_down_map(proc, qv_id_instead_of_putting_the_first_map_on_the_petroglyph);
+int32_t qv_ifn_instead_of_putting_first_map_on_glyph(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::first_map, qv_obj::petroglyph)) return not_applicable(proc, qv_id_instead_of_putting_first_map_on_glyph);
+    return scale_down_map(proc, qv_id_instead_of_putting_first_map_on_glyph);
 }
 
 // Instead of putting the petroglyph on the first map.
-int32_t qv_ifn_instead_of_putting_the_petroglyph_on_the_first_map(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::petroglyph, qv_obj::first_map)) return not_applicable(proc, qv_id_instead_of_putting_the_petroglyph_on_the_first_map);
-    return scale_down_rock(proc, qv_id_instead_of_putting_the_petroglyph_on_the_first_map);
+int32_t qv_ifn_instead_of_putting_glyph_on_first_map(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::petroglyph, qv_obj::first_map)) return not_applicable(proc, qv_id_instead_of_putting_glyph_on_first_map);
+    return scale_down_rock(proc, qv_id_instead_of_putting_glyph_on_first_map);
 }
 
 // Instead of putting the second map on the petroglyph.
-int32_t qv_ifn_instead_of_putting_the_second_map_on_the_petroglyph(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::second_map, qv_obj::petroglyph)) return not_applicable(proc, qv_id_instead_of_putting_the_second_map_on_the_petroglyph);
-    return scale_down_map(proc, qv_id_instead_of_putting_the_second_map_on_the_petroglyph);
+int32_t qv_ifn_instead_of_putting_second_map_on_glyph(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::second_map, qv_obj::petroglyph)) return not_applicable(proc, qv_id_instead_of_putting_second_map_on_glyph);
+    return scale_down_map(proc, qv_id_instead_of_putting_second_map_on_glyph);
 }
 
 // Instead of putting the petroglyph on the second map.
-int32_t qv_ifn_instead_of_putting_the_petroglyph_on_the_second_map(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::petroglyph, qv_obj::second_map)) return not_applicable(proc, qv_id_instead_of_putting_the_petroglyph_on_the_second_map);
-    return scale_down_rock(proc, qv_id_instead_of_putting_the_petroglyph_on_the_second_map);
+int32_t qv_ifn_instead_of_putting_glyph_on_second_map(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::petroglyph, qv_obj::second_map)) return not_applicable(proc, qv_id_instead_of_putting_glyph_on_second_map);
+    return scale_down_rock(proc, qv_id_instead_of_putting_glyph_on_second_map);
 }
 
 // Instead of taking the petroglyph.
@@ -77,9 +77,9 @@ int32_t qv_ifn_instead_of_photographing_the_petroglyph(qv_process* proc) {
 }
 
 // After putting the second map on the first map.
-int32_t qv_ifn_after_putting_the_second_map_on_the_first_map(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::second_map, qv_obj::first_map)) return not_applicable(proc, qv_id_after_putting_the_second_map_on_the_first_map);
-    applies_to_noun(proc, qv_id_after_putting_the_second_map_on_the_first_map);
+int32_t qv_ifn_after_putting_second_map_on_first(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::second_map, qv_obj::first_map)) return not_applicable(proc, qv_id_after_putting_second_map_on_first);
+    applies_to_noun(proc, qv_id_after_putting_second_map_on_first);
     say_text_line(proc,
                   "The maps are combined. Two more directions show on them now, but you'll have to start from the "
                   "meadow.");
@@ -89,16 +89,16 @@ int32_t qv_ifn_after_putting_the_second_map_on_the_first_map(qv_process* proc) {
 }
 
 // Instead of putting the first map on the second map.
-int32_t qv_ifn_instead_of_putting_the_first_map_on_the_second_map(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::first_map, qv_obj::second_map)) return not_applicable(proc, qv_id_instead_of_putting_the_first_map_on_the_second_map);
-    return put_second_map_on_first(proc, qv_id_instead_of_putting_the_first_map_on_the_second_map);
+int32_t qv_ifn_instead_of_putting_first_map_on_second(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::first_map, qv_obj::second_map)) return not_applicable(proc, qv_id_instead_of_putting_first_map_on_second);
+    return put_second_map_on_first(proc, qv_id_instead_of_putting_first_map_on_second);
 }
 
 // Instead of putting an object that is not the second map on the first map.
-int32_t qv_ifn_instead_of_putting_an_object_that_is_not_the_second_map_on_the_first_map(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_other_on_first_map(qv_process* proc) {
     if (!players_action(proc, qv_action::putting_on) || second_noun(proc) != qv_obj::first_map || noun(proc) == 0 ||
         noun(proc) == qv_obj::second_map)
-        return not_applicable(proc, qv_id_instead_of_putting_an_object_that_is_not_the_second_map_on_the_first_map);
-    return refuse_with_text(proc, qv_id_instead_of_putting_an_object_that_is_not_the_second_map_on_the_first_map,
+        return not_applicable(proc, qv_id_instead_of_putting_other_on_first_map);
+    return refuse_with_text(proc, qv_id_instead_of_putting_other_on_first_map,
                             "You can't do that.");
 }

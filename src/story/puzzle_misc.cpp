@@ -92,25 +92,25 @@ int32_t qv_ifn_instead_of_examining_the_task_list(qv_process* proc) {
 }
 
 // Instead of examining the task list while the player holds the task list for the first time.
-int32_t qv_ifn_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_the_first_time(qv_process* proc) {
+int32_t qv_ifn_instead_of_examining_task_list_first(qv_process* proc) {
     if (!past_action(proc, qv_past::examining_held_task_list_first, 1, 1))
         return not_applicable(
-            proc, qv_id_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_the_first_time);
+            proc, qv_id_instead_of_examining_task_list_first);
     return refuse_with_text(proc,
-                            qv_id_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_the_first_time,
+                            qv_id_instead_of_examining_task_list_first,
                             "It's a list of hints. If you look at it again, you'll see minor spoilers for the game.");
 }
 
 // Instead of examining the task list while the player holds the task list for at
 // least the second time.
-int32_t qv_ifn_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_at_least_the_second_time(qv_process* proc) {
+int32_t qv_ifn_instead_of_examining_task_list_again(qv_process* proc) {
     if (!past_action(proc, qv_past::examining_held_task_list_second, 2, no_limit))
         return not_applicable(
             proc,
-            qv_id_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_at_least_the_second_time);
+            qv_id_instead_of_examining_task_list_again);
     applies_to_noun(
         proc,
-        qv_id_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_at_least_the_second_time);
+        qv_id_instead_of_examining_task_list_again);
     say_description(proc, qv_obj::task_list);
     return fail(proc);
 }
@@ -132,41 +132,41 @@ int32_t qv_ifn_instead_of_taking_the_keys(qv_process* proc) {
 }
 
 // Instead of inserting something into the knothole.
-int32_t qv_ifn_instead_of_inserting_something_into_the_knothole(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_into_knothole(qv_process* proc) {
     if (!inserting_into(proc, qv_obj::knothole))
-        return not_applicable(proc, qv_id_instead_of_inserting_something_into_the_knothole);
-    return refuse_with_text(proc, qv_id_instead_of_inserting_something_into_the_knothole,
+        return not_applicable(proc, qv_id_instead_of_inserting_into_knothole);
+    return refuse_with_text(proc, qv_id_instead_of_inserting_into_knothole,
                             "The knothole is much too small to contain most things.");
 }
 
 // Instead of inserting something into the pie.
-int32_t qv_ifn_instead_of_inserting_something_into_the_pie(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_into_pie(qv_process* proc) {
     if (!inserting_into(proc, qv_obj::freshly_baked_pie))
-        return not_applicable(proc, qv_id_instead_of_inserting_something_into_the_pie);
-    return refuse_with_text(proc, qv_id_instead_of_inserting_something_into_the_pie,
+        return not_applicable(proc, qv_id_instead_of_inserting_into_pie);
+    return refuse_with_text(proc, qv_id_instead_of_inserting_into_pie,
                             "The pie is too delicate to hide anything inside, big or small.");
 }
 
 // Instead of inserting something into the pocket.
-int32_t qv_ifn_instead_of_inserting_something_into_the_pocket_4599(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_into_pocket_4599(qv_process* proc) {
     if (!inserting_into(proc, qv_obj::pocket))
-        return not_applicable(proc, qv_id_instead_of_inserting_something_into_the_pocket_4599);
-    return refuse_with_text(proc, qv_id_instead_of_inserting_something_into_the_pocket_4599,
+        return not_applicable(proc, qv_id_instead_of_inserting_into_pocket_4599);
+    return refuse_with_text(proc, qv_id_instead_of_inserting_into_pocket_4599,
                             "The pocket is too small to be useful for carrying anything.");
 }
 
 // Instead of inserting something into the stomach.
-int32_t qv_ifn_instead_of_inserting_something_into_the_pocket_4600(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_into_pocket_4600(qv_process* proc) {
     if (!inserting_into(proc, qv_obj::stomach))
-        return not_applicable(proc, qv_id_instead_of_inserting_something_into_the_pocket_4600);
-    return refuse_with_text(proc, qv_id_instead_of_inserting_something_into_the_pocket_4600, "It's your stomach.");
+        return not_applicable(proc, qv_id_instead_of_inserting_into_pocket_4600);
+    return refuse_with_text(proc, qv_id_instead_of_inserting_into_pocket_4600, "It's your stomach.");
 }
 
 // Instead of inserting the ranger into the lake.
-int32_t qv_ifn_instead_of_inserting_the_ranger_into_the_lake(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_ranger_into_lake(qv_process* proc) {
     if (!players_action_on(proc, qv_action::inserting_into, qv_obj::park_ranger, qv_obj::lake))
-        return not_applicable(proc, qv_id_instead_of_inserting_the_ranger_into_the_lake);
-    return refuse_with_text(proc, qv_id_instead_of_inserting_the_ranger_into_the_lake,
+        return not_applicable(proc, qv_id_instead_of_inserting_ranger_into_lake);
+    return refuse_with_text(proc, qv_id_instead_of_inserting_ranger_into_lake,
                             "He would drown. You need a non-violent way to keep him out of the way.");
 }
 
@@ -177,16 +177,16 @@ int32_t qv_ifn_instead_of_titling(qv_process* proc) {
 }
 
 // Instead of going northwest from the meadow when the second map is not on the first map.
-int32_t qv_ifn_instead_of_going_northwest_from_the_meadow_when_the_second_map_is_not_on_the_first_map(qv_process* proc) {
+int32_t qv_ifn_instead_of_going_northwest_unmapped(qv_process* proc) {
     return uncombined_trail(
-        proc, qv_id_instead_of_going_northwest_from_the_meadow_when_the_second_map_is_not_on_the_first_map,
+        proc, qv_id_instead_of_going_northwest_unmapped,
         qv_obj::northwest);
 }
 
 // Instead of going southeast from the meadow when the second map is not on the first map.
-int32_t qv_ifn_instead_of_going_southeast_from_the_meadow_when_the_second_map_is_not_on_the_first_map(qv_process* proc) {
+int32_t qv_ifn_instead_of_going_southeast_unmapped(qv_process* proc) {
     return uncombined_trail(
-        proc, qv_id_instead_of_going_southeast_from_the_meadow_when_the_second_map_is_not_on_the_first_map,
+        proc, qv_id_instead_of_going_southeast_unmapped,
         qv_obj::southeast);
 }
 
@@ -197,22 +197,22 @@ int32_t qv_ifn_instead_of_touching_the_mud(qv_process* proc) {
 }
 
 // Instead of inserting a person into the trash can.
-int32_t qv_ifn_instead_of_inserting_a_person_into_the_trash_can(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_person_into_can(qv_process* proc) {
     if (!inserting_into(proc, qv_obj::trash_can, qv_class::person))
-        return not_applicable(proc, qv_id_instead_of_inserting_a_person_into_the_trash_can);
-    return refuse_with_text(proc, qv_id_instead_of_inserting_a_person_into_the_trash_can, "That won't fit.");
+        return not_applicable(proc, qv_id_instead_of_inserting_person_into_can);
+    return refuse_with_text(proc, qv_id_instead_of_inserting_person_into_can, "That won't fit.");
 }
 
 // Instead of inserting an animal into the trash can.
-int32_t qv_ifn_instead_of_inserting_an_animal_into_the_trash_can(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_animal_into_can(qv_process* proc) {
     if (!inserting_into(proc, qv_obj::trash_can, qv_class::animal))
-        return not_applicable(proc, qv_id_instead_of_inserting_an_animal_into_the_trash_can);
-    return refuse_with_text(proc, qv_id_instead_of_inserting_an_animal_into_the_trash_can, "That won't fit.");
+        return not_applicable(proc, qv_id_instead_of_inserting_animal_into_can);
+    return refuse_with_text(proc, qv_id_instead_of_inserting_animal_into_can, "That won't fit.");
 }
 
 // After inserting the ranger into the plane.
-int32_t qv_ifn_after_inserting_the_ranger_into_the_plane(qv_process* proc) {
-    return poor_hiding_place(proc, qv_id_after_inserting_the_ranger_into_the_plane, qv_obj::plane);
+int32_t qv_ifn_after_inserting_ranger_into_plane(qv_process* proc) {
+    return poor_hiding_place(proc, qv_id_after_inserting_ranger_into_plane, qv_obj::plane);
 }
 
 // After inserting the ranger into the tent.
@@ -221,8 +221,8 @@ int32_t qv_ifn_after_inserting_the_ranger_into_the_tent(qv_process* proc) {
 }
 
 // After inserting the ranger into the barrel.
-int32_t qv_ifn_after_inserting_the_ranger_into_the_barrel(qv_process* proc) {
-    return poor_hiding_place(proc, qv_id_after_inserting_the_ranger_into_the_barrel, qv_obj::barrel);
+int32_t qv_ifn_after_inserting_ranger_into_barrel(qv_process* proc) {
+    return poor_hiding_place(proc, qv_id_after_inserting_ranger_into_barrel, qv_obj::barrel);
 }
 
 // After inserting the ranger into the dam.
@@ -231,27 +231,27 @@ int32_t qv_ifn_after_inserting_the_ranger_into_the_dam(qv_process* proc) {
 }
 
 // After inserting the ranger into the unicorn.
-int32_t qv_ifn_after_inserting_the_ranger_into_the_unicorn(qv_process* proc) {
-    return poor_hiding_place(proc, qv_id_after_inserting_the_ranger_into_the_unicorn, qv_obj::unicorn, "costume");
+int32_t qv_ifn_after_inserting_ranger_into_unicorn(qv_process* proc) {
+    return poor_hiding_place(proc, qv_id_after_inserting_ranger_into_unicorn, qv_obj::unicorn, "costume");
 }
 
 // Instead of inserting something into the unicorn.
-int32_t qv_ifn_instead_of_inserting_something_into_the_unicorn(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_into_unicorn(qv_process* proc) {
     if (!inserting_into(proc, qv_obj::unicorn))
-        return not_applicable(proc, qv_id_instead_of_inserting_something_into_the_unicorn);
-    return refuse_with_text(proc, qv_id_instead_of_inserting_something_into_the_unicorn,
+        return not_applicable(proc, qv_id_instead_of_inserting_into_unicorn);
+    return refuse_with_text(proc, qv_id_instead_of_inserting_into_unicorn,
                             "The unicorn costume isn't really useful for containing things.");
 }
 
 // Instead of combining the first map with the second map.
-int32_t qv_ifn_instead_of_combining_the_first_map_with_the_second_map(qv_process* proc) {
-    return combine_maps(proc, qv_id_instead_of_combining_the_first_map_with_the_second_map, qv_obj::first_map,
+int32_t qv_ifn_instead_of_combining_first_with_second(qv_process* proc) {
+    return combine_maps(proc, qv_id_instead_of_combining_first_with_second, qv_obj::first_map,
                         qv_obj::second_map);
 }
 
 // Instead of combining the second map with the first map.
-int32_t qv_ifn_instead_of_combining_the_second_map_with_the_first_map(qv_process* proc) {
-    return combine_maps(proc, qv_id_instead_of_combining_the_second_map_with_the_first_map, qv_obj::second_map,
+int32_t qv_ifn_instead_of_combining_second_with_first(qv_process* proc) {
+    return combine_maps(proc, qv_id_instead_of_combining_second_with_first, qv_obj::second_map,
                         qv_obj::first_map);
 }
 
@@ -272,10 +272,10 @@ int32_t qv_ifn_after_putting_an_animal_on_a_supporter(qv_process* proc) {
 }
 
 // Instead of dropping a thing that is worn by the player.
-int32_t qv_ifn_instead_of_dropping_a_thing_that_is_worn_by_the_player(qv_process* proc) {
+int32_t qv_ifn_instead_of_dropping_worn_thing(qv_process* proc) {
     if (!players_action(proc, qv_action::dropping) || !is_a(proc, noun(proc), qv_class::thing) ||
         wearer_of(proc, noun(proc)) != player(proc))
-        return not_applicable(proc, qv_id_instead_of_dropping_a_thing_that_is_worn_by_the_player);
-    return refuse_with_text(proc, qv_id_instead_of_dropping_a_thing_that_is_worn_by_the_player,
+        return not_applicable(proc, qv_id_instead_of_dropping_worn_thing);
+    return refuse_with_text(proc, qv_id_instead_of_dropping_worn_thing,
                             "You can't drop something that you are wearing.");
 }

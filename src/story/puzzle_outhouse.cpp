@@ -21,10 +21,10 @@ bool ranger_in_outhouse(qv_process* proc) { return container_of(proc, qv_obj::pa
 }  // namespace
 
 // Instead of spraying the spiked boots with the oil.
-int32_t qv_ifn_instead_of_spraying_the_spiked_boots_with_the_oil(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_boots_with_oil(qv_process* proc) {
     if (!spraying_with_oil(proc, qv_obj::spiked_boots))
-        return not_applicable(proc, qv_id_instead_of_spraying_the_spiked_boots_with_the_oil);
-    applies_to_noun(proc, qv_id_instead_of_spraying_the_spiked_boots_with_the_oil);
+        return not_applicable(proc, qv_id_instead_of_spraying_boots_with_oil);
+    applies_to_noun(proc, qv_id_instead_of_spraying_boots_with_oil);
     if (!counted(proc, qv_obj::oil_canister)) {
         if (wearer_of(proc, qv_obj::spiked_boots) != player(proc)) {
             add_score(proc, 3);
@@ -108,17 +108,17 @@ int32_t qv_ifn_instead_of_taking_the_page(qv_process* proc) {
 }
 
 // After pushing the button for the first time.
-int32_t qv_ifn_after_pushing_the_button_for_the_first_time(qv_process* proc) {
-    if (!past_action(proc, qv_past::pushing_emergency_button_first, 1, 1)) return not_applicable(proc, qv_id_after_pushing_the_button_for_the_first_time);
-    return succeed_with_text(proc, qv_id_after_pushing_the_button_for_the_first_time,
+int32_t qv_ifn_after_pushing_button_first_time(qv_process* proc) {
+    if (!past_action(proc, qv_past::pushing_emergency_button_first, 1, 1)) return not_applicable(proc, qv_id_after_pushing_button_first_time);
+    return succeed_with_text(proc, qv_id_after_pushing_button_first_time,
                        "This will draw attention. You might want to think twice about it. Or think once, and do it "
                        "anyway.");
 }
 
 // After pushing the button for the second time: the bell brings the ranger.
-int32_t qv_ifn_after_pushing_the_button_for_the_second_time(qv_process* proc) {
-    if (!past_action(proc, qv_past::pushing_emergency_button_second, 2, 2)) return not_applicable(proc, qv_id_after_pushing_the_button_for_the_second_time);
-    applies_to_noun(proc, qv_id_after_pushing_the_button_for_the_second_time);
+int32_t qv_ifn_after_pushing_button_second_time(qv_process* proc) {
+    if (!past_action(proc, qv_past::pushing_emergency_button_second, 2, 2)) return not_applicable(proc, qv_id_after_pushing_button_second_time);
+    applies_to_noun(proc, qv_id_after_pushing_button_second_time);
     say_text(proc, "A bell rings, and the park ranger ");
     if (holder_of(proc, qv_obj::park_ranger) == player(proc))
         say_text(proc, "escapes your grasp");
@@ -132,37 +132,37 @@ int32_t qv_ifn_after_pushing_the_button_for_the_second_time(qv_process* proc) {
 }
 
 // After pushing the button for at least the third time.
-int32_t qv_ifn_after_pushing_the_button_for_at_least_the_third_time(qv_process* proc) {
+int32_t qv_ifn_after_pushing_button_third_time_on(qv_process* proc) {
     if (!past_action(proc, qv_past::pushing_emergency_button_third, 3, no_limit))
-        return not_applicable(proc, qv_id_after_pushing_the_button_for_at_least_the_third_time);
-    return succeed_with_text(proc, qv_id_after_pushing_the_button_for_at_least_the_third_time,
+        return not_applicable(proc, qv_id_after_pushing_button_third_time_on);
+    return succeed_with_text(proc, qv_id_after_pushing_button_third_time_on,
                              "You aren't going to do that again.");
 }
 
 // Instead of inserting the ranger into the car.
-int32_t qv_ifn_instead_of_inserting_the_ranger_into_the_car(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::park_ranger, qv_obj::car)) return not_applicable(proc, qv_id_instead_of_inserting_the_ranger_into_the_car);
-    return refuse_with_text(proc, qv_id_instead_of_inserting_the_ranger_into_the_car,
+int32_t qv_ifn_instead_of_inserting_ranger_into_car(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::park_ranger, qv_obj::car)) return not_applicable(proc, qv_id_instead_of_inserting_ranger_into_car);
+    return refuse_with_text(proc, qv_id_instead_of_inserting_ranger_into_car,
                             "It's too late to put the genie back in the bottle, the toothpaste back into the tube, or the park "
                             "ranger back into his car.");
 }
 
 // After inserting the ranger into the outhouse for the first time.
-int32_t qv_ifn_after_inserting_the_ranger_into_the_outhouse_for_the_first_time(qv_process* proc) {
+int32_t qv_ifn_after_inserting_ranger_into_outhouse(qv_process* proc) {
     if (!past_action(proc, qv_past::inserting_ranger_into_outhouse, 1, 1))
-        return not_applicable(proc, qv_id_after_inserting_the_ranger_into_the_outhouse_for_the_first_time);
-    return succeed_with_text(proc, qv_id_after_inserting_the_ranger_into_the_outhouse_for_the_first_time,
+        return not_applicable(proc, qv_id_after_inserting_ranger_into_outhouse);
+    return succeed_with_text(proc, qv_id_after_inserting_ranger_into_outhouse,
                              "You toss the ranger into the outhouse. Now you need to keep him there.");
 }
 
 // After closing the outhouse while the ranger is in the outhouse.
-int32_t qv_ifn_after_closing_the_outhouse_while_the_ranger_is_in_the_outhouse(qv_process* proc) {
+int32_t qv_ifn_after_closing_outhouse_on_ranger(qv_process* proc) {
     if (!players_action_on(proc, qv_action::closing, qv_obj::outhouse))
-        return not_applicable(proc, qv_id_after_closing_the_outhouse_while_the_ranger_is_in_the_outhouse);
+        return not_applicable(proc, qv_id_after_closing_outhouse_on_ranger);
     set_self_to_actor(proc);
     if (!ranger_in_outhouse(proc))
-        return not_applicable(proc, qv_id_after_closing_the_outhouse_while_the_ranger_is_in_the_outhouse);
-    applies_to_noun(proc, qv_id_after_closing_the_outhouse_while_the_ranger_is_in_the_outhouse);
+        return not_applicable(proc, qv_id_after_closing_outhouse_on_ranger);
+    applies_to_noun(proc, qv_id_after_closing_outhouse_on_ranger);
     if (!counted(proc, qv_obj::park_ranger)) {
         say_text_line(proc, "You slam the door shut. The ranger passes out from the antiseptic smell.");
         copy_text_property(proc, qv_obj::park_ranger, qv_prop::description, qv_addr::text_ranger_passed_out);
@@ -175,13 +175,13 @@ int32_t qv_ifn_after_closing_the_outhouse_while_the_ranger_is_in_the_outhouse(qv
 }
 
 // After pushing the outhouse while the ranger is in the outhouse: it topples.
-int32_t qv_ifn_after_pushing_the_outhouse_while_the_ranger_is_in_the_outhouse(qv_process* proc) {
+int32_t qv_ifn_after_pushing_outhouse_with_ranger(qv_process* proc) {
     if (!players_action_on(proc, qv_action::pushing, qv_obj::outhouse))
-        return not_applicable(proc, qv_id_after_pushing_the_outhouse_while_the_ranger_is_in_the_outhouse);
+        return not_applicable(proc, qv_id_after_pushing_outhouse_with_ranger);
     set_self_to_actor(proc);
     if (!ranger_in_outhouse(proc))
-        return not_applicable(proc, qv_id_after_pushing_the_outhouse_while_the_ranger_is_in_the_outhouse);
-    applies_to_noun(proc, qv_id_after_pushing_the_outhouse_while_the_ranger_is_in_the_outhouse);
+        return not_applicable(proc, qv_id_after_pushing_outhouse_with_ranger);
+    applies_to_noun(proc, qv_id_after_pushing_outhouse_with_ranger);
     if (!counted(proc, qv_obj::outhouse)) {
         try_for_player(proc, qv_action::closing, qv_obj::outhouse);
         remove_from_play(proc, qv_obj::outhouse);
@@ -211,24 +211,24 @@ int32_t qv_ifn_empty_toppled_outhouse_onto_forest_floor(qv_process* proc) {
 }
 
 // After pushing the outhouse while the ranger is not in the outhouse.
-int32_t qv_ifn_after_pushing_the_outhouse_while_the_ranger_is_not_in_the_outhouse(qv_process* proc) {
+int32_t qv_ifn_after_pushing_outhouse_without_ranger(qv_process* proc) {
     if (!players_action_on(proc, qv_action::pushing, qv_obj::outhouse))
-        return not_applicable(proc, qv_id_after_pushing_the_outhouse_while_the_ranger_is_not_in_the_outhouse);
+        return not_applicable(proc, qv_id_after_pushing_outhouse_without_ranger);
     set_self_to_actor(proc);
     if (ranger_in_outhouse(proc))
-        return not_applicable(proc, qv_id_after_pushing_the_outhouse_while_the_ranger_is_not_in_the_outhouse);
-    return succeed_with_text(proc, qv_id_after_pushing_the_outhouse_while_the_ranger_is_not_in_the_outhouse,
+        return not_applicable(proc, qv_id_after_pushing_outhouse_without_ranger);
+    return succeed_with_text(proc, qv_id_after_pushing_outhouse_without_ranger,
                              "There's no point in doing that unless there is someone inside of it.");
 }
 
 // Instead of pushing the outhouse while the player is inside the outhouse.
-int32_t qv_ifn_instead_of_pushing_the_outhouse_while_the_player_is_inside_the_outhouse(qv_process* proc) {
+int32_t qv_ifn_instead_of_pushing_outhouse_from_inside(qv_process* proc) {
     if (!players_action_on(proc, qv_action::pushing, qv_obj::outhouse))
-        return not_applicable(proc, qv_id_instead_of_pushing_the_outhouse_while_the_player_is_inside_the_outhouse);
+        return not_applicable(proc, qv_id_instead_of_pushing_outhouse_from_inside);
     set_self_to_actor(proc);
     if (container_of(proc, player(proc)) != qv_obj::outhouse)
-        return not_applicable(proc, qv_id_instead_of_pushing_the_outhouse_while_the_player_is_inside_the_outhouse);
-    return refuse_with_text(proc, qv_id_instead_of_pushing_the_outhouse_while_the_player_is_inside_the_outhouse,
+        return not_applicable(proc, qv_id_instead_of_pushing_outhouse_from_inside);
+    return refuse_with_text(proc, qv_id_instead_of_pushing_outhouse_from_inside,
                             "You can't push it down while you are inside it.");
 }
 

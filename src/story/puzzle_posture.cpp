@@ -79,42 +79,42 @@ int32_t qv_ifn_when_play_begins_4121(qv_process* proc) {
 }
 
 // After lying down when the posture of the player is upright.
-int32_t qv_ifn_after_lying_down_when_the_posture_of_the_player_is_upright(qv_process* proc) {
+int32_t qv_ifn_after_lying_down_when_upright(qv_process* proc) {
     if (!players_action(proc, qv_action::lying_down) || players_state(proc, qv_prop::posture) != kUpright)
-        return not_applicable(proc, qv_id_after_lying_down_when_the_posture_of_the_player_is_upright);
-    return change_state(proc, qv_id_after_lying_down_when_the_posture_of_the_player_is_upright, qv_prop::posture, kProne, "You drop your body to keep a low profile.", 5);
+        return not_applicable(proc, qv_id_after_lying_down_when_upright);
+    return change_state(proc, qv_id_after_lying_down_when_upright, qv_prop::posture, kProne, "You drop your body to keep a low profile.", 5);
 }
 
 // After lying down when the posture of the player is prone.
-int32_t qv_ifn_after_lying_down_when_the_posture_of_the_player_is_prone(qv_process* proc) {
+int32_t qv_ifn_after_lying_down_when_prone(qv_process* proc) {
     if (!players_action(proc, qv_action::lying_down) || players_state(proc, qv_prop::posture) != kProne)
-        return not_applicable(proc, qv_id_after_lying_down_when_the_posture_of_the_player_is_prone);
-    return succeed_with_text(proc, qv_id_after_lying_down_when_the_posture_of_the_player_is_prone,
+        return not_applicable(proc, qv_id_after_lying_down_when_prone);
+    return succeed_with_text(proc, qv_id_after_lying_down_when_prone,
                              "You are already down low.");
 }
 
 // After standing up when the posture of the player is prone.
-int32_t qv_ifn_after_standing_up_when_the_posture_of_the_player_is_prone(qv_process* proc) {
+int32_t qv_ifn_after_standing_up_when_prone(qv_process* proc) {
     if (!players_action(proc, qv_action::standing_up) || players_state(proc, qv_prop::posture) != kProne)
-        return not_applicable(proc, qv_id_after_standing_up_when_the_posture_of_the_player_is_prone);
-    return change_state(proc, qv_id_after_standing_up_when_the_posture_of_the_player_is_prone, qv_prop::posture,
+        return not_applicable(proc, qv_id_after_standing_up_when_prone);
+    return change_state(proc, qv_id_after_standing_up_when_prone, qv_prop::posture,
                         kUpright, "You stand up and are immediately more visible.", -5);
 }
 
 // After standing up when the posture of the player is upright.
-int32_t qv_ifn_after_standing_up_when_the_posture_of_the_player_is_upright(qv_process* proc) {
+int32_t qv_ifn_after_standing_up_when_upright(qv_process* proc) {
     if (!players_action(proc, qv_action::standing_up) || players_state(proc, qv_prop::posture) != kUpright)
-        return not_applicable(proc, qv_id_after_standing_up_when_the_posture_of_the_player_is_upright);
-    return succeed_with_text(proc, qv_id_after_standing_up_when_the_posture_of_the_player_is_upright,
+        return not_applicable(proc, qv_id_after_standing_up_when_upright);
+    return succeed_with_text(proc, qv_id_after_standing_up_when_upright,
                              "You are already standing up.");
 }
 
 // After hiding behind a shielded thing while the player is seen.
-int32_t qv_ifn_after_hiding_behind_a_shielded_thing_while_the_player_is_seen(qv_process* proc) {
+int32_t qv_ifn_after_hiding_behind_shielded_when_seen(qv_process* proc) {
     if (!players_action(proc, qv_action::hiding_behind) || !is_a(proc, noun(proc), qv_class::thing) || noun(proc) == 0 ||
         !shielded(proc, noun(proc)) || players_state_plain(proc, qv_prop::concealment) != kSeen)
-        return not_applicable(proc, qv_id_after_hiding_behind_a_shielded_thing_while_the_player_is_seen);
-    applies_to_noun(proc, qv_id_after_hiding_behind_a_shielded_thing_while_the_player_is_seen);
+        return not_applicable(proc, qv_id_after_hiding_behind_shielded_when_seen);
+    applies_to_noun(proc, qv_id_after_hiding_behind_shielded_when_seen);
     say_text_line(proc, "You hide behind it.");
     set_prop(proc, player(proc), qv_prop::concealment, kUnseen);
     add_score(proc, 5);
@@ -122,10 +122,10 @@ int32_t qv_ifn_after_hiding_behind_a_shielded_thing_while_the_player_is_seen(qv_
 }
 
 // After emerging while the concealment of the player is unseen.
-int32_t qv_ifn_after_emerging_while_the_concealment_of_the_player_is_unseen(qv_process* proc) {
+int32_t qv_ifn_after_emerging_when_unseen(qv_process* proc) {
     if (!players_action(proc, qv_action::emerging) || players_state(proc, qv_prop::concealment) != kUnseen)
-        return not_applicable(proc, qv_id_after_emerging_while_the_concealment_of_the_player_is_unseen);
-    applies_to_noun(proc, qv_id_after_emerging_while_the_concealment_of_the_player_is_unseen);
+        return not_applicable(proc, qv_id_after_emerging_when_unseen);
+    applies_to_noun(proc, qv_id_after_emerging_when_unseen);
     say_text_line(proc, "You leave your hiding place.");
     set_prop(proc, player(proc), qv_prop::concealment, kSeen);
     add_score(proc, -5);
@@ -134,10 +134,10 @@ int32_t qv_ifn_after_emerging_while_the_concealment_of_the_player_is_unseen(qv_p
 
 // Instead of exiting while the player is unseen: emerge first, then the exiting
 // goes on.
-int32_t qv_ifn_instead_of_exiting_while_the_player_is_unseen(qv_process* proc) {
+int32_t qv_ifn_instead_of_exiting_while_unseen(qv_process* proc) {
     if (!players_action(proc, qv_action::exiting) || players_state_plain(proc, qv_prop::concealment) != kUnseen)
-        return not_applicable(proc, qv_id_instead_of_exiting_while_the_player_is_unseen);
-    applies_to_noun(proc, qv_id_instead_of_exiting_while_the_player_is_unseen);
+        return not_applicable(proc, qv_id_instead_of_exiting_while_unseen);
+    applies_to_noun(proc, qv_id_instead_of_exiting_while_unseen);
     try_for_player(proc, qv_action::emerging);
     return 0;
 }
@@ -166,10 +166,10 @@ int32_t qv_ifn_every_turn_4133(qv_process* proc) {
 int32_t qv_ifn_player_is_not_in_a_container(qv_process* proc) { return player_in_container(proc) ? 0 : 1; }
 
 // Instead of going to a room when the posture of the player is prone.
-int32_t qv_ifn_instead_of_going_to_a_room_when_the_posture_of_the_player_is_prone(qv_process* proc) {
+int32_t qv_ifn_instead_of_going_when_prone(qv_process* proc) {
     if (!players_action(proc, qv_action::going) || !room_gone_to_is_room(proc) || players_state(proc, qv_prop::posture) != kProne)
-        return not_applicable(proc, qv_id_instead_of_going_to_a_room_when_the_posture_of_the_player_is_prone);
-    return refuse_naming(proc, qv_id_instead_of_going_to_a_room_when_the_posture_of_the_player_is_prone,
+        return not_applicable(proc, qv_id_instead_of_going_when_prone);
+    return refuse_naming(proc, qv_id_instead_of_going_when_prone,
                          "You can't crawl between rooms. You have to get up (with ", "stand",
                          ") before moving to a new location.");
 }
@@ -183,55 +183,55 @@ int32_t qv_ifn_instead_of_crawling(qv_process* proc) {
 }
 
 // Instead of hiding behind a shielded thing while the player is in a container.
-int32_t qv_ifn_instead_of_hiding_behind_a_shielded_thing_while_the_player_is_in_a_container(qv_process* proc) {
+int32_t qv_ifn_instead_of_hiding_shielded_in_container(qv_process* proc) {
     if (!players_action(proc, qv_action::hiding_behind) || !is_a(proc, noun(proc), qv_class::thing) || !shielded(proc, noun(proc)) ||
         !player_holder_is_container(proc))
-        return not_applicable(proc, qv_id_instead_of_hiding_behind_a_shielded_thing_while_the_player_is_in_a_container);
-    return refuse_naming(proc, qv_id_instead_of_hiding_behind_a_shielded_thing_while_the_player_is_in_a_container,
+        return not_applicable(proc, qv_id_instead_of_hiding_shielded_in_container);
+    return refuse_naming(proc, qv_id_instead_of_hiding_shielded_in_container,
                          "You can't hide near something while you're inside something. Type ", "exit", " first.");
 }
 
 // Instead of entering something while the player is unseen.
-int32_t qv_ifn_instead_of_entering_something_while_the_player_is_unseen(qv_process* proc) {
+int32_t qv_ifn_instead_of_entering_while_unseen(qv_process* proc) {
     if (!players_action(proc, qv_action::entering) || !is_a(proc, noun(proc), qv_class::thing) ||
         players_state_plain(proc, qv_prop::concealment) != kUnseen)
-        return not_applicable(proc, qv_id_instead_of_entering_something_while_the_player_is_unseen);
-    return refuse_naming(proc, qv_id_instead_of_entering_something_while_the_player_is_unseen,
+        return not_applicable(proc, qv_id_instead_of_entering_while_unseen);
+    return refuse_naming(proc, qv_id_instead_of_entering_while_unseen,
                          "You can't get into something while you're hiding near something. Type ", "unhide",
                          " first.");
 }
 
 // Instead of hiding behind a thing that is not shielded.
-int32_t qv_ifn_instead_of_hiding_behind_a_thing_that_is_not_shielded(qv_process* proc) {
+int32_t qv_ifn_instead_of_hiding_behind_unshielded(qv_process* proc) {
     if (!players_action(proc, qv_action::hiding_behind) || !is_a(proc, noun(proc), qv_class::thing) || shielded(proc, noun(proc)))
-        return not_applicable(proc, qv_id_instead_of_hiding_behind_a_thing_that_is_not_shielded);
-    return refuse_with_text(proc, qv_id_instead_of_hiding_behind_a_thing_that_is_not_shielded,
+        return not_applicable(proc, qv_id_instead_of_hiding_behind_unshielded);
+    return refuse_with_text(proc, qv_id_instead_of_hiding_behind_unshielded,
                             "You can't hide behind that.");
 }
 
 // Instead of hiding behind when the concealment of the player is unseen.
-int32_t qv_ifn_instead_of_hiding_behind_when_the_concealment_of_the_player_is_unseen(qv_process* proc) {
+int32_t qv_ifn_instead_of_hiding_behind_when_unseen(qv_process* proc) {
     if (!players_action(proc, qv_action::hiding_behind) || players_state(proc, qv_prop::concealment) != kUnseen)
-        return not_applicable(proc, qv_id_instead_of_hiding_behind_when_the_concealment_of_the_player_is_unseen);
-    return refuse_naming(proc, qv_id_instead_of_hiding_behind_when_the_concealment_of_the_player_is_unseen,
+        return not_applicable(proc, qv_id_instead_of_hiding_behind_when_unseen);
+    return refuse_naming(proc, qv_id_instead_of_hiding_behind_when_unseen,
                          "You are already hiding; you need to stop hiding (with ", "unhide",
                          ") before you hide somewhere else.");
 }
 
 // Instead of going to a room when the concealment of the player is unseen.
-int32_t qv_ifn_instead_of_going_to_a_room_when_the_concealment_of_the_player_is_unseen(qv_process* proc) {
+int32_t qv_ifn_instead_of_going_when_unseen(qv_process* proc) {
     if (!players_action(proc, qv_action::going) || !room_gone_to_is_room(proc) ||
         players_state(proc, qv_prop::concealment) != kUnseen)
-        return not_applicable(proc, qv_id_instead_of_going_to_a_room_when_the_concealment_of_the_player_is_unseen);
-    return refuse_naming(proc, qv_id_instead_of_going_to_a_room_when_the_concealment_of_the_player_is_unseen,
+        return not_applicable(proc, qv_id_instead_of_going_when_unseen);
+    return refuse_naming(proc, qv_id_instead_of_going_when_unseen,
                          "You have stop hiding (with ", "unhide", ") before you move to another spot on the map.");
 }
 
 // Instead of emerging while the concealment of the player is seen.
-int32_t qv_ifn_instead_of_emerging_while_the_concealment_of_the_player_is_seen(qv_process* proc) {
+int32_t qv_ifn_instead_of_emerging_when_seen(qv_process* proc) {
     if (!players_action(proc, qv_action::emerging) || players_state(proc, qv_prop::concealment) != kSeen)
-        return not_applicable(proc, qv_id_instead_of_emerging_while_the_concealment_of_the_player_is_seen);
-    return refuse_with_text(proc, qv_id_instead_of_emerging_while_the_concealment_of_the_player_is_seen,
+        return not_applicable(proc, qv_id_instead_of_emerging_when_seen);
+    return refuse_with_text(proc, qv_id_instead_of_emerging_when_seen,
                             "You're not hiding behind anything.");
 }
 
@@ -251,9 +251,9 @@ int32_t qv_ifn_instead_of_hiding_under_a_shielded_thing(qv_process* proc) {
 }
 
 // Instead of hiding behind while the player is in a container.
-int32_t qv_ifn_instead_of_hiding_behind_while_the_player_is_in_a_container(qv_process* proc) {
+int32_t qv_ifn_instead_of_hiding_behind_in_container(qv_process* proc) {
     if (!players_action(proc, qv_action::hiding_behind) || !player_holder_is_container(proc))
-        return not_applicable(proc, qv_id_instead_of_hiding_behind_while_the_player_is_in_a_container);
-    return refuse_with_text(proc, qv_id_instead_of_hiding_behind_while_the_player_is_in_a_container,
+        return not_applicable(proc, qv_id_instead_of_hiding_behind_in_container);
+    return refuse_with_text(proc, qv_id_instead_of_hiding_behind_in_container,
                             "You can't hide behind that while you're inside.");
 }

@@ -67,13 +67,13 @@ void move_things_to_marsh(qv_process* proc, Test test) {
 int32_t qv_ifn_after_wearing_the_woven_hat_4439(qv_process* proc) { return hat_worn(proc, qv_id_after_wearing_the_woven_hat_4439); }
 
 // Instead taking off the woven hat while the player is wearing the hat.
-int32_t qv_ifn_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4440(qv_process* proc) {
+int32_t qv_ifn_instead_taking_off_worn_hat_4440(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking_off, qv_obj::woven_hat))
-        return not_applicable(proc, qv_id_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4440);
+        return not_applicable(proc, qv_id_instead_taking_off_worn_hat_4440);
     set_self_to_actor(proc);
     if (!wears_hat(proc))
-        return not_applicable(proc, qv_id_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4440);
-    applies_to_noun(proc, qv_id_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4440);
+        return not_applicable(proc, qv_id_instead_taking_off_worn_hat_4440);
+    applies_to_noun(proc, qv_id_instead_taking_off_worn_hat_4440);
     say_text_line(proc, "You take off that hat. That's better.");
     add_score(proc, 1);
     move_object(proc, qv_obj::woven_hat, player(proc));
@@ -81,15 +81,15 @@ int32_t qv_ifn_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_
 }
 
 // Instead of putting the woven hat on the dummy.
-int32_t qv_ifn_instead_of_putting_the_woven_hat_on_the_dummy_4441(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_4441);
-    return hat_falls_off(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_4441);
+int32_t qv_ifn_instead_of_putting_hat_on_dummy_4441(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_hat_on_dummy_4441);
+    return hat_falls_off(proc, qv_id_instead_of_putting_hat_on_dummy_4441);
 }
 
 // Instead of hanging the dummy on the pole.
-int32_t qv_ifn_instead_of_hanging_the_dummy_on_the_pole_4442(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::hanging_on, qv_obj::crash_test_dummy, qv_obj::pole)) return not_applicable(proc, qv_id_instead_of_hanging_the_dummy_on_the_pole_4442);
-    return hang_dummy(proc, qv_id_instead_of_hanging_the_dummy_on_the_pole_4442);
+int32_t qv_ifn_instead_of_hanging_dummy_on_pole_4442(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::hanging_on, qv_obj::crash_test_dummy, qv_obj::pole)) return not_applicable(proc, qv_id_instead_of_hanging_dummy_on_pole_4442);
+    return hang_dummy(proc, qv_id_instead_of_hanging_dummy_on_pole_4442);
 }
 
 // After putting the dummy on the pole.
@@ -99,16 +99,16 @@ int32_t qv_ifn_after_putting_the_dummy_on_the_pole_4443(qv_process* proc) {
 
 // Instead of putting the woven hat on the dummy while the dummy is on the pole and
 // the flock of birds is in the marsh: the scarecrow.
-int32_t qv_ifn_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4444(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4444);
+int32_t qv_ifn_instead_of_putting_hat_on_scarecrow_4444(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_hat_on_scarecrow_4444);
     set_self_to_actor(proc);
     if (!scarecrow_ready(proc))
         return not_applicable(
             proc,
-            qv_id_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4444);
+            qv_id_instead_of_putting_hat_on_scarecrow_4444);
     applies_to_noun(
         proc,
-        qv_id_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4444);
+        qv_id_instead_of_putting_hat_on_scarecrow_4444);
     if (!counted(proc, qv_obj::crash_test_dummy)) {
         say_text_line(proc, kScarecrowText);
         qv_fn_drop_dummys_clothes_into_marsh(proc);
@@ -135,13 +135,13 @@ int32_t qv_ifn_instead_of_scaring_the_birds(qv_process* proc) {
 }
 
 // Instead of cutting the intact tent when the player has the scissors (second family).
-int32_t qv_ifn_instead_of_cutting_the_intact_tent_when_the_player_has_the_scissors_4448(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_tent_armed_4448(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting, qv_obj::tent))
-        return not_applicable(proc, qv_id_instead_of_cutting_the_intact_tent_when_the_player_has_the_scissors_4448);
+        return not_applicable(proc, qv_id_instead_of_cutting_tent_armed_4448);
     set_self_to_actor(proc);
     if (!flag(proc, qv_obj::tent, qv_prop::intact) || !owned_by_player(proc, qv_obj::scissors))
-        return not_applicable(proc, qv_id_instead_of_cutting_the_intact_tent_when_the_player_has_the_scissors_4448);
-    applies_to_noun(proc, qv_id_instead_of_cutting_the_intact_tent_when_the_player_has_the_scissors_4448);
+        return not_applicable(proc, qv_id_instead_of_cutting_tent_armed_4448);
+    applies_to_noun(proc, qv_id_instead_of_cutting_tent_armed_4448);
     say_text_line(proc, kTentSlice);
     move_object(proc, qv_obj::camoflaged_sheet, player(proc));
     set_prop(proc, qv_obj::tent, qv_prop::intact, 0);
@@ -149,15 +149,15 @@ int32_t qv_ifn_instead_of_cutting_the_intact_tent_when_the_player_has_the_scisso
 }
 
 // Instead of cutting the intact tent when the player does not have the scissors (second family).
-int32_t qv_ifn_instead_of_cutting_the_intact_tent_when_the_player_does_not_have_the_scissors_4449(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_tent_unarmed_4449(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting, qv_obj::tent))
         return not_applicable(proc,
-                              qv_id_instead_of_cutting_the_intact_tent_when_the_player_does_not_have_the_scissors_4449);
+                              qv_id_instead_of_cutting_tent_unarmed_4449);
     set_self_to_actor(proc);
     if (!flag(proc, qv_obj::tent, qv_prop::intact) || owned_by_player(proc, qv_obj::scissors))
         return not_applicable(proc,
-                              qv_id_instead_of_cutting_the_intact_tent_when_the_player_does_not_have_the_scissors_4449);
-    return refuse_with_text(proc, qv_id_instead_of_cutting_the_intact_tent_when_the_player_does_not_have_the_scissors_4449,
+                              qv_id_instead_of_cutting_tent_unarmed_4449);
+    return refuse_with_text(proc, qv_id_instead_of_cutting_tent_unarmed_4449,
                             "You don't have anything to cut with.");
 }
 
@@ -171,26 +171,26 @@ int32_t qv_ifn_instead_of_cutting_the_ruined_tent(qv_process* proc) {
 }
 
 // Instead of cutting the ruined tent with the scissors.
-int32_t qv_ifn_instead_of_cutting_the_ruined_tent_with_the_scissors(qv_process* proc) {
-    if (!players_action(proc, qv_action::cutting_with) || noun(proc) != qv_obj::tent) return not_applicable(proc, qv_id_instead_of_cutting_the_ruined_tent_with_the_scissors);
+int32_t qv_ifn_instead_of_cutting_ruined_tent(qv_process* proc) {
+    if (!players_action(proc, qv_action::cutting_with) || noun(proc) != qv_obj::tent) return not_applicable(proc, qv_id_instead_of_cutting_ruined_tent);
     set_self_to_actor(proc);
     if (flag(proc, qv_obj::tent, qv_prop::intact) || second_noun(proc) != qv_obj::scissors)
-        return not_applicable(proc, qv_id_instead_of_cutting_the_ruined_tent_with_the_scissors);
-    return refuse_with_text(proc, qv_id_instead_of_cutting_the_ruined_tent_with_the_scissors, "You've already cut it.");
+        return not_applicable(proc, qv_id_instead_of_cutting_ruined_tent);
+    return refuse_with_text(proc, qv_id_instead_of_cutting_ruined_tent, "You've already cut it.");
 }
 
 // Instead of cutting the tent with the scissors (second family).
-int32_t qv_ifn_instead_of_cutting_the_tent_with_the_scissors_4452(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::cutting_with, qv_obj::tent, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_the_tent_with_the_scissors_4452);
-    return redirect_to(proc, qv_id_instead_of_cutting_the_tent_with_the_scissors_4452,
+int32_t qv_ifn_instead_of_cutting_tent_4452(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::cutting_with, qv_obj::tent, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_tent_4452);
+    return redirect_to(proc, qv_id_instead_of_cutting_tent_4452,
                        qv_action::cutting, qv_obj::tent);
 }
 
 // Instead of wearing the camoflaged sheet for the first time.
-int32_t qv_ifn_instead_of_wearing_the_camoflaged_sheet_for_the_first_time(qv_process* proc) {
+int32_t qv_ifn_instead_of_wearing_sheet_first_time(qv_process* proc) {
     if (!past_action(proc, qv_past::wearing_camoflaged_sheet, 1, 1))
-        return not_applicable(proc, qv_id_instead_of_wearing_the_camoflaged_sheet_for_the_first_time);
-    applies_to_noun(proc, qv_id_instead_of_wearing_the_camoflaged_sheet_for_the_first_time);
+        return not_applicable(proc, qv_id_instead_of_wearing_sheet_first_time);
+    applies_to_noun(proc, qv_id_instead_of_wearing_sheet_first_time);
     say_text_line(proc,
                   "You wrap the sheet around yourself like a cape: another part of your disguise. You'll ignore it from "
                   "now on.");
@@ -203,13 +203,13 @@ int32_t qv_ifn_instead_of_wearing_the_camoflaged_sheet_for_the_first_time(qv_pro
 int32_t qv_ifn_after_wearing_the_woven_hat_4454(qv_process* proc) { return hat_worn(proc, qv_id_after_wearing_the_woven_hat_4454); }
 
 // Instead taking off the woven hat while the player is wearing the hat (second family).
-int32_t qv_ifn_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4455(qv_process* proc) {
+int32_t qv_ifn_instead_taking_off_worn_hat_4455(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking_off, qv_obj::woven_hat))
-        return not_applicable(proc, qv_id_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4455);
+        return not_applicable(proc, qv_id_instead_taking_off_worn_hat_4455);
     set_self_to_actor(proc);
     if (!wears_hat(proc))
-        return not_applicable(proc, qv_id_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4455);
-    applies_to_noun(proc, qv_id_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_hat_4455);
+        return not_applicable(proc, qv_id_instead_taking_off_worn_hat_4455);
+    applies_to_noun(proc, qv_id_instead_taking_off_worn_hat_4455);
     say_text_line(proc, "That's better.");
     add_score(proc, 1);
     move_object(proc, qv_obj::woven_hat, player(proc));
@@ -217,15 +217,15 @@ int32_t qv_ifn_instead_taking_off_the_woven_hat_while_the_player_is_wearing_the_
 }
 
 // Instead of putting the woven hat on the dummy (second family).
-int32_t qv_ifn_instead_of_putting_the_woven_hat_on_the_dummy_4456(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_4456);
-    return hat_falls_off(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_4456);
+int32_t qv_ifn_instead_of_putting_hat_on_dummy_4456(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_hat_on_dummy_4456);
+    return hat_falls_off(proc, qv_id_instead_of_putting_hat_on_dummy_4456);
 }
 
 // Instead of hanging the dummy on the pole (second family).
-int32_t qv_ifn_instead_of_hanging_the_dummy_on_the_pole_4457(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::hanging_on, qv_obj::crash_test_dummy, qv_obj::pole)) return not_applicable(proc, qv_id_instead_of_hanging_the_dummy_on_the_pole_4457);
-    return hang_dummy(proc, qv_id_instead_of_hanging_the_dummy_on_the_pole_4457);
+int32_t qv_ifn_instead_of_hanging_dummy_on_pole_4457(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::hanging_on, qv_obj::crash_test_dummy, qv_obj::pole)) return not_applicable(proc, qv_id_instead_of_hanging_dummy_on_pole_4457);
+    return hang_dummy(proc, qv_id_instead_of_hanging_dummy_on_pole_4457);
 }
 
 // After putting the dummy on the pole (second family).
@@ -235,16 +235,16 @@ int32_t qv_ifn_after_putting_the_dummy_on_the_pole_4458(qv_process* proc) {
 
 // Instead of putting the woven hat on the dummy while the dummy is on the pole and
 // the flock of birds is in the marsh (second family).
-int32_t qv_ifn_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4459(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4459);
+int32_t qv_ifn_instead_of_putting_hat_on_scarecrow_4459(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_hat_on_scarecrow_4459);
     set_self_to_actor(proc);
     if (!scarecrow_ready(proc))
         return not_applicable(
             proc,
-            qv_id_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4459);
+            qv_id_instead_of_putting_hat_on_scarecrow_4459);
     applies_to_noun(
         proc,
-        qv_id_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_on_the_pole_and_the_flock_of_birds_is_in_the_marsh_4459);
+        qv_id_instead_of_putting_hat_on_scarecrow_4459);
     say_text_line(proc, kScarecrowText);
     remove_from_play(proc, qv_obj::crash_test_dummy);
     remove_from_play(proc, qv_obj::woven_hat);
@@ -253,11 +253,11 @@ int32_t qv_ifn_instead_of_putting_the_woven_hat_on_the_dummy_while_the_dummy_is_
 }
 
 // Instead of inserting something into the birdhouse.
-int32_t qv_ifn_instead_of_inserting_something_into_the_birdhouse(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_into_birdhouse(qv_process* proc) {
     if (!players_action(proc, qv_action::inserting_into) || !is_a(proc, noun(proc), qv_class::thing) ||
         second_noun(proc) != qv_obj::birdhouse)
-        return not_applicable(proc, qv_id_instead_of_inserting_something_into_the_birdhouse);
-    return refuse_with_text(proc, qv_id_instead_of_inserting_something_into_the_birdhouse,
+        return not_applicable(proc, qv_id_instead_of_inserting_into_birdhouse);
+    return refuse_with_text(proc, qv_id_instead_of_inserting_into_birdhouse,
                             "You can't fit that inside the birdhouse.");
 }
 
@@ -270,19 +270,19 @@ int32_t qv_ifn_instead_of_pushing_the_birdhouse(qv_process* proc) {
 }
 
 // Instead of taking the birdhouse for the first time.
-int32_t qv_ifn_instead_of_taking_the_birdhouse_for_the_first_time(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_birdhouse_first_time(qv_process* proc) {
     if (!past_action(proc, qv_past::taking_birdhouse_first, 1, 1))
-        return not_applicable(proc, qv_id_instead_of_taking_the_birdhouse_for_the_first_time);
-    return refuse_with_text(proc, qv_id_instead_of_taking_the_birdhouse_for_the_first_time,
+        return not_applicable(proc, qv_id_instead_of_taking_birdhouse_first_time);
+    return refuse_with_text(proc, qv_id_instead_of_taking_birdhouse_first_time,
                             "The birdhouse looks precarious. If you took it and made a mess, you'd have to deal with that "
                             "somehow. Still, you're tempted.");
 }
 
 // Instead of taking the birdhouse for the second time: the birds arrive.
-int32_t qv_ifn_instead_of_taking_the_birdhouse_for_the_second_time(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_birdhouse_second_time(qv_process* proc) {
     if (!past_action(proc, qv_past::taking_birdhouse_second, 2, 2))
-        return not_applicable(proc, qv_id_instead_of_taking_the_birdhouse_for_the_second_time);
-    applies_to_noun(proc, qv_id_instead_of_taking_the_birdhouse_for_the_second_time);
+        return not_applicable(proc, qv_id_instead_of_taking_birdhouse_second_time);
+    applies_to_noun(proc, qv_id_instead_of_taking_birdhouse_second_time);
     say_text_line(proc,
                   "You fumble with the birdhouse. Birdseed spills everywhere, and birds sweep in from all corners of "
                   "the earth.");
@@ -294,10 +294,10 @@ int32_t qv_ifn_instead_of_taking_the_birdhouse_for_the_second_time(qv_process* p
 }
 
 // Instead of taking the birdhouse for at least the third time: it breaks.
-int32_t qv_ifn_instead_of_taking_the_birdhouse_for_at_least_the_third_time(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_birdhouse_3rd_time_on(qv_process* proc) {
     if (!past_action(proc, qv_past::taking_birdhouse_third, 3, no_limit))
-        return not_applicable(proc, qv_id_instead_of_taking_the_birdhouse_for_at_least_the_third_time);
-    applies_to_noun(proc, qv_id_instead_of_taking_the_birdhouse_for_at_least_the_third_time);
+        return not_applicable(proc, qv_id_instead_of_taking_birdhouse_3rd_time_on);
+    applies_to_noun(proc, qv_id_instead_of_taking_birdhouse_3rd_time_on);
     say_text_line(proc, "The birdhouse splintered into pieces when it fell; you discard what is left.");
     remove_from_play(proc, qv_obj::birdhouse);
     qv_fn_empty_birdhouse_into_marsh(proc);

@@ -41,17 +41,17 @@ int32_t qv_ifn_instead_of_cutting_the_sheep(qv_process* proc) {
 }
 
 // Instead of cutting the sheep with the scissors.
-int32_t qv_ifn_instead_of_cutting_the_sheep_with_the_scissors(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::cutting_with, qv_obj::sheep, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_the_sheep_with_the_scissors);
-    return refuse_with_text(proc, qv_id_instead_of_cutting_the_sheep_with_the_scissors,
+int32_t qv_ifn_instead_of_cutting_sheep_with_scissors(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::cutting_with, qv_obj::sheep, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_sheep_with_scissors);
+    return refuse_with_text(proc, qv_id_instead_of_cutting_sheep_with_scissors,
                             "Unlike the Slurrowick, you don't want to butcher and eat the animal. But there's something else "
                             "on the sheep that you could cut.");
 }
 
 // Instead of cutting the wool with the scissors.
-int32_t qv_ifn_instead_of_cutting_the_wool_with_the_scissors(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::cutting_with, qv_obj::wool, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_the_wool_with_the_scissors);
-    return cut_the_wool(proc, qv_id_instead_of_cutting_the_wool_with_the_scissors);
+int32_t qv_ifn_instead_of_cutting_wool_with_scissors(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::cutting_with, qv_obj::wool, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_wool_with_scissors);
+    return cut_the_wool(proc, qv_id_instead_of_cutting_wool_with_scissors);
 }
 
 // Instead of shearing the sheep.
@@ -68,13 +68,13 @@ int32_t qv_ifn_instead_of_shearing_the_wool(qv_process* proc) {
 }
 
 // Instead of cutting the intact wool when the player has the scissors.
-int32_t qv_ifn_instead_of_cutting_the_intact_wool_when_the_player_has_the_scissors(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_intact_wool_armed(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting, qv_obj::wool))
-        return not_applicable(proc, qv_id_instead_of_cutting_the_intact_wool_when_the_player_has_the_scissors);
+        return not_applicable(proc, qv_id_instead_of_cutting_intact_wool_armed);
     set_self_to_actor(proc);
     if (!wool_intact(proc) || !owned_by_player(proc, qv_obj::scissors))
-        return not_applicable(proc, qv_id_instead_of_cutting_the_intact_wool_when_the_player_has_the_scissors);
-    applies_to_noun(proc, qv_id_instead_of_cutting_the_intact_wool_when_the_player_has_the_scissors);
+        return not_applicable(proc, qv_id_instead_of_cutting_intact_wool_armed);
+    applies_to_noun(proc, qv_id_instead_of_cutting_intact_wool_armed);
     say_text_line(proc, "You have the coat of wool.");
     copy_text_property(proc, qv_obj::sheep, qv_prop::description, qv_addr::text_plain_sheep);
     move_object(proc, qv_obj::wool, player(proc));
@@ -83,15 +83,15 @@ int32_t qv_ifn_instead_of_cutting_the_intact_wool_when_the_player_has_the_scisso
 }
 
 // Instead of cutting the intact wool when the player does not have the scissors.
-int32_t qv_ifn_instead_of_cutting_the_intact_wool_when_the_player_does_not_have_the_scissors(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_intact_wool_unarmed(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting, qv_obj::wool))
         return not_applicable(proc,
-                              qv_id_instead_of_cutting_the_intact_wool_when_the_player_does_not_have_the_scissors);
+                              qv_id_instead_of_cutting_intact_wool_unarmed);
     set_self_to_actor(proc);
     if (!wool_intact(proc) || owned_by_player(proc, qv_obj::scissors))
         return not_applicable(proc,
-                              qv_id_instead_of_cutting_the_intact_wool_when_the_player_does_not_have_the_scissors);
-    return refuse_with_text(proc, qv_id_instead_of_cutting_the_intact_wool_when_the_player_does_not_have_the_scissors,
+                              qv_id_instead_of_cutting_intact_wool_unarmed);
+    return refuse_with_text(proc, qv_id_instead_of_cutting_intact_wool_unarmed,
                             "You don't have anything to cut with.");
 }
 
@@ -105,12 +105,12 @@ int32_t qv_ifn_instead_of_cutting_the_ruined_wool(qv_process* proc) {
 }
 
 // Instead of cutting the ruined wool with the scissors.
-int32_t qv_ifn_instead_of_cutting_the_ruined_wool_with_the_scissors(qv_process* proc) {
-    if (!players_action(proc, qv_action::cutting_with) || noun(proc) != qv_obj::wool) return not_applicable(proc, qv_id_instead_of_cutting_the_ruined_wool_with_the_scissors);
+int32_t qv_ifn_instead_of_cutting_ruined_wool(qv_process* proc) {
+    if (!players_action(proc, qv_action::cutting_with) || noun(proc) != qv_obj::wool) return not_applicable(proc, qv_id_instead_of_cutting_ruined_wool);
     set_self_to_actor(proc);
     if (wool_intact(proc) || second_noun(proc) != qv_obj::scissors)
-        return not_applicable(proc, qv_id_instead_of_cutting_the_ruined_wool_with_the_scissors);
-    return refuse_with_text(proc, qv_id_instead_of_cutting_the_ruined_wool_with_the_scissors,
+        return not_applicable(proc, qv_id_instead_of_cutting_ruined_wool);
+    return refuse_with_text(proc, qv_id_instead_of_cutting_ruined_wool,
                             "You've already cut the wool.");
 }
 
@@ -129,17 +129,17 @@ int32_t qv_ifn_instead_of_opening_the_straw(qv_process* proc) {
 }
 
 // Instead of giving the sheep to the Slurrowick.
-int32_t qv_ifn_instead_of_giving_the_sheep_to_the_slurrowick(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::giving_to, qv_obj::sheep, qv_obj::slurrowick)) return not_applicable(proc, qv_id_instead_of_giving_the_sheep_to_the_slurrowick);
-    return refuse_with_text(proc, qv_id_instead_of_giving_the_sheep_to_the_slurrowick,
+int32_t qv_ifn_instead_of_giving_sheep_to_slurrowick(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::giving_to, qv_obj::sheep, qv_obj::slurrowick)) return not_applicable(proc, qv_id_instead_of_giving_sheep_to_slurrowick);
+    return refuse_with_text(proc, qv_id_instead_of_giving_sheep_to_slurrowick,
                             "The Slurrowick salivates over the sheep, but it isn't desperate enough to eat one. It wants a "
                             "proper goat to bite into.");
 }
 
 // Instead of giving the goat to the Slurrowick.
-int32_t qv_ifn_instead_of_giving_the_goat_to_the_slurrowick(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::giving_to, qv_obj::goat, qv_obj::slurrowick)) return not_applicable(proc, qv_id_instead_of_giving_the_goat_to_the_slurrowick);
-    applies_to_noun(proc, qv_id_instead_of_giving_the_goat_to_the_slurrowick);
+int32_t qv_ifn_instead_of_giving_goat_to_slurrowick(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::giving_to, qv_obj::goat, qv_obj::slurrowick)) return not_applicable(proc, qv_id_instead_of_giving_goat_to_slurrowick);
+    applies_to_noun(proc, qv_id_instead_of_giving_goat_to_slurrowick);
     if (!counted(proc, qv_obj::slurrowick)) {
         say_text_line(proc,
                       "The Slurrowick tries to bite into the goat with its straw, but the goat leaps over the cliff "
@@ -161,13 +161,13 @@ int32_t qv_ifn_instead_of_giving_the_goat_to_the_slurrowick(qv_process* proc) {
 }
 
 // Instead of cutting the straw when the player has the scissors.
-int32_t qv_ifn_instead_of_cutting_the_straw_when_the_player_has_the_scissors(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_straw_armed(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting, qv_obj::drinking_straw))
-        return not_applicable(proc, qv_id_instead_of_cutting_the_straw_when_the_player_has_the_scissors);
+        return not_applicable(proc, qv_id_instead_of_cutting_straw_armed);
     set_self_to_actor(proc);
     if (!owned_by_player(proc, qv_obj::scissors))
-        return not_applicable(proc, qv_id_instead_of_cutting_the_straw_when_the_player_has_the_scissors);
-    applies_to_noun(proc, qv_id_instead_of_cutting_the_straw_when_the_player_has_the_scissors);
+        return not_applicable(proc, qv_id_instead_of_cutting_straw_armed);
+    applies_to_noun(proc, qv_id_instead_of_cutting_straw_armed);
     if (!counted(proc, qv_obj::slurrowick)) {
         say_text_line(proc, "The soft straw slices off easily. Now you have the straw.");
         move_object(proc, qv_obj::drinking_straw, player(proc));
@@ -179,19 +179,19 @@ int32_t qv_ifn_instead_of_cutting_the_straw_when_the_player_has_the_scissors(qv_
 }
 
 // Instead of cutting the straw when the player does not have the scissors.
-int32_t qv_ifn_instead_of_cutting_the_straw_when_the_player_does_not_have_the_scissors(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_straw_unarmed(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting, qv_obj::drinking_straw))
-        return not_applicable(proc, qv_id_instead_of_cutting_the_straw_when_the_player_does_not_have_the_scissors);
+        return not_applicable(proc, qv_id_instead_of_cutting_straw_unarmed);
     set_self_to_actor(proc);
     if (owned_by_player(proc, qv_obj::scissors))
-        return not_applicable(proc, qv_id_instead_of_cutting_the_straw_when_the_player_does_not_have_the_scissors);
-    return refuse_with_text(proc, qv_id_instead_of_cutting_the_straw_when_the_player_does_not_have_the_scissors,
+        return not_applicable(proc, qv_id_instead_of_cutting_straw_unarmed);
+    return refuse_with_text(proc, qv_id_instead_of_cutting_straw_unarmed,
                             "You don't have anything to cut it with.");
 }
 
 // Instead of cutting the straw with the scissors.
-int32_t qv_ifn_instead_of_cutting_the_straw_with_the_scissors(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::cutting_with, qv_obj::drinking_straw, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_the_straw_with_the_scissors);
-    return refuse_with_text(proc, qv_id_instead_of_cutting_the_straw_with_the_scissors,
+int32_t qv_ifn_instead_of_cutting_straw_with_scissors(qv_process* proc) {
+    if (!players_action_on(proc, qv_action::cutting_with, qv_obj::drinking_straw, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_straw_with_scissors);
+    return refuse_with_text(proc, qv_id_instead_of_cutting_straw_with_scissors,
                             "You've already cut off one of his straws; best to leave him with the other.");
 }

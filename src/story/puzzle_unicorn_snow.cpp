@@ -48,21 +48,21 @@ int32_t qv_ifn_before_wearing_the_unicorn(qv_process* proc) {
 }
 
 // After examining the unicorn at least three times.
-int32_t qv_ifn_after_examining_the_unicorn_at_least_three_times(qv_process* proc) {
+int32_t qv_ifn_after_examining_unicorn_thrice(qv_process* proc) {
     if (!past_action(proc, qv_past::examining_unicorn, 3, no_limit))
-        return not_applicable(proc, qv_id_after_examining_the_unicorn_at_least_three_times);
-    return succeed_with_text(proc, qv_id_after_examining_the_unicorn_at_least_three_times,
+        return not_applicable(proc, qv_id_after_examining_unicorn_thrice);
+    return succeed_with_text(proc, qv_id_after_examining_unicorn_thrice,
                              "You notice a zipper on the chest.");
 }
 
 // After opening the unicorn while the goat is in the unicorn.
-int32_t qv_ifn_after_opening_the_unicorn_while_the_goat_is_in_the_unicorn(qv_process* proc) {
+int32_t qv_ifn_after_opening_unicorn_with_goat_inside(qv_process* proc) {
     if (!players_action_on(proc, qv_action::opening, qv_obj::unicorn))
-        return not_applicable(proc, qv_id_after_opening_the_unicorn_while_the_goat_is_in_the_unicorn);
+        return not_applicable(proc, qv_id_after_opening_unicorn_with_goat_inside);
     set_self_to_actor(proc);
     if (container_of(proc, qv_obj::goat) != qv_obj::unicorn)
-        return not_applicable(proc, qv_id_after_opening_the_unicorn_while_the_goat_is_in_the_unicorn);
-    return succeed_with_text(proc, qv_id_after_opening_the_unicorn_while_the_goat_is_in_the_unicorn,
+        return not_applicable(proc, qv_id_after_opening_unicorn_with_goat_inside);
+    return succeed_with_text(proc, qv_id_after_opening_unicorn_with_goat_inside,
                              "You open the unicorn costume and find a goat inside. It bleats wildly, having not seen the "
                              "light of day in years.");
 }
@@ -97,13 +97,13 @@ int32_t qv_ifn_instead_of_taking_the_snowbank(qv_process* proc) {
 }
 
 // Instead of taking the snowbank while the player has the snowball.
-int32_t qv_ifn_instead_of_taking_the_snowbank_while_the_player_has_the_snowball(qv_process* proc) {
+int32_t qv_ifn_instead_of_taking_snowbank_with_snowball(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::snowbank))
-        return not_applicable(proc, qv_id_instead_of_taking_the_snowbank_while_the_player_has_the_snowball);
+        return not_applicable(proc, qv_id_instead_of_taking_snowbank_with_snowball);
     set_self_to_actor(proc);
     if (!owned_by_player(proc, qv_obj::snowball))
-        return not_applicable(proc, qv_id_instead_of_taking_the_snowbank_while_the_player_has_the_snowball);
-    return refuse_with_text(proc, qv_id_instead_of_taking_the_snowbank_while_the_player_has_the_snowball,
+        return not_applicable(proc, qv_id_instead_of_taking_snowbank_with_snowball);
+    return refuse_with_text(proc, qv_id_instead_of_taking_snowbank_with_snowball,
                             "You already have a snowball.");
 }
 
@@ -118,20 +118,20 @@ int32_t qv_ifn_instead_of_dropping_the_snowball(qv_process* proc) {
 }
 
 // Instead of throwing the snowball at something.
-int32_t qv_ifn_instead_of_throwing_the_snowball_at_something(qv_process* proc) {
+int32_t qv_ifn_instead_of_throwing_snowball(qv_process* proc) {
     if (!players_action(proc, qv_action::throwing_at) || noun(proc) != qv_obj::snowball || !is_a(proc, second_noun(proc), qv_class::thing))
-        return not_applicable(proc, qv_id_instead_of_throwing_the_snowball_at_something);
-    applies_to_noun(proc, qv_id_instead_of_throwing_the_snowball_at_something);
+        return not_applicable(proc, qv_id_instead_of_throwing_snowball);
+    applies_to_noun(proc, qv_id_instead_of_throwing_snowball);
     say_text_line(proc, "The snowball hits its target, but with little effect. It shatters into pieces.");
     remove_from_play(proc, qv_obj::snowball);
     return fail(proc);
 }
 
 // Instead of throwing the snowball at the unicorn.
-int32_t qv_ifn_instead_of_throwing_the_snowball_at_the_unicorn(qv_process* proc) {
+int32_t qv_ifn_instead_of_throwing_snowball_at_unicorn(qv_process* proc) {
     if (!throwing_snowball_at(proc, qv_obj::unicorn))
-        return not_applicable(proc, qv_id_instead_of_throwing_the_snowball_at_the_unicorn);
-    applies_to_noun(proc, qv_id_instead_of_throwing_the_snowball_at_the_unicorn);
+        return not_applicable(proc, qv_id_instead_of_throwing_snowball_at_unicorn);
+    applies_to_noun(proc, qv_id_instead_of_throwing_snowball_at_unicorn);
     say_text(proc, "The snowball hits ");
     if (container_of(proc, qv_obj::goat) == qv_obj::unicorn)
         say_text_line(proc, "the unicorn, which bleats wildly. An unusual sound for a unicorn.");
@@ -142,36 +142,36 @@ int32_t qv_ifn_instead_of_throwing_the_snowball_at_the_unicorn(qv_process* proc)
 }
 
 // Instead of throwing the snowball at the drone.
-int32_t qv_ifn_instead_of_throwing_the_snowball_at_the_drone(qv_process* proc) {
+int32_t qv_ifn_instead_of_throwing_snowball_at_drone(qv_process* proc) {
     if (!throwing_snowball_at(proc, qv_obj::drone))
-        return not_applicable(proc, qv_id_instead_of_throwing_the_snowball_at_the_drone);
-    return scoring_throw(proc, qv_id_instead_of_throwing_the_snowball_at_the_drone, qv_obj::dr_snow,
+        return not_applicable(proc, qv_id_instead_of_throwing_snowball_at_drone);
+    return scoring_throw(proc, qv_id_instead_of_throwing_snowball_at_drone, qv_obj::dr_snow,
                          "The snowball seems to weaken it a little, but not to any great effect.");
 }
 
 // Instead of throwing the snowball at the flock of birds.
-int32_t qv_ifn_instead_of_throwing_the_snowball_at_the_flock_of_birds(qv_process* proc) {
+int32_t qv_ifn_instead_of_throwing_snowball_at_birds(qv_process* proc) {
     if (!throwing_snowball_at(proc, qv_obj::flock_of_birds))
-        return not_applicable(proc, qv_id_instead_of_throwing_the_snowball_at_the_flock_of_birds);
-    return scoring_throw(proc, qv_id_instead_of_throwing_the_snowball_at_the_flock_of_birds, qv_obj::br_snow,
+        return not_applicable(proc, qv_id_instead_of_throwing_snowball_at_birds);
+    return scoring_throw(proc, qv_id_instead_of_throwing_snowball_at_birds, qv_obj::br_snow,
                          "The snowball seems to disperse the birds a little, but not to any great effect.");
 }
 
 // Instead of throwing the snowball at the squirrel.
-int32_t qv_ifn_instead_of_throwing_the_snowball_at_the_squirrel(qv_process* proc) {
+int32_t qv_ifn_instead_of_throwing_snowball_at_squirrel(qv_process* proc) {
     if (!throwing_snowball_at(proc, qv_obj::flying_squirrel))
-        return not_applicable(proc, qv_id_instead_of_throwing_the_snowball_at_the_squirrel);
-    return scoring_throw(proc, qv_id_instead_of_throwing_the_snowball_at_the_squirrel, qv_obj::sq_snow,
+        return not_applicable(proc, qv_id_instead_of_throwing_snowball_at_squirrel);
+    return scoring_throw(proc, qv_id_instead_of_throwing_snowball_at_squirrel, qv_obj::sq_snow,
                          "The snowball weakens the squirrel's resolve a little. Instead of angrily demanding food, "
                          "it now begs you for it. Peanut butter, by the look of it.");
 }
 
 // Instead of throwing the snowball at a webcam.
-int32_t qv_ifn_instead_of_throwing_the_snowball_at_a_webcam(qv_process* proc) {
+int32_t qv_ifn_instead_of_throwing_snowball_at_webcam(qv_process* proc) {
     if (!players_action(proc, qv_action::throwing_at) || noun(proc) != qv_obj::snowball ||
         !is_a(proc, second_noun(proc), qv_class::webcam))
-        return not_applicable(proc, qv_id_instead_of_throwing_the_snowball_at_a_webcam);
-    applies_to_noun(proc, qv_id_instead_of_throwing_the_snowball_at_a_webcam);
+        return not_applicable(proc, qv_id_instead_of_throwing_snowball_at_webcam);
+    applies_to_noun(proc, qv_id_instead_of_throwing_snowball_at_webcam);
     say_text_line(proc, "The snowball shatters before it hits the camera's cage. It has no effect.");
     remove_from_play(proc, qv_obj::snowball);
     return fail(proc);

@@ -76,80 +76,80 @@ int32_t qv_ifn_some_webcam_is_directly_in(qv_process* proc, int32_t p) {
     return 0;
 }
 
-int32_t qv_ifn_after_spraying_the_first_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U6); }
+int32_t qv_ifn_after_spraying_first_webcam(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U6); }
 int32_t qv_ifn_kernel1_U6(qv_process* proc) {
     return black_out_webcam(
         proc, 1,
-        qv_id_after_spraying_the_first_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time);
+        qv_id_after_spraying_first_webcam);
 }
-int32_t qv_ifn_after_spraying_the_second_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U7); }
+int32_t qv_ifn_after_spraying_second_webcam(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U7); }
 int32_t qv_ifn_kernel1_U7(qv_process* proc) {
     return black_out_webcam(
         proc, 2,
-        qv_id_after_spraying_the_second_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time);
+        qv_id_after_spraying_second_webcam);
 }
-int32_t qv_ifn_after_spraying_the_third_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U8); }
+int32_t qv_ifn_after_spraying_third_webcam(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U8); }
 int32_t qv_ifn_kernel1_U8(qv_process* proc) {
     return black_out_webcam(
         proc, 3,
-        qv_id_after_spraying_the_third_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time);
+        qv_id_after_spraying_third_webcam);
 }
-int32_t qv_ifn_after_spraying_the_fourth_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U9); }
+int32_t qv_ifn_after_spraying_fourth_webcam(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U9); }
 int32_t qv_ifn_kernel1_U9(qv_process* proc) {
     return black_out_webcam(
         proc, 4,
-        qv_id_after_spraying_the_fourth_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time);
+        qv_id_after_spraying_fourth_webcam);
 }
-int32_t qv_ifn_after_spraying_the_fifth_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U10); }
+int32_t qv_ifn_after_spraying_fifth_webcam(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U10); }
 int32_t qv_ifn_kernel1_U10(qv_process* proc) {
     return black_out_webcam(
         proc, 5,
-        qv_id_after_spraying_the_fifth_webcam_with_the_paint_while_the_player_has_the_paint_for_the_first_time);
+        qv_id_after_spraying_fifth_webcam);
 }
 
 int32_t qv_ifn_first_webcam_description_text(qv_process* proc) { return sprayed_webcam_description(proc); }
 
 // Instead of spraying the paint with the paint.
-int32_t qv_ifn_instead_of_spraying_the_paint_with_the_paint(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_paint_with_paint(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_with) || noun(proc) != qv_obj::black_spray_paint || second_noun(proc) != qv_obj::black_spray_paint)
-        return not_applicable(proc, qv_id_instead_of_spraying_the_paint_with_the_paint);
-    return refuse_with_text(proc, qv_id_instead_of_spraying_the_paint_with_the_paint,
+        return not_applicable(proc, qv_id_instead_of_spraying_paint_with_paint);
+    return refuse_with_text(proc, qv_id_instead_of_spraying_paint_with_paint,
                             "You can't spray the canister of paint with itself.");
 }
 
 // Instead of spraying the player with paint.
-int32_t qv_ifn_instead_of_spraying_the_player_with_paint(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_player_with_paint(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_with) || noun(proc) != actor(proc) || second_noun(proc) != qv_obj::black_spray_paint)
-        return not_applicable(proc, qv_id_instead_of_spraying_the_player_with_paint);
-    return refuse_with_text(proc, qv_id_instead_of_spraying_the_player_with_paint,
+        return not_applicable(proc, qv_id_instead_of_spraying_player_with_paint);
+    return refuse_with_text(proc, qv_id_instead_of_spraying_player_with_paint,
                             "That might help you blend into the darkness, but it would be a most toxic disguise.");
 }
 
 // Instead of spraying something with something that is not an aerosol.
-int32_t qv_ifn_instead_of_spraying_something_with_something_that_is_not_an_aerosol(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_with_non_aerosol(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_with) || !is_a(proc, noun(proc), qv_class::thing) || !is_a(proc, second_noun(proc), qv_class::thing) ||
         is_a(proc, second_noun(proc), qv_class::aerosol))
-        return not_applicable(proc, qv_id_instead_of_spraying_something_with_something_that_is_not_an_aerosol);
-    return refuse_with_text(proc, qv_id_instead_of_spraying_something_with_something_that_is_not_an_aerosol,
+        return not_applicable(proc, qv_id_instead_of_spraying_with_non_aerosol);
+    return refuse_with_text(proc, qv_id_instead_of_spraying_with_non_aerosol,
                             "You can't spray things with that.");
 }
 
 // Instead of spraying an unsprayable object with paint.
-int32_t qv_ifn_instead_of_spraying_an_unsprayable_object_with_paint(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_paint_on_unsprayable(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_with) || noun(proc) == 0 || sprayable(proc, noun(proc)) ||
         second_noun(proc) != qv_obj::black_spray_paint)
-        return not_applicable(proc, qv_id_instead_of_spraying_an_unsprayable_object_with_paint);
-    return refuse_with_text(proc, qv_id_instead_of_spraying_an_unsprayable_object_with_paint,
+        return not_applicable(proc, qv_id_instead_of_spraying_paint_on_unsprayable);
+    return refuse_with_text(proc, qv_id_instead_of_spraying_paint_on_unsprayable,
                             "Technically you could conceal just about anything with a coat of black paint, but you should "
                             "use the canister's limited contents more wisely.");
 }
 
 // Instead of spraying an unsprayable object with oil.
-int32_t qv_ifn_instead_of_spraying_an_unsprayable_object_with_oil(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_oil_on_unsprayable(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_with) || noun(proc) == 0 || sprayable(proc, noun(proc)) ||
         second_noun(proc) != qv_obj::oil_canister)
-        return not_applicable(proc, qv_id_instead_of_spraying_an_unsprayable_object_with_oil);
-    return refuse_with_text(proc, qv_id_instead_of_spraying_an_unsprayable_object_with_oil,
+        return not_applicable(proc, qv_id_instead_of_spraying_oil_on_unsprayable);
+    return refuse_with_text(proc, qv_id_instead_of_spraying_oil_on_unsprayable,
                             "There's no reason to oil that.");
 }
 
@@ -164,11 +164,11 @@ int32_t qv_ifn_instead_of_spraying_badly(qv_process* proc) {
 }
 
 // Instead of spraying badly a sprayable thing.
-int32_t qv_ifn_instead_of_spraying_badly_a_sprayable_thing(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_badly_sprayable(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_badly) || !is_a(proc, noun(proc), qv_class::thing) || noun(proc) == 0 ||
         !sprayable(proc, noun(proc)))
-        return not_applicable(proc, qv_id_instead_of_spraying_badly_a_sprayable_thing);
-    return refuse_with_text(proc, qv_id_instead_of_spraying_badly_a_sprayable_thing,
+        return not_applicable(proc, qv_id_instead_of_spraying_badly_sprayable);
+    return refuse_with_text(proc, qv_id_instead_of_spraying_badly_sprayable,
                             "Not a bad idea, but you need to decide what to spray it with.");
 }
 
@@ -180,10 +180,10 @@ int32_t qv_ifn_instead_of_spraying_badly_the_paint(qv_process* proc) {
 }
 
 // Instead of spraying the camera with paint.
-int32_t qv_ifn_instead_of_spraying_the_camera_with_paint(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_camera_with_paint(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_with) || noun(proc) != qv_obj::camera || second_noun(proc) != qv_obj::black_spray_paint)
-        return not_applicable(proc, qv_id_instead_of_spraying_the_camera_with_paint);
-    applies_to_noun(proc, qv_id_instead_of_spraying_the_camera_with_paint);
+        return not_applicable(proc, qv_id_instead_of_spraying_camera_with_paint);
+    applies_to_noun(proc, qv_id_instead_of_spraying_camera_with_paint);
     say_text_line(proc, "You're not going to spray your own camera with black paint.");
     if (qv_fn_some_webcam_is_directly_in(proc, location_of(proc, player(proc))))
         say_text(proc, "What about spraying the webcam? ");
@@ -191,25 +191,25 @@ int32_t qv_ifn_instead_of_spraying_the_camera_with_paint(qv_process* proc) {
 }
 
 // Instead of spraying the n-th webcam with the paint for at least the second time.
-int32_t qv_ifn_instead_of_spraying_the_first_webcam_with_the_paint_for_at_least_the_second_time(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_first_webcam_again(qv_process* proc) {
     return webcam_sprayed_again(proc, 1,
-                                qv_id_instead_of_spraying_the_first_webcam_with_the_paint_for_at_least_the_second_time);
+                                qv_id_instead_of_spraying_first_webcam_again);
 }
-int32_t qv_ifn_instead_of_spraying_the_second_webcam_with_the_paint_for_at_least_the_second_time(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_second_webcam_again(qv_process* proc) {
     return webcam_sprayed_again(
-        proc, 2, qv_id_instead_of_spraying_the_second_webcam_with_the_paint_for_at_least_the_second_time);
+        proc, 2, qv_id_instead_of_spraying_second_webcam_again);
 }
-int32_t qv_ifn_instead_of_spraying_the_third_webcam_with_the_paint_for_at_least_the_second_time(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_third_webcam_again(qv_process* proc) {
     return webcam_sprayed_again(proc, 3,
-                                qv_id_instead_of_spraying_the_third_webcam_with_the_paint_for_at_least_the_second_time);
+                                qv_id_instead_of_spraying_third_webcam_again);
 }
-int32_t qv_ifn_instead_of_spraying_the_fourth_webcam_with_the_paint_for_at_least_the_second_time(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_fourth_webcam_again(qv_process* proc) {
     return webcam_sprayed_again(
-        proc, 4, qv_id_instead_of_spraying_the_fourth_webcam_with_the_paint_for_at_least_the_second_time);
+        proc, 4, qv_id_instead_of_spraying_fourth_webcam_again);
 }
-int32_t qv_ifn_instead_of_spraying_the_fifth_webcam_with_the_paint_for_at_least_the_second_time(qv_process* proc) {
+int32_t qv_ifn_instead_of_spraying_fifth_webcam_again(qv_process* proc) {
     return webcam_sprayed_again(proc, 5,
-                                qv_id_instead_of_spraying_the_fifth_webcam_with_the_paint_for_at_least_the_second_time);
+                                qv_id_instead_of_spraying_fifth_webcam_again);
 }
 
 // Instead of attacking an unsprayed webcam.

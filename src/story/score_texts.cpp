@@ -29,16 +29,16 @@ int32_t qv_ifn_when_play_begins_4136(qv_process* proc) {
 }
 
 // Before photographing when the player does not have the camera.
-int32_t qv_ifn_before_photographing_when_the_player_does_not_have_the_camera(qv_process* proc) {
+int32_t qv_ifn_before_photographing_without_camera(qv_process* proc) {
     bool applies = false;
     if (current_action(proc) == qv_action::photographing &&
         actor_is_player(proc)) {
         qv_write_variable(proc, qv_var::self, actor(proc));
         applies = owner_of(proc, qv_obj::camera) != player(proc);
     }
-    if (!applies) return not_applicable(proc, qv_id_before_photographing_when_the_player_does_not_have_the_camera);
+    if (!applies) return not_applicable(proc, qv_id_before_photographing_without_camera);
     qv_write_variable(proc, qv_var::self, noun(proc));
-    qv_kit::trace_applies(proc, qv_id_before_photographing_when_the_player_does_not_have_the_camera);
+    qv_kit::trace_applies(proc, qv_id_before_photographing_without_camera);
     say_text(proc, "You can't photograph without a camera.");
     say_text(proc, "\n");
     return 1;

@@ -22,8 +22,8 @@ int32_t keep_photo(qv_process* proc, int32_t rule, int32_t photo) {
 }  // namespace
 
 // Instead of doing something to unexamined Woolgrim Senior.
-int32_t qv_ifn_instead_of_doing_something_to_unexamined_woolgrim_senior(qv_process* proc) {
-    const int32_t rule = qv_id_instead_of_doing_something_to_unexamined_woolgrim_senior;
+int32_t qv_ifn_instead_of_acting_on_unexamined_senior(qv_process* proc) {
+    const int32_t rule = qv_id_instead_of_acting_on_unexamined_senior;
     const bool holds = player_doing_something_to(proc, qv_obj::woolgrim_senior) && !senior_examined(proc);
     if (!applies(proc, rule, holds)) return 0;
     say_text_line(proc, "Not until you look at him more closely.");
@@ -31,8 +31,8 @@ int32_t qv_ifn_instead_of_doing_something_to_unexamined_woolgrim_senior(qv_proce
 }
 
 // Instead of examining the unexamined Woolgrim Senior.
-int32_t qv_ifn_instead_of_examining_the_unexamined_woolgrim_senior(qv_process* proc) {
-    const int32_t rule = qv_id_instead_of_examining_the_unexamined_woolgrim_senior;
+int32_t qv_ifn_instead_of_examining_unexamined_senior(qv_process* proc) {
+    const int32_t rule = qv_id_instead_of_examining_unexamined_senior;
     const bool holds =
         players_action_on(proc, qv_action::examining, qv_obj::woolgrim_senior) && !senior_examined(proc);
     if (!applies_to_noun(proc, rule, holds)) return 0;
@@ -48,8 +48,8 @@ int32_t qv_ifn_instead_of_examining_the_unexamined_woolgrim_senior(qv_process* p
 }
 
 // Instead doing something to examined unpatched Woolgrim Senior.
-int32_t qv_ifn_instead_doing_something_to_examined_unpatched_woolgrim_senior(qv_process* proc) {
-    const int32_t rule = qv_id_instead_doing_something_to_examined_unpatched_woolgrim_senior;
+int32_t qv_ifn_instead_acting_on_unpatched_senior(qv_process* proc) {
+    const int32_t rule = qv_id_instead_acting_on_unpatched_senior;
     const bool holds = player_doing_something_to(proc, qv_obj::woolgrim_senior) && senior_examined(proc) &&
                        !flag(proc, qv_obj::woolgrim_senior, qv_prop::patched);
     if (!applies(proc, rule, holds)) return 0;
@@ -68,8 +68,8 @@ int32_t qv_ifn_instead_doing_something_to_examined_unpatched_woolgrim_senior(qv_
 }
 
 // Instead of photographing Woolgrim senior when the score >= threshold.
-int32_t qv_ifn_instead_of_photographing_woolgrim_senior_when_the_score_threshold(qv_process* proc) {
-    const int32_t rule = qv_id_instead_of_photographing_woolgrim_senior_when_the_score_threshold;
+int32_t qv_ifn_instead_of_photographing_senior_at_end(qv_process* proc) {
+    const int32_t rule = qv_id_instead_of_photographing_senior_at_end;
     bool holds = players_action_on(proc, qv_action::photographing, qv_obj::woolgrim_senior);
     if (holds) {
         set_self_to_actor(proc);
@@ -86,8 +86,8 @@ int32_t qv_ifn_instead_of_photographing_woolgrim_senior_when_the_score_threshold
 }
 
 // Instead of inserting the Senior photo into the mailslot.
-int32_t qv_ifn_instead_of_inserting_the_senior_photo_into_the_mailslot(qv_process* proc) {
-    const int32_t rule = qv_id_instead_of_inserting_the_senior_photo_into_the_mailslot;
+int32_t qv_ifn_instead_of_mailing_senior_photo(qv_process* proc) {
+    const int32_t rule = qv_id_instead_of_mailing_senior_photo;
     if (!applies_to_noun(proc, rule, players_action_on(proc, qv_action::inserting_into, qv_obj::senior_photo, qv_obj::mailslot))) return 0;
     say_text_line(proc, "You need to keep the original copy of the photo.");
     if (holder_of(proc, qv_obj::copied_photo) != player(proc)) {
@@ -97,8 +97,8 @@ int32_t qv_ifn_instead_of_inserting_the_senior_photo_into_the_mailslot(qv_proces
 }
 
 // Instead of inserting the Senior photo into the copier tray.
-int32_t qv_ifn_instead_of_inserting_the_senior_photo_into_the_copier_tray(qv_process* proc) {
-    const int32_t rule = qv_id_instead_of_inserting_the_senior_photo_into_the_copier_tray;
+int32_t qv_ifn_instead_of_copying_senior_photo(qv_process* proc) {
+    const int32_t rule = qv_id_instead_of_copying_senior_photo;
     if (!applies_to_noun(proc, rule, players_action_on(proc, qv_action::inserting_into, qv_obj::senior_photo, qv_obj::copier_tray))) return 0;
     if (flag(proc, qv_obj::senior_photo, qv_prop::counted)) {
         say_text_line(proc, "You've already made one copy. That's enough.");
@@ -115,8 +115,8 @@ int32_t qv_ifn_instead_of_inserting_the_senior_photo_into_the_copier_tray(qv_pro
 }
 
 // Instead of inserting the copied photo into the mailslot.
-int32_t qv_ifn_instead_of_inserting_the_copied_photo_into_the_mailslot(qv_process* proc) {
-    const int32_t rule = qv_id_instead_of_inserting_the_copied_photo_into_the_mailslot;
+int32_t qv_ifn_instead_of_mailing_copied_photo(qv_process* proc) {
+    const int32_t rule = qv_id_instead_of_mailing_copied_photo;
     if (!applies_to_noun(proc, rule, players_action_on(proc, qv_action::inserting_into, qv_obj::copied_photo, qv_obj::mailslot))) return 0;
     remove_from_play(proc, qv_obj::senior_photo);
     set_prop(proc, qv_obj::front_door, qv_prop::locked, 0);

@@ -89,8 +89,8 @@ int32_t qv_ifn_instead_of_saying_about(qv_process* proc) {
 }
 
 // Instead of cheating while the player is not in the parking lot.
-int32_t qv_ifn_instead_of_cheating_while_the_player_is_not_in_the_parking_lot(qv_process* proc) {
-    const int32_t rule = qv_id_instead_of_cheating_while_the_player_is_not_in_the_parking_lot;
+int32_t qv_ifn_instead_of_cheating_outside_parking_lot(qv_process* proc) {
+    const int32_t rule = qv_id_instead_of_cheating_outside_parking_lot;
     bool holds = players_action(proc, qv_action::cheating);
     if (holds) {
         set_self_to_actor(proc);

@@ -41,28 +41,28 @@ int32_t parameter(qv_process* proc) { return var(proc, qv_var::rulebook_paramete
 }  // namespace
 
 // Rule for printing the name of an enterable container.
-int32_t qv_ifn_rule_for_printing_the_name_of_an_enterable_container(qv_process* proc) {
+int32_t qv_ifn_rule_for_printing_name_of_enterable(qv_process* proc) {
     const int32_t o = parameter(proc);
-    return bare_name_rule(proc, qv_id_rule_for_printing_the_name_of_an_enterable_container,
+    return bare_name_rule(proc, qv_id_rule_for_printing_name_of_enterable,
                           o != 0 && is_a(proc, o, qv_class::container) && flag(proc, o, qv_prop::enterable));
 }
 
 // Rule for printing the name of an opaque container.
-int32_t qv_ifn_rule_for_printing_the_name_of_an_opaque_container(qv_process* proc) {
+int32_t qv_ifn_rule_for_printing_name_of_opaque(qv_process* proc) {
     const int32_t o = parameter(proc);
-    return bare_name_rule(proc, qv_id_rule_for_printing_the_name_of_an_opaque_container,
+    return bare_name_rule(proc, qv_id_rule_for_printing_name_of_opaque,
                           o != 0 && is_a(proc, o, qv_class::container) && !flag(proc, o, qv_prop::transparent));
 }
 
 // Rule for printing the name of a supporter.
-int32_t qv_ifn_rule_for_printing_the_name_of_a_supporter(qv_process* proc) {
-    return bare_name_rule(proc, qv_id_rule_for_printing_the_name_of_a_supporter,
+int32_t qv_ifn_rule_for_printing_name_of_supporter(qv_process* proc) {
+    return bare_name_rule(proc, qv_id_rule_for_printing_name_of_supporter,
                           is_a(proc, parameter(proc), qv_class::supporter));
 }
 
 // Rule for printing the name of a room ( called the chosen room ): a text local for
 // the title-cased name.
-int32_t qv_ifn_rule_for_printing_the_name_of_a_room_called_the_chosen_room(qv_process* proc) {
+int32_t qv_ifn_rule_for_printing_name_of_chosen_room(qv_process* proc) {
     qv_push(proc, var(proc, qv_var::block_value_stack_pointer));
     qv_fn_StackFrameCreate(proc, QV_TEXT_SHORT_BLOCK_WORDS);
     qv_fn_BlkValueCreate(proc, qv_kind::text, var(proc, qv_var::block_value_stack_pointer));
@@ -74,7 +74,7 @@ int32_t qv_ifn_rule_for_printing_the_name_of_a_room_called_the_chosen_room(qv_pr
 }
 
 int32_t qv_ifn_kernel1_U5(qv_process* proc) {
-    const int32_t rule = qv_id_rule_for_printing_the_name_of_a_room_called_the_chosen_room;
+    const int32_t rule = qv_id_rule_for_printing_name_of_chosen_room;
     const int32_t room = parameter(proc);
     if (!applies(proc, rule, is_a(proc, room, qv_class::room))) return 0;
     mark_paragraph_printed(proc);

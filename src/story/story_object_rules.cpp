@@ -84,16 +84,16 @@ int32_t qv_ifn_carry_out_examining_a_thing(qv_process* proc) {
 }
 
 // Instead of inserting a thing into a frozen container.
-int32_t qv_ifn_instead_of_inserting_a_thing_into_a_frozen_container(qv_process* proc) {
-    return refuse_if(proc, qv_id_instead_of_inserting_a_thing_into_a_frozen_container,
+int32_t qv_ifn_instead_of_inserting_into_frozen(qv_process* proc) {
+    return refuse_if(proc, qv_id_instead_of_inserting_into_frozen,
                      players_action(proc, qv_action::inserting_into) && is_a(proc, noun(proc), qv_class::thing) &&
                          is(proc, second_noun(proc), qv_class::container, qv_prop::frozen),
                      "You can't put anything inside.");
 }
 
 // Instead of putting something on a frozen supporter.
-int32_t qv_ifn_instead_of_putting_something_on_a_frozen_supporter(qv_process* proc) {
-    return refuse_if(proc, qv_id_instead_of_putting_something_on_a_frozen_supporter,
+int32_t qv_ifn_instead_of_putting_on_frozen(qv_process* proc) {
+    return refuse_if(proc, qv_id_instead_of_putting_on_frozen,
                      players_action(proc, qv_action::putting_on) && is_a(proc, noun(proc), qv_class::thing) &&
                          is(proc, second_noun(proc), qv_class::supporter, qv_prop::frozen),
                      "You can't put anything inside.");
@@ -125,23 +125,23 @@ int32_t qv_ifn_instead_of_dropping_a_vital_thing(qv_process* proc) {
 }
 
 // Instead of inserting a vital thing into something.
-int32_t qv_ifn_instead_of_inserting_a_vital_thing_into_something(qv_process* proc) {
-    return refuse_if(proc, qv_id_instead_of_inserting_a_vital_thing_into_something,
+int32_t qv_ifn_instead_of_inserting_vital_thing(qv_process* proc) {
+    return refuse_if(proc, qv_id_instead_of_inserting_vital_thing,
                      players_action(proc, qv_action::inserting_into) && is(proc, noun(proc), qv_class::thing, qv_prop::vital) &&
                          is_a(proc, second_noun(proc), qv_class::thing),
                      "You can't put that into that.");
 }
 
 // Instead of opening an openmouth container.
-int32_t qv_ifn_instead_of_opening_an_openmouth_container(qv_process* proc) {
-    return refuse_if(proc, qv_id_instead_of_opening_an_openmouth_container,
+int32_t qv_ifn_instead_of_opening_openmouth_container(qv_process* proc) {
+    return refuse_if(proc, qv_id_instead_of_opening_openmouth_container,
                      players_action(proc, qv_action::opening) && is(proc, noun(proc), qv_class::container, qv_prop::openmouth),
                      "It's an open-topped ant farm; it's already open.");
 }
 
 // Instead of closing an openmouth container.
-int32_t qv_ifn_instead_of_closing_an_openmouth_container(qv_process* proc) {
-    return refuse_if(proc, qv_id_instead_of_closing_an_openmouth_container,
+int32_t qv_ifn_instead_of_closing_openmouth_container(qv_process* proc) {
+    return refuse_if(proc, qv_id_instead_of_closing_openmouth_container,
                      players_action(proc, qv_action::closing) && is(proc, noun(proc), qv_class::container, qv_prop::openmouth),
                      "That can't be closed.");
 }

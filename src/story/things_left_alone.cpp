@@ -22,14 +22,14 @@ void say_checked_description(qv_process* proc, int32_t o) {
 }  // namespace
 
 // Instead of doing something other than taking, dropping, or examining with the salt lick.
-int32_t qv_ifn_instead_of_doing_something_other_than_taking_dropping_or_examining_with_the_salt_lick(qv_process* proc) {
+int32_t qv_ifn_instead_of_using_salt_lick(qv_process* proc) {
     const int32_t action = current_action(proc);
     const bool holds = action != qv_action::taking && action != qv_action::dropping && action != qv_action::examining &&
                        player_doing_something_to(proc, qv_obj::salt_lick);
     if (!holds)
         return not_applicable(
-            proc, qv_id_instead_of_doing_something_other_than_taking_dropping_or_examining_with_the_salt_lick);
-    trace_applies(proc, qv_id_instead_of_doing_something_other_than_taking_dropping_or_examining_with_the_salt_lick);
+            proc, qv_id_instead_of_using_salt_lick);
+    trace_applies(proc, qv_id_instead_of_using_salt_lick);
     say_text_line(proc, "You can't do anything with it except for leave it somewhere tempting.");
     return fail(proc);
 }
@@ -55,19 +55,19 @@ int32_t qv_ifn_instead_of_doing_something_to_the_ants(qv_process* proc) {
 }
 
 // Instead of doing something to the toilet bowl.
-int32_t qv_ifn_instead_of_doing_something_to_the_toilet_bowl(qv_process* proc) {
+int32_t qv_ifn_instead_of_acting_on_toilet_bowl(qv_process* proc) {
     if (!player_doing_something_to(proc, qv_obj::toilet_bowl))
-        return not_applicable(proc, qv_id_instead_of_doing_something_to_the_toilet_bowl);
-    trace_applies(proc, qv_id_instead_of_doing_something_to_the_toilet_bowl);
+        return not_applicable(proc, qv_id_instead_of_acting_on_toilet_bowl);
+    trace_applies(proc, qv_id_instead_of_acting_on_toilet_bowl);
     say_text_line(proc, "That would be inappropriate.");
     return fail(proc);
 }
 
 // Instead of doing something to the toppled outhouse.
-int32_t qv_ifn_instead_of_doing_something_to_the_toppled_outhouse(qv_process* proc) {
+int32_t qv_ifn_instead_of_acting_on_toppled_outhouse(qv_process* proc) {
     if (!player_doing_something_to(proc, qv_obj::toppled_outhouse))
-        return not_applicable(proc, qv_id_instead_of_doing_something_to_the_toppled_outhouse);
-    trace_applies(proc, qv_id_instead_of_doing_something_to_the_toppled_outhouse);
+        return not_applicable(proc, qv_id_instead_of_acting_on_toppled_outhouse);
+    trace_applies(proc, qv_id_instead_of_acting_on_toppled_outhouse);
     say_text_line(proc, "There's nothing you can do to it now. It's been knocked down for good.");
     return fail(proc);
 }
@@ -81,19 +81,19 @@ int32_t qv_ifn_instead_of_doing_something_to_the_pump(qv_process* proc) {
 }
 
 // Instead of doing something to the undershirt.
-int32_t qv_ifn_instead_of_doing_something_to_the_undershirt(qv_process* proc) {
+int32_t qv_ifn_instead_of_acting_on_undershirt(qv_process* proc) {
     if (!player_doing_something_to(proc, qv_obj::undershirt))
-        return not_applicable(proc, qv_id_instead_of_doing_something_to_the_undershirt);
-    trace_applies(proc, qv_id_instead_of_doing_something_to_the_undershirt);
+        return not_applicable(proc, qv_id_instead_of_acting_on_undershirt);
+    trace_applies(proc, qv_id_instead_of_acting_on_undershirt);
     say_checked_description(proc, qv_obj::undershirt);
     return fail(proc);
 }
 
 // Instead of doing something to the old-time camera.
-int32_t qv_ifn_instead_of_doing_something_to_the_old_time_camera(qv_process* proc) {
+int32_t qv_ifn_instead_of_acting_on_old_time_camera(qv_process* proc) {
     if (!player_doing_something_to(proc, qv_obj::old_time_camera))
-        return not_applicable(proc, qv_id_instead_of_doing_something_to_the_old_time_camera);
-    trace_applies(proc, qv_id_instead_of_doing_something_to_the_old_time_camera);
+        return not_applicable(proc, qv_id_instead_of_acting_on_old_time_camera);
+    trace_applies(proc, qv_id_instead_of_acting_on_old_time_camera);
     say_checked_description(proc, qv_obj::old_time_camera);
     return fail(proc);
 }

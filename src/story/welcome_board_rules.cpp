@@ -33,8 +33,8 @@ int32_t qv_ifn_instead_of_taking_the_welcome_board(qv_process* proc) {
 }
 
 // Instead of photographing the welcome board.
-int32_t qv_ifn_instead_of_photographing_the_welcome_board(qv_process* proc) {
-    const int32_t rule = qv_id_instead_of_photographing_the_welcome_board;
+int32_t qv_ifn_instead_of_photographing_welcome_board(qv_process* proc) {
+    const int32_t rule = qv_id_instead_of_photographing_welcome_board;
     if (!applies_to_noun(proc, rule, players_action_on(proc, qv_action::photographing, qv_obj::welcome_board))) return 0;
     say_text_line(proc,
                   "Click. A picture of the welcome board reels out of the camera, map and all. You tuck it into "
@@ -44,8 +44,8 @@ int32_t qv_ifn_instead_of_photographing_the_welcome_board(qv_process* proc) {
 }
 
 // Instead of going to the trailhead while the player does not have the first map.
-int32_t qv_ifn_instead_of_going_to_the_trailhead_while_the_player_does_not_have_the_first_map(qv_process* proc) {
-    const int32_t rule = qv_id_instead_of_going_to_the_trailhead_while_the_player_does_not_have_the_first_map;
+int32_t qv_ifn_instead_of_going_to_trailhead_unmapped(qv_process* proc) {
+    const int32_t rule = qv_id_instead_of_going_to_trailhead_unmapped;
     bool holds = players_action(proc, qv_action::going) &&
                  going_var_if_any(proc, qv_action_data::room_gone_to) == qv_obj::trailhead;
     if (holds) {
@@ -64,8 +64,8 @@ int32_t qv_ifn_instead_of_going_to_the_trailhead_while_the_player_does_not_have_
 }
 
 // Instead of examining the first map when the player is not in the meadow.
-int32_t qv_ifn_instead_of_examining_the_first_map_when_the_player_is_not_in_the_meadow(qv_process* proc) {
-    const int32_t rule = qv_id_instead_of_examining_the_first_map_when_the_player_is_not_in_the_meadow;
+int32_t qv_ifn_instead_of_examining_map_off_meadow(qv_process* proc) {
+    const int32_t rule = qv_id_instead_of_examining_map_off_meadow;
     const int32_t you = player(proc);
     bool holds = players_action_on(proc, qv_action::examining, qv_obj::first_map);
     if (holds) {

@@ -45,10 +45,10 @@ int32_t qv_ifn_object_now_not_privately_named(qv_process* proc, int32_t o) {
 int32_t qv_ifn_object_is_not_privately_named(qv_process* proc, int32_t o) {
     return qv_adjective_test(proc, o, qv_prop::privately_named, 0);
 }
-int32_t qv_ifn_object_now_not_privately_named_by_opposite(qv_process* proc, int32_t o) {
+int32_t qv_ifn_now_not_privately_named_by_opposite(qv_process* proc, int32_t o) {
     return qv_adjective_write(proc, o, qv_prop::privately_named, 0);
 }
-int32_t qv_ifn_object_now_privately_named_by_opposite(qv_process* proc, int32_t o) {
+int32_t qv_ifn_now_privately_named_by_opposite(qv_process* proc, int32_t o) {
     return qv_adjective_write(proc, o, qv_prop::privately_named, 1);
 }
 // lighted (rooms)
@@ -127,8 +127,8 @@ int32_t qv_ifn_object_now_undescribed(qv_process* proc, int32_t o) { return qv_a
 int32_t qv_ifn_object_now_not_undescribed(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::undescribed, 0); }
 // (its opposite)
 int32_t qv_ifn_object_is_not_undescribed(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::undescribed, 0); }
-int32_t qv_ifn_object_now_not_undescribed_by_opposite(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::undescribed, 0); }
-int32_t qv_ifn_object_now_undescribed_by_opposite(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::undescribed, 1); }
+int32_t qv_ifn_now_not_undescribed_by_opposite(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::undescribed, 0); }
+int32_t qv_ifn_now_undescribed_by_opposite(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::undescribed, 1); }
 // marked for listing
 int32_t qv_ifn_object_is_marked_for_listing(qv_process* proc, int32_t o) {
     return qv_adjective_test(proc, o, qv_prop::marked_for_listing, 1);
@@ -143,10 +143,10 @@ int32_t qv_ifn_object_now_not_marked_for_listing(qv_process* proc, int32_t o) {
 int32_t qv_ifn_object_is_not_marked_for_listing(qv_process* proc, int32_t o) {
     return qv_adjective_test(proc, o, qv_prop::marked_for_listing, 0);
 }
-int32_t qv_ifn_object_now_not_marked_for_listing_by_opposite(qv_process* proc, int32_t o) {
+int32_t qv_ifn_now_not_marked_for_listing_by_opposite(qv_process* proc, int32_t o) {
     return qv_adjective_write(proc, o, qv_prop::marked_for_listing, 0);
 }
-int32_t qv_ifn_object_now_marked_for_listing_by_opposite(qv_process* proc, int32_t o) {
+int32_t qv_ifn_now_marked_for_listing_by_opposite(qv_process* proc, int32_t o) {
     return qv_adjective_write(proc, o, qv_prop::marked_for_listing, 1);
 }
 // mentioned
@@ -155,8 +155,8 @@ int32_t qv_ifn_object_now_mentioned(qv_process* proc, int32_t o) { return qv_adj
 int32_t qv_ifn_object_now_not_mentioned(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::mentioned, 0); }
 // (its opposite)
 int32_t qv_ifn_object_is_not_mentioned(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::mentioned, 0); }
-int32_t qv_ifn_object_now_not_mentioned_by_opposite(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::mentioned, 0); }
-int32_t qv_ifn_object_now_mentioned_by_opposite(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::mentioned, 1); }
+int32_t qv_ifn_now_not_mentioned_by_opposite(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::mentioned, 0); }
+int32_t qv_ifn_now_mentioned_by_opposite(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::mentioned, 1); }
 // enterable
 int32_t qv_ifn_object_is_enterable(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::enterable, 1); }
 int32_t qv_ifn_object_now_enterable(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::enterable, 1); }

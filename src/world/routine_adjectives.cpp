@@ -92,7 +92,7 @@ int32_t qv_ifn_room_is_adjacent(qv_process* proc, int32_t o) {
 }
 
 // neither scenery, mentioned nor undescribed
-int32_t qv_ifn_thing_is_neither_scenery_mentioned_nor_undescribed(qv_process* proc, int32_t o) {
+int32_t qv_ifn_thing_is_plainly_described(qv_process* proc, int32_t o) {
     return truth(is_thing(proc, o) && !qv_has(proc, o, qv_prop::scenery) && !qv_has(proc, o, qv_prop::mentioned) &&
                  !qv_has(proc, o, qv_prop::undescribed));
 }

@@ -87,7 +87,7 @@ const std::vector<int32_t> kRules = {
     qv_id_standard_wearing_rule,
     qv_id_standard_report_wearing_rule,
     qv_id_cant_take_off_whats_not_worn_rule,
-    qv_id_cant_exceed_carrying_capacity_when_taking_off_rule,
+    qv_id_cant_take_off_past_capacity_rule,
     qv_id_standard_taking_off_rule,
     qv_id_standard_report_taking_off_rule,
     qv_id_cant_give_what_you_havent_got_rule,
@@ -95,7 +95,7 @@ const std::vector<int32_t> kRules = {
     qv_id_cant_give_to_a_non_person_rule,
     qv_id_cant_give_clothes_being_worn_rule,
     qv_id_block_giving_rule,
-    qv_id_cant_exceed_carrying_capacity_when_giving_rule,
+    qv_id_cant_give_past_capacity_rule,
     qv_id_standard_giving_rule,
     qv_id_standard_report_giving_rule,
     qv_id_cant_show_what_you_havent_got_rule,
@@ -103,7 +103,7 @@ const std::vector<int32_t> kRules = {
     qv_id_block_showing_rule,
     qv_id_block_waking_rule,
     qv_id_implicitly_remove_thrown_clothing_rule,
-    qv_id_futile_to_throw_things_at_inanimate_objects_rule,
+    qv_id_futile_to_throw_at_inanimate_rule,
     qv_id_block_throwing_at_rule,
     qv_id_block_attacking_rule,
     qv_id_kissing_yourself_rule,
@@ -161,7 +161,7 @@ const std::vector<int32_t> kRules = {
     qv_id_block_buying_rule,
     qv_id_block_climbing_rule,
     qv_id_block_sleeping_rule,
-    qv_id_does_the_player_mean_taking_off_something_worn,
+    qv_id_does_the_player_mean_taking_off_worn,
 };
 
 }  // namespace
@@ -207,7 +207,7 @@ TEST(StandardActionResponses, SourceTextModePrintsTheQuotedSource) {
               "\"[regarding the noun][They're] locked at the [if story tense is present\ntense]moment"
               "[otherwise]time[end if].\"");
     EXPECT_EQ(sources[qv_response::reveal_any_newly_visible_interior_rule_A], "\"[We] [open] [the noun], revealing \"");
-    EXPECT_EQ(sources[qv_response::cant_exceed_carrying_capacity_when_taking_off_rule_A], "\"[We]['re] carrying too many things already.\"");
+    EXPECT_EQ(sources[qv_response::cant_take_off_past_capacity_rule_A], "\"[We]['re] carrying too many things already.\"");
     EXPECT_EQ(sources[qv_response::cant_give_clothes_being_worn_rule_A], "\"(first taking [the noun] off)[command clarification break]\"");
     EXPECT_NE(sources[qv_response::block_throwing_at_rule_A].find("[if story tense is the past\ntense]came"), std::string::npos);
     EXPECT_NE(sources[qv_response::block_saying_sorry_rule_A].find("is\nactive]"), std::string::npos);
@@ -245,7 +245,7 @@ TEST(StandardActionResponses, TextsWithoutANamedObject) {
         {qv_response::block_buying_rule_A, 1, "Nothing is on sale."},
         {qv_response::block_climbing_rule_A, 1, "Little is to be achieved by that."},
         {qv_response::block_sleeping_rule_A, 1, "You aren't feeling especially drowsy."},
-        {qv_response::cant_exceed_carrying_capacity_when_taking_off_rule_A, 1, "You're carrying too many things already."},
+        {qv_response::cant_take_off_past_capacity_rule_A, 1, "You're carrying too many things already."},
     };
     for (const auto& c : cases) {
         p.set_var(qv_var::story_tense, c.tense);
@@ -463,17 +463,17 @@ TEST(StandardActionRules, CarryingCapacityCountsThingsHeldAndNotWorn) {
     p.set_var(qv_var::second_noun, a);
     EXPECT_EQ(qv_fn_count_things_carried_by_second_noun(p), 0) << "a thing that is no person carries nothing";
     p.set_var(qv_var::actor, person);
-    EXPECT_EQ(qv_fn_count_things_carried_by_actor_for_taking_off(p), 1);
+    EXPECT_EQ(qv_fn_count_carried_things_for_taking_off(p), 1);
 
     // Taking off is refused at or above the capacity.
     p.set_var(qv_var::actor, p.player());
     p.set_var(qv_var::noun, a);
-    const int32_t carried = qv_fn_count_things_carried_by_actor_for_taking_off(p);
+    const int32_t carried = qv_fn_count_carried_things_for_taking_off(p);
     qv_write_prop_value(p, p.player(), qv_prop::carrying_capacity, carried + 1);
-    EXPECT_EQ(p.rule(qv_id_cant_exceed_carrying_capacity_when_taking_off_rule), 0);
+    EXPECT_EQ(p.rule(qv_id_cant_take_off_past_capacity_rule), 0);
     qv_write_prop_value(p, p.player(), qv_prop::carrying_capacity, carried);
     const std::string text =
-        p.run([&] { EXPECT_EQ(p.rule(qv_id_cant_exceed_carrying_capacity_when_taking_off_rule), 1); });
+        p.run([&] { EXPECT_EQ(p.rule(qv_id_cant_take_off_past_capacity_rule), 1); });
     EXPECT_EQ(text, "You're carrying too many things already.\n");
 }
 
@@ -507,24 +507,24 @@ TEST(StandardActionRules, DoesThePlayerMeanOnlyJudgesTakingOff) {
     p.set_var(qv_var::noun, p.plain_thing());
     qv_write_word(p, qv_addr::latest_rule_result, 0, 0);
     p.set_var(qv_var::current_action, qv_action::taking);
-    EXPECT_EQ(p.rule(qv_id_does_the_player_mean_taking_off_something_worn), 0);
+    EXPECT_EQ(p.rule(qv_id_does_the_player_mean_taking_off_worn), 0);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 0);
     p.set_var(qv_var::current_action, qv_action::taking_off);
     p.set_var(qv_var::noun, 0);
-    EXPECT_EQ(p.rule(qv_id_does_the_player_mean_taking_off_something_worn), 0) << "nothing is no thing";
+    EXPECT_EQ(p.rule(qv_id_does_the_player_mean_taking_off_worn), 0) << "nothing is no thing";
     // A thing the player wears is very likely meant.
     const int32_t hat = p.plain_thing();
     qv_move(p, hat, p.player());
     p.give(hat, qv_prop::worn, true);
     p.set_var(qv_var::noun, hat);
-    const std::string text = p.run([&] { EXPECT_EQ(p.rule(qv_id_does_the_player_mean_taking_off_something_worn), 1); });
+    const std::string text = p.run([&] { EXPECT_EQ(p.rule(qv_id_does_the_player_mean_taking_off_worn), 1); });
     EXPECT_EQ(text, "");
     EXPECT_EQ(p.var(qv_var::self), hat);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 1);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 1), 45);
     EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 2), qv_text::it_is_very_likely);
     p.give(hat, qv_prop::worn, false);
-    EXPECT_EQ(p.rule(qv_id_does_the_player_mean_taking_off_something_worn), 0) << "carried, not worn";
+    EXPECT_EQ(p.rule(qv_id_does_the_player_mean_taking_off_worn), 0) << "carried, not worn";
 }
 
 TEST(StandardActionRules, ImplicitTakingOffBeforeGivingOrThrowing) {

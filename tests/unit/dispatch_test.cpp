@@ -39,10 +39,10 @@ TEST(Dispatch, UnwrittenRoutineStopsWithItsName) {
 
 // Numbered routines named by their declared rule or rulebook names: apostrophes
 // dropped, other punctuation one underscore, the function id added to a shared name.
-static_assert(qv_id_dont_mention_scenery_in_room_descriptions_rule == 2629);
+static_assert(qv_id_dont_mention_scenery_rule == 2629);
 static_assert(qv_id_you_can_also_see_rule == 2609);
-static_assert(qv_id_instead_of_doing_something_other_than_taking_dropping_or_examining_with_the_salt_lick == 4411);
-static_assert(qv_id_rule_for_printing_the_name_of_a_room_called_the_chosen_room == 4054);
+static_assert(qv_id_instead_of_using_salt_lick == 4411);
+static_assert(qv_id_rule_for_printing_name_of_chosen_room == 4054);
 static_assert(qv_id_when_play_begins_4053 == 4053 && qv_id_when_play_begins_4171 == 4171);
 static_assert(qv_id_startup_rulebook == qv_id_startup_rulebook);
 

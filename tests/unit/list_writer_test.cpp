@@ -96,7 +96,7 @@ TEST(ListWriterRules, NamedThingsBecomeMentioned) {
     // Not a thing: the rule does not apply, and a number of it is not printed.
     p.set_var(qv_var::rulebook_parameter, 0);
     EXPECT_EQ(qv_fn_make_named_things_mentioned_rule(p), 0);
-    EXPECT_EQ(p.printed([&] { EXPECT_EQ(qv_fn_standard_printing_a_number_of_something_rule(p), 0); }), "");
+    EXPECT_EQ(p.printed([&] { EXPECT_EQ(qv_fn_standard_printing_number_of_things_rule(p), 0); }), "");
 }
 
 TEST(ListWriter, RecursionAndEquality) {

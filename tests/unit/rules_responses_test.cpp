@@ -31,7 +31,7 @@ TEST(ActionMachineryResponses, PlainTextsPrintTheirWordsWithDoubleQuotes) {
         {qv_id_immediately_undo_rule_response_f_text, "\"Undo\" capacity exhausted. Sorry!"},
         {qv_id_action_processing_internal_rule_response_j_text,
          "(Since something dramatic has happened, your list of commands has been cut short.)"},
-        {qv_id_standard_report_preferring_abbreviated_room_descriptions_rule_response_a_text,
+        {qv_id_report_preferring_abbreviated_rule_response_a_text,
          " is now in its \"superbrief\" mode, which always gives short descriptions of locations "
          "(even if you haven't been there before)."},
         {qv_id_print_obituary_headline_rule_response_a_text, " You have died "},

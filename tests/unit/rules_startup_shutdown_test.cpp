@@ -62,10 +62,10 @@ TEST(StartUp, TheThingsAreWalkedFromYourself) {
     qv_test_process p;
     auto run = qv_run_captured(p, [&] {
         qv_initialiser(p);
-        EXPECT_EQ(qv_fn_next_thing_for_declaring_initially_unmentioned(p, 0, 0), qv_obj::yourself);
+        EXPECT_EQ(qv_fn_next_thing_to_declare_unmentioned(p, 0, 0), qv_obj::yourself);
         int32_t count = 0;
         for (int32_t t = qv_obj::yourself; t != 0 && count < 300;
-             t = qv_fn_next_thing_for_declaring_initially_unmentioned(p, t, 0))
+             t = qv_fn_next_thing_to_declare_unmentioned(p, t, 0))
             ++count;
         EXPECT_GT(count, 1);
         EXPECT_LT(count, 300);
@@ -81,10 +81,10 @@ TEST(StartUp, EverythingIsDeclaredUnmentioned) {
     qv_test_process p;
     qv_initialiser(p);
     auto run = qv_run_captured(p, [&] {
-        for (int32_t t = qv_obj::yourself; t != 0; t = qv_fn_next_thing_for_declaring_initially_unmentioned(p, t, 0))
+        for (int32_t t = qv_obj::yourself; t != 0; t = qv_fn_next_thing_to_declare_unmentioned(p, t, 0))
             qv_write_prop_value(p, t, qv_prop::mentioned, 1);
-        EXPECT_EQ(qv_fn_declare_everything_initially_unmentioned_rule(p), 0);
-        for (int32_t t = qv_obj::yourself; t != 0; t = qv_fn_next_thing_for_declaring_initially_unmentioned(p, t, 0))
+        EXPECT_EQ(qv_fn_declare_all_unmentioned_rule(p), 0);
+        for (int32_t t = qv_obj::yourself; t != 0; t = qv_fn_next_thing_to_declare_unmentioned(p, t, 0))
             EXPECT_EQ(qv_read_prop_value(p, t, qv_prop::mentioned), 0) << t;
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;

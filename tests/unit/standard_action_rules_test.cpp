@@ -65,17 +65,17 @@ TEST(StandardActionRules, RefusalsForAnotherActorAreSilentAndRequestsDecideNothi
         {qv_xfn_cant_drop_yourself_rule, other, 0, 1},                      // can't drop yourself
         {qv_xfn_cant_put_onto_whats_not_a_supporter_rule, thing, room, 1},  // can't put onto what's not a supporter
         {qv_xfn_cant_put_onto_whats_not_a_supporter_rule, thing, supporter, 0},
-        {qv_xfn_cant_insert_into_whats_not_a_container_rule, thing, supporter,
+        {qv_xfn_cant_insert_into_non_container_rule, thing, supporter,
          1},  // can't insert into what's not a container
         {qv_xfn_cant_insert_into_closed_containers_rule, thing, closed_box, 1},  // can't insert into closed containers
         {qv_xfn_cant_insert_into_closed_containers_rule, thing, supporter, 0},
         {qv_xfn_cant_eat_unless_edible_rule, thing, 0, 1},             // can't eat unless edible
         {qv_xfn_cant_enter_whats_not_enterable_rule, thing, 0, 1},     // can't enter what's not enterable
         {qv_xfn_cant_enter_closed_containers_rule, closed_box, 0, 1},  // can't enter closed containers
-        {qv_xfn_cant_search_unless_container_or_supporter_rule, thing, 0,
+        {qv_xfn_cant_search_non_receptacle_rule, thing, 0,
          1},  // can't search unless container or supporter
-        {qv_xfn_cant_search_unless_container_or_supporter_rule, supporter, 0, 0},
-        {qv_xfn_cant_search_closed_opaque_containers_rule, closed_box, 0, 1},  // can't search closed opaque containers
+        {qv_xfn_cant_search_non_receptacle_rule, supporter, 0, 0},
+        {qv_xfn_cant_search_closed_opaque_rule, closed_box, 0, 1},  // can't search closed opaque containers
     };
     p.set_var(qv_var::actor, other);
     for (const case_row& c : cases) {
@@ -91,7 +91,7 @@ TEST(StandardActionRules, RefusalsForAnotherActorAreSilentAndRequestsDecideNothi
         p.nouns(thing, open_box);
         p.set_var(qv_var::action_requester, 0);
         EXPECT_EQ(qv_fn_cant_insert_into_closed_containers_rule(p), 0);
-        EXPECT_EQ(qv_fn_cant_insert_into_whats_not_a_container_rule(p), 0);
+        EXPECT_EQ(qv_fn_cant_insert_into_non_container_rule(p), 0);
     }
 }
 
@@ -159,7 +159,7 @@ TEST(StandardActionRules, ThingsOnASupporterAreCountedAndTested) {
     EXPECT_EQ(qv_fn_count_things_on_receptacle(p, table), 2);
     EXPECT_EQ(qv_fn_some_described_thing_is_on_noun(p), 1);
     EXPECT_EQ(qv_fn_some_other_thing_than_player_is_on_noun(p), 1);
-    EXPECT_EQ(qv_fn_some_described_thing_is_on_noun_for_searching(p), 1);
+    EXPECT_EQ(qv_fn_described_thing_on_noun_for_searching(p), 1);
     // Only supporters have things on them.
     EXPECT_EQ(qv_fn_count_things_on_receptacle(p, p.object_of(qv_class::room)), 0);
 }

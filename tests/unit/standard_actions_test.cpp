@@ -259,11 +259,11 @@ TEST(Locale, PrioritiesFillAndEmptyTheTable) {
 TEST(Locale, ASupporterBearsDescribableThingsUntilAllAreMentioned) {
     qv_world_process p;
     for (int32_t t : kPhotos) qv_write_prop_value(p, t, qv_prop::mentioned, 0);
-    EXPECT_EQ(qv_fn_supporter_bears_describable_things_for_initial_appearance(p, qv_obj::clothesline), 1);
-    EXPECT_EQ(qv_fn_supporter_bears_describable_things_for_initial_appearance(p, qv_obj::parking_lot), 0);
-    EXPECT_EQ(qv_fn_supporter_bears_describable_things_for_mentioned_supporters(p, qv_obj::clothesline), 1);
+    EXPECT_EQ(qv_fn_supporter_bears_things_for_appearance(p, qv_obj::clothesline), 1);
+    EXPECT_EQ(qv_fn_supporter_bears_things_for_appearance(p, qv_obj::parking_lot), 0);
+    EXPECT_EQ(qv_fn_supporter_bears_things_for_mentioned(p, qv_obj::clothesline), 1);
     for (int32_t t : kPhotos) qv_write_prop_value(p, t, qv_prop::mentioned, 1);
-    EXPECT_EQ(qv_fn_supporter_bears_describable_things_for_initial_appearance(p, qv_obj::clothesline), 0);
+    EXPECT_EQ(qv_fn_supporter_bears_things_for_appearance(p, qv_obj::clothesline), 0);
 }
 
 TEST(Listing, AnEmptyTableListsNothing) {

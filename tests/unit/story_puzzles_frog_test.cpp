@@ -28,7 +28,7 @@ TEST(StoryFrogPuddle, TheFootprintCostsOnePointOnceAndMuddiesTheFeet) {
     auto run = qv_run_captured(w, [&] {
         const int32_t start = w.score();
         w.action(qv_action::examining, qv_obj::mud_puddle);
-        EXPECT_EQ(qv_fn_instead_of_examining_the_uncounted_mud_puddle(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_examining_uncounted_puddle(w), 1);
         EXPECT_EQ(w.outcome(), 2);
         EXPECT_NE(qv_take_story_text().find("footprint"), std::string::npos);
         EXPECT_EQ(w.score(), start - 1);
@@ -36,7 +36,7 @@ TEST(StoryFrogPuddle, TheFootprintCostsOnePointOnceAndMuddiesTheFeet) {
         EXPECT_EQ(prop(w, qv_obj::feet, qv_prop::muddy), 1);
 
         // Once the footprint is there, examining gives the ordinary description.
-        EXPECT_EQ(qv_fn_instead_of_examining_the_uncounted_mud_puddle(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_examining_uncounted_puddle(w), 0);
         EXPECT_EQ(qv_take_story_text(), "");
         EXPECT_EQ(w.score(), start - 1);
     });
@@ -49,7 +49,7 @@ TEST(StoryFrogPuddle, PatchingBeforeTheFootprintIsRefusedAndLeavesTheFilling) {
         const int32_t start = w.score();
         qv_fn_MoveObject(w, qv_obj::chocolate_filling, qv_obj::yourself, 0, 0);
         w.action(qv_action::putting_on, qv_obj::chocolate_filling, qv_obj::mud_puddle);
-        EXPECT_EQ(qv_fn_instead_of_putting_the_chocolate_filling_on_the_mud_puddle(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_putting_filling_on_puddle(w), 1);
         EXPECT_EQ(w.outcome(), 2);
         EXPECT_EQ(qv_take_story_text(),
                   "The surface of the mud puddle is unbroken; there's no reason to patch it right now.\n");
@@ -67,7 +67,7 @@ TEST(StoryFrogPuddle, TheFilledFootprintGivesTwoPointsOnceAndTheFillingIsGone) {
         const int32_t start = w.score();
         // The filling still lies in the open pie: the silent taking takes it first.
         w.action(qv_action::putting_on, qv_obj::chocolate_filling, qv_obj::mud_puddle);
-        EXPECT_EQ(qv_fn_instead_of_putting_the_chocolate_filling_on_the_mud_puddle(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_putting_filling_on_puddle(w), 1);
         const std::string text = qv_take_story_text();
         EXPECT_NE(text.find("You patch up your footprint with the chocolate pie filling.\n"), std::string::npos);
         EXPECT_EQ(w.score(), start + 2);
@@ -75,7 +75,7 @@ TEST(StoryFrogPuddle, TheFilledFootprintGivesTwoPointsOnceAndTheFillingIsGone) {
         EXPECT_EQ(prop(w, qv_obj::chocolate_filling, qv_prop::counted), 1);
 
         // Out of play and counted: a second patch changes nothing.
-        EXPECT_EQ(qv_fn_instead_of_putting_the_chocolate_filling_on_the_mud_puddle(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_putting_filling_on_puddle(w), 1);
         EXPECT_EQ(w.score(), start + 2);
     });
     expect_clean(run);
@@ -144,14 +144,14 @@ TEST(StoryFrogGrate, OpeningTheLockedGrateNamesWhatIsMissing) {
     positioned(w);
     auto run = qv_run_captured(w, [&] {
         w.action(qv_action::opening, qv_obj::grate);
-        EXPECT_EQ(qv_fn_instead_of_opening_the_grate_when_the_grate_is_locked(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_opening_locked_grate(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You need the key to the grate before you open it.\n");
         qv_fn_MoveObject(w, qv_obj::key, qv_obj::yourself, 0, 0);
-        EXPECT_EQ(qv_fn_instead_of_opening_the_grate_when_the_grate_is_locked(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_opening_locked_grate(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You need to unlock the grate first.\n");
         // Unlocked, the opening is left to the standard action.
         qv_write_prop_value(w, qv_obj::grate, qv_prop::locked, 0);
-        EXPECT_EQ(qv_fn_instead_of_opening_the_grate_when_the_grate_is_locked(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_opening_locked_grate(w), 0);
         EXPECT_EQ(qv_take_story_text(), "");
     });
     expect_clean(run);
@@ -166,13 +166,13 @@ TEST(StoryFrogGrate, TheFirstUnlockingWithTheKeyDisposesOfIt) {
 
         qv_fn_MoveObject(w, qv_obj::key, qv_obj::yourself, 0, 0);
         w.action(qv_action::unlocking_with, qv_obj::grate, qv_obj::key);
-        EXPECT_EQ(qv_fn_after_unlocking_the_grate_with_the_key_when_the_player_has_the_key_for_the_first_time(w),
+        EXPECT_EQ(qv_fn_after_unlocking_grate_first_time(w),
                   0);  // the pattern has not held this turn
         w.past(29, 2);
-        EXPECT_EQ(qv_fn_after_unlocking_the_grate_with_the_key_when_the_player_has_the_key_for_the_first_time(w),
+        EXPECT_EQ(qv_fn_after_unlocking_grate_first_time(w),
                   0);  // not the first time
         w.past(29, 1);
-        EXPECT_EQ(qv_fn_after_unlocking_the_grate_with_the_key_when_the_player_has_the_key_for_the_first_time(w), 1);
+        EXPECT_EQ(qv_fn_after_unlocking_grate_first_time(w), 1);
         EXPECT_EQ(w.outcome(), 1);
         EXPECT_EQ(qv_take_story_text(), "The grate is now unlocked. You dispose of the key.\n");
         EXPECT_EQ(qv_parent(w, qv_obj::key), 0);
@@ -211,15 +211,15 @@ TEST(StoryFrogRefusals, EachRefusalAndItsGuard) {
          "You don't need to close it ever again.\n"},
         {"locking the grate", qv_fn_instead_of_locking_the_grate, qv_action::locking, qv_obj::grate, 0,
          "You don't have to lock it ever again.\n"},
-        {"locking the grate with the key", qv_fn_instead_of_locking_the_grate_with_the_key, qv_action::locking_with,
+        {"locking the grate with the key", qv_fn_instead_of_locking_grate_with_key, qv_action::locking_with,
          qv_obj::grate, qv_obj::key, "You don't need to lock it ever again.\n"},
-        {"pie to an animal", qv_fn_instead_of_giving_the_freshly_baked_pie_to_an_animal, qv_action::giving_to,
+        {"pie to an animal", qv_fn_instead_of_giving_pie_to_animal, qv_action::giving_to,
          qv_obj::freshly_baked_pie, qv_obj::brackwater_beaver, unhealthy},
-        {"pie to a person", qv_fn_instead_of_giving_the_freshly_baked_pie_to_a_person, qv_action::giving_to,
+        {"pie to a person", qv_fn_instead_of_giving_pie_to_person, qv_action::giving_to,
          qv_obj::freshly_baked_pie, qv_obj::park_ranger, unhealthy},
-        {"filling to an animal", qv_fn_instead_of_giving_the_chocolate_filling_to_an_animal, qv_action::giving_to,
+        {"filling to an animal", qv_fn_instead_of_giving_filling_to_animal, qv_action::giving_to,
          qv_obj::chocolate_filling, qv_obj::goat, unhealthy},
-        {"filling to a person", qv_fn_instead_of_giving_the_chocolate_filling_to_a_person, qv_action::giving_to,
+        {"filling to a person", qv_fn_instead_of_giving_filling_to_person, qv_action::giving_to,
          qv_obj::chocolate_filling, qv_obj::woolgrim_senior, unhealthy},
         {"eating the filling", qv_fn_instead_of_eating_the_chocolate_filling, qv_action::eating,
          qv_obj::chocolate_filling, 0, unhealthy},
@@ -245,10 +245,10 @@ TEST(StoryFrogRefusals, EachRefusalAndItsGuard) {
         }
         // Pie and filling go to animals and people only; an animal is a person too.
         w.action(qv_action::giving_to, qv_obj::freshly_baked_pie, qv_obj::windowsill);
-        EXPECT_EQ(qv_fn_instead_of_giving_the_freshly_baked_pie_to_an_animal(w), 0);
-        EXPECT_EQ(qv_fn_instead_of_giving_the_freshly_baked_pie_to_a_person(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_giving_pie_to_animal(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_giving_pie_to_person(w), 0);
         w.action(qv_action::giving_to, qv_obj::freshly_baked_pie, qv_obj::brackwater_beaver);
-        EXPECT_EQ(qv_fn_instead_of_giving_the_freshly_baked_pie_to_a_person(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_giving_pie_to_person(w), 1);
         qv_take_story_text();
 
         w.action(qv_action::eating, qv_obj::poison_dart_frog);

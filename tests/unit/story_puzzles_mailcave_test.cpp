@@ -37,9 +37,9 @@ TEST(StoryMailcave, FrogInTheStrawBecomesTheBlowgun) {
         qv_fn_MoveObject(w, qv_obj::drinking_straw, qv_obj::yourself, 0, 0);
         qv_fn_MoveObject(w, qv_obj::poison_dart_frog, qv_obj::drinking_straw, 0, 0);
         w.action(qv_action::inserting_into, qv_obj::poison_dart_frog, qv_obj::drinking_straw);
-        EXPECT_EQ(qv_fn_instead_of_inserting_something_that_is_not_the_frog_into_the_straw(w),
+        EXPECT_EQ(qv_fn_instead_of_inserting_non_frog_into_straw(w),
                   0);  // the frog is the one thing that fits
-        EXPECT_EQ(qv_fn_after_inserting_the_frog_into_the_straw_4527(w), 1);
+        EXPECT_EQ(qv_fn_after_inserting_frog_into_straw_4527(w), 1);
         EXPECT_EQ(qv_take_story_text(), "Now you have a blowgun.\n");
         EXPECT_EQ(w.outcome(), QV_OUTCOME_SUCCESS);
         EXPECT_EQ(parent(w, qv_obj::drinking_straw), 0);
@@ -50,8 +50,8 @@ TEST(StoryMailcave, FrogInTheStrawBecomesTheBlowgun) {
         qv_fn_MoveObject(w, qv_obj::scissors, qv_obj::yourself, 0, 0);
         qv_fn_MoveObject(w, qv_obj::drinking_straw, qv_obj::yourself, 0, 0);
         w.action(qv_action::inserting_into, qv_obj::scissors, qv_obj::drinking_straw);
-        EXPECT_EQ(qv_fn_after_inserting_the_frog_into_the_straw_4527(w), 0);
-        EXPECT_EQ(qv_fn_instead_of_inserting_something_that_is_not_the_frog_into_the_straw(w), 1);
+        EXPECT_EQ(qv_fn_after_inserting_frog_into_straw_4527(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_inserting_non_frog_into_straw(w), 1);
         EXPECT_EQ(qv_take_story_text(), "Most things won't fit in the straw.\n");
         EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         EXPECT_EQ(parent(w, qv_obj::scissors), qv_obj::yourself);
@@ -65,10 +65,10 @@ TEST(StoryMailcave, MailslotTakesNoOtherPhotoOrThing) {
         const struct {
             int32_t item;
             int32_t rule;
-        } photos[] = {{qv_obj::id_photo, qv_id_instead_of_inserting_the_id_photo_into_the_mailslot},
-                      {qv_obj::first_map, qv_id_instead_of_inserting_the_first_map_into_the_mailslot},
-                      {qv_obj::second_map, qv_id_instead_of_inserting_the_second_into_the_mailslot},
-                      {qv_obj::cryptid_album, qv_id_instead_of_inserting_the_cryptid_album_into_the_mailslot}};
+        } photos[] = {{qv_obj::id_photo, qv_id_instead_of_mailing_id_photo},
+                      {qv_obj::first_map, qv_id_instead_of_mailing_first_map},
+                      {qv_obj::second_map, qv_id_instead_of_mailing_second_map},
+                      {qv_obj::cryptid_album, qv_id_instead_of_mailing_cryptid_album}};
         for (const auto& c : photos) {
             w.action(qv_action::inserting_into, c.item, qv_obj::mailslot);
             for (const auto& other : photos) {
@@ -81,19 +81,19 @@ TEST(StoryMailcave, MailslotTakesNoOtherPhotoOrThing) {
         }
 
         w.action(qv_action::inserting_into, qv_obj::drinking_straw, qv_obj::mailslot);
-        EXPECT_EQ(qv_fn_instead_of_inserting_the_straw_into_the_mailslot(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_mailing_straw(w), 1);
         EXPECT_EQ(qv_take_story_text(), "There's no point in doing that unless you have something in the straw.\n");
 
         w.action(qv_action::inserting_into, qv_obj::scissors, qv_obj::mailslot);
-        EXPECT_EQ(qv_fn_instead_of_inserting_the_straw_into_the_mailslot(w), 0);
-        EXPECT_EQ(qv_fn_instead_of_inserting_a_thing_into_the_mailslot(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_mailing_straw(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_mailing_thing(w), 1);
         EXPECT_NE(qv_take_story_text().find("Only photos"), std::string::npos);
         EXPECT_EQ(parent(w, qv_obj::scissors), qv_obj::tent);
         EXPECT_EQ(prop(w, qv_obj::mailslot, qv_prop::open), 0);
 
         // Someone else's inserting is not the player's business.
         qv_write_variable(w, qv_var::actor, qv_obj::park_ranger);
-        EXPECT_EQ(qv_fn_instead_of_inserting_a_thing_into_the_mailslot(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_mailing_thing(w), 0);
         EXPECT_EQ(qv_take_story_text(), "");
     });
     expect_clean(run);
@@ -106,29 +106,29 @@ TEST(StoryMailcave, BlowgunMissesInHandAndHitsFromTheMailslotOnce) {
         qv_fn_MoveObject(w, qv_obj::blowgun, qv_obj::yourself, 0, 0);
 
         w.action(qv_action::putting_on, qv_obj::blowgun, qv_obj::windowsill);
-        EXPECT_EQ(qv_fn_instead_of_putting_the_blowgun_on_the_windowsill(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_putting_blowgun_on_windowsill(w), 1);
         EXPECT_NE(qv_take_story_text().find("window is closed"), std::string::npos);
         EXPECT_EQ(parent(w, qv_obj::blowgun), qv_obj::yourself);
 
         // Held: only the miss, whichever of the two blowing rules is asked.
         w.action(qv_action::blowing, qv_obj::blowgun);
-        EXPECT_EQ(qv_fn_instead_of_blowing_the_blowgun_while_the_blowgun_is_in_the_mailslot(w), 0);
-        EXPECT_EQ(qv_fn_instead_of_blowing_the_blowgun_while_the_blowgun_is_not_in_the_mailslot(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_blowing_blowgun_in_mailslot(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_blowing_blowgun_off_mailslot(w), 1);
         EXPECT_NE(qv_take_story_text().find("something to rest it on"), std::string::npos);
         EXPECT_EQ(parent(w, qv_obj::blowgun), qv_obj::yourself);
         EXPECT_EQ(w.score(), start);
 
         // Aimed through the slot, which opens for it.
         w.action(qv_action::inserting_into, qv_obj::blowgun, qv_obj::mailslot);
-        EXPECT_EQ(qv_fn_instead_of_inserting_the_blowgun_into_the_mailslot(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_mailing_blowgun(w), 1);
         EXPECT_EQ(qv_take_story_text(), "Now the blowgun is aimed directly at Woolgrim Senior.\n");
         EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         EXPECT_EQ(parent(w, qv_obj::blowgun), qv_obj::mailslot);
         EXPECT_EQ(prop(w, qv_obj::mailslot, qv_prop::open), 1);
 
         w.action(qv_action::blowing, qv_obj::blowgun);
-        EXPECT_EQ(qv_fn_instead_of_blowing_the_blowgun_while_the_blowgun_is_not_in_the_mailslot(w), 0);
-        EXPECT_EQ(qv_fn_instead_of_blowing_the_blowgun_while_the_blowgun_is_in_the_mailslot(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_blowing_blowgun_off_mailslot(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_blowing_blowgun_in_mailslot(w), 1);
         EXPECT_EQ(qv_take_story_text(),
                   "Woolgrim is hit directly by the dart and will soon experience its sedative effects. The blowgun "
                   "disappears through the slot.\n");
@@ -138,7 +138,7 @@ TEST(StoryMailcave, BlowgunMissesInHandAndHitsFromTheMailslotOnce) {
 
         // Should the blowgun come back into the slot, the dart does not score again.
         qv_fn_MoveObject(w, qv_obj::blowgun, qv_obj::mailslot, 0, 0);
-        EXPECT_EQ(qv_fn_instead_of_blowing_the_blowgun_while_the_blowgun_is_in_the_mailslot(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_blowing_blowgun_in_mailslot(w), 1);
         EXPECT_EQ(w.score(), start + 6);
     });
     expect_clean(run);
@@ -154,8 +154,8 @@ TEST(StoryMailcave, BlowingAtSomethingIsOnlyBlowingTheBlowgun) {
         const struct {
             int32_t rule;
             int32_t noun;
-        } cases[] = {{qv_id_instead_of_blowing_the_blowgun_at_a_thing, qv_obj::blowgun},
-                     {qv_id_instead_of_blowing_something_at_something, qv_obj::scissors}};
+        } cases[] = {{qv_id_instead_of_blowing_blowgun_at_thing, qv_obj::blowgun},
+                     {qv_id_instead_of_blowing_at_something, qv_obj::scissors}};
         for (const auto& c : cases) {
             w.action(qv_action::blowing_at, c.noun, qv_obj::woolgrim_senior);
             EXPECT_EQ(qv_call_0(w, c.rule), 1);
@@ -163,7 +163,7 @@ TEST(StoryMailcave, BlowingAtSomethingIsOnlyBlowingTheBlowgun) {
             EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         }
         w.action(qv_action::blowing_at, qv_obj::scissors, qv_obj::woolgrim_senior);
-        EXPECT_EQ(qv_fn_instead_of_blowing_the_blowgun_at_a_thing(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_blowing_blowgun_at_thing(w), 0);
         EXPECT_EQ(w.score(), start);
     });
     expect_clean(run);
@@ -187,11 +187,11 @@ TEST(StoryMailcave, WheelFloodsAndDrainsTheCave) {
         for (const auto& t : turns) {
             // The rule for the other state comes first and stands aside.
             const bool up = prop(w, qv_obj::pump, qv_prop::flowing_up) != 0;
-            EXPECT_EQ(qv_call_0(w, up ? qv_id_after_turning_the_wheel_while_the_pump_is_flowing_down
-                                      : qv_id_after_turning_the_wheel_while_the_pump_is_flowing_up),
+            EXPECT_EQ(qv_call_0(w, up ? qv_id_after_turning_wheel_pump_flowing_down
+                                      : qv_id_after_turning_wheel_pump_flowing_up),
                       0);
-            EXPECT_EQ(qv_call_0(w, up ? qv_id_after_turning_the_wheel_while_the_pump_is_flowing_up
-                                      : qv_id_after_turning_the_wheel_while_the_pump_is_flowing_down),
+            EXPECT_EQ(qv_call_0(w, up ? qv_id_after_turning_wheel_pump_flowing_up
+                                      : qv_id_after_turning_wheel_pump_flowing_down),
                       1);
             EXPECT_EQ(qv_take_story_text(), t.text);
             EXPECT_EQ(w.outcome(), QV_OUTCOME_SUCCESS);
@@ -209,16 +209,16 @@ TEST(StoryMailcave, FloodShutsTheWayToTheDarkroom) {
     auto run = qv_run_captured(w, [&] {
         w.going_to(qv_obj::darkroom);
         w.action(qv_action::going, qv_obj::down);
-        EXPECT_EQ(qv_fn_instead_of_going_to_the_darkroom_when_the_pump_is_flowing_down(w), 0);   // dry: the way is open
+        EXPECT_EQ(qv_fn_instead_of_going_to_darkroom_pump_down(w), 0);   // dry: the way is open
 
         qv_write_prop_value(w, qv_obj::pump, qv_prop::flowing_up, 0);
-        EXPECT_EQ(qv_fn_instead_of_going_to_the_darkroom_when_the_pump_is_flowing_down(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_going_to_darkroom_pump_down(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You can't go any deeper when the water is flooding the cave.\n");
         EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
 
         // Any other room gone to is not deeper.
         qv_write_word(w, qv_addr::memory_stack, qv_fn_MstVON(w, qv_action_data::going_frame, 1), qv_obj::marsh);
-        EXPECT_EQ(qv_fn_instead_of_going_to_the_darkroom_when_the_pump_is_flowing_down(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_going_to_darkroom_pump_down(w), 0);
     });
     expect_clean(run);
 }

@@ -36,9 +36,9 @@ TEST(StoryPuzzlesMat, FirstTakingOfTheMatGivesTheKeyAndLaterOnesAreRefused) {
         w.action(qv_action::taking, qv_obj::welcome_mat);
         w.past(kFirstTakingOfMat, 1);
         w.past(kLaterTakingOfMat, 1);
-        EXPECT_EQ(qv_fn_instead_of_taking_the_mat_for_at_least_the_second_time(w),
+        EXPECT_EQ(qv_fn_instead_of_taking_mat_again(w),
                   0);  // a first taking is not a later one
-        EXPECT_EQ(qv_fn_instead_of_taking_the_mat_for_the_first_time(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_taking_mat_first_time(w), 1);
         EXPECT_EQ(qv_take_story_text(),
                   "You lift it up and find a key, which you take. You'll ignore the mat from now on.\n");
         EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
@@ -49,8 +49,8 @@ TEST(StoryPuzzlesMat, FirstTakingOfTheMatGivesTheKeyAndLaterOnesAreRefused) {
         w.past(kFirstTakingOfMat, 2);
         w.past(kLaterTakingOfMat, 2);
         qv_move(w, qv_obj::key, qv_obj::staircase);
-        EXPECT_EQ(qv_fn_instead_of_taking_the_mat_for_the_first_time(w), 0);
-        EXPECT_EQ(qv_fn_instead_of_taking_the_mat_for_at_least_the_second_time(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_taking_mat_first_time(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_taking_mat_again(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You're not going to lift it up again.\n");
         EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         EXPECT_EQ(qv_parent(w, qv_obj::key), qv_obj::staircase);   // no second key
@@ -74,22 +74,22 @@ TEST(StoryPuzzlesMat, RulesApplyOnlyToTheirOwnActionAndNouns) {
             {qv_action::drinking, qv_obj::lake, 0, qv_fn_instead_of_drinking_the_water},
             {qv_action::drinking, qv_obj::water, 0, qv_fn_instead_of_drinking_the_barrel},
             {qv_action::drinking, qv_obj::water, 0,
-             qv_fn_instead_of_drinking_while_the_player_is_in_the_river},  // not in the river
+             qv_fn_instead_of_drinking_in_river},  // not in the river
             {qv_action::drinking_with, qv_obj::water, qv_obj::camera,
-             qv_fn_instead_of_drinking_something_with_the_straw},
+             qv_fn_instead_of_drinking_with_straw},
             {qv_action::inserting_into, qv_obj::emetics, qv_obj::water,
-             qv_fn_instead_of_inserting_the_emetics_into_the_barrel},
+             qv_fn_instead_of_inserting_emetics_into_barrel},
             {qv_action::inserting_into, qv_obj::emetics, qv_obj::barrel,
-             qv_fn_after_inserting_the_leaves_into_the_barrel},
+             qv_fn_after_inserting_leaves_into_barrel},
             {qv_action::inserting_into, qv_obj::lavender_leaves, qv_obj::barrel,
-             qv_fn_instead_of_inserting_the_leaves_into_the_water},
+             qv_fn_instead_of_inserting_leaves_into_water},
             {qv_action::washing, qv_obj::feet, 0,
-             qv_fn_instead_of_washing_feet_while_the_player_is_in_the_location_of_the_floodwater},  // no floodwater here
+             qv_fn_instead_of_washing_feet_at_floodwater},  // no floodwater here
             {qv_action::washing, qv_obj::feet, 0,
-             qv_fn_instead_of_washing_feet_while_the_player_is_in_the_location_of_the_lake},  // no lake here
+             qv_fn_instead_of_washing_feet_at_lake},  // no lake here
             {qv_action::washing, qv_obj::camera, 0,
-             qv_fn_instead_of_washing_feet_while_the_player_is_in_the_location_of_the_barrel},
-            {qv_action::washing_with, qv_obj::camera, qv_obj::barrel, qv_fn_instead_of_washing_feet_with_the_something},
+             qv_fn_instead_of_washing_feet_at_barrel},
+            {qv_action::washing_with, qv_obj::camera, qv_obj::barrel, qv_fn_instead_of_washing_feet_with_something},
             {qv_action::pulling, qv_obj::barrel, 0, qv_fn_instead_of_pushing_the_barrel},
         };
         for (const Case& c : cases) {
@@ -122,9 +122,9 @@ TEST(StoryPuzzlesMat, RefusalsOfDrinkingAndOfTheBarrel) {
             {qv_action::drinking, qv_obj::floodwater, 0, qv_fn_instead_of_drinking_the_floodwater,
              "The water isn't clean enough.\n"},
             {qv_action::drinking_with, qv_obj::water, qv_obj::drinking_straw,
-             qv_fn_instead_of_drinking_something_with_the_straw, "You aren't going to do that.\n"},
+             qv_fn_instead_of_drinking_with_straw, "You aren't going to do that.\n"},
             {qv_action::inserting_into, qv_obj::emetics, qv_obj::barrel,
-             qv_fn_instead_of_inserting_the_emetics_into_the_barrel,
+             qv_fn_instead_of_inserting_emetics_into_barrel,
              "Those would only help Woolgrim vomit up whatever else you might put in the water.\n"},
             {qv_action::pushing, qv_obj::barrel, 0, qv_fn_instead_of_pushing_the_barrel,
              "You think about pouring the barrel out into the meadow, but that would only make more of a mess.\n"},
@@ -144,7 +144,7 @@ TEST(StoryPuzzlesMat, RefusalsOfDrinkingAndOfTheBarrel) {
         // Drinking anything at all while standing in the river.
         w.action(qv_action::drinking, qv_obj::gnawed_tree);
         qv_move(w, qv_obj::yourself, qv_obj::river);
-        EXPECT_EQ(qv_fn_instead_of_drinking_while_the_player_is_in_the_river(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_drinking_in_river(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You aren't going to do that.\n");
     });
     expect_clean(run);
@@ -159,7 +159,7 @@ TEST(StoryPuzzlesMat, LeavesBrewOnceAndRenameOnlyTheWater) {
         const int32_t start = w.score();
         qv_fn_MoveObject(w, qv_obj::lavender_leaves, qv_obj::barrel, 0, 0);
         w.action(qv_action::inserting_into, qv_obj::lavender_leaves, qv_obj::barrel);
-        EXPECT_EQ(qv_fn_after_inserting_the_leaves_into_the_barrel(w), 1);
+        EXPECT_EQ(qv_fn_after_inserting_leaves_into_barrel(w), 1);
         EXPECT_EQ(qv_take_story_text(),
                   "The leaves dissolve in the water, making a relaxing brew. That will slow Woolgrim Senior down.\n");
         EXPECT_EQ(w.outcome(), QV_OUTCOME_SUCCESS);
@@ -183,7 +183,7 @@ TEST(StoryPuzzlesMat, MuddyFeetWashCleanOnceWithAnyThing) {
         qv_write_prop_value(w, qv_obj::feet, qv_prop::muddy, 1);
         const int32_t start = w.score();
         w.action(qv_action::washing_with, qv_obj::feet, qv_obj::camera);   // no water in it at all
-        EXPECT_EQ(qv_fn_instead_of_washing_feet_with_the_something(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_washing_feet_with_something(w), 1);
         EXPECT_EQ(qv_take_story_text(),
                   "You safely scoop out some water and wash your feet. That will stop you tracking mud around, but "
                   "you should still get rid of the mud puddle entirely.\n");
@@ -192,7 +192,7 @@ TEST(StoryPuzzlesMat, MuddyFeetWashCleanOnceWithAnyThing) {
         EXPECT_EQ(w.score(), start + 1);
 
         w.action(qv_action::washing_with, qv_obj::feet, qv_obj::barrel);
-        EXPECT_EQ(qv_fn_instead_of_washing_feet_with_the_something(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_washing_feet_with_something(w), 1);
         EXPECT_EQ(qv_take_story_text(), "Your feet are already clean.\n");
         EXPECT_EQ(w.score(), start + 1);
     });
@@ -232,9 +232,9 @@ TEST(StoryPuzzlesMat, DrinkingTheBarrelOrWashingFeetHereTurnsToTheWater) {
         qv_write_prop_value(w, qv_obj::feet, qv_prop::muddy, 1);
         const int32_t start = w.score();
         w.action(qv_action::washing, qv_obj::feet);
-        EXPECT_EQ(qv_fn_instead_of_washing_feet_while_the_player_is_in_the_location_of_the_floodwater(w),
+        EXPECT_EQ(qv_fn_instead_of_washing_feet_at_floodwater(w),
                   0);  // no floodwater here
-        EXPECT_EQ(qv_fn_instead_of_washing_feet_while_the_player_is_in_the_location_of_the_barrel(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_washing_feet_at_barrel(w), 1);
         EXPECT_NE(qv_take_story_text().find("You safely scoop out some water"), std::string::npos);
         EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         EXPECT_EQ(qv_read_prop_value(w, qv_obj::feet, qv_prop::muddy), 0);
@@ -251,7 +251,7 @@ TEST(StoryPuzzlesMat, LeavesPutIntoTheWaterGoIntoTheBarrelAndBrew) {
         const int32_t start = w.score();
         qv_fn_MoveObject(w, qv_obj::lavender_leaves, qv_obj::yourself, 0, 0);
         w.action(qv_action::inserting_into, qv_obj::lavender_leaves, qv_obj::water);
-        EXPECT_EQ(qv_fn_instead_of_inserting_the_leaves_into_the_water(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_inserting_leaves_into_water(w), 1);
         EXPECT_NE(qv_take_story_text().find("The leaves dissolve in the water"), std::string::npos);
         EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         EXPECT_EQ(qv_parent(w, qv_obj::lavender_leaves), 0);

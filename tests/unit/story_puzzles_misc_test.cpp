@@ -40,10 +40,10 @@ TEST(StoryMisc, XyzzyHandsOverTheListOnceAndReadingItTakesTwoLooks) {
         w.action(qv_action::examining, qv_obj::task_list);
         w.past(38, 1);
         w.past(39, 1);
-        EXPECT_EQ(qv_fn_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_the_first_time(w),
+        EXPECT_EQ(qv_fn_instead_of_examining_task_list_first(w),
                   0);
         EXPECT_EQ(
-            qv_fn_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_at_least_the_second_time(
+            qv_fn_instead_of_examining_task_list_again(
                 w),
             0);
         EXPECT_EQ(qv_fn_instead_of_examining_the_task_list(w), 1);
@@ -51,20 +51,20 @@ TEST(StoryMisc, XyzzyHandsOverTheListOnceAndReadingItTakesTwoLooks) {
 
         // Held: the warning first, then the list itself.
         qv_move(w, qv_obj::task_list, qv_obj::yourself);
-        EXPECT_EQ(qv_fn_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_the_first_time(w),
+        EXPECT_EQ(qv_fn_instead_of_examining_task_list_first(w),
                   1);
         EXPECT_EQ(
-            qv_fn_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_at_least_the_second_time(
+            qv_fn_instead_of_examining_task_list_again(
                 w),
             0);
         EXPECT_EQ(qv_take_story_text(),
                   "It's a list of hints. If you look at it again, you'll see minor spoilers for the game.\n");
         w.past(38, 2);
         w.past(39, 2);
-        EXPECT_EQ(qv_fn_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_the_first_time(w),
+        EXPECT_EQ(qv_fn_instead_of_examining_task_list_first(w),
                   0);
         EXPECT_EQ(
-            qv_fn_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_at_least_the_second_time(
+            qv_fn_instead_of_examining_task_list_again(
                 w),
             1);
         EXPECT_EQ(w.outcome(), 2);
@@ -86,21 +86,21 @@ TEST(StoryMisc, RefusalsStopTheActionWithTheirText) {
          "Peeling it off would be pointless.\n"},
         {qv_id_instead_of_taking_the_keys, qv_action::taking, qv_obj::keys, 0,
          "The keys are in the ignition, but you aren't about to steal the park ranger's car."},
-        {qv_id_instead_of_inserting_something_into_the_knothole, qv_action::inserting_into, qv_obj::camera,
+        {qv_id_instead_of_inserting_into_knothole, qv_action::inserting_into, qv_obj::camera,
          qv_obj::knothole, "The knothole is much too small to contain most things.\n"},
-        {qv_id_instead_of_inserting_something_into_the_pie, qv_action::inserting_into, qv_obj::camera,
+        {qv_id_instead_of_inserting_into_pie, qv_action::inserting_into, qv_obj::camera,
          qv_obj::freshly_baked_pie, "The pie is too delicate to hide anything inside, big or small.\n"},
-        {qv_id_instead_of_inserting_something_into_the_pocket_4599, qv_action::inserting_into, qv_obj::camera,
+        {qv_id_instead_of_inserting_into_pocket_4599, qv_action::inserting_into, qv_obj::camera,
          qv_obj::pocket, "The pocket is too small to be useful for carrying anything.\n"},
-        {qv_id_instead_of_inserting_something_into_the_pocket_4600, qv_action::inserting_into, qv_obj::camera,
+        {qv_id_instead_of_inserting_into_pocket_4600, qv_action::inserting_into, qv_obj::camera,
          qv_obj::stomach, "It's your stomach.\n"},
-        {qv_id_instead_of_inserting_something_into_the_unicorn, qv_action::inserting_into, qv_obj::camera,
+        {qv_id_instead_of_inserting_into_unicorn, qv_action::inserting_into, qv_obj::camera,
          qv_obj::unicorn, "The unicorn costume isn't really useful for containing things.\n"},
-        {qv_id_instead_of_inserting_the_ranger_into_the_lake, qv_action::inserting_into, qv_obj::park_ranger,
+        {qv_id_instead_of_inserting_ranger_into_lake, qv_action::inserting_into, qv_obj::park_ranger,
          qv_obj::lake, "He would drown. You need a non-violent way to keep him out of the way.\n"},
-        {qv_id_instead_of_inserting_a_person_into_the_trash_can, qv_action::inserting_into, qv_obj::park_ranger,
+        {qv_id_instead_of_inserting_person_into_can, qv_action::inserting_into, qv_obj::park_ranger,
          qv_obj::trash_can, "That won't fit.\n"},
-        {qv_id_instead_of_inserting_an_animal_into_the_trash_can, qv_action::inserting_into, qv_obj::sheep,
+        {qv_id_instead_of_inserting_animal_into_can, qv_action::inserting_into, qv_obj::sheep,
          qv_obj::trash_can, "That won't fit.\n"},
         {qv_id_instead_of_titling, qv_action::titling, 0, 0, "That's the name of the game you are playing.\n"},
     };
@@ -125,17 +125,17 @@ TEST(StoryMisc, GuardsTellTheNounsApart) {
     auto run = qv_run_captured(w, [&] {
         // The animal rule is for animals only; the ranger is a person but no animal.
         w.action(qv_action::inserting_into, qv_obj::park_ranger, qv_obj::trash_can);
-        EXPECT_EQ(qv_fn_instead_of_inserting_an_animal_into_the_trash_can(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_inserting_animal_into_can(w), 0);
         // The lake refuses only the ranger.
         w.action(qv_action::inserting_into, qv_obj::camera, qv_obj::lake);
-        EXPECT_EQ(qv_fn_instead_of_inserting_the_ranger_into_the_lake(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_inserting_ranger_into_lake(w), 0);
         // Dropping is refused only for what the player wears.
         qv_move(w, qv_obj::slippers, qv_obj::yourself);
         w.action(qv_action::dropping, qv_obj::slippers);
-        EXPECT_EQ(qv_fn_instead_of_dropping_a_thing_that_is_worn_by_the_player(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_dropping_worn_thing(w), 0);
         EXPECT_EQ(qv_take_story_text(), "");
         qv_fn_WearObject(w, qv_obj::slippers, qv_obj::yourself, 0);
-        EXPECT_EQ(qv_fn_instead_of_dropping_a_thing_that_is_worn_by_the_player(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_dropping_worn_thing(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You can't drop something that you are wearing.\n");
     });
     expect_clean(run);
@@ -147,11 +147,11 @@ TEST(StoryMisc, RangerInAPoorHidingPlaceAndPeopleOnSupporters) {
         const char* name;
     };
     const Case cases[] = {
-        {qv_id_after_inserting_the_ranger_into_the_plane, qv_obj::plane, "plane"},
+        {qv_id_after_inserting_ranger_into_plane, qv_obj::plane, "plane"},
         {qv_id_after_inserting_the_ranger_into_the_tent, qv_obj::tent, "tent"},
-        {qv_id_after_inserting_the_ranger_into_the_barrel, qv_obj::barrel, "barrel"},
+        {qv_id_after_inserting_ranger_into_barrel, qv_obj::barrel, "barrel"},
         {qv_id_after_inserting_the_ranger_into_the_dam, qv_obj::dam, "dam"},
-        {qv_id_after_inserting_the_ranger_into_the_unicorn, qv_obj::unicorn, "costume"},
+        {qv_id_after_inserting_ranger_into_unicorn, qv_obj::unicorn, "costume"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,11 +198,11 @@ TEST(StoryMisc, MeadowTrailsOpenOnlyOnceTheMapsAreCombined) {
         w.going_to(qv_obj::campground);
         qv_write_word(w, qv_addr::memory_stack, qv_fn_MstVON(w, qv_action_data::going_frame, 0), qv_obj::meadow);
         for (const int32_t rule :
-             {qv_id_instead_of_going_northwest_from_the_meadow_when_the_second_map_is_not_on_the_first_map,
-              qv_id_instead_of_going_southeast_from_the_meadow_when_the_second_map_is_not_on_the_first_map}) {
+             {qv_id_instead_of_going_northwest_unmapped,
+              qv_id_instead_of_going_southeast_unmapped}) {
             w.action(
                 qv_action::going,
-                rule == qv_id_instead_of_going_northwest_from_the_meadow_when_the_second_map_is_not_on_the_first_map
+                rule == qv_id_instead_of_going_northwest_unmapped
                     ? qv_obj::northwest
                     : qv_obj::southeast);
             qv_move(w, qv_obj::second_map, qv_obj::plateau);
@@ -224,26 +224,26 @@ TEST(StoryMisc, MeadowTrailsOpenOnlyOnceTheMapsAreCombined) {
         qv_move(w, qv_obj::second_map, qv_obj::plateau);
         w.action(qv_action::going, qv_obj::northwest);
         qv_write_word(w, qv_addr::memory_stack, qv_fn_MstVON(w, qv_action_data::going_frame, 0), qv_obj::plateau);
-        EXPECT_EQ(qv_fn_instead_of_going_northwest_from_the_meadow_when_the_second_map_is_not_on_the_first_map(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_going_northwest_unmapped(w), 0);
         qv_write_word(w, qv_addr::memory_stack, qv_fn_MstVON(w, qv_action_data::going_frame, 0), qv_obj::meadow);
         qv_write_word(w, qv_addr::memory_stack, qv_fn_MstVON(w, qv_action_data::going_frame, 1), 0);
-        EXPECT_EQ(qv_fn_instead_of_going_northwest_from_the_meadow_when_the_second_map_is_not_on_the_first_map(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_going_northwest_unmapped(w), 0);
         w.action(qv_action::going, qv_obj::southeast);
-        EXPECT_EQ(qv_fn_instead_of_going_northwest_from_the_meadow_when_the_second_map_is_not_on_the_first_map(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_going_northwest_unmapped(w), 0);
     });
     expect_clean(run);
 }
 
 TEST(StoryMisc, CombiningEitherWayPutsTheSecondMapOnTheFirst) {
-    for (const int32_t rule : {qv_id_instead_of_combining_the_first_map_with_the_second_map,
-                               qv_id_instead_of_combining_the_second_map_with_the_first_map}) {
+    for (const int32_t rule : {qv_id_instead_of_combining_first_with_second,
+                               qv_id_instead_of_combining_second_with_first}) {
         SCOPED_TRACE(rule);
         StoryWorld w(qv_obj::meadow);
         qv_write_word(w, qv_addr::start_of_play_record, 4, 1);
         auto run = qv_run_captured(w, [&] {
             qv_move(w, qv_obj::first_map, qv_obj::yourself);
             qv_move(w, qv_obj::second_map, qv_obj::yourself);
-            if (rule == qv_id_instead_of_combining_the_first_map_with_the_second_map)
+            if (rule == qv_id_instead_of_combining_first_with_second)
                 w.action(qv_action::combining_with, qv_obj::first_map, qv_obj::second_map);
             else
                 w.action(qv_action::combining_with, qv_obj::second_map, qv_obj::first_map);

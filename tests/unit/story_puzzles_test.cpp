@@ -22,13 +22,13 @@ TEST(StoryPuzzles, SprayingTheSunglassesScoresOnceAndDarkensThemForGood) {
         qv_fn_MoveObject(w, qv_obj::aviator_sunglasses, qv_obj::yourself, 0, 0);
         const int32_t start = w.score();
         w.action(qv_action::spraying_with, qv_obj::aviator_sunglasses, qv_obj::black_spray_paint);
-        EXPECT_EQ(qv_fn_after_spraying_the_aviator_sunglasses_with_paint_when_the_player_has_the_paint(w), 1);
+        EXPECT_EQ(qv_fn_after_spraying_aviators_with_paint(w), 1);
         EXPECT_EQ(w.score(), start + 4);
         EXPECT_EQ(qv_parent(w, qv_obj::aviator_sunglasses), 0);
         EXPECT_EQ(qv_parent(w, qv_obj::dark_sunglasses), qv_obj::yourself);
         EXPECT_EQ(qv_read_prop_value(w, qv_obj::dark_sunglasses, qv_prop::worn), 1);
         qv_take_story_text();
-        EXPECT_EQ(qv_fn_after_spraying_the_aviator_sunglasses_with_paint_when_the_player_has_the_paint(w), 1);
+        EXPECT_EQ(qv_fn_after_spraying_aviators_with_paint(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You already did that.\n");
         EXPECT_EQ(w.score(), start + 4);
     });
@@ -40,8 +40,8 @@ TEST(StoryPuzzles, AntsAndMicrophone) {
     auto run = qv_run_captured(w, [&] {
         const int32_t start = w.score();
         w.action(qv_action::frying_with, qv_obj::ants, qv_obj::aviator_sunglasses);
-        EXPECT_EQ(qv_fn_instead_of_frying_the_ants_with_the_aviator_sunglasses(w), 1);
-        EXPECT_EQ(qv_fn_instead_of_frying_the_ants_with_the_aviator_sunglasses(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_frying_ants_with_aviators(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_frying_ants_with_aviators(w), 1);
         EXPECT_EQ(w.score(), start + 1);
         qv_take_story_text();
 
@@ -68,12 +68,12 @@ TEST(StoryPuzzles, SlippersBecomeBootsOnlyWhenNotWorn) {
     auto run = qv_run_captured(w, [&] {
         qv_fn_WearObject(w, qv_obj::slippers, qv_obj::yourself, 0);
         w.action(qv_action::inserting_into, qv_obj::slippers, qv_obj::bear_traps);
-        EXPECT_EQ(qv_fn_instead_of_inserting_the_slippers_into_the_bear_traps(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_inserting_slippers_into_traps(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You need to take them off before you do that.\n");
         EXPECT_EQ(qv_parent(w, qv_obj::bear_traps), qv_obj::plateau);
 
         qv_fn_MoveObject(w, qv_obj::slippers, qv_obj::yourself, 0, 0);
-        EXPECT_EQ(qv_fn_instead_of_inserting_the_slippers_into_the_bear_traps(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_inserting_slippers_into_traps(w), 1);
         EXPECT_EQ(qv_parent(w, qv_obj::bear_traps), 0);
         EXPECT_EQ(qv_parent(w, qv_obj::slippers), 0);
         EXPECT_EQ(qv_parent(w, qv_obj::spiked_boots), qv_obj::plateau);
@@ -88,7 +88,7 @@ TEST(StoryPuzzles, EachSnowballTargetScoresOnce) {
         for (int round = 0; round < 2; ++round) {
             qv_fn_MoveObject(w, qv_obj::snowball, qv_obj::yourself, 0, 0);
             w.action(qv_action::throwing_at, qv_obj::snowball, qv_obj::drone);
-            EXPECT_EQ(qv_fn_instead_of_throwing_the_snowball_at_the_drone(w), 1);
+            EXPECT_EQ(qv_fn_instead_of_throwing_snowball_at_drone(w), 1);
         }
         EXPECT_EQ(w.score(), start + 1);
         EXPECT_NE(qv_take_story_text().find("You've already thrown snow at it.\n"), std::string::npos);
@@ -106,8 +106,8 @@ TEST(StoryPuzzles, ToppledOuthouseEmptiesIntoTheForestAndScoresOnce) {
         qv_write_prop_value(w, qv_obj::park_ranger, qv_prop::counted, 1);
         const int32_t start = w.score();
         w.action(qv_action::pushing, qv_obj::outhouse);
-        EXPECT_EQ(qv_fn_after_pushing_the_outhouse_while_the_ranger_is_not_in_the_outhouse(w), 0);
-        EXPECT_EQ(qv_fn_after_pushing_the_outhouse_while_the_ranger_is_in_the_outhouse(w), 1);
+        EXPECT_EQ(qv_fn_after_pushing_outhouse_without_ranger(w), 0);
+        EXPECT_EQ(qv_fn_after_pushing_outhouse_with_ranger(w), 1);
         EXPECT_EQ(w.score(), start + 5);
         EXPECT_EQ(qv_parent(w, qv_obj::outhouse), 0);
         EXPECT_EQ(qv_parent(w, qv_obj::park_ranger), 0);
@@ -128,19 +128,19 @@ TEST(StoryPuzzles, BirdhouseWarnsThenBringsTheBirdsThenBreaks) {
         w.past(26, 1);
         w.past(27, 1);
         w.past(28, 1);
-        EXPECT_EQ(qv_fn_instead_of_taking_the_birdhouse_for_the_first_time(w), 1);
-        EXPECT_EQ(qv_fn_instead_of_taking_the_birdhouse_for_the_second_time(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_taking_birdhouse_first_time(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_taking_birdhouse_second_time(w), 0);
         w.past(26, 2);
         w.past(27, 2);
         w.past(28, 2);
-        EXPECT_EQ(qv_fn_instead_of_taking_the_birdhouse_for_the_first_time(w), 0);
-        EXPECT_EQ(qv_fn_instead_of_taking_the_birdhouse_for_the_second_time(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_taking_birdhouse_first_time(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_taking_birdhouse_second_time(w), 1);
         EXPECT_EQ(w.score(), start - 2);
         EXPECT_EQ(qv_parent(w, qv_obj::birdhouse), qv_obj::marsh);
         EXPECT_EQ(qv_parent(w, qv_obj::birdseed), qv_obj::marsh);
         EXPECT_EQ(qv_parent(w, qv_obj::flock_of_birds), qv_obj::marsh);
         w.past(28, 3);
-        EXPECT_EQ(qv_fn_instead_of_taking_the_birdhouse_for_at_least_the_third_time(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_taking_birdhouse_3rd_time_on(w), 1);
         EXPECT_EQ(qv_parent(w, qv_obj::birdhouse), 0);
         EXPECT_EQ(qv_parent(w, qv_obj::birdseed), qv_obj::marsh);
     });

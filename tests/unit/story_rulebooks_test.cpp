@@ -35,23 +35,23 @@ int32_t fake_call(qv_process* proc, int32_t rule) {
 }
 
 const std::vector<int32_t> kGeneral = {
-    qv_id_instead_of_doing_something_to_the_drone_for_the_first_time,
-    qv_id_instead_of_doing_something_to_the_eagle_while_the_eagle_is_not_on_the_gnawed_tree,
-    qv_id_instead_of_doing_something_to_the_eagle_while_the_eagle_is_on_the_gnawed_tree,
-    qv_id_instead_doing_something_to_examined_unpatched_woolgrim_senior,
-    qv_id_instead_of_doing_something_to_unexamined_woolgrim_senior,
-    qv_id_instead_of_taking_or_dropping_the_id_photo,
-    qv_id_instead_of_doing_something_other_than_taking_dropping_or_examining_with_the_salt_lick,
-    qv_id_instead_of_doing_something_to_the_distant_tree,
+    qv_id_instead_of_acting_on_drone_first_time,
+    qv_id_instead_of_acting_on_eagle_off_tree,
+    qv_id_instead_of_acting_on_eagle_on_tree,
+    qv_id_instead_acting_on_unpatched_senior,
+    qv_id_instead_of_acting_on_unexamined_senior,
+    qv_id_instead_of_taking_or_dropping_id_photo,
+    qv_id_instead_of_using_salt_lick,
+    qv_id_instead_of_acting_on_distant_tree,
     qv_id_instead_of_doing_something_to_the_hawk,
     qv_id_instead_of_doing_something_to_the_cliff,
     qv_id_instead_of_doing_something_to_the_ants,
-    qv_id_instead_of_doing_something_to_the_toilet_bowl,
-    qv_id_instead_of_doing_something_to_the_toppled_outhouse,
+    qv_id_instead_of_acting_on_toilet_bowl,
+    qv_id_instead_of_acting_on_toppled_outhouse,
     qv_id_instead_of_doing_something_to_the_gun,
     qv_id_instead_of_doing_something_to_the_pump,
-    qv_id_instead_of_doing_something_to_the_old_time_camera,
-    qv_id_instead_of_doing_something_to_the_undershirt};
+    qv_id_instead_of_acting_on_old_time_camera,
+    qv_id_instead_of_acting_on_undershirt};
 
 std::vector<int32_t> general(int32_t from, int32_t to) {
     return std::vector<int32_t>(kGeneral.begin() + (from - 1), kGeneral.begin() + to);
@@ -105,39 +105,39 @@ TEST(StoryRulebooks, EachActionTriesItsRulesInTheOrderOfTheGroups) {
         {999, general(1, 17)},
         {qv_action::examining,
          concat(
-             {{qv_id_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_the_first_time,
-               qv_id_instead_of_examining_the_task_list_while_the_player_holds_the_task_list_for_at_least_the_second_time,
-               qv_id_instead_of_examining_the_first_map_when_the_player_is_not_in_the_meadow,
-               qv_id_instead_of_examining_the_eagle_while_the_eagle_is_on_the_gnawed_tree,
-               qv_id_instead_of_examining_the_bank_of_tvs_when_woolgrim_senior_is_in_the_cabin,
-               qv_id_instead_of_examining_the_bank_of_tvs_when_tobrin_is_in_the_cabin},
+             {{qv_id_instead_of_examining_task_list_first,
+               qv_id_instead_of_examining_task_list_again,
+               qv_id_instead_of_examining_map_off_meadow,
+               qv_id_instead_of_examining_eagle_on_tree,
+               qv_id_instead_of_examining_tvs_with_senior_in,
+               qv_id_instead_of_examining_tvs_with_tobrin_in},
               general(1, 4),
-              {qv_id_instead_of_examining_the_unexamined_woolgrim_senior},
+              {qv_id_instead_of_examining_unexamined_senior},
               general(5, 5),
-              {qv_id_instead_of_examining_the_uncounted_mud_puddle, qv_id_instead_of_examining_the_drone,
+              {qv_id_instead_of_examining_uncounted_puddle, qv_id_instead_of_examining_the_drone,
                qv_id_instead_of_examining_the_task_list},
               general(6, 17)})},
         {qv_action::going,
          concat(
-             {{qv_id_instead_of_going_northwest_from_the_meadow_when_the_second_map_is_not_on_the_first_map,
-               qv_id_instead_of_going_southeast_from_the_meadow_when_the_second_map_is_not_on_the_first_map,
-               qv_id_instead_of_going_down_from_the_cabin_while_the_unblinded_tobrin_is_in_the_cabin,
-               qv_id_instead_of_going_down_from_the_cabin_while_woolgrim_senior_is_in_the_cabin,
-               qv_id_instead_of_going_southwest_from_the_summit,
-               qv_id_instead_of_going_to_the_trailhead_while_the_player_does_not_have_the_first_map,
-               qv_id_instead_of_going_to_the_workstation_when_the_player_is_in_the_plateau_and_the_lower_gate_is_locked,
-               qv_id_instead_of_going_to_the_workstation_when_the_player_is_in_the_summit_and_the_upper_gate_is_locked,
-               qv_id_instead_of_going_to_the_darkroom_when_the_pump_is_flowing_down,
-               qv_id_instead_of_going_to_a_room_when_the_posture_of_the_player_is_prone,
-               qv_id_instead_of_going_to_a_room_when_the_concealment_of_the_player_is_unseen,
-               qv_id_instead_of_going_northeast_while_the_player_is_in_the_plateau},
+             {{qv_id_instead_of_going_northwest_unmapped,
+               qv_id_instead_of_going_southeast_unmapped,
+               qv_id_instead_of_going_down_past_tobrin,
+               qv_id_instead_of_going_down_past_senior,
+               qv_id_instead_of_going_southwest_from_summit,
+               qv_id_instead_of_going_to_trailhead_unmapped,
+               qv_id_instead_of_going_past_locked_lower_gate,
+               qv_id_instead_of_going_past_locked_upper_gate,
+               qv_id_instead_of_going_to_darkroom_pump_down,
+               qv_id_instead_of_going_when_prone,
+               qv_id_instead_of_going_when_unseen,
+               qv_id_instead_of_going_northeast_from_plateau},
               general(1, 17)})},
         {qv_action::dropping,
          concat({general(1, 5),
                  {qv_id_instead_of_dropping_the_senior_photo, qv_id_instead_of_dropping_the_copied_photo,
                   qv_id_instead_of_dropping_the_snowball, qv_id_instead_of_dropping_the_fireflies},
                  general(6, 17),
-                 {qv_id_instead_of_dropping_a_thing_that_is_worn_by_the_player,
+                 {qv_id_instead_of_dropping_worn_thing,
                   qv_id_instead_of_dropping_a_vital_thing}})},
         {qv_action::titling, concat({general(1, 17), {qv_id_instead_of_titling}})},
     };
@@ -153,12 +153,12 @@ TEST(StoryRulebooks, DecisionsEndTheWalkWithTheRuleOrTheDecidingRule) {
     for (int32_t code : {1, 2, 3, -1}) {
         qv_test_process p;
         fake_rules fake;
-        fake.codes[qv_id_instead_of_doing_something_to_the_eagle_while_the_eagle_is_not_on_the_gnawed_tree] = code;
+        fake.codes[qv_id_instead_of_acting_on_eagle_off_tree] = code;
         qv_write_variable(p, qv_var::deciding_rule, 777);
         const int32_t result = follow_instead(p, fake, 35);
         EXPECT_EQ(
             result,
-            code == 2 ? 777 : qv_id_instead_of_doing_something_to_the_eagle_while_the_eagle_is_not_on_the_gnawed_tree);
+            code == 2 ? 777 : qv_id_instead_of_acting_on_eagle_off_tree);
         EXPECT_EQ(fake.called, general(1, 2));
         EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 2);  // left as the rule recorded it
     }
@@ -168,11 +168,11 @@ TEST(StoryRulebooks, AnEndingStopsTheWalkAtTheNextRule) {
     qv_test_process p;
     auto run = qv_run_captured(p, [&] {
         fake_rules fake;
-        fake.ending = qv_id_instead_of_taking_the_birdhouse_for_the_second_time;
+        fake.ending = qv_id_instead_of_taking_birdhouse_second_time;
         qv_write_word(p, qv_addr::latest_rule_result, 0, 2);
         EXPECT_EQ(follow_instead(p, fake, 2), 0);
-        EXPECT_EQ(fake.called, (std::vector<int32_t>{qv_id_instead_of_taking_the_birdhouse_for_the_first_time,
-                                                     qv_id_instead_of_taking_the_birdhouse_for_the_second_time}));
+        EXPECT_EQ(fake.called, (std::vector<int32_t>{qv_id_instead_of_taking_birdhouse_first_time,
+                                                     qv_id_instead_of_taking_birdhouse_second_time}));
         EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 0);
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
@@ -194,18 +194,18 @@ TEST(StoryRulebooks, APendingParagraphIsDividedAtTheFirstGroupUnlessBreaksAreFor
             qv_write_variable(p, qv_var::paragraph_flags, c.flags);
             // The first rule of taking sees whether the paragraph was divided.
             int32_t printed_at_first = -1;
-            fake.codes[qv_id_instead_of_taking_the_birdhouse_for_the_first_time] = 1;
+            fake.codes[qv_id_instead_of_taking_birdhouse_first_time] = 1;
             g_fake = &fake;
             qv_write_variable(p, qv_var::current_action, c.action);
             static int32_t* seen;
             seen = &printed_at_first;
             auto watch = [](qv_process* proc, int32_t rule) {
-                if (rule == qv_id_instead_of_taking_the_birdhouse_for_the_first_time)
+                if (rule == qv_id_instead_of_taking_birdhouse_first_time)
                     *seen = qv_read_variable(proc, qv_var::paragraph_printed);
                 return fake_call(proc, rule);
             };
             EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rulebook::instead), c.no_break, watch),
-                      qv_id_instead_of_taking_the_birdhouse_for_the_first_time);
+                      qv_id_instead_of_taking_birdhouse_first_time);
             EXPECT_EQ(printed_at_first, c.divided ? 0 : 1);
         });
         EXPECT_EQ(run.exit_code, -1) << run.output;
@@ -227,12 +227,12 @@ TEST(StoryRulebooks, WhenPlayBeginsAndEveryTurnTryAllTheirRules) {
     EXPECT_EQ(
         fake.called,
         (std::vector<int32_t>{
-            qv_id_every_turn_when_score_threshold_and_the_location_of_the_player_is_not_indoor_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor,
-            qv_id_every_turn_when_score_t1_and_the_score_t2_and_a_random_chance_of_1_in_30_succeeds_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor,
-            qv_id_every_turn_when_score_t2_and_the_score_t3_and_a_random_chance_of_1_in_25_succeeds_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor,
-            qv_id_every_turn_when_score_t3_and_the_score_threshold_and_a_random_chance_of_1_in_15_succeeds_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor,
-            qv_id_every_turn_while_tobrin_is_blinded_and_the_player_is_not_in_the_car,
-            qv_id_every_turn_while_the_location_of_the_player_is_the_den_and_the_player_holds_the_fireflies,
+            qv_id_every_turn_senior_sighting_at_threshold,
+            qv_id_every_turn_senior_sighting_t1,
+            qv_id_every_turn_senior_sighting_t2,
+            qv_id_every_turn_senior_sighting_t3,
+            qv_id_every_turn_tobrin_blinded_outside_car,
+            qv_id_every_turn_in_den_holding_fireflies,
             qv_id_every_turn_4119, qv_id_every_turn_4133, qv_id_every_turn_4144, qv_id_every_turn_4162}));
 }
 
@@ -245,10 +245,10 @@ TEST(StoryRulebooks, BeforeCallsOnlyTheRuleOfTheCurrentAction) {
         qv_write_variable(p, qv_var::current_action, action);
         EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rulebook::before), 0, fake_call), 0);
         std::vector<int32_t> expected;
-        if (action == qv_action::entering) expected = {qv_id_before_entering_the_gondola_while_the_gondola_is_mobile};
+        if (action == qv_action::entering) expected = {qv_id_before_entering_mobile_gondola};
         if (action == qv_action::wearing) expected = {qv_id_before_wearing_the_unicorn};
         if (action == qv_action::photographing)
-            expected = {qv_id_before_photographing_when_the_player_does_not_have_the_camera};
+            expected = {qv_id_before_photographing_without_camera};
         EXPECT_EQ(fake.called, expected);
     }
 }

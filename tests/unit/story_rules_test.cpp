@@ -84,7 +84,7 @@ TEST(StoryHelp, CheatingScoresFiveOnlyAwayFromTheParkingLot) {
     set_var(p, qv_var::score, 30);
     const bool in_lot = qv_fn_ContainerOf(p, var(p, qv_var::player)) == qv_obj::parking_lot;
     auto o = run_rule(p, [](qv_process* proc, int32_t) {
-        return qv_fn_instead_of_cheating_while_the_player_is_not_in_the_parking_lot(proc);
+        return qv_fn_instead_of_cheating_outside_parking_lot(proc);
     });
     EXPECT_EQ(o.text, "");
     EXPECT_EQ(o.result, in_lot ? 0 : 1);
@@ -101,7 +101,7 @@ TEST(WelcomeBoard, TakingAndPhotographingTheBoard) {
     EXPECT_EQ(var(p, qv_var::self), qv_obj::welcome_board);
 
     players_action(p, qv_action::photographing, qv_obj::welcome_board);
-    o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_instead_of_photographing_the_welcome_board(proc); });
+    o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_instead_of_photographing_welcome_board(proc); });
     EXPECT_EQ(o.result, 1);
     EXPECT_NE(o.text.find("A picture of the welcome board reels out of the camera"), std::string::npos) << o.text;
 }
@@ -110,7 +110,7 @@ TEST(StoryNames, RoomsPrintInTitleCase) {
     story_process p;
     set_var(p, qv_var::rulebook_parameter, qv_obj::parking_lot);
     auto o = run_rule(p, [](qv_process* proc, int32_t) {
-        return qv_fn_rule_for_printing_the_name_of_a_room_called_the_chosen_room(proc);
+        return qv_fn_rule_for_printing_name_of_chosen_room(proc);
     });
     EXPECT_EQ(o.result, 1);
     EXPECT_EQ(o.recorded, 1);
@@ -131,10 +131,10 @@ TEST(SeniorSightings, NoBandAppliesAtFortyAndNothingIsDrawn) {
     set_var(p, qv_var::score, 40);
     for (
         auto rule :
-        {&qv_fn_every_turn_when_score_t1_and_the_score_t2_and_a_random_chance_of_1_in_30_succeeds_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor,
-         &qv_fn_every_turn_when_score_t2_and_the_score_t3_and_a_random_chance_of_1_in_25_succeeds_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor,
-         &qv_fn_every_turn_when_score_t3_and_the_score_threshold_and_a_random_chance_of_1_in_15_succeeds_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor,
-         &qv_fn_every_turn_when_score_threshold_and_the_location_of_the_player_is_not_indoor_and_woolgrim_senior_is_unflagged_and_the_location_of_the_player_is_not_indoor}) {
+        {&qv_fn_every_turn_senior_sighting_t1,
+         &qv_fn_every_turn_senior_sighting_t2,
+         &qv_fn_every_turn_senior_sighting_t3,
+         &qv_fn_every_turn_senior_sighting_at_threshold}) {
         qv_capture_story_text(p);
         int32_t result = -1;
         auto run = qv_run_captured(p, [&] { result = (*rule)(p); });
@@ -158,7 +158,7 @@ TEST(SeniorEncounter, TheFigureMustBeExaminedFirst) {
     story_process p;
     players_action(p, qv_action::taking, qv_obj::woolgrim_senior);
     auto o = run_rule(p, [](qv_process* proc, int32_t) {
-        return qv_fn_instead_of_doing_something_to_unexamined_woolgrim_senior(proc);
+        return qv_fn_instead_of_acting_on_unexamined_senior(proc);
     });
     EXPECT_EQ(o.result, 1);
     EXPECT_EQ(o.recorded, 2);
@@ -166,7 +166,7 @@ TEST(SeniorEncounter, TheFigureMustBeExaminedFirst) {
     // Named as the second object of a multiple command, the rule does not apply.
     set_var(p, qv_var::action_input_1, 0);
     o = run_rule(p, [](qv_process* proc, int32_t) {
-        return qv_fn_instead_of_doing_something_to_unexamined_woolgrim_senior(proc);
+        return qv_fn_instead_of_acting_on_unexamined_senior(proc);
     });
     EXPECT_EQ(o.result, 0);
 }
@@ -249,13 +249,13 @@ TEST(StoryRuleTracing, TheReasonIsFixedByTheRulebookNotByTheTestThatFailed) {
         const char* line;
     };
     const tried cases[] = {
-        {&qv_fn_instead_of_sleeping_while_the_player_is_inside_the_tent, qv_action::sleeping, 0,
+        {&qv_fn_instead_of_sleeping_inside_tent, qv_action::sleeping, 0,
          "[Rule \"Instead of sleeping while the player is inside the tent\" does not apply (wrong action).]\n"},
-        {&qv_fn_instead_of_taking_the_snowbank_while_the_player_has_the_snowball, qv_action::taking, qv_obj::snowbank,
+        {&qv_fn_instead_of_taking_snowbank_with_snowball, qv_action::taking, qv_obj::snowbank,
          "[Rule \"Instead of taking the snowbank while the player has the snowball\" does not apply (wrong action).]\n"},
-        {&qv_fn_after_closing_the_outhouse_while_the_ranger_is_in_the_outhouse, qv_action::closing, qv_obj::outhouse,
+        {&qv_fn_after_closing_outhouse_on_ranger, qv_action::closing, qv_obj::outhouse,
          "[Rule \"After closing the outhouse while the ranger is in the outhouse\" does not apply (wrong action).]\n"},
-        {&qv_fn_every_turn_while_tobrin_is_blinded_and_the_player_is_not_in_the_car, qv_action::waiting, 0,
+        {&qv_fn_every_turn_tobrin_blinded_outside_car, qv_action::waiting, 0,
          "[Rule \"Every turn while Tobrin is blinded and the player is not in the car\" does not apply (wrong "
          "context).]\n"},
     };

@@ -258,7 +258,7 @@ TEST(StorySystems, PlayBeginsWithTheStorysOwnReplies) {
         {qv_response::PARSER_ERROR_INTERNAL_R_N, "That's not something you can do."},
         {qv_response::block_attacking_rule_A, "You can't just assault everything. You are a gentle giant."},
         {qv_response::cant_take_whats_fixed_in_place_rule_A, "You aren't even going to try taking that."},
-        {qv_response::futile_to_throw_things_at_inanimate_objects_rule_A,
+        {qv_response::futile_to_throw_at_inanimate_rule_A,
          "It bounces off its target, and you catch it. You're back at square one."},
         {qv_response::PARSER_ERROR_INTERNAL_R_X, "What?\n\n"},
     };

@@ -65,13 +65,13 @@ TEST_F(WorldTest, AdjectivesOverWorldModelRoutines) {
         EXPECT_EQ(qv_fn_room_is_adjacent(p, qv_obj::meadow), 0);
         EXPECT_EQ(qv_fn_room_is_adjacent(p, qv_obj::landscape), 0);
         // Unmentioned, described things: the landscape is scenery from the start.
-        EXPECT_EQ(qv_fn_thing_is_neither_scenery_mentioned_nor_undescribed(p, qv_obj::landscape), 0);
-        EXPECT_EQ(qv_fn_thing_is_neither_scenery_mentioned_nor_undescribed(p, qv_obj::grabber), 1);
+        EXPECT_EQ(qv_fn_thing_is_plainly_described(p, qv_obj::landscape), 0);
+        EXPECT_EQ(qv_fn_thing_is_plainly_described(p, qv_obj::grabber), 1);
         set(qv_obj::grabber, qv_prop::mentioned);
-        EXPECT_EQ(qv_fn_thing_is_neither_scenery_mentioned_nor_undescribed(p, qv_obj::grabber), 0);
+        EXPECT_EQ(qv_fn_thing_is_plainly_described(p, qv_obj::grabber), 0);
         // Outside their domain every routine is 0, negations included.
         for (int32_t id = qv_id_thing_is_worn_by_the_player;
-             id <= qv_id_thing_is_neither_scenery_mentioned_nor_undescribed; ++id) {
+             id <= qv_id_thing_is_plainly_described; ++id) {
             if (id == qv_id_scene_is_happening) continue;
             for (int32_t v : {0, qv_obj::meadow, qv_obj::north, 5000}) {
                 if (id == qv_id_room_is_adjacent && v == qv_obj::meadow) continue;
