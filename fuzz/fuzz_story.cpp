@@ -25,7 +25,7 @@
 
 #include <unistd.h>
 
-#include "debug/debug_support.h"
+#include "debug/testing_commands.h"
 #include "runtime/embedding.h"
 #include "runtime/process.h"
 

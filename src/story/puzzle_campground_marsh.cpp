@@ -6,12 +6,6 @@
 using namespace qv_kit;
 using namespace qv_story;
 
-namespace {
-
-bool player_directly_in(qv_process* proc, int32_t place) { return container_of(proc, player(proc)) == place; }
-
-}  // namespace
-
 // Instead of putting the salt lick on the pole: the elk comes.
 int32_t qv_ifn_instead_of_putting_salt_lick_on_pole(qv_process* proc) {
     if (!players_action_on(proc, qv_action::putting_on, qv_obj::salt_lick, qv_obj::pole)) return not_applicable(proc, qv_id_instead_of_putting_salt_lick_on_pole);

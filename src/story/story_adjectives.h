@@ -37,4 +37,9 @@ inline bool score_once(qv_process* proc, int32_t mark, int32_t points) {
     return true;
 }
 
+// Whether the player is directly in `place` (not on or in something inside it).
+inline bool player_directly_in(qv_process* proc, int32_t place) {
+    return qv_kit::container_of(proc, qv_kit::player(proc)) == place;
+}
+
 }  // namespace qv_story

@@ -12,6 +12,8 @@
 #include "story/story_objects.h"
 #include "rules/rule_kit.h"
 
+using qv_kit::flag;
+
 namespace {
 
 constexpr qv_text_object kObjects[] = {
@@ -55,8 +57,6 @@ constexpr qv_text_object kObjects[] = {
     {"Tobrin", qv_obj::tobrin_quillane},
     {"Woolgrim Senior", qv_obj::woolgrim_senior},
 };
-
-bool flag(qv_process* proc, int32_t o, int32_t p) { return qv_read_prop_value(proc, o, p) != 0; }
 
 constexpr qv_text_adjective kAdjectives[] = {
     {"blinded", [](qv_process* p, int32_t o) { return flag(p, o, qv_prop::blinded); }},

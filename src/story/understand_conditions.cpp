@@ -2,20 +2,21 @@
 #include "language/adaptive_text.h"
 #include "parser/parser_support.h"
 #include "rules/rule_kit.h"
+#include "story/story_adjectives.h"
 #include "qv_names.h"
 
 using namespace qv_kit;
 using namespace qv_parse;
+using qv_story::player_directly_in;
 
 namespace {
 
 constexpr int32_t kClimateToken = qv_id_parse_climate;
 
 bool player_in(qv_process* proc, int32_t room) { return location_of(proc, player(proc)) == room; }
-bool player_directly_in(qv_process* proc, int32_t room) { return container_of(proc, player(proc)) == room; }
 
 // An understand-condition's result: 0 when it holds, -1 when it does not.
-int32_t holds(bool condition) { return condition ? 0 : -1; }
+int32_t condition_answer(bool condition) { return condition ? 0 : -1; }
 
 bool noun_of_class(qv_process* proc, int32_t c) {
     const int32_t noun = var(proc, qv_var::noun);
@@ -53,63 +54,63 @@ int32_t qv_ifn_Noun_Filter4(qv_process* proc) {
 int32_t qv_ifn_Noun_Filter5(qv_process* proc) { return noun_held_by_player(proc) ? 1 : 0; }
 int32_t qv_ifn_Noun_Filter6(qv_process* proc) { return noun_held_by_player(proc) ? 1 : 0; }
 
-int32_t qv_ifn_Cond_Token1(qv_process* proc) { return holds(player(proc) != qv_obj::yourself); }
-int32_t qv_ifn_Cond_Token2(qv_process* proc) { return holds(player(proc) != qv_obj::yourself); }
-int32_t qv_ifn_Cond_Token3(qv_process* proc) { return holds(player(proc) != qv_obj::yourself); }
-int32_t qv_ifn_Cond_Token4(qv_process* proc) { return holds(player(proc) != qv_obj::yourself); }
-int32_t qv_ifn_Cond_Token5(qv_process* proc) { return holds(player_in(proc, qv_obj::desert)); }
-int32_t qv_ifn_Cond_Token6(qv_process* proc) { return holds(player_in(proc, qv_obj::desert)); }
-int32_t qv_ifn_Cond_Token7(qv_process* proc) { return holds(player_in(proc, qv_obj::forest)); }
-int32_t qv_ifn_Cond_Token8(qv_process* proc) { return holds(player_in(proc, qv_obj::forest)); }
-int32_t qv_ifn_Cond_Token9(qv_process* proc) { return holds(player_in(proc, qv_obj::desert)); }
-int32_t qv_ifn_Cond_Token10(qv_process* proc) { return holds(player_in(proc, qv_obj::desert)); }
-int32_t qv_ifn_Cond_Token11(qv_process* proc) { return holds(player_in(proc, qv_obj::campground)); }
-int32_t qv_ifn_Cond_Token12(qv_process* proc) { return holds(player_in(proc, qv_obj::campground)); }
-int32_t qv_ifn_Cond_Token13(qv_process* proc) { return holds(qv_parent(proc, qv_obj::first_map) != player(proc)); }
-int32_t qv_ifn_Cond_Token14(qv_process* proc) { return holds(player_in(proc, location_of(proc, qv_obj::knothole))); }
-int32_t qv_ifn_Cond_Token15(qv_process* proc) { return holds(player_in(proc, qv_obj::lakeshore)); }
-int32_t qv_ifn_Cond_Token16(qv_process* proc) { return holds(player_in(proc, qv_obj::workstation)); }
-int32_t qv_ifn_Cond_Token17(qv_process* proc) { return holds(player_in(proc, qv_obj::workstation)); }
-int32_t qv_ifn_Cond_Token18(qv_process* proc) { return holds(player_in(proc, qv_obj::cave)); }
-int32_t qv_ifn_Cond_Token19(qv_process* proc) { return holds(player_in(proc, qv_obj::river)); }
+int32_t qv_ifn_Cond_Token1(qv_process* proc) { return condition_answer(player(proc) != qv_obj::yourself); }
+int32_t qv_ifn_Cond_Token2(qv_process* proc) { return condition_answer(player(proc) != qv_obj::yourself); }
+int32_t qv_ifn_Cond_Token3(qv_process* proc) { return condition_answer(player(proc) != qv_obj::yourself); }
+int32_t qv_ifn_Cond_Token4(qv_process* proc) { return condition_answer(player(proc) != qv_obj::yourself); }
+int32_t qv_ifn_Cond_Token5(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::desert)); }
+int32_t qv_ifn_Cond_Token6(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::desert)); }
+int32_t qv_ifn_Cond_Token7(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::forest)); }
+int32_t qv_ifn_Cond_Token8(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::forest)); }
+int32_t qv_ifn_Cond_Token9(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::desert)); }
+int32_t qv_ifn_Cond_Token10(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::desert)); }
+int32_t qv_ifn_Cond_Token11(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::campground)); }
+int32_t qv_ifn_Cond_Token12(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::campground)); }
+int32_t qv_ifn_Cond_Token13(qv_process* proc) { return condition_answer(qv_parent(proc, qv_obj::first_map) != player(proc)); }
+int32_t qv_ifn_Cond_Token14(qv_process* proc) { return condition_answer(player_in(proc, location_of(proc, qv_obj::knothole))); }
+int32_t qv_ifn_Cond_Token15(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::lakeshore)); }
+int32_t qv_ifn_Cond_Token16(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::workstation)); }
+int32_t qv_ifn_Cond_Token17(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::workstation)); }
+int32_t qv_ifn_Cond_Token18(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::cave)); }
+int32_t qv_ifn_Cond_Token19(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::river)); }
 int32_t qv_ifn_Cond_Token20(qv_process* proc) {
-    return holds(player_in(proc, qv_obj::river) && container_of(proc, qv_obj::gnawed_tree) == qv_obj::meadow);
+    return condition_answer(player_in(proc, qv_obj::river) && container_of(proc, qv_obj::gnawed_tree) == qv_obj::meadow);
 }
 int32_t qv_ifn_Cond_Token21(qv_process* proc) {
-    return holds(player_directly_in(proc, location_of(proc, qv_obj::gnawed_tree)));
+    return condition_answer(player_directly_in(proc, location_of(proc, qv_obj::gnawed_tree)));
 }
 int32_t qv_ifn_Cond_Token22(qv_process* proc) {
-    return holds(!flag(proc, qv_obj::lake, qv_prop::empty) &&
+    return condition_answer(!flag(proc, qv_obj::lake, qv_prop::empty) &&
                  container_of(proc, qv_obj::brackwater_beaver) == qv_obj::lake);
 }
-int32_t qv_ifn_Cond_Token23(qv_process* proc) { return holds(player_in(proc, qv_obj::summit)); }
-int32_t qv_ifn_Cond_Token24(qv_process* proc) { return holds(holder_of(proc, qv_obj::snowball) == player(proc)); }
-int32_t qv_ifn_Cond_Token25(qv_process* proc) { return holds(qv_parent(proc, qv_obj::snowball) != player(proc)); }
-int32_t qv_ifn_Cond_Token26(qv_process* proc) { return holds(holder_of(proc, qv_obj::snowball) != player(proc)); }
-int32_t qv_ifn_Cond_Token27(qv_process* proc) { return holds(player_in(proc, qv_obj::forest)); }
-int32_t qv_ifn_Cond_Token28(qv_process* proc) { return holds(player_in(proc, qv_obj::forest)); }
-int32_t qv_ifn_Cond_Token29(qv_process* proc) { return holds(player_directly_in(proc, qv_obj::meadow)); }
-int32_t qv_ifn_Cond_Token30(qv_process* proc) { return holds(flag(proc, qv_obj::mud_puddle, qv_prop::counted)); }
+int32_t qv_ifn_Cond_Token23(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::summit)); }
+int32_t qv_ifn_Cond_Token24(qv_process* proc) { return condition_answer(holder_of(proc, qv_obj::snowball) == player(proc)); }
+int32_t qv_ifn_Cond_Token25(qv_process* proc) { return condition_answer(qv_parent(proc, qv_obj::snowball) != player(proc)); }
+int32_t qv_ifn_Cond_Token26(qv_process* proc) { return condition_answer(holder_of(proc, qv_obj::snowball) != player(proc)); }
+int32_t qv_ifn_Cond_Token27(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::forest)); }
+int32_t qv_ifn_Cond_Token28(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::forest)); }
+int32_t qv_ifn_Cond_Token29(qv_process* proc) { return condition_answer(player_directly_in(proc, qv_obj::meadow)); }
+int32_t qv_ifn_Cond_Token30(qv_process* proc) { return condition_answer(flag(proc, qv_obj::mud_puddle, qv_prop::counted)); }
 int32_t qv_ifn_Cond_Token31(qv_process* proc) {
-    return holds(player_directly_in(proc, location_of(proc, qv_obj::freshly_baked_pie)));
+    return condition_answer(player_directly_in(proc, location_of(proc, qv_obj::freshly_baked_pie)));
 }
 int32_t qv_ifn_Cond_Token32(qv_process* proc) {
-    return holds(player_directly_in(proc, location_of(proc, qv_obj::freshly_baked_pie)));
+    return condition_answer(player_directly_in(proc, location_of(proc, qv_obj::freshly_baked_pie)));
 }
 int32_t qv_ifn_Cond_Token33(qv_process* proc) {
-    return holds(player_directly_in(proc, location_of(proc, qv_obj::freshly_baked_pie)));
+    return condition_answer(player_directly_in(proc, location_of(proc, qv_obj::freshly_baked_pie)));
 }
 int32_t qv_ifn_Cond_Token34(qv_process* proc) {
-    return holds(player_in(proc, qv_obj::staircase) && container_of(proc, qv_obj::woolgrim_senior) == qv_obj::cabin);
+    return condition_answer(player_in(proc, qv_obj::staircase) && container_of(proc, qv_obj::woolgrim_senior) == qv_obj::cabin);
 }
 int32_t qv_ifn_Cond_Token35(qv_process* proc) {
-    return holds(player_in(proc, qv_obj::staircase) && container_of(proc, qv_obj::woolgrim_senior) == qv_obj::cabin);
+    return condition_answer(player_in(proc, qv_obj::staircase) && container_of(proc, qv_obj::woolgrim_senior) == qv_obj::cabin);
 }
 int32_t qv_ifn_Cond_Token36(qv_process* proc) {
-    return holds(player_in(proc, qv_obj::staircase) && container_of(proc, qv_obj::woolgrim_senior) == qv_obj::cabin);
+    return condition_answer(player_in(proc, qv_obj::staircase) && container_of(proc, qv_obj::woolgrim_senior) == qv_obj::cabin);
 }
-int32_t qv_ifn_Cond_Token37(qv_process* proc) { return holds(player_in(proc, qv_obj::cave)); }
-int32_t qv_ifn_Cond_Token38(qv_process* proc) { return holds(player_in(proc, qv_obj::cave)); }
+int32_t qv_ifn_Cond_Token37(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::cave)); }
+int32_t qv_ifn_Cond_Token38(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::cave)); }
 
 // Topic grammars. The dictionary words are found by their keys.
 int32_t qv_ifn_Consult_Grammar1(qv_process* proc, int32_t from, int32_t length) {
