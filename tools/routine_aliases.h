@@ -94,6 +94,9 @@ inline Sources sources_in(const std::string& data) {
             data + "/debug/routine_names.tsv"};
 }
 
+// A routine in a message about its names: by its function id, as the data declares it.
+inline std::string by_id_text(int id) { return "routine " + std::to_string(id); }
+
 inline bool is_numbered(const std::string& routine) { return routine.rfind("call_U", 0) == 0; }
 
 inline std::string snake_case(const std::string& text) {
@@ -352,7 +355,7 @@ inline void name_in_code(Aliases& result, const std::map<int, Declared>& rules,
             fault = "is given for " + name + ", which is not longer than " + std::to_string(kLongestCodeName) +
                     " characters";
         else if (auto other = names.find(given); other != names.end())
-            fault = "is the descriptive name of " + other->second->routine;
+            fault = "is the descriptive name of " + by_id_text(other->second->id);
         else if (auto same = registered.find(given); same != registered.end())
             fault = "is the name of the routine " + same->second;
         if (!fault.empty()) {
@@ -371,10 +374,10 @@ inline void name_in_code(Aliases& result, const std::map<int, Declared>& rules,
         auto [at, fresh] = taken.emplace(a.code, &a);
         if (!fresh)
             result.errors.push_back(a.declared.where + ": two routines written " + a.code + " in code: " +
-                                    at->second->routine + " and " + a.routine);
+                                    by_id_text(at->second->id) + " and " + by_id_text(a.id));
         else if (auto other = names.find(a.code); other != names.end() && other->second != &a)
-            result.errors.push_back(a.declared.where + ": " + a.routine + " would be written " + a.code +
-                                    ", the descriptive name of " + other->second->routine);
+            result.errors.push_back(a.declared.where + ": " + by_id_text(a.id) + " would be written " + a.code +
+                                    ", the descriptive name of " + by_id_text(other->second->id));
     }
 }
 
@@ -414,7 +417,7 @@ inline Aliases derive(const std::vector<Registered>& registry, const Sources& so
         else if (auto value = values.find(r.id); value != values.end()) declared = &value->second;
         if (auto own = given.find(r.id); own != given.end()) {
             if (declared) {
-                result.errors.push_back(own->second.where + ": " + r.name + " is already named by its " + declared->kind +
+                result.errors.push_back(own->second.where + ": " + by_id_text(r.id) + " is already named by its " + declared->kind +
                                         " name \"" + declared->text + "\" at " + declared->where);
                 continue;
             }
@@ -426,7 +429,7 @@ inline Aliases derive(const std::vector<Registered>& registry, const Sources& so
         if (a.base.empty() || std::isdigit(static_cast<unsigned char>(a.base[0]))) {
             result.errors.push_back(a.declared.where + ": " +
                                     (a.base.empty() ? "no letter or digit" : "a digit first") + " in the name of " +
-                                    r.name + " to name it by");
+                                    by_id_text(r.id) + " to name it by");
             continue;
         }
         ++uses[a.base];
@@ -440,18 +443,19 @@ inline Aliases derive(const std::vector<Registered>& registry, const Sources& so
         if (a.declared.kind == "routine" && uses[a.base] > 1) {
             const auto other = std::find_if(result.list.begin(), result.list.end(),
                                             [&](const Alias& b) { return b.base == a.base && b.id != a.id; });
-            result.errors.push_back(a.declared.where + ": " + a.routine + " is named " + a.base + ", as " +
-                                    other->routine + " is by its " + other->declared.kind + " name at " +
+            result.errors.push_back(a.declared.where + ": " + by_id_text(a.id) + " is named " + a.base + ", as " +
+                                    by_id_text(other->id) + " is by its " + other->declared.kind + " name at " +
                                     other->declared.where);
         }
         a.name = uses[a.base] > 1 ? a.base + "_" + std::to_string(a.id) : a.base;
         if (auto same = registered.find(a.name); same != registered.end())
-            result.errors.push_back(a.declared.where + ": " + a.routine + " would be named " + a.name +
+            result.errors.push_back(a.declared.where + ": " + by_id_text(a.id) + " would be named " + a.name +
                                     ", the name of the routine " + same->second);
         auto [at, fresh] = taken.emplace(a.name, &a);
         if (!fresh)
             result.errors.push_back(a.declared.where + ": two routines given one descriptive name " + a.name + ": " +
-                                    at->second->routine + " (" + at->second->declared.where + ") and " + a.routine);
+                                    by_id_text(at->second->id) + " (" + at->second->declared.where + ") and " +
+                                    by_id_text(a.id));
     }
     name_in_code(result, rules, registered);
     return result;
