@@ -186,7 +186,8 @@ int32_t qv_ifn_cant_put_past_capacity_rule(qv_process* proc) {
         return 0;
     const int32_t s = second_noun(proc);
     if (!provides(proc, s, qv_prop::carrying_capacity)) return 0;
-    if (qv_fn_count_things_on_second_noun_for_putting(proc) < checked_prop(proc, s, qv_prop::carrying_capacity)) return 0;
+    if (qv_fn_count_things_on_second_noun_for_putting(proc) < checked_prop(proc, s, qv_prop::carrying_capacity))
+        return 0;
     return refuse_with_response(proc, qv_response::cant_put_past_capacity_rule_A);
 }
 

@@ -86,7 +86,8 @@ int32_t qv_ifn_examine_containers_rule(qv_process* proc) {
 // The examine supporters rule.
 int32_t qv_ifn_examine_supporters_rule(qv_process* proc) {
     if (!for_player(proc, qv_id_examine_supporters_rule)) return 0;
-    if (!is_a(proc, noun(proc), qv_class::supporter) || qv_fn_some_described_thing_is_on_noun(proc) == 0 || qv_fn_some_other_thing_than_player_is_on_noun(proc) == 0) return 0;
+    if (!is_a(proc, noun(proc), qv_class::supporter) || qv_fn_some_described_thing_is_on_noun(proc) == 0 || qv_fn_some_other_thing_than_player_is_on_noun(proc) == 0)
+        return 0;
     say_response(proc, qv_response::examine_supporters_rule_A);
     list_contents(proc, kSupporterContentsStyle);
     new_line(proc);
@@ -197,7 +198,8 @@ int32_t qv_ifn_cant_search_non_receptacle_rule(qv_process* proc) {
 int32_t qv_ifn_cant_search_closed_opaque_rule(qv_process* proc) {
     if (!for_any_actor(proc, qv_id_cant_search_closed_opaque_rule)) return 0;
     const int32_t n = noun(proc);
-    if (!is_a(proc, n, qv_class::container) || n == 0 || flag(proc, n, qv_prop::open) || flag(proc, n, qv_prop::transparent)) return 0;
+    if (!is_a(proc, n, qv_class::container) || n == 0 || flag(proc, n, qv_prop::open) || flag(proc, n, qv_prop::transparent))
+        return 0;
     if (!actor_is_player(proc)) return 1;
     say_response_line(proc, qv_response::cant_search_closed_opaque_rule_A);
     return 1;

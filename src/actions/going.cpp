@@ -92,7 +92,8 @@ int32_t qv_ifn_stand_up_before_going_rule(qv_process* proc) {
 int32_t qv_ifn_cant_travel_in_whats_not_a_vehicle_rule(qv_process* proc) {
     if (!for_any_actor(proc, qv_id_cant_travel_in_whats_not_a_vehicle_rule)) return 0;
     const int32_t nonvehicle = holder_of(proc, actor(proc));
-    if (nonvehicle == going_var(proc, qv_action_data::room_gone_from) || nonvehicle == going_var(proc, qv_action_data::vehicle_gone_by)) return 0;
+    if (nonvehicle == going_var(proc, qv_action_data::room_gone_from) || nonvehicle == going_var(proc, qv_action_data::vehicle_gone_by))
+        return 0;
     if (!actor_is_player(proc)) return 1;
     set_called(proc, 0, nonvehicle);
     say_response_line(proc, is_a(proc, nonvehicle, qv_class::supporter) ? qv_response::cant_travel_in_whats_not_a_vehicle_rule_A : qv_response::cant_travel_in_whats_not_a_vehicle_rule_B);

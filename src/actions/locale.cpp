@@ -175,7 +175,8 @@ int32_t qv_ifn_interesting_locale_paragraphs_rule(qv_process* proc) {
 
 // The initial appearance on supporters rule.
 int32_t qv_ifn_initial_appearance_on_supporters_rule(qv_process* proc) {
-    if (!applies(proc, qv_id_initial_appearance_on_supporters_rule, is_a(proc, item(proc), qv_class::supporter))) return 0;
+    if (!applies(proc, qv_id_initial_appearance_on_supporters_rule, is_a(proc, item(proc), qv_class::supporter)))
+        return 0;
     const int32_t s = item(proc);
     for (int32_t t = next_on_supporter(proc, s, 0, true); t != 0;) {
         const int32_t next = next_on_supporter(proc, s, t, true);

@@ -27,7 +27,8 @@ int32_t qv_ifn_RulebookSucceeded(qv_process* proc) { return latest_result_word(p
 int32_t qv_ifn_ResultOfRule(qv_process* proc, int32_t rule_value, int32_t parameter, int32_t no_break, int32_t kind) {
     if (rule_value != 0) qv_fn_FollowRulebook(proc, rule_value, parameter, no_break);
     const int32_t outcome = latest_result_word(proc, 0);
-    if ((outcome == QV_OUTCOME_SUCCESS || outcome == QV_OUTCOME_FAILURE) && latest_result_word(proc, 1) != 0) return latest_result_word(proc, 2);
+    if ((outcome == QV_OUTCOME_SUCCESS || outcome == QV_OUTCOME_FAILURE) && latest_result_word(proc, 1) != 0)
+        return latest_result_word(proc, 2);
     if (kind == 0) return 0;
     return qv_fn_DefaultValueOfKOV(proc, kind);
 }

@@ -157,7 +157,8 @@ int32_t blind_tobrin(qv_process* proc, const char* text) {
 
 // Instead of examining the bank of TVs when Woolgrim Senior is in the cabin.
 int32_t qv_ifn_instead_of_examining_tvs_with_senior_in(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::examining, qv_obj::bank_of_tvs)) return not_applicable(proc, qv_id_instead_of_examining_tvs_with_senior_in);
+    if (!players_action_on(proc, qv_action::examining, qv_obj::bank_of_tvs))
+        return not_applicable(proc, qv_id_instead_of_examining_tvs_with_senior_in);
     set_self_to_actor(proc);
     if (!in_cabin(proc, qv_obj::woolgrim_senior))
         return not_applicable(proc, qv_id_instead_of_examining_tvs_with_senior_in);
@@ -167,7 +168,8 @@ int32_t qv_ifn_instead_of_examining_tvs_with_senior_in(qv_process* proc) {
 
 // Instead of examining the bank of TVs when Tobrin is in the cabin.
 int32_t qv_ifn_instead_of_examining_tvs_with_tobrin_in(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::examining, qv_obj::bank_of_tvs)) return not_applicable(proc, qv_id_instead_of_examining_tvs_with_tobrin_in);
+    if (!players_action_on(proc, qv_action::examining, qv_obj::bank_of_tvs))
+        return not_applicable(proc, qv_id_instead_of_examining_tvs_with_tobrin_in);
     set_self_to_actor(proc);
     if (!in_cabin(proc, qv_obj::tobrin_quillane))
         return not_applicable(proc, qv_id_instead_of_examining_tvs_with_tobrin_in);
@@ -177,7 +179,8 @@ int32_t qv_ifn_instead_of_examining_tvs_with_tobrin_in(qv_process* proc) {
 
 // Instead of talking to Woolgrim Senior while the player is in the cabin.
 int32_t qv_ifn_instead_of_talking_to_senior_in_cabin(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::talking_to, qv_obj::woolgrim_senior)) return not_applicable(proc, qv_id_instead_of_talking_to_senior_in_cabin);
+    if (!players_action_on(proc, qv_action::talking_to, qv_obj::woolgrim_senior))
+        return not_applicable(proc, qv_id_instead_of_talking_to_senior_in_cabin);
     set_self_to_actor(proc);
     if (!in_cabin(proc, player(proc)))
         return not_applicable(proc, qv_id_instead_of_talking_to_senior_in_cabin);
@@ -198,7 +201,8 @@ int32_t qv_ifn_instead_of_going_down_past_senior(qv_process* proc) {
 
 // Instead of attacking the broadcast button: pushing it.
 int32_t qv_ifn_instead_of_attacking_broadcast_button(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::attacking, qv_obj::broadcast_button)) return not_applicable(proc, qv_id_instead_of_attacking_broadcast_button);
+    if (!players_action_on(proc, qv_action::attacking, qv_obj::broadcast_button))
+        return not_applicable(proc, qv_id_instead_of_attacking_broadcast_button);
     return redirect_to(proc, qv_id_instead_of_attacking_broadcast_button,
                        qv_action::pushing, qv_obj::broadcast_button);
 }
@@ -234,7 +238,8 @@ int32_t qv_ifn_broadcast_button_after_takeover(qv_process* proc) {
 
 // Instead of talking to Tobrin.
 int32_t qv_ifn_instead_of_talking_to_tobrin(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::talking_to, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_instead_of_talking_to_tobrin);
+    if (!players_action_on(proc, qv_action::talking_to, qv_obj::tobrin_quillane))
+        return not_applicable(proc, qv_id_instead_of_talking_to_tobrin);
     applies_to_noun(proc, qv_id_instead_of_talking_to_tobrin);
     mark_paragraph_printed(proc);
     print_text_property(proc, qv_obj::tobrin_quillane, qv_prop::description);
@@ -253,7 +258,8 @@ int32_t qv_ifn_instead_of_doing_something_to_the_gun(qv_process* proc) {
 
 // Instead of attacking Tobrin.
 int32_t qv_ifn_instead_of_attacking_tobrin(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::attacking, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_instead_of_attacking_tobrin);
+    if (!players_action_on(proc, qv_action::attacking, qv_obj::tobrin_quillane))
+        return not_applicable(proc, qv_id_instead_of_attacking_tobrin);
     return refuse_with_text(proc, qv_id_instead_of_attacking_tobrin,
                             "You need a less violent solution. What would you normally do with a rare "
                             "cryptozoological creature?");
@@ -265,14 +271,16 @@ int32_t qv_ifn_instead_of_going_down_past_tobrin(qv_process* proc) {
         return not_applicable(proc,
                               qv_id_instead_of_going_down_past_tobrin);
     set_self_to_actor(proc);
-    if (!unblinded(proc, qv_obj::tobrin_quillane) || !in_cabin(proc, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_instead_of_going_down_past_tobrin);
+    if (!unblinded(proc, qv_obj::tobrin_quillane) || !in_cabin(proc, qv_obj::tobrin_quillane))
+        return not_applicable(proc, qv_id_instead_of_going_down_past_tobrin);
     return refuse_with_text(proc, qv_id_instead_of_going_down_past_tobrin,
                             "You can leave later. First you have to deal with Tobrin.");
 }
 
 // Instead of throwing the snowball at Tobrin.
 int32_t qv_ifn_instead_of_throwing_snowball_at_tobrin(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::throwing_at, qv_obj::snowball, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_instead_of_throwing_snowball_at_tobrin);
+    if (!players_action_on(proc, qv_action::throwing_at, qv_obj::snowball, qv_obj::tobrin_quillane))
+        return not_applicable(proc, qv_id_instead_of_throwing_snowball_at_tobrin);
     applies_to_noun(proc, qv_id_instead_of_throwing_snowball_at_tobrin);
     make_blinded(proc, qv_obj::tobrin_quillane);
     remove_from_play(proc, qv_obj::snowball);
@@ -284,7 +292,8 @@ int32_t qv_ifn_instead_of_throwing_snowball_at_tobrin(qv_process* proc) {
 
 // Instead of giving the sandwich to Tobrin.
 int32_t qv_ifn_instead_of_giving_the_sandwich_to_tobrin(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::giving_to, qv_obj::peanut_butter_sandwich, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_instead_of_giving_the_sandwich_to_tobrin);
+    if (!players_action_on(proc, qv_action::giving_to, qv_obj::peanut_butter_sandwich, qv_obj::tobrin_quillane))
+        return not_applicable(proc, qv_id_instead_of_giving_the_sandwich_to_tobrin);
     applies_to_noun(proc, qv_id_instead_of_giving_the_sandwich_to_tobrin);
     make_blinded(proc, qv_obj::tobrin_quillane);
     remove_from_play(proc, qv_obj::peanut_butter_sandwich);
@@ -296,14 +305,16 @@ int32_t qv_ifn_instead_of_giving_the_sandwich_to_tobrin(qv_process* proc) {
 
 // Instead of photographing Tobrin.
 int32_t qv_ifn_instead_of_photographing_tobrin(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::photographing, qv_obj::tobrin_quillane)) return not_applicable(proc, qv_id_instead_of_photographing_tobrin);
+    if (!players_action_on(proc, qv_action::photographing, qv_obj::tobrin_quillane))
+        return not_applicable(proc, qv_id_instead_of_photographing_tobrin);
     applies_to_noun(proc, qv_id_instead_of_photographing_tobrin);
     return blind_tobrin(proc, "The camera's flash leaves Tobrin temporarily blinded.");
 }
 
 // Every turn while Tobrin is blinded and the player is not in the car.
 int32_t qv_ifn_every_turn_tobrin_blinded_outside_car(qv_process* proc) {
-    if (!blinded(proc, qv_obj::tobrin_quillane) || player_in_car(proc)) return not_applicable(proc, qv_id_every_turn_tobrin_blinded_outside_car, qv_trace::wrong_context);
+    if (!blinded(proc, qv_obj::tobrin_quillane) || player_in_car(proc))
+        return not_applicable(proc, qv_id_every_turn_tobrin_blinded_outside_car, qv_trace::wrong_context);
     trace_applies(proc, qv_id_every_turn_tobrin_blinded_outside_car);
     mark_paragraph_printed(proc);
     qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_ITALIC);

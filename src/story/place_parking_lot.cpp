@@ -9,7 +9,8 @@ using namespace qv_story;
 
 // After opening the car for the first time.
 int32_t qv_ifn_after_opening_the_car_for_the_first_time(qv_process* proc) {
-    if (!past_action(proc, qv_past::opening_car, 1, 1)) return not_applicable(proc, qv_id_after_opening_the_car_for_the_first_time);
+    if (!past_action(proc, qv_past::opening_car, 1, 1))
+        return not_applicable(proc, qv_id_after_opening_the_car_for_the_first_time);
     applies_to_noun(proc, qv_id_after_opening_the_car_for_the_first_time);
     say_text(proc, "Now the car is open. ");
     new_line(proc);
@@ -26,7 +27,8 @@ int32_t qv_ifn_after_opening_the_car_for_the_first_time(qv_process* proc) {
 
 // Instead of honking the horn for the first time.
 int32_t qv_ifn_instead_of_honking_horn_first_time(qv_process* proc) {
-    if (!past_action(proc, qv_past::honking_horn_first, 1, 1)) return not_applicable(proc, qv_id_instead_of_honking_horn_first_time);
+    if (!past_action(proc, qv_past::honking_horn_first, 1, 1))
+        return not_applicable(proc, qv_id_instead_of_honking_horn_first_time);
     return refuse_with_text(proc, qv_id_instead_of_honking_horn_first_time,
                        "If you do that, you'll draw attention to yourself. But you can if you really want to.");
 }
@@ -63,7 +65,8 @@ int32_t qv_ifn_instead_of_waking_the_ranger(qv_process* proc) {
 
 // Instead of talking to the ranger.
 int32_t qv_ifn_instead_of_talking_to_the_ranger(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::talking_to, qv_obj::park_ranger)) return not_applicable(proc, qv_id_instead_of_talking_to_the_ranger);
+    if (!players_action_on(proc, qv_action::talking_to, qv_obj::park_ranger))
+        return not_applicable(proc, qv_id_instead_of_talking_to_the_ranger);
     return refuse_with_text(proc, qv_id_instead_of_talking_to_the_ranger,
                             "A talking Woolgrim would scare him out of his wits, and the two of you would have nothing "
                             "in common anyway. Talking to people won't help.");
@@ -100,7 +103,8 @@ int32_t qv_ifn_after_wearing_the_uncounted_uniform(qv_process* proc) {
 
 // Instead of eating the sandwich.
 int32_t qv_ifn_instead_of_eating_the_sandwich(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::eating, qv_obj::peanut_butter_sandwich)) return not_applicable(proc, qv_id_instead_of_eating_the_sandwich);
+    if (!players_action_on(proc, qv_action::eating, qv_obj::peanut_butter_sandwich))
+        return not_applicable(proc, qv_id_instead_of_eating_the_sandwich);
     applies_to_noun(proc, qv_id_instead_of_eating_the_sandwich);
     if (counted(proc, qv_obj::peanut_butter_sandwich)) {
         say_text_line(proc, "You aren't going to do that again.");
@@ -115,7 +119,8 @@ int32_t qv_ifn_instead_of_eating_the_sandwich(qv_process* proc) {
 
 // Instead of photographing the ranger: the ID photo, once.
 int32_t qv_ifn_instead_of_photographing_the_ranger(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::photographing, qv_obj::park_ranger)) return not_applicable(proc, qv_id_instead_of_photographing_the_ranger);
+    if (!players_action_on(proc, qv_action::photographing, qv_obj::park_ranger))
+        return not_applicable(proc, qv_id_instead_of_photographing_the_ranger);
     applies_to_noun(proc, qv_id_instead_of_photographing_the_ranger);
     if (counted(proc, qv_obj::id_photo)) return 0;
     say_text_line(proc,

@@ -68,13 +68,15 @@ int32_t qv_ifn_instead_of_taking_the_gnawed_tree(qv_process* proc) {
 
 // Instead of pushing the gnawed tree.
 int32_t qv_ifn_instead_of_pushing_the_gnawed_tree(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::pushing, qv_obj::gnawed_tree)) return not_applicable(proc, qv_id_instead_of_pushing_the_gnawed_tree);
+    if (!players_action_on(proc, qv_action::pushing, qv_obj::gnawed_tree))
+        return not_applicable(proc, qv_id_instead_of_pushing_the_gnawed_tree);
     return redirect_to(proc, qv_id_instead_of_pushing_the_gnawed_tree, qv_action::attacking, qv_obj::gnawed_tree);
 }
 
 // Instead of attacking the gnawed tree.
 int32_t qv_ifn_instead_of_attacking_the_gnawed_tree(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::attacking, qv_obj::gnawed_tree)) return not_applicable(proc, qv_id_instead_of_attacking_the_gnawed_tree);
+    if (!players_action_on(proc, qv_action::attacking, qv_obj::gnawed_tree))
+        return not_applicable(proc, qv_id_instead_of_attacking_the_gnawed_tree);
     applies_to_noun(proc, qv_id_instead_of_attacking_the_gnawed_tree);
     if (!counted(proc, qv_obj::gnawed_tree))
         say_text_line(proc,
@@ -118,14 +120,16 @@ int32_t qv_ifn_instead_of_hitting_counted_tree(qv_process* proc) {
 
 // Instead of chewing the tree with teeth.
 int32_t qv_ifn_instead_of_chewing_the_tree_with_teeth(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::chewing_with, qv_obj::gnawed_tree, qv_obj::teeth)) return not_applicable(proc, qv_id_instead_of_chewing_the_tree_with_teeth);
+    if (!players_action_on(proc, qv_action::chewing_with, qv_obj::gnawed_tree, qv_obj::teeth))
+        return not_applicable(proc, qv_id_instead_of_chewing_the_tree_with_teeth);
     return refuse_with_text(proc, qv_id_instead_of_chewing_the_tree_with_teeth,
                             "You aren't going to chew the tree. At least, not with your own set of teeth.");
 }
 
 // Instead of chewing the gnawed tree with the beaver.
 int32_t qv_ifn_instead_of_chewing_tree_with_beaver(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::chewing_with, qv_obj::gnawed_tree, qv_obj::brackwater_beaver)) return not_applicable(proc, qv_id_instead_of_chewing_tree_with_beaver);
+    if (!players_action_on(proc, qv_action::chewing_with, qv_obj::gnawed_tree, qv_obj::brackwater_beaver))
+        return not_applicable(proc, qv_id_instead_of_chewing_tree_with_beaver);
     applies_to_noun(proc, qv_id_instead_of_chewing_tree_with_beaver);
     say_text_line(proc, "The beaver chews the tree one last time.");
     try_for_player(proc, qv_action::hitting_with, qv_obj::gnawed_tree, qv_obj::brackwater_beaver);
@@ -151,7 +155,8 @@ int32_t qv_ifn_instead_of_opening_the_lake(qv_process* proc) {
 
 // Instead of taking the Brackwater Beaver while the lake is full.
 int32_t qv_ifn_instead_of_taking_beaver_when_lake_full(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::taking, qv_obj::brackwater_beaver)) return not_applicable(proc, qv_id_instead_of_taking_beaver_when_lake_full);
+    if (!players_action_on(proc, qv_action::taking, qv_obj::brackwater_beaver))
+        return not_applicable(proc, qv_id_instead_of_taking_beaver_when_lake_full);
     set_self_to_actor(proc);
     if (!lake_full(proc, qv_obj::lake))
         return not_applicable(proc, qv_id_instead_of_taking_beaver_when_lake_full);
@@ -161,7 +166,8 @@ int32_t qv_ifn_instead_of_taking_beaver_when_lake_full(qv_process* proc) {
 
 // Instead of taking the Brackwater Beaver while the lake is empty.
 int32_t qv_ifn_instead_of_taking_beaver_when_lake_empty(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::taking, qv_obj::brackwater_beaver)) return not_applicable(proc, qv_id_instead_of_taking_beaver_when_lake_empty);
+    if (!players_action_on(proc, qv_action::taking, qv_obj::brackwater_beaver))
+        return not_applicable(proc, qv_id_instead_of_taking_beaver_when_lake_empty);
     set_self_to_actor(proc);
     if (!lake_empty(proc, qv_obj::lake))
         return not_applicable(proc, qv_id_instead_of_taking_beaver_when_lake_empty);
@@ -173,14 +179,16 @@ int32_t qv_ifn_instead_of_taking_beaver_when_lake_empty(qv_process* proc) {
 
 // Instead of inserting the Brackwater Beaver into the lake.
 int32_t qv_ifn_instead_of_inserting_beaver_into_lake(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::brackwater_beaver, qv_obj::lake)) return not_applicable(proc, qv_id_instead_of_inserting_beaver_into_lake);
+    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::brackwater_beaver, qv_obj::lake))
+        return not_applicable(proc, qv_id_instead_of_inserting_beaver_into_lake);
     return refuse_with_text(proc, qv_id_instead_of_inserting_beaver_into_lake,
                             "Not after you went to so much trouble to get it.");
 }
 
 // Instead of inserting the beaver into the dam.
 int32_t qv_ifn_instead_of_inserting_beaver_into_dam(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::brackwater_beaver, qv_obj::dam)) return not_applicable(proc, qv_id_instead_of_inserting_beaver_into_dam);
+    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::brackwater_beaver, qv_obj::dam))
+        return not_applicable(proc, qv_id_instead_of_inserting_beaver_into_dam);
     applies_to_noun(proc, qv_id_instead_of_inserting_beaver_into_dam);
     if (container_of(proc, qv_obj::gnawed_tree) == qv_obj::river) {
         say_text_line(proc, "The beaver would go in there on its own if it wanted to. Right now it has work to do.");
@@ -269,14 +277,16 @@ int32_t qv_ifn_instead_of_attacking_the_drone(qv_process* proc) {
 
 // Instead of eating the dummy.
 int32_t qv_ifn_instead_of_eating_the_dummy(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::eating, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_eating_the_dummy);
+    if (!players_action_on(proc, qv_action::eating, qv_obj::crash_test_dummy))
+        return not_applicable(proc, qv_id_instead_of_eating_the_dummy);
     return refuse_with_text(proc, qv_id_instead_of_eating_the_dummy,
                             "You don't eat people (not even plastic ones). You are a gentle giant.");
 }
 
 // After taking the crash test dummy.
 int32_t qv_ifn_after_taking_the_crash_test_dummy(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::taking, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_after_taking_the_crash_test_dummy);
+    if (!players_action_on(proc, qv_action::taking, qv_obj::crash_test_dummy))
+        return not_applicable(proc, qv_id_after_taking_the_crash_test_dummy);
     return succeed_with_text(proc, qv_id_after_taking_the_crash_test_dummy,
                              "He's light enough that you can carry him easily; you pick him up.");
 }

@@ -37,7 +37,8 @@ int32_t qv_ifn_after_taking_off_the_aviator_sunglasses(qv_process* proc) {
 
 // After spraying the aviator sunglasses with paint when the player has the paint.
 int32_t qv_ifn_after_spraying_aviators_with_paint(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::spraying_with, qv_obj::aviator_sunglasses, qv_obj::black_spray_paint)) return not_applicable(proc, qv_id_after_spraying_aviators_with_paint);
+    if (!players_action_on(proc, qv_action::spraying_with, qv_obj::aviator_sunglasses, qv_obj::black_spray_paint))
+        return not_applicable(proc, qv_id_after_spraying_aviators_with_paint);
     set_self_to_actor(proc);
     if (!owned_by_player(proc, qv_obj::black_spray_paint))
         return not_applicable(proc,
@@ -59,7 +60,8 @@ int32_t qv_ifn_after_spraying_aviators_with_paint(qv_process* proc) {
 
 // Instead of frying the ants with the aviator sunglasses.
 int32_t qv_ifn_instead_of_frying_ants_with_aviators(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::frying_with, qv_obj::ants, qv_obj::aviator_sunglasses)) return not_applicable(proc, qv_id_instead_of_frying_ants_with_aviators);
+    if (!players_action_on(proc, qv_action::frying_with, qv_obj::ants, qv_obj::aviator_sunglasses))
+        return not_applicable(proc, qv_id_instead_of_frying_ants_with_aviators);
     applies_to_noun(proc, qv_id_instead_of_frying_ants_with_aviators);
     if (!counted(proc, qv_obj::ant_alt)) {
         say_text_line(proc, "You focus the sun with the curvature of the sunglasses and fry an ant or two.");
@@ -77,25 +79,29 @@ int32_t qv_ifn_instead_of_frying_ants_with_aviators(qv_process* proc) {
 
 // Instead of frying the aviator sunglasses with the ants.
 int32_t qv_ifn_instead_of_frying_aviators_with_ants(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::frying_with, qv_obj::aviator_sunglasses, qv_obj::ants)) return not_applicable(proc, qv_id_instead_of_frying_aviators_with_ants);
+    if (!players_action_on(proc, qv_action::frying_with, qv_obj::aviator_sunglasses, qv_obj::ants))
+        return not_applicable(proc, qv_id_instead_of_frying_aviators_with_ants);
     return fry_with_sunglasses(proc, qv_id_instead_of_frying_aviators_with_ants);
 }
 
 // Instead of frying the aviator sunglasses with the ant farm.
 int32_t qv_ifn_instead_of_frying_aviators_with_ant_farm(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::frying_with, qv_obj::aviator_sunglasses, qv_obj::ant_farm)) return not_applicable(proc, qv_id_instead_of_frying_aviators_with_ant_farm);
+    if (!players_action_on(proc, qv_action::frying_with, qv_obj::aviator_sunglasses, qv_obj::ant_farm))
+        return not_applicable(proc, qv_id_instead_of_frying_aviators_with_ant_farm);
     return fry_with_sunglasses(proc, qv_id_instead_of_frying_aviators_with_ant_farm);
 }
 
 // Instead of frying the ant farm with the aviator sunglasses.
 int32_t qv_ifn_instead_of_frying_ant_farm_with_aviators(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::frying_with, qv_obj::ant_farm, qv_obj::aviator_sunglasses)) return not_applicable(proc, qv_id_instead_of_frying_ant_farm_with_aviators);
+    if (!players_action_on(proc, qv_action::frying_with, qv_obj::ant_farm, qv_obj::aviator_sunglasses))
+        return not_applicable(proc, qv_id_instead_of_frying_ant_farm_with_aviators);
     return fry_with_sunglasses(proc, qv_id_instead_of_frying_ant_farm_with_aviators);
 }
 
 // Instead of frying the ants with the dark sunglasses.
 int32_t qv_ifn_instead_of_frying_ants_with_dark_glasses(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::frying_with, qv_obj::ants, qv_obj::dark_sunglasses)) return not_applicable(proc, qv_id_instead_of_frying_ants_with_dark_glasses);
+    if (!players_action_on(proc, qv_action::frying_with, qv_obj::ants, qv_obj::dark_sunglasses))
+        return not_applicable(proc, qv_id_instead_of_frying_ants_with_dark_glasses);
     return refuse_with_text(proc, qv_id_instead_of_frying_ants_with_dark_glasses,
                             "The sunglasses are too dark now to reflect any sunlight. You realize there's another way to "
                             "reflect light in the forest.");

@@ -85,7 +85,8 @@ int32_t qv_ifn_after_taking_off_boots_oil_uncounted(qv_process* proc) {
 
 // Instead of inserting the slippers into the bear traps.
 int32_t qv_ifn_instead_of_inserting_slippers_into_traps(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::slippers, qv_obj::bear_traps)) return not_applicable(proc, qv_id_instead_of_inserting_slippers_into_traps);
+    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::slippers, qv_obj::bear_traps))
+        return not_applicable(proc, qv_id_instead_of_inserting_slippers_into_traps);
     applies_to_noun(proc, qv_id_instead_of_inserting_slippers_into_traps);
     if (player_wears(proc, qv_obj::slippers)) {
         say_text_line(proc, "You need to take them off before you do that.");
@@ -145,14 +146,16 @@ int32_t qv_ifn_instead_of_standing_in_the_bear_traps(qv_process* proc) {
 
 // Instead of taking the slippers with the grabber.
 int32_t qv_ifn_instead_of_taking_slippers_with_grabber(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::taking_with, qv_obj::slippers, qv_obj::grabber)) return not_applicable(proc, qv_id_instead_of_taking_slippers_with_grabber);
+    if (!players_action_on(proc, qv_action::taking_with, qv_obj::slippers, qv_obj::grabber))
+        return not_applicable(proc, qv_id_instead_of_taking_slippers_with_grabber);
     return refuse_with_text(proc, qv_id_instead_of_taking_slippers_with_grabber,
                             "There's no need to do that; just take the slippers as usual.");
 }
 
 // Instead of putting the slippers on the grabber.
 int32_t qv_ifn_instead_of_putting_slippers_on_grabber(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::slippers, qv_obj::grabber)) return not_applicable(proc, qv_id_instead_of_putting_slippers_on_grabber);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::slippers, qv_obj::grabber))
+        return not_applicable(proc, qv_id_instead_of_putting_slippers_on_grabber);
     return refuse_with_text(proc, qv_id_instead_of_putting_slippers_on_grabber,
                             "There's no need to do that; just put the slippers where you want them to go.");
 }

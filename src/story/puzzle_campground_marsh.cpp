@@ -8,7 +8,8 @@ using namespace qv_story;
 
 // Instead of putting the salt lick on the pole: the elk comes.
 int32_t qv_ifn_instead_of_putting_salt_lick_on_pole(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::salt_lick, qv_obj::pole)) return not_applicable(proc, qv_id_instead_of_putting_salt_lick_on_pole);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::salt_lick, qv_obj::pole))
+        return not_applicable(proc, qv_id_instead_of_putting_salt_lick_on_pole);
     applies_to_noun(proc, qv_id_instead_of_putting_salt_lick_on_pole);
     if (supporter_of(proc, qv_obj::birdhouse) == qv_obj::pole) {
         say_text_line(proc, "That's where it's supposed to go, but there's no room for it.");
@@ -29,7 +30,8 @@ int32_t qv_ifn_instead_of_eating_the_salt_lick(qv_process* proc) {
 
 // Instead of touching the elk for the first time.
 int32_t qv_ifn_instead_of_touching_elk_first_time(qv_process* proc) {
-    if (!past_action(proc, qv_past::touching_elk, 1, 1)) return not_applicable(proc, qv_id_instead_of_touching_elk_first_time);
+    if (!past_action(proc, qv_past::touching_elk, 1, 1))
+        return not_applicable(proc, qv_id_instead_of_touching_elk_first_time);
     applies_to_noun(proc, qv_id_instead_of_touching_elk_first_time);
     say_text(proc, "The elk snorts, scaring away ");
     if (!counted(proc, qv_obj::crash_test_dummy))
@@ -43,7 +45,8 @@ int32_t qv_ifn_instead_of_touching_elk_first_time(qv_process* proc) {
 
 // Instead of attacking the elk.
 int32_t qv_ifn_instead_of_attacking_the_elk(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::attacking, qv_obj::elk)) return not_applicable(proc, qv_id_instead_of_attacking_the_elk);
+    if (!players_action_on(proc, qv_action::attacking, qv_obj::elk))
+        return not_applicable(proc, qv_id_instead_of_attacking_the_elk);
     return redirect_to(proc, qv_id_instead_of_attacking_the_elk, qv_action::touching, qv_obj::elk);
 }
 
@@ -73,7 +76,8 @@ int32_t qv_ifn_instead_of_touching_the_squirrel(qv_process* proc) {
 
 // Instead of taking the tent.
 int32_t qv_ifn_instead_of_taking_the_tent(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::taking, qv_obj::tent)) return not_applicable(proc, qv_id_instead_of_taking_the_tent);
+    if (!players_action_on(proc, qv_action::taking, qv_obj::tent))
+        return not_applicable(proc, qv_id_instead_of_taking_the_tent);
     return refuse_with_text(proc, qv_id_instead_of_taking_the_tent,
                             "You're not going to take the entire tent. You can open it or cut it apart.");
 }
@@ -94,7 +98,8 @@ int32_t qv_ifn_instead_of_zipping_something(qv_process* proc) {
 
 // After wearing the slippers.
 int32_t qv_ifn_after_wearing_the_slippers(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::wearing, qv_obj::slippers)) return not_applicable(proc, qv_id_after_wearing_the_slippers);
+    if (!players_action_on(proc, qv_action::wearing, qv_obj::slippers))
+        return not_applicable(proc, qv_id_after_wearing_the_slippers);
     applies_to_noun(proc, qv_id_after_wearing_the_slippers);
     say_text_line(proc, "This will help you walk around more quietly.");
     add_score(proc, 2);
@@ -237,7 +242,8 @@ int32_t qv_ifn_instead_of_cutting_tent_unarmed_4437(qv_process* proc) {
 
 // Instead of cutting the tent with the scissors.
 int32_t qv_ifn_instead_of_cutting_tent_4438(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::cutting_with, qv_obj::tent, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_tent_4438);
+    if (!players_action_on(proc, qv_action::cutting_with, qv_obj::tent, qv_obj::scissors))
+        return not_applicable(proc, qv_id_instead_of_cutting_tent_4438);
     return redirect_to(proc, qv_id_instead_of_cutting_tent_4438,
                        qv_action::cutting, qv_obj::tent);
 }

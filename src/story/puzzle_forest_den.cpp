@@ -166,21 +166,24 @@ int32_t qv_ifn_instead_of_eating_emetics_after_sandwich(qv_process* proc) {
 
 // Instead of taking the trash can with the grabber.
 int32_t qv_ifn_instead_of_taking_can_with_grabber(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::taking_with, qv_obj::trash_can, qv_obj::grabber)) return not_applicable(proc, qv_id_instead_of_taking_can_with_grabber);
+    if (!players_action_on(proc, qv_action::taking_with, qv_obj::trash_can, qv_obj::grabber))
+        return not_applicable(proc, qv_id_instead_of_taking_can_with_grabber);
     return redirect_to(proc, qv_id_instead_of_taking_can_with_grabber, qv_action::unlocking_with,
                        qv_obj::trash_can, qv_obj::grabber);
 }
 
 // Instead of inserting the grabber into the trash can.
 int32_t qv_ifn_instead_of_inserting_grabber_into_can(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::grabber, qv_obj::trash_can)) return not_applicable(proc, qv_id_instead_of_inserting_grabber_into_can);
+    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::grabber, qv_obj::trash_can))
+        return not_applicable(proc, qv_id_instead_of_inserting_grabber_into_can);
     return refuse_with_text(proc, qv_id_instead_of_inserting_grabber_into_can,
                             "That would be very short-sighted. You need the grabber to open the trash can.");
 }
 
 // Instead of unlocking the trash can with the grabber.
 int32_t qv_ifn_instead_of_unlocking_can_with_grabber(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::unlocking_with, qv_obj::trash_can, qv_obj::grabber)) return not_applicable(proc, qv_id_instead_of_unlocking_can_with_grabber);
+    if (!players_action_on(proc, qv_action::unlocking_with, qv_obj::trash_can, qv_obj::grabber))
+        return not_applicable(proc, qv_id_instead_of_unlocking_can_with_grabber);
     applies_to_noun(proc, qv_id_instead_of_unlocking_can_with_grabber);
     say_text_line(proc, "You open the trash can with the grabber.");
     line_break(proc);
@@ -195,7 +198,8 @@ int32_t qv_ifn_instead_of_unlocking_can_with_grabber(qv_process* proc) {
 
 // Instead of unlocking the trash can with the branch.
 int32_t qv_ifn_instead_of_unlocking_can_with_branch(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::unlocking_with, qv_obj::trash_can, qv_obj::branch)) return not_applicable(proc, qv_id_instead_of_unlocking_can_with_branch);
+    if (!players_action_on(proc, qv_action::unlocking_with, qv_obj::trash_can, qv_obj::branch))
+        return not_applicable(proc, qv_id_instead_of_unlocking_can_with_branch);
     return refuse_with_text(proc, qv_id_instead_of_unlocking_can_with_branch,
                             "You try to work the can's handle with the branch, but you need something more hand-like.");
 }
@@ -224,7 +228,8 @@ int32_t qv_ifn_instead_of_opening_the_knothole(qv_process* proc) {
 
 // Instead of giving the pie to the squirrel.
 int32_t qv_ifn_instead_of_giving_pie_to_squirrel(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::giving_to, qv_obj::freshly_baked_pie, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_instead_of_giving_pie_to_squirrel);
+    if (!players_action_on(proc, qv_action::giving_to, qv_obj::freshly_baked_pie, qv_obj::flying_squirrel))
+        return not_applicable(proc, qv_id_instead_of_giving_pie_to_squirrel);
     return refuse_with_text(proc, qv_id_instead_of_giving_pie_to_squirrel, "It's more interested in peanuts.");
 }
 
@@ -243,7 +248,8 @@ int32_t qv_ifn_after_examining_held_squirrel(qv_process* proc) {
 
 // Instead of giving the sandwich to the squirrel.
 int32_t qv_ifn_instead_of_giving_sandwich_to_squirrel(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::giving_to, qv_obj::peanut_butter_sandwich, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_instead_of_giving_sandwich_to_squirrel);
+    if (!players_action_on(proc, qv_action::giving_to, qv_obj::peanut_butter_sandwich, qv_obj::flying_squirrel))
+        return not_applicable(proc, qv_id_instead_of_giving_sandwich_to_squirrel);
     applies_to_noun(proc, qv_id_instead_of_giving_sandwich_to_squirrel);
     say_text_line(proc, "The squirrel happily eats the sandwich. It begins to trust you.");
     set_prop(proc, qv_obj::flying_squirrel, qv_prop::friendly, 1);
@@ -254,12 +260,10 @@ int32_t qv_ifn_instead_of_giving_sandwich_to_squirrel(qv_process* proc) {
 // Instead of taking the flying squirrel while the player is not wearing the falconry glove.
 int32_t qv_ifn_instead_of_taking_squirrel_without_glove(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::flying_squirrel))
-        return not_applicable(
-            proc, qv_id_instead_of_taking_squirrel_without_glove);
+        return not_applicable(proc, qv_id_instead_of_taking_squirrel_without_glove);
     set_self_to_actor(proc);
     if (actor_wears_glove(proc))
-        return not_applicable(
-            proc, qv_id_instead_of_taking_squirrel_without_glove);
+        return not_applicable(proc, qv_id_instead_of_taking_squirrel_without_glove);
     applies_to_noun(proc,
                     qv_id_instead_of_taking_squirrel_without_glove);
     if (flag(proc, qv_obj::flying_squirrel, qv_prop::friendly))
@@ -272,12 +276,10 @@ int32_t qv_ifn_instead_of_taking_squirrel_without_glove(qv_process* proc) {
 // Instead of taking the flying squirrel while the player is wearing the falconry glove.
 int32_t qv_ifn_instead_of_taking_squirrel_with_glove(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::flying_squirrel))
-        return not_applicable(
-            proc, qv_id_instead_of_taking_squirrel_with_glove);
+        return not_applicable(proc, qv_id_instead_of_taking_squirrel_with_glove);
     set_self_to_actor(proc);
     if (!actor_wears_glove(proc))
-        return not_applicable(
-            proc, qv_id_instead_of_taking_squirrel_with_glove);
+        return not_applicable(proc, qv_id_instead_of_taking_squirrel_with_glove);
     applies_to_noun(proc, qv_id_instead_of_taking_squirrel_with_glove);
     if (flag(proc, qv_obj::flying_squirrel, qv_prop::friendly)) {
         move_object(proc, qv_obj::flying_squirrel, player(proc));
@@ -292,7 +294,8 @@ int32_t qv_ifn_instead_of_taking_squirrel_with_glove(qv_process* proc) {
 
 // Instead of hitting the drone with the squirrel.
 int32_t qv_ifn_instead_of_hitting_drone_with_squirrel(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::hitting_with, qv_obj::drone, qv_obj::flying_squirrel)) return not_applicable(proc, qv_id_instead_of_hitting_drone_with_squirrel);
+    if (!players_action_on(proc, qv_action::hitting_with, qv_obj::drone, qv_obj::flying_squirrel))
+        return not_applicable(proc, qv_id_instead_of_hitting_drone_with_squirrel);
     applies_to_noun(proc, qv_id_instead_of_hitting_drone_with_squirrel);
     if (!counted(proc, qv_obj::drone)) {
         say_text_line(proc,
@@ -347,9 +350,7 @@ int32_t qv_ifn_instead_of_photographing_nothing_in_den(qv_process* proc) {
 // Every turn while the player is in the den holding the fireflies: the den is lit.
 int32_t qv_ifn_every_turn_in_den_holding_fireflies(qv_process* proc) {
     if (here(proc) != qv_obj::den || holder_of(proc, qv_obj::fireflies) != player(proc))
-        return not_applicable(
-            proc, qv_id_every_turn_in_den_holding_fireflies,
-            qv_trace::wrong_context);
+        return not_applicable(proc, qv_id_every_turn_in_den_holding_fireflies, qv_trace::wrong_context);
     trace_applies(proc, qv_id_every_turn_in_den_holding_fireflies);
     set_prop(proc, qv_obj::den, qv_prop::lighted, 1);
     return 0;
@@ -365,7 +366,8 @@ int32_t qv_ifn_instead_of_talking_to_the_binnokite(qv_process* proc) {
 
 // Instead of giving the emetics to the Binnokite.
 int32_t qv_ifn_instead_of_giving_emetics_to_binnokite(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::giving_to, qv_obj::emetics, qv_obj::binnokite)) return not_applicable(proc, qv_id_instead_of_giving_emetics_to_binnokite);
+    if (!players_action_on(proc, qv_action::giving_to, qv_obj::emetics, qv_obj::binnokite))
+        return not_applicable(proc, qv_id_instead_of_giving_emetics_to_binnokite);
     applies_to_noun(proc, qv_id_instead_of_giving_emetics_to_binnokite);
     if (!counted(proc, qv_obj::emetics_counter)) {
         say_text_line(proc, "You give it a few of the pills. The Binnokite throws up a salt lick.");

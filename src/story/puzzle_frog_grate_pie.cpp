@@ -43,7 +43,8 @@ void unlock_with_key(qv_process* proc) {
 
 // Instead of eating the frog.
 int32_t qv_ifn_instead_of_eating_the_frog(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::eating, qv_obj::poison_dart_frog)) return not_applicable(proc, qv_id_instead_of_eating_the_frog);
+    if (!players_action_on(proc, qv_action::eating, qv_obj::poison_dart_frog))
+        return not_applicable(proc, qv_id_instead_of_eating_the_frog);
     return refuse_with_text(proc, qv_id_instead_of_eating_the_frog,
                             "That frog is loaded with a strong muscle relaxant. Far too dangerous to eat, but it goes "
                             "straight in through the skin. Preferably someone else's.");
@@ -102,8 +103,7 @@ int32_t qv_ifn_instead_of_inserting_key_into_grate(qv_process* proc) {
 // first time: the key has done its work.
 int32_t qv_ifn_after_unlocking_grate_first_time(qv_process* proc) {
     if (!past_action(proc, qv_past::unlocking_grate_with_own_key, 1, 1))
-        return not_applicable(
-            proc, qv_id_after_unlocking_grate_first_time);
+        return not_applicable(proc, qv_id_after_unlocking_grate_first_time);
     applies_to_noun(proc, qv_id_after_unlocking_grate_first_time);
     say_text_line(proc, "The grate is now unlocked. You dispose of the key.");
     remove_from_play(proc, qv_obj::key);
@@ -112,7 +112,8 @@ int32_t qv_ifn_after_unlocking_grate_first_time(qv_process* proc) {
 
 // Instead of entering the windowsill.
 int32_t qv_ifn_instead_of_entering_the_windowsill(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::entering, qv_obj::windowsill)) return not_applicable(proc, qv_id_instead_of_entering_the_windowsill);
+    if (!players_action_on(proc, qv_action::entering, qv_obj::windowsill))
+        return not_applicable(proc, qv_id_instead_of_entering_the_windowsill);
     return refuse_with_text(proc, qv_id_instead_of_entering_the_windowsill, "You can't get into the cabin that way.");
 }
 
@@ -153,26 +154,30 @@ int32_t qv_ifn_instead_of_unlocking_the_grate(qv_process* proc) {
 
 // Instead of closing the pie.
 int32_t qv_ifn_instead_of_closing_the_pie(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::closing, qv_obj::freshly_baked_pie)) return not_applicable(proc, qv_id_instead_of_closing_the_pie);
+    if (!players_action_on(proc, qv_action::closing, qv_obj::freshly_baked_pie))
+        return not_applicable(proc, qv_id_instead_of_closing_the_pie);
     return refuse_with_text(proc, qv_id_instead_of_closing_the_pie,
                             "You've broken the pie open; there's no way to close it again.");
 }
 
 // Instead of cutting the pie.
 int32_t qv_ifn_instead_of_cutting_the_pie(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::cutting, qv_obj::freshly_baked_pie)) return not_applicable(proc, qv_id_instead_of_cutting_the_pie);
+    if (!players_action_on(proc, qv_action::cutting, qv_obj::freshly_baked_pie))
+        return not_applicable(proc, qv_id_instead_of_cutting_the_pie);
     return open_the_pie(proc, qv_id_instead_of_cutting_the_pie);
 }
 
 // Instead of attacking the pie.
 int32_t qv_ifn_instead_of_attacking_the_pie(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::attacking, qv_obj::freshly_baked_pie)) return not_applicable(proc, qv_id_instead_of_attacking_the_pie);
+    if (!players_action_on(proc, qv_action::attacking, qv_obj::freshly_baked_pie))
+        return not_applicable(proc, qv_id_instead_of_attacking_the_pie);
     return open_the_pie(proc, qv_id_instead_of_attacking_the_pie);
 }
 
 // After opening the pie.
 int32_t qv_ifn_after_opening_the_pie(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::opening, qv_obj::freshly_baked_pie)) return not_applicable(proc, qv_id_after_opening_the_pie);
+    if (!players_action_on(proc, qv_action::opening, qv_obj::freshly_baked_pie))
+        return not_applicable(proc, qv_id_after_opening_the_pie);
     applies_to_noun(proc, qv_id_after_opening_the_pie);
     say_text_line(proc, "You break the pie's crust and see what's inside.");
     line_break(proc);
@@ -183,7 +188,8 @@ int32_t qv_ifn_after_opening_the_pie(qv_process* proc) {
 
 // Instead of eating the pie; the hint lasts while the mud puddle does.
 int32_t qv_ifn_instead_of_eating_the_pie_4486(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::eating, qv_obj::freshly_baked_pie)) return not_applicable(proc, qv_id_instead_of_eating_the_pie_4486);
+    if (!players_action_on(proc, qv_action::eating, qv_obj::freshly_baked_pie))
+        return not_applicable(proc, qv_id_instead_of_eating_the_pie_4486);
     applies_to_noun(proc, qv_id_instead_of_eating_the_pie_4486);
     say_text(proc, "That would be too unhealthy for this game.");
     if (container_of(proc, qv_obj::mud_puddle) == qv_obj::meadow) say_text(proc, " Maybe its contents will prove useful, though.");
@@ -193,7 +199,8 @@ int32_t qv_ifn_instead_of_eating_the_pie_4486(qv_process* proc) {
 
 // After taking the chocolate filling: the crust is gone.
 int32_t qv_ifn_after_taking_the_chocolate_filling(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::taking, qv_obj::chocolate_filling)) return not_applicable(proc, qv_id_after_taking_the_chocolate_filling);
+    if (!players_action_on(proc, qv_action::taking, qv_obj::chocolate_filling))
+        return not_applicable(proc, qv_id_after_taking_the_chocolate_filling);
     applies_to_noun(proc, qv_id_after_taking_the_chocolate_filling);
     say_text_line(proc, "You scoop up a glob of chocolate filling; the crust itself crumbles into oblivion.");
     remove_from_play(proc, qv_obj::freshly_baked_pie);
@@ -258,13 +265,15 @@ int32_t qv_ifn_instead_of_giving_filling_to_person(qv_process* proc) {
 
 // Instead of eating the chocolate filling.
 int32_t qv_ifn_instead_of_eating_the_chocolate_filling(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::eating, qv_obj::chocolate_filling)) return not_applicable(proc, qv_id_instead_of_eating_the_chocolate_filling);
+    if (!players_action_on(proc, qv_action::eating, qv_obj::chocolate_filling))
+        return not_applicable(proc, qv_id_instead_of_eating_the_chocolate_filling);
     return refuse_with_text(proc, qv_id_instead_of_eating_the_chocolate_filling, kTooUnhealthy);
 }
 
 // Instead of eating the pie (the second such rule; the first always decides
 // before the runner reaches this one).
 int32_t qv_ifn_instead_of_eating_the_pie_4497(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::eating, qv_obj::freshly_baked_pie)) return not_applicable(proc, qv_id_instead_of_eating_the_pie_4497);
+    if (!players_action_on(proc, qv_action::eating, qv_obj::freshly_baked_pie))
+        return not_applicable(proc, qv_id_instead_of_eating_the_pie_4497);
     return refuse_with_text(proc, qv_id_instead_of_eating_the_pie_4497, kTooUnhealthy);
 }

@@ -36,16 +36,11 @@ int32_t qv_ifn_instead_of_opening_locked_upper_gate(qv_process* proc) {
 // lower gate is locked.
 int32_t qv_ifn_instead_of_going_past_locked_lower_gate(qv_process* proc) {
     if (!going_to_workstation(proc))
-        return not_applicable(
-            proc,
-            qv_id_instead_of_going_past_locked_lower_gate);
+        return not_applicable(proc, qv_id_instead_of_going_past_locked_lower_gate);
     set_self_to_actor(proc);
     if (!blocked_towards_workstation(proc, qv_obj::plateau, qv_obj::lower_gate))
-        return not_applicable(
-            proc,
-            qv_id_instead_of_going_past_locked_lower_gate);
-    applies_to_noun(
-        proc, qv_id_instead_of_going_past_locked_lower_gate);
+        return not_applicable(proc, qv_id_instead_of_going_past_locked_lower_gate);
+    applies_to_noun(proc, qv_id_instead_of_going_past_locked_lower_gate);
     mark_paragraph_printed(proc);
     int32_t saved = var(proc, qv_var::self);
     set_var(proc, qv_var::self, qv_obj::lower_gate);
@@ -138,14 +133,10 @@ int32_t qv_ifn_carry_out_setting_the_weather_machine_to(qv_process* proc) {
 // upper gate is locked.
 int32_t qv_ifn_instead_of_going_past_locked_upper_gate(qv_process* proc) {
     if (!going_to_workstation(proc))
-        return not_applicable(
-            proc,
-            qv_id_instead_of_going_past_locked_upper_gate);
+        return not_applicable(proc, qv_id_instead_of_going_past_locked_upper_gate);
     set_self_to_actor(proc);
     if (!blocked_towards_workstation(proc, qv_obj::summit, qv_obj::upper_gate))
-        return not_applicable(
-            proc,
-            qv_id_instead_of_going_past_locked_upper_gate);
+        return not_applicable(proc, qv_id_instead_of_going_past_locked_upper_gate);
     return refuse_with_text(
         proc, qv_id_instead_of_going_past_locked_upper_gate,
         "There's a gate blocking the way.");
@@ -153,7 +144,8 @@ int32_t qv_ifn_instead_of_going_past_locked_upper_gate(qv_process* proc) {
 
 // Instead of pushing the lever.
 int32_t qv_ifn_instead_of_pushing_the_lever(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::pushing, qv_obj::lever)) return not_applicable(proc, qv_id_instead_of_pushing_the_lever);
+    if (!players_action_on(proc, qv_action::pushing, qv_obj::lever))
+        return not_applicable(proc, qv_id_instead_of_pushing_the_lever);
     return redirect_to(proc, qv_id_instead_of_pushing_the_lever, qv_action::pulling, qv_obj::lever);
 }
 
@@ -174,7 +166,8 @@ int32_t qv_ifn_instead_of_pulling_lever_first_time(qv_process* proc) {
 
 // Instead of pulling the lever.
 int32_t qv_ifn_instead_of_pulling_the_lever(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::pulling, qv_obj::lever)) return not_applicable(proc, qv_id_instead_of_pulling_the_lever);
+    if (!players_action_on(proc, qv_action::pulling, qv_obj::lever))
+        return not_applicable(proc, qv_id_instead_of_pulling_the_lever);
     return refuse_with_text(proc, qv_id_instead_of_pulling_the_lever, "The gate is already open.");
 }
 

@@ -28,7 +28,8 @@ int32_t put_gear_on_chain(qv_process* proc) {
 int32_t ride(qv_process* proc, int32_t rule, int32_t from, int32_t to, const char* text) {
     if (!players_action_on(proc, qv_action::entering, qv_obj::gondola)) return not_applicable(proc, rule);
     set_self_to_actor(proc);
-    if (!mobile(proc, qv_obj::gondola) || container_of(proc, qv_obj::gondola) != from) return not_applicable(proc, rule);
+    if (!mobile(proc, qv_obj::gondola) || container_of(proc, qv_obj::gondola) != from)
+        return not_applicable(proc, rule);
     applies_to_noun(proc, rule);
     say_text_line(proc, text);
     move_object(proc, qv_obj::gondola, to);
@@ -55,28 +56,32 @@ int32_t qv_ifn_after_taking_moss_first_time(qv_process* proc) {
 
 // Instead of tying the patch of moss to the branch.
 int32_t qv_ifn_instead_of_tying_moss_to_branch(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::tying_to, qv_obj::patch_of_moss, qv_obj::branch)) return not_applicable(proc, qv_id_instead_of_tying_moss_to_branch);
+    if (!players_action_on(proc, qv_action::tying_to, qv_obj::patch_of_moss, qv_obj::branch))
+        return not_applicable(proc, qv_id_instead_of_tying_moss_to_branch);
     applies_to_noun(proc, qv_id_instead_of_tying_moss_to_branch);
     return make_suit(proc);
 }
 
 // Instead of tying the branch to the patch of moss.
 int32_t qv_ifn_instead_of_tying_branch_to_moss(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::tying_to, qv_obj::branch, qv_obj::patch_of_moss)) return not_applicable(proc, qv_id_instead_of_tying_branch_to_moss);
+    if (!players_action_on(proc, qv_action::tying_to, qv_obj::branch, qv_obj::patch_of_moss))
+        return not_applicable(proc, qv_id_instead_of_tying_branch_to_moss);
     applies_to_noun(proc, qv_id_instead_of_tying_branch_to_moss);
     return make_suit(proc);
 }
 
 // Instead of putting the branch on the moss.
 int32_t qv_ifn_instead_of_putting_branch_on_moss(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::branch, qv_obj::patch_of_moss)) return not_applicable(proc, qv_id_instead_of_putting_branch_on_moss);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::branch, qv_obj::patch_of_moss))
+        return not_applicable(proc, qv_id_instead_of_putting_branch_on_moss);
     return redirect_to(proc, qv_id_instead_of_putting_branch_on_moss,
                        qv_action::tying_to, qv_obj::branch, qv_obj::patch_of_moss);
 }
 
 // Instead of putting the moss on the branch.
 int32_t qv_ifn_instead_of_putting_moss_on_branch(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::patch_of_moss, qv_obj::branch)) return not_applicable(proc, qv_id_instead_of_putting_moss_on_branch);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::patch_of_moss, qv_obj::branch))
+        return not_applicable(proc, qv_id_instead_of_putting_moss_on_branch);
     return redirect_to(proc, qv_id_instead_of_putting_moss_on_branch,
                        qv_action::tying_to, qv_obj::patch_of_moss, qv_obj::branch);
 }
@@ -91,14 +96,16 @@ int32_t qv_ifn_instead_of_wearing_the_branch(qv_process* proc) {
 
 // Instead of wearing the moss.
 int32_t qv_ifn_instead_of_wearing_the_moss(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::wearing, qv_obj::patch_of_moss)) return not_applicable(proc, qv_id_instead_of_wearing_the_moss);
+    if (!players_action_on(proc, qv_action::wearing, qv_obj::patch_of_moss))
+        return not_applicable(proc, qv_id_instead_of_wearing_the_moss);
     return refuse_with_text(proc, qv_id_instead_of_wearing_the_moss,
                             "You're not going to wear the moss. At least, not on its own.");
 }
 
 // After wearing the ghillie suit.
 int32_t qv_ifn_after_wearing_the_ghillie_suit(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::wearing, qv_obj::ghillie_suit)) return not_applicable(proc, qv_id_after_wearing_the_ghillie_suit);
+    if (!players_action_on(proc, qv_action::wearing, qv_obj::ghillie_suit))
+        return not_applicable(proc, qv_id_after_wearing_the_ghillie_suit);
     applies_to_noun(proc, qv_id_after_wearing_the_ghillie_suit);
     if (!counted(proc, qv_obj::ghillie_suit)) {
         say_text_line(proc, "You put on the disguise.");
@@ -152,7 +159,8 @@ int32_t qv_ifn_before_entering_mobile_gondola(qv_process* proc) {
 
 // After putting the gear on the chain.
 int32_t qv_ifn_after_putting_the_gear_on_the_chain(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::gear, qv_obj::chain)) return not_applicable(proc, qv_id_after_putting_the_gear_on_the_chain);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::gear, qv_obj::chain))
+        return not_applicable(proc, qv_id_after_putting_the_gear_on_the_chain);
     applies_to_noun(proc, qv_id_after_putting_the_gear_on_the_chain);
     say_text_line(proc,
                   "The gondola lurches into motion and glides off without you. But the cars run on a loop, and "
@@ -197,21 +205,24 @@ int32_t qv_ifn_instead_of_putting_non_gear_on_chain(qv_process* proc) {
 
 // Instead of inserting the gear into the chain.
 int32_t qv_ifn_instead_of_inserting_gear_into_chain(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::gear, qv_obj::chain)) return not_applicable(proc, qv_id_instead_of_inserting_gear_into_chain);
+    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::gear, qv_obj::chain))
+        return not_applicable(proc, qv_id_instead_of_inserting_gear_into_chain);
     applies_to_noun(proc, qv_id_instead_of_inserting_gear_into_chain);
     return put_gear_on_chain(proc);
 }
 
 // Instead of putting the gear on the gondola.
 int32_t qv_ifn_instead_of_putting_gear_on_gondola(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::gear, qv_obj::gondola)) return not_applicable(proc, qv_id_instead_of_putting_gear_on_gondola);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::gear, qv_obj::gondola))
+        return not_applicable(proc, qv_id_instead_of_putting_gear_on_gondola);
     applies_to_noun(proc, qv_id_instead_of_putting_gear_on_gondola);
     return put_gear_on_chain(proc);
 }
 
 // Instead of tying the gear to the chain.
 int32_t qv_ifn_instead_of_tying_the_gear_to_the_chain(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::tying_to, qv_obj::gear, qv_obj::chain)) return not_applicable(proc, qv_id_instead_of_tying_the_gear_to_the_chain);
+    if (!players_action_on(proc, qv_action::tying_to, qv_obj::gear, qv_obj::chain))
+        return not_applicable(proc, qv_id_instead_of_tying_the_gear_to_the_chain);
     applies_to_noun(proc, qv_id_instead_of_tying_the_gear_to_the_chain);
     return put_gear_on_chain(proc);
 }

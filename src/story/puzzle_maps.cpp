@@ -27,25 +27,29 @@ int32_t put_second_map_on_first(qv_process* proc, int32_t rule) {
 
 // Instead of putting the first map on the petroglyph.
 int32_t qv_ifn_instead_of_putting_first_map_on_glyph(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::first_map, qv_obj::petroglyph)) return not_applicable(proc, qv_id_instead_of_putting_first_map_on_glyph);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::first_map, qv_obj::petroglyph))
+        return not_applicable(proc, qv_id_instead_of_putting_first_map_on_glyph);
     return scale_down_map(proc, qv_id_instead_of_putting_first_map_on_glyph);
 }
 
 // Instead of putting the petroglyph on the first map.
 int32_t qv_ifn_instead_of_putting_glyph_on_first_map(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::petroglyph, qv_obj::first_map)) return not_applicable(proc, qv_id_instead_of_putting_glyph_on_first_map);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::petroglyph, qv_obj::first_map))
+        return not_applicable(proc, qv_id_instead_of_putting_glyph_on_first_map);
     return scale_down_rock(proc, qv_id_instead_of_putting_glyph_on_first_map);
 }
 
 // Instead of putting the second map on the petroglyph.
 int32_t qv_ifn_instead_of_putting_second_map_on_glyph(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::second_map, qv_obj::petroglyph)) return not_applicable(proc, qv_id_instead_of_putting_second_map_on_glyph);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::second_map, qv_obj::petroglyph))
+        return not_applicable(proc, qv_id_instead_of_putting_second_map_on_glyph);
     return scale_down_map(proc, qv_id_instead_of_putting_second_map_on_glyph);
 }
 
 // Instead of putting the petroglyph on the second map.
 int32_t qv_ifn_instead_of_putting_glyph_on_second_map(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::petroglyph, qv_obj::second_map)) return not_applicable(proc, qv_id_instead_of_putting_glyph_on_second_map);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::petroglyph, qv_obj::second_map))
+        return not_applicable(proc, qv_id_instead_of_putting_glyph_on_second_map);
     return scale_down_rock(proc, qv_id_instead_of_putting_glyph_on_second_map);
 }
 
@@ -78,7 +82,8 @@ int32_t qv_ifn_instead_of_photographing_the_petroglyph(qv_process* proc) {
 
 // After putting the second map on the first map.
 int32_t qv_ifn_after_putting_second_map_on_first(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::second_map, qv_obj::first_map)) return not_applicable(proc, qv_id_after_putting_second_map_on_first);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::second_map, qv_obj::first_map))
+        return not_applicable(proc, qv_id_after_putting_second_map_on_first);
     applies_to_noun(proc, qv_id_after_putting_second_map_on_first);
     say_text_line(proc,
                   "The maps are combined. Two more directions show on them now, but you'll have to start from the "
@@ -90,7 +95,8 @@ int32_t qv_ifn_after_putting_second_map_on_first(qv_process* proc) {
 
 // Instead of putting the first map on the second map.
 int32_t qv_ifn_instead_of_putting_first_map_on_second(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::first_map, qv_obj::second_map)) return not_applicable(proc, qv_id_instead_of_putting_first_map_on_second);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::first_map, qv_obj::second_map))
+        return not_applicable(proc, qv_id_instead_of_putting_first_map_on_second);
     return put_second_map_on_first(proc, qv_id_instead_of_putting_first_map_on_second);
 }
 

@@ -23,7 +23,8 @@ int32_t wash_feet_where(qv_process* proc, int32_t rule, int32_t source) {
 // Instead of taking the mat for the first time: the key turns up and the mat
 // leaves play.
 int32_t qv_ifn_instead_of_taking_mat_first_time(qv_process* proc) {
-    if (!past_action(proc, qv_past::taking_mat_first, 1, 1)) return not_applicable(proc, qv_id_instead_of_taking_mat_first_time);
+    if (!past_action(proc, qv_past::taking_mat_first, 1, 1))
+        return not_applicable(proc, qv_id_instead_of_taking_mat_first_time);
     applies_to_noun(proc, qv_id_instead_of_taking_mat_first_time);
     say_text_line(proc, "You lift it up and find a key, which you take. You'll ignore the mat from now on.");
     move_object(proc, qv_obj::key, player(proc));
@@ -73,7 +74,8 @@ int32_t qv_ifn_instead_of_drinking_in_river(qv_process* proc) {
 
 // Instead of drinking the lake.
 int32_t qv_ifn_instead_of_drinking_the_lake(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::drinking, qv_obj::lake)) return not_applicable(proc, qv_id_instead_of_drinking_the_lake);
+    if (!players_action_on(proc, qv_action::drinking, qv_obj::lake))
+        return not_applicable(proc, qv_id_instead_of_drinking_the_lake);
     return refuse_with_text(proc, qv_id_instead_of_drinking_the_lake, "The water isn't clean enough.");
 }
 
@@ -93,7 +95,8 @@ int32_t qv_ifn_instead_of_drinking_the_barrel(qv_process* proc) {
 
 // Instead of drinking water (the rule for drinking the water decides first).
 int32_t qv_ifn_instead_of_drinking_water(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::drinking, qv_obj::water)) return not_applicable(proc, qv_id_instead_of_drinking_water);
+    if (!players_action_on(proc, qv_action::drinking, qv_obj::water))
+        return not_applicable(proc, qv_id_instead_of_drinking_water);
     return refuse_with_text(proc, qv_id_instead_of_drinking_water, "You're not thirsty.");
 }
 

@@ -75,7 +75,8 @@ int32_t combine_maps(qv_process* proc, int32_t rule, int32_t n, int32_t s) {
 
 // Instead of xying for the first time: the bird brings the task list.
 int32_t qv_ifn_instead_of_xying_for_the_first_time(qv_process* proc) {
-    if (!past_action(proc, qv_past::xying, 1, 1)) return not_applicable(proc, qv_id_instead_of_xying_for_the_first_time);
+    if (!past_action(proc, qv_past::xying, 1, 1))
+        return not_applicable(proc, qv_id_instead_of_xying_for_the_first_time);
     applies_to_noun(proc, qv_id_instead_of_xying_for_the_first_time);
     say_text_line(proc,
                   "You sputter out the letters as melodically as you can. Song or spell, it attracts a large bird, which "
@@ -86,7 +87,8 @@ int32_t qv_ifn_instead_of_xying_for_the_first_time(qv_process* proc) {
 
 // Instead of examining the task list (when the player does not hold it).
 int32_t qv_ifn_instead_of_examining_the_task_list(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::examining, qv_obj::task_list)) return not_applicable(proc, qv_id_instead_of_examining_the_task_list);
+    if (!players_action_on(proc, qv_action::examining, qv_obj::task_list))
+        return not_applicable(proc, qv_id_instead_of_examining_the_task_list);
     return refuse_with_text(proc, qv_id_instead_of_examining_the_task_list,
                             "You'll need to take it before you can read it.");
 }
@@ -94,8 +96,7 @@ int32_t qv_ifn_instead_of_examining_the_task_list(qv_process* proc) {
 // Instead of examining the task list while the player holds the task list for the first time.
 int32_t qv_ifn_instead_of_examining_task_list_first(qv_process* proc) {
     if (!past_action(proc, qv_past::examining_held_task_list_first, 1, 1))
-        return not_applicable(
-            proc, qv_id_instead_of_examining_task_list_first);
+        return not_applicable(proc, qv_id_instead_of_examining_task_list_first);
     return refuse_with_text(proc,
                             qv_id_instead_of_examining_task_list_first,
                             "It's a list of hints. If you look at it again, you'll see minor spoilers for the game.");
@@ -105,12 +106,8 @@ int32_t qv_ifn_instead_of_examining_task_list_first(qv_process* proc) {
 // least the second time.
 int32_t qv_ifn_instead_of_examining_task_list_again(qv_process* proc) {
     if (!past_action(proc, qv_past::examining_held_task_list_second, 2, no_limit))
-        return not_applicable(
-            proc,
-            qv_id_instead_of_examining_task_list_again);
-    applies_to_noun(
-        proc,
-        qv_id_instead_of_examining_task_list_again);
+        return not_applicable(proc, qv_id_instead_of_examining_task_list_again);
+    applies_to_noun(proc, qv_id_instead_of_examining_task_list_again);
     say_description(proc, qv_obj::task_list);
     return fail(proc);
 }
@@ -178,21 +175,18 @@ int32_t qv_ifn_instead_of_titling(qv_process* proc) {
 
 // Instead of going northwest from the meadow when the second map is not on the first map.
 int32_t qv_ifn_instead_of_going_northwest_unmapped(qv_process* proc) {
-    return uncombined_trail(
-        proc, qv_id_instead_of_going_northwest_unmapped,
-        qv_obj::northwest);
+    return uncombined_trail(proc, qv_id_instead_of_going_northwest_unmapped, qv_obj::northwest);
 }
 
 // Instead of going southeast from the meadow when the second map is not on the first map.
 int32_t qv_ifn_instead_of_going_southeast_unmapped(qv_process* proc) {
-    return uncombined_trail(
-        proc, qv_id_instead_of_going_southeast_unmapped,
-        qv_obj::southeast);
+    return uncombined_trail(proc, qv_id_instead_of_going_southeast_unmapped, qv_obj::southeast);
 }
 
 // Instead of touching the mud.
 int32_t qv_ifn_instead_of_touching_the_mud(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::touching, qv_obj::mud_puddle)) return not_applicable(proc, qv_id_instead_of_touching_the_mud);
+    if (!players_action_on(proc, qv_action::touching, qv_obj::mud_puddle))
+        return not_applicable(proc, qv_id_instead_of_touching_the_mud);
     return redirect_to(proc, qv_id_instead_of_touching_the_mud, qv_action::examining, qv_obj::mud_puddle);
 }
 

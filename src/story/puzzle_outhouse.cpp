@@ -94,13 +94,15 @@ int32_t qv_ifn_instead_of_opening_the_catalog(qv_process* proc) {
 
 // Instead of tearing the page.
 int32_t qv_ifn_instead_of_tearing_the_page(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::tearing, qv_obj::page)) return not_applicable(proc, qv_id_instead_of_tearing_the_page);
+    if (!players_action_on(proc, qv_action::tearing, qv_obj::page))
+        return not_applicable(proc, qv_id_instead_of_tearing_the_page);
     return redirect_to(proc, qv_id_instead_of_tearing_the_page, qv_action::taking, qv_obj::page);
 }
 
 // Instead of taking the page.
 int32_t qv_ifn_instead_of_taking_the_page(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::taking, qv_obj::page)) return not_applicable(proc, qv_id_instead_of_taking_the_page);
+    if (!players_action_on(proc, qv_action::taking, qv_obj::page))
+        return not_applicable(proc, qv_id_instead_of_taking_the_page);
     applies_to_noun(proc, qv_id_instead_of_taking_the_page);
     say_text_line(proc, "Instead of tearing the page out, you examine it more closely.");
     try_for_player(proc, qv_action::examining, qv_obj::page);
@@ -109,7 +111,8 @@ int32_t qv_ifn_instead_of_taking_the_page(qv_process* proc) {
 
 // After pushing the button for the first time.
 int32_t qv_ifn_after_pushing_button_first_time(qv_process* proc) {
-    if (!past_action(proc, qv_past::pushing_emergency_button_first, 1, 1)) return not_applicable(proc, qv_id_after_pushing_button_first_time);
+    if (!past_action(proc, qv_past::pushing_emergency_button_first, 1, 1))
+        return not_applicable(proc, qv_id_after_pushing_button_first_time);
     return succeed_with_text(proc, qv_id_after_pushing_button_first_time,
                        "This will draw attention. You might want to think twice about it. Or think once, and do it "
                        "anyway.");
@@ -117,7 +120,8 @@ int32_t qv_ifn_after_pushing_button_first_time(qv_process* proc) {
 
 // After pushing the button for the second time: the bell brings the ranger.
 int32_t qv_ifn_after_pushing_button_second_time(qv_process* proc) {
-    if (!past_action(proc, qv_past::pushing_emergency_button_second, 2, 2)) return not_applicable(proc, qv_id_after_pushing_button_second_time);
+    if (!past_action(proc, qv_past::pushing_emergency_button_second, 2, 2))
+        return not_applicable(proc, qv_id_after_pushing_button_second_time);
     applies_to_noun(proc, qv_id_after_pushing_button_second_time);
     say_text(proc, "A bell rings, and the park ranger ");
     if (holder_of(proc, qv_obj::park_ranger) == player(proc))
@@ -141,7 +145,8 @@ int32_t qv_ifn_after_pushing_button_third_time_on(qv_process* proc) {
 
 // Instead of inserting the ranger into the car.
 int32_t qv_ifn_instead_of_inserting_ranger_into_car(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::park_ranger, qv_obj::car)) return not_applicable(proc, qv_id_instead_of_inserting_ranger_into_car);
+    if (!players_action_on(proc, qv_action::inserting_into, qv_obj::park_ranger, qv_obj::car))
+        return not_applicable(proc, qv_id_instead_of_inserting_ranger_into_car);
     return refuse_with_text(proc, qv_id_instead_of_inserting_ranger_into_car,
                             "It's too late to put the genie back in the bottle, the toothpaste back into the tube, or the park "
                             "ranger back into his car.");

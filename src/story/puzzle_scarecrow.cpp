@@ -39,7 +39,8 @@ int32_t hang_dummy(qv_process* proc, int32_t rule) {
 }
 
 int32_t dummy_hangs(qv_process* proc, int32_t rule) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::crash_test_dummy, qv_obj::pole)) return not_applicable(proc, rule);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::crash_test_dummy, qv_obj::pole))
+        return not_applicable(proc, rule);
     return succeed_with_text(proc, rule, "Now it's hanging from the pole.");
 }
 
@@ -82,13 +83,15 @@ int32_t qv_ifn_instead_taking_off_worn_hat_4440(qv_process* proc) {
 
 // Instead of putting the woven hat on the dummy.
 int32_t qv_ifn_instead_of_putting_hat_on_dummy_4441(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_hat_on_dummy_4441);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy))
+        return not_applicable(proc, qv_id_instead_of_putting_hat_on_dummy_4441);
     return hat_falls_off(proc, qv_id_instead_of_putting_hat_on_dummy_4441);
 }
 
 // Instead of hanging the dummy on the pole.
 int32_t qv_ifn_instead_of_hanging_dummy_on_pole_4442(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::hanging_on, qv_obj::crash_test_dummy, qv_obj::pole)) return not_applicable(proc, qv_id_instead_of_hanging_dummy_on_pole_4442);
+    if (!players_action_on(proc, qv_action::hanging_on, qv_obj::crash_test_dummy, qv_obj::pole))
+        return not_applicable(proc, qv_id_instead_of_hanging_dummy_on_pole_4442);
     return hang_dummy(proc, qv_id_instead_of_hanging_dummy_on_pole_4442);
 }
 
@@ -100,15 +103,12 @@ int32_t qv_ifn_after_putting_the_dummy_on_the_pole_4443(qv_process* proc) {
 // Instead of putting the woven hat on the dummy while the dummy is on the pole and
 // the flock of birds is in the marsh: the scarecrow.
 int32_t qv_ifn_instead_of_putting_hat_on_scarecrow_4444(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_hat_on_scarecrow_4444);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy))
+        return not_applicable(proc, qv_id_instead_of_putting_hat_on_scarecrow_4444);
     set_self_to_actor(proc);
     if (!scarecrow_ready(proc))
-        return not_applicable(
-            proc,
-            qv_id_instead_of_putting_hat_on_scarecrow_4444);
-    applies_to_noun(
-        proc,
-        qv_id_instead_of_putting_hat_on_scarecrow_4444);
+        return not_applicable(proc, qv_id_instead_of_putting_hat_on_scarecrow_4444);
+    applies_to_noun(proc, qv_id_instead_of_putting_hat_on_scarecrow_4444);
     if (!counted(proc, qv_obj::crash_test_dummy)) {
         say_text_line(proc, kScarecrowText);
         qv_fn_drop_dummys_clothes_into_marsh(proc);
@@ -166,13 +166,15 @@ int32_t qv_ifn_instead_of_cutting_the_ruined_tent(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting, qv_obj::tent))
         return not_applicable(proc, qv_id_instead_of_cutting_the_ruined_tent);
     set_self_to_actor(proc);
-    if (flag(proc, qv_obj::tent, qv_prop::intact)) return not_applicable(proc, qv_id_instead_of_cutting_the_ruined_tent);
+    if (flag(proc, qv_obj::tent, qv_prop::intact))
+        return not_applicable(proc, qv_id_instead_of_cutting_the_ruined_tent);
     return refuse_with_text(proc, qv_id_instead_of_cutting_the_ruined_tent, "You've already cut it.");
 }
 
 // Instead of cutting the ruined tent with the scissors.
 int32_t qv_ifn_instead_of_cutting_ruined_tent(qv_process* proc) {
-    if (!players_action(proc, qv_action::cutting_with) || noun(proc) != qv_obj::tent) return not_applicable(proc, qv_id_instead_of_cutting_ruined_tent);
+    if (!players_action(proc, qv_action::cutting_with) || noun(proc) != qv_obj::tent)
+        return not_applicable(proc, qv_id_instead_of_cutting_ruined_tent);
     set_self_to_actor(proc);
     if (flag(proc, qv_obj::tent, qv_prop::intact) || second_noun(proc) != qv_obj::scissors)
         return not_applicable(proc, qv_id_instead_of_cutting_ruined_tent);
@@ -181,7 +183,8 @@ int32_t qv_ifn_instead_of_cutting_ruined_tent(qv_process* proc) {
 
 // Instead of cutting the tent with the scissors (second family).
 int32_t qv_ifn_instead_of_cutting_tent_4452(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::cutting_with, qv_obj::tent, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_tent_4452);
+    if (!players_action_on(proc, qv_action::cutting_with, qv_obj::tent, qv_obj::scissors))
+        return not_applicable(proc, qv_id_instead_of_cutting_tent_4452);
     return redirect_to(proc, qv_id_instead_of_cutting_tent_4452,
                        qv_action::cutting, qv_obj::tent);
 }
@@ -218,13 +221,15 @@ int32_t qv_ifn_instead_taking_off_worn_hat_4455(qv_process* proc) {
 
 // Instead of putting the woven hat on the dummy (second family).
 int32_t qv_ifn_instead_of_putting_hat_on_dummy_4456(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_hat_on_dummy_4456);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy))
+        return not_applicable(proc, qv_id_instead_of_putting_hat_on_dummy_4456);
     return hat_falls_off(proc, qv_id_instead_of_putting_hat_on_dummy_4456);
 }
 
 // Instead of hanging the dummy on the pole (second family).
 int32_t qv_ifn_instead_of_hanging_dummy_on_pole_4457(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::hanging_on, qv_obj::crash_test_dummy, qv_obj::pole)) return not_applicable(proc, qv_id_instead_of_hanging_dummy_on_pole_4457);
+    if (!players_action_on(proc, qv_action::hanging_on, qv_obj::crash_test_dummy, qv_obj::pole))
+        return not_applicable(proc, qv_id_instead_of_hanging_dummy_on_pole_4457);
     return hang_dummy(proc, qv_id_instead_of_hanging_dummy_on_pole_4457);
 }
 
@@ -236,15 +241,12 @@ int32_t qv_ifn_after_putting_the_dummy_on_the_pole_4458(qv_process* proc) {
 // Instead of putting the woven hat on the dummy while the dummy is on the pole and
 // the flock of birds is in the marsh (second family).
 int32_t qv_ifn_instead_of_putting_hat_on_scarecrow_4459(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy)) return not_applicable(proc, qv_id_instead_of_putting_hat_on_scarecrow_4459);
+    if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy))
+        return not_applicable(proc, qv_id_instead_of_putting_hat_on_scarecrow_4459);
     set_self_to_actor(proc);
     if (!scarecrow_ready(proc))
-        return not_applicable(
-            proc,
-            qv_id_instead_of_putting_hat_on_scarecrow_4459);
-    applies_to_noun(
-        proc,
-        qv_id_instead_of_putting_hat_on_scarecrow_4459);
+        return not_applicable(proc, qv_id_instead_of_putting_hat_on_scarecrow_4459);
+    applies_to_noun(proc, qv_id_instead_of_putting_hat_on_scarecrow_4459);
     say_text_line(proc, kScarecrowText);
     remove_from_play(proc, qv_obj::crash_test_dummy);
     remove_from_play(proc, qv_obj::woven_hat);

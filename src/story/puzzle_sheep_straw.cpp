@@ -16,13 +16,15 @@ int32_t cut_the_wool(qv_process* proc, int32_t rule) { return redirect_to(proc, 
 
 // After taking the sheep.
 int32_t qv_ifn_after_taking_the_sheep(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::taking, qv_obj::sheep)) return not_applicable(proc, qv_id_after_taking_the_sheep);
+    if (!players_action_on(proc, qv_action::taking, qv_obj::sheep))
+        return not_applicable(proc, qv_id_after_taking_the_sheep);
     return succeed_with_text(proc, qv_id_after_taking_the_sheep, "You sling the sheep over your shoulder.");
 }
 
 // After wearing the wool.
 int32_t qv_ifn_after_wearing_the_wool(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::wearing, qv_obj::wool)) return not_applicable(proc, qv_id_after_wearing_the_wool);
+    if (!players_action_on(proc, qv_action::wearing, qv_obj::wool))
+        return not_applicable(proc, qv_id_after_wearing_the_wool);
     applies_to_noun(proc, qv_id_after_wearing_the_wool);
     say_text_line(proc, "You're well disguised now: a creature in sheep's clothing.");
     line_break(proc);
@@ -34,7 +36,8 @@ int32_t qv_ifn_after_wearing_the_wool(qv_process* proc) {
 
 // Instead of cutting the sheep.
 int32_t qv_ifn_instead_of_cutting_the_sheep(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::cutting, qv_obj::sheep)) return not_applicable(proc, qv_id_instead_of_cutting_the_sheep);
+    if (!players_action_on(proc, qv_action::cutting, qv_obj::sheep))
+        return not_applicable(proc, qv_id_instead_of_cutting_the_sheep);
     return refuse_with_text(proc, qv_id_instead_of_cutting_the_sheep,
                             "Unlike the Slurrowick, you don't want to butcher the animal. But there's something else on the "
                             "sheep that you could cut.");
@@ -42,7 +45,8 @@ int32_t qv_ifn_instead_of_cutting_the_sheep(qv_process* proc) {
 
 // Instead of cutting the sheep with the scissors.
 int32_t qv_ifn_instead_of_cutting_sheep_with_scissors(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::cutting_with, qv_obj::sheep, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_sheep_with_scissors);
+    if (!players_action_on(proc, qv_action::cutting_with, qv_obj::sheep, qv_obj::scissors))
+        return not_applicable(proc, qv_id_instead_of_cutting_sheep_with_scissors);
     return refuse_with_text(proc, qv_id_instead_of_cutting_sheep_with_scissors,
                             "Unlike the Slurrowick, you don't want to butcher and eat the animal. But there's something else "
                             "on the sheep that you could cut.");
@@ -50,7 +54,8 @@ int32_t qv_ifn_instead_of_cutting_sheep_with_scissors(qv_process* proc) {
 
 // Instead of cutting the wool with the scissors.
 int32_t qv_ifn_instead_of_cutting_wool_with_scissors(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::cutting_with, qv_obj::wool, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_wool_with_scissors);
+    if (!players_action_on(proc, qv_action::cutting_with, qv_obj::wool, qv_obj::scissors))
+        return not_applicable(proc, qv_id_instead_of_cutting_wool_with_scissors);
     return cut_the_wool(proc, qv_id_instead_of_cutting_wool_with_scissors);
 }
 
@@ -63,7 +68,8 @@ int32_t qv_ifn_instead_of_shearing_the_sheep(qv_process* proc) {
 
 // Instead of shearing the wool.
 int32_t qv_ifn_instead_of_shearing_the_wool(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::shearing, qv_obj::wool)) return not_applicable(proc, qv_id_instead_of_shearing_the_wool);
+    if (!players_action_on(proc, qv_action::shearing, qv_obj::wool))
+        return not_applicable(proc, qv_id_instead_of_shearing_the_wool);
     return cut_the_wool(proc, qv_id_instead_of_shearing_the_wool);
 }
 
@@ -106,7 +112,8 @@ int32_t qv_ifn_instead_of_cutting_the_ruined_wool(qv_process* proc) {
 
 // Instead of cutting the ruined wool with the scissors.
 int32_t qv_ifn_instead_of_cutting_ruined_wool(qv_process* proc) {
-    if (!players_action(proc, qv_action::cutting_with) || noun(proc) != qv_obj::wool) return not_applicable(proc, qv_id_instead_of_cutting_ruined_wool);
+    if (!players_action(proc, qv_action::cutting_with) || noun(proc) != qv_obj::wool)
+        return not_applicable(proc, qv_id_instead_of_cutting_ruined_wool);
     set_self_to_actor(proc);
     if (wool_intact(proc) || second_noun(proc) != qv_obj::scissors)
         return not_applicable(proc, qv_id_instead_of_cutting_ruined_wool);
@@ -130,7 +137,8 @@ int32_t qv_ifn_instead_of_opening_the_straw(qv_process* proc) {
 
 // Instead of giving the sheep to the Slurrowick.
 int32_t qv_ifn_instead_of_giving_sheep_to_slurrowick(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::giving_to, qv_obj::sheep, qv_obj::slurrowick)) return not_applicable(proc, qv_id_instead_of_giving_sheep_to_slurrowick);
+    if (!players_action_on(proc, qv_action::giving_to, qv_obj::sheep, qv_obj::slurrowick))
+        return not_applicable(proc, qv_id_instead_of_giving_sheep_to_slurrowick);
     return refuse_with_text(proc, qv_id_instead_of_giving_sheep_to_slurrowick,
                             "The Slurrowick salivates over the sheep, but it isn't desperate enough to eat one. It wants a "
                             "proper goat to bite into.");
@@ -138,7 +146,8 @@ int32_t qv_ifn_instead_of_giving_sheep_to_slurrowick(qv_process* proc) {
 
 // Instead of giving the goat to the Slurrowick.
 int32_t qv_ifn_instead_of_giving_goat_to_slurrowick(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::giving_to, qv_obj::goat, qv_obj::slurrowick)) return not_applicable(proc, qv_id_instead_of_giving_goat_to_slurrowick);
+    if (!players_action_on(proc, qv_action::giving_to, qv_obj::goat, qv_obj::slurrowick))
+        return not_applicable(proc, qv_id_instead_of_giving_goat_to_slurrowick);
     applies_to_noun(proc, qv_id_instead_of_giving_goat_to_slurrowick);
     if (!counted(proc, qv_obj::slurrowick)) {
         say_text_line(proc,
@@ -191,7 +200,8 @@ int32_t qv_ifn_instead_of_cutting_straw_unarmed(qv_process* proc) {
 
 // Instead of cutting the straw with the scissors.
 int32_t qv_ifn_instead_of_cutting_straw_with_scissors(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::cutting_with, qv_obj::drinking_straw, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_straw_with_scissors);
+    if (!players_action_on(proc, qv_action::cutting_with, qv_obj::drinking_straw, qv_obj::scissors))
+        return not_applicable(proc, qv_id_instead_of_cutting_straw_with_scissors);
     return refuse_with_text(proc, qv_id_instead_of_cutting_straw_with_scissors,
                             "You've already cut off one of his straws; best to leave him with the other.");
 }

@@ -36,7 +36,8 @@ int32_t qv_ifn_instead_of_pulling_the_unicorn(qv_process* proc) {
 
 // Before wearing the unicorn: the Before rulebook stops, with no outcome recorded.
 int32_t qv_ifn_before_wearing_the_unicorn(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::wearing, qv_obj::unicorn)) return not_applicable(proc, qv_id_before_wearing_the_unicorn);
+    if (!players_action_on(proc, qv_action::wearing, qv_obj::unicorn))
+        return not_applicable(proc, qv_id_before_wearing_the_unicorn);
     applies_to_noun(proc, qv_id_before_wearing_the_unicorn);
     say_text(proc, "It's a mascot suit, but ");
     if (flag(proc, qv_obj::unicorn, qv_prop::open))
@@ -82,7 +83,8 @@ int32_t qv_ifn_instead_of_taking_the_unicorn(qv_process* proc) {
 
 // After taking the goat.
 int32_t qv_ifn_after_taking_the_goat(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::taking, qv_obj::goat)) return not_applicable(proc, qv_id_after_taking_the_goat);
+    if (!players_action_on(proc, qv_action::taking, qv_obj::goat))
+        return not_applicable(proc, qv_id_after_taking_the_goat);
     return succeed_with_text(proc, qv_id_after_taking_the_goat, "You sling the goat over your shoulder.");
 }
 

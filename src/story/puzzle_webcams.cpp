@@ -78,33 +78,23 @@ int32_t qv_ifn_some_webcam_is_directly_in(qv_process* proc, int32_t p) {
 
 int32_t qv_ifn_after_spraying_first_webcam(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U6); }
 int32_t qv_ifn_kernel1_U6(qv_process* proc) {
-    return black_out_webcam(
-        proc, 1,
-        qv_id_after_spraying_first_webcam);
+    return black_out_webcam(proc, 1, qv_id_after_spraying_first_webcam);
 }
 int32_t qv_ifn_after_spraying_second_webcam(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U7); }
 int32_t qv_ifn_kernel1_U7(qv_process* proc) {
-    return black_out_webcam(
-        proc, 2,
-        qv_id_after_spraying_second_webcam);
+    return black_out_webcam(proc, 2, qv_id_after_spraying_second_webcam);
 }
 int32_t qv_ifn_after_spraying_third_webcam(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U8); }
 int32_t qv_ifn_kernel1_U8(qv_process* proc) {
-    return black_out_webcam(
-        proc, 3,
-        qv_id_after_spraying_third_webcam);
+    return black_out_webcam(proc, 3, qv_id_after_spraying_third_webcam);
 }
 int32_t qv_ifn_after_spraying_fourth_webcam(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U9); }
 int32_t qv_ifn_kernel1_U9(qv_process* proc) {
-    return black_out_webcam(
-        proc, 4,
-        qv_id_after_spraying_fourth_webcam);
+    return black_out_webcam(proc, 4, qv_id_after_spraying_fourth_webcam);
 }
 int32_t qv_ifn_after_spraying_fifth_webcam(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U10); }
 int32_t qv_ifn_kernel1_U10(qv_process* proc) {
-    return black_out_webcam(
-        proc, 5,
-        qv_id_after_spraying_fifth_webcam);
+    return black_out_webcam(proc, 5, qv_id_after_spraying_fifth_webcam);
 }
 
 int32_t qv_ifn_first_webcam_description_text(qv_process* proc) { return sprayed_webcam_description(proc); }
@@ -174,7 +164,8 @@ int32_t qv_ifn_instead_of_spraying_badly_sprayable(qv_process* proc) {
 
 // Instead of spraying badly the paint.
 int32_t qv_ifn_instead_of_spraying_badly_the_paint(qv_process* proc) {
-    if (!players_action(proc, qv_action::spraying_badly) || noun(proc) != qv_obj::black_spray_paint) return not_applicable(proc, qv_id_instead_of_spraying_badly_the_paint);
+    if (!players_action(proc, qv_action::spraying_badly) || noun(proc) != qv_obj::black_spray_paint)
+        return not_applicable(proc, qv_id_instead_of_spraying_badly_the_paint);
     return refuse_with_text(proc, qv_id_instead_of_spraying_badly_the_paint,
                             "You can't just spray paint everywhere; spray something with the paint.");
 }
@@ -196,16 +187,14 @@ int32_t qv_ifn_instead_of_spraying_first_webcam_again(qv_process* proc) {
                                 qv_id_instead_of_spraying_first_webcam_again);
 }
 int32_t qv_ifn_instead_of_spraying_second_webcam_again(qv_process* proc) {
-    return webcam_sprayed_again(
-        proc, 2, qv_id_instead_of_spraying_second_webcam_again);
+    return webcam_sprayed_again(proc, 2, qv_id_instead_of_spraying_second_webcam_again);
 }
 int32_t qv_ifn_instead_of_spraying_third_webcam_again(qv_process* proc) {
     return webcam_sprayed_again(proc, 3,
                                 qv_id_instead_of_spraying_third_webcam_again);
 }
 int32_t qv_ifn_instead_of_spraying_fourth_webcam_again(qv_process* proc) {
-    return webcam_sprayed_again(
-        proc, 4, qv_id_instead_of_spraying_fourth_webcam_again);
+    return webcam_sprayed_again(proc, 4, qv_id_instead_of_spraying_fourth_webcam_again);
 }
 int32_t qv_ifn_instead_of_spraying_fifth_webcam_again(qv_process* proc) {
     return webcam_sprayed_again(proc, 5,

@@ -88,7 +88,8 @@ int32_t qv_ifn_instead_of_photographing_senior_at_end(qv_process* proc) {
 // Instead of inserting the Senior photo into the mailslot.
 int32_t qv_ifn_instead_of_mailing_senior_photo(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_mailing_senior_photo;
-    if (!applies_to_noun(proc, rule, players_action_on(proc, qv_action::inserting_into, qv_obj::senior_photo, qv_obj::mailslot))) return 0;
+    if (!applies_to_noun(proc, rule, players_action_on(proc, qv_action::inserting_into, qv_obj::senior_photo, qv_obj::mailslot)))
+        return 0;
     say_text_line(proc, "You need to keep the original copy of the photo.");
     if (holder_of(proc, qv_obj::copied_photo) != player(proc)) {
         say_text_line(proc, " Better make a copy of it in the darkroom first.");
@@ -99,7 +100,8 @@ int32_t qv_ifn_instead_of_mailing_senior_photo(qv_process* proc) {
 // Instead of inserting the Senior photo into the copier tray.
 int32_t qv_ifn_instead_of_copying_senior_photo(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_copying_senior_photo;
-    if (!applies_to_noun(proc, rule, players_action_on(proc, qv_action::inserting_into, qv_obj::senior_photo, qv_obj::copier_tray))) return 0;
+    if (!applies_to_noun(proc, rule, players_action_on(proc, qv_action::inserting_into, qv_obj::senior_photo, qv_obj::copier_tray)))
+        return 0;
     if (flag(proc, qv_obj::senior_photo, qv_prop::counted)) {
         say_text_line(proc, "You've already made one copy. That's enough.");
     } else {
@@ -117,7 +119,8 @@ int32_t qv_ifn_instead_of_copying_senior_photo(qv_process* proc) {
 // Instead of inserting the copied photo into the mailslot.
 int32_t qv_ifn_instead_of_mailing_copied_photo(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_mailing_copied_photo;
-    if (!applies_to_noun(proc, rule, players_action_on(proc, qv_action::inserting_into, qv_obj::copied_photo, qv_obj::mailslot))) return 0;
+    if (!applies_to_noun(proc, rule, players_action_on(proc, qv_action::inserting_into, qv_obj::copied_photo, qv_obj::mailslot)))
+        return 0;
     remove_from_play(proc, qv_obj::senior_photo);
     set_prop(proc, qv_obj::front_door, qv_prop::locked, 0);
     say_text_line(proc,

@@ -27,8 +27,7 @@ int32_t qv_ifn_instead_of_using_salt_lick(qv_process* proc) {
     const bool holds = action != qv_action::taking && action != qv_action::dropping && action != qv_action::examining &&
                        player_doing_something_to(proc, qv_obj::salt_lick);
     if (!holds)
-        return not_applicable(
-            proc, qv_id_instead_of_using_salt_lick);
+        return not_applicable(proc, qv_id_instead_of_using_salt_lick);
     trace_applies(proc, qv_id_instead_of_using_salt_lick);
     say_text_line(proc, "You can't do anything with it except for leave it somewhere tempting.");
     return fail(proc);
@@ -45,7 +44,8 @@ int32_t qv_ifn_instead_of_doing_something_to_the_cliff(qv_process* proc) {
 
 // Instead of doing something to the ants.
 int32_t qv_ifn_instead_of_doing_something_to_the_ants(qv_process* proc) {
-    if (!player_doing_something_to(proc, qv_obj::ants)) return not_applicable(proc, qv_id_instead_of_doing_something_to_the_ants);
+    if (!player_doing_something_to(proc, qv_obj::ants))
+        return not_applicable(proc, qv_id_instead_of_doing_something_to_the_ants);
     trace_applies(proc, qv_id_instead_of_doing_something_to_the_ants);
     if (qv_fn_object_is_fried(proc, qv_obj::ants) != 0)
         say_text_line(proc, "The ants are dead. There's no need to handle them; try taking the microphone instead.");
@@ -74,7 +74,8 @@ int32_t qv_ifn_instead_of_acting_on_toppled_outhouse(qv_process* proc) {
 
 // Instead of doing something to the pump.
 int32_t qv_ifn_instead_of_doing_something_to_the_pump(qv_process* proc) {
-    if (!player_doing_something_to(proc, qv_obj::pump)) return not_applicable(proc, qv_id_instead_of_doing_something_to_the_pump);
+    if (!player_doing_something_to(proc, qv_obj::pump))
+        return not_applicable(proc, qv_id_instead_of_doing_something_to_the_pump);
     trace_applies(proc, qv_id_instead_of_doing_something_to_the_pump);
     say_checked_description(proc, qv_obj::pump);
     return fail(proc);

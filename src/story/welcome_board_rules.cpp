@@ -35,7 +35,8 @@ int32_t qv_ifn_instead_of_taking_the_welcome_board(qv_process* proc) {
 // Instead of photographing the welcome board.
 int32_t qv_ifn_instead_of_photographing_welcome_board(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_photographing_welcome_board;
-    if (!applies_to_noun(proc, rule, players_action_on(proc, qv_action::photographing, qv_obj::welcome_board))) return 0;
+    if (!applies_to_noun(proc, rule, players_action_on(proc, qv_action::photographing, qv_obj::welcome_board)))
+        return 0;
     say_text_line(proc,
                   "Click. A picture of the welcome board reels out of the camera, map and all. You tuck it into "
                   "your inventory; finding your way around the park should be easy now.");

@@ -42,10 +42,7 @@ TEST(StoryMisc, XyzzyHandsOverTheListOnceAndReadingItTakesTwoLooks) {
         w.past(39, 1);
         EXPECT_EQ(qv_fn_instead_of_examining_task_list_first(w),
                   0);
-        EXPECT_EQ(
-            qv_fn_instead_of_examining_task_list_again(
-                w),
-            0);
+        EXPECT_EQ(qv_fn_instead_of_examining_task_list_again( w), 0);
         EXPECT_EQ(qv_fn_instead_of_examining_the_task_list(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You'll need to take it before you can read it.\n");
 
@@ -53,20 +50,14 @@ TEST(StoryMisc, XyzzyHandsOverTheListOnceAndReadingItTakesTwoLooks) {
         qv_move(w, qv_obj::task_list, qv_obj::yourself);
         EXPECT_EQ(qv_fn_instead_of_examining_task_list_first(w),
                   1);
-        EXPECT_EQ(
-            qv_fn_instead_of_examining_task_list_again(
-                w),
-            0);
+        EXPECT_EQ(qv_fn_instead_of_examining_task_list_again( w), 0);
         EXPECT_EQ(qv_take_story_text(),
                   "It's a list of hints. If you look at it again, you'll see minor spoilers for the game.\n");
         w.past(38, 2);
         w.past(39, 2);
         EXPECT_EQ(qv_fn_instead_of_examining_task_list_first(w),
                   0);
-        EXPECT_EQ(
-            qv_fn_instead_of_examining_task_list_again(
-                w),
-            1);
+        EXPECT_EQ(qv_fn_instead_of_examining_task_list_again( w), 1);
         EXPECT_EQ(w.outcome(), 2);
         const std::string list = qv_take_story_text();
         EXPECT_EQ(list.rfind("Here are some things you can try: \n", 0), 0u) << list;

@@ -156,9 +156,7 @@ TEST(StoryRulebooks, DecisionsEndTheWalkWithTheRuleOrTheDecidingRule) {
         fake.codes[qv_id_instead_of_acting_on_eagle_off_tree] = code;
         qv_write_variable(p, qv_var::deciding_rule, 777);
         const int32_t result = follow_instead(p, fake, 35);
-        EXPECT_EQ(
-            result,
-            code == 2 ? 777 : qv_id_instead_of_acting_on_eagle_off_tree);
+        EXPECT_EQ(result, code == 2 ? 777 : qv_id_instead_of_acting_on_eagle_off_tree);
         EXPECT_EQ(fake.called, general(1, 2));
         EXPECT_EQ(qv_read_word(p, qv_addr::latest_rule_result, 0), 2);  // left as the rule recorded it
     }

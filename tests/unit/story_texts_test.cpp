@@ -91,23 +91,17 @@ TEST(StoryTexts, PhotographingNeedsTheCameraInTheHandsOfThePlayer) {
     int32_t result = -1;
     qv_move(p, qv_obj::camera, player);
     EXPECT_EQ(
-        say(
-            p, [](qv_process* q) { return qv_fn_before_photographing_without_camera(q); },
-            &result),
+        say(p, [](qv_process* q) { return qv_fn_before_photographing_without_camera(q); }, &result),
         "");
     EXPECT_EQ(result, 0);
     qv_move(p, qv_obj::camera, qv_obj::photo_box);
     EXPECT_EQ(
-        say(
-            p, [](qv_process* q) { return qv_fn_before_photographing_without_camera(q); },
-            &result),
+        say(p, [](qv_process* q) { return qv_fn_before_photographing_without_camera(q); }, &result),
         "You can't photograph without a camera.\n");
     EXPECT_EQ(result, 1);
     qv_write_variable(p, qv_var::current_action, qv_action::waiting);
     EXPECT_EQ(
-        say(
-            p, [](qv_process* q) { return qv_fn_before_photographing_without_camera(q); },
-            &result),
+        say(p, [](qv_process* q) { return qv_fn_before_photographing_without_camera(q); }, &result),
         "");
     EXPECT_EQ(result, 0);
 }
