@@ -38,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "area_map.h"
 #include "generated_file.h"
 #include "routine_aliases.h"
 #include "routine_list.h"
@@ -189,35 +190,21 @@ void for_each_line(const fs::path& path, F f) {
 
 // ---------------------------------------------------------------- the area map
 
-struct Area {
-    std::string name;
-    int32_t start = 0, end = 0;
-    std::string subsystem;
-    bool zero = false;        // every byte 0 in the stored image
-    bool record = false;      // a record inside the object data pool
-};
+using Area = area_map::Entry;
 
 std::vector<Area> g_areas;
 std::map<std::string, size_t> g_area_index;
 
 void read_map(const fs::path& path) {
-    for_each_line(path, [](const std::vector<std::string>& t, int) {
-        if ((t[0] != "area" && t[0] != "record") || t.size() != 6) {
-            error("expected: area|record NAME START END SUBSYSTEM zero|data");
-            return;
-        }
-        Area a;
-        a.record = t[0] == "record";
-        a.name = t[1];
-        a.start = need_number(t[2]);
-        a.end = need_number(t[3]);
-        a.subsystem = t[4];
-        if (t[5] != "zero" && t[5] != "data") error("expected zero or data");
-        a.zero = t[5] == "zero";
-        if (g_area_index.count(a.name)) error("area named twice: " + a.name);
+    const area_map::Map map = area_map::read_file(path, [&](int line, const std::string& message) {
+        g_where = path.string() + ":" + std::to_string(line) + ": ";
+        error(message);
+        g_where.clear();
+    });
+    for (const Area& a : map.list) {
         g_area_index[a.name] = g_areas.size();
         g_areas.push_back(a);
-    });
+    }
 }
 
 const Area* find_area(const std::string& name) {
