@@ -19,8 +19,8 @@ constexpr int32_t kTokenValueWords = 32;
 
 constexpr int32_t kMostObjects = 100;  // objects_wanted when ALL was asked for
 
-enum class Step { Read, HeldBack, Parse, Retry, BeginCommand, VerbTest, Addressee, VerbAccepted, LookForMore,
-                  GiveError, Done };
+enum class Step { Read, Keyboard, EndReading, HeldBack, Parse, Retry, BeginCommand, VerbTest, Addressee, VerbAccepted,
+                  LookForMore, GiveError, Done };
 
 struct parse_call {
     bool direction = false;  // the command was taken as a bare direction
@@ -77,17 +77,26 @@ void trace_words(qv_process* proc) {
     new_line(proc);
 }
 
+// The keyboard's part of reading a command, and the end of the reading a command
+// activity around it.
+Step keyboard_command(qv_process* proc) {
+    qv_fn_Keyboard(proc, qv_addr::command_line, qv_addr::command_words);
+    set_var(proc, qv_var::word_count, words_typed(proc));
+    set_var(proc, qv_var::command_snippet, 100 + var(proc, qv_var::word_count));
+    return Step::EndReading;
+}
+
+Step end_reading(qv_process* proc) {
+    if (qv_fn_EndActivity(proc, qv_activity::reading_a_command, 0) != 0) return Step::Read;
+    return Step::Parse;
+}
+
 Step read_command(qv_process* proc) {
     set_var(proc, qv_var::choose_objects_mode, 0);
     set_var(proc, qv_var::actor_location, scope_ceiling(proc, player(proc)));
     qv_fn_BeginActivity(proc, qv_activity::reading_a_command, 0);
-    if (qv_fn_ForActivity(proc, qv_activity::reading_a_command, 0) == 0) {
-        qv_fn_Keyboard(proc, qv_addr::command_line, qv_addr::command_words);
-        set_var(proc, qv_var::word_count, words_typed(proc));
-        set_var(proc, qv_var::command_snippet, 100 + var(proc, qv_var::word_count));
-    }
-    if (qv_fn_EndActivity(proc, qv_activity::reading_a_command, 0) != 0) return Step::Read;
-    return Step::Parse;
+    if (qv_fn_ForActivity(proc, qv_activity::reading_a_command, 0) == 0) return Step::Keyboard;
+    return Step::EndReading;
 }
 
 Step held_back_command(qv_process* proc) {
@@ -787,22 +796,30 @@ int32_t qv_ifn_Parser__parse(qv_process* proc) {
     parse_call call;
     Step step = var(proc, qv_var::held_back) != 0 ? Step::HeldBack : Step::Read;
     for (;;) {
-        switch (step) {
-            case Step::Read: step = read_command(proc); break;
-            case Step::HeldBack: step = held_back_command(proc); break;
-            case Step::Parse: step = parse_line(proc, &call); break;
-            case Step::Retry:
-                set_var(proc, qv_var::scope_token_routine, 0);
-                set_var(proc, qv_var::line_action, -1);
-                step = Step::BeginCommand;
-                break;
-            case Step::BeginCommand: step = begin_command(proc); break;
-            case Step::VerbTest: step = verb_test(proc, &call); break;
-            case Step::Addressee: step = addressee_test(proc); break;
-            case Step::VerbAccepted: step = verb_accepted(proc); break;
-            case Step::LookForMore: step = look_for_more(proc); break;
-            case Step::GiveError: step = give_error(proc, call); break;
-            case Step::Done: return 1;
+        try {
+            switch (step) {
+                case Step::Read: step = read_command(proc); break;
+                case Step::Keyboard: step = keyboard_command(proc); break;
+                case Step::EndReading: step = end_reading(proc); break;
+                case Step::HeldBack: step = held_back_command(proc); break;
+                case Step::Parse: step = parse_line(proc, &call); break;
+                case Step::Retry:
+                    set_var(proc, qv_var::scope_token_routine, 0);
+                    set_var(proc, qv_var::line_action, -1);
+                    step = Step::BeginCommand;
+                    break;
+                case Step::BeginCommand: step = begin_command(proc); break;
+                case Step::VerbTest: step = verb_test(proc, &call); break;
+                case Step::Addressee: step = addressee_test(proc); break;
+                case Step::VerbAccepted: step = verb_accepted(proc); break;
+                case Step::LookForMore: step = look_for_more(proc); break;
+                case Step::GiveError: step = give_error(proc, call); break;
+                case Step::Done: return 1;
+            }
+        } catch (const undone_at_question&) {
+            // The restored state is the keyboard's reading of a fresh command, inside the
+            // reading a command activity: that reading goes on, and ends the activity.
+            step = Step::Keyboard;
         }
     }
 }

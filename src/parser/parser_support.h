@@ -60,6 +60,13 @@ inline int32_t reader_word(int32_t w) {
     return w;
 }
 
+// Thrown by the command reader when an UNDO typed in answer to one of the parser's
+// questions has restored a snapshot. Snapshots are taken only where the main parse
+// reads a fresh command, inside the reading a command activity, so the restored state
+// is that reading under way: the question and the parse around it belong to a state
+// that is gone. The main parse catches it and goes on with that reading.
+struct undone_at_question {};
+
 }  // namespace qv_parse
 
 namespace qv_parse {
