@@ -1,8 +1,9 @@
 // The soak: many commands in one process, through the embedding interface. The
 // walkthrough is played from its start to its end again and again, each time as a new
 // run of the same process, and at random prompts (a fixed seed) a command is slipped
-// in and undone: TAKE ALL, DROP ALL, AGAIN or a move; or the walkthrough's own
-// command is undone and then played again. It checks
+// in and undone: TAKE ALL, DROP ALL, AGAIN, a move, or a command that may ask which
+// thing is meant or what to act on (the UNDO then answers the question); or the
+// walkthrough's own command is undone and then played again. It checks
 //   - that no run ends with a fatal stop and no line of the story's text starts
 //     with "*** " (its run-time problems and internal failure messages);
 //   - that every run reaches the final question at the walkthrough's end, with the
@@ -10,6 +11,8 @@
 //   - that UNDO puts the state back: the state is copied at the prompt before the
 //     command and compared byte for byte at the prompt after the UNDO (what is
 //     compared: see compare_states);
+//   - that no activity is left going on: at every main prompt only the reading of
+//     the command is, and at a question of the parser none;
 //   - that the heap of block values does not leak: at every prompt its blocks tile
 //     the heap, its free list is in order and adds up to the free space the story
 //     reports, and every block in use is reachable from outside the heap; and its
@@ -68,8 +71,9 @@ constexpr long kMaxFailures = 200;
 // How much of the story's text a failure report shows.
 constexpr size_t kTailBytes = 2500;
 
-const char* const kSlippedIn[] = {"take all", "drop all", "again", "g", "n",  "s",  "e",   "w",     "ne",
-                                  "nw",       "se",       "sw",    "u", "d",  "in", "out", "north", "up"};
+const char* const kSlippedIn[] = {"take all", "drop all", "again", "g",    "n",     "s",      "e",
+                                  "w",        "ne",       "nw",    "se",   "sw",    "u",      "d",
+                                  "in",       "out",      "north", "up",   "lift",  "x gate", "x photo"};
 
 // ---- The compared state -------------------------------------------------------
 
@@ -379,6 +383,7 @@ struct soak_record {
     bool problem_seen = false;
     std::vector<std::string> sent;  // this run's lines
     std::set<std::string> heap_faults_seen;
+    bool activities_reported = false;
     int32_t requests = 0;
     bool quitting = false;
 };
@@ -454,6 +459,23 @@ void check_heap() {
     for (auto& f : heap_faults(soak.proc, heap))
         if (soak.heap_faults_seen.insert(f).second) faults.push_back(f);
     if (!faults.empty()) failure("the heap is unsound", faults);
+}
+
+// At a main prompt: the command is read inside the reading a command activity, and
+// the answer to one of the parser's questions outside every activity. Anything more
+// on the activity stack was begun and never ended. Reported once in a run.
+void check_activities() {
+    const int32_t depth = soak.proc->state.variables[qv_var::activity_depth];
+    const uint8_t* m = soak.proc->state.memory;
+    const int32_t slots = (qv_addr::activity_stack_end - qv_addr::activity_stack) / 4;
+    const bool sound =
+        depth == 0 || (depth == 1 && word_at(m, qv_addr::activity_stack) == qv_activity::reading_a_command);
+    if (sound || soak.activities_reported) return;
+    soak.activities_reported = true;
+    std::string stack = "activity depth " + std::to_string(depth) + ":";
+    for (int32_t i = 0; i < std::clamp(depth, 0, slots); ++i)
+        stack += " " + std::to_string(word_at(m, qv_addr::activity_stack + 4 * i));
+    failure("activities are going on at the prompt", {stack});
 }
 
 // The heap at a prompt of the walkthrough's own course (no command waiting to be
@@ -579,6 +601,7 @@ const char* send(int32_t n) {
         return send_line(n % 2 == 0 ? "quit" : "y", false);
     }
 
+    if (kind == prompt_kind::main) check_activities();
     if (kind != prompt_kind::other) {
         check_heap();
         if (soak.first_prompt && kind == prompt_kind::main) {
@@ -618,6 +641,7 @@ void play_cycle() {
     soak.problem_seen = false;
     soak.sent.clear();
     soak.heap_faults_seen.clear();
+    soak.activities_reported = false;
     soak.requests = 0;
     soak.quitting = false;
     const int32_t status = qv_run_process(soak.proc);
