@@ -9,7 +9,9 @@
 // ending but QUIT, the story's own end, or the host's exit); a run that keeps asking
 // for lines long after the host has asked to quit; a line of the story's text that
 // starts with "*** ", the mark of its internal failure messages, unless a testing
-// command is running. The line limit of the console (1,000 requests) is never
+// command is running; an activity left going on at a command prompt (one begun and
+// never ended: only the reading of the command may be going on there, and nothing at
+// a question of the parser, which shows the same prompt). The line limit of the console (1,000 requests) is never
 // reached: the host keeps its lines well below it.
 //
 // QV_FUZZ_ECHO=1 in the environment copies the main window and the lines played to
@@ -26,7 +28,9 @@
 #include <unistd.h>
 
 #include "debug/testing_commands.h"
+#include "qv_names.h"
 #include "runtime/embedding.h"
+#include "runtime/memory.h"
 #include "runtime/process.h"
 
 #ifndef QV_FUZZ_SOURCE_DIR
@@ -174,8 +178,24 @@ void receive(int32_t rock, uint16_t ch, const char*) {
     }
 }
 
+// The story's text ends in the command prompt: a greater-than sign alone at the
+// start of a line.
+bool at_command_prompt() {
+    const std::string& t = run.tail;
+    return !t.empty() && t.back() == '>' && (t.size() == 1 || t[t.size() - 2] == '\n');
+}
+
+// No activity is going on at a command prompt but the reading of the command.
+bool activities_sound(qv_process* proc) {
+    const int32_t depth = qv_read_variable(proc, qv_var::activity_depth);
+    if (depth == 0) return true;
+    return depth == 1 && qv_read_word(proc, qv_addr::activity_stack, 0) == qv_activity::reading_a_command;
+}
+
 const char* send(int32_t n) {
     run.requests = n + 1;
+    if (at_command_prompt() && !activities_sound(run.proc))
+        report_failure("an activity is left going on at the command prompt");
     const size_t index = static_cast<size_t>(n);
     const size_t prefix_size = run.prefix->size();
     const char* line;
