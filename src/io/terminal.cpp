@@ -108,7 +108,11 @@ bool qv_terminal_read_key(char* press, int32_t size) {
     if (got && end_of_file != _POSIX_VDISABLE && bytes[0] == end_of_file) got = false;
     int32_t n = 0;
     if (got) n = 1 + read_rest_of_press(bytes[0], bytes + 1, size - 2);
+    // One key press is taken: the keys typed after it are dropped, so none of them is
+    // read later as a command nobody saw. The mode is put back first: a key typed from
+    // then on is echoed as usual.
     tcsetattr(STDIN_FILENO, TCSANOW, &saved_mode);
+    tcflush(STDIN_FILENO, TCIFLUSH);
     release_ending_signals();
     press[n] = 0;
     return got;

@@ -224,6 +224,37 @@ TEST(ConsoleProgram, AKeyWaitAtATerminalTakesOneKeyPressWithoutEcho) {
     EXPECT_TRUE(same_mode(run.mode_before, after));
 }
 
+// A key wait takes one key press: the keys typed with it are dropped, neither taken by
+// the waits that follow nor read later as a command nobody saw.
+TEST(ConsoleProgram, KeysTypedBeyondTheOneAKeyWaitTakesAreDropped) {
+    const char* const typed[kSpeechKeyWaits] = {"nw\n", "talk to father\n", "~~", "nw\n"};
+    terminal_run run;
+    ASSERT_GT(run.pid, 0);
+    run.type(kToTheSpeech);
+    for (int wait = 0; wait < kSpeechKeyWaits; ++wait) {
+        ASSERT_TRUE(run.read_until([&] { return run.waiting_for_key(); })) << "key wait " << wait << shown(run.output);
+        run.drain(50);
+        const size_t before = run.output.size();
+        run.type(typed[wait]);
+        ASSERT_TRUE(run.read_until([&] { return run.output.size() > before; })) << "key wait " << wait;
+        run.drain(300);
+        // Each line of the speech ends with a closing quotation mark; after the last
+        // wait the speech is over and the prompt follows.
+        const std::string after = run.output.substr(before);
+        size_t lines = 0;
+        for (size_t at = after.find("\"\r\n"); at != std::string::npos; at = after.find("\"\r\n", at + 1)) ++lines;
+        EXPECT_EQ(lines, wait + 1 < kSpeechKeyWaits ? 1u : 0u) << "key wait " << wait << ":\n" << shown(after);
+        if (wait + 1 == kSpeechKeyWaits) {
+            EXPECT_NE(after.find("The loudspeaker turns off."), std::string::npos) << shown(after);
+            EXPECT_EQ(std::count(after.begin(), after.end(), '>'), 1) << "a command ran:\n" << shown(after);
+            EXPECT_TRUE(run.ends_with("\n>") && !run.waiting_for_key()) << shown(after);
+        }
+    }
+    run.type("quit\ny\n");
+    const int status = run.finish();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
 TEST(ConsoleProgram, EveryWayOutOfAKeyWaitPutsTheTerminalModeBack) {
     // Each signal the program catches to put the mode back ends it as the signal would
     // have; the terminal's end-of-file key ends the run as at a line request.
