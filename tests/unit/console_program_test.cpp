@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -105,27 +106,84 @@ std::string shown(const std::string& text) {
 bool put(int fd, const void* data, size_t size) { return write(fd, data, size) == ssize_t(size); }
 
 // The program on a pseudo-terminal: its standard input and output are the terminal.
+// Alone, it runs in a session of its own that the terminal does not control. As a job,
+// a stand-in for a shell leads a session that the terminal controls, starts the program
+// in a process group of its own in the foreground and waits for it, telling the test
+// each time it stops, then ends with its status (128 and the signal when one ended it).
 struct terminal_run {
+    enum start { alone, as_a_job };
+
     int master = -1;
-    int terminal = -1;  // the program's side, kept open here to read its mode
-    pid_t pid = -1;
+    int terminal = -1;     // the program's side, kept open here to read its mode
+    pid_t pid = -1;        // the child of the test: the program, or the stand-in shell
+    pid_t program = -1;
+    int job_reports = -1;  // as a job: the program's pid, then a byte at each stop
     termios mode_before{};
     std::string output;
 
-    terminal_run() {
+    explicit terminal_run(start how = alone) {
         master = posix_openpt(O_RDWR | O_NOCTTY);
         if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return;
         terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
         if (terminal < 0) return;
         tcgetattr(terminal, &mode_before);
         const int null_device = open("/dev/null", O_WRONLY);
-        pid = start_program(terminal, terminal, null_device);
+        if (how == alone) {
+            pid = start_program(terminal, terminal, null_device);
+            program = pid;
+        } else {
+            start_job(null_device);
+        }
         close(null_device);
     }
     ~terminal_run() {
         end_program();
+        if (job_reports >= 0) close(job_reports);
         if (terminal >= 0) close(terminal);
         if (master >= 0) close(master);
+    }
+
+    void start_job(int errors) {
+        int reports[2];
+        if (pipe(reports) != 0) return;
+        pid = fork();
+        if (pid == 0) {
+            close(reports[0]);
+            setsid();
+            ioctl(terminal, TIOCSCTTY, 0);
+            const pid_t job = fork();
+            if (job == 0) {
+                close(reports[1]);
+                setpgid(0, 0);
+                signal(SIGTTOU, SIG_IGN);
+                tcsetpgrp(terminal, getpid());
+                signal(SIGTTOU, SIG_DFL);
+                become_program(terminal, terminal, errors);
+            }
+            setpgid(job, job);
+            put(reports[1], &job, sizeof job);
+            int status = 0;
+            for (;;) {
+                if (waitpid(job, &status, WUNTRACED) != job) _exit(126);
+                if (!WIFSTOPPED(status)) break;
+                put(reports[1], "T", 1);
+            }
+            _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+        }
+        close(reports[1]);
+        job_reports = reports[0];
+        if (pid < 0 || !read_report(&program, sizeof program)) program = -1;
+    }
+    // As a job: reads a report of the stand-in shell within the limit.
+    bool read_report(void* into, size_t size) {
+        pollfd p{job_reports, POLLIN, 0};
+        const int milliseconds = int(std::chrono::milliseconds(kLimit).count());
+        return poll(&p, 1, milliseconds) > 0 && read(job_reports, into, size) == ssize_t(size);
+    }
+    // As a job: true once the program has stopped.
+    bool stopped() {
+        char report = 0;
+        return read_report(&report, 1) && report == 'T';
     }
 
     void type(const std::string& text) { ASSERT_TRUE(put(master, text.data(), text.size())); }
@@ -171,7 +229,7 @@ struct terminal_run {
     int finish() {
         int status = 0;
         if (read_until([&] { return waitpid(pid, &status, WNOHANG) == pid; })) {
-            pid = -1;
+            pid = program = -1;
         } else {
             ADD_FAILURE() << "the program did not end within " << kLimit.count() << " seconds";
             status = end_program();
@@ -179,13 +237,23 @@ struct terminal_run {
         drain(20);
         return status;
     }
-    // Kills the program and reaps it; its status.
+    // Kills the program and reaps it; its status. As a job, the stand-in shell reaps
+    // the killed program and ends; it is killed itself only if it does not.
     int end_program() {
         int status = 0;
         if (pid <= 0) return status;
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        pid = -1;
+        bool ended = waitpid(pid, &status, WNOHANG) == pid;
+        if (!ended && program > 0 && program != pid) {
+            kill(program, SIGKILL);
+            const auto deadline = std::chrono::steady_clock::now() + kLimit;
+            while (!(ended = waitpid(pid, &status, WNOHANG) == pid) && std::chrono::steady_clock::now() < deadline)
+                poll(nullptr, 0, 10);
+        }
+        if (!ended) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        pid = program = -1;
         return status;
     }
 };
@@ -270,7 +338,7 @@ TEST(ConsoleProgram, EveryWayOutOfAKeyWaitPutsTheTerminalModeBack) {
         ASSERT_GT(run.pid, 0);
         run.type(kToTheSpeech);
         ASSERT_TRUE(run.read_until([&] { return run.waiting_for_key(); })) << way.name;
-        if (way.signal_number != 0) kill(run.pid, way.signal_number);
+        if (way.signal_number != 0) kill(run.program, way.signal_number);
         else run.type(std::string(1, char(run.mode_before.c_cc[VEOF])));
         const int status = run.finish();
         if (way.signal_number != 0) {
@@ -283,6 +351,41 @@ TEST(ConsoleProgram, EveryWayOutOfAKeyWaitPutsTheTerminalModeBack) {
         termios after{};
         tcgetattr(run.terminal, &after);
         EXPECT_TRUE(same_mode(run.mode_before, after)) << way.name;
+    }
+}
+
+// Stopped during a key wait, the program is a job of a shell, which takes the terminal
+// back in its own line mode; continued, the wait takes one key press again, without
+// echo. SIGTSTP (the suspend key) gives the terminal back as the program found it;
+// SIGSTOP cannot be caught, and leaves it as it is.
+TEST(ConsoleProgram, AKeyWaitStoppedAndContinuedTakesOneKeyPressAgain) {
+    struct stop {
+        const char* name;
+        int signal_number;
+        bool mode_put_back;  // the terminal is as found while the program is stopped
+    };
+    for (const stop& way : {stop{"SIGTSTP", SIGTSTP, true}, stop{"SIGSTOP", SIGSTOP, false}}) {
+        terminal_run run(terminal_run::as_a_job);
+        ASSERT_GT(run.program, 0) << way.name;
+        run.type(kToTheSpeech);
+        ASSERT_TRUE(run.read_until([&] { return run.waiting_for_key(); })) << way.name << shown(run.output);
+        run.drain(50);
+        kill(run.program, way.signal_number);
+        ASSERT_TRUE(run.stopped()) << way.name;
+        if (way.mode_put_back) {
+            termios stopped{};
+            tcgetattr(run.terminal, &stopped);
+            EXPECT_TRUE(same_mode(run.mode_before, stopped)) << way.name;
+        }
+        tcsetattr(run.terminal, TCSANOW, &run.mode_before);
+        kill(run.program, SIGCONT);
+        ASSERT_TRUE(run.read_until([&] { return run.waiting_for_key(); })) << way.name << ": not in the wait's mode";
+        const size_t before = run.output.size();
+        run.type("~");
+        ASSERT_TRUE(run.read_until([&] { return run.output.size() > before; })) << way.name;
+        run.drain(50);
+        EXPECT_EQ(run.output.find('~'), std::string::npos) << way.name << ": the key was echoed";
+        EXPECT_TRUE(run.waiting_for_key()) << way.name << ": the next wait";
     }
 }
 
