@@ -18,5 +18,6 @@ void qv_set_regarding(qv_process* proc, int32_t object, int32_t count, int32_t m
 bool qv_regarding_plural(qv_process* proc);
 // A value's printed name with no article: indefinite mode off for the printing.
 void qv_print_bare_name(qv_process* proc, int32_t v);
-// Either/or property p of object o, read with class inheritance.
+// True when o has either/or property p (read with class inheritance), or a non-zero
+// value of p.
 bool qv_has(qv_process* proc, int32_t o, int32_t p);

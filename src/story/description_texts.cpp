@@ -244,7 +244,7 @@ QV_STORY_TEXT(petroglyph_description,
 // The spiked boots.
 QV_STORY_TEXT(spiked_boots_description,
               "These will help you climb the mountain.[if the oil canister is uncounted] They are very noisy, "
-              "though, and creak whenever you move[end if].")
+              "though, and creak whenever you move.[end if]")
 
 // The trash can.
 QV_STORY_TEXT(trash_can_description,

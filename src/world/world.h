@@ -4,12 +4,14 @@
 
 #include <cstdint>
 
+#include "language/adaptive_text.h"  // qv_has
 #include "runtime/objects.h"
 #include "runtime/process.h"
 #include "runtime/properties.h"
 #include "qv_names.h"
 #include "qv_rulebooks.h"
 #include "rules/rulebooks.h"
+#include "values/relations.h"  // qv_is_instance
 
 namespace qv_world {
 
@@ -31,12 +33,6 @@ constexpr int32_t positioned_word = 4;
 
 // True when o is of kind k (an object instance whose class chain reaches k).
 inline bool qv_is_kind(qv_process* proc, int32_t o, int32_t k) { return qv_ofclass(proc, o, k) != 0; }
-
-// True when o is an object instance 1 to QV_LAST_OBJECT_ID.
-inline bool qv_is_instance(qv_process* proc, int32_t o) { return qv_metaclass(proc, o) == qv_obj::metaclass_object; }
-
-// True when o has either/or property p (read with inheritance), or a non-zero value of p.
-inline bool qv_has(qv_process* proc, int32_t o, int32_t p) { return qv_read_prop_value(proc, o, p) != 0; }
 
 // True when o holds its own value of p (not one inherited from its kind).
 inline bool qv_has_own(qv_process* proc, int32_t o, int32_t p) { return qv_prop_addr(proc, 0, o, p) != 0; }

@@ -203,6 +203,23 @@ TEST(StoryWorldTexts, TextsWrittenByHandPrintWhatTheirSourceSays) {
     }
 }
 
+// Where a conditional piece is left out (or put in), the pieces around it join as
+// one sentence: no full stop doubled, no blank doubled between two words.
+TEST(StoryWorldTexts, NoPieceLeftOutDoublesAFullStopOrABlank) {
+    for (const object_text& t : object_texts())
+        for (size_t w = 0; w < std::size(kWorlds); ++w) {
+            SCOPED_TRACE(testing::Message() << "world " << w << ": " << t.source);
+            const std::string printed = print_in(kWorlds[w], 0, t.routine, nullptr).text;
+            EXPECT_EQ(printed.find(".."), std::string::npos) << printed;
+            for (size_t at = printed.find("  "); at != std::string::npos; at = printed.find("  ", at + 1)) {
+                const size_t end = printed.find_first_not_of(' ', at);
+                const bool between_words = at > 0 && printed[at - 1] != '\n' && end != std::string::npos &&
+                                           printed[end] != '\n';
+                EXPECT_FALSE(between_words) << printed;
+            }
+        }
+}
+
 // Every text of an object that the reader cannot read is written by hand and has a
 // case above, so no such text goes unchecked.
 TEST(StoryWorldTexts, EveryTextTheReaderCannotReadHasAHandCase) {
