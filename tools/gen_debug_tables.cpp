@@ -2,8 +2,9 @@
 //
 //   gen_debug_tables <rule_names.tsv> <limits.list> <out.cpp>
 //
-// rule_names.tsv: `id<TAB>text`, one rule a line, with `<TAB>short name` after a long
-// one (the name code writes for it, not printed); ids unique, none a rulebook id
+// rule_names.tsv: `id<TAB>text`, one rule a line, with `<TAB>short name` after one
+// whose name in code would be long or end in a number (the name code writes for it,
+// not printed; tools/routine_aliases.h checks it); ids unique, none a rulebook id
 // (below rulebook_count of limits.list). (The action names come from the list of
 // actions, by tools/gen_actions.cpp.)
 //
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
         auto f = split_tabs(line);
         long id = 0;
         if ((f.size() != 2 && f.size() != 3) || !parse_int(f[0], id)) {
-            error(where, "expected: id<TAB>text, then <TAB>short name for a long one");
+            error(where, "expected: id<TAB>text, then <TAB>short name where one is given");
             continue;
         }
         if (id < limits["rulebook_count"]) error(where, "rule id " + f[0] + " is a rulebook id");

@@ -6,11 +6,12 @@
 //
 //   gen_responses <responses.list> <routines.list> <data dir> <out.cpp> <out.img> <out.h>
 //
-// The list names each owning rule as code names its routine (tools/routine_aliases.h:
-// a numbered routine by its descriptive name, any other by its registered name); an
-// unknown or ambiguous name is an error. The header names the value of the response
-// of a rule with LETTER by that name and the letter: `qv_response::QUIT_THE_GAME_R_A`,
-// `qv_response::you_can_also_see_rule_A`, so no response is named by number.
+// The list names each owning rule as the data files name routines
+// (tools/routine_aliases.h: a numbered routine by its descriptive name, any other by
+// its registered name); an unknown or ambiguous name is an error. The header names
+// the value of the response of a rule with LETTER by the rule's name in code and the
+// letter: `qv_response::QUIT_THE_GAME_R_A`, `qv_response::you_can_also_see_rule_A`,
+// so no response is named by number.
 // The header also gives every value by number (qv_response_address), for the code
 // that walks all responses in order.
 // The list gives each wrapper by function id; its text routine has the next one.

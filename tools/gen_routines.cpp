@@ -6,11 +6,14 @@
 //
 // A numbered routine (call_U...) is written in code by the name the data gives it
 // for what it is (its rule, rulebook, response or property value, or its line of
-// data/debug/routine_names.tsv; see routine_aliases.h): its id qv_id_NAME, its body
-// qv_ifn_NAME and its entries qv_fn_NAME and qv_xfn_NAME. Only the registry, the
-// routine names the run time prints and the census keep the numbered name. The census prints the
-// descriptive names beside the routines still to write; with --require-all it fails
-// while any is left to write.
+// data/debug/routine_names.tsv; see routine_aliases.h), or by the short name given
+// for that name where it is long or ends in a number: its id qv_id_NAME, its body
+// qv_ifn_NAME and its entries qv_fn_NAME and qv_xfn_NAME. Any other routine is written
+// by its registered name, or by the short name routine_names.tsv gives for one that
+// ends in a number (parse_name15: car_name_parser). Only the registry, the routine
+// names the run time prints and the census keep the numbered and registered names.
+// The census prints the descriptive names beside the routines still to write; with
+// --require-all it fails while any is left to write.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>

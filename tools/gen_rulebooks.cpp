@@ -9,8 +9,9 @@
 // qv_rulebook::when_play_begins); two rulebooks may not come to one NAME.
 // A rulebook's routine is given by its function id: it must be registered as
 // `written` in routines.list, with 0 or 1 parameters (the no-break flag). Every
-// member is named as code names it (tools/routine_aliases.h: a numbered routine by
-// its descriptive name), and an unknown or ambiguous name is an error. Every action
+// member is named as the data files name routines (tools/routine_aliases.h: a
+// numbered routine by its descriptive name), and an unknown or ambiguous name is an
+// error. Every action
 // must be an action of data/names/actions.names; every name the rulebook's name text
 // (first_rulebook_name_text + id, data/image/limits.list) where a .texts file under the
 // data dir gives it; and the number of rulebooks must be the limit rulebook_count,

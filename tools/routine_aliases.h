@@ -14,7 +14,9 @@
 //                                  after the object and the property (data/names/):
 //                                  "meadow description"
 //   data/debug/routine_names.tsv   every other numbered routine: its function id, a
-//                                  tab and its name, written as it is used in code
+//                                  tab and its name, written as it is used in code;
+//                                  and the short name code writes for a routine of
+//                                  the registry whose name ends in a number
 // Its descriptive name is that text in snake case: letters lowered, apostrophes
 // dropped, every other run of characters that are not letters or digits one
 // underscore ("don't mention scenery in room descriptions rule" ->
@@ -27,16 +29,22 @@
 // (resolve() below, which every generator uses).
 //
 // Code writes a routine by its code name. That is its descriptive name while the name
-// is at most kLongestCodeName characters; a rule with a longer one is given a short
-// name in rule_names.tsv, and its response routines take that short name in place of
-// the rule's ("use_holdall_for_capacity_rule_response_a"); a name given in
+// is at most kLongestCodeName characters and does not end in a number; a rule with a
+// longer one, or one that ends in the function id added to a shared name, is given a
+// short name in rule_names.tsv, and its response routines take that short name in
+// place of the rule's ("use_holdall_for_capacity_rule_response_a"); a name given in
 // routine_names.tsv is short itself. The descriptive name stays what the data, census
-// and `which` know the routine by.
+// and `which` know the routine by. Any other routine is written by its registered
+// name, but for one whose name ends in a number (a numbered family such as
+// parse_name15 or ConjugateVerb3): routine_names.tsv gives it a short name
+// (`ID<TAB>REGISTERED<TAB>SHORT`, car_name_parser, verb_see), which code writes while
+// the registry, the data files and the run time keep the registered name.
 #pragma once
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -51,6 +59,13 @@ namespace routine_aliases {
 // "_response_a_text", a response constant's without its "_A".
 constexpr size_t kLongestCodeName = 40;
 
+// Whether code would write `name` by a short name given in its place: a name longer
+// than kLongestCodeName, or one that ends in a number (a function id added to a
+// shared name, the number of a routine of a numbered family).
+inline bool needs_short_name(const std::string& name) {
+    return name.size() > kLongestCodeName || (!name.empty() && name.back() >= '0' && name.back() <= '9');
+}
+
 // A routine of the registry: its function id and name.
 struct Registered {
     int id = 0;
@@ -62,7 +77,7 @@ struct Declared {
     std::string kind;  // rule, rulebook, response, response text, property value, routine
     std::string text;
     std::string where;
-    std::string short_name{};  // a rule's short name, if it is given one
+    std::string short_name{};  // the short name code writes, if one is given
     int owner = 0;             // a response routine's rule, by function id
     std::string suffix{};      // after the rule's name in a response routine's: "_response_a(_text)"
 };
@@ -77,7 +92,8 @@ struct Alias {
 };
 
 struct Aliases {
-    std::vector<Alias> list;          // in id order
+    std::vector<Alias> list;          // the numbered routines named, in id order
+    std::vector<Alias> shortened;     // other routines given a short name (name: the registered one), in id order
     std::vector<std::string> errors;  // names that cannot be generated; empty when all is well
     bool readable = true;             // false when a names file could not be read
 };
@@ -292,8 +308,10 @@ inline std::map<int, Declared> read_property_value_names(const Sources& sources,
 }
 
 // The names given one by one: `ID<TAB>NAME` lines, NAME in snake case as it is used
-// in code. Errors: a line of another form, an id given twice, a name that is not
-// lower snake case beginning with a letter.
+// in code; and `ID<TAB>REGISTERED<TAB>SHORT` lines, the short name code writes for a
+// routine of the registry (checked in derive() and name_in_code()). Errors: a line of
+// another form, an id given twice, a name that is not lower snake case beginning with
+// a letter or that is long.
 inline std::map<int, Declared> read_routine_names(const std::string& path, Aliases& result) {
     std::map<int, Declared> names;
     for_each_line(path, result, [&](const std::string& line, const std::string& where) {
@@ -303,18 +321,25 @@ inline std::map<int, Declared> read_routine_names(const std::string& path, Alias
             result.errors.push_back(where + ": expected a function id, a tab and a name");
             return;
         }
-        const std::string name = line.substr(tab + 1);
-        if (!is_snake_case(name)) {
+        const size_t second = line.find('\t', tab + 1);
+        const std::string name = line.substr(tab + 1, second == std::string::npos ? second : second - tab - 1);
+        Declared declared{"routine", name, where};
+        if (second != std::string::npos) {
+            declared.short_name = line.substr(second + 1);
+            if (name.empty() || declared.short_name.empty()) {
+                result.errors.push_back(where + ": expected a function id, a tab, a name, a tab and a short name");
+                return;
+            }
+        } else if (!is_snake_case(name)) {
             result.errors.push_back(where + ": " + name + " is not a name in snake case beginning with a letter");
             return;
-        }
-        if (name.size() > kLongestCodeName) {
+        } else if (name.size() > kLongestCodeName) {
             result.errors.push_back(where + ": " + name + " is longer than " + std::to_string(kLongestCodeName) +
                                     " characters");
             return;
         }
         const int id = std::stoi(line.substr(0, tab));
-        if (!names.emplace(id, Declared{"routine", name, where}).second)
+        if (!names.emplace(id, declared).second)
             result.errors.push_back(where + ": a second name for function id " + std::to_string(id));
     });
     return names;
@@ -323,8 +348,9 @@ inline std::map<int, Declared> read_routine_names(const std::string& path, Alias
 // Gives each alias its code name: a rule's short name where it is given one, and to
 // the response routines of such a rule that name followed by their suffix (a rule
 // written as a routine of the registry keeps its registered name; its short name
-// serves its responses). Errors: a short name that is not snake case beginning with
-// a letter, that is itself long, that is given for a name that is not long or for a
+// serves its responses); and to each routine of result.shortened its short name.
+// Errors: a short name that is not snake case beginning with a letter, that is itself
+// long, that is given for a name that is neither long nor ends in a number or for a
 // rule that names no numbered routine and owns no response, or that is another
 // routine's name (code name, descriptive or registered).
 inline void name_in_code(Aliases& result, const std::map<int, Declared>& rules,
@@ -338,6 +364,20 @@ inline void name_in_code(Aliases& result, const std::map<int, Declared>& rules,
         names.emplace(a.name, &a);
         if (a.declared.owner) owners.insert(a.declared.owner);
     }
+    // Why `given` may not stand for `name` in code; empty when it may.
+    auto fault_of = [&](const std::string& given, const std::string& name) -> std::string {
+        const std::string longest = std::to_string(kLongestCodeName);
+        if (!is_snake_case(given)) return "is not a name in snake case beginning with a letter";
+        if (given.size() > kLongestCodeName) return "is longer than " + longest + " characters itself";
+        if (!needs_short_name(name))
+            return "is given for " + name + ", which is not longer than " + longest +
+                   " characters and does not end in a number";
+        if (auto other = names.find(given); other != names.end())
+            return "is the descriptive name of " + by_id_text(other->second->id);
+        if (auto same = registered.find(given); same != registered.end())
+            return "is the name of the routine " + same->second;
+        return "";
+    };
     std::map<int, std::string> shorts;  // by the rule's function id
     for (const auto& [id, rule] : rules) {
         const std::string& given = rule.short_name;
@@ -346,18 +386,10 @@ inline void name_in_code(Aliases& result, const std::map<int, Declared>& rules,
         const bool named = at != by_id.end() && at->second->declared.where == rule.where;
         const std::string name = named ? at->second->name : snake_case(rule.text);
         std::string fault;
-        if (!is_snake_case(given)) fault = "is not a name in snake case beginning with a letter";
-        else if (given.size() > kLongestCodeName)
-            fault = "is longer than " + std::to_string(kLongestCodeName) + " characters itself";
+        if (!is_snake_case(given) || given.size() > kLongestCodeName) fault = fault_of(given, name);
         else if (!named && !owners.count(id))
             fault = "is given for a rule that names no numbered routine and owns no response";
-        else if (name.size() <= kLongestCodeName)
-            fault = "is given for " + name + ", which is not longer than " + std::to_string(kLongestCodeName) +
-                    " characters";
-        else if (auto other = names.find(given); other != names.end())
-            fault = "is the descriptive name of " + by_id_text(other->second->id);
-        else if (auto same = registered.find(given); same != registered.end())
-            fault = "is the name of the routine " + same->second;
+        else fault = fault_of(given, name);
         if (!fault.empty()) {
             result.errors.push_back(rule.where + ": the short name " + given + " " + fault);
             continue;
@@ -368,26 +400,40 @@ inline void name_in_code(Aliases& result, const std::map<int, Declared>& rules,
     for (auto& a : result.list)
         if (auto rule = shorts.find(a.declared.owner); a.declared.owner && rule != shorts.end())
             a.code = rule->second + a.declared.suffix;
-    std::map<std::string, const Alias*> taken;
-    for (const auto& a : result.list) {
-        if (a.code == a.name) continue;
-        auto [at, fresh] = taken.emplace(a.code, &a);
-        if (!fresh)
-            result.errors.push_back(a.declared.where + ": two routines written " + a.code + " in code: " +
-                                    by_id_text(at->second->id) + " and " + by_id_text(a.id));
-        else if (auto other = names.find(a.code); other != names.end() && other->second != &a)
-            result.errors.push_back(a.declared.where + ": " + by_id_text(a.id) + " would be written " + a.code +
-                                    ", the descriptive name of " + by_id_text(other->second->id));
+    std::vector<Alias> shortened;
+    for (auto& a : result.shortened) {
+        if (const std::string fault = fault_of(a.declared.short_name, a.name); !fault.empty()) {
+            result.errors.push_back(a.declared.where + ": the short name " + a.declared.short_name + " " + fault);
+            continue;
+        }
+        a.code = a.declared.short_name;
+        shortened.push_back(a);
     }
+    result.shortened = shortened;
+    std::map<std::string, const Alias*> taken;
+    for (const auto* list : {&result.list, &result.shortened})
+        for (const auto& a : *list) {
+            if (a.code == a.name) continue;
+            auto [at, fresh] = taken.emplace(a.code, &a);
+            if (!fresh)
+                result.errors.push_back(a.declared.where + ": two routines written " + a.code + " in code: " +
+                                        by_id_text(at->second->id) + " and " + by_id_text(a.id));
+            else if (auto other = names.find(a.code); other != names.end() && other->second != &a)
+                result.errors.push_back(a.declared.where + ": " + by_id_text(a.id) + " would be written " + a.code +
+                                        ", the descriptive name of " + by_id_text(other->second->id));
+        }
 }
 
 // The descriptive names of the numbered routines of the registry, each from the first
 // source that names it (in the order above). Errors: a text with no letter or digit,
 // or whose snake case begins with a digit; a name given in routine_names.tsv to an id
 // that is not a numbered routine or to a routine another source names already, or
-// that another routine's name shares (one written by hand takes no id); and
-// two routines left with one name even after the ids are added, or a name that some
-// routine already has in the registry (both would define one identifier twice).
+// that another routine's name shares (one written by hand takes no id); a short name
+// given there for a numbered routine (its name is written as given), or for a routine
+// by another name than the registry's; and two routines left with one name even
+// after the ids are added, or a name that some routine already has in the registry
+// (both would define one identifier twice). The short names given there are checked
+// with the rules' (name_in_code()).
 inline Aliases derive(const std::vector<Registered>& registry, const Sources& sources) {
     Aliases result;
     std::map<std::string, int> ids;
@@ -400,10 +446,32 @@ inline Aliases derive(const std::vector<Registered>& registry, const Sources& so
     const auto rulebooks = read_rulebook_names(sources.rulebooks, result);
     const auto responses = read_response_names(sources.responses, rules, ids, result);
     const auto values = read_property_value_names(sources, numbered, result);
-    const auto given = read_routine_names(sources.routine_names, result);
-    for (const auto& [id, d] : given)
-        if (!numbered.count(id))
-            result.errors.push_back(d.where + ": " + std::to_string(id) + " is not the function id of a numbered routine");
+    auto given = read_routine_names(sources.routine_names, result);
+    std::map<int, std::string> by_id;
+    for (const auto& r : registry) by_id[r.id] = r.name;
+    for (auto d = given.begin(); d != given.end();) {
+        const auto& [id, declared] = *d;
+        const auto routine = by_id.find(id);
+        std::string fault;
+        if (declared.short_name.empty()) {
+            if (!numbered.count(id)) fault = std::to_string(id) + " is not the function id of a numbered routine";
+        } else if (numbered.count(id)) {
+            fault = "the short name " + declared.short_name + " is given for " + declared.text +
+                    ", a name written as it is given here";
+        } else if (routine == by_id.end()) {
+            fault = std::to_string(id) + " is not the function id of a routine";
+        } else if (routine->second != declared.text) {
+            fault = by_id_text(id) + " is " + routine->second + " in the registry, not " + declared.text;
+        } else {
+            Alias a;
+            a.id = id;
+            a.routine = a.base = a.name = declared.text;
+            a.declared = declared;
+            result.shortened.push_back(a);
+        }
+        if (!fault.empty()) result.errors.push_back(declared.where + ": " + fault);
+        d = declared.short_name.empty() ? std::next(d) : given.erase(d);
+    }
     std::map<std::string, int> uses;
     for (const auto& r : registry) {
         if (!is_numbered(r.name)) continue;
@@ -462,8 +530,9 @@ inline Aliases derive(const std::vector<Registered>& registry, const Sources& so
 }
 
 // What code calls each routine of the registry, after qv_ifn_, qv_fn_, qv_xfn_ and
-// qv_id_: a numbered routine by its code name, any other by its registered name. A
-// numbered routine may be asked for by its registered or its descriptive name.
+// qv_id_: a numbered routine by its code name, any other by its registered name or the
+// short name given for it. A numbered routine may be asked for by its registered or
+// its descriptive name.
 struct CodeNames {
     std::map<std::string, std::string> code;  // registered or descriptive name -> code name
 
@@ -479,6 +548,7 @@ inline CodeNames code_names(const Aliases& aliases) {
         names.code.emplace(a.routine, a.code);
         names.code.emplace(a.name, a.code);
     }
+    for (const auto& a : aliases.shortened) names.code.emplace(a.routine, a.code);
     return names;
 }
 

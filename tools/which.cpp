@@ -4,11 +4,12 @@
 //
 // For a routine (by name, by qv_ifn_/qv_fn_/qv_xfn_ name, or by function id): its
 // line of src/runtime/routines.list, its descriptive name where it has one, and the
-// file and line of its body qv_ifn_NAME in src/. A numbered routine is also found by
-// its descriptive name or the short name code writes for a long one (qv_fn_/qv_id_
-// too), by the descriptive name without the id that tells apart routines sharing a
-// name (which finds them all), or by its printed name as declared ("don't mention
-// scenery in room descriptions rule", "adjust light rule response (A)"). For a
+// file and line of its body qv_ifn_NAME in src/. A routine given a short name is also
+// found by it (qv_fn_/qv_id_ too), and is shown by both names. A numbered routine is
+// also found by its descriptive name or the short name code writes for it, by the
+// descriptive name without the id that tells apart routines sharing a name (which
+// finds them all), or by its printed name as declared ("don't mention scenery in
+// room descriptions rule", "adjust light rule response (A)"). For a
 // declared name (car, qv_obj::car, obj:car; or an id, which
 // matches every kind of name with that id): its line in data/names/ and its constant
 // in qv_names.h. A rulebook's or a response's name (qv_rulebook::when_play_begins,
@@ -39,7 +40,7 @@ const fs::path kGenerated = QV_GEN_DIR;
 struct Routine {
     std::string id, name, line;
     std::string alias, alias_base, declared;  // a numbered routine's descriptive name, if any
-    std::string code;                         // the name code writes for it, short where alias is long
+    std::string code;                         // the name code writes for it where that is not its own name
     std::string response;                     // where a response routine is declared, if it is one
 };
 
@@ -93,6 +94,11 @@ std::vector<Routine> read_routines() {
                          ? "its line at " + relative(a.declared.where)
                          : a.declared.kind + " name \"" + a.declared.text + "\" at " + relative(a.declared.where);
         if (a.declared.kind.rfind("response", 0) == 0) r.response = relative(a.declared.where);
+    }
+    for (const auto& a : aliases.shortened) {
+        Routine& r = *by_name.at(a.routine);
+        r.code = a.code;
+        r.declared = "its line at " + relative(a.declared.where);
     }
     return out;
 }
@@ -233,13 +239,15 @@ int look_up(const std::string& query, const std::vector<Routine>& routines, cons
     // A printed name as declared, given with its blanks and apostrophes.
     if (routine_name.find_first_of(" '") != std::string::npos) routine_name = routine_aliases::snake_case(routine_name);
     for (const Routine& r : routines) {
-        const bool by_alias =
-            !r.alias.empty() && (r.alias == routine_name || r.alias_base == routine_name || r.code == routine_name);
+        const bool by_alias = (!r.alias.empty() && (r.alias == routine_name || r.alias_base == routine_name)) ||
+                              (!r.code.empty() && r.code == routine_name);
         if (by_id ? r.id != query : r.name != routine_name && !by_alias) continue;
         ++found;
         std::cout << "routine " << r.line << "\n";
         if (!r.alias.empty()) std::cout << "  named " << r.alias << ", from " << r.declared << "\n";
-        if (r.code != r.alias) std::cout << "  written " << r.code << " in code\n";
+        if (r.alias.empty() && !r.code.empty())
+            std::cout << "  written " << r.code << " in code, from " << r.declared << "\n";
+        else if (r.code != r.alias) std::cout << "  written " << r.code << " in code\n";
         auto w = words_of(r.line);
         const std::string body = w.size() >= 4 ? w[3] : "";
         if (body == "todo" || body == "ret0" || body == "ret1" || body == "arg1" || body == "neg1") {

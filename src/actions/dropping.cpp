@@ -46,7 +46,7 @@ int32_t concise_report(qv_process* proc, qv_response::value n) {
 int32_t no_more_room(qv_process* proc, const char* where, int32_t o) {
     say_phrase(proc, qv_id_say_there_capitalised);
     say_text(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb1);
+    say_verb(proc, qv_id_be_conjugation);
     say_text(proc, where);
     say_the(proc, o);
     say_text(proc, ".");

@@ -77,7 +77,7 @@ int32_t qv_ifn_cant_eat_other_peoples_food_rule_response_a_text(qv_process* proc
     if (in_source_mode(proc, qv_response_source(qv_response::cant_eat_other_peoples_food_rule_A))) return 1;
     say_The(proc, called(proc, 0));
     say_text(proc, " ");
-    say_modal(proc, qv_id_ConjugateVerb19, qv_id_ConjugateVerb20, -2);
+    say_modal(proc, qv_id_might_conjugation, qv_id_appreciate_conjugation, -2);
     say_text(proc, " that.");
     return 1;
 }

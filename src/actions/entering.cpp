@@ -209,7 +209,7 @@ int32_t qv_ifn_cant_enter_closed_containers_rule_response_a_text(qv_process* pro
     if (in_source_mode(proc, qv_response_source(qv_response::cant_enter_closed_containers_rule_A))) return 1;
     say_we(proc);
     say_text(proc, " ");
-    say_modal(proc, qv_id_ConjugateVerb2, qv_id_ConjugateVerb25);
+    say_modal(proc, qv_id_cant_conjugation, qv_id_get_conjugation);
     say_text(proc, " into the closed ");
     say_bare(proc, noun(proc));
     say_text(proc, ".");

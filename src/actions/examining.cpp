@@ -156,7 +156,7 @@ int32_t qv_ifn_examine_devices_rule_response_a_text(qv_process* proc) {
         return 1;
     say_The(proc, noun(proc));
     say_text(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb1);
+    say_verb(proc, qv_id_be_conjugation);
     say_text(proc, " ");
     if (var(proc, qv_var::story_tense) == QV_TENSE_PRESENT) say_text(proc, "currently ");
     say_text(proc, "switched ");

@@ -16,7 +16,7 @@ int32_t gets(qv_process* proc, const char* source, bool player_subject, const ch
     if (player_subject) say_we(proc);
     else say_The(proc, actor(proc));
     say_text(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb25);
+    say_verb(proc, qv_id_get_conjugation);
     say_text(proc, where);
     say_the(proc, container_exited_from(proc));
     say_text(proc, ".");

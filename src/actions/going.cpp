@@ -37,7 +37,7 @@ int32_t would_have_to_get(qv_process* proc, const char* source, const char* how)
     if (in_source_mode(proc, source)) return 1;
     say_we(proc);
     say_text(proc, " ");
-    say_modal(proc, qv_id_ConjugateVerb10, qv_id_ConjugateVerb4);
+    say_modal(proc, qv_id_would_conjugation, qv_id_have_conjugation);
     say_text(proc, how);
     say_the(proc, called(proc, 0));
     say_text(proc, " first.");
@@ -56,9 +56,11 @@ int32_t first_doing(qv_process* proc, const char* opening, int32_t o) {
 }  // namespace
 
 // The standard set going variables rule.
-int32_t qv_ifn_standard_set_going_variables_rule(qv_process* proc) { return with_body_frame(proc, qv_id_kernel1_U1); }
+int32_t qv_ifn_standard_set_going_variables_rule(qv_process* proc) {
+    return with_body_frame(proc, qv_id_standard_set_going_variables_body);
+}
 
-int32_t qv_ifn_kernel1_U1(qv_process* proc) {
+int32_t qv_ifn_standard_set_going_variables_body(qv_process* proc) {
     const int32_t rule = qv_id_standard_set_going_variables_rule;
     if (!applies_to_noun(proc, rule, current_action(proc) == qv_action::going)) return 0;
     set_going_var(proc, qv_action_data::thing_gone_with, var(proc, qv_var::pushed_thing));
@@ -121,9 +123,11 @@ int32_t qv_ifn_cant_go_through_closed_doors_rule(qv_process* proc) {
 }
 
 // The determine map connection rule.
-int32_t qv_ifn_determine_map_connection_rule(qv_process* proc) { return with_body_frame(proc, qv_id_kernel1_U2); }
+int32_t qv_ifn_determine_map_connection_rule(qv_process* proc) {
+    return with_body_frame(proc, qv_id_determine_map_connection_body);
+}
 
-int32_t qv_ifn_kernel1_U2(qv_process* proc) {
+int32_t qv_ifn_determine_map_connection_body(qv_process* proc) {
     if (!for_any_actor(proc, qv_id_determine_map_connection_rule)) return 0;
     work_out_destination(proc, false);
     return 0;
@@ -162,11 +166,11 @@ int32_t qv_ifn_cant_go_that_way_rule_response_b_text(qv_process* proc) {
     if (in_source_mode(proc, qv_response_source(qv_response::cant_go_that_way_rule_B))) return 1;
     say_we(proc);
     say_text(proc, " ");
-    say_modal(proc, qv_id_ConjugateVerb2, 0);
+    say_modal(proc, qv_id_cant_conjugation, 0);
     say_text(proc, ", since ");
     say_the(proc, going_var(proc, qv_action_data::door_gone_through));
     say_text(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb23);
+    say_verb(proc, qv_id_lead_conjugation);
     say_text(proc, " nowhere.");
     return 1;
 }

@@ -99,9 +99,11 @@ int32_t qv_ifn_check_light_in_new_location_rule(qv_process* proc) {
 }
 
 // The describe room gone into rule.
-int32_t qv_ifn_describe_room_gone_into_rule(qv_process* proc) { return with_body_frame(proc, qv_id_kernel1_U3); }
+int32_t qv_ifn_describe_room_gone_into_rule(qv_process* proc) {
+    return with_body_frame(proc, qv_id_describe_room_gone_into_body);
+}
 
-int32_t qv_ifn_kernel1_U3(qv_process* proc) {
+int32_t qv_ifn_describe_room_gone_into_body(qv_process* proc) {
     if (!for_any_actor(proc, qv_id_describe_room_gone_into_rule)) return 0;
     if (actor_is_player(proc)) {
         if (var(proc, qv_var::keep_silent) == 0) qv_fn_LookAfterGoing(proc);
@@ -171,29 +173,31 @@ int32_t qv_ifn_kernel1_U3(qv_process* proc) {
 
 int32_t qv_ifn_describe_room_gone_into_rule_response_c_text(qv_process* proc) {
     if (in_source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_C))) return 1;
-    actor_verb(proc, qv_id_ConjugateVerb22, " ");
+    actor_verb(proc, qv_id_go_conjugation, " ");
     say_bare(proc, noun(proc));
     return 1;
 }
 
 int32_t qv_ifn_describe_room_gone_into_rule_response_f_text(qv_process* proc) {
     if (in_source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_F))) return 1;
-    return actor_verb(proc, qv_id_ConjugateVerb24, " from ", called(proc, 0));
+    return actor_verb(proc, qv_id_arrive_conjugation, " from ", called(proc, 0));
 }
 
 int32_t qv_ifn_describe_room_gone_into_rule_response_h_text(qv_process* proc) {
     if (in_source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_H))) return 1;
-    return actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, qv_action_data::room_gone_to), " from above");
+    return actor_verb(proc, qv_id_arrive_conjugation, " at ", going_var(proc, qv_action_data::room_gone_to),
+                      " from above");
 }
 
 int32_t qv_ifn_describe_room_gone_into_rule_response_i_text(qv_process* proc) {
     if (in_source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_I))) return 1;
-    return actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, qv_action_data::room_gone_to), " from below");
+    return actor_verb(proc, qv_id_arrive_conjugation, " at ", going_var(proc, qv_action_data::room_gone_to),
+                      " from below");
 }
 
 int32_t qv_ifn_describe_room_gone_into_rule_response_j_text(qv_process* proc) {
     if (in_source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_J))) return 1;
-    actor_verb(proc, qv_id_ConjugateVerb24, " at ", going_var(proc, qv_action_data::room_gone_to), " from ");
+    actor_verb(proc, qv_id_arrive_conjugation, " at ", going_var(proc, qv_action_data::room_gone_to), " from ");
     say_the(proc, called(proc, 0));
     return 1;
 }

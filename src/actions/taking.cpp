@@ -22,7 +22,7 @@ int32_t those_seem(qv_process* proc, const char* source, const char* middle, int
     regarding(proc, noun(proc));
     say_phrase(proc, qv_id_say_those_capitalised);
     say_text(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb6);
+    say_verb(proc, qv_id_seem_conjugation);
     say_text(proc, middle);
     say_the(proc, named);
     say_text(proc, ".");
@@ -34,7 +34,7 @@ int32_t we_are(qv_process* proc, const char* source, const char* tail) {
     if (in_source_mode(proc, source)) return 1;
     say_we(proc);
     say_text(proc, " ");
-    say_verb(proc, qv_id_ConjugateVerb1);
+    say_verb(proc, qv_id_be_conjugation);
     say_text(proc, tail);
     return 1;
 }
@@ -250,7 +250,7 @@ int32_t qv_ifn_cant_take_what_youre_inside_rule_response_a_text(qv_process* proc
         return 1;
     say_we(proc);
     say_text(proc, " ");
-    say_modal(proc, qv_id_ConjugateVerb10, qv_id_ConjugateVerb4);
+    say_modal(proc, qv_id_would_conjugation, qv_id_have_conjugation);
     say_text(proc, " to get ");
     say_text(proc, is_a(proc, noun(proc), qv_class::supporter) ? "off" : "out of");
     say_text(proc, " ");

@@ -23,7 +23,8 @@ void say_entry(qv_process* proc, int32_t table, int32_t column, int32_t row) {
 
 // Draws the table; the centre texts are copied into the text whose short block is
 // at the block-value stack pointer, which the caller has made.
-int32_t qv_ifn_kernel1_U4(qv_process* proc, int32_t table, int32_t, int32_t, int32_t fourth, int32_t fifth) {
+int32_t qv_ifn_fill_status_bar_with_table_body(qv_process* proc, int32_t table, int32_t, int32_t, int32_t fourth,
+                                               int32_t fifth) {
     qv_fn_DeepStatus(proc, qv_fn_TableRows(proc, table));
     qv_push(proc, fourth);
     qv_push(proc, fifth);
@@ -57,7 +58,7 @@ int32_t qv_ifn_fill_status_bar_with_table(qv_process* proc, int32_t table) {
     }
     set_var(proc, qv_var::block_value_stack_pointer, static_cast<int32_t>(frame));
     qv_fn_BlkValueCreate(proc, qv_kind::text, static_cast<int32_t>(frame));
-    const int32_t result = qv_fn_kernel1_U4(proc, table, 0, 0, 0, 0);
+    const int32_t result = qv_fn_fill_status_bar_with_table_body(proc, table, 0, 0, 0, 0);
     if (var(proc, qv_var::block_value_stack_pointer) != 0)
         qv_fn_BlkValueFree(proc, var(proc, qv_var::block_value_stack_pointer));
     set_var(proc, qv_var::block_value_stack_pointer, qv_pull(proc));

@@ -214,303 +214,303 @@ constexpr contracted_row kAuxHaveNegated[5] = {
 
 }  // namespace
 
-int32_t qv_ifn_ConjugateVerb3(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_see_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"see", nullptr, "saw", "seen", nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb4(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_have_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"have", "has", "had", "had", nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::possession, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb6(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_seem_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"seem", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb9(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_look_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"look", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb11(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_care_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"care", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb12(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_pick_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"pick", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb13(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_lack_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"lack", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb14(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_drop_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"drop", nullptr, "dropped", "dropped", "dropping"};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb16(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_put_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"put", nullptr, "put", "put", "putting"};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb17(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_achieve_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"achieve", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb18(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_contain_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"contain", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::containment, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb20(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_appreciate_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"appreciate", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb21(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_eat_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"eat", nullptr, "ate", "eaten", nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb22(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_go_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"go", nullptr, "went", "gone", nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb23(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_lead_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"lead", nullptr, "led", "led", nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb24(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_arrive_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"arrive", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb25(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_get_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"get", nullptr, "got", "got", "getting"};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb26(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_find_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"find", nullptr, "found", "found", nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb27(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_search_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"search", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb28(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_discover_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"discover", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb30(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_lock_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"lock", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb31(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_unlock_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"unlock", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::lock_fitting, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb32(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_switch_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"switch", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb33(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_open_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"open", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb34(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_close_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"close", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb35(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_wear_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"wear", nullptr, "wore", "worn", nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::wearing, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb36(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_take_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"take", nullptr, "took", "taken", nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb37(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_give_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"give", nullptr, "gave", "given", nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb38(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_talk_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"talk", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb39(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_provoke_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"provoke", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb40(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_pass_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"pass", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb41(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_wait_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"wait", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb42(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_touch_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"touch", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb43(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_like_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"like", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb44(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_feel_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"feel", nullptr, "felt", "felt", nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb45(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_wave_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"wave", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb46(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_happen_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"happen", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb47(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_pull_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"pull", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb48(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_push_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"push", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb49(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_turn_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"turn", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb50(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_squeeze_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"squeeze", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb51(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_smell_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"smell", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb52(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_sniff_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"sniff", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb53(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_hear_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"hear", nullptr, "heard", "heard", nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb54(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_listen_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"listen", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb55(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_taste_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"taste", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb56(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_jump_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"jump", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb57(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_rub_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"rub", nullptr, "rubbed", "rubbed", "rubbing"};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb58(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_set_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"set", nullptr, "set", "set", "setting"};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb59(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_mean_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"mean", nullptr, "meant", "meant", nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb61(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_imply_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"imply", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb63(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_specify_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"specify", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb64(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_relate_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"relate", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::universal, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb65(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_substitute_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"substitute", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb66(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_translate_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"translate", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb67(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_provide_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"provide", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::provision, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb68(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_use_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"use", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb69(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_include_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"include", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb70(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_omit_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"omit", nullptr, "omitted", "omitted", "omitting"};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb71(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_test_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"test", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb84(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_begin_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"begin", nullptr, "began", "begun", "beginning"};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb85(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_end_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"end", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb86(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_understand_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"understand", nullptr, "understood", "understood", nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb87(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_release_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"release", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb88(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_index_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"index", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb89(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_support_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"support", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::support, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb90(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_incorporate_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"incorporate", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::incorporation, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb91(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_enclose_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"enclose", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::enclosure, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb92(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_carry_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"carry", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::carrying, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb93(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_hold_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"hold", nullptr, "held", "held", nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::holding, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb96(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_conceal_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"conceal", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::concealment, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb97(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_die_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"die", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb98(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_need_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"need", nullptr, nullptr, nullptr, nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb99(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_say_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"say", nullptr, "said", "said", nullptr};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
-int32_t qv_ifn_ConjugateVerb100(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_win_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     static constexpr qv_regular_verb verb{"win", nullptr, "won", "won", "winning"};
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
@@ -528,7 +528,7 @@ int32_t qv_ifn_ConjugateModalVerb17(qv_process* proc, int32_t form, int32_t pers
     return qv_conjugate_regular(proc, verb, qv_meaning::no_meaning, form, person, tense);
 }
 
-int32_t qv_ifn_ConjugateVerb1(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_be_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     return qv_conjugate_be(proc, qv_meaning::equality, form, person, tense);
 }
 
@@ -540,29 +540,29 @@ int32_t qv_ifn_ConjugateModalVerb18(qv_process* proc, int32_t form, int32_t pers
     return qv_conjugate_do(proc, form, person, tense);
 }
 
-int32_t qv_ifn_ConjugateVerb62(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_be_able_to_be_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     return qv_conjugate_able_to(proc, "be", qv_meaning::no_meaning, form, person, tense);
 }
 
-int32_t qv_ifn_ConjugateVerb94(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_be_able_to_see_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     return qv_conjugate_able_to(proc, "see", qv_meaning::visibility, form, person, tense);
 }
 
-int32_t qv_ifn_ConjugateVerb95(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_be_able_to_touch_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     return qv_conjugate_able_to(proc, "touch", qv_meaning::touchability, form, person, tense);
 }
 
-int32_t qv_ifn_ConjugateVerb7(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_contracted_are_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     return conjugate_contracted(proc, "'re", " been", " being", kReAffirmative, kReNegated, true, form, person,
                                 tense);
 }
 
-int32_t qv_ifn_ConjugateVerb5(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_arent_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     return conjugate_contracted(proc, "aren't", "aren'ted", "aren'ting", kArentAffirmative, kNothing, true, form,
                                 person, tense);
 }
 
-int32_t qv_ifn_ConjugateVerb76(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
+int32_t qv_ifn_contracted_have_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
     return conjugate_contracted(proc, "'ve", " had", " having", kVeAffirmative, kVeNegated, false, form, person,
                                 tense);
 }

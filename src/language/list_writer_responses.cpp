@@ -38,7 +38,7 @@ int32_t are_text(qv_process* proc, bool nothing) {
     }
     qv_say_step(proc);
     qv_fn_RegardingLWI(proc);
-    qv_fn_ConjugateVerb1(proc, -1, qv_fn_PNToVP(proc, 0), qv_read_variable(proc, qv_var::story_tense));
+    qv_fn_be_conjugation(proc, -1, qv_fn_PNToVP(proc, 0), qv_read_variable(proc, qv_var::story_tense));
     qv_write_variable(proc, qv_var::paragraph_printed, 1);
     if (nothing) qv_say_literal(proc, " nothing");
     return 1;

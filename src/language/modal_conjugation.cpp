@@ -119,54 +119,54 @@ constexpr modal_verb kWont = {
 
 }  // namespace
 
-int32_t qv_ifn_ConjugateVerb8(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+int32_t qv_ifn_be_able_to_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
     return conjugate_modal(proc, kBeAbleTo, form, person, tense, verb);
 }
-int32_t qv_ifn_ConjugateVerb2(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+int32_t qv_ifn_cant_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
     return conjugate_modal(proc, kCant, form, person, tense, verb);
 }
-int32_t qv_ifn_ConjugateVerb10(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+int32_t qv_ifn_would_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
     return conjugate_modal(proc, kWould, form, person, tense, verb);
 }
-int32_t qv_ifn_ConjugateVerb15(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+int32_t qv_ifn_havent_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
     return conjugate_modal(proc, kHavent, form, person, tense, verb);
 }
-int32_t qv_ifn_ConjugateVerb19(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+int32_t qv_ifn_might_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
     return conjugate_modal(proc, kMight, form, person, tense, verb);
 }
-int32_t qv_ifn_ConjugateVerb29(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+int32_t qv_ifn_dont_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
     return conjugate_modal(proc, kDont, form, person, tense, verb);
 }
-int32_t qv_ifn_ConjugateVerb72(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+int32_t qv_ifn_could_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
     return conjugate_modal(proc, kCould, form, person, tense, verb);
 }
-int32_t qv_ifn_ConjugateVerb73(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+int32_t qv_ifn_may_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
     return conjugate_modal(proc, kMay, form, person, tense, verb);
 }
-int32_t qv_ifn_ConjugateVerb74(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+int32_t qv_ifn_must_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
     return conjugate_modal(proc, kMust, form, person, tense, verb);
 }
-int32_t qv_ifn_ConjugateVerb75(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+int32_t qv_ifn_should_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
     return conjugate_modal(proc, kShould, form, person, tense, verb);
 }
-int32_t qv_ifn_ConjugateVerb77(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+int32_t qv_ifn_mustnt_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
     return conjugate_modal(proc, kMustnt, form, person, tense, verb);
 }
-int32_t qv_ifn_ConjugateVerb78(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+int32_t qv_ifn_mightnt_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
     return conjugate_modal(proc, kMightnt, form, person, tense, verb);
 }
-int32_t qv_ifn_ConjugateVerb79(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+int32_t qv_ifn_maynt_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
     return conjugate_modal(proc, kMaynt, form, person, tense, verb);
 }
-int32_t qv_ifn_ConjugateVerb80(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+int32_t qv_ifn_wouldnt_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
     return conjugate_modal(proc, kWouldnt, form, person, tense, verb);
 }
-int32_t qv_ifn_ConjugateVerb81(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+int32_t qv_ifn_couldnt_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
     return conjugate_modal(proc, kCouldnt, form, person, tense, verb);
 }
-int32_t qv_ifn_ConjugateVerb82(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+int32_t qv_ifn_shouldnt_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
     return conjugate_modal(proc, kShouldnt, form, person, tense, verb);
 }
-int32_t qv_ifn_ConjugateVerb83(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
+int32_t qv_ifn_wont_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t verb) {
     return conjugate_modal(proc, kWont, form, person, tense, verb);
 }

@@ -66,7 +66,7 @@ void subject_pronoun(qv_process* proc, const subject_words& w) {
 // The contracted "be" after a subject, agreeing with it.
 void contracted_be(qv_process* proc) {
     qv_write_variable(proc, qv_var::paragraph_printed, 1);
-    qv_fn_ConjugateVerb7(proc, -1, qv_fn_PNToVP(proc, 0), qv_read_variable(proc, qv_var::story_tense));
+    qv_fn_contracted_are_conjugation(proc, -1, qv_fn_PNToVP(proc, 0), qv_read_variable(proc, qv_var::story_tense));
     qv_write_variable(proc, qv_var::paragraph_printed, 1);
 }
 

@@ -34,285 +34,286 @@ int32_t modal_verb_routine(qv_process* proc, modal_conjugation conj, int32_t for
 
 // The library's verbs and the modal verbs.
 int32_t qv_ifn_verb_have(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb4, nullptr, qv_meaning::possession, form, person, tense);
+    return verb_routine(proc, qv_fn_have_conjugation, nullptr, qv_meaning::possession, form, person, tense);
 }
 int32_t qv_ifn_verb_be_able_to(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t following) {
-    return modal_verb_routine(proc, qv_fn_ConjugateVerb8, form, person, tense, following);
+    return modal_verb_routine(proc, qv_fn_be_able_to_conjugation, form, person, tense, following);
 }
 int32_t qv_ifn_verb_imply(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb61, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_imply_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_be_able_to_be(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb62, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_be_able_to_be_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_specify(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb63, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_specify_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_relate(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb64, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_relate_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_substitute(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb65, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_substitute_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_substitute_for(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb65, " for", qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_substitute_conjugation, " for", qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_translate(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb66, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_translate_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_translate_into(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb66, " into", qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_translate_conjugation, " into", qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_translate_as(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb66, " as", qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_translate_conjugation, " as", qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_provide(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb67, nullptr, qv_meaning::provision, form, person, tense);
+    return verb_routine(proc, qv_fn_provide_conjugation, nullptr, qv_meaning::provision, form, person, tense);
 }
 int32_t qv_ifn_verb_use(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb68, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_use_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_include(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb69, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_include_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_omit(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb70, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_omit_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_test(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb71, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_test_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_would(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t following) {
-    return modal_verb_routine(proc, qv_fn_ConjugateVerb10, form, person, tense, following);
+    return modal_verb_routine(proc, qv_fn_would_conjugation, form, person, tense, following);
 }
 int32_t qv_ifn_verb_might(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t following) {
-    return modal_verb_routine(proc, qv_fn_ConjugateVerb19, form, person, tense, following);
+    return modal_verb_routine(proc, qv_fn_might_conjugation, form, person, tense, following);
 }
 int32_t qv_ifn_verb_could(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t following) {
-    return modal_verb_routine(proc, qv_fn_ConjugateVerb72, form, person, tense, following);
+    return modal_verb_routine(proc, qv_fn_could_conjugation, form, person, tense, following);
 }
 int32_t qv_ifn_verb_may(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t following) {
-    return modal_verb_routine(proc, qv_fn_ConjugateVerb73, form, person, tense, following);
+    return modal_verb_routine(proc, qv_fn_may_conjugation, form, person, tense, following);
 }
 int32_t qv_ifn_verb_must(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t following) {
-    return modal_verb_routine(proc, qv_fn_ConjugateVerb74, form, person, tense, following);
+    return modal_verb_routine(proc, qv_fn_must_conjugation, form, person, tense, following);
 }
 int32_t qv_ifn_verb_should(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t following) {
-    return modal_verb_routine(proc, qv_fn_ConjugateVerb75, form, person, tense, following);
+    return modal_verb_routine(proc, qv_fn_should_conjugation, form, person, tense, following);
 }
 
 // The story's verbs.
 int32_t qv_ifn_verb_see(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb3, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_see_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_seem(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb6, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_seem_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_look(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb9, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_look_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_care(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb11, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_care_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_pick(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb12, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_pick_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_lack(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb13, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_lack_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_drop(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb14, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_drop_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_put(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb16, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_put_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_achieve(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb17, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_achieve_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_contain(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb18, nullptr, qv_meaning::containment, form, person, tense);
+    return verb_routine(proc, qv_fn_contain_conjugation, nullptr, qv_meaning::containment, form, person, tense);
 }
 int32_t qv_ifn_verb_appreciate(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb20, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_appreciate_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_eat(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb21, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_eat_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_go(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb22, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_go_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_lead(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb23, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_lead_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_arrive(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb24, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_arrive_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_get(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb25, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_get_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_find(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb26, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_find_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_search(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb27, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_search_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_discover(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb28, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_discover_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_lock(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb30, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_lock_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_unlock(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb31, nullptr, qv_meaning::lock_fitting, form, person, tense);
+    return verb_routine(proc, qv_fn_unlock_conjugation, nullptr, qv_meaning::lock_fitting, form, person, tense);
 }
 int32_t qv_ifn_verb_switch(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb32, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_switch_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_open(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb33, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_open_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_close(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb34, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_close_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_wear(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb35, nullptr, qv_meaning::wearing, form, person, tense);
+    return verb_routine(proc, qv_fn_wear_conjugation, nullptr, qv_meaning::wearing, form, person, tense);
 }
 int32_t qv_ifn_verb_take(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb36, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_take_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_give(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb37, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_give_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_talk(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb38, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_talk_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_provoke(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb39, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_provoke_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_pass(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb40, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_pass_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_wait(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb41, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_wait_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_touch(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb42, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_touch_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_like(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb43, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_like_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_feel(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb44, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_feel_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_wave(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb45, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_wave_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_happen(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb46, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_happen_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_pull(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb47, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_pull_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_push(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb48, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_push_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_turn(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb49, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_turn_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_squeeze(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb50, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_squeeze_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_smell(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb51, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_smell_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_sniff(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb52, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_sniff_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_hear(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb53, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_hear_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_listen(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb54, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_listen_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_taste(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb55, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_taste_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_jump(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb56, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_jump_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_rub(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb57, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_rub_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_set(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb58, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_set_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_begin(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb84, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_begin_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_begin_when(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb84, " when", qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_begin_conjugation, " when", qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_end(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb85, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_end_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_end_when(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb85, " when", qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_end_conjugation, " when", qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_understand(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb86, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_understand_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_release(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb87, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_release_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_release_along_with(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb87, " along with", qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_release_conjugation, " along with", qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_index(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb88, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_index_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_index_map_with(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb88, " map with", qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_index_conjugation, " map with", qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_support(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb89, nullptr, qv_meaning::support, form, person, tense);
+    return verb_routine(proc, qv_fn_support_conjugation, nullptr, qv_meaning::support, form, person, tense);
 }
 int32_t qv_ifn_verb_incorporate(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb90, nullptr, qv_meaning::incorporation, form, person, tense);
+    return verb_routine(proc, qv_fn_incorporate_conjugation, nullptr, qv_meaning::incorporation, form, person, tense);
 }
 int32_t qv_ifn_verb_enclose(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb91, nullptr, qv_meaning::enclosure, form, person, tense);
+    return verb_routine(proc, qv_fn_enclose_conjugation, nullptr, qv_meaning::enclosure, form, person, tense);
 }
 int32_t qv_ifn_verb_carry(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb92, nullptr, qv_meaning::carrying, form, person, tense);
+    return verb_routine(proc, qv_fn_carry_conjugation, nullptr, qv_meaning::carrying, form, person, tense);
 }
 int32_t qv_ifn_verb_hold(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb93, nullptr, qv_meaning::holding, form, person, tense);
+    return verb_routine(proc, qv_fn_hold_conjugation, nullptr, qv_meaning::holding, form, person, tense);
 }
 int32_t qv_ifn_verb_be_able_to_see(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb94, nullptr, qv_meaning::visibility, form, person, tense);
+    return verb_routine(proc, qv_fn_be_able_to_see_conjugation, nullptr, qv_meaning::visibility, form, person, tense);
 }
 int32_t qv_ifn_verb_be_able_to_touch(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb95, nullptr, qv_meaning::touchability, form, person, tense);
+    return verb_routine(proc, qv_fn_be_able_to_touch_conjugation, nullptr, qv_meaning::touchability, form, person,
+                        tense);
 }
 int32_t qv_ifn_verb_conceal(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb96, nullptr, qv_meaning::concealment, form, person, tense);
+    return verb_routine(proc, qv_fn_conceal_conjugation, nullptr, qv_meaning::concealment, form, person, tense);
 }
 int32_t qv_ifn_verb_die(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb97, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_die_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_need(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb98, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_need_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_say(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb99, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_say_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_win(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb100, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_win_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_be(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb1, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_be_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_mean(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
-    return verb_routine(proc, qv_fn_ConjugateVerb59, nullptr, qv_meaning::no_meaning, form, person, tense);
+    return verb_routine(proc, qv_fn_mean_conjugation, nullptr, qv_meaning::no_meaning, form, person, tense);
 }
 int32_t qv_ifn_verb_do(qv_process* proc, int32_t form, int32_t person, int32_t tense, int32_t) {
     return verb_routine(proc, qv_fn_ConjugateModalVerb18, nullptr, qv_meaning::no_meaning, form, person, tense);

@@ -93,4 +93,4 @@ int32_t qv_parse::name_parser(qv_process* proc, std::initializer_list<name_phras
 }
 
 // The plain name parser, shared by every object-name parser without phrases.
-int32_t qv_ifn_parse_name1(qv_process* proc) { return name_parser(proc, {}); }
+int32_t qv_ifn_plain_name_parser(qv_process* proc) { return name_parser(proc, {}); }

@@ -22,7 +22,7 @@ void we(qv_process* proc) {
 
 void cant(qv_process* proc) {
     mark_paragraph_printed(proc);
-    qv_fn_ConjugateVerb2(proc, -1, qv_fn_PNToVP(proc, 0), tense(proc), 0);
+    qv_fn_cant_conjugation(proc, -1, qv_fn_PNToVP(proc, 0), tense(proc), 0);
 }
 
 void pronoun_word(qv_process* proc) {
@@ -77,7 +77,7 @@ int32_t qv_ifn_parser_error_internal_rule_response_q_text(qv_process* proc) {
     say_text(proc, " of those ");
     mark_paragraph_printed(proc);
     qv_fn_RegardingNumber(proc, number);
-    qv_fn_ConjugateVerb1(proc, -1, qv_fn_PNToVP(proc, 0), tense(proc));
+    qv_fn_be_conjugation(proc, -1, qv_fn_PNToVP(proc, 0), tense(proc));
     say_text(proc, " available.");
     return 1;
 }

@@ -135,7 +135,7 @@ constexpr int32_t kErrorNoOneToTalkTo = 23;     // can't see whom to talk to
 constexpr int32_t kErrorTalkToInanimate = 24;   // can't talk to inanimate things
 constexpr int32_t kErrorAddresseeName = 25;     // didn't understand addressee's last name
 
-// Bits of the descriptors a noun phrase has (indefinite_type).
+// Bits of the descriptors a noun phrase has (qv_var::descriptor_bits).
 constexpr int32_t kOtherBit = 1;
 constexpr int32_t kMyBit = 2;
 constexpr int32_t kThatBit = 4;

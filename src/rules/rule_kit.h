@@ -225,11 +225,11 @@ int32_t run_blocked_report(qv_process* proc, int32_t fid, qv_response::value res
 
 // Class test: value v is of class (kind) cls.
 inline bool is_a(qv_process* proc, int32_t v, int32_t cls) { return qv_ofclass(proc, v, cls) != 0; }
-// An object id 2 to 206 of the kind thing.
+// An object id 2 to QV_LAST_OBJECT_ID of the kind thing.
 inline bool is_thing_object(qv_process* proc, int32_t o) {
     return o >= 2 && qv_is_object_id(o) && is_a(proc, o, qv_class::thing);
 }
-// An instance among the object ids 1 to 206.
+// An instance among the object ids 1 to QV_LAST_OBJECT_ID.
 inline bool is_instance(qv_process* proc, int32_t o) {
     return qv_is_object_id(o) && qv_metaclass(proc, o) == qv_obj::metaclass_object;
 }

@@ -79,7 +79,8 @@ int32_t qv_follow_rules(qv_process* proc, const qv_declared_rulebook& book, int3
                         qv_rule_caller call = nullptr);
 
 // The paragraph break due before a rule: made when text was printed since the last
-// break, unless the no-break flag or para_no_rulebook_breaks says otherwise.
+// break, unless the no-break flag or the paragraph flag qv_para::no_rulebook_breaks says
+// otherwise.
 void qv_rulebook_break_test(qv_process* proc, int32_t no_break);
 // A stage rule that only follows a rulebook: its tracing line, then the rulebook;
 // decides nothing (0).

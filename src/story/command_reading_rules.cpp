@@ -24,8 +24,8 @@ bool command_matches(qv_process* proc, int32_t text, int32_t pattern) {
 }  // namespace
 
 // After reading a command: GET UP while prone becomes "stand.".
-int32_t qv_ifn_after_reading_a_command_4116(qv_process* proc) {
-    trace_applies(proc, qv_id_after_reading_a_command_4116);
+int32_t qv_ifn_after_reading_get_up_while_prone(qv_process* proc) {
+    trace_applies(proc, qv_id_after_reading_get_up_while_prone);
     set_var(proc, qv_var::word_cursor, 1);
     const int32_t snippet = var(proc, qv_var::command_snippet);
     if (qv_fn_Consult_Grammar9(proc, snippet / 100, snippet % 100) == -1) return 0;
@@ -35,21 +35,21 @@ int32_t qv_ifn_after_reading_a_command_4116(qv_process* proc) {
 }
 
 // After reading a command: brackets are refused (two texts of its own).
-int32_t qv_ifn_after_reading_a_command_4618(qv_process* proc) {
+int32_t qv_ifn_after_reading_bracketed_command(qv_process* proc) {
     qv_push(proc, var(proc, qv_var::block_value_stack_pointer));
     qv_fn_StackFrameCreate(proc, kTwoTextsWords);
     const int32_t first = var(proc, qv_var::block_value_stack_pointer);
     qv_fn_BlkValueCreate(proc, qv_kind::text, first);
     qv_fn_BlkValueCreate(proc, qv_kind::text, first + kTextBytes);
-    const int32_t result = qv_fn_kernel1_U13(proc);
+    const int32_t result = qv_fn_after_reading_bracketed_command_body(proc);
     qv_fn_BlkValueFree(proc, first);
     qv_fn_BlkValueFree(proc, first + kTextBytes);
     set_var(proc, qv_var::block_value_stack_pointer, qv_pull(proc));
     return result;
 }
 
-int32_t qv_ifn_kernel1_U13(qv_process* proc) {
-    trace_applies(proc, qv_id_after_reading_a_command_4618);
+int32_t qv_ifn_after_reading_bracketed_command_body(qv_process* proc) {
+    trace_applies(proc, qv_id_after_reading_bracketed_command);
     const int32_t first = shell_text(proc);
     if (!command_matches(proc, first, qv_addr::text_pattern_open_bracket) &&
         !command_matches(proc, first + kTextBytes, qv_addr::text_pattern_close_bracket))

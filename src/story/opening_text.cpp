@@ -46,8 +46,8 @@ QV_STORY_TEXT(say_score_rise_notice, "Score plus [number understood in words]")
 QV_STORY_TEXT(say_score_fall_notice, "Score minus [number understood in words]")
 
 // When play begins: the opening paragraph, in bold (left in bold for the banner).
-int32_t qv_ifn_when_play_begins_4053(qv_process* proc) {
-    qv_kit::trace_applies(proc, qv_id_when_play_begins_4053);
+int32_t qv_ifn_when_play_begins_opening_text(qv_process* proc) {
+    qv_kit::trace_applies(proc, qv_id_when_play_begins_opening_text);
     mark_paragraph_printed(proc);
     mark_paragraph_printed(proc);
     bold(proc);
@@ -87,8 +87,8 @@ constexpr qv_story_reply kStoryReplies[] = {
 
 // When play begins: the story's own wording replaces the current texts of thirteen
 // responses for the rest of the run.
-int32_t qv_ifn_when_play_begins_4159(qv_process* proc) {
-    qv_kit::trace_applies(proc, qv_id_when_play_begins_4159);
+int32_t qv_ifn_when_play_begins_story_responses(qv_process* proc) {
+    qv_kit::trace_applies(proc, qv_id_when_play_begins_story_responses);
     for (const qv_story_reply& reply : kStoryReplies) {
         const int32_t current = qv_read_word(proc, qv_addr::response_texts, qv_response_number(reply.response) - 1);
         qv_fn_BlkValueCopy(proc, current, reply.text);

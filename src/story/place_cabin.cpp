@@ -216,8 +216,10 @@ int32_t qv_ifn_instead_of_pushing_broadcast_first_time(qv_process* proc) {
 }
 
 // Instead of pushing the broadcast button for at least the second time.
-int32_t qv_ifn_instead_of_pushing_broadcast_again(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U12); }
-int32_t qv_ifn_kernel1_U12(qv_process* proc) {
+int32_t qv_ifn_instead_of_pushing_broadcast_again(qv_process* proc) {
+    return text_local_shell(proc, qv_id_instead_of_pushing_broadcast_again_body);
+}
+int32_t qv_ifn_instead_of_pushing_broadcast_again_body(qv_process* proc) {
     if (!past_action(proc, qv_past::pushing_broadcast_button_second, 2, no_limit))
         return not_applicable(proc, qv_id_instead_of_pushing_broadcast_again);
     applies_to_noun(proc, qv_id_instead_of_pushing_broadcast_again);

@@ -319,15 +319,15 @@ int32_t qv_ifn_instead_of_touching_beaver(qv_process* proc) {
     return touch_refusal(proc, qv_id_instead_of_touching_beaver, qv_obj::brackwater_beaver,
                          "You stroke it's pelt.");
 }
-int32_t qv_ifn_instead_of_touching_the_eagle_4239(qv_process* proc) {
-    return touch_refusal(proc, qv_id_instead_of_touching_the_eagle_4239, qv_obj::eagle, kAggressiveBird);
+int32_t qv_ifn_instead_of_touching_the_eagle(qv_process* proc) {
+    return touch_refusal(proc, qv_id_instead_of_touching_the_eagle, qv_obj::eagle, kAggressiveBird);
 }
 int32_t qv_ifn_instead_of_touching_the_hawk(qv_process* proc) {
     return touch_refusal(proc, qv_id_instead_of_touching_the_hawk, qv_obj::hawk, kAggressiveBird);
 }
 // A second rule for touching the eagle; the first always answers before it.
-int32_t qv_ifn_instead_of_touching_the_eagle_4241(qv_process* proc) {
-    return touch_refusal(proc, qv_id_instead_of_touching_the_eagle_4241, qv_obj::eagle,
+int32_t qv_ifn_instead_of_touching_the_eagle_twin(qv_process* proc) {
+    return touch_refusal(proc, qv_id_instead_of_touching_the_eagle_twin, qv_obj::eagle,
                          "Better leave the eagle alone.");
 }
 int32_t qv_ifn_instead_of_touching_the_park_ranger(qv_process* proc) {

@@ -204,13 +204,13 @@ int32_t qv_ifn_instead_of_cutting_with_non_scissors(qv_process* proc) {
 }
 
 // Instead of cutting the intact tent when the player has the scissors.
-int32_t qv_ifn_instead_of_cutting_tent_armed_4436(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_tent_armed(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting, qv_obj::tent))
-        return not_applicable(proc, qv_id_instead_of_cutting_tent_armed_4436);
+        return not_applicable(proc, qv_id_instead_of_cutting_tent_armed);
     set_self_to_actor(proc);
     if (!flag(proc, qv_obj::tent, qv_prop::intact) || !owned_by_player(proc, qv_obj::scissors))
-        return not_applicable(proc, qv_id_instead_of_cutting_tent_armed_4436);
-    applies_to_noun(proc, qv_id_instead_of_cutting_tent_armed_4436);
+        return not_applicable(proc, qv_id_instead_of_cutting_tent_armed);
+    applies_to_noun(proc, qv_id_instead_of_cutting_tent_armed);
     if (!counted(proc, qv_obj::camoflaged_sheet)) {
         say_text_line(proc,
                       "You slice out a large portion of the tent canvas. Now you have a camoflaged sheet the size of "
@@ -224,15 +224,15 @@ int32_t qv_ifn_instead_of_cutting_tent_armed_4436(qv_process* proc) {
 }
 
 // Instead of cutting the intact tent when the player does not have the scissors.
-int32_t qv_ifn_instead_of_cutting_tent_unarmed_4437(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_tent_unarmed(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting, qv_obj::tent))
         return not_applicable(proc,
-                              qv_id_instead_of_cutting_tent_unarmed_4437);
+                              qv_id_instead_of_cutting_tent_unarmed);
     set_self_to_actor(proc);
     if (!flag(proc, qv_obj::tent, qv_prop::intact) || owned_by_player(proc, qv_obj::scissors))
         return not_applicable(proc,
-                              qv_id_instead_of_cutting_tent_unarmed_4437);
-    applies_to_noun(proc, qv_id_instead_of_cutting_tent_unarmed_4437);
+                              qv_id_instead_of_cutting_tent_unarmed);
+    applies_to_noun(proc, qv_id_instead_of_cutting_tent_unarmed);
     if (!counted(proc, qv_obj::camoflaged_sheet))
         say_text_line(proc, "You don't have anything to cut with.");
     else
@@ -241,9 +241,9 @@ int32_t qv_ifn_instead_of_cutting_tent_unarmed_4437(qv_process* proc) {
 }
 
 // Instead of cutting the tent with the scissors.
-int32_t qv_ifn_instead_of_cutting_tent_4438(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_tent(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting_with, qv_obj::tent, qv_obj::scissors))
-        return not_applicable(proc, qv_id_instead_of_cutting_tent_4438);
-    return redirect_to(proc, qv_id_instead_of_cutting_tent_4438,
+        return not_applicable(proc, qv_id_instead_of_cutting_tent);
+    return redirect_to(proc, qv_id_instead_of_cutting_tent,
                        qv_action::cutting, qv_obj::tent);
 }

@@ -187,10 +187,10 @@ int32_t qv_ifn_after_opening_the_pie(qv_process* proc) {
 }
 
 // Instead of eating the pie; the hint lasts while the mud puddle does.
-int32_t qv_ifn_instead_of_eating_the_pie_4486(qv_process* proc) {
+int32_t qv_ifn_instead_of_eating_the_pie(qv_process* proc) {
     if (!players_action_on(proc, qv_action::eating, qv_obj::freshly_baked_pie))
-        return not_applicable(proc, qv_id_instead_of_eating_the_pie_4486);
-    applies_to_noun(proc, qv_id_instead_of_eating_the_pie_4486);
+        return not_applicable(proc, qv_id_instead_of_eating_the_pie);
+    applies_to_noun(proc, qv_id_instead_of_eating_the_pie);
     say_text(proc, "That would be too unhealthy for this game.");
     if (container_of(proc, qv_obj::mud_puddle) == qv_obj::meadow) say_text(proc, " Maybe its contents will prove useful, though.");
     new_line(proc);
@@ -272,8 +272,8 @@ int32_t qv_ifn_instead_of_eating_the_chocolate_filling(qv_process* proc) {
 
 // Instead of eating the pie (the second such rule; the first always decides
 // before the runner reaches this one).
-int32_t qv_ifn_instead_of_eating_the_pie_4497(qv_process* proc) {
+int32_t qv_ifn_instead_of_eating_the_pie_twin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::eating, qv_obj::freshly_baked_pie))
-        return not_applicable(proc, qv_id_instead_of_eating_the_pie_4497);
-    return refuse_with_text(proc, qv_id_instead_of_eating_the_pie_4497, kTooUnhealthy);
+        return not_applicable(proc, qv_id_instead_of_eating_the_pie_twin);
+    return refuse_with_text(proc, qv_id_instead_of_eating_the_pie_twin, kTooUnhealthy);
 }

@@ -58,7 +58,7 @@ int32_t qv_ifn_check_setting_to(qv_process* proc) {
     mark_paragraph_printed(proc);
     print_The(proc, noun(proc));
     print_raw(proc, " ");
-    qv_fn_ConjugateVerb5(proc, -1, qv_fn_PNToVP(proc, 0), var(proc, qv_var::story_tense));
+    qv_fn_arent_conjugation(proc, -1, qv_fn_PNToVP(proc, 0), var(proc, qv_var::story_tense));
     say_text_line(proc, " something you can set.");
     return 1;
 }

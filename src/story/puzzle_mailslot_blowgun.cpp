@@ -94,8 +94,8 @@ int32_t qv_ifn_instead_of_mailing_straw(qv_process* proc) {
 }
 
 // After inserting the frog into the straw.
-int32_t qv_ifn_after_inserting_frog_into_straw_4527(qv_process* proc) {
-    return make_blowgun(proc, qv_id_after_inserting_frog_into_straw_4527);
+int32_t qv_ifn_after_inserting_frog_into_straw(qv_process* proc) {
+    return make_blowgun(proc, qv_id_after_inserting_frog_into_straw);
 }
 
 // Instead of inserting the blowgun into the mailslot: the rule itself rests the
@@ -165,6 +165,6 @@ int32_t qv_ifn_instead_of_inserting_non_frog_into_straw(qv_process* proc) {
 
 // After inserting the frog into the straw: the second rule of that name, which the
 // first always forestalls.
-int32_t qv_ifn_after_inserting_frog_into_straw_4534(qv_process* proc) {
-    return make_blowgun(proc, qv_id_after_inserting_frog_into_straw_4534);
+int32_t qv_ifn_after_inserting_frog_into_straw_twin(qv_process* proc) {
+    return make_blowgun(proc, qv_id_after_inserting_frog_into_straw_twin);
 }

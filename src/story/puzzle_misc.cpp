@@ -145,18 +145,18 @@ int32_t qv_ifn_instead_of_inserting_into_pie(qv_process* proc) {
 }
 
 // Instead of inserting something into the pocket.
-int32_t qv_ifn_instead_of_inserting_into_pocket_4599(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_into_pocket(qv_process* proc) {
     if (!inserting_into(proc, qv_obj::pocket))
-        return not_applicable(proc, qv_id_instead_of_inserting_into_pocket_4599);
-    return refuse_with_text(proc, qv_id_instead_of_inserting_into_pocket_4599,
+        return not_applicable(proc, qv_id_instead_of_inserting_into_pocket);
+    return refuse_with_text(proc, qv_id_instead_of_inserting_into_pocket,
                             "The pocket is too small to be useful for carrying anything.");
 }
 
 // Instead of inserting something into the stomach.
-int32_t qv_ifn_instead_of_inserting_into_pocket_4600(qv_process* proc) {
+int32_t qv_ifn_instead_of_inserting_into_stomach(qv_process* proc) {
     if (!inserting_into(proc, qv_obj::stomach))
-        return not_applicable(proc, qv_id_instead_of_inserting_into_pocket_4600);
-    return refuse_with_text(proc, qv_id_instead_of_inserting_into_pocket_4600, "It's your stomach.");
+        return not_applicable(proc, qv_id_instead_of_inserting_into_stomach);
+    return refuse_with_text(proc, qv_id_instead_of_inserting_into_stomach, "It's your stomach.");
 }
 
 // Instead of inserting the ranger into the lake.

@@ -65,15 +65,15 @@ int32_t refuse_naming(qv_process* proc, int32_t rule, const char* before, const 
 }  // namespace
 
 // When play begins: the player stands.
-int32_t qv_ifn_when_play_begins_4111(qv_process* proc) {
-    trace_applies(proc, qv_id_when_play_begins_4111);
+int32_t qv_ifn_when_play_begins_player_stands(qv_process* proc) {
+    trace_applies(proc, qv_id_when_play_begins_player_stands);
     set_prop(proc, player(proc), qv_prop::posture, kUpright);
     return 0;
 }
 
 // When play begins: the player is seen.
-int32_t qv_ifn_when_play_begins_4121(qv_process* proc) {
-    trace_applies(proc, qv_id_when_play_begins_4121);
+int32_t qv_ifn_when_play_begins_player_seen(qv_process* proc) {
+    trace_applies(proc, qv_id_when_play_begins_player_seen);
     set_prop(proc, player(proc), qv_prop::concealment, kSeen);
     return 0;
 }
@@ -143,8 +143,8 @@ int32_t qv_ifn_instead_of_exiting_while_unseen(qv_process* proc) {
 }
 
 // Every turn: the reminder of lying low.
-int32_t qv_ifn_every_turn_4119(qv_process* proc) {
-    trace_applies(proc, qv_id_every_turn_4119);
+int32_t qv_ifn_every_turn_lying_low_reminder(qv_process* proc) {
+    trace_applies(proc, qv_id_every_turn_lying_low_reminder);
     if (prop(proc, player(proc), qv_prop::posture) != kProne) return 0;
     say_text(proc, "You are ");
     say_text(proc, player_in_container(proc) ? "hunched down" : "on the ground");
@@ -154,8 +154,8 @@ int32_t qv_ifn_every_turn_4119(qv_process* proc) {
 }
 
 // Every turn: the reminder of hiding.
-int32_t qv_ifn_every_turn_4133(qv_process* proc) {
-    trace_applies(proc, qv_id_every_turn_4133);
+int32_t qv_ifn_every_turn_hiding_reminder(qv_process* proc) {
+    trace_applies(proc, qv_id_every_turn_hiding_reminder);
     if (prop(proc, player(proc), qv_prop::concealment) != kUnseen) return 0;
     say_text(proc, "You are hiding.");
     line_break(proc);

@@ -65,16 +65,16 @@ void move_things_to_marsh(qv_process* proc, Test test) {
 }  // namespace
 
 // After wearing the woven hat.
-int32_t qv_ifn_after_wearing_the_woven_hat_4439(qv_process* proc) { return hat_worn(proc, qv_id_after_wearing_the_woven_hat_4439); }
+int32_t qv_ifn_after_wearing_woven_hat(qv_process* proc) { return hat_worn(proc, qv_id_after_wearing_woven_hat); }
 
 // Instead taking off the woven hat while the player is wearing the hat.
-int32_t qv_ifn_instead_taking_off_worn_hat_4440(qv_process* proc) {
+int32_t qv_ifn_instead_taking_off_worn_hat(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking_off, qv_obj::woven_hat))
-        return not_applicable(proc, qv_id_instead_taking_off_worn_hat_4440);
+        return not_applicable(proc, qv_id_instead_taking_off_worn_hat);
     set_self_to_actor(proc);
     if (!wears_hat(proc))
-        return not_applicable(proc, qv_id_instead_taking_off_worn_hat_4440);
-    applies_to_noun(proc, qv_id_instead_taking_off_worn_hat_4440);
+        return not_applicable(proc, qv_id_instead_taking_off_worn_hat);
+    applies_to_noun(proc, qv_id_instead_taking_off_worn_hat);
     say_text_line(proc, "You take off that hat. That's better.");
     add_score(proc, 1);
     move_object(proc, qv_obj::woven_hat, player(proc));
@@ -82,33 +82,33 @@ int32_t qv_ifn_instead_taking_off_worn_hat_4440(qv_process* proc) {
 }
 
 // Instead of putting the woven hat on the dummy.
-int32_t qv_ifn_instead_of_putting_hat_on_dummy_4441(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_hat_on_dummy(qv_process* proc) {
     if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy))
-        return not_applicable(proc, qv_id_instead_of_putting_hat_on_dummy_4441);
-    return hat_falls_off(proc, qv_id_instead_of_putting_hat_on_dummy_4441);
+        return not_applicable(proc, qv_id_instead_of_putting_hat_on_dummy);
+    return hat_falls_off(proc, qv_id_instead_of_putting_hat_on_dummy);
 }
 
 // Instead of hanging the dummy on the pole.
-int32_t qv_ifn_instead_of_hanging_dummy_on_pole_4442(qv_process* proc) {
+int32_t qv_ifn_instead_of_hanging_dummy_on_pole(qv_process* proc) {
     if (!players_action_on(proc, qv_action::hanging_on, qv_obj::crash_test_dummy, qv_obj::pole))
-        return not_applicable(proc, qv_id_instead_of_hanging_dummy_on_pole_4442);
-    return hang_dummy(proc, qv_id_instead_of_hanging_dummy_on_pole_4442);
+        return not_applicable(proc, qv_id_instead_of_hanging_dummy_on_pole);
+    return hang_dummy(proc, qv_id_instead_of_hanging_dummy_on_pole);
 }
 
 // After putting the dummy on the pole.
-int32_t qv_ifn_after_putting_the_dummy_on_the_pole_4443(qv_process* proc) {
-    return dummy_hangs(proc, qv_id_after_putting_the_dummy_on_the_pole_4443);
+int32_t qv_ifn_after_putting_dummy_on_pole(qv_process* proc) {
+    return dummy_hangs(proc, qv_id_after_putting_dummy_on_pole);
 }
 
 // Instead of putting the woven hat on the dummy while the dummy is on the pole and
 // the flock of birds is in the marsh: the scarecrow.
-int32_t qv_ifn_instead_of_putting_hat_on_scarecrow_4444(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_hat_on_scarecrow(qv_process* proc) {
     if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy))
-        return not_applicable(proc, qv_id_instead_of_putting_hat_on_scarecrow_4444);
+        return not_applicable(proc, qv_id_instead_of_putting_hat_on_scarecrow);
     set_self_to_actor(proc);
     if (!scarecrow_ready(proc))
-        return not_applicable(proc, qv_id_instead_of_putting_hat_on_scarecrow_4444);
-    applies_to_noun(proc, qv_id_instead_of_putting_hat_on_scarecrow_4444);
+        return not_applicable(proc, qv_id_instead_of_putting_hat_on_scarecrow);
+    applies_to_noun(proc, qv_id_instead_of_putting_hat_on_scarecrow);
     if (!counted(proc, qv_obj::crash_test_dummy)) {
         say_text_line(proc, kScarecrowText);
         qv_fn_drop_dummys_clothes_into_marsh(proc);
@@ -135,13 +135,13 @@ int32_t qv_ifn_instead_of_scaring_the_birds(qv_process* proc) {
 }
 
 // Instead of cutting the intact tent when the player has the scissors (second family).
-int32_t qv_ifn_instead_of_cutting_tent_armed_4448(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_tent_armed_twin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting, qv_obj::tent))
-        return not_applicable(proc, qv_id_instead_of_cutting_tent_armed_4448);
+        return not_applicable(proc, qv_id_instead_of_cutting_tent_armed_twin);
     set_self_to_actor(proc);
     if (!flag(proc, qv_obj::tent, qv_prop::intact) || !owned_by_player(proc, qv_obj::scissors))
-        return not_applicable(proc, qv_id_instead_of_cutting_tent_armed_4448);
-    applies_to_noun(proc, qv_id_instead_of_cutting_tent_armed_4448);
+        return not_applicable(proc, qv_id_instead_of_cutting_tent_armed_twin);
+    applies_to_noun(proc, qv_id_instead_of_cutting_tent_armed_twin);
     say_text_line(proc, kTentSlice);
     move_object(proc, qv_obj::camoflaged_sheet, player(proc));
     set_prop(proc, qv_obj::tent, qv_prop::intact, 0);
@@ -149,15 +149,15 @@ int32_t qv_ifn_instead_of_cutting_tent_armed_4448(qv_process* proc) {
 }
 
 // Instead of cutting the intact tent when the player does not have the scissors (second family).
-int32_t qv_ifn_instead_of_cutting_tent_unarmed_4449(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_tent_unarmed_twin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting, qv_obj::tent))
         return not_applicable(proc,
-                              qv_id_instead_of_cutting_tent_unarmed_4449);
+                              qv_id_instead_of_cutting_tent_unarmed_twin);
     set_self_to_actor(proc);
     if (!flag(proc, qv_obj::tent, qv_prop::intact) || owned_by_player(proc, qv_obj::scissors))
         return not_applicable(proc,
-                              qv_id_instead_of_cutting_tent_unarmed_4449);
-    return refuse_with_text(proc, qv_id_instead_of_cutting_tent_unarmed_4449,
+                              qv_id_instead_of_cutting_tent_unarmed_twin);
+    return refuse_with_text(proc, qv_id_instead_of_cutting_tent_unarmed_twin,
                             "You don't have anything to cut with.");
 }
 
@@ -182,10 +182,10 @@ int32_t qv_ifn_instead_of_cutting_ruined_tent(qv_process* proc) {
 }
 
 // Instead of cutting the tent with the scissors (second family).
-int32_t qv_ifn_instead_of_cutting_tent_4452(qv_process* proc) {
+int32_t qv_ifn_instead_of_cutting_tent_twin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting_with, qv_obj::tent, qv_obj::scissors))
-        return not_applicable(proc, qv_id_instead_of_cutting_tent_4452);
-    return redirect_to(proc, qv_id_instead_of_cutting_tent_4452,
+        return not_applicable(proc, qv_id_instead_of_cutting_tent_twin);
+    return redirect_to(proc, qv_id_instead_of_cutting_tent_twin,
                        qv_action::cutting, qv_obj::tent);
 }
 
@@ -203,16 +203,18 @@ int32_t qv_ifn_instead_of_wearing_sheet_first_time(qv_process* proc) {
 }
 
 // After wearing the woven hat (second family).
-int32_t qv_ifn_after_wearing_the_woven_hat_4454(qv_process* proc) { return hat_worn(proc, qv_id_after_wearing_the_woven_hat_4454); }
+int32_t qv_ifn_after_wearing_woven_hat_twin(qv_process* proc) {
+    return hat_worn(proc, qv_id_after_wearing_woven_hat_twin);
+}
 
 // Instead taking off the woven hat while the player is wearing the hat (second family).
-int32_t qv_ifn_instead_taking_off_worn_hat_4455(qv_process* proc) {
+int32_t qv_ifn_instead_taking_off_worn_hat_twin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking_off, qv_obj::woven_hat))
-        return not_applicable(proc, qv_id_instead_taking_off_worn_hat_4455);
+        return not_applicable(proc, qv_id_instead_taking_off_worn_hat_twin);
     set_self_to_actor(proc);
     if (!wears_hat(proc))
-        return not_applicable(proc, qv_id_instead_taking_off_worn_hat_4455);
-    applies_to_noun(proc, qv_id_instead_taking_off_worn_hat_4455);
+        return not_applicable(proc, qv_id_instead_taking_off_worn_hat_twin);
+    applies_to_noun(proc, qv_id_instead_taking_off_worn_hat_twin);
     say_text_line(proc, "That's better.");
     add_score(proc, 1);
     move_object(proc, qv_obj::woven_hat, player(proc));
@@ -220,33 +222,33 @@ int32_t qv_ifn_instead_taking_off_worn_hat_4455(qv_process* proc) {
 }
 
 // Instead of putting the woven hat on the dummy (second family).
-int32_t qv_ifn_instead_of_putting_hat_on_dummy_4456(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_hat_on_dummy_twin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy))
-        return not_applicable(proc, qv_id_instead_of_putting_hat_on_dummy_4456);
-    return hat_falls_off(proc, qv_id_instead_of_putting_hat_on_dummy_4456);
+        return not_applicable(proc, qv_id_instead_of_putting_hat_on_dummy_twin);
+    return hat_falls_off(proc, qv_id_instead_of_putting_hat_on_dummy_twin);
 }
 
 // Instead of hanging the dummy on the pole (second family).
-int32_t qv_ifn_instead_of_hanging_dummy_on_pole_4457(qv_process* proc) {
+int32_t qv_ifn_instead_of_hanging_dummy_on_pole_twin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::hanging_on, qv_obj::crash_test_dummy, qv_obj::pole))
-        return not_applicable(proc, qv_id_instead_of_hanging_dummy_on_pole_4457);
-    return hang_dummy(proc, qv_id_instead_of_hanging_dummy_on_pole_4457);
+        return not_applicable(proc, qv_id_instead_of_hanging_dummy_on_pole_twin);
+    return hang_dummy(proc, qv_id_instead_of_hanging_dummy_on_pole_twin);
 }
 
 // After putting the dummy on the pole (second family).
-int32_t qv_ifn_after_putting_the_dummy_on_the_pole_4458(qv_process* proc) {
-    return dummy_hangs(proc, qv_id_after_putting_the_dummy_on_the_pole_4458);
+int32_t qv_ifn_after_putting_dummy_on_pole_twin(qv_process* proc) {
+    return dummy_hangs(proc, qv_id_after_putting_dummy_on_pole_twin);
 }
 
 // Instead of putting the woven hat on the dummy while the dummy is on the pole and
 // the flock of birds is in the marsh (second family).
-int32_t qv_ifn_instead_of_putting_hat_on_scarecrow_4459(qv_process* proc) {
+int32_t qv_ifn_instead_of_putting_hat_on_scarecrow_twin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy))
-        return not_applicable(proc, qv_id_instead_of_putting_hat_on_scarecrow_4459);
+        return not_applicable(proc, qv_id_instead_of_putting_hat_on_scarecrow_twin);
     set_self_to_actor(proc);
     if (!scarecrow_ready(proc))
-        return not_applicable(proc, qv_id_instead_of_putting_hat_on_scarecrow_4459);
-    applies_to_noun(proc, qv_id_instead_of_putting_hat_on_scarecrow_4459);
+        return not_applicable(proc, qv_id_instead_of_putting_hat_on_scarecrow_twin);
+    applies_to_noun(proc, qv_id_instead_of_putting_hat_on_scarecrow_twin);
     say_text_line(proc, kScarecrowText);
     remove_from_play(proc, qv_obj::crash_test_dummy);
     remove_from_play(proc, qv_obj::woven_hat);

@@ -76,24 +76,34 @@ int32_t qv_ifn_some_webcam_is_directly_in(qv_process* proc, int32_t p) {
     return 0;
 }
 
-int32_t qv_ifn_after_spraying_first_webcam(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U6); }
-int32_t qv_ifn_kernel1_U6(qv_process* proc) {
+int32_t qv_ifn_after_spraying_first_webcam(qv_process* proc) {
+    return text_local_shell(proc, qv_id_after_spraying_first_webcam_body);
+}
+int32_t qv_ifn_after_spraying_first_webcam_body(qv_process* proc) {
     return black_out_webcam(proc, 1, qv_id_after_spraying_first_webcam);
 }
-int32_t qv_ifn_after_spraying_second_webcam(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U7); }
-int32_t qv_ifn_kernel1_U7(qv_process* proc) {
+int32_t qv_ifn_after_spraying_second_webcam(qv_process* proc) {
+    return text_local_shell(proc, qv_id_after_spraying_second_webcam_body);
+}
+int32_t qv_ifn_after_spraying_second_webcam_body(qv_process* proc) {
     return black_out_webcam(proc, 2, qv_id_after_spraying_second_webcam);
 }
-int32_t qv_ifn_after_spraying_third_webcam(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U8); }
-int32_t qv_ifn_kernel1_U8(qv_process* proc) {
+int32_t qv_ifn_after_spraying_third_webcam(qv_process* proc) {
+    return text_local_shell(proc, qv_id_after_spraying_third_webcam_body);
+}
+int32_t qv_ifn_after_spraying_third_webcam_body(qv_process* proc) {
     return black_out_webcam(proc, 3, qv_id_after_spraying_third_webcam);
 }
-int32_t qv_ifn_after_spraying_fourth_webcam(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U9); }
-int32_t qv_ifn_kernel1_U9(qv_process* proc) {
+int32_t qv_ifn_after_spraying_fourth_webcam(qv_process* proc) {
+    return text_local_shell(proc, qv_id_after_spraying_fourth_webcam_body);
+}
+int32_t qv_ifn_after_spraying_fourth_webcam_body(qv_process* proc) {
     return black_out_webcam(proc, 4, qv_id_after_spraying_fourth_webcam);
 }
-int32_t qv_ifn_after_spraying_fifth_webcam(qv_process* proc) { return text_local_shell(proc, qv_id_kernel1_U10); }
-int32_t qv_ifn_kernel1_U10(qv_process* proc) {
+int32_t qv_ifn_after_spraying_fifth_webcam(qv_process* proc) {
+    return text_local_shell(proc, qv_id_after_spraying_fifth_webcam_body);
+}
+int32_t qv_ifn_after_spraying_fifth_webcam_body(qv_process* proc) {
     return black_out_webcam(proc, 5, qv_id_after_spraying_fifth_webcam);
 }
 

@@ -22,8 +22,8 @@ constexpr int32_t kFirstObject = 2;
 }  // namespace
 
 // When play begins: the starting score bonus.
-int32_t qv_ifn_when_play_begins_4136(qv_process* proc) {
-    qv_kit::trace_applies(proc, qv_id_when_play_begins_4136);
+int32_t qv_ifn_when_play_begins_score_bonus(qv_process* proc) {
+    qv_kit::trace_applies(proc, qv_id_when_play_begins_score_bonus);
     add_score(proc, var(proc, qv_var::starting_score_bonus));
     return 0;
 }

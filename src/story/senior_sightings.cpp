@@ -52,20 +52,20 @@ int32_t band_sighting(qv_process* proc, int32_t rule, bool in_band, int32_t chan
 }  // namespace
 
 // When play begins: the status line's right part shows the score.
-int32_t qv_ifn_when_play_begins_4137(qv_process* proc) {
+int32_t qv_ifn_when_play_begins_status_score(qv_process* proc) {
     qv_push(proc, var(proc, qv_var::block_value_stack_pointer));
     qv_fn_StackFrameCreate(proc, QV_TEXT_SHORT_BLOCK_WORDS);
     const int32_t local = var(proc, qv_var::block_value_stack_pointer);
     qv_fn_BlkValueCreate(proc, qv_kind::text, local);
-    const int32_t result = qv_fn_kernel1_U11(proc);
+    const int32_t result = qv_fn_when_play_begins_status_score_body(proc);
     if (var(proc, qv_var::block_value_stack_pointer) != 0)
         qv_fn_BlkValueFree(proc, var(proc, qv_var::block_value_stack_pointer));
     set_var(proc, qv_var::block_value_stack_pointer, qv_pull(proc));
     return result;
 }
 
-int32_t qv_ifn_kernel1_U11(qv_process* proc) {
-    trace_applies(proc, qv_id_when_play_begins_4137);
+int32_t qv_ifn_when_play_begins_status_score_body(qv_process* proc) {
+    trace_applies(proc, qv_id_when_play_begins_status_score);
     int32_t source = qv_addr::story_text_value;
     if (qv_read_word(proc, source, 0) == QV_TEXT_PERISHABLE) {
         const int32_t local = var(proc, qv_var::block_value_stack_pointer);
@@ -78,8 +78,8 @@ int32_t qv_ifn_kernel1_U11(qv_process* proc) {
 }
 
 // When play begins: the first encounter in the parking lot is still to come.
-int32_t qv_ifn_when_play_begins_4171(qv_process* proc) {
-    trace_applies(proc, qv_id_when_play_begins_4171);
+int32_t qv_ifn_when_play_begins_encounter_to_come(qv_process* proc) {
+    trace_applies(proc, qv_id_when_play_begins_encounter_to_come);
     set_prop(proc, qv_obj::woolgrim_senior, qv_prop::patched, 0);
     return 0;
 }
@@ -133,8 +133,8 @@ int32_t qv_ifn_every_turn_senior_sighting_at_threshold(qv_process* proc) {
 }
 
 // Every turn: the Senior goes home to the cabin while the player is on the staircase.
-int32_t qv_ifn_every_turn_4144(qv_process* proc) {
-    trace_applies(proc, qv_id_every_turn_4144);
+int32_t qv_ifn_every_turn_senior_goes_home(qv_process* proc) {
+    trace_applies(proc, qv_id_every_turn_senior_goes_home);
     if (container_of(proc, player(proc)) == qv_obj::staircase && senior_unflagged(proc)) {
         move_object(proc, qv_obj::woolgrim_senior, qv_obj::cabin);
     }
@@ -142,8 +142,8 @@ int32_t qv_ifn_every_turn_4144(qv_process* proc) {
 }
 
 // Every turn: the landscape follows the player.
-int32_t qv_ifn_every_turn_4162(qv_process* proc) {
-    trace_applies(proc, qv_id_every_turn_4162);
+int32_t qv_ifn_every_turn_landscape_follows(qv_process* proc) {
+    trace_applies(proc, qv_id_every_turn_landscape_follows);
     move_object(proc, qv_obj::landscape, location_of(proc, player(proc)));
     return 0;
 }

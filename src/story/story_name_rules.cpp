@@ -66,14 +66,14 @@ int32_t qv_ifn_rule_for_printing_name_of_chosen_room(qv_process* proc) {
     qv_push(proc, var(proc, qv_var::block_value_stack_pointer));
     qv_fn_StackFrameCreate(proc, QV_TEXT_SHORT_BLOCK_WORDS);
     qv_fn_BlkValueCreate(proc, qv_kind::text, var(proc, qv_var::block_value_stack_pointer));
-    const int32_t result = qv_fn_kernel1_U5(proc);
+    const int32_t result = qv_fn_printing_name_of_chosen_room_body(proc);
     if (var(proc, qv_var::block_value_stack_pointer) != 0)
         qv_fn_BlkValueFree(proc, var(proc, qv_var::block_value_stack_pointer));
     set_var(proc, qv_var::block_value_stack_pointer, qv_pull(proc));
     return result;
 }
 
-int32_t qv_ifn_kernel1_U5(qv_process* proc) {
+int32_t qv_ifn_printing_name_of_chosen_room_body(qv_process* proc) {
     const int32_t rule = qv_id_rule_for_printing_name_of_chosen_room;
     const int32_t room = parameter(proc);
     if (!applies(proc, rule, is_a(proc, room, qv_class::room))) return 0;

@@ -54,63 +54,101 @@ int32_t qv_ifn_Noun_Filter4(qv_process* proc) {
 int32_t qv_ifn_Noun_Filter5(qv_process* proc) { return noun_held_by_player(proc) ? 1 : 0; }
 int32_t qv_ifn_Noun_Filter6(qv_process* proc) { return noun_held_by_player(proc) ? 1 : 0; }
 
-int32_t qv_ifn_Cond_Token1(qv_process* proc) { return condition_answer(player(proc) != qv_obj::yourself); }
-int32_t qv_ifn_Cond_Token2(qv_process* proc) { return condition_answer(player(proc) != qv_obj::yourself); }
-int32_t qv_ifn_Cond_Token3(qv_process* proc) { return condition_answer(player(proc) != qv_obj::yourself); }
-int32_t qv_ifn_Cond_Token4(qv_process* proc) { return condition_answer(player(proc) != qv_obj::yourself); }
-int32_t qv_ifn_Cond_Token5(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::desert)); }
-int32_t qv_ifn_Cond_Token6(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::desert)); }
-int32_t qv_ifn_Cond_Token7(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::forest)); }
-int32_t qv_ifn_Cond_Token8(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::forest)); }
-int32_t qv_ifn_Cond_Token9(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::desert)); }
-int32_t qv_ifn_Cond_Token10(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::desert)); }
-int32_t qv_ifn_Cond_Token11(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::campground)); }
-int32_t qv_ifn_Cond_Token12(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::campground)); }
-int32_t qv_ifn_Cond_Token13(qv_process* proc) { return condition_answer(qv_parent(proc, qv_obj::first_map) != player(proc)); }
-int32_t qv_ifn_Cond_Token14(qv_process* proc) { return condition_answer(player_in(proc, location_of(proc, qv_obj::knothole))); }
-int32_t qv_ifn_Cond_Token15(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::lakeshore)); }
-int32_t qv_ifn_Cond_Token16(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::workstation)); }
-int32_t qv_ifn_Cond_Token17(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::workstation)); }
-int32_t qv_ifn_Cond_Token18(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::cave)); }
-int32_t qv_ifn_Cond_Token19(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::river)); }
-int32_t qv_ifn_Cond_Token20(qv_process* proc) {
+int32_t qv_ifn_your_former_self_if_not_yourself(qv_process* proc) {
+    return condition_answer(player(proc) != qv_obj::yourself);
+}
+int32_t qv_ifn_my_former_self_if_not_yourself(qv_process* proc) {
+    return condition_answer(player(proc) != qv_obj::yourself);
+}
+int32_t qv_ifn_former_self_if_not_yourself(qv_process* proc) {
+    return condition_answer(player(proc) != qv_obj::yourself);
+}
+int32_t qv_ifn_former_if_not_yourself(qv_process* proc) { return condition_answer(player(proc) != qv_obj::yourself); }
+int32_t qv_ifn_car_door_if_in_desert(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::desert)); }
+int32_t qv_ifn_door_of_car_if_in_desert(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::desert)); }
+int32_t qv_ifn_outhouse_door_if_in_forest(qv_process* proc) {
+    return condition_answer(player_in(proc, qv_obj::forest));
+}
+int32_t qv_ifn_door_of_outhouse_if_in_forest(qv_process* proc) {
+    return condition_answer(player_in(proc, qv_obj::forest));
+}
+int32_t qv_ifn_plane_door_if_in_desert(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::desert)); }
+int32_t qv_ifn_door_of_plane_if_in_desert(qv_process* proc) {
+    return condition_answer(player_in(proc, qv_obj::desert));
+}
+int32_t qv_ifn_tent_zipper_if_in_campground(qv_process* proc) {
+    return condition_answer(player_in(proc, qv_obj::campground));
+}
+int32_t qv_ifn_zipper_of_tent_if_in_campground(qv_process* proc) {
+    return condition_answer(player_in(proc, qv_obj::campground));
+}
+int32_t qv_ifn_board_map_if_first_map_not_owned(qv_process* proc) {
+    return condition_answer(qv_parent(proc, qv_obj::first_map) != player(proc));
+}
+int32_t qv_ifn_hole_if_by_knothole(qv_process* proc) {
+    return condition_answer(player_in(proc, location_of(proc, qv_obj::knothole)));
+}
+int32_t qv_ifn_lake_water_if_at_lakeshore(qv_process* proc) {
+    return condition_answer(player_in(proc, qv_obj::lakeshore));
+}
+int32_t qv_ifn_machinery_if_at_workstation(qv_process* proc) {
+    return condition_answer(player_in(proc, qv_obj::workstation));
+}
+int32_t qv_ifn_machine_if_at_workstation(qv_process* proc) {
+    return condition_answer(player_in(proc, qv_obj::workstation));
+}
+int32_t qv_ifn_floodwater_if_in_cave(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::cave)); }
+int32_t qv_ifn_river_water_if_in_river(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::river)); }
+int32_t qv_ifn_gnawed_tree_if_seen_from_river(qv_process* proc) {
     return condition_answer(player_in(proc, qv_obj::river) && container_of(proc, qv_obj::gnawed_tree) == qv_obj::meadow);
 }
-int32_t qv_ifn_Cond_Token21(qv_process* proc) {
+int32_t qv_ifn_wood_if_by_gnawed_tree(qv_process* proc) {
     return condition_answer(player_directly_in(proc, location_of(proc, qv_obj::gnawed_tree)));
 }
-int32_t qv_ifn_Cond_Token22(qv_process* proc) {
+int32_t qv_ifn_ripple_if_beaver_in_full_lake(qv_process* proc) {
     return condition_answer(!flag(proc, qv_obj::lake, qv_prop::empty) &&
                  container_of(proc, qv_obj::brackwater_beaver) == qv_obj::lake);
 }
-int32_t qv_ifn_Cond_Token23(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::summit)); }
-int32_t qv_ifn_Cond_Token24(qv_process* proc) { return condition_answer(holder_of(proc, qv_obj::snowball) == player(proc)); }
-int32_t qv_ifn_Cond_Token25(qv_process* proc) { return condition_answer(qv_parent(proc, qv_obj::snowball) != player(proc)); }
-int32_t qv_ifn_Cond_Token26(qv_process* proc) { return condition_answer(holder_of(proc, qv_obj::snowball) != player(proc)); }
-int32_t qv_ifn_Cond_Token27(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::forest)); }
-int32_t qv_ifn_Cond_Token28(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::forest)); }
-int32_t qv_ifn_Cond_Token29(qv_process* proc) { return condition_answer(player_directly_in(proc, qv_obj::meadow)); }
-int32_t qv_ifn_Cond_Token30(qv_process* proc) { return condition_answer(flag(proc, qv_obj::mud_puddle, qv_prop::counted)); }
-int32_t qv_ifn_Cond_Token31(qv_process* proc) {
+int32_t qv_ifn_zipper_of_unicorn_if_on_summit(qv_process* proc) {
+    return condition_answer(player_in(proc, qv_obj::summit));
+}
+int32_t qv_ifn_snow_if_snowball_held(qv_process* proc) {
+    return condition_answer(holder_of(proc, qv_obj::snowball) == player(proc));
+}
+int32_t qv_ifn_snowball_if_snowball_not_owned(qv_process* proc) {
+    return condition_answer(qv_parent(proc, qv_obj::snowball) != player(proc));
+}
+int32_t qv_ifn_snow_if_snowball_not_held(qv_process* proc) {
+    return condition_answer(holder_of(proc, qv_obj::snowball) != player(proc));
+}
+int32_t qv_ifn_lid_if_in_forest(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::forest)); }
+int32_t qv_ifn_handle_if_in_forest(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::forest)); }
+int32_t qv_ifn_cabin_if_directly_in_meadow(qv_process* proc) {
+    return condition_answer(player_directly_in(proc, qv_obj::meadow));
+}
+int32_t qv_ifn_footprint_if_puddle_counted(qv_process* proc) {
+    return condition_answer(flag(proc, qv_obj::mud_puddle, qv_prop::counted));
+}
+int32_t qv_ifn_chocolate_mud_pie_if_by_pie(qv_process* proc) {
     return condition_answer(player_directly_in(proc, location_of(proc, qv_obj::freshly_baked_pie)));
 }
-int32_t qv_ifn_Cond_Token32(qv_process* proc) {
+int32_t qv_ifn_chocolate_pie_if_by_pie(qv_process* proc) {
     return condition_answer(player_directly_in(proc, location_of(proc, qv_obj::freshly_baked_pie)));
 }
-int32_t qv_ifn_Cond_Token33(qv_process* proc) {
+int32_t qv_ifn_mud_pie_if_by_pie(qv_process* proc) {
     return condition_answer(player_directly_in(proc, location_of(proc, qv_obj::freshly_baked_pie)));
 }
-int32_t qv_ifn_Cond_Token34(qv_process* proc) {
+int32_t qv_ifn_woolgrim_senior_if_seen_from_stairs(qv_process* proc) {
     return condition_answer(player_in(proc, qv_obj::staircase) && container_of(proc, qv_obj::woolgrim_senior) == qv_obj::cabin);
 }
-int32_t qv_ifn_Cond_Token35(qv_process* proc) {
+int32_t qv_ifn_woolgrim_if_seen_from_stairs(qv_process* proc) {
     return condition_answer(player_in(proc, qv_obj::staircase) && container_of(proc, qv_obj::woolgrim_senior) == qv_obj::cabin);
 }
-int32_t qv_ifn_Cond_Token36(qv_process* proc) {
+int32_t qv_ifn_senior_if_seen_from_stairs(qv_process* proc) {
     return condition_answer(player_in(proc, qv_obj::staircase) && container_of(proc, qv_obj::woolgrim_senior) == qv_obj::cabin);
 }
-int32_t qv_ifn_Cond_Token37(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::cave)); }
-int32_t qv_ifn_Cond_Token38(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::cave)); }
+int32_t qv_ifn_pump_machinery_if_in_cave(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::cave)); }
+int32_t qv_ifn_pump_machine_if_in_cave(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::cave)); }
 
 // Topic grammars. The dictionary words are found by their keys.
 int32_t qv_ifn_Consult_Grammar1(qv_process* proc, int32_t from, int32_t length) {

@@ -194,13 +194,13 @@ int32_t cannot_do(qv_process* proc, int32_t task, int32_t record) {
 
 }  // namespace
 
-// EqualityRelationHandler
+// The equality relation's handler.
 int32_t qv_ifn_equality_relation_handler(qv_process* proc, int32_t, int32_t task, int32_t x, int32_t y) {
     if (task == QV_RELS_TEST) return x == y ? 1 : 0;
     return cannot_do(proc, task, qv_addr::relation_equality);
 }
 
-// MeaningRelationHandler: X is a verb, whose routine called with -4 yields the
+// The meaning relation's handler: X is a verb, whose routine called with -4 yields the
 // relation it means.
 int32_t qv_ifn_meaning_relation_handler(qv_process* proc, int32_t, int32_t task, int32_t x, int32_t y) {
     if (task != QV_RELS_TEST) return cannot_do(proc, task, qv_addr::relation_meaning);
@@ -209,7 +209,7 @@ int32_t qv_ifn_meaning_relation_handler(qv_process* proc, int32_t, int32_t task,
     return qv_fn_BlkValueCompare(proc, meaning, y) == 0 ? 1 : 0;
 }
 
-// PossessionRelationHandler
+// The possession relation's handler.
 int32_t qv_ifn_possession_relation_handler(qv_process* proc, int32_t, int32_t task, int32_t x, int32_t y) {
     switch (task) {
         case QV_RELS_LIST: empty_list(proc, x); return x;
@@ -221,64 +221,64 @@ int32_t qv_ifn_possession_relation_handler(qv_process* proc, int32_t, int32_t ta
     }
 }
 
-// UniversalRelationHandler: X is a relation, asked whether Y is related to 0.
+// The universal relation's handler: X is a relation, asked whether Y is related to 0.
 int32_t qv_ifn_universal_relation_handler(qv_process* proc, int32_t, int32_t task, int32_t x, int32_t y) {
     if (task != QV_RELS_TEST) return cannot_do(proc, task, qv_addr::relation_universal);
     return qv_relation_task(proc, x, QV_RELS_TEST, y, 0) != 0 ? 1 : 0;
 }
 
-// ProvisionRelationHandler
+// The provision relation's handler.
 int32_t qv_ifn_provision_relation_handler(qv_process* proc, int32_t, int32_t task, int32_t, int32_t) {
     if (task == QV_RELS_TEST) return 0;
     return cannot_do(proc, task, qv_addr::relation_provision);
 }
 
-// ContainmentRelationHandler
+// The containment relation's handler.
 int32_t qv_ifn_containment_relation_handler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     return run(proc, kContainment, rel, task, x, y);
 }
 
-// SupportRelationHandler
+// The support relation's handler.
 int32_t qv_ifn_support_relation_handler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     return run(proc, kSupport, rel, task, x, y);
 }
 
-// IncorporationRelationHandler
+// The incorporation relation's handler.
 int32_t qv_ifn_incorporation_relation_handler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     return run(proc, kIncorporation, rel, task, x, y);
 }
 
-// EnclosureRelationHandler
+// The enclosure relation's handler.
 int32_t qv_ifn_enclosure_relation_handler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     return run(proc, kEnclosure, rel, task, x, y);
 }
 
-// CarryingRelationHandler
+// The carrying relation's handler.
 int32_t qv_ifn_carrying_relation_handler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     return run(proc, kCarrying, rel, task, x, y);
 }
 
-// HoldingRelationHandler
+// The holding relation's handler.
 int32_t qv_ifn_holding_relation_handler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     return run(proc, kHolding, rel, task, x, y);
 }
 
-// WearingRelationHandler
+// The wearing relation's handler.
 int32_t qv_ifn_wearing_relation_handler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     return run(proc, kWearing, rel, task, x, y);
 }
 
-// VisibilityRelationHandler
+// The visibility relation's handler.
 int32_t qv_ifn_visibility_relation_handler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     return run(proc, kVisibility, rel, task, x, y);
 }
 
-// TouchabilityRelationHandler
+// The touchability relation's handler.
 int32_t qv_ifn_touchability_relation_handler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     return run(proc, kTouchability, rel, task, x, y);
 }
 
-// ConcealmentRelationHandler
+// The concealment relation's handler.
 int32_t qv_ifn_concealment_relation_handler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     return run(proc, kConcealment, rel, task, x, y);
 }

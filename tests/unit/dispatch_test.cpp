@@ -43,7 +43,7 @@ static_assert(qv_id_dont_mention_scenery_rule == 2629);
 static_assert(qv_id_you_can_also_see_rule == 2609);
 static_assert(qv_id_instead_of_using_salt_lick == 4411);
 static_assert(qv_id_rule_for_printing_name_of_chosen_room == 4054);
-static_assert(qv_id_when_play_begins_4053 == 4053 && qv_id_when_play_begins_4171 == 4171);
+static_assert(qv_id_when_play_begins_opening_text == 4053 && qv_id_when_play_begins_encounter_to_come == 4171);
 static_assert(qv_id_startup_rulebook == qv_id_startup_rulebook);
 
 TEST(Dispatch, CallInstructionTakesArgumentsOffTheStack) {

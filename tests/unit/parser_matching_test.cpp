@@ -214,10 +214,11 @@ struct name_parser_case {
 
 TEST_F(parser_test, NameParsersCountTheirWordsAndPhrases) {
     const name_parser_case cases[] = {
-        {qv_obj::first_map, qv_id_parse_name35, {"first", "photo"}, 2},   // a phrase whose first word is a name word
-        {qv_obj::trash_can, qv_id_parse_name132, {"trash", "garbage", "can"}, 3},
-        {qv_obj::car, qv_id_parse_name15, {"car", "door"}, 2},
-        {qv_obj::mud_puddle, qv_id_parse_name146, {"footprint"}, -1},  // until the puddle is counted
+        // a phrase whose first word is a name word
+        {qv_obj::first_map, qv_id_first_map_name_parser, {"first", "photo"}, 2},
+        {qv_obj::trash_can, qv_id_trash_can_name_parser, {"trash", "garbage", "can"}, 3},
+        {qv_obj::car, qv_id_car_name_parser, {"car", "door"}, 2},
+        {qv_obj::mud_puddle, qv_id_mud_puddle_name_parser, {"footprint"}, -1},  // until the puddle is counted
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(set_command(c.words)) << "words of object " << c.object;
@@ -236,8 +237,8 @@ TEST_F(parser_test, NameParsersDecideNothingInTheSameTest) {
     set(qv_var::word_cursor, 3);
     set(qv_var::parser_trace_level, 3);
     qv_capture_story_text(p);
-    EXPECT_EQ(qv_fn_parse_name1(p), 0);
-    EXPECT_EQ(qv_fn_parse_name35(p), 0);
+    EXPECT_EQ(qv_fn_plain_name_parser(p), 0);
+    EXPECT_EQ(qv_fn_first_map_name_parser(p), 0);
     EXPECT_EQ(qv_take_story_text(), "Parse_name called\nParse_name called\n");
     EXPECT_EQ(v(qv_var::word_cursor), 3);
 }

@@ -30,8 +30,8 @@ TEST(StoryPosture, LyingDownAndStandingUpScoreWhileTheStateLasts) {
         EXPECT_EQ(w.score(), start + 5);
         EXPECT_EQ(qv_fn_after_lying_down_when_upright(w), 0);
         EXPECT_EQ(qv_fn_after_lying_down_when_prone(w), 1);
-        EXPECT_EQ(qv_fn_every_turn_4119(w), 0);
-        EXPECT_EQ(qv_fn_every_turn_4133(w), 0);
+        EXPECT_EQ(qv_fn_every_turn_lying_low_reminder(w), 0);
+        EXPECT_EQ(qv_fn_every_turn_hiding_reminder(w), 0);
         EXPECT_EQ(qv_take_story_text(),
                   "You drop your body to keep a low profile.\nYou are already down low.\nYou are on the ground.\n");
         w.action(qv_action::standing_up);
@@ -57,7 +57,7 @@ TEST(StoryPosture, RefusalsNameTheWayOut) {
         EXPECT_EQ(qv_fn_instead_of_hiding_behind_when_unseen(w), 1);
         EXPECT_EQ(qv_take_story_text(),
                   "You are already hiding; you need to stop hiding (with unhide) before you hide somewhere else.\n");
-        EXPECT_EQ(qv_fn_every_turn_4133(w), 0);
+        EXPECT_EQ(qv_fn_every_turn_hiding_reminder(w), 0);
         EXPECT_EQ(qv_take_story_text(), "You are hiding.\n");
 
         // Going: only into a room, and the posture refusal is its own.

@@ -107,11 +107,11 @@ TEST(StoryFrogPie, EatingThePieHintsOnlyWhileThePuddleLasts) {
     StoryWorld w(qv_obj::meadow);
     auto run = qv_run_captured(w, [&] {
         w.action(qv_action::eating, qv_obj::freshly_baked_pie);
-        EXPECT_EQ(qv_fn_instead_of_eating_the_pie_4486(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_eating_the_pie(w), 1);
         EXPECT_EQ(qv_take_story_text(),
                   "That would be too unhealthy for this game. Maybe its contents will prove useful, though.\n");
         qv_fn_RemoveFromPlay(w, qv_obj::mud_puddle);
-        EXPECT_EQ(qv_fn_instead_of_eating_the_pie_4486(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_eating_the_pie(w), 1);
         EXPECT_EQ(qv_take_story_text(), "That would be too unhealthy for this game.\n");
     });
     expect_clean(run);
@@ -223,7 +223,7 @@ TEST(StoryFrogRefusals, EachRefusalAndItsGuard) {
          qv_obj::chocolate_filling, qv_obj::woolgrim_senior, unhealthy},
         {"eating the filling", qv_fn_instead_of_eating_the_chocolate_filling, qv_action::eating,
          qv_obj::chocolate_filling, 0, unhealthy},
-        {"eating the pie again", qv_fn_instead_of_eating_the_pie_4497, qv_action::eating, qv_obj::freshly_baked_pie, 0,
+        {"eating the pie again", qv_fn_instead_of_eating_the_pie_twin, qv_action::eating, qv_obj::freshly_baked_pie, 0,
          unhealthy},
     };
     StoryWorld w(qv_obj::meadow);

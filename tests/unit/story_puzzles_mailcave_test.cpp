@@ -39,7 +39,7 @@ TEST(StoryMailcave, FrogInTheStrawBecomesTheBlowgun) {
         w.action(qv_action::inserting_into, qv_obj::poison_dart_frog, qv_obj::drinking_straw);
         EXPECT_EQ(qv_fn_instead_of_inserting_non_frog_into_straw(w),
                   0);  // the frog is the one thing that fits
-        EXPECT_EQ(qv_fn_after_inserting_frog_into_straw_4527(w), 1);
+        EXPECT_EQ(qv_fn_after_inserting_frog_into_straw(w), 1);
         EXPECT_EQ(qv_take_story_text(), "Now you have a blowgun.\n");
         EXPECT_EQ(w.outcome(), QV_OUTCOME_SUCCESS);
         EXPECT_EQ(parent(w, qv_obj::drinking_straw), 0);
@@ -50,7 +50,7 @@ TEST(StoryMailcave, FrogInTheStrawBecomesTheBlowgun) {
         qv_fn_MoveObject(w, qv_obj::scissors, qv_obj::yourself, 0, 0);
         qv_fn_MoveObject(w, qv_obj::drinking_straw, qv_obj::yourself, 0, 0);
         w.action(qv_action::inserting_into, qv_obj::scissors, qv_obj::drinking_straw);
-        EXPECT_EQ(qv_fn_after_inserting_frog_into_straw_4527(w), 0);
+        EXPECT_EQ(qv_fn_after_inserting_frog_into_straw(w), 0);
         EXPECT_EQ(qv_fn_instead_of_inserting_non_frog_into_straw(w), 1);
         EXPECT_EQ(qv_take_story_text(), "Most things won't fit in the straw.\n");
         EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);

@@ -216,10 +216,11 @@ TEST(StoryRulebooks, WhenPlayBeginsAndEveryTurnTryAllTheirRules) {
     fake_rules fake;
     g_fake = &fake;
     EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rulebook::when_play_begins), 0, fake_call), 0);
-    EXPECT_EQ(fake.called, (std::vector<int32_t>{qv_id_when_play_begins_4053, qv_id_when_play_begins_4111,
-                                                 qv_id_when_play_begins_4121, qv_id_when_play_begins_4136,
-                                                 qv_id_when_play_begins_4137, qv_id_when_play_begins_4159,
-                                                 qv_id_when_play_begins_4171}));
+    EXPECT_EQ(fake.called,
+              (std::vector<int32_t>{qv_id_when_play_begins_opening_text, qv_id_when_play_begins_player_stands,
+                                    qv_id_when_play_begins_player_seen, qv_id_when_play_begins_score_bonus,
+                                    qv_id_when_play_begins_status_score, qv_id_when_play_begins_story_responses,
+                                    qv_id_when_play_begins_encounter_to_come}));
     fake.called.clear();
     EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rulebook::every_turn), 0, fake_call), 0);
     EXPECT_EQ(
@@ -231,7 +232,8 @@ TEST(StoryRulebooks, WhenPlayBeginsAndEveryTurnTryAllTheirRules) {
             qv_id_every_turn_senior_sighting_t3,
             qv_id_every_turn_tobrin_blinded_outside_car,
             qv_id_every_turn_in_den_holding_fireflies,
-            qv_id_every_turn_4119, qv_id_every_turn_4133, qv_id_every_turn_4144, qv_id_every_turn_4162}));
+            qv_id_every_turn_lying_low_reminder, qv_id_every_turn_hiding_reminder, qv_id_every_turn_senior_goes_home,
+            qv_id_every_turn_landscape_follows}));
 }
 
 TEST(StoryRulebooks, BeforeCallsOnlyTheRuleOfTheCurrentAction) {

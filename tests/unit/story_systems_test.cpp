@@ -270,7 +270,7 @@ TEST(StorySystems, PlayBeginsWithTheStorysOwnReplies) {
         say(p, [&] { return qv_fn_TEXT_TY_Say(p, current(qv_response::print_empty_inventory_rule_A)); });
     EXPECT_NE(before, "You're not carrying anything yet.");
     int32_t result = -1;
-    say(p, [&] { return qv_fn_when_play_begins_4159(p); }, &result);
+    say(p, [&] { return qv_fn_when_play_begins_story_responses(p); }, &result);
     EXPECT_EQ(result, 0);
     for (const reply_case& c : cases) {
         SCOPED_TRACE(c.response);

@@ -65,7 +65,7 @@ TEST(StoryTexts, AnEmptyCommandGetsWhat) {
 TEST(StoryTexts, TheOpeningParagraphLeadsIntoTheTitle) {
     qv_test_process p;
     int32_t result = -1;
-    const std::string text = say(p, [](qv_process* q) { return qv_fn_when_play_begins_4053(q); }, &result);
+    const std::string text = say(p, [](qv_process* q) { return qv_fn_when_play_begins_opening_text(q); }, &result);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(text.rfind("Ten years ago", 0), 0u) << text;
     EXPECT_EQ(text.substr(text.size() - 14), "Welcome to...\n");
@@ -75,7 +75,7 @@ TEST(StoryTexts, TheOpeningParagraphLeadsIntoTheTitle) {
 TEST(StoryTexts, PlayStartsWithTheBonusAndNoPhotographs) {
     qv_test_process p;
     auto run = qv_run_captured(p, [&] {
-        EXPECT_EQ(qv_fn_when_play_begins_4136(p), 0);
+        EXPECT_EQ(qv_fn_when_play_begins_score_bonus(p), 0);
         EXPECT_EQ(qv_read_variable(p, qv_var::score), 25);
         EXPECT_EQ(qv_fn_count_cryptid_photographs_in_photo_box(p), 0);
     });
