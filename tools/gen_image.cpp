@@ -500,7 +500,8 @@ void read_img(const fs::path& path) {
 // ---------------------------------------------------------------- texts
 
 std::vector<std::optional<std::string>> g_texts;   // kTextEntries
-std::set<std::pair<int, int>> g_order_exceptions;   // neighbouring known texts allowed out of order
+// Neighbouring known texts allowed out of order, with the line that declares each pair.
+std::map<std::pair<int, int>, std::string> g_order_exceptions;
 
 std::string unescape_text(const std::string& s) {
     std::string out;
@@ -529,7 +530,7 @@ void read_texts(const fs::path& path) {
         if (line.rfind("order-exception ", 0) == 0) {   // order-exception A B: texts A and B may stand out of order
             auto t = tokens_of(line);
             if (t.size() != 3) error("expected: order-exception A B");
-            else g_order_exceptions.insert({need_number(t[1]), need_number(t[2])});
+            else g_order_exceptions.emplace(std::pair{need_number(t[1]), need_number(t[2])}, g_where);
             continue;
         }
         auto tab = line.find('\t');
@@ -1192,10 +1193,12 @@ void check_texts() {
             ++known;
             distinct.insert(*g_texts[e]);
         }
-    // The story's own literals are in ascending byte order, but for the pair 1179, 1180.
+    // The story's own literals are in ascending byte order, but for the pair 1179, 1180
+    // and the pairs declared out of order; a declared pair that is not out of order is
+    // an error, so that every declaration stands for a real exception.
     std::optional<std::string> previous;
-    int previous_id = 0, out_of_order = 0;
-    std::string pairs;
+    int previous_id = 0;
+    std::set<std::pair<int, int>> exceptions_used;
     for (int id = g_limits["first_story_text"]; id <= kLastText; ++id) {
         auto& t = g_texts[id - kFirstText];
         if (!t) continue;
@@ -1205,17 +1208,19 @@ void check_texts() {
                                                         [](char a, char b) { return uint8_t(a) < uint8_t(b); });
             if ((exception ? ordered : !ordered) && !g_order_exceptions.count({previous_id, id}))
                 error("texts " + std::to_string(previous_id) + " and " + std::to_string(id) + " are out of byte order");
-            if (!exception && !ordered && g_order_exceptions.count({previous_id, id})) {
-                ++out_of_order;
-                pairs += " " + std::to_string(previous_id) + "/" + std::to_string(id);
-            }
+            if (!exception && !ordered && g_order_exceptions.count({previous_id, id}))
+                exceptions_used.insert({previous_id, id});
         }
         previous = t;
         previous_id = id;
     }
-    if (out_of_order)
-        std::cout << "gen_image: conflict: " << out_of_order << " declared pairs of story texts out of byte order:" << pairs
-                  << "\n";
+    for (const auto& [pair, where] : g_order_exceptions) {
+        if (exceptions_used.count(pair)) continue;
+        g_where = where;
+        error("order-exception " + std::to_string(pair.first) + " " + std::to_string(pair.second) +
+              " is stale: the texts are not a pair of neighbouring story texts out of byte order");
+    }
+    g_where.clear();
     for (int e = 0; e < kTextEntries; ++e)
         if (g_texts[e])
             for (unsigned char c : *g_texts[e])

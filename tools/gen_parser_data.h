@@ -7,7 +7,7 @@
 //              the words, one every STRIDE bytes from ADDRESS;
 //              `shared WORD ID...` the objects that may share a name word;
 //              `misplaced KEY ADDRESS` a word whose given address the sort
-//              order cannot honour (reported at every build)
+//              order cannot honour (checked to lie elsewhere)
 //   *.grammar  `routine NAME ID`, `verb N WORD...` and the verb's grammar lines
 //              `ACTION [reversed] TOKEN...`, ACTION an action's identifier (its
 //              line in data/names/actions.names)
@@ -488,17 +488,13 @@ void lay_word_tables() {
     g_where.clear();
 }
 
-// A misplaced word must really lie elsewhere (else the line is stale); each is
-// reported.
-void report_misplaced_words() {
+// A misplaced word must really lie elsewhere, else the line is stale.
+void check_misplaced_words() {
     for (const MisplacedWord& m : g_misplaced_words) {
         g_where = m.where;
         auto it = g_word_address.find(m.key);
         if (it == g_word_address.end()) { error("misplaced word \"" + m.key + "\" is not in the dictionary"); continue; }
-        if (it->second == m.address) { error("misplaced word \"" + m.key + "\" lies at its address after all"); continue; }
-        const int32_t entry = (m.address - kFirstEntry) / 16, at = (it->second - kFirstEntry) / 16;
-        std::cout << "gen_image: conflict: \"" << m.key << "\" is given at " << m.address << " (entry " << entry
-                  << ") but sorts to " << it->second << " (entry " << at << ")\n";
+        if (it->second == m.address) error("misplaced word \"" + m.key + "\" lies at its address after all");
     }
     g_where.clear();
 }
@@ -510,6 +506,6 @@ void build_parser_data() {
     if (g_grammar_given) lay_grammar();
     give_name_words();
     if (!g_name_lists.empty()) check_shared_name_words();
-    report_misplaced_words();
+    check_misplaced_words();
     lay_word_tables();
 }
