@@ -13,7 +13,7 @@
 //              first: other files may use them, but for the words)
 //   *.texts    the text literals, one `id<TAB>text` per line
 //   *.words    the dictionary, the objects' name words and word tables
-//   *.grammar  the command grammar (see gen_parser_data.h)
+//   *.grammar  the command grammar (see gen_image/grammar.h)
 // and writes <out dir>/qv_image_memory.cpp, qv_image_tables.cpp, qv_image_data.h,
 // qv_names.h (the header of names) and texts.txt. The format of each file kind is described in data/README.md.
 // Given the routine registry, every data file may name a routine's function id as
@@ -23,6 +23,13 @@
 // generator exit with status 1, which fails the build. At the end it prints, for
 // every area that the stored image gives contents for, how many of its bytes no
 // data file fills yet, and every stretch given as zero by nature with its reason.
+//
+// Its parts are in gen_image/, a header and a source each: the lines of the data
+// files (tokens), the area map (areas), the names, the bytes of the image and the
+// *.img files (image_bytes), the texts, the variables, the property records, the
+// objects, the dictionary and the grammar; then the layout of the records and the
+// objects' settings (object_settings), the parser's data (parser_data), the checks
+// (world_checks, image_checks) and the written outputs (outputs).
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -31,33 +38,41 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "area_map.h"
 #include "generated_file.h"
+#include "limits.h"
 #include "routine_aliases.h"
 #include "routine_list.h"
-#include "limits.h"
+#include "gen_image/areas.h"
+#include "gen_image/dictionary.h"
+#include "gen_image/diagnostics.h"
+#include "gen_image/grammar.h"
+#include "gen_image/image_bytes.h"
+#include "gen_image/image_checks.h"
+#include "gen_image/names.h"
+#include "gen_image/object_settings.h"
+#include "gen_image/objects.h"
+#include "gen_image/outputs.h"
+#include "gen_image/parser_data.h"
+#include "gen_image/property_records.h"
+#include "gen_image/sizes.h"
+#include "gen_image/texts.h"
+#include "gen_image/tokens.h"
+#include "gen_image/variables.h"
+#include "gen_image/world_checks.h"
 
 namespace fs = std::filesystem;
+using namespace gen_image;
 
-namespace {
-
-// The sizes and ranges of ids, from the limits (data/image/limits.list): set by
-// set_limits before any data file is read, and fixed from then on.
-int32_t kImageSize = 0;
-int kObjects = 0;
-int kProperties = 0;
-int kFirstText = 0;
-int kLastText = 0;
-int kTextEntries = 0;   // the text literals and the trailing empty entry
-int kVariables = 0;
-constexpr int32_t kTextMarker = 97;
+namespace gen_image {
 
 int g_errors = 0;
 std::string g_where;
@@ -72,6 +87,20 @@ void error(const std::string& message) {
     std::exit(1);
 }
 
+}  // namespace gen_image
+
+namespace gen_image {
+
+// The sizes and ranges of ids, from the limits (data/image/limits.list): set by
+// set_limits before any data file is read, and fixed from then on.
+int32_t kImageSize = 0;
+int kObjects = 0;
+int kProperties = 0;
+int kFirstText = 0;
+int kLastText = 0;
+int kTextEntries = 0;   // the text literals and the trailing empty entry
+int kVariables = 0;
+
 limits::Limits g_limits;   // data/image/limits.list
 
 // A figure counted in the data (what) must equal its declared limit.
@@ -80,11 +109,10 @@ void check_count(const std::string& limit, long counted, const std::string& what
     if (!message.empty()) error(message);
 }
 
-// ---------------------------------------------------------------- tokens
+}  // namespace gen_image
 
-// Splits a line into tokens: words separated by blanks, "quoted strings" with
-// backslash escapes (returned with a leading '"' to mark them), and a '#' outside
-// a string starts a comment.
+namespace gen_image {
+
 std::vector<std::string> tokens_of(const std::string& line) {
     std::vector<std::string> out;
     size_t i = 0;
@@ -140,11 +168,9 @@ std::optional<int64_t> number_of(const std::string& t) {
     }
 }
 
-std::optional<int32_t> named_value(const std::string& t);
-
-// The routines by the names data files give them (routine:NAME), once the registry
-// is read.
 std::optional<routine_aliases::Names> g_routines;
+
+namespace {
 
 // The function id of the routine a data file names: an unknown or ambiguous name is
 // an error.
@@ -156,8 +182,8 @@ int32_t need_routine(const std::string& name) {
     return 0;
 }
 
-// A number, or a declared name written NS:NAME (obj:car, prop:description,
-// routine:NAME ...).
+}  // namespace
+
 int32_t need_number(const std::string& t) {
     if (t.rfind("routine:", 0) == 0) return need_routine(t.substr(8));
     if (t.find(':') != std::string::npos && !t.empty() && std::isalpha(uint8_t(t[0]))) {
@@ -173,24 +199,9 @@ int32_t need_number(const std::string& t) {
     return int32_t(uint32_t(*v));
 }
 
-// Calls f(tokens, line number) for every line of the file that holds any tokens,
-// with g_where naming the line while f runs.
-template <class F>
-void for_each_line(const fs::path& path, F f) {
-    std::ifstream in(path);
-    std::string line;
-    int n = 0;
-    while (std::getline(in, line)) {
-        g_where = path.string() + ":" + std::to_string(++n) + ": ";
-        const auto t = tokens_of(line);
-        if (!t.empty()) f(t, n);
-    }
-    g_where.clear();
-}
+}  // namespace gen_image
 
-// ---------------------------------------------------------------- the area map
-
-using Area = area_map::Entry;
+namespace gen_image {
 
 std::vector<Area> g_areas;
 std::map<std::string, size_t> g_area_index;
@@ -237,18 +248,10 @@ void check_map() {
         }
 }
 
-// ---------------------------------------------------------------- names
+}  // namespace gen_image
 
-// The declared names (data/names/*.names): one fact a line, `KIND ID NAME` (or
-// `address NAME AT [+ OFFSET]`). Each kind of name becomes a namespace of the
-// generated header qv_names.h and a prefix by which data files may use it.
-struct NameKind {
-    std::string keyword;     // in the .names files
-    std::string prefix;      // in other data files: PREFIX:NAME
-    std::string space;       // the namespace in qv_names.h
-    int32_t first, last;     // the range of ids
-    std::string what;        // for the header's comment
-};
+namespace gen_image {
+
 std::vector<NameKind> kNameKinds;   // their ranges set with the limits
 
 void set_name_kinds(const limits::Limits& l) {
@@ -265,21 +268,13 @@ void set_name_kinds(const limits::Limits& l) {
     };
 }
 
-struct Name {
-    std::string name;
-    int32_t value;
-    std::string where;
-};
 std::map<std::string, std::vector<Name>> g_names;              // namespace -> names in order given
 std::map<std::string, std::map<std::string, int32_t>> g_name_values;   // prefix -> name -> value
 std::map<int, bool> g_property_is_attribute;                   // property number -> declared either/or
-std::vector<Name> g_addresses;                                  // declared addresses
-struct WordName {
-    std::string name, key, where;
-    int32_t address = 0;   // of the key's first entry, once the dictionary is laid
-};
 std::vector<WordName> g_word_names;   // declared dictionary words
 std::map<std::string, int32_t> g_action_identifiers;   // action id by identifier, for the grammar
+
+namespace {
 
 bool is_identifier(const std::string& n) {
     static const std::set<std::string> keywords = {
@@ -294,6 +289,14 @@ bool is_identifier(const std::string& n) {
     return !keywords.count(n);
 }
 
+void declare(const std::string& prefix, const std::string& space, const std::string& name, int32_t value) {
+    if (!is_identifier(name)) error("'" + name + "' is not a usable name");
+    if (!g_name_values[prefix].emplace(name, value).second) error(prefix + ":" + name + " declared twice");
+    g_names[space].push_back({name, value, g_where});
+}
+
+}  // namespace
+
 std::optional<int32_t> named_value(const std::string& t) {
     auto colon = t.find(':');
     auto space = g_name_values.find(t.substr(0, colon));
@@ -301,12 +304,6 @@ std::optional<int32_t> named_value(const std::string& t) {
     auto it = space->second.find(t.substr(colon + 1));
     if (it == space->second.end()) return std::nullopt;
     return it->second;
-}
-
-void declare(const std::string& prefix, const std::string& space, const std::string& name, int32_t value) {
-    if (!is_identifier(name)) error("'" + name + "' is not a usable name");
-    if (!g_name_values[prefix].emplace(name, value).second) error(prefix + ":" + name + " declared twice");
-    g_names[space].push_back({name, value, g_where});
 }
 
 void read_names(const fs::path& path) {
@@ -350,7 +347,6 @@ void read_names(const fs::path& path) {
     });
 }
 
-// The areas and records of the map are addresses by their names.
 void declare_areas() {
     for (const Area& a : g_areas) {
         g_where = "area " + a.name + ": ";
@@ -360,16 +356,14 @@ void declare_areas() {
     g_where.clear();
 }
 
-// ---------------------------------------------------------------- the image
+}  // namespace gen_image
+
+namespace gen_image {
 
 std::vector<uint8_t> g_image;         // kImageSize bytes
 std::vector<std::string> g_owner;     // where each filled byte was given
-
-// The bytes given alike by two sources, by the pair of sources (the first to give
-// them, then the other); the report counts them.
 std::map<std::pair<std::string, std::string>, long> g_given_twice;
 
-// The file (or the generator's part) that gave a byte, without the line number.
 std::string source_of(const std::string& who) { return who.substr(0, who.find(':')); }
 
 void put_byte(int32_t address, uint8_t value, const Area& area, const std::string& who) {
@@ -405,11 +399,6 @@ int32_t word_at(int32_t address) {
                    (uint32_t(g_image[address + 2]) << 8) | uint32_t(g_image[address + 3]));
 }
 
-// Bytes given as zero by nature, with the reason the report names them by.
-struct ZeroByNature {
-    int32_t start, end;
-    std::string reason, where;
-};
 std::vector<ZeroByNature> g_zero_by_nature;
 
 const ZeroByNature* zero_by_nature_at(int32_t address) {
@@ -418,14 +407,8 @@ const ZeroByNature* zero_by_nature_at(int32_t address) {
     return nullptr;
 }
 
-struct Expectation {
-    std::string where;
-    int width;   // 1 or 4
-    int32_t address, value;
-};
 std::vector<Expectation> g_expectations;
 
-// The area that a pool address belongs to for range checks: the pool itself.
 const Area& area_for_write(const std::string& name) {
     const Area* a = find_area(name);
     if (!a) fatal("unknown area " + name);
@@ -497,11 +480,14 @@ void read_img(const fs::path& path) {
     });
 }
 
-// ---------------------------------------------------------------- texts
+}  // namespace gen_image
+
+namespace gen_image {
 
 std::vector<std::optional<std::string>> g_texts;   // kTextEntries
-// Neighbouring known texts allowed out of order, with the line that declares each pair.
 std::map<std::pair<int, int>, std::string> g_order_exceptions;
+
+namespace {
 
 std::string unescape_text(const std::string& s) {
     std::string out;
@@ -518,6 +504,8 @@ std::string unescape_text(const std::string& s) {
     }
     return out;
 }
+
+}  // namespace
 
 void read_texts(const fs::path& path) {
     std::ifstream in(path);
@@ -545,7 +533,9 @@ void read_texts(const fs::path& path) {
     g_where.clear();
 }
 
-// ---------------------------------------------------------------- variables
+}  // namespace gen_image
+
+namespace gen_image {
 
 std::map<std::string, int> g_variable_numbers;
 std::vector<std::optional<int32_t>> g_variables;   // kVariables
@@ -565,19 +555,10 @@ void read_vars(const fs::path& path) {
     });
 }
 
-// ---------------------------------------------------------------- property records
+}  // namespace gen_image
 
-struct PropertyRecord {
-    bool given = false;
-    bool either_or = false;
-    int32_t name_text = 0;
-    std::string name;
-    bool name_known = false;
-    std::vector<std::optional<int32_t>> owners;   // the owner words; nullopt: not known yet
-    bool owners_known = false;        // at least their number
-    int32_t address = 0;          // fixed by the layout
-    int32_t expected_address = 0; // stated in the data, 0 if not
-};
+namespace gen_image {
+
 std::vector<PropertyRecord> g_props;   // kProperties
 
 // property NUMBER either-or|valued NAME_TEXT "name" [at ADDRESS] owners ID|?... | owners ? N | owners ?
@@ -619,47 +600,14 @@ void read_props(const fs::path& path) {
     });
 }
 
-// ---------------------------------------------------------------- objects
+}  // namespace gen_image
 
-struct LongValue {
-    int32_t address = 0, length = 0;
-    std::vector<std::optional<int32_t>> words;   // empty: content not given
-};
+namespace gen_image {
 
-struct PropertyValue {
-    bool is_long = false;
-    std::optional<int32_t> word;                  // one-word value, if known
-    int32_t text_address = 0, text_id = 0;        // a constant text value to lay in the pool
-    bool has_text = false;
-    LongValue long_value;
-};
-
-struct Object {
-    bool given = false;
-    int32_t id = 0, klass = 0, metaclass = 0, holder = 0;
-    std::string printed_name;
-    bool name_known = false;
-    std::set<int> valued;                 // valued property numbers given
-    std::set<int> on;                     // either/or properties that start at 1
-    std::set<int> off;                    // either/or properties known to start at 0
-    bool flags_known = false;
-    std::map<int, PropertyValue> values;
-    std::string where;
-};
 std::vector<Object> g_objects;   // by id, 0 to kObjects
 std::map<std::string, std::vector<int>> g_property_sets;
 bool g_extras_pending = false;
-struct ExtrasExpectation {
-    std::string where;
-    int klass;
-    int property;
-    int count;
-};
 std::vector<ExtrasExpectation> g_extras_expected;
-struct SettingExpectation {
-    std::string where;
-    int32_t object, property, address;
-};
 std::vector<SettingExpectation> g_setting_expected;
 std::map<int, std::vector<int>> g_class_base;   // class id -> the set each of its instances has
 
@@ -674,9 +622,6 @@ const std::vector<int> kEitherOr = [] {
 
 bool is_either_or(int p) { return std::find(kEitherOr.begin(), kEitherOr.end(), p) != kEitherOr.end(); }
 
-// In the objects files, a property, class or object is written by its declared name:
-// prop:NAME for a property (either/or or valued), class:NAME or obj:NAME for a class
-// (the metaclasses are objects) and for an object. A number there is an error.
 int32_t need_property(const std::string& t) {
     if (t.rfind("prop:", 0) == 0) return need_number(t);
     error("expected a property by its name (prop:NAME), found '" + t + "'");
@@ -688,6 +633,8 @@ int32_t need_object(const std::string& t) {
     error("expected a class or object by its name (class:NAME or obj:NAME), found '" + t + "'");
     return 0;
 }
+
+namespace {
 
 void add_property_list(std::set<int>& into, const std::vector<std::string>& t, size_t from) {
     for (size_t i = from; i < t.size(); ++i) {
@@ -737,6 +684,8 @@ void read_value(Object& o, const std::vector<std::string>& t) {
     }
     o.values[p] = v;
 }
+
+}  // namespace
 
 void read_objects(const fs::path& path) {
     Object* o = nullptr;
@@ -810,13 +759,470 @@ void read_objects(const fs::path& path) {
     });
 }
 
-#include "gen_parser_data.h"
+}  // namespace gen_image
 
-// ---------------------------------------------------------------- building
+namespace gen_image {
 
-struct Setting {
-    int32_t object, record, address, length;
-};
+int kDictionaryEntries = 0;
+int32_t kFirstEntry = 0;   // past the word that counts the entries of the area dictionary
+int kVerbs = 0;
+int kFirstMetaVerb = 0;
+
+std::vector<DictWord> g_dict_words;
+std::map<std::string, int32_t> g_word_address;   // key -> address of its first entry
+bool g_dict_given = false;
+
+std::vector<NameList> g_name_lists;
+std::vector<WordTable> g_word_tables;
+std::vector<SharedWord> g_shared_words;
+std::string g_shared_words_report;   // written to shared_name_words.txt
+std::vector<MisplacedWord> g_misplaced_words;
+
+namespace {
+
+// Compares two keys as the tokeniser does: nine bytes, zero padded, unsigned.
+bool key_less(const std::string& a, const std::string& b) {
+    for (size_t i = 0; i < 9; ++i) {
+        uint8_t x = i < a.size() ? uint8_t(a[i]) : 0, y = i < b.size() ? uint8_t(b[i]) : 0;
+        if (x != y) return x < y;
+    }
+    return false;
+}
+
+}  // namespace
+
+void read_words(const fs::path& path) {
+    for_each_line(path, [](const std::vector<std::string>& t, int) {
+        if (t[0] == "names") {
+            if (t.size() < 3) { error("expected: names ID WORD..."); return; }
+            g_name_lists.push_back({need_number(t[1]), std::vector<std::string>(t.begin() + 2, t.end()), g_where});
+            return;
+        }
+        if (t[0] == "shared") {
+            if (t.size() < 4) { error("expected: shared WORD ID ID..."); return; }
+            SharedWord s{t[1], {}, g_where};
+            for (size_t i = 2; i < t.size(); ++i)
+                if (!s.objects.insert(need_number(t[i])).second) error("object " + t[i] + " listed twice");
+            g_shared_words.push_back(s);
+            return;
+        }
+        if (t[0] == "misplaced") {
+            if (t.size() != 3) { error("expected: misplaced KEY ADDRESS"); return; }
+            g_misplaced_words.push_back({t[1], need_number(t[2]), g_where});
+            return;
+        }
+        if (t[0] == "addresses") {
+            if (t.size() < 5) { error("expected: addresses AREA ADDRESS STRIDE WORD..."); return; }
+            g_word_tables.push_back({t[1], need_number(t[2]), need_number(t[3]),
+                                     std::vector<std::string>(t.begin() + 4, t.end()), g_where});
+            return;
+        }
+        g_dict_given = true;
+        DictWord w;
+        w.key = t[0];
+        w.where = g_where;
+        if (w.key.size() > 9) error("key longer than nine characters: " + w.key);
+        for (unsigned char c : w.key)
+            if (c >= 'A' && c <= 'Z') error("key with a capital letter: " + w.key);
+        for (size_t i = 1; i < t.size(); ++i) {
+            const std::string& f = t[i];
+            if (f == "verb" && i + 1 < t.size()) {
+                w.flags |= kDictVerb;
+                w.verb = need_number(t[++i]);
+                if (w.verb < 0 || w.verb >= kVerbs) error("verb number out of range");
+            } else if (f == "meta") w.flags |= kDictMeta;
+            else if (f == "plural") w.flags |= kDictPlural;
+            else if (f == "prep") w.flags |= kDictPrep;
+            else if (f == "noun") w.flags |= kDictNoun;
+            else error("unknown flag " + f);
+        }
+        if (!w.flags) error("a word without flags: " + w.key);
+        g_dict_words.push_back(w);
+    });
+}
+
+// Sorts the words, checks the counts and lays the entries, 16 bytes each after the
+// word that counts them at the start of the area dictionary.
+void lay_dictionary() {
+    const Area& area = area_for_write("dictionary");
+    kFirstEntry = area.start + 4;
+    std::stable_sort(g_dict_words.begin(), g_dict_words.end(),
+                     [](const DictWord& a, const DictWord& b) { return key_less(a.key, b.key); });
+    check_count("dictionary_entries", long(g_dict_words.size()), "the words of the dictionary");
+    check_count("dictionary_entries", (area.end - kFirstEntry) / 16, "the size of the area dictionary");
+    int verb_words = 0, plurals = 0, duplicates = 0;
+    std::vector<int> words_of_verb(kVerbs);
+    for (size_t i = 0; i < g_dict_words.size(); ++i) {
+        DictWord& w = g_dict_words[i];
+        g_where = w.where;
+        w.address = kFirstEntry + int32_t(16 * i);
+        if (i > 0 && !key_less(g_dict_words[i - 1].key, w.key)) {
+            // One key is stored twice: the verb word "photograp" and, after it, a
+            // name word of the same key.
+            ++duplicates;
+            if (!(g_dict_words[i - 1].flags & kDictVerb) || (w.flags & kDictVerb))
+                error("the key " + w.key + " is given twice, but not as a verb word and then a name word");
+        }
+        if (w.flags & kDictVerb) {
+            ++verb_words;
+            ++words_of_verb[size_t(w.verb)];
+            if (((w.flags & kDictMeta) != 0) != (w.verb >= kFirstMetaVerb)) error("the meta flag belongs to the meta verbs only");
+        } else if (w.flags & kDictMeta) error("a meta word that is no verb");
+        if (w.flags & kDictPlural) {
+            ++plurals;
+            if (!(w.flags & kDictNoun)) error("a plural word that is no noun");
+        }
+        if (!g_word_address.count(w.key)) g_word_address[w.key] = w.address;
+        std::string who = "dictionary.words";
+        put_byte(w.address, 0x60, area, who);
+        for (size_t k = 0; k < 9; ++k) put_byte(w.address + 1 + int32_t(k), k < w.key.size() ? uint8_t(w.key[k]) : 0, area, who);
+        put_byte(w.address + 10, 0, area, who);
+        put_byte(w.address + 11, w.flags, area, who);
+        int field = (w.flags & kDictVerb) ? 0xFFFF - w.verb : 0xFFFF;
+        put_byte(w.address + 12, uint8_t(field >> 8), area, who);
+        put_byte(w.address + 13, uint8_t(field), area, who);
+        put_byte(w.address + 14, 0, area, who);
+        put_byte(w.address + 15, 0, area, who);
+    }
+    g_where.clear();
+    check_count("verb_words", verb_words, "the verb words of the dictionary");
+    check_count("plural_words", plurals, "the plural words of the dictionary");
+    if (duplicates != 1) error("keys stored twice: " + std::to_string(duplicates) + ", expected 1");
+    for (int v = 0; v < kVerbs; ++v)
+        if (!words_of_verb[size_t(v)]) error("verb " + std::to_string(v) + " has no word");
+}
+
+int32_t word_address(const std::string& key, uint8_t need_flag, const char* what) {
+    auto it = g_word_address.find(key);
+    if (it == g_word_address.end()) {
+        error(std::string(what) + " \"" + key + "\" is not in the dictionary");
+        return 0;
+    }
+    const DictWord& w = g_dict_words[size_t(it->second - kFirstEntry) / 16];
+    if (need_flag && !(w.flags & need_flag)) error(std::string(what) + " \"" + key + "\" lacks its flag in the dictionary");
+    return it->second;
+}
+
+// A misplaced word must really lie elsewhere, else the line is stale.
+void check_misplaced_words() {
+    for (const MisplacedWord& m : g_misplaced_words) {
+        g_where = m.where;
+        auto it = g_word_address.find(m.key);
+        if (it == g_word_address.end()) { error("misplaced word \"" + m.key + "\" is not in the dictionary"); continue; }
+        if (it->second == m.address) error("misplaced word \"" + m.key + "\" lies at its address after all");
+    }
+    g_where.clear();
+}
+
+}  // namespace gen_image
+
+namespace gen_image {
+
+std::vector<GrammarVerb> g_grammar;
+bool g_grammar_given = false;
+
+namespace {
+
+// Each verb's number of grammar lines, by verb number.
+constexpr int kVerbLineCounts[] = {
+    10, 6, 2, 4, 2, 1, 1, 8, 1, 8, 2, 2, 6, 1, 6, 1, 2, 4, 2, 3, 2, 1, 3, 1, 1, 1, 1, 2, 2, 1, 5, 7, 6, 2, 2, 5,
+    1,  1, 5, 2, 2, 3, 2, 1, 1, 2, 5, 1, 1, 2, 2, 1, 1, 2, 4, 1, 3, 1, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 3, 1, 1,
+    1,  1, 1, 1, 1, 1, 3, 1, 1, 1, 1, 1, 1, 1, 5, 2, 1, 1, 2, 1, 2, 2, 2, 1, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+    2,  2, 1, 1, 1, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 3,
+    1,  1, 2, 1, 1, 1, 1, 1, 1, 3, 2, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1, 4, 4, 3, 2, 1, 2, 1, 2, 4, 2};
+
+const std::map<std::string, int32_t> kElementaryTokens = {
+    {"noun", 0},    {"held", 1},    {"multi", 2},   {"multiheld", 3}, {"multiexcept", 4},
+    {"multiinside", 5}, {"creature", 6}, {"special", 7}, {"number", 8},    {"topic", 9}};
+
+// A grammar file's line: blank-separated tokens up to a `#`; a token of quoted
+// words joined by slashes ("in"/"into") is one group of prepositions.
+std::vector<std::string> grammar_tokens(const std::string& line) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : line) {
+        if (c == '#') break;
+        if (c == ' ' || c == '\t' || c == '\r') {
+            if (!cur.empty()) out.push_back(cur);
+            cur.clear();
+        } else cur += c;
+    }
+    if (!cur.empty()) out.push_back(cur);
+    return out;
+}
+
+std::vector<std::string> split_group(const std::string& s) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        if (s[i] != '"') return {};
+        size_t j = s.find('"', i + 1);
+        if (j == std::string::npos || j == i + 1) return {};
+        out.push_back(s.substr(i + 1, j - i - 1));
+        i = j + 1;
+        if (i < s.size() && (s[i] != '/' || ++i == s.size())) return {};
+    }
+    return out;
+}
+
+}  // namespace
+
+void read_grammar(const fs::path& path) {
+    g_grammar_given = true;
+    std::map<std::string, int32_t> routines;
+    std::ifstream in(path);
+    std::string text;
+    int n = 0;
+    while (std::getline(in, text)) {
+        g_where = path.string() + ":" + std::to_string(++n) + ": ";
+        const auto t = grammar_tokens(text);
+        if (t.empty()) continue;
+        if (t[0] == "routine") {
+            if (t.size() != 3) { error("expected: routine NAME ID"); continue; }
+            if (!routines.emplace(t[1], need_number(t[2])).second) error("routine " + t[1] + " named twice");
+            continue;
+        }
+        if (t[0] == "verb") {
+            if (t.size() < 3) { error("expected: verb N WORD..."); continue; }
+            GrammarVerb v;
+            v.number = need_number(t[1]);
+            v.words.assign(t.begin() + 2, t.end());
+            v.where = g_where;
+            g_grammar.push_back(v);
+            continue;
+        }
+        if (g_grammar.empty()) { error("a grammar line before any verb"); continue; }
+        GrammarLine line;
+        line.where = g_where;
+        auto action = g_action_identifiers.find(t[0]);
+        if (action == g_action_identifiers.end()) error("unknown action " + t[0]);
+        else line.action = action->second;
+        size_t i = 1;
+        if (i < t.size() && t[i] == "reversed") { line.reversed = true; ++i; }
+        for (; i < t.size(); ++i) {
+            const std::string& s = t[i];
+            GrammarToken tok;
+            if (s[0] == '"') {
+                auto group = split_group(s);
+                if (group.empty()) { error("bad preposition token " + s); continue; }
+                for (size_t k = 0; k < group.size(); ++k) {
+                    GrammarToken p;
+                    p.type = 2;
+                    p.word = group[k];
+                    p.later = k > 0;
+                    p.more = k + 1 < group.size();
+                    line.tokens.push_back(p);
+                }
+                continue;
+            }
+            auto e = kElementaryTokens.find(s);
+            if (e != kElementaryTokens.end()) {
+                tok.type = 1;
+                tok.data = e->second;
+            } else if (s.rfind("filter:", 0) == 0 || s.rfind("scope:", 0) == 0) {
+                bool filter = s[0] == 'f';
+                std::string name = s.substr(filter ? 7 : 6);
+                auto r = routines.find(name);
+                if (r == routines.end()) error("unknown routine " + name);
+                else tok.data = r->second;
+                tok.type = filter ? 3 : 5;
+            } else {
+                error("unknown token " + s);
+                continue;
+            }
+            line.tokens.push_back(tok);
+        }
+        g_grammar.back().lines.push_back(line);
+    }
+    g_where.clear();
+}
+
+// Checks the grammar against the dictionary and lays the verb table and the
+// grammar lines.
+void lay_grammar() {
+    const Area& table = area_for_write("verb_grammar_table");
+    const Area& lines = area_for_write("grammar_lines");
+    const std::string who = "grammar";
+    check_count("verb_count", long(g_grammar.size()), "the verbs of the grammar");
+    check_count("verb_count", (table.end - table.start) / 4 - 1, "the size of the area verb_grammar_table");
+    check_count("verb_count", long(std::size(kVerbLineCounts)), "the table of each verb's number of lines");
+    int line_count = 0, reversed = 0;
+    std::set<std::string> prepositions;
+    std::map<std::string, int> verb_of_word;
+    int32_t at = lines.start;
+    put_word(table.start, kVerbs, table, who);
+    for (size_t v = 0; v < g_grammar.size(); ++v) {
+        const GrammarVerb& verb = g_grammar[v];
+        g_where = verb.where;
+        if (verb.number != int(v)) { error("verb " + std::to_string(verb.number) + " out of order"); continue; }
+        if (v < std::size(kVerbLineCounts) && int(verb.lines.size()) != kVerbLineCounts[v])
+            error("verb " + std::to_string(v) + " has " + std::to_string(verb.lines.size()) + " lines, not " +
+                  std::to_string(kVerbLineCounts[v]));
+        for (const std::string& w : verb.words) {
+            verb_of_word[w] = int(v);
+            int32_t a = word_address(w, kDictVerb, "verb word");
+            if (a && 0xFFFF - ((g_image[a + 12] << 8) | g_image[a + 13]) != int(v))
+                error("verb word \"" + w + "\" has another verb number in the dictionary");
+        }
+        if (at >= lines.end) { error("the grammar lines overflow their area"); return; }
+        put_word(table.start + 4 * int32_t(v + 1), at, table, who);
+        put_byte(at++, uint8_t(verb.lines.size()), lines, who);
+        for (const GrammarLine& line : verb.lines) {
+            g_where = line.where;
+            ++line_count;
+            reversed += line.reversed;
+            if (at + 4 + 5 * int32_t(line.tokens.size()) > lines.end) { error("the grammar lines overflow their area"); return; }
+            put_byte(at++, uint8_t(line.action >> 8), lines, who);
+            put_byte(at++, uint8_t(line.action), lines, who);
+            put_byte(at++, line.reversed ? 1 : 0, lines, who);
+            for (const GrammarToken& tok : line.tokens) {
+                int32_t data = tok.data;
+                uint8_t type = uint8_t(tok.type);
+                if (tok.type == 2) {
+                    prepositions.insert(tok.word);
+                    data = word_address(tok.word, kDictPrep, "preposition");
+                    type |= 64;
+                }
+                if (tok.type == 3 || tok.type == 5) type |= 128;
+                if (tok.later) type |= 16;
+                if (tok.more) type |= 32;
+                put_byte(at++, type, lines, who);
+                put_word(at, data, lines, who);
+                at += 4;
+            }
+            put_byte(at++, 15, lines, who);
+        }
+    }
+    g_where.clear();
+    check_count("grammar_lines", line_count, "the lines of the grammar");
+    check_count("reversed_grammar_lines", reversed, "the reversed lines of the grammar");
+    if (at != lines.end)
+        error("the grammar lines end at " + std::to_string(at) + ", not at " + std::to_string(lines.end));
+    // Every verb word of the dictionary belongs to its verb, every preposition is
+    // used by some line.
+    for (const DictWord& w : g_dict_words) {
+        g_where = w.where;
+        if ((w.flags & kDictVerb) && (!verb_of_word.count(w.key) || verb_of_word[w.key] != w.verb))
+            error("verb word \"" + w.key + "\" is not among the words of its verb in the grammar");
+        if ((w.flags & kDictPrep) && !prepositions.count(w.key))
+            error("\"" + w.key + "\" is flagged a preposition but no grammar line uses it");
+    }
+    g_where.clear();
+}
+
+}  // namespace gen_image
+
+namespace gen_image {
+
+namespace {
+
+// Gives every object's name word array its words; the arrays' addresses and
+// lengths are those of property 78 in the objects' data.
+void give_name_words() {
+    std::set<int> seen;
+    for (const NameList& list : g_name_lists) {
+        g_where = list.where;
+        if (list.object < 1 || list.object > kObjects || !g_objects[list.object].given) {
+            error("names of an unknown object");
+            continue;
+        }
+        if (!seen.insert(list.object).second) error("names of object " + std::to_string(list.object) + " given twice");
+        auto it = g_objects[list.object].values.find(78);
+        if (it == g_objects[list.object].values.end() || !it->second.is_long) {
+            error("object " + std::to_string(list.object) + " has no name word array");
+            continue;
+        }
+        LongValue& lv = it->second.long_value;
+        if (lv.length != int32_t(list.words.size()))
+            error("object " + std::to_string(list.object) + ": " + std::to_string(list.words.size()) +
+                  " name words, but its array holds " + std::to_string(lv.length));
+        std::vector<std::optional<int32_t>> words;
+        for (const std::string& w : list.words) words.push_back(word_address(w, kDictNoun, "name word"));
+        if (!lv.words.empty() && lv.words.size() == words.size()) {
+            for (size_t i = 0; i < words.size(); ++i)
+                if (lv.words[i] && *lv.words[i] != *words[i]) error("name word " + std::to_string(i) + " differs from the objects' data");
+        }
+        lv.words = words;
+    }
+    g_where.clear();
+    if (!g_name_lists.empty()) check_count("name_word_arrays", long(seen.size()), "the objects given name words");
+}
+
+// Every name word that several objects share must be declared `shared` with
+// exactly those objects, so that a word that makes one object answer for another
+// is a choice made in the open. The words flagged plural (the kinds' plurals)
+// name all the objects of a kind and need no declaration. The sharing found is
+// kept for shared_name_words.txt.
+void check_shared_name_words() {
+    std::map<std::string, std::set<int>> objects_of;
+    for (const NameList& list : g_name_lists)
+        for (const std::string& w : list.words) objects_of[w].insert(list.object);
+    std::map<std::string, const SharedWord*> declared;
+    for (const SharedWord& s : g_shared_words) {
+        g_where = s.where;
+        if (!declared.emplace(s.word, &s).second) error("shared word \"" + s.word + "\" declared twice");
+    }
+    std::ostringstream report;
+    report << "# The name words that several objects share (data/world/names.words).\n";
+    int count = 0;
+    for (const auto& [word, objects] : objects_of) {
+        if (objects.size() < 2) continue;
+        auto it = g_word_address.find(word);
+        const bool plural = it != g_word_address.end() &&
+                            (g_dict_words[size_t(it->second - kFirstEntry) / 16].flags & kDictPlural);
+        ++count;
+        report << word << (plural ? " (plural)" : "") << ":";
+        for (int o : objects) report << ' ' << o << ' ' << (g_objects[o].name_known ? g_objects[o].printed_name : "?") << ';';
+        report << '\n';
+        if (plural) continue;
+        auto d = declared.find(word);
+        g_where.clear();
+        if (d == declared.end()) {
+            std::string ids;
+            for (int o : objects) ids += " " + std::to_string(o);
+            error("name word \"" + word + "\" is shared by" + ids + " but not declared shared");
+        } else if (d->second->objects != objects) {
+            g_where = d->second->where;
+            error("shared word \"" + word + "\" is declared for other objects than those it names");
+        }
+    }
+    for (const SharedWord& s : g_shared_words) {
+        auto it = objects_of.find(s.word);
+        g_where = s.where;
+        if (it == objects_of.end() || it->second.size() < 2) error("shared word \"" + s.word + "\" is shared by no two objects");
+    }
+    g_where.clear();
+    g_shared_words_report = report.str();
+    std::cout << "gen_image: " << count << " name words shared by several objects, listed in shared_name_words.txt\n";
+}
+
+void lay_word_tables() {
+    for (const WordTable& t : g_word_tables) {
+        g_where = t.where;
+        const Area& area = area_for_write(t.area);
+        for (size_t i = 0; i < t.words.size(); ++i)
+            put_word(t.address + int32_t(i) * t.stride, word_address(t.words[i], 0, "table word"), area, "word table");
+    }
+    g_where.clear();
+}
+
+}  // namespace
+
+void build_parser_data() {
+    if (!g_dict_given) return;
+    lay_dictionary();
+    if (g_errors) return;
+    if (g_grammar_given) lay_grammar();
+    give_name_words();
+    if (!g_name_lists.empty()) check_shared_name_words();
+    check_misplaced_words();
+    lay_word_tables();
+}
+
+}  // namespace gen_image
+
+namespace gen_image {
+
 std::vector<Setting> g_settings;
 
 void lay_property_records() {
@@ -862,11 +1268,15 @@ void lay_property_records() {
     if (unplaced) std::cout << "gen_image: pending: " << unplaced << " property records whose address is not known yet\n";
 }
 
+namespace {
+
 int32_t record_address(int p) {
     // Settings name a property by its record; a record whose address is not known
     // yet is named by 0 and reported.
     return g_props[p].address;
 }
+
+}  // namespace
 
 void build_objects() {
     const Area& values = area_for_write("property_values");
@@ -1065,14 +1475,10 @@ void build_objects() {
               << " long values whose length is not known yet\n";
 }
 
-// The owner lists of the property records. Every record's words fill its extent:
-// the records stated "at" an address fix where each run of records starts, and the
-// run must hold exactly its records' words (five each, plus their owners). Every
-// owner given is an object of the image, named once in its record. And every
-// instance given a valued property must be admitted by the property's owners when
-// all of them are known: itself, one of its classes or the root class 9 is among
-// them (the holders of the kinds' property arrays are not instances of a kind and
-// are reached without the owner test).
+}  // namespace gen_image
+
+namespace gen_image {
+
 void check_property_owners() {
     constexpr int32_t kRootClass = 9;
     const Area& area = area_for_write("property_records");
@@ -1184,6 +1590,10 @@ void check_classes() {
     }
     if (unknown) std::cout << "gen_image: pending: " << unknown << " objects whose class is not known yet\n";
 }
+
+}  // namespace gen_image
+
+namespace gen_image {
 
 void check_texts() {
     int known = 0;
@@ -1384,7 +1794,11 @@ void report_unfilled() {
     }
 }
 
-// ---------------------------------------------------------------- output
+}  // namespace gen_image
+
+namespace gen_image {
+
+namespace {
 
 std::string c_string(const std::string& s) {
     std::string out = "\"";
@@ -1398,43 +1812,6 @@ std::string c_string(const std::string& s) {
         }
     }
     return out + "\"";
-}
-
-// Every object, property and variable has its name; a property's name says
-// whether it is either/or as its record does, and the classes (from the root
-// class 9 on) are named as classes, the other objects as objects.
-void check_names() {
-    std::set<int32_t> named_objects;
-    for (const char* space : {"qv_obj", "qv_class"})
-        for (const Name& n : g_names[space]) named_objects.insert(n.value);
-    for (int id = 1; id <= kObjects; ++id)
-        if (!named_objects.count(id)) error("object " + std::to_string(id) + " has no name");
-    for (const char* space : {"qv_obj", "qv_class"})
-        for (const Name& n : g_names[space]) {
-            bool is_class = g_objects[n.value].metaclass == 1 && n.value >= 9;
-            g_where = n.where;
-            if (is_class != (std::string(space) == "qv_class"))
-                error(n.name + " (" + std::to_string(n.value) + ") is " + (is_class ? "a class" : "not a class"));
-        }
-    for (int p = 0; p < kProperties; ++p) {
-        auto it = g_property_is_attribute.find(p);
-        if (it == g_property_is_attribute.end()) { error("property " + std::to_string(p) + " has no name"); continue; }
-        if (it->second != g_props[p].either_or)
-            error("property " + std::to_string(p) + " is declared " + (it->second ? "an attribute" : "a valued property") +
-                  " but its record says otherwise");
-    }
-    for (const Name& n : g_names["qv_text"]) {
-        g_where = n.where;
-        if (!g_texts[size_t(n.value - kFirstText)]) error("text " + std::to_string(n.value) + " (" + n.name + ") is not given");
-    }
-    // A declared word names the first dictionary entry of its key.
-    for (WordName& n : g_word_names) {
-        g_where = n.where;
-        auto it = g_word_address.find(n.key);
-        if (it == g_word_address.end()) error("word " + n.name + ": \"" + n.key + "\" is not in the dictionary");
-        else n.address = it->second;
-    }
-    g_where.clear();
 }
 
 // A text as a comment may show it: escaped as in the .texts files, and shortened.
@@ -1494,6 +1871,45 @@ std::string names_header() {
     space("qv_addr", "Addresses of the memory image: areas and records (NAME to NAME_end), then the others.",
           g_names["qv_addr"]);
     return s.str();
+}
+
+}  // namespace
+
+// Every object, property and variable has its name; a property's name says
+// whether it is either/or as its record does, and the classes (from the root
+// class 9 on) are named as classes, the other objects as objects.
+void check_names() {
+    std::set<int32_t> named_objects;
+    for (const char* space : {"qv_obj", "qv_class"})
+        for (const Name& n : g_names[space]) named_objects.insert(n.value);
+    for (int id = 1; id <= kObjects; ++id)
+        if (!named_objects.count(id)) error("object " + std::to_string(id) + " has no name");
+    for (const char* space : {"qv_obj", "qv_class"})
+        for (const Name& n : g_names[space]) {
+            bool is_class = g_objects[n.value].metaclass == 1 && n.value >= 9;
+            g_where = n.where;
+            if (is_class != (std::string(space) == "qv_class"))
+                error(n.name + " (" + std::to_string(n.value) + ") is " + (is_class ? "a class" : "not a class"));
+        }
+    for (int p = 0; p < kProperties; ++p) {
+        auto it = g_property_is_attribute.find(p);
+        if (it == g_property_is_attribute.end()) { error("property " + std::to_string(p) + " has no name"); continue; }
+        if (it->second != g_props[p].either_or)
+            error("property " + std::to_string(p) + " is declared " + (it->second ? "an attribute" : "a valued property") +
+                  " but its record says otherwise");
+    }
+    for (const Name& n : g_names["qv_text"]) {
+        g_where = n.where;
+        if (!g_texts[size_t(n.value - kFirstText)]) error("text " + std::to_string(n.value) + " (" + n.name + ") is not given");
+    }
+    // A declared word names the first dictionary entry of its key.
+    for (WordName& n : g_word_names) {
+        g_where = n.where;
+        auto it = g_word_address.find(n.key);
+        if (it == g_word_address.end()) error("word " + n.name + ": \"" + n.key + "\" is not in the dictionary");
+        else n.address = it->second;
+    }
+    g_where.clear();
 }
 
 void write_outputs(const fs::path& dir) {
@@ -1590,7 +2006,9 @@ void write_outputs(const fs::path& dir) {
     generated_file::write(dir / "qv_names.h", names_header());
 }
 
-// ---------------------------------------------------------------- limits
+}  // namespace gen_image
+
+namespace {
 
 // Takes the sizes and ranges of ids from the limits and sizes the tables by them.
 void set_limits(const limits::Limits& l) {
