@@ -37,11 +37,13 @@ void check_map() {
     for (const Area& a : g_areas) {
         if (a.end <= a.start) error("area " + a.name + " is empty or reversed");
         if (a.record) {
-            if (pool && (a.start < pool->start || a.end > pool->end)) error("record " + a.name + " lies outside the pool");
+            if (pool && (a.start < pool->start || a.end > pool->end))
+                error("record " + a.name + " lies outside the pool");
             records.push_back(&a);
             continue;
         }
-        if (a.start != at) error("area " + a.name + " does not start where the one before ends (" + std::to_string(at) + ")");
+        if (a.start != at)
+            error("area " + a.name + " does not start where the one before ends (" + std::to_string(at) + ")");
         at = a.end;
     }
     check_count("memory_size", at, "the end of the last area");

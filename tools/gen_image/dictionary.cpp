@@ -113,7 +113,8 @@ void lay_dictionary() {
         if (w.flags & kDictVerb) {
             ++verb_words;
             ++words_of_verb[size_t(w.verb)];
-            if (((w.flags & kDictMeta) != 0) != (w.verb >= kFirstMetaVerb)) error("the meta flag belongs to the meta verbs only");
+            if (((w.flags & kDictMeta) != 0) != (w.verb >= kFirstMetaVerb))
+                error("the meta flag belongs to the meta verbs only");
         } else if (w.flags & kDictMeta) error("a meta word that is no verb");
         if (w.flags & kDictPlural) {
             ++plurals;
@@ -122,7 +123,8 @@ void lay_dictionary() {
         if (!g_word_address.count(w.key)) g_word_address[w.key] = w.address;
         std::string who = "dictionary.words";
         put_byte(w.address, 0x60, area, who);
-        for (size_t k = 0; k < 9; ++k) put_byte(w.address + 1 + int32_t(k), k < w.key.size() ? uint8_t(w.key[k]) : 0, area, who);
+        for (size_t k = 0; k < 9; ++k)
+            put_byte(w.address + 1 + int32_t(k), k < w.key.size() ? uint8_t(w.key[k]) : 0, area, who);
         put_byte(w.address + 10, 0, area, who);
         put_byte(w.address + 11, w.flags, area, who);
         int field = (w.flags & kDictVerb) ? 0xFFFF - w.verb : 0xFFFF;
@@ -146,7 +148,8 @@ int32_t word_address(const std::string& key, uint8_t need_flag, const char* what
         return 0;
     }
     const DictWord& w = g_dict_words[size_t(it->second - kFirstEntry) / 16];
-    if (need_flag && !(w.flags & need_flag)) error(std::string(what) + " \"" + key + "\" lacks its flag in the dictionary");
+    if (need_flag && !(w.flags & need_flag))
+        error(std::string(what) + " \"" + key + "\" lacks its flag in the dictionary");
     return it->second;
 }
 
@@ -155,7 +158,10 @@ void check_misplaced_words() {
     for (const MisplacedWord& m : g_misplaced_words) {
         g_where = m.where;
         auto it = g_word_address.find(m.key);
-        if (it == g_word_address.end()) { error("misplaced word \"" + m.key + "\" is not in the dictionary"); continue; }
+        if (it == g_word_address.end()) {
+            error("misplaced word \"" + m.key + "\" is not in the dictionary");
+            continue;
+        }
         if (it->second == m.address) error("misplaced word \"" + m.key + "\" lies at its address after all");
     }
     g_where.clear();

@@ -169,7 +169,10 @@ void lay_grammar() {
             g_where = line.where;
             ++line_count;
             reversed += line.reversed;
-            if (at + 4 + 5 * int32_t(line.tokens.size()) > lines.end) { error("the grammar lines overflow their area"); return; }
+            if (at + 4 + 5 * int32_t(line.tokens.size()) > lines.end) {
+                error("the grammar lines overflow their area");
+                return;
+            }
             put_byte(at++, uint8_t(line.action >> 8), lines, who);
             put_byte(at++, uint8_t(line.action), lines, who);
             put_byte(at++, line.reversed ? 1 : 0, lines, who);

@@ -16,8 +16,8 @@ std::string source_of(const std::string& who) { return who.substr(0, who.find(':
 
 void put_byte(int32_t address, uint8_t value, const Area& area, const std::string& who) {
     if (address < area.start || address >= area.end) {
-        error("byte " + std::to_string(address) + " lies outside area " + area.name + " [" + std::to_string(area.start) +
-              ", " + std::to_string(area.end) + ")");
+        error("byte " + std::to_string(address) + " lies outside area " + area.name + " [" +
+              std::to_string(area.start) + ", " + std::to_string(area.end) + ")");
         return;
     }
     if (area.zero && value != 0) {
@@ -70,7 +70,10 @@ void read_img(const fs::path& path) {
     for_each_line(path, [&](const std::vector<std::string>& t, int n) {
         const std::string& op = t[0];
         if (op == "expect") {
-            if (t.size() != 4 || (t[1] != "word" && t[1] != "byte")) { error("expected: expect word|byte ADDRESS VALUE"); return; }
+            if (t.size() != 4 || (t[1] != "word" && t[1] != "byte")) {
+                error("expected: expect word|byte ADDRESS VALUE");
+                return;
+            }
             g_expectations.push_back({g_where, t[1] == "word" ? 4 : 1, need_number(t[2]), need_number(t[3])});
             return;
         }

@@ -61,7 +61,8 @@ void check_texts() {
     for (int e = 0; e < kTextEntries; ++e)
         if (g_texts[e])
             for (unsigned char c : *g_texts[e])
-                if (c == '\n' || c == '\r' || c == 0) error("text " + std::to_string(e + kFirstText) + " holds a line break or NUL");
+                if (c == '\n' || c == '\r' || c == 0)
+                    error("text " + std::to_string(e + kFirstText) + " holds a line break or NUL");
     // Every character is ASCII but the one byte 233 in text 1164; text 1208 is the
     // longest, 244 characters.
     for (int e = 0; e < kTextEntries; ++e) {
@@ -70,7 +71,8 @@ void check_texts() {
         int high = 0;
         for (unsigned char c : *g_texts[e]) high += c > 127 ? 1 : 0;
         bool ok = id == 1164 ? high == 1 && g_texts[e]->find('\xE9') != std::string::npos : high == 0;
-        if (!ok) error("text " + std::to_string(id) + ": characters beyond ASCII other than the one byte 233 of text 1164");
+        if (!ok)
+            error("text " + std::to_string(id) + ": characters beyond ASCII other than the one byte 233 of text 1164");
         if (id == 1208 && g_texts[e]->size() != 244) error("text 1208 is not 244 characters long");
         if (g_texts[e]->size() > 244) error("text " + std::to_string(id) + " is longer than text 1208, the longest");
     }
@@ -91,7 +93,8 @@ void check_expectations() {
         bool filled = !g_owner[e.address].empty();
         if (!filled) std::cout << "gen_image: pending: " << e.where << "byte " << e.address << " is not given yet\n";
         else if (have != e.value)
-            error("at " + std::to_string(e.address) + ": " + std::to_string(have) + ", expected " + std::to_string(e.value));
+            error("at " + std::to_string(e.address) + ": " + std::to_string(have) + ", expected " +
+                  std::to_string(e.value));
     }
     g_where.clear();
 }
@@ -147,8 +150,8 @@ void check_dictionary() {
     g_where.clear();
     for (auto& [flags, count] : kFlagCounts) {
         int have = flag_counts.count(flags) ? flag_counts[flags] : 0;
-        std::string m = "dictionary entries with flags " + std::to_string(flags) + ": " + std::to_string(have) + ", expected " +
-                        std::to_string(count);
+        std::string m = "dictionary entries with flags " + std::to_string(flags) + ": " + std::to_string(have) +
+                        ", expected " + std::to_string(count);
         if (have > count || (flags_known == kDictionaryEntries && have != count)) error(m);
     }
 }
@@ -192,8 +195,8 @@ void report_unfilled() {
         if (a.name == "header") unfilled = 0;
         if (!a.record) total += unfilled;
         if (unfilled)
-            std::cout << "  " << a.name << " [" << a.start << ", " << a.end << ") subsystem " << a.subsystem << ": " << unfilled
-                      << " of " << (a.end - a.start) << "\n";
+            std::cout << "  " << a.name << " [" << a.start << ", " << a.end << ") subsystem " << a.subsystem << ": "
+                      << unfilled << " of " << (a.end - a.start) << "\n";
         // QV_IMAGE_GAPS=1 in the environment lists the unfilled ranges of each area too.
         if (unfilled && std::getenv("QV_IMAGE_GAPS"))
             for (int32_t i = a.start; i < a.end;) {
@@ -212,7 +215,8 @@ void report_unfilled() {
         std::cout << "  " << sources.first << " and " << sources.second << ": " << count << "\n";
     // Bytes zero by nature are given, and named here by their reason.
     std::vector<ZeroByNature> zeros = g_zero_by_nature;
-    std::sort(zeros.begin(), zeros.end(), [](const ZeroByNature& a, const ZeroByNature& b) { return a.start < b.start; });
+    std::sort(zeros.begin(), zeros.end(),
+              [](const ZeroByNature& a, const ZeroByNature& b) { return a.start < b.start; });
     for (const ZeroByNature& z : zeros) {
         std::string in;
         for (const Area& a : g_areas)

@@ -69,7 +69,10 @@ std::optional<int32_t> named_value(const std::string& t) {
 void read_names(const fs::path& path) {
     for_each_line(path, [](const std::vector<std::string>& t, int) {
         if (t[0] == "address") {   // address NAME AT [+ OFFSET]
-            if (t.size() != 3 && !(t.size() == 5 && t[3] == "+")) { error("expected: address NAME AT [+ OFFSET]"); return; }
+            if (t.size() != 3 && !(t.size() == 5 && t[3] == "+")) {
+                error("expected: address NAME AT [+ OFFSET]");
+                return;
+            }
             int32_t at = 0;
             if (auto n = number_of(t[2])) at = int32_t(*n);
             else if (auto v = named_value("addr:" + t[2])) at = *v;
@@ -102,7 +105,8 @@ void read_names(const fs::path& path) {
         for (const Name& n : g_names[kind->space])
             if (n.value == id) error(t[0] + " " + t[1] + " named twice (" + n.name + ")");
         declare(kind->prefix, kind->space, t[2], id);
-        if (action && !g_action_identifiers.emplace(t[3], id).second) error("action identifier " + t[3] + " given twice");
+        if (action && !g_action_identifiers.emplace(t[3], id).second)
+            error("action identifier " + t[3] + " given twice");
         if (kind->prefix == "prop") g_property_is_attribute[id] = t[0] == "attribute";
     });
 }

@@ -34,12 +34,14 @@ void lay_property_records() {
         if (r.name_text != kFirstText + p) error("name text is not " + std::to_string(kFirstText + p));
         if (r.expected_address) {
             if (at && r.expected_address != at)
-                error("record stated at " + std::to_string(r.expected_address) + " but the one before ends at " + std::to_string(at));
+                error("record stated at " + std::to_string(r.expected_address) + " but the one before ends at " +
+                      std::to_string(at));
             at = r.expected_address;
         }
         auto& text = g_texts[r.name_text - kFirstText];
         if (r.name_known) {
-            if (text && *text != r.name) error("name \"" + r.name + "\" differs from text " + std::to_string(r.name_text));
+            if (text && *text != r.name)
+                error("name \"" + r.name + "\" differs from text " + std::to_string(r.name_text));
             if (!text) text = r.name;
         }
         if (!at) { ++unplaced; continue; }
@@ -59,8 +61,10 @@ void lay_property_records() {
         at += 4;
     }
     g_where.clear();
-    if (at && at != area.end) error("property records end at " + std::to_string(at) + ", not at " + std::to_string(area.end));
-    if (unplaced) std::cout << "gen_image: pending: " << unplaced << " property records whose address is not known yet\n";
+    if (at && at != area.end)
+        error("property records end at " + std::to_string(at) + ", not at " + std::to_string(area.end));
+    if (unplaced)
+        std::cout << "gen_image: pending: " << unplaced << " property records whose address is not known yet\n";
 }
 
 namespace {
@@ -76,7 +80,8 @@ int32_t record_address(int p) {
 void build_objects() {
     const Area& values = area_for_write("property_values");
     const Area& pool = area_for_write("object_data_pool");
-    std::map<int32_t, std::pair<int32_t, std::vector<std::optional<int32_t>>>> long_values;   // address -> length, words
+    // address -> length, words
+    std::map<int32_t, std::pair<int32_t, std::vector<std::optional<int32_t>>>> long_values;
     int32_t next_one_word = values.start;
     int one_word = 0, longer = 0, unknown_values = 0, objects_without_flags = 0, unknown_long = 0,
         unknown_long_length = 0;
@@ -93,7 +98,8 @@ void build_objects() {
         int count = int(all.size());
         if (count < 65 || count > 90) error("has " + std::to_string(count) + " settings, not 65 to 90");
         for (auto& [p, v] : o.values)
-            if (!all.count(p)) error("value given for property " + std::to_string(p) + ", which the object is not given");
+            if (!all.count(p))
+                error("value given for property " + std::to_string(p) + ", which the object is not given");
         for (int p : all) {
             auto it = o.values.find(p);
             PropertyValue* v = it == o.values.end() ? nullptr : &it->second;
@@ -113,7 +119,8 @@ void build_objects() {
                 if (found == long_values.end()) {
                     long_values[lv.address] = {lv.length, lv.words};
                 } else {
-                    if (found->second.first != lv.length) error("shared long value at " + std::to_string(lv.address) + " with another length");
+                    if (found->second.first != lv.length)
+                        error("shared long value at " + std::to_string(lv.address) + " with another length");
                     if (!lv.words.empty()) {
                         if (found->second.second.empty()) found->second.second = lv.words;
                         else if (found->second.second != lv.words) error("shared long value given with other words");
@@ -135,7 +142,8 @@ void build_objects() {
                 else if (o.flags_known) word = o.on.count(p) ? 1 : 0;
                 else if (o.off.count(p)) word = 0;
                 if (v && o.on.count(p)) error("property " + std::to_string(p) + " both on and valued");
-                if (o.off.count(p) && (o.on.count(p) || v)) error("property " + std::to_string(p) + " both off and on or valued");
+                if (o.off.count(p) && (o.on.count(p) || v))
+                    error("property " + std::to_string(p) + " both off and on or valued");
             } else if (v) {
                 word = v->word;
                 if (v->has_text) {
@@ -144,7 +152,8 @@ void build_objects() {
                     put_word(v->text_address + 4, v->text_id, pool, who);
                 }
             }
-            if (word) put_word(address, *word, values, "object " + std::to_string(id) + " property " + std::to_string(p));
+            if (word)
+                put_word(address, *word, values, "object " + std::to_string(id) + " property " + std::to_string(p));
             else {
                 ++unknown_values;
                 ++unknown_by_property[p];
@@ -165,13 +174,15 @@ void build_objects() {
             auto& text = g_texts[name->second.text_id - kFirstText];
             if (name->second.text_id >= kFirstText && name->second.text_id <= kLastText && text && o.name_known &&
                 *text != o.printed_name)
-                error("printed name \"" + o.printed_name + "\" differs from its text " + std::to_string(name->second.text_id));
+                error("printed name \"" + o.printed_name + "\" differs from its text " +
+                      std::to_string(name->second.text_id));
         }
     }
     g_where.clear();
     for (auto& [address, lv] : long_values)
         for (size_t i = 0; i < lv.second.size(); ++i)
-            if (lv.second[i]) put_word(address + int32_t(4 * i), *lv.second[i], pool, "long value at " + std::to_string(address));
+            if (lv.second[i])
+                put_word(address + int32_t(4 * i), *lv.second[i], pool, "long value at " + std::to_string(address));
     // Counts.
     // While the extras of some objects are still pending, the counts are reported
     // rather than enforced.
@@ -224,8 +235,8 @@ void build_objects() {
             if (!kNameLengths.count(length)) error("a name word array of " + std::to_string(length) + " words");
         for (auto& [length, count] : kNameLengths) {
             long have = by_length.count(length) ? by_length[length] : 0;
-            std::string m = "name word arrays of " + std::to_string(length) + " words: " + std::to_string(have) + ", expected " +
-                            std::to_string(count);
+            std::string m = "name word arrays of " + std::to_string(length) + " words: " + std::to_string(have) +
+                            ", expected " + std::to_string(count);
             if (have > count) error(m);
             else if (have < count) {
                 if (unknown_length) std::cout << "gen_image: pending: " << m << "\n";
@@ -247,16 +258,17 @@ void build_objects() {
         expected_keys.insert({e.klass, e.property});
         int have = extras[{e.klass, e.property}];
         if (have != e.count) {
-            std::string m = "class " + std::to_string(e.klass) + ": " + std::to_string(have) + " objects have extra property " +
-                            std::to_string(e.property) + ", expected " + std::to_string(e.count);
+            std::string m = "class " + std::to_string(e.klass) + ": " + std::to_string(have) +
+                            " objects have extra property " + std::to_string(e.property) + ", expected " +
+                            std::to_string(e.count);
             if (g_extras_pending) std::cout << "gen_image: pending: " << m << "\n";
             else { g_where = e.where; error(m); g_where.clear(); }
         }
     }
     for (auto& [key, count] : extras)
         if (count && !expected_keys.count(key))
-            error("class " + std::to_string(key.first) + ": " + std::to_string(count) + " objects have unexpected extra property " +
-                  std::to_string(key.second));
+            error("class " + std::to_string(key.first) + ": " + std::to_string(count) +
+                  " objects have unexpected extra property " + std::to_string(key.second));
     if (unknown_values) {
         std::cout << "gen_image: one-word values not known yet, by property:";
         for (auto& [p, n] : unknown_by_property) std::cout << " " << p << ":" << n;
@@ -264,9 +276,10 @@ void build_objects() {
     }
     int unknown_records = 0;
     for (auto& st : g_settings) unknown_records += st.record == 0;
-    std::cout << "gen_image: " << unknown_values << " one-word property values not known yet; " << objects_without_flags
-              << " objects whose either/or values are not given; " << unknown_long << " long values without an address; "
-              << unknown_records << " settings whose property record has no address yet; " << unknown_long_length
+    std::cout << "gen_image: " << unknown_values << " one-word property values not known yet; "
+              << objects_without_flags << " objects whose either/or values are not given; " << unknown_long
+              << " long values without an address; " << unknown_records
+              << " settings whose property record has no address yet; " << unknown_long_length
               << " long values whose length is not known yet\n";
 }
 

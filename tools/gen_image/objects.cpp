@@ -80,7 +80,8 @@ void read_value(Object& o, const std::vector<std::string>& t) {
         v.long_value.length = t[4] == "?" ? 0 : need_number(t[4]);   // 0: length not known yet
         if (t[4] != "?" && v.long_value.length < 2) error("a long value has at least two words");
         if (t.size() > 5) {
-            if (t.size() - 5 != size_t(v.long_value.length)) error("long value: the number of words differs from the length");
+            if (t.size() - 5 != size_t(v.long_value.length))
+                error("long value: the number of words differs from the length");
             for (size_t i = 5; i < t.size(); ++i)
                 v.long_value.words.push_back(t[i] == "?" ? std::nullopt : std::optional<int32_t>(need_number(t[i])));
         }
@@ -105,7 +106,10 @@ void read_objects(const fs::path& path) {
             return;
         }
         if (op == "expect") {   // expect setting OBJECT PROPERTY ADDRESS
-            if (t.size() != 5 || t[1] != "setting") { error("expected: expect setting OBJECT PROPERTY ADDRESS"); return; }
+            if (t.size() != 5 || t[1] != "setting") {
+                error("expected: expect setting OBJECT PROPERTY ADDRESS");
+                return;
+            }
             g_setting_expected.push_back({g_where, need_object(t[2]), need_property(t[3]), need_number(t[4])});
             return;
         }

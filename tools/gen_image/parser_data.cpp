@@ -44,7 +44,8 @@ void give_name_words() {
         for (const std::string& w : list.words) words.push_back(word_address(w, kDictNoun, "name word"));
         if (!lv.words.empty() && lv.words.size() == words.size()) {
             for (size_t i = 0; i < words.size(); ++i)
-                if (lv.words[i] && *lv.words[i] != *words[i]) error("name word " + std::to_string(i) + " differs from the objects' data");
+                if (lv.words[i] && *lv.words[i] != *words[i])
+                    error("name word " + std::to_string(i) + " differs from the objects' data");
         }
         lv.words = words;
     }
@@ -76,7 +77,8 @@ void check_shared_name_words() {
                             (g_dict_words[size_t(it->second - kFirstEntry) / 16].flags & kDictPlural);
         ++count;
         report << word << (plural ? " (plural)" : "") << ":";
-        for (int o : objects) report << ' ' << o << ' ' << (g_objects[o].name_known ? g_objects[o].printed_name : "?") << ';';
+        for (int o : objects)
+            report << ' ' << o << ' ' << (g_objects[o].name_known ? g_objects[o].printed_name : "?") << ';';
         report << '\n';
         if (plural) continue;
         auto d = declared.find(word);
@@ -93,7 +95,8 @@ void check_shared_name_words() {
     for (const SharedWord& s : g_shared_words) {
         auto it = objects_of.find(s.word);
         g_where = s.where;
-        if (it == objects_of.end() || it->second.size() < 2) error("shared word \"" + s.word + "\" is shared by no two objects");
+        if (it == objects_of.end() || it->second.size() < 2)
+            error("shared word \"" + s.word + "\" is shared by no two objects");
     }
     g_where.clear();
     g_shared_words_report = report.str();

@@ -13,7 +13,10 @@ std::vector<PropertyRecord> g_props;   // kProperties
 // property NUMBER either-or|valued NAME_TEXT "name" [at ADDRESS] owners ID|?... | owners ? N | owners ?
 void read_props(const fs::path& path) {
     for_each_line(path, [](const std::vector<std::string>& t, int) {
-        if (t[0] != "property" || t.size() < 6) { error("expected: property N either-or|valued TEXT \"name\" ..."); return; }
+        if (t[0] != "property" || t.size() < 6) {
+            error("expected: property N either-or|valued TEXT \"name\" ...");
+            return;
+        }
         int32_t p = need_number(t[1]);
         if (p < 0 || p >= kProperties) { error("property number out of range"); return; }
         PropertyRecord& r = g_props[p];

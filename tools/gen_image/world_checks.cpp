@@ -35,9 +35,9 @@ void check_property_owners() {
         }
         int32_t span = (end - first.expected_address) / 4;
         if ((end - first.expected_address) % 4 != 0 || (unknown == 0 && words != span) || (unknown && words > span))
-            error("the records " + std::to_string(p) + " to " + std::to_string(q - 1) + " span " + std::to_string(span) +
-                  " words from " + std::to_string(first.expected_address) + " but hold " + std::to_string(words) +
-                  (unknown ? " and more" : ""));
+            error("the records " + std::to_string(p) + " to " + std::to_string(q - 1) + " span " +
+                  std::to_string(span) + " words from " + std::to_string(first.expected_address) + " but hold " +
+                  std::to_string(words) + (unknown ? " and more" : ""));
         p = q;
     }
     for (int p = 0; p < kProperties; ++p) {
@@ -69,7 +69,8 @@ void check_property_owners() {
             }
             if (!all_known) continue;
             bool admitted = owners.count(id) || owners.count(kRootClass);
-            for (int k = o.klass, steps = 0; !admitted && k > 2 && k <= kObjects && steps < 8; k = g_objects[k].klass, ++steps)
+            for (int k = o.klass, steps = 0; !admitted && k > 2 && k <= kObjects && steps < 8;
+                 k = g_objects[k].klass, ++steps)
                 admitted = owners.count(k) != 0;
             g_where = "object " + std::to_string(id) + ": ";
             if (!admitted) error("given property " + std::to_string(p) + " whose owners do not admit it");
@@ -87,10 +88,11 @@ void check_setting_expectations() {
             if (st.object == e.object && st.record == record && record != 0) {
                 found = true;
                 if (st.address != e.address)
-                    error("object " + std::to_string(e.object) + " property " + std::to_string(e.property) + " lies at " +
-                          std::to_string(st.address) + ", expected " + std::to_string(e.address));
+                    error("object " + std::to_string(e.object) + " property " + std::to_string(e.property) +
+                          " lies at " + std::to_string(st.address) + ", expected " + std::to_string(e.address));
             }
-        if (!found) error("object " + std::to_string(e.object) + " is not given property " + std::to_string(e.property));
+        if (!found)
+            error("object " + std::to_string(e.object) + " is not given property " + std::to_string(e.property));
     }
     g_where.clear();
 }
