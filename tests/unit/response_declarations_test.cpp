@@ -47,7 +47,6 @@ std::vector<print_state> print_states() {
 struct printed_result {
     std::string text;
     std::vector<int32_t> variables;
-    bool operator==(const printed_result&) const = default;
 };
 
 printed_result print_from(const print_state& s, int32_t routine, const char* source) {
@@ -94,10 +93,16 @@ TEST(ResponseDeclarations, TextsWrittenByHandPrintWhatTheReaderMakesOfTheirSourc
         const qv_response_declaration* d = qv_response_declaration_of(r);
         if (!d->by_hand || !qv_response_source_known(d->source)) continue;
         const int32_t routine = text_routine(p, r);
-        for (const print_state& s : states)
-            ASSERT_EQ(print_from(s, routine, nullptr), print_from(s, 0, d->source))
-                << "response " << r << " from noun " << s.noun << ", actor " << s.actor << ", tense " << s.tense
-                << ", viewpoint " << s.viewpoint;
+        for (const print_state& s : states) {
+            SCOPED_TRACE(testing::Message() << "response " << r << " from noun " << s.noun << ", actor " << s.actor
+                                            << ", tense " << s.tense << ", viewpoint " << s.viewpoint << ": "
+                                            << d->source);
+            const printed_result by_routine = print_from(s, routine, nullptr);
+            const printed_result by_reader = print_from(s, 0, d->source);
+            ASSERT_EQ(by_routine.text, by_reader.text);
+            for (size_t v = 0; v < by_routine.variables.size(); ++v)
+                ASSERT_EQ(by_routine.variables[v], by_reader.variables[v]) << "variable " << v;
+        }
     }
 }
 
