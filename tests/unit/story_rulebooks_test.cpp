@@ -84,7 +84,9 @@ TEST(StoryRulebooks, TheInsteadTableHoldsEveryRuleOnceInGroupsOfOneAction) {
     for (int32_t i = 0; i < book.count; ++i) {
         ++seen[book.steps[i].rule];
         // The action is tested once, where its group opens: the rules after it share it.
-        if (i > 0 && !book.steps[i].group_start) EXPECT_EQ(book.steps[i].action, book.steps[i - 1].action) << i;
+        if (i > 0 && !book.steps[i].group_start) {
+            EXPECT_EQ(book.steps[i].action, book.steps[i - 1].action) << i;
+        }
     }
     for (const auto& [rule, n] : seen) EXPECT_EQ(n, 1) << rule;
 }
