@@ -2,28 +2,8 @@
 //
 //   gen_actions <actions.names> <routines.list> <data dir> <out.img> <out.cpp>
 //
-// Each line of the list is one action, in id order from 0 to action_count - 1 (the
-// limits):
-//
-//   action ID NAME IDENTIFIER SHAPE PRINTED NOUN SECOND CREATOR REQUIREMENTS
-//
-// NAME       the action's name in code (qv_action::NAME): for an action with a
-//            printed name, that name in snake case without its "it"
-// IDENTIFIER the stem of its routines' names: IDENTIFIER + "Sub" is its routine
-// SHAPE      what its tracing printer prints: none, one, two, topic, or - for an
-//            action without a name (the mistake action and the testing commands)
-// PRINTED    its printed name in double quotes ("putting it on"), - without one; a
-//            two or topic name holds "it" once, followed by one word
-// NOUN, SECOND  the kinds of its noun and second noun (data/names/kinds.names)
-// CREATOR    the routine that creates its action variables, or -
-// REQUIREMENTS  the bits of its row joined by +, or -: touch_noun, touch_second,
-//            needs_light, needs_noun, needs_second, out_of_world, carry_noun,
-//            carry_second
-//
-// Action 0 has no row; a nameless action's row holds only its frame id, and its
-// other fields are all -. Routines are named as `build/which` names them: a
-// registry name or a descriptive name, a numbered routine that has one by it; an
-// unknown or ambiguous name is an error.
+// The list's header describes its lines (one action each, in id order) and what is
+// checked.
 //
 // out.img lays action_bit_order, action_data and action_routines for gen_image;
 // out.cpp defines the action name table of src/debug/debug_tables.h. Any error

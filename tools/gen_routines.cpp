@@ -44,8 +44,8 @@ struct Routine {
     std::exit(1);
 }
 
-// The registry's routines in id order; the ids run on from the first line's, and the
-// first and the last must be the limits first_routine and last_routine.
+// The registry's routines in id order; the ids run on from the first line's, which
+// must be the limit first_routine (the last line's id is QV_LAST_ROUTINE).
 std::vector<Routine> read_registry(const char* path, const limits::Limits& limits) {
     std::ifstream in(path);
     if (!in) fail(std::string("cannot read ") + path);
@@ -79,10 +79,10 @@ std::vector<Routine> read_registry(const char* path, const limits::Limits& limit
         routines.push_back(r);
     }
     if (routines.empty()) fail(std::string(path) + ": no routines");
-    for (const std::string& m :
-         {limits::check_limit(limits, "first_routine", routines.front().id, "the first id of the registry"),
-          limits::check_limit(limits, "last_routine", routines.back().id, "the last id of the registry")})
-        if (!m.empty()) fail(std::string(path) + ": " + m);
+    if (const std::string m =
+            limits::check_limit(limits, "first_routine", routines.front().id, "the first id of the registry");
+        !m.empty())
+        fail(std::string(path) + ": " + m);
     for (const auto& r : routines) {
         if (r.body.rfind("as:", 0) == 0) {
             std::string target = r.body.substr(3);

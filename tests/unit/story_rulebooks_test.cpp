@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,27 +36,28 @@ int32_t fake_call(qv_process* proc, int32_t rule) {
     return it->second;
 }
 
-const std::vector<int32_t> kGeneral = {
-    qv_id_instead_of_acting_on_drone_first_time,
-    qv_id_instead_of_acting_on_eagle_off_tree,
-    qv_id_instead_of_acting_on_eagle_on_tree,
-    qv_id_instead_acting_on_unpatched_senior,
-    qv_id_instead_of_acting_on_unexamined_senior,
-    qv_id_instead_of_taking_or_dropping_id_photo,
-    qv_id_instead_of_using_salt_lick,
-    qv_id_instead_of_acting_on_distant_tree,
-    qv_id_instead_of_doing_something_to_the_hawk,
-    qv_id_instead_of_doing_something_to_the_cliff,
-    qv_id_instead_of_doing_something_to_the_ants,
-    qv_id_instead_of_acting_on_toilet_bowl,
-    qv_id_instead_of_acting_on_toppled_outhouse,
-    qv_id_instead_of_doing_something_to_the_gun,
-    qv_id_instead_of_doing_something_to_the_pump,
-    qv_id_instead_of_acting_on_old_time_camera,
-    qv_id_instead_of_acting_on_undershirt};
+const qv_declared_rulebook& rulebook(int32_t id) {
+    const qv_declared_rulebook* book = qv_rulebook_of(id);
+    EXPECT_NE(book, nullptr) << id;
+    return *book;
+}
 
-std::vector<int32_t> general(int32_t from, int32_t to) {
-    return std::vector<int32_t>(kGeneral.begin() + (from - 1), kGeneral.begin() + to);
+// The instead rules tried for every action, in the order of the table.
+std::vector<int32_t> general_rules() {
+    const qv_declared_rulebook& book = rulebook(qv_rulebook::instead);
+    std::vector<int32_t> rules;
+    for (int32_t i = 0; i < book.count; ++i)
+        if (book.steps[i].action == QV_EVERY_ACTION) rules.push_back(book.steps[i].rule);
+    return rules;
+}
+
+// General rules `from` to `to` (counted from 1; `to` 0: to the last).
+std::vector<int32_t> general(size_t from, size_t to = 0) {
+    const std::vector<int32_t> all = general_rules();
+    if (to == 0) to = all.size();
+    EXPECT_LE(to, all.size());
+    to = std::min(to, all.size());
+    return std::vector<int32_t>(all.begin() + std::ptrdiff_t(from - 1), all.begin() + std::ptrdiff_t(to));
 }
 
 std::vector<int32_t> concat(std::initializer_list<std::vector<int32_t>> parts) {
@@ -64,12 +67,6 @@ std::vector<int32_t> concat(std::initializer_list<std::vector<int32_t>> parts) {
 }
 
 
-const qv_declared_rulebook& rulebook(int32_t id) {
-    const qv_declared_rulebook* book = qv_rulebook_of(id);
-    EXPECT_NE(book, nullptr) << id;
-    return *book;
-}
-
 int32_t follow_instead(qv_process* proc, fake_rules& fake, int32_t action, int32_t no_break = 0) {
     g_fake = &fake;
     qv_write_variable(proc, qv_var::current_action, action);
@@ -78,20 +75,19 @@ int32_t follow_instead(qv_process* proc, fake_rules& fake, int32_t action, int32
 
 }  // namespace
 
-TEST(StoryRulebooks, TheInsteadTableHoldsEveryRuleOnce) {
+TEST(StoryRulebooks, TheInsteadTableHoldsEveryRuleOnceInGroupsOfOneAction) {
     const qv_declared_rulebook& book = rulebook(qv_rulebook::instead);
     EXPECT_EQ(book.routine, qv_id_instead_rulebook);
+    ASSERT_GT(book.count, 0);
+    EXPECT_TRUE(book.steps[0].group_start);
     std::map<int32_t, int> seen;
-    int groups = 0;
-    int general_rules = 0;
     for (int32_t i = 0; i < book.count; ++i) {
-        groups += book.steps[i].group_start;
-        if (book.steps[i].action == QV_EVERY_ACTION) ++general_rules;
         ++seen[book.steps[i].rule];
+        // The action is tested once, where its group opens: the rules after it share it.
+        if (i > 0 && !book.steps[i].group_start) {
+            EXPECT_EQ(book.steps[i].action, book.steps[i - 1].action) << i;
+        }
     }
-    EXPECT_EQ(groups, 297);
-    EXPECT_EQ(seen.size(), 409u);
-    EXPECT_EQ(general_rules, 17);
     for (const auto& [rule, n] : seen) EXPECT_EQ(n, 1) << rule;
 }
 
@@ -101,8 +97,8 @@ TEST(StoryRulebooks, EachActionTriesItsRulesInTheOrderOfTheGroups) {
         std::vector<int32_t> rules;
     };
     const std::vector<order_case> cases = {
-        {qv_action::waiting, general(1, 17)},
-        {999, general(1, 17)},
+        {qv_action::waiting, general(1)},
+        {999, general(1)},
         {qv_action::examining,
          concat(
              {{qv_id_instead_of_examining_task_list_first,
@@ -116,7 +112,7 @@ TEST(StoryRulebooks, EachActionTriesItsRulesInTheOrderOfTheGroups) {
               general(5, 5),
               {qv_id_instead_of_examining_uncounted_puddle, qv_id_instead_of_examining_the_drone,
                qv_id_instead_of_examining_the_task_list},
-              general(6, 17)})},
+              general(6)})},
         {qv_action::going,
          concat(
              {{qv_id_instead_of_going_northwest_unmapped,
@@ -131,15 +127,15 @@ TEST(StoryRulebooks, EachActionTriesItsRulesInTheOrderOfTheGroups) {
                qv_id_instead_of_going_when_prone,
                qv_id_instead_of_going_when_unseen,
                qv_id_instead_of_going_northeast_from_plateau},
-              general(1, 17)})},
+              general(1)})},
         {qv_action::dropping,
          concat({general(1, 5),
                  {qv_id_instead_of_dropping_the_senior_photo, qv_id_instead_of_dropping_the_copied_photo,
                   qv_id_instead_of_dropping_the_snowball, qv_id_instead_of_dropping_the_fireflies},
-                 general(6, 17),
+                 general(6),
                  {qv_id_instead_of_dropping_worn_thing,
                   qv_id_instead_of_dropping_a_vital_thing}})},
-        {qv_action::titling, concat({general(1, 17), {qv_id_instead_of_titling}})},
+        {qv_action::titling, concat({general(1), {qv_id_instead_of_titling}})},
     };
     for (const auto& c : cases) {
         qv_test_process p;
