@@ -20,9 +20,10 @@
 // routine:NAME, NAME as code calls the routine (tools/routine_aliases.h).
 //
 // Any error in the data or any failed check prints its reason and makes the
-// generator exit with status 1, which fails the build. At the end it prints, for
-// every area that the stored image gives contents for, how many of its bytes no
-// data file fills yet, and every stretch given as zero by nature with its reason.
+// generator exit with status 1, which fails the build. What is not given yet (an
+// area's bytes no data file fills, a value not known) is printed as pending; while
+// all holds it prints nothing, and its account of the image (the bytes given by two
+// sources, every stretch zero by nature with its reason) goes to report.txt.
 //
 // Its parts are in gen_image/, a header and a source each: the lines of the data
 // files (tokens), the area map (areas), the names, the bytes of the image and the

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 
 namespace gen_image {
 
@@ -12,6 +13,13 @@ void error(const std::string& message) {
     std::cerr << "gen_image: " << g_where << message << "\n";
     ++g_errors;
 }
+
+namespace {
+std::ostringstream g_report;
+}
+
+std::ostream& report() { return g_report; }
+std::string report_text() { return g_report.str(); }
 
 [[noreturn]] void fatal(const std::string& message) {
     error(message);

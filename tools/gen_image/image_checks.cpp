@@ -187,7 +187,7 @@ void check_zero_by_nature() {
 
 void report_unfilled() {
     long total = 0;
-    std::cout << "gen_image: unfilled bytes of data areas:\n";
+    // An area with bytes no data file fills yet is printed; the totals go to the report.
     for (const Area& a : g_areas) {
         if (a.zero) continue;
         long unfilled = 0;
@@ -195,8 +195,8 @@ void report_unfilled() {
         if (a.name == "header") unfilled = 0;
         if (!a.record) total += unfilled;
         if (unfilled)
-            std::cout << "  " << a.name << " [" << a.start << ", " << a.end << ") subsystem " << a.subsystem << ": "
-                      << unfilled << " of " << (a.end - a.start) << "\n";
+            std::cout << "gen_image: pending: " << a.name << " [" << a.start << ", " << a.end << ") subsystem "
+                      << a.subsystem << ": " << unfilled << " of " << (a.end - a.start) << " bytes unfilled\n";
         // QV_IMAGE_GAPS=1 in the environment lists the unfilled ranges of each area too.
         if (unfilled && std::getenv("QV_IMAGE_GAPS"))
             for (int32_t i = a.start; i < a.end;) {
@@ -207,13 +207,14 @@ void report_unfilled() {
                 i = j;
             }
     }
-    std::cout << "gen_image: " << total << " bytes of data areas unfilled\n";
+    report() << total << " bytes of data areas unfilled\n";
     long twice = 0;
     for (const auto& [sources, count] : g_given_twice) twice += count;
-    std::cout << "gen_image: " << twice << " bytes given by two sources\n";
+    report() << twice << " bytes given by two sources\n";
     for (const auto& [sources, count] : g_given_twice)
-        std::cout << "  " << sources.first << " and " << sources.second << ": " << count << "\n";
-    // Bytes zero by nature are given, and named here by their reason.
+        report() << "  " << sources.first << " and " << sources.second << ": " << count << "\n";
+    // Bytes zero by nature are given, and named by their reason.
+    report() << "bytes zero by nature:\n";
     std::vector<ZeroByNature> zeros = g_zero_by_nature;
     std::sort(zeros.begin(), zeros.end(),
               [](const ZeroByNature& a, const ZeroByNature& b) { return a.start < b.start; });
@@ -221,7 +222,7 @@ void report_unfilled() {
         std::string in;
         for (const Area& a : g_areas)
             if (z.start >= a.start && z.end <= a.end) in = in.empty() ? a.name : in + ", " + a.name;
-        std::cout << "  " << in << " [" << z.start << ", " << z.end << "): zero by nature: " << z.reason << "\n";
+        report() << "  " << in << " [" << z.start << ", " << z.end << "): " << z.reason << "\n";
     }
 }
 

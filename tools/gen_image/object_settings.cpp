@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <sstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -276,11 +277,14 @@ void build_objects() {
     }
     int unknown_records = 0;
     for (auto& st : g_settings) unknown_records += st.record == 0;
-    std::cout << "gen_image: " << unknown_values << " one-word property values not known yet; "
-              << objects_without_flags << " objects whose either/or values are not given; " << unknown_long
-              << " long values without an address; " << unknown_records
-              << " settings whose property record has no address yet; " << unknown_long_length
-              << " long values whose length is not known yet\n";
+    std::ostringstream summary;
+    summary << unknown_values << " one-word property values not known yet; " << objects_without_flags
+            << " objects whose either/or values are not given; " << unknown_long << " long values without an address; "
+            << unknown_records << " settings whose property record has no address yet; " << unknown_long_length
+            << " long values whose length is not known yet\n";
+    report() << summary.str();
+    if (unknown_values || objects_without_flags || unknown_long || unknown_records || unknown_long_length)
+        std::cout << "gen_image: pending: " << summary.str();
 }
 
 }  // namespace gen_image

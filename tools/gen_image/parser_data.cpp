@@ -100,7 +100,7 @@ void check_shared_name_words() {
     }
     g_where.clear();
     g_shared_words_report = report.str();
-    std::cout << "gen_image: " << count << " name words shared by several objects, listed in shared_name_words.txt\n";
+    gen_image::report() << count << " name words shared by several objects, listed in shared_name_words.txt\n";
 }
 
 void lay_word_tables() {
