@@ -219,9 +219,11 @@ struct GrammarVerb {
 std::vector<GrammarVerb> g_grammar;
 bool g_grammar_given = false;
 
+// clang-format off
 const std::map<std::string, int32_t> kElementaryTokens = {
     {"noun", 0},    {"held", 1},    {"multi", 2},   {"multiheld", 3}, {"multiexcept", 4},
     {"multiinside", 5}, {"creature", 6}, {"special", 7}, {"number", 8},    {"topic", 9}};
+// clang-format on
 
 // A grammar file's line: blank-separated tokens up to a `#`; a token of quoted
 // words joined by slashes ("in"/"into") is one group of prepositions.

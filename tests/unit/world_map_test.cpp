@@ -116,6 +116,7 @@ TEST_F(WorldTest, AskingWhetherARelationIsEmptyKeepsItsPairs) {
 
 TEST_F(WorldTest, RoutesOverTheInitialMap) {
     position(qv_obj::parking_lot);
+    // clang-format off
     WORLD_RUN({
         struct Case {
             int32_t from, to, doors, direction, count;
@@ -138,6 +139,7 @@ TEST_F(WorldTest, RoutesOverTheInitialMap) {
         EXPECT_EQ(qv_fn_MapRouteTo(p, qv_obj::cave, qv_obj::meadow, 0, 1, 0), qv_obj::up);
         EXPECT_EQ(var(qv_var::route_matrix_stale), 0);
     });
+    // clang-format on
 }
 
 TEST_F(WorldTest, TheRouteMatrixIsComputedOnlyWhenSomethingChanged) {
