@@ -70,10 +70,10 @@ TEST(ImageStartup, FixedWordsOfTheImage) {
     };
     // clang-format off
     const Case cases[] = {
-        {qv_addr::array_sanity_words, 16339}, {qv_addr::array_sanity_words + 4, 12345},
-        {qv_addr::run_time_problem_record, -1}, {qv_addr::action_data, 973},
-        {qv_addr::empty_text_value + 4, 1069},  {qv_addr::start_of_play_record + 12, 540},
-        {qv_addr::table_ordinary_status, 3},                             {qv_addr::table_ordinary_status + 4, qv_addr::status_bar_table},
+        {qv_addr::array_sanity_words, 16339},         {qv_addr::array_sanity_words + 4, 12345},
+        {qv_addr::run_time_problem_record, -1},       {qv_addr::action_data, 973},
+        {qv_addr::empty_text_value + 4, 1069},        {qv_addr::start_of_play_record + 12, 540},
+        {qv_addr::table_ordinary_status, 3},          {qv_addr::table_ordinary_status + 4, qv_addr::status_bar_table},
         {qv_addr::dictionary, QV_DICTIONARY_ENTRIES}, {qv_addr::action_routines, QV_ACTION_COUNT},
     };
     // clang-format on

@@ -124,10 +124,10 @@ TEST(StoryKinds, TheClimateParserKnowsTheStorysWords) {
     };
     // clang-format off
     const word_case cases[] = {
-        {"wind off", 5, 3}, {"no wind", 5, 3}, {"wind now", 4, 2}, {"wind", 4, 2},   {"no rain", -1, 1},
-        {"hot", 1, 2},      {"sunny", 1, 2},   {"sunshine", 1, 2}, {"hail", 3, 2},   {"flurry", 3, 2},
-        {"mist", 6, 2},     {"gale", 4, 2},    {"drizzle", 2, 2},    {"still", 5, 2},    {"drizzling", 2, 2}, {"fog", 6, 2},
-        {"xyzzy", -1, 1},   {"plugh", -1, 1},  {"", -1, 1},
+        {"wind off", 5, 3}, {"no wind", 5, 3}, {"wind now", 4, 2}, {"wind", 4, 2},  {"no rain", -1, 1},
+        {"hot", 1, 2},      {"sunny", 1, 2},   {"sunshine", 1, 2}, {"hail", 3, 2},  {"flurry", 3, 2},
+        {"mist", 6, 2},     {"gale", 4, 2},    {"drizzle", 2, 2},  {"still", 5, 2}, {"drizzling", 2, 2},
+        {"fog", 6, 2},      {"xyzzy", -1, 1},  {"plugh", -1, 1},   {"", -1, 1},
     };
     // clang-format on
     climate_process p;
