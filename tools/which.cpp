@@ -49,6 +49,7 @@ struct Declared {
 };
 
 // Namespaces of qv_names.h and prefixes of the data files, by keyword.
+// clang-format off
 const std::map<std::string, std::pair<std::string, std::string>> kSpaces = {
     {"object", {"qv_obj", "obj"}},        {"class", {"qv_class", "class"}},
     {"attribute", {"qv_prop", "prop"}},   {"property", {"qv_prop", "prop"}},
@@ -58,6 +59,7 @@ const std::map<std::string, std::pair<std::string, std::string>> kSpaces = {
     {"word", {"qv_word", "word"}},        {"rulebook", {"qv_rulebook", "rulebook"}},
     {"response", {"qv_response", "response"}},
 };
+// clang-format on
 
 std::vector<std::string> words_of(const std::string& line) {
     std::istringstream in(line.substr(0, line.find('#')));

@@ -75,13 +75,16 @@ struct escape_key {
     const char* sequence;
     int32_t key;
 };
+// clang-format off
 constexpr escape_key kEscapeKeys[] = {
-    {"", qv_glk::keycode_escape},     {"[A", qv_glk::keycode_up},         {"OA", qv_glk::keycode_up},     {"[B", qv_glk::keycode_down},
-    {"OB", qv_glk::keycode_down},     {"[C", qv_glk::keycode_right},      {"OC", qv_glk::keycode_right},  {"[D", qv_glk::keycode_left},
-    {"OD", qv_glk::keycode_left},     {"[5~", qv_glk::keycode_page_up},   {"[6~", qv_glk::keycode_page_down}, {"[H", qv_glk::keycode_home},
-    {"OH", qv_glk::keycode_home},     {"[1~", qv_glk::keycode_home},      {"[F", qv_glk::keycode_end},    {"OF", qv_glk::keycode_end},
-    {"[4~", qv_glk::keycode_end},
+    {"", qv_glk::keycode_escape},     {"[A", qv_glk::keycode_up},         {"OA", qv_glk::keycode_up},
+    {"[B", qv_glk::keycode_down},     {"OB", qv_glk::keycode_down},       {"[C", qv_glk::keycode_right},
+    {"OC", qv_glk::keycode_right},    {"[D", qv_glk::keycode_left},       {"OD", qv_glk::keycode_left},
+    {"[5~", qv_glk::keycode_page_up}, {"[6~", qv_glk::keycode_page_down}, {"[H", qv_glk::keycode_home},
+    {"OH", qv_glk::keycode_home},     {"[1~", qv_glk::keycode_home},      {"[F", qv_glk::keycode_end},
+    {"OF", qv_glk::keycode_end},      {"[4~", qv_glk::keycode_end},
 };
+// clang-format on
 
 // The key of a key press read from a terminal.
 int32_t key_of_press(const char* press) {

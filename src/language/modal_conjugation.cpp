@@ -51,6 +51,7 @@ int32_t conjugate_modal(qv_process* proc, const modal_verb& verb, int32_t form, 
     return 1;
 }
 
+// clang-format off
 #define QV_SAME(text, f) {text, text, f}
 
 constexpr modal_verb kBeAbleTo = {
@@ -112,6 +113,7 @@ constexpr modal_verb kWont = {
     {QV_SAME("won't", 1), QV_SAME("wouldn't", 2), QV_SAME("wouldn't", 2), QV_SAME("wouldn't", 2),
      QV_SAME("won't", 1)},
     {}};
+// clang-format on
 
 #undef QV_SAME
 #undef QV_SIMPLE_MODAL

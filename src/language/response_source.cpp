@@ -206,6 +206,7 @@ std::optional<clause> read_clause(std::string_view text, const qv_text_words& wo
         relation how;
         bool negated;
     };
+    // clang-format off
     static constexpr form kForms[] = {
         {" is not on ", relation::supports, true}, {" is on ", relation::supports, false},
         {" is in ", relation::contains, false},    {" is wearing ", relation::wears, false},
@@ -213,6 +214,7 @@ std::optional<clause> read_clause(std::string_view text, const qv_text_words& wo
         {" is not ", relation::is, true},          {" is ", relation::is, false},
         {" are ", relation::is, false},
     };
+    // clang-format on
     for (const form& f : kForms) {
         const size_t at = text.find(f.joint);
         if (at == std::string_view::npos) continue;

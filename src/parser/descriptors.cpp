@@ -43,10 +43,12 @@ void filter_multi(qv_process* proc, F keep) {
 struct saved_descriptors {
     int32_t values[8];
 };
+// clang-format off
 constexpr int32_t kDescriptorVariables[8] = {
     qv_var::indefinite_mode, qv_var::descriptor_bits,       qv_var::descriptor_count,
     qv_var::descriptor_guess, qv_var::descriptor_owner,      qv_var::descriptor_gna_mask,
     qv_var::descriptor_possessive, qv_var::descriptor_number_word};
+// clang-format on
 
 }  // namespace
 

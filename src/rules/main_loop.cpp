@@ -25,11 +25,13 @@ void clear_no_rulebook_breaks(qv_process* proc) {
 // The depths of the stacks that the rules in progress build in memory (block values,
 // rulebook variables, activities, actions, text casts, lists, parse tokens, right
 // alignment) and the value stack's, as they are between turns.
+// clang-format off
 constexpr int32_t kNestingVariables[] = {
     qv_var::block_value_stack_pointer, qv_var::memory_stack_pointer, qv_var::memory_stack_frame,
     qv_var::activity_depth,            qv_var::action_depth,          qv_var::text_cast_depth,
     qv_var::list_depth,                qv_var::list_stack_used,       qv_var::parse_token_depth,
     qv_var::right_alignment_depth};
+// clang-format on
 constexpr size_t kNestingCount = sizeof kNestingVariables / sizeof kNestingVariables[0];
 
 struct between_turns {

@@ -27,11 +27,13 @@ struct qv_column_kind_entry {
     int32_t kind;
 };
 
+// clang-format off
 constexpr qv_column_kind_entry kColumnKinds[] = {
     {100, qv_kind::text},       {101, qv_kind::truth_state}, {102, qv_kind::topic}, {103, kRuleColumnKind},
     {104, kActivityColumnKind}, {105, qv_kind::object}, {106, qv_kind::number}, {107, qv_kind::text},
     {108, qv_kind::text},       {109, qv_kind::text},
 };
+// clang-format on
 
 // The byte holding the blank bit of row r.
 int32_t qv_blank_bit_byte(qv_process* proc, int32_t column, int32_t r) {

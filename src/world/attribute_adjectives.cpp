@@ -4,7 +4,6 @@
 #include "world/adjectives.h"
 #include "qv_names.h"
 
-// clang-format off
 // plural-named
 int32_t qv_ifn_object_is_plural_named(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::plural_named, 1); }
 int32_t qv_ifn_object_now_plural_named(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::plural_named, 1); }
@@ -217,4 +216,3 @@ int32_t qv_ifn_object_now_not_switched_on(qv_process* proc, int32_t o) { return 
 int32_t qv_ifn_object_is_switched_off(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::switched_on, 0); }
 int32_t qv_ifn_object_now_switched_off(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::switched_on, 0); }
 int32_t qv_ifn_object_now_not_switched_off(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::switched_on, 1); }
-// clang-format on

@@ -97,7 +97,6 @@ int32_t qv_ifn_thing_is_plainly_described(qv_process* proc, int32_t o) {
                  !qv_has(proc, o, qv_prop::undescribed));
 }
 
-// clang-format off
 int32_t qv_ifn_object_is_worn(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::worn, 1); }
 int32_t qv_ifn_object_now_worn(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::worn, 1); }
 int32_t qv_ifn_object_now_not_worn(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::worn, 0); }
@@ -129,4 +128,3 @@ int32_t qv_ifn_object_now_not_switchable(qv_process* proc, int32_t o) { return q
 int32_t qv_ifn_object_is_animate(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::animate, 1); }
 int32_t qv_ifn_object_now_animate(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::animate, 1); }
 int32_t qv_ifn_object_now_not_animate(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::animate, 0); }
-// clang-format on

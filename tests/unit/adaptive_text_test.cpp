@@ -91,12 +91,17 @@ TEST(AdaptiveText, PronounsOfTheRegardedSubject) {
         const char* woman;
         const char* man;
     };
+    // clang-format off
     const Row rows[] = {
-        {qv_xfn_say_they_capitalised, "It", "They", "She", "He"},  {qv_xfn_say_them, "it", "them", "her", "him"},
-        {qv_xfn_say_their, "its", "their", "her", "his"}, {qv_xfn_say_those, "that", "those", "her", "him"},
-        {qv_xfn_say_those_capitalised, "That", "Those", "She", "He"}, {qv_xfn_say_themselves, "itself", "themselves", "herself", "himself"},
+        {qv_xfn_say_they_capitalised, "It", "They", "She", "He"},
+        {qv_xfn_say_them, "it", "them", "her", "him"},
+        {qv_xfn_say_their, "its", "their", "her", "his"},
+        {qv_xfn_say_those, "that", "those", "her", "him"},
+        {qv_xfn_say_those_capitalised, "That", "Those", "She", "He"},
+        {qv_xfn_say_themselves, "itself", "themselves", "herself", "himself"},
         {qv_xfn_say_theirs_capitalised, "Its", "Theirs", "Hers", "His"},
     };
+    // clang-format on
     p.give(thing, qv_prop::plural_named, false);
     p.give(person, qv_prop::neuter, false);
     for (const auto& r : rows) {

@@ -68,13 +68,15 @@ TEST(ImageStartup, FixedWordsOfTheImage) {
     struct Case {
         int32_t address, word;
     };
+    // clang-format off
     const Case cases[] = {
-        {qv_addr::array_sanity_words, 16339}, {qv_addr::array_sanity_words + 4, 12345},
-        {qv_addr::run_time_problem_record, -1}, {qv_addr::action_data, 973},
-        {qv_addr::empty_text_value + 4, 1069},  {qv_addr::start_of_play_record + 12, 540},
-        {qv_addr::table_ordinary_status, 3},                             {qv_addr::table_ordinary_status + 4, qv_addr::status_bar_table},
+        {qv_addr::array_sanity_words, 16339},         {qv_addr::array_sanity_words + 4, 12345},
+        {qv_addr::run_time_problem_record, -1},       {qv_addr::action_data, 973},
+        {qv_addr::empty_text_value + 4, 1069},        {qv_addr::start_of_play_record + 12, 540},
+        {qv_addr::table_ordinary_status, 3},          {qv_addr::table_ordinary_status + 4, qv_addr::status_bar_table},
         {qv_addr::dictionary, QV_DICTIONARY_ENTRIES}, {qv_addr::action_routines, QV_ACTION_COUNT},
     };
+    // clang-format on
     for (const Case& c : cases) {
         int32_t a = c.address;
         int32_t w = int32_t((uint32_t(qv_initial_memory[a]) << 24) | (uint32_t(qv_initial_memory[a + 1]) << 16) |
@@ -293,11 +295,13 @@ TEST(ImageStartup, OwnersDecideWhoMayHaveAProperty) {
     struct Case {
         int32_t object, record, provides;
     };
+    // clang-format off
     const Case cases[] = {
         {car, kLighted, 1},     {parking_lot, kLighted, 1}, {north, kLighted, 0},
         {car, kWorn, 1},        {qv_obj::parking_lot, kWorn, 1},    {north, kWorn, 1},
         {car, kVisited, 0},     {parking_lot, kVisited, 1}, {car, kInitialAppearance, 1},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(qv_fn_ProvidesProperty(w.p, qv_kind::object, c.object, c.record, 0), c.provides) << c.object << " " << c.record;
 }

@@ -25,12 +25,15 @@ int32_t expected_comparison(int32_t k) {
 TEST(Kinds, DispatchTableForEveryKindId) {
     qv_lists_process p;
     using qv_kind::text, qv_kind::stored_action, qv_kind::list;
+    // clang-format off
     const std::map<int32_t, int32_t> domains = {
         {qv_kind::natural_language, 6},   {qv_kind::command_parser_error, 25}, {qv_kind::grammatical_tense, 5},
         {qv_kind::narrative_viewpoint, 6}, {qv_kind::grammatical_case, 2},     {qv_kind::grammatical_gender, 3},
         {qv_kind::posture, 2},            {qv_kind::concealment, 2},          {qv_kind::person_condition, 3},
         {qv_kind::climate, 6},            {qv_kind::angle, 3},                {qv_kind::scene, 1},
         {qv_kind::figure_name, 1}};
+    // clang-format on
+    // clang-format off
     const std::map<int32_t, int32_t> defaults = {
         {qv_kind::natural_language, 1},   {qv_kind::command_parser_error, 1}, {qv_kind::grammatical_tense, 1},
         {qv_kind::narrative_viewpoint, 1}, {qv_kind::grammatical_case, 1},     {qv_kind::grammatical_gender, 1},
@@ -40,6 +43,7 @@ TEST(Kinds, DispatchTableForEveryKindId) {
         {qv_kind::snippet, 101},          {40, 32},
         {qv_kind::rulebook_outcome, 1220}, {qv_kind::action_name, qv_action::waiting},
         {qv_kind::time, 540},             {qv_kind::topic, qv_id_DefaultTopic}};
+    // clang-format on
     const std::map<int32_t, int32_t> supports = {{text, qv_id_TEXT_TY_Support},
                                                  {stored_action, qv_id_STORED_ACTION_TY_Support},
                                                  {list, qv_id_LIST_OF_TY_Support},

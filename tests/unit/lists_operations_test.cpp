@@ -82,11 +82,13 @@ TEST_F(ListsTest, SettingTheLength) {
         int32_t n, way, end;
         IntVec after;
     };
+    // clang-format off
     const Case cases[] = {
         {{1, 2, 3, 4}, 2, 0, -1, {3, 4}}, {{1, 2, 3, 4}, 2, 0, 0, {1, 2}}, {{1}, 3, 0, 0, {1, 0, 0}},
         {{1}, 3, -1, 0, {1}},             {{1, 2, 3}, 1, 1, 0, {1, 2, 3}}, {{1, 2}, 2, 0, 0, {1, 2}},
         {{1, 2}, 0, 0, -1, {}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const int32_t list = make(lx::numbers, {});
         for (int32_t v : c.start) qv_fn_LIST_OF_TY_InsertItem(p, list, v, 0, 0, 0);

@@ -62,6 +62,7 @@ TEST(Objects, OfClass) {
     struct Case {
         int32_t v, c, expected;
     };
+    // clang-format off
     const Case cases[] = {
         {fx::marmot, fx::animal, 1}, {fx::marmot, fx::person, 1}, {fx::marmot, fx::thing, 1},
         {fx::marmot, fx::root, 1},   {fx::marmot, fx::room, 0},   {fx::marmot, 1, 0},
@@ -73,6 +74,7 @@ TEST(Objects, OfClass) {
         {QV_FIRST_ROUTINE, 4, 1},    {9999, 4, 1},                {QV_FIRST_ROUTINE, 3, 0},
         {0, fx::thing, 0},           {fx::pebble, 0, 0},          {-1, 4, 0},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(qv_ofclass(p, c.v, c.c), c.expected) << c.v << " of " << c.c;
 }
 

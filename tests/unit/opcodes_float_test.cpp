@@ -69,6 +69,7 @@ TEST(FloatOpcodes, RemainderAndQuotient) {
         float x, y;
         int32_t remainder, quotient;  // kPosNaN stands for any NaN
     };
+    // clang-format off
     const Case cases[] = {
         {7.0f, 2.0f, W(1.0f), W(3.0f)},       {-7.0f, 2.0f, W(-1.0f), W(-3.0f)},
         {7.0f, -2.0f, W(1.0f), W(-3.0f)},     {-7.0f, -2.0f, W(-1.0f), W(3.0f)},
@@ -77,6 +78,7 @@ TEST(FloatOpcodes, RemainderAndQuotient) {
         {1.0f, 0.0f, kPosNaN, kPosNaN},       {kInf, 2.0f, kPosNaN, kPosNaN},
         {5.5f, 1.5f, W(1.0f), W(3.0f)},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + " by " + std::to_string(c.y));
         int32_t r = 1, q = 1;

@@ -57,6 +57,7 @@ TEST(IntegerOpcodes, DivisionTruncatesAndRemainderFollowsTheDividend) {
     struct Case {
         int32_t a, b, quotient, remainder;
     };
+    // clang-format off
     const Case cases[] = {
         {7, 2, 3, 1},           {-7, 2, -3, -1},       {7, -2, -3, 1},
         {-7, -2, 3, -1},        {INT32_MIN, -1, INT32_MIN, 0},
@@ -64,6 +65,7 @@ TEST(IntegerOpcodes, DivisionTruncatesAndRemainderFollowsTheDividend) {
         {INT32_MAX, INT32_MIN, 0, INT32_MAX},          {INT32_MIN, INT32_MIN, 1, 0},
         {0, -5, 0, 0},
     };
+    // clang-format on
     qv_test_process p;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.a) + " by " + std::to_string(c.b));

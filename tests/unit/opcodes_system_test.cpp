@@ -120,11 +120,13 @@ TEST(Gestalt, Answers) {
     struct Case {
         int32_t selector, argument, answer;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 0, 196867}, {1, 0, 1},  {2, 0, 0},   {3, 0, 1},  {4, 2, 1},  {4, 1, 0},  {4, 0, 0},
         {5, 0, 1},      {6, 0, 1},  {7, 0, 0},   {8, 0, 0},  {9, 0, 0},  {10, 5, 0}, {11, 0, 1},
         {12, 0, 1},     {13, 2, 0}, {-1, 2, 0},  {0x104, 0, 0},
     };
+    // clang-format on
     qv_test_process p;
     for (const auto& c : cases) {
         int32_t answer = 0x5A5A5A5A;

@@ -109,20 +109,24 @@ TEST(RealNumbers, NanTestComparisonAndRoundingToNumbers) {
     struct Compare {
         int32_t x, y, expected;
     };
+    // clang-format off
     const Compare compares[] = {
         {W(1.0f), W(2.0f), -1}, {W(2.0f), W(1.0f), 1},   {W(0.0f), kNegZero, 0},     {kNaN, W(1.0f), 1},
         {W(1.0f), kNaN, 1},     {W(kInf), W(kInf), 0},   {W(kInf), W(-kInf), 1},     {W(-kInf), W(kInf), -1},
     };
+    // clang-format on
     for (const auto& c : compares)
         EXPECT_EQ(qv_fn_REAL_NUMBER_TY_Compare(p, c.x, c.y), c.expected) << F(c.x) << " vs " << F(c.y);
 
     struct ToNumber {
         int32_t x, expected;
     };
+    // clang-format off
     const ToNumber conversions[] = {
         {W(2.5f), 3},           {W(-2.5f), -3},         {W(2.4f), 2},         {W(3.0e10f), INT_MAX},
         {W(-kInf), INT_MIN},    {kNaN, INT_MAX},        {Bits(0xFFC00000u), INT_MIN},
     };
+    // clang-format on
     for (const auto& c : conversions) EXPECT_EQ(qv_fn_REAL_NUMBER_TY_to_NUMBER_TY(p, c.x), c.expected) << F(c.x);
 }
 
@@ -254,6 +258,7 @@ TEST(RealNumbers, ParsingTypedNumbers) {
         int32_t expected;
     };
     const std::string times = "\xD7";  // byte 215
+    // clang-format off
     const Case cases[] = {
         {"3.5", 1, W(3.5f)},           {"-0", 1, kNegZero},           {".5", 1, W(0.5f)},
         {"5.", 1, W(5.0f)},            {"+2", 1, W(2.0f)},            {"1.5e3", 1, W(1500.0f)},
@@ -265,6 +270,7 @@ TEST(RealNumbers, ParsingTypedNumbers) {
         {"2 x 10", 1, kNaN},           {"2 x 11^3", 1, kNaN},         {"abc", 0, kNaN},
         {"-", 1, kNaN},                {"1.5e3x", 0, W(1500.0f)},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(p.parse(c.text, c.whole), c.expected) << "'" << c.text << "'";
 }
 

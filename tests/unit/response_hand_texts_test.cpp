@@ -78,6 +78,7 @@ constexpr int32_t kVehicleGoneBy = qv_action_data::vehicle_gone_by;
 // person and present tense, the noun is the camera and the subject is one thing.
 // A count of 0 is regarded as one thing; rooms print their names in title case by
 // the story's rule for printing the name of a room.
+// clang-format off
 const hand_case kCases[] = {
     {qv_response::LIST_WRITER_INTERNAL_R_J, [](binding&) {}, "closed, empty and providing light"},
     {qv_response::LIST_WRITER_INTERNAL_R_V, [](binding& b) { b.list_item(1, camera); }, "is"},
@@ -270,6 +271,7 @@ const hand_case kCases[] = {
      "The lightbulb was switched off."},
     {qv_response::standard_pausing_the_game_rule_A, [](binding&) {}, "\n\nPlease press SPACE to continue."},
 };
+// clang-format on
 
 bool unreadable_hand_text(int32_t r) {
     const qv_response_declaration* d = qv_response_declaration_of(r);

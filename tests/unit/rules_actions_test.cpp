@@ -37,10 +37,13 @@ TEST(ActionRequirements, PredicatesReadTheCurrentActionsBits) {
         int32_t action;
         int32_t touch_noun, touch_second, light, carry_noun, carry_second;
     };
+    // clang-format off
     const Case cases[] = {
-        {qv_action::unlocking_with, 1, 1, 0, 0, 1}, {qv_action::wearing, 1, 0, 0, 1, 0}, {qv_action::examining, 0, 0, 1, 0, 0},
-        {qv_action::waiting, 0, 0, 0, 0, 0},   {qv_action::rules_all, 0, 0, 0, 0, 0},
+        {qv_action::unlocking_with, 1, 1, 0, 0, 1}, {qv_action::wearing, 1, 0, 0, 1, 0},
+        {qv_action::examining, 0, 0, 1, 0, 0},      {qv_action::waiting, 0, 0, 0, 0, 0},
+        {qv_action::rules_all, 0, 0, 0, 0, 0},
     };
+    // clang-format on
     qv_test_process p;
     auto run = qv_run_captured(p, [&] {
         for (const Case& c : cases) {

@@ -122,12 +122,14 @@ TEST(StoryKinds, TheClimateParserKnowsTheStorysWords) {
         int32_t climate;    // -1: not understood
         int32_t cursor;     // the word cursor afterwards
     };
+    // clang-format off
     const word_case cases[] = {
-        {"wind off", 5, 3}, {"no wind", 5, 3}, {"wind now", 4, 2}, {"wind", 4, 2},   {"no rain", -1, 1},
-        {"hot", 1, 2},      {"sunny", 1, 2},   {"sunshine", 1, 2}, {"hail", 3, 2},   {"flurry", 3, 2},
-        {"mist", 6, 2},     {"gale", 4, 2},    {"drizzle", 2, 2},    {"still", 5, 2},    {"drizzling", 2, 2}, {"fog", 6, 2},
-        {"xyzzy", -1, 1},   {"plugh", -1, 1},  {"", -1, 1},
+        {"wind off", 5, 3}, {"no wind", 5, 3}, {"wind now", 4, 2}, {"wind", 4, 2},  {"no rain", -1, 1},
+        {"hot", 1, 2},      {"sunny", 1, 2},   {"sunshine", 1, 2}, {"hail", 3, 2},  {"flurry", 3, 2},
+        {"mist", 6, 2},     {"gale", 4, 2},    {"drizzle", 2, 2},  {"still", 5, 2}, {"drizzling", 2, 2},
+        {"fog", 6, 2},      {"xyzzy", -1, 1},  {"plugh", -1, 1},   {"", -1, 1},
     };
+    // clang-format on
     climate_process p;
     auto run = qv_run_captured(p, [&] {
         for (const word_case& c : cases) {
@@ -150,10 +152,12 @@ TEST(StoryKinds, TheMatcherOfOneClimateAcceptsOnlyItsWords) {
         const char* command;
         bool accepted;
     };
+    // clang-format off
     const match_case cases[] = {
         {2, "sunny", false}, {2, "drizzle", true}, {4, "gale", true},  {4, "wind", true},
         {4, "windless", false}, {5, "windless", true}, {5, "wind off", true}, {0, "sun", false}, {7, "fog", false},
     };
+    // clang-format on
     climate_process p;
     std::vector<int32_t> results, understood;
     int32_t after_outside = 0, after_refusal = 0;

@@ -47,11 +47,13 @@ struct object_text {
     std::string source;
 };
 // The story's other texts that follow the state of play, object 0 for each.
+// clang-format off
 constexpr int32_t kOtherTexts[] = {
     qv_id_status_table_location_name, qv_id_status_table_score_and_turns, qv_id_right_status_score_text,
     qv_id_say_empty_command_reply,    qv_id_say_undo_refusal,             qv_id_say_score_sentence,
     qv_id_say_score_rise_notice,      qv_id_say_score_fall_notice,
 };
+// clang-format on
 
 std::vector<object_text> object_texts() {
     language_process p;

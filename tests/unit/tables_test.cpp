@@ -380,6 +380,7 @@ TEST(Tables, ComparingRows) {
     struct Case {
         int32_t c, r1, r2, dir, expected;
     };
+    // clang-format off
     const Case cases[] = {
         {110, 1, 2, 1, -1}, {110, 2, 1, 1, 1},  {110, 1, 4, 1, 0},   {110, 1, 1, -1, 0},
         {110, 3, 1, 1, 1},  {110, 3, 1, -1, -1}, {110, 1, 3, 1, -1}, {110, 1, 3, -1, 1},
@@ -390,6 +391,7 @@ TEST(Tables, ComparingRows) {
         {112, 5, 1, 1, 1},  {112, 1, 5, 1, 1},
         {113, 1, 2, 1, 0},  {113, 1, 3, 1, 1},  {113, 3, 1, 1, -1},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(qv_fn_TableCompareRows(p, t, c.c, c.r1, c.r2, c.dir), c.expected)
             << c.c << ": " << c.r1 << " vs " << c.r2 << " dir " << c.dir;

@@ -14,13 +14,17 @@ namespace {
 
 // A part of the two case tables, with the rows that tell the walk's cases apart.
 void install_case_rows(qv_process* proc) {
+    // clang-format off
     const std::vector<std::vector<int32_t>> lower = {
         {97, 26, -32},  {170, 1, 10000}, {181, 1, 743},     {186, 1, 10000},   {223, 1, 10000},
         {224, 23, -32}, {248, 7, -32},   {255, 1, 121},     {257, -47, -1},    {305, 1, -232},
         {4256, 38, 10000}, {64256, 7, 10000}, {65345, 26, -32}, {0, 0, 0}};
+    // clang-format on
+    // clang-format off
     const std::vector<std::vector<int32_t>> upper = {
         {65, 26, 32},  {192, 23, 32},   {216, 7, 32}, {256, -47, 1}, {304, 1, -199},
         {306, -5, 1}, {376, 1, -121}, {65313, 26, 32}, {0, 0, 0}};
+    // clang-format on
     int32_t at = qv_addr::lower_case_ranges;
     for (const auto& row : lower)
         for (int32_t w : row) qv_write_word(proc, at, 0, w), at += 4;
@@ -200,6 +204,7 @@ TEST(Characters, TheImageCaseTables) {
     EXPECT_EQ(upper.back().first, 65313);
 
     // {character, case, result}
+    // clang-format off
     const int32_t cases[][3] = {
         {223, 1, 223},       {255, 1, 376},       {304, 0, 105},       {257, 1, 256},
         {258, 0, 259},       {258, 1, 258},       {0x3A3, 0, 0x3C3},   {0x3C2, 1, 0x3A3},
@@ -210,14 +215,17 @@ TEST(Characters, TheImageCaseTables) {
         {0x1FB4, 1, 0x1FB4}, {0x1F51, 1, 0x1F59}, {0x1F59, 0, 0x1F51}, {0x561, 1, 0x531},
         {0x531, 0, 0x561},   {0x1E9B, 1, 0x1E60}, {0x1EF9, 1, 0x1EF8}, {0x2126, 0, 0x3C9},
         {0x212A, 0, 'k'},    {0xFF41, 1, 0xFF21}, {0xFF21, 0, 0xFF41}, {0x2170, 1, 0x2170}};
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(qv_fn_CharToCase(p, c[0], c[1]), c[2]) << c[0] << " to case " << c[1];
 
     // {character, lower, upper}
+    // clang-format off
     const int32_t kinds[][3] = {
         {170, 1, 0},    {223, 1, 0},    {0x1C5, 0, 0},  {0x1D00, 1, 0}, {0x1FB6, 1, 0},
         {0x1FB5, 0, 0}, {0x10A0, 0, 1}, {0x2102, 0, 1}, {0x24D0, 0, 0}, {0xFB13, 1, 0},
         {0xFB18, 0, 0}};
+    // clang-format on
     for (const auto& k : kinds) {
         EXPECT_EQ(qv_fn_CharIsOfCase(p, k[0], 0), k[1]) << k[0];
         EXPECT_EQ(qv_fn_CharIsOfCase(p, k[0], 1), k[2]) << k[0];

@@ -116,17 +116,24 @@ TEST_F(WorldTest, AskingWhetherARelationIsEmptyKeepsItsPairs) {
 
 TEST_F(WorldTest, RoutesOverTheInitialMap) {
     position(qv_obj::parking_lot);
+    // clang-format off
     WORLD_RUN({
         struct Case {
             int32_t from, to, doors, direction, count;
         };
         const Case cases[] = {
-            {qv_obj::parking_lot, qv_obj::meadow, 0, qv_obj::north, 2},   {qv_obj::summit, qv_obj::meadow, 0, qv_obj::southwest, 2},
-            {qv_obj::parking_lot, qv_obj::canyon, 0, qv_obj::north, 4},   {qv_obj::den, qv_obj::lakeshore, 0, qv_obj::east, 4},
-            {qv_obj::cave, qv_obj::meadow, 0, 0, -1},             {qv_obj::cabin, qv_obj::parking_lot, 0, 0, -1},
-            {qv_obj::workstation, qv_obj::meadow, 0, 0, -1},      {qv_obj::cave, qv_obj::meadow, 1, 0, -1},
-            {qv_obj::cave, qv_obj::meadow, 3, qv_obj::up, 1},             {qv_obj::meadow, qv_obj::cave, 3, qv_obj::down, 1},
-            {qv_obj::workstation, qv_obj::meadow, 2, qv_obj::south, 2},   {qv_obj::cabin, qv_obj::parking_lot, 3, qv_obj::down, 4},
+            {qv_obj::parking_lot, qv_obj::meadow, 0, qv_obj::north, 2},
+            {qv_obj::summit, qv_obj::meadow, 0, qv_obj::southwest, 2},
+            {qv_obj::parking_lot, qv_obj::canyon, 0, qv_obj::north, 4},
+            {qv_obj::den, qv_obj::lakeshore, 0, qv_obj::east, 4},
+            {qv_obj::cave, qv_obj::meadow, 0, 0, -1},
+            {qv_obj::cabin, qv_obj::parking_lot, 0, 0, -1},
+            {qv_obj::workstation, qv_obj::meadow, 0, 0, -1},
+            {qv_obj::cave, qv_obj::meadow, 1, 0, -1},
+            {qv_obj::cave, qv_obj::meadow, 3, qv_obj::up, 1},
+            {qv_obj::meadow, qv_obj::cave, 3, qv_obj::down, 1},
+            {qv_obj::workstation, qv_obj::meadow, 2, qv_obj::south, 2},
+            {qv_obj::cabin, qv_obj::parking_lot, 3, qv_obj::down, 4},
             {qv_obj::meadow, qv_obj::meadow, 3, 0, 0},
         };
         for (const Case& c : cases) {
@@ -138,6 +145,7 @@ TEST_F(WorldTest, RoutesOverTheInitialMap) {
         EXPECT_EQ(qv_fn_MapRouteTo(p, qv_obj::cave, qv_obj::meadow, 0, 1, 0), qv_obj::up);
         EXPECT_EQ(var(qv_var::route_matrix_stale), 0);
     });
+    // clang-format on
 }
 
 TEST_F(WorldTest, TheRouteMatrixIsComputedOnlyWhenSomethingChanged) {

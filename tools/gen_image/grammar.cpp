@@ -29,9 +29,11 @@ constexpr int kVerbLineCounts[] = {
     2,  2, 1, 1, 1, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 1, 2, 1, 1, 1, 1, 2, 3,
     1,  1, 2, 1, 1, 1, 1, 1, 1, 3, 2, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1, 4, 4, 3, 2, 1, 2, 1, 2, 4, 2};
 
+// clang-format off
 const std::map<std::string, int32_t> kElementaryTokens = {
     {"noun", 0},    {"held", 1},    {"multi", 2},   {"multiheld", 3}, {"multiexcept", 4},
     {"multiinside", 5}, {"creature", 6}, {"special", 7}, {"number", 8},    {"topic", 9}};
+// clang-format on
 
 // A grammar file's line: blank-separated tokens up to a `#`; a token of quoted
 // words joined by slashes ("in"/"into") is one group of prepositions.
