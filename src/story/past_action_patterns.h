@@ -8,7 +8,6 @@
 
 #include <cstdint>
 
-// clang-format off
 #define QV_PAST_ACTION_PATTERNS(PAST) \
     PAST(PAPR1, spraying_first_webcam_with_own_paint, qv_action::spraying_with, qv_obj::first_webcam, qv_obj::black_spray_paint, owns, qv_obj::black_spray_paint) \
     PAST(PAPR2, spraying_second_webcam_with_own_paint, qv_action::spraying_with, qv_obj::second_webcam, qv_obj::black_spray_paint, owns, qv_obj::black_spray_paint) \
@@ -49,7 +48,6 @@
     PAST(PAPR37, xying, qv_action::xying, any, any, none, nothing) \
     PAST(PAPR38, examining_held_task_list_first, qv_action::examining, qv_obj::task_list, any, holds, qv_obj::task_list) \
     PAST(PAPR39, examining_held_task_list_second, qv_action::examining, qv_obj::task_list, any, holds, qv_obj::task_list)
-// clang-format on
 
 // The patterns by name: each one's index in the past-action table.
 namespace qv_past {
