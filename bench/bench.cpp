@@ -31,7 +31,7 @@ namespace {
 using clock_type = std::chrono::steady_clock;
 
 std::vector<std::string> commands;
-size_t quit_at = 0;             // lines before the QUIT of this run
+size_t quit_at = 0;  // lines before the QUIT of this run
 clock_type::time_point first_prompt;
 bool first_prompt_seen = false;
 
@@ -154,7 +154,10 @@ int main(int argc, char** argv) {
     int trivial_runs = 0;
     for (int r = 0; r < 50; ++r) {
         const double t = spawn_and_wait(true_path, true_argv, nullptr);
-        if (t >= 0) { trivial_total += t; ++trivial_runs; }
+        if (t >= 0) {
+            trivial_total += t;
+            ++trivial_runs;
+        }
     }
 
     // The whole program as a process that quits at its first prompt, against the
@@ -169,7 +172,10 @@ int main(int argc, char** argv) {
             char* child_argv[] = {program.data(), nullptr};
             for (int r = 0; r < 50; ++r) {
                 const double t = spawn_and_wait(program.c_str(), child_argv, quit_script);
-                if (t >= 0) { program_total += t; ++program_runs; }
+                if (t >= 0) {
+                    program_total += t;
+                    ++program_runs;
+                }
             }
         }
         close(quit_fd);
@@ -185,9 +191,9 @@ int main(int argc, char** argv) {
         std::printf("starting a trivial process (/bin/true): %.1f us (start-up is %.2f of it)\n",
                     trivial_total / trivial_runs * 1e6, (startup_total / rounds) / (trivial_total / trivial_runs));
     if (program_runs > 0 && trivial_runs > 0)
-        std::printf("the program started as a process and quit at its first prompt: %.1f us (%.2f of a trivial process)\n",
-                    program_total / program_runs * 1e6,
-                    (program_total / program_runs) / (trivial_total / trivial_runs));
+        std::printf(
+            "the program started as a process and quit at its first prompt: %.1f us (%.2f of a trivial process)\n",
+            program_total / program_runs * 1e6, (program_total / program_runs) / (trivial_total / trivial_runs));
     if (peak_kb >= 0) std::printf("peak resident memory of a whole run: %ld KiB\n", peak_kb);
     return 0;
 }

@@ -71,9 +71,9 @@ constexpr long kMaxFailures = 200;
 // How much of the story's text a failure report shows.
 constexpr size_t kTailBytes = 2500;
 
-const char* const kSlippedIn[] = {"take all", "drop all", "again", "g",    "n",     "s",      "e",
-                                  "w",        "ne",       "nw",    "se",   "sw",    "u",      "d",
-                                  "in",       "out",      "north", "up",   "lift",  "x gate", "x photo"};
+const char* const kSlippedIn[] = {"take all", "drop all", "again", "g",  "n",    "s",      "e",
+                                  "w",        "ne",       "nw",    "se", "sw",   "u",      "d",
+                                  "in",       "out",      "north", "up", "lift", "x gate", "x photo"};
 
 // ---- The compared state -------------------------------------------------------
 
@@ -160,10 +160,8 @@ struct address_range {
     int32_t start, end;
 };
 const address_range kLineReading[] = {
-    {qv_addr::command_line, qv_addr::command_line_end},
-    {qv_addr::command_words, qv_addr::command_words_end},
-    {qv_addr::oops_backup, qv_addr::oops_backup_end},
-    {qv_addr::event_record, qv_addr::event_record_end},
+    {qv_addr::command_line, qv_addr::command_line_end}, {qv_addr::command_words, qv_addr::command_words_end},
+    {qv_addr::oops_backup, qv_addr::oops_backup_end},   {qv_addr::event_record, qv_addr::event_record_end},
     {qv_addr::word_scratch, qv_addr::word_scratch_end},
 };
 
@@ -183,8 +181,10 @@ bool holds_the_line_read(int32_t address) {
 std::vector<std::string> compare_states(const state_copy& before, const state_copy& after, size_t limit = 40) {
     std::vector<std::string> out;
     auto note = [&](const std::string& s) {
-        if (out.size() < limit) out.push_back(s);
-        else if (out.size() == limit) out.push_back("...");
+        if (out.size() < limit)
+            out.push_back(s);
+        else if (out.size() == limit)
+            out.push_back("...");
     };
     auto differs = [&](int32_t a) {
         return before.memory[size_t(a)] != after.memory[size_t(a)] && !holds_the_line_read(a);
@@ -366,10 +366,10 @@ struct soak_record {
 
     // The run in progress.
     qv_process* proc = nullptr;
-    size_t step = 0;           // the next walkthrough line
+    size_t step = 0;  // the next walkthrough line
     mode now = mode::walkthrough;
-    bool replay = false;       // the command to undo is the walkthrough's own: play it again
-    bool plain_next = false;   // the next walkthrough line is played without a check
+    bool replay = false;      // the command to undo is the walkthrough's own: play it again
+    bool plain_next = false;  // the next walkthrough line is played without a check
     int32_t side_answers = 0;
     state_copy before;
     std::string checked_command;
@@ -377,9 +377,9 @@ struct soak_record {
     bool first_prompt = true;
     bool reached_end = false;
     std::string score_line;
-    std::string output;        // the main window's text since the last line sent
-    std::string tail;          // the end of the main window's text
-    std::string line;          // the main window's line in progress
+    std::string output;  // the main window's text since the last line sent
+    std::string tail;    // the end of the main window's text
+    std::string line;    // the main window's line in progress
     bool problem_seen = false;
     std::vector<std::string> sent;  // this run's lines
     std::set<std::string> heap_faults_seen;
@@ -484,7 +484,8 @@ void check_heap_at_step() {
     const int32_t heap = soak.heap_now;
     if (soak.cycles == 0) {
         if (soak.heap_at_step.size() <= soak.step) soak.heap_at_step.resize(soak.step + 1, -1);
-        if (soak.heap_at_step[soak.step] == -1) soak.heap_at_step[soak.step] = heap;
+        if (soak.heap_at_step[soak.step] == -1)
+            soak.heap_at_step[soak.step] = heap;
         else if (soak.heap_at_step[soak.step] != heap)
             failure("the heap differs after a command was undone and played again",
                     {"free space " + std::to_string(soak.heap_at_step[soak.step]) + " then " + std::to_string(heap)});
@@ -501,7 +502,8 @@ void check_heap_at_step() {
 void check_end() {
     if (soak.step + 1 != soak.walkthrough.size()) return;
     soak.reached_end = true;
-    if (soak.end_heap == -1) soak.end_heap = soak.heap_now;
+    if (soak.end_heap == -1)
+        soak.end_heap = soak.heap_now;
     else if (soak.heap_now != soak.end_heap)
         failure("the heap at the final question differs from the first run's",
                 {std::to_string(soak.end_heap) + " then " + std::to_string(soak.heap_now)});
@@ -606,20 +608,25 @@ const char* send(int32_t n) {
         check_heap();
         if (soak.first_prompt && kind == prompt_kind::main) {
             soak.first_prompt = false;
-            if (soak.start_heap == -1) soak.start_heap = soak.heap_now;
+            if (soak.start_heap == -1)
+                soak.start_heap = soak.heap_now;
             else if (soak.heap_now != soak.start_heap)
                 failure("the heap at the first prompt differs from the first run's",
                         {std::to_string(soak.start_heap) + " then " + std::to_string(soak.heap_now)});
         }
         if (soak.now == mode::walkthrough) {
-            if (kind == prompt_kind::main) check_heap_at_step();
-            else check_end();
+            if (kind == prompt_kind::main)
+                check_heap_at_step();
+            else
+                check_end();
         }
     }
 
     const char* line = nullptr;
-    if (soak.now == mode::awaiting_undo) line = answer_before_undo(kind);
-    else if (soak.now == mode::awaiting_check) line = check_after_undo(kind);
+    if (soak.now == mode::awaiting_undo)
+        line = answer_before_undo(kind);
+    else if (soak.now == mode::awaiting_check)
+        line = check_after_undo(kind);
     if (line != nullptr) return line;
 
     if (soak.step < soak.walkthrough.size()) return walkthrough_line(kind);
@@ -647,8 +654,10 @@ void play_cycle() {
     const int32_t status = qv_run_process(soak.proc);
     if (status != 0) failure("the run ended with a fatal stop (status " + std::to_string(status) + ")");
     if (!soak.reached_end) failure("the run did not reach the final question at the walkthrough's end");
-    if (soak.end_score.empty()) soak.end_score = soak.score_line;
-    else if (soak.score_line != soak.end_score) failure("the run ended with another score", {soak.end_score, soak.score_line});
+    if (soak.end_score.empty())
+        soak.end_score = soak.score_line;
+    else if (soak.score_line != soak.end_score)
+        failure("the run ended with another score", {soak.end_score, soak.score_line});
 }
 
 std::vector<std::string> read_walkthrough(const std::string& path) {
@@ -704,12 +713,12 @@ int main(int argc, char** argv) {
     qv_free_process(soak.proc);
     finished = true;
 
-    std::printf("soak: %ld commands played (%ld lines) in %ld cycles, %ld undo checks (%ld commands slipped in), "
-                "%ld refused, %ld heap checks, heap free %d at start, %d at end, lowest %d "
-                "(seed %llu): %s\n",
-                soak.commands, soak.lines_sent, soak.cycles, soak.undo_checks, soak.slipped_in, soak.undo_refusals,
-                soak.heap_checks, soak.start_heap, soak.end_heap, soak.heap_lowest,
-                static_cast<unsigned long long>(seed),
-                soak.failures == 0 ? "passed" : (std::to_string(soak.failures) + " failures").c_str());
+    std::printf(
+        "soak: %ld commands played (%ld lines) in %ld cycles, %ld undo checks (%ld commands slipped in), "
+        "%ld refused, %ld heap checks, heap free %d at start, %d at end, lowest %d "
+        "(seed %llu): %s\n",
+        soak.commands, soak.lines_sent, soak.cycles, soak.undo_checks, soak.slipped_in, soak.undo_refusals,
+        soak.heap_checks, soak.start_heap, soak.end_heap, soak.heap_lowest, static_cast<unsigned long long>(seed),
+        soak.failures == 0 ? "passed" : (std::to_string(soak.failures) + " failures").c_str());
     return soak.failures == 0 ? 0 : 1;
 }

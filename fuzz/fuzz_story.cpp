@@ -64,11 +64,11 @@ struct run_record {
     qv_process* proc = nullptr;
     const command_list* prefix = nullptr;
     command_list lines;
-    std::string tail;        // the end of the main window's text
-    std::string line;        // the main window's line in progress
-    bool problem = false;    // a line of the story's own problem messages began
+    std::string tail;      // the end of the main window's text
+    std::string line;      // the main window's line in progress
+    bool problem = false;  // a line of the story's own problem messages began
     bool input_has_stars = false;
-    int32_t requests = 0;    // lines asked for so far
+    int32_t requests = 0;  // lines asked for so far
 };
 run_record run;
 

@@ -25,13 +25,13 @@ struct Entry {
 };
 
 struct Extent {
-    int32_t start = 0, end = 0;   // the first byte and the first byte past it
+    int32_t start = 0, end = 0;  // the first byte and the first byte past it
 };
 
 struct Map {
     std::string path;
-    std::vector<Entry> list;                // in the order of the file
-    std::map<std::string, Extent> areas;    // by name
+    std::vector<Entry> list;              // in the order of the file
+    std::map<std::string, Extent> areas;  // by name
 
     // The extent of area or record NAME; a name the map does not hold stops the
     // generator.

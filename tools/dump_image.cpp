@@ -25,13 +25,16 @@ int main(int argc, char** argv) {
         const char* t = qv_texts[id - QV_FIRST_TEXT_ID];
         for (; t != nullptr && *t != 0; ++t) {
             unsigned char c = static_cast<unsigned char>(*t);
-            if (c == '\\') texts << "\\\\";
-            else if (c == '\t') texts << "\\t";
+            if (c == '\\')
+                texts << "\\\\";
+            else if (c == '\t')
+                texts << "\\t";
             else if (c < 32 || c >= 127) {
                 char buf[8];
                 std::snprintf(buf, sizeof buf, "\\x%02x", c);
                 texts << buf;
-            } else texts << char(c);
+            } else
+                texts << char(c);
         }
         texts << '\n';
     }
@@ -39,6 +42,7 @@ int main(int argc, char** argv) {
         std::cerr << "dump_image: cannot write to " << dir << "\n";
         return 1;
     }
-    std::cout << "dump_image: wrote " << (dir / "memory.bin").string() << " and " << (dir / "texts.txt").string() << "\n";
+    std::cout << "dump_image: wrote " << (dir / "memory.bin").string() << " and " << (dir / "texts.txt").string()
+              << "\n";
     return 0;
 }

@@ -70,7 +70,8 @@ std::vector<std::string> fields_of(const std::string& line) {
         if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
             if (!cur.empty()) out.push_back(cur);
             cur.clear();
-        } else cur += c;
+        } else
+            cur += c;
     }
     if (!cur.empty()) out.push_back(cur);
     return out;
@@ -78,7 +79,8 @@ std::vector<std::string> fields_of(const std::string& line) {
 
 bool is_identifier(const std::string& s) {
     if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
-    return std::all_of(s.begin(), s.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
 }
 
 // The function id of the routine a data file names `name` (routine_aliases::resolve);
@@ -134,9 +136,12 @@ int32_t requirement_bits(const std::string& field, const std::string& where) {
         const size_t plus = std::min(field.find('+', start), field.size());
         const std::string word = field.substr(start, plus - start);
         const auto bit = kRequirementBits.find(word);
-        if (bit == kRequirementBits.end()) error(where, "unknown requirement \"" + word + "\"");
-        else if (bits & bit->second) error(where, "requirement " + word + " given twice");
-        else bits |= bit->second;
+        if (bit == kRequirementBits.end())
+            error(where, "unknown requirement \"" + word + "\"");
+        else if (bits & bit->second)
+            error(where, "requirement " + word + " given twice");
+        else
+            bits |= bit->second;
         start = plus + 1;
     }
     return bits;
@@ -163,11 +168,14 @@ std::vector<Action> read_list(const std::string& path, const std::map<std::strin
         a.name = f[2];
         a.identifier = f[3];
         a.shape = f[4];
-        if (f[5].size() >= 2 && f[5].front() == '"' && f[5].back() == '"') a.printed = f[5].substr(1, f[5].size() - 2);
-        else if (f[5] != "-") error(where, "a printed name is written in double quotes, or - for none");
-        if (a.id != int(actions.size())) error(where, "action " + f[1] + " out of order: expected action " +
-                                                          std::to_string(actions.size()));
-        if (!is_identifier(a.name) || !names.insert(a.name).second) error(where, "name " + a.name + " unusable or given twice");
+        if (f[5].size() >= 2 && f[5].front() == '"' && f[5].back() == '"')
+            a.printed = f[5].substr(1, f[5].size() - 2);
+        else if (f[5] != "-")
+            error(where, "a printed name is written in double quotes, or - for none");
+        if (a.id != int(actions.size()))
+            error(where, "action " + f[1] + " out of order: expected action " + std::to_string(actions.size()));
+        if (!is_identifier(a.name) || !names.insert(a.name).second)
+            error(where, "name " + a.name + " unusable or given twice");
         if (!is_identifier(a.identifier) || !identifiers.insert(a.identifier).second)
             error(where, "identifier " + a.identifier + " unusable or given twice");
         a.routine = resolve(routines, a.identifier + "Sub", where);
@@ -179,8 +187,10 @@ std::vector<Action> read_list(const std::string& path, const std::map<std::strin
             if (a.id == 0) error(where, "action 0 has no row, so neither a name nor its row's fields");
             for (int k : {6, 7}) {
                 const auto kind = kinds.find(f[size_t(k)]);
-                if (kind == kinds.end()) error(where, "unknown kind " + f[size_t(k)]);
-                else (k == 6 ? a.noun_kind : a.second_kind) = kind->second;
+                if (kind == kinds.end())
+                    error(where, "unknown kind " + f[size_t(k)]);
+                else
+                    (k == 6 ? a.noun_kind : a.second_kind) = kind->second;
             }
             if (f[8] != "-") a.creator = resolve(routines, f[8], where);
             a.requirements = requirement_bits(f[9], where);
@@ -271,9 +281,9 @@ int main(int argc, char** argv) {
              std::to_string(qv_action_data::last_row + 1) + " actions after action 0");
     std::map<std::string, Routine> registry;
     if (!read_routine_list(argv[2], registry)) fail(std::string("cannot read ") + argv[2]);
-    const auto routines = routine_aliases::load_names(routine_aliases::registry_of(registry),
-                                                      routine_aliases::sources_in(data),
-                                                      [](const std::string& e) { error("gen_actions", e); });
+    const auto routines =
+        routine_aliases::load_names(routine_aliases::registry_of(registry), routine_aliases::sources_in(data),
+                                    [](const std::string& e) { error("gen_actions", e); });
     const auto actions = read_list(argv[1], read_kinds(data + "/names/kinds.names"), routines);
     if (g_errors) {
         std::cerr << "gen_actions: " << g_errors << " error(s)\n";

@@ -119,13 +119,20 @@ int main(int argc, char** argv) {
     if (g_errors) return 1;
     for (auto& f : files) {
         auto x = f.extension();
-        if (x == ".img") read_img(f);
-        else if (x == ".texts") read_texts(f);
-        else if (x == ".vars") read_vars(f);
-        else if (x == ".props") read_props(f);
-        else if (x == ".objects") read_objects(f);
-        else if (x == ".words") read_words(f);
-        else if (x == ".grammar") read_grammar(f);
+        if (x == ".img")
+            read_img(f);
+        else if (x == ".texts")
+            read_texts(f);
+        else if (x == ".vars")
+            read_vars(f);
+        else if (x == ".props")
+            read_props(f);
+        else if (x == ".objects")
+            read_objects(f);
+        else if (x == ".words")
+            read_words(f);
+        else if (x == ".grammar")
+            read_grammar(f);
     }
     build_parser_data();
     lay_property_records();

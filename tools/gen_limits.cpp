@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     int last_routine = 0;
     for (const auto& [name, r] : routines) last_routine = std::max(last_routine, r.id);
     generated_file h(argv[3]);
-    h << "// Generated from data/image/limits.list and src/runtime/routines.list by tools/gen_limits.cpp; do not edit.\n"
+    h << "// Generated from data/image/limits.list and src/runtime/routines.list by tools/gen_limits.cpp; do not "
+         "edit.\n"
          "// The fixed sizes, counts and ranges of ids of the story.\n#pragma once\n\n#include <cstdint>\n\n";
     for (const limits::Limit& l : declared.list) {
         h << "// " << l.what << "\nconstexpr int32_t " << constant_name(l.name) << " = " << l.value << ";\n";

@@ -39,14 +39,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kResponseBytes = 16;           // the value [97, W], then the initial text
+constexpr int kResponseBytes = 16;  // the value [97, W], then the initial text
 
 struct Response {
     int number = 0;
     int line = 0;
     int address = 0;
-    std::string owner;                  // the owning rule, as the list and code name it
-    std::string wrapper, text;          // the registered names of its routines, once resolved
+    std::string owner;          // the owning rule, as the list and code name it
+    std::string wrapper, text;  // the registered names of its routines, once resolved
     std::string letter, form, body, source;
     std::string name;  // the name of its value in qv_response::
 };
@@ -149,7 +149,8 @@ void read_list(const std::string& path, std::vector<Response>& responses, std::v
         const size_t close = line.rfind('"');
         if (open == std::string::npos || close == open || line.find_first_not_of(" \t", close + 1) != std::string::npos)
             error(where, "expected the source in double quotes at the end of the line");
-        else r.source = line.substr(open + 1, close - open - 1);
+        else
+            r.source = line.substr(open + 1, close - open - 1);
         if (address == 0) error(where, "no `at` line places the first response");
         r.address = address;
         address += kResponseBytes;
@@ -157,10 +158,9 @@ void read_list(const std::string& path, std::vector<Response>& responses, std::v
     }
 }
 
-void check(const std::string& list_path, const std::vector<Response>& responses,
-           const std::vector<Division>& divisions, const std::vector<Count>& counts,
-           const std::map<std::string, Routine>& routines, const limits::Limits& limits,
-           const area_map::Map& map) {
+void check(const std::string& list_path, const std::vector<Response>& responses, const std::vector<Division>& divisions,
+           const std::vector<Count>& counts, const std::map<std::string, Routine>& routines,
+           const limits::Limits& limits, const area_map::Map& map) {
     const int response_count = limits["response_count"];
     const std::string counted =
         limits::check_limit(limits, "response_count", long(responses.size()), "the responses of the list");
@@ -202,8 +202,8 @@ void check(const std::string& list_path, const std::vector<Response>& responses,
                 if (earlier == text_owner.end())
                     error(where, r.text + " must be registered as: the text routine of an earlier response");
                 else if (responses[earlier->second - 1].source != r.source)
-                    error(where, "a shared text routine needs the same source as response " +
-                                     std::to_string(earlier->second));
+                    error(where,
+                          "a shared text routine needs the same source as response " + std::to_string(earlier->second));
             } else if (r.body == "reads" || r.body == "by-hand") {
                 if (t->second.body != "written") error(where, r.text + " must be registered as written");
                 if (!text_owner.emplace(r.text, r.number).second)
@@ -291,8 +291,9 @@ void write_source(const std::string& path, const std::string& list_path, const s
           << "int32_t qv_ifn_" << code.of(r.wrapper) << "(qv_process* proc) {\n"
           << "    qv_fn_ResponseViaActivity(proc, " << r.number << ");\n    return 1;\n}\n";
         if (r.body == "reads")
-            c << "int32_t qv_ifn_" << code.of(r.text) << "(qv_process* proc) { return qv_say_response_source(proc, kDeclarations["
-              << r.number - 1 << "].source); }\n";
+            c << "int32_t qv_ifn_" << code.of(r.text)
+              << "(qv_process* proc) { return qv_say_response_source(proc, kDeclarations[" << r.number - 1
+              << "].source); }\n";
     }
 }
 
@@ -308,8 +309,7 @@ void write_image(const std::string& path, const std::string& list_path, const st
             << "\n";
     }
     out << "at response_texts\n";
-    for (const Response& r : responses)
-        out << "word " << r.address + 8 << "    # response " << r.number << "\n";
+    for (const Response& r : responses) out << "word " << r.address + 8 << "    # response " << r.number << "\n";
     const area_map::Extent texts = map["response_texts"];
     for (int32_t w = int32_t(responses.size()); w < (texts.end - texts.start) / 4; ++w) out << "word 0\n";
     out << "at response_divisions\n";
@@ -323,7 +323,8 @@ void write_header(const std::string& path, const std::string& list_path, const s
       << " by tools/gen_responses.cpp; do not edit.\n"
          "// The address of every response's value (the constant text [97, wrapper]; its\n"
          "// initial text follows 8 bytes on): by its rule and letter, and by its number.\n"
-         "#pragma once\n\n#include <algorithm>\n#include <cstdint>\n\n#include \"qv_limits.h\"\n\nnamespace qv_response {\n"
+         "#pragma once\n\n#include <algorithm>\n#include <cstdint>\n\n#include \"qv_limits.h\"\n\nnamespace "
+         "qv_response {\n"
          "// A response's value: a helper that says a response takes this type, so that it is\n"
          "// given a response by name and never a bare number.\n"
          "enum value : int32_t {\n";

@@ -35,8 +35,8 @@ struct Routine {
     int id = 0;
     std::string name;
     bool stack = false;
-    int params = -1;  // -1: not yet known
-    std::string body; // todo, written, ret0, ret1, arg1, neg1, as:<name>
+    int params = -1;   // -1: not yet known
+    std::string body;  // todo, written, ret0, ret1, arg1, neg1, as:<name>
 };
 
 [[noreturn]] void fail(const std::string& message) {
@@ -142,7 +142,8 @@ void generate(const std::vector<Routine>& routines, const routine_aliases::CodeN
             if (r.body == "written") h << "int32_t qv_ifn_" << code.of(r.name) << "(qv_process* proc, int32_t argc);\n";
             h << "int32_t qv_fn_" << code.of(r.name) << "(qv_process* proc, int32_t argc);\n";
         } else {
-            if (r.body == "written") h << "int32_t qv_ifn_" << code.of(r.name) << "(" << param_list(r.params, false, false) << ");\n";
+            if (r.body == "written")
+                h << "int32_t qv_ifn_" << code.of(r.name) << "(" << param_list(r.params, false, false) << ");\n";
             h << "int32_t qv_fn_" << code.of(r.name) << "(" << param_list(r.params, false, true) << ");\n";
         }
         h << "int32_t qv_xfn_" << code.of(r.name) << "(qv_process* proc);\n";
@@ -161,12 +162,18 @@ void generate(const std::vector<Routine>& routines, const routine_aliases::CodeN
         if (r.stack || r.params < 0 || r.body == "written") continue;
         c << "int32_t qv_ifn_" << code.of(r.name) << "(" << param_list(r.params, true, false) << ") {\n";
         for (int i = 0; i < r.params; ++i) c << "    (void)a" << i << ";\n";
-        if (r.body == "ret0") c << "    (void)proc;\n    return 0;\n";
-        else if (r.body == "ret1") c << "    (void)proc;\n    return 1;\n";
-        else if (r.body == "neg1") c << "    (void)proc;\n    return -1;\n";
-        else if (r.body == "arg1") c << "    (void)proc;\n    return a0;\n";
-        else if (r.body == "todo") c << "    qv_unwritten_routine(proc, " << r.id << ");\n";
-        else c << "    return qv_ifn_" << code.of(r.body.substr(3)) << "(" << arg_list(r.params) << ");\n";
+        if (r.body == "ret0")
+            c << "    (void)proc;\n    return 0;\n";
+        else if (r.body == "ret1")
+            c << "    (void)proc;\n    return 1;\n";
+        else if (r.body == "neg1")
+            c << "    (void)proc;\n    return -1;\n";
+        else if (r.body == "arg1")
+            c << "    (void)proc;\n    return a0;\n";
+        else if (r.body == "todo")
+            c << "    qv_unwritten_routine(proc, " << r.id << ");\n";
+        else
+            c << "    return qv_ifn_" << code.of(r.body.substr(3)) << "(" << arg_list(r.params) << ");\n";
         c << "}\n\n";
     }
     c << "}  // namespace\n\n// Call entries: the value stack is as it was before the call when the entry returns.\n";
@@ -177,16 +184,17 @@ void generate(const std::vector<Routine>& routines, const routine_aliases::CodeN
               << "    const int32_t stack_pointer = proc->state.stack_pointer;\n"
               << "    const int32_t result = qv_ifn_" << code.of(r.name) << "(" << arg_list(r.params) << ");\n"
               << "    proc->state.stack_pointer = stack_pointer;\n    return result;\n}\n";
-            c << "int32_t qv_xfn_" << code.of(r.name) << "(qv_process* proc) { return qv_fn_" << code.of(r.name) << "(proc); }\n";
+            c << "int32_t qv_xfn_" << code.of(r.name) << "(qv_process* proc) { return qv_fn_" << code.of(r.name)
+              << "(proc); }\n";
         } else {
             // A stack-argument routine takes its own arguments off the stack.
-            c << "int32_t qv_fn_" << code.of(r.name) << "(qv_process* proc, int32_t argc) { return qv_ifn_" << code.of(r.name)
-              << "(proc, argc); }\n";
-            c << "int32_t qv_xfn_" << code.of(r.name) << "(qv_process* proc) { return qv_fn_" << code.of(r.name) << "(proc, 0); }\n";
+            c << "int32_t qv_fn_" << code.of(r.name) << "(qv_process* proc, int32_t argc) { return qv_ifn_"
+              << code.of(r.name) << "(proc, argc); }\n";
+            c << "int32_t qv_xfn_" << code.of(r.name) << "(qv_process* proc) { return qv_fn_" << code.of(r.name)
+              << "(proc, 0); }\n";
         }
     }
-    c << "\n// Dispatch thunks: from the ten-word argument array to a call entry.\nnamespace {\n\n"
-         ;
+    c << "\n// Dispatch thunks: from the ten-word argument array to a call entry.\nnamespace {\n\n";
     for (const auto& r : routines) {
         c << "int32_t qv_d_" << r.id << "(qv_process* proc, const int32_t* args, int32_t count) {\n";
         if (r.stack) {
@@ -253,9 +261,8 @@ int main(int argc, char** argv) {
     }
     if (mode == "census" && argc >= 4) {
         const std::set<std::string> flags(argv + 4, argv + argc);
-        if (std::all_of(flags.begin(), flags.end(), [](const std::string& f) {
-                return f == "--missing" || f == "--require-all";
-            })) {
+        if (std::all_of(flags.begin(), flags.end(),
+                        [](const std::string& f) { return f == "--missing" || f == "--require-all"; })) {
             const auto routines = read_registry(argv[2], limits::read(limits::file_in(argv[3])));
             return census(routines, aliases_of(routines, argv[3]), flags.count("--missing") != 0,
                           flags.count("--require-all") != 0);

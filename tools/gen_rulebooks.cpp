@@ -42,7 +42,7 @@ constexpr const char* kEmpty = "EMPTY_RULEBOOK";
 constexpr const char* kEveryAction = "*";
 
 struct Group {
-    std::string action;  // "*" for every action
+    std::string action;              // "*" for every action
     std::vector<std::string> rules;  // as the list and code name them
     std::vector<int> lines;          // the line of the list that names each
 };
@@ -182,10 +182,14 @@ void read_list(const std::string& path, std::vector<Rulebook>& books, std::vecto
         book.routine = book.function;
         std::string token;
         while (fields >> token && token[0] != '"') {
-            if (token == "restore") book.restore = true;
-            else if (token == "skipfirst") book.skip_first = true;
-            else if (token == "after") book.after = true;
-            else error(where, "unknown flag " + token);
+            if (token == "restore")
+                book.restore = true;
+            else if (token == "skipfirst")
+                book.skip_first = true;
+            else if (token == "after")
+                book.after = true;
+            else
+                error(where, "unknown flag " + token);
         }
         if (token.empty() || token[0] != '"') {
             error(where, "expected the rulebook's name in double quotes");
@@ -213,8 +217,10 @@ void resolve_names(const std::string& list_path, std::vector<Rulebook>& books,
         const std::string where = list_path + ":" + std::to_string(b.line);
         if (routine_aliases::is_number(b.function)) {
             const auto r = names.by_id.find(std::stoi(b.function));
-            if (r == names.by_id.end()) error(where, "no routine has function id " + b.function);
-            else b.routine = r->second;
+            if (r == names.by_id.end())
+                error(where, "no routine has function id " + b.function);
+            else
+                b.routine = r->second;
         } else if (b.routine != "?" && b.routine != kEmpty) {
             error(where, "expected the function id of the rulebook's routine, " + std::string(kEmpty) + " or ?");
         }
@@ -263,16 +269,21 @@ std::string constant_name(const std::string& name) {
 // Words of C++ that a constant may not be.
 bool reserved(const std::string& word) {
     static const std::set<std::string> words = {
-        "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case",
-        "catch", "char", "class", "compl", "concept", "const", "consteval", "constexpr", "constinit",
-        "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype", "default", "delete", "do",
-        "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
-        "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not",
-        "not_eq", "nullptr", "operator", "or", "or_eq", "private", "protected", "public", "register",
-        "reinterpret_cast", "requires", "return", "short", "signed", "sizeof", "static", "static_assert",
-        "static_cast", "struct", "switch", "template", "this", "thread_local", "throw", "true", "try",
-        "typedef", "typeid", "typename", "union", "unsigned", "using", "virtual", "void", "volatile",
-        "wchar_t", "while", "xor", "xor_eq"};
+        "alignas",       "alignof",     "and",        "and_eq",   "asm",       "auto",
+        "bitand",        "bitor",       "bool",       "break",    "case",      "catch",
+        "char",          "class",       "compl",      "concept",  "const",     "consteval",
+        "constexpr",     "constinit",   "const_cast", "continue", "co_await",  "co_return",
+        "co_yield",      "decltype",    "default",    "delete",   "do",        "double",
+        "dynamic_cast",  "else",        "enum",       "explicit", "export",    "extern",
+        "false",         "float",       "for",        "friend",   "goto",      "if",
+        "inline",        "int",         "long",       "mutable",  "namespace", "new",
+        "noexcept",      "not",         "not_eq",     "nullptr",  "operator",  "or",
+        "or_eq",         "private",     "protected",  "public",   "register",  "reinterpret_cast",
+        "requires",      "return",      "short",      "signed",   "sizeof",    "static",
+        "static_assert", "static_cast", "struct",     "switch",   "template",  "this",
+        "thread_local",  "throw",       "true",       "try",      "typedef",   "typeid",
+        "typename",      "union",       "unsigned",   "using",    "virtual",   "void",
+        "volatile",      "wchar_t",     "while",      "xor",      "xor_eq"};
     return words.count(word) != 0;
 }
 
@@ -357,7 +368,8 @@ void check(const std::string& list_path, const std::vector<Rulebook>& books, con
 void write_source(const std::string& path, const std::string& list_path, const std::vector<Rulebook>& books,
                   const std::map<std::string, Routine>& routines, const routine_aliases::CodeNames& code) {
     generated_file c(path);
-    c << "// Generated from " << fs::path(list_path).filename().string() << " by tools/gen_rulebooks.cpp; do not edit.\n"
+    c << "// Generated from " << fs::path(list_path).filename().string()
+      << " by tools/gen_rulebooks.cpp; do not edit.\n"
          "#include \"qv_names.h\"\n#include \"qv_routines.h\"\n#include \"rules/rulebooks.h\"\n\nnamespace {\n\n";
     std::vector<const Rulebook*> runners;
     for (const auto& b : books) {
@@ -407,13 +419,17 @@ void write_source(const std::string& path, const std::string& list_path, const s
 void write_image(const std::string& path, const std::string& list_path, const std::vector<Rulebook>& books,
                  const std::map<std::string, Routine>& routines, int first_name_text) {
     generated_file out(path);
-    out << "# Generated from " << fs::path(list_path).filename().string() << " by tools/gen_rulebooks.cpp; do not edit.\n"
+    out << "# Generated from " << fs::path(list_path).filename().string()
+        << " by tools/gen_rulebooks.cpp; do not edit.\n"
         << "at rulebook_routines\n";
     for (const auto& b : books) {
         out << "word ";
-        if (b.routine == "?") out << "?";
-        else if (b.routine == kEmpty) out << routines.at(kEmpty).id;
-        else out << routines.at(b.routine).id;
+        if (b.routine == "?")
+            out << "?";
+        else if (b.routine == kEmpty)
+            out << routines.at(kEmpty).id;
+        else
+            out << routines.at(b.routine).id;
         out << "    # " << b.id << " " << b.name << "\n";
     }
     // Rulebook r is named by text literal first_name_text + r.
@@ -423,7 +439,8 @@ void write_image(const std::string& path, const std::string& list_path, const st
 
 void write_header(const std::string& path, const std::string& list_path, const std::vector<Rulebook>& books) {
     generated_file h(path);
-    h << "// Generated from " << fs::path(list_path).filename().string() << " by tools/gen_rulebooks.cpp; do not edit.\n"
+    h << "// Generated from " << fs::path(list_path).filename().string()
+      << " by tools/gen_rulebooks.cpp; do not edit.\n"
          "// Every rulebook's id by its name.\n#pragma once\n\n#include <cstdint>\n\n#include \"qv_limits.h\"\n\n"
          "namespace qv_rulebook {\n";
     for (const auto& b : books)

@@ -24,7 +24,7 @@
 #include <utility>
 
 class generated_file : public std::ofstream {
-public:
+  public:
     explicit generated_file(std::filesystem::path path)
         : std::ofstream(temporary_of(path), std::ios::binary), path_(std::move(path)) {
         if (!is_open()) stop("cannot write " + temporary_of(path_).string());
@@ -46,12 +46,14 @@ public:
         std::ofstream::close();
         if (fail()) stop("cannot write " + temporary.string());
         std::error_code error;
-        if (same_content(temporary, path_)) std::filesystem::remove(temporary, error);
-        else std::filesystem::rename(temporary, path_, error);
+        if (same_content(temporary, path_))
+            std::filesystem::remove(temporary, error);
+        else
+            std::filesystem::rename(temporary, path_, error);
         if (error) stop("cannot replace " + path_.string() + ": " + error.message());
     }
 
-private:
+  private:
     static std::filesystem::path temporary_of(std::filesystem::path path) { return path += ".tmp"; }
 
     static bool same_content(const std::filesystem::path& a, const std::filesystem::path& b) {

@@ -26,7 +26,7 @@ namespace limits {
 struct Limit {
     std::string name;
     int32_t value = 0;
-    std::string what;   // what it bounds and where it comes from
+    std::string what;  // what it bounds and where it comes from
     int line = 0;
 };
 
@@ -76,8 +76,8 @@ inline Limits read(const std::filesystem::path& path) {
             const unsigned char u = static_cast<unsigned char>(c);
             name_ok = name_ok && (std::islower(u) || std::isdigit(u) || c == '_');
         }
-        if (!name_ok || value.empty() || value.find_first_not_of("0123456789") != std::string::npos || value.size() > 9 ||
-            l.what.empty()) {
+        if (!name_ok || value.empty() || value.find_first_not_of("0123456789") != std::string::npos ||
+            value.size() > 9 || l.what.empty()) {
             std::cerr << where << "expected: NAME VALUE WHAT (a snake-case name, a decimal value, what it bounds)\n";
             ++errors;
             continue;
@@ -107,8 +107,8 @@ inline Limits read(const std::filesystem::path& path) {
 inline std::string check_limit(const Limits& limits, const std::string& name, long counted, const std::string& what) {
     const int32_t declared = limits[name];
     if (counted == declared) return "";
-    return what + ": " + std::to_string(counted) + ", but the limit " + name + " is " + std::to_string(declared) + " (" +
-           limits.path + ")";
+    return what + ": " + std::to_string(counted) + ", but the limit " + name + " is " + std::to_string(declared) +
+           " (" + limits.path + ")";
 }
 
 }  // namespace limits

@@ -105,8 +105,8 @@ struct Sources {
 
 // The files under the data directory.
 inline Sources sources_in(const std::string& data) {
-    return {data + "/debug/rule_names.tsv",    data + "/rules/rulebooks.list",   data + "/language/responses.list",
-            data + "/world/objects.objects",   data + "/names/objects.names",    data + "/names/properties.names",
+    return {data + "/debug/rule_names.tsv",   data + "/rules/rulebooks.list", data + "/language/responses.list",
+            data + "/world/objects.objects",  data + "/names/objects.names",  data + "/names/properties.names",
             data + "/debug/routine_names.tsv"};
 }
 
@@ -258,7 +258,8 @@ inline std::map<int, Declared> read_response_names(const std::string& path, cons
         const int wrapper = std::stoi(w[3]);
         const std::string suffix = "_response_" + snake_case(w[2]);
         names.emplace(wrapper, Declared{"response", response, where, "", rule->first, suffix});
-        names.emplace(wrapper + 1, Declared{"response text", response + " text", where, "", rule->first, suffix + "_text"});
+        names.emplace(wrapper + 1,
+                      Declared{"response text", response + " text", where, "", rule->first, suffix + "_text"});
     });
     return names;
 }
@@ -278,8 +279,8 @@ inline std::map<int, std::string> read_declared(const std::string& path, const s
 // `value prop:NAME text ADDRESS ID` whose ID is a routine's (a text literal's is
 // below the first function id), named "OBJECT PROPERTY" after data/names/. A
 // routine that is the value of several properties takes the first.
-inline std::map<int, Declared> read_property_value_names(const Sources& sources, const std::map<int, std::string>& routines,
-                                                         Aliases& result) {
+inline std::map<int, Declared> read_property_value_names(const Sources& sources,
+                                                         const std::map<int, std::string>& routines, Aliases& result) {
     std::map<int, Declared> names;
     const auto objects = read_declared(sources.object_names, {"object", "class"}, result);
     std::set<std::string> properties;
@@ -386,10 +387,12 @@ inline void name_in_code(Aliases& result, const std::map<int, Declared>& rules,
         const bool named = at != by_id.end() && at->second->declared.where == rule.where;
         const std::string name = named ? at->second->name : snake_case(rule.text);
         std::string fault;
-        if (!is_snake_case(given) || given.size() > kLongestCodeName) fault = fault_of(given, name);
+        if (!is_snake_case(given) || given.size() > kLongestCodeName)
+            fault = fault_of(given, name);
         else if (!named && !owners.count(id))
             fault = "is given for a rule that names no numbered routine and owns no response";
-        else fault = fault_of(given, name);
+        else
+            fault = fault_of(given, name);
         if (!fault.empty()) {
             result.errors.push_back(rule.where + ": the short name " + given + " " + fault);
             continue;
@@ -416,8 +419,8 @@ inline void name_in_code(Aliases& result, const std::map<int, Declared>& rules,
             if (a.code == a.name) continue;
             auto [at, fresh] = taken.emplace(a.code, &a);
             if (!fresh)
-                result.errors.push_back(a.declared.where + ": two routines written " + a.code + " in code: " +
-                                        by_id_text(at->second->id) + " and " + by_id_text(a.id));
+                result.errors.push_back(a.declared.where + ": two routines written " + a.code +
+                                        " in code: " + by_id_text(at->second->id) + " and " + by_id_text(a.id));
             else if (auto other = names.find(a.code); other != names.end() && other->second != &a)
                 result.errors.push_back(a.declared.where + ": " + by_id_text(a.id) + " would be written " + a.code +
                                         ", the descriptive name of " + by_id_text(other->second->id));
@@ -479,14 +482,18 @@ inline Aliases derive(const std::vector<Registered>& registry, const Sources& so
         a.id = r.id;
         a.routine = r.name;
         const Declared* declared = nullptr;
-        if (auto rule = rules.find(r.id); rule != rules.end()) declared = &rule->second;
-        else if (auto book = rulebooks.find(r.id); book != rulebooks.end()) declared = &book->second;
-        else if (auto response = responses.find(r.id); response != responses.end()) declared = &response->second;
-        else if (auto value = values.find(r.id); value != values.end()) declared = &value->second;
+        if (auto rule = rules.find(r.id); rule != rules.end())
+            declared = &rule->second;
+        else if (auto book = rulebooks.find(r.id); book != rulebooks.end())
+            declared = &book->second;
+        else if (auto response = responses.find(r.id); response != responses.end())
+            declared = &response->second;
+        else if (auto value = values.find(r.id); value != values.end())
+            declared = &value->second;
         if (auto own = given.find(r.id); own != given.end()) {
             if (declared) {
-                result.errors.push_back(own->second.where + ": " + by_id_text(r.id) + " is already named by its " + declared->kind +
-                                        " name \"" + declared->text + "\" at " + declared->where);
+                result.errors.push_back(own->second.where + ": " + by_id_text(r.id) + " is already named by its " +
+                                        declared->kind + " name \"" + declared->text + "\" at " + declared->where);
                 continue;
             }
             declared = &own->second;
@@ -554,11 +561,11 @@ inline CodeNames code_names(const Aliases& aliases) {
 
 // The routines of the registry by the names data files refer to them by.
 struct Names {
-    std::map<int, std::string> by_id;                           // the registered names by function id
-    std::map<std::string, Registered> by_name;                  // registered and descriptive names
-    std::map<std::string, std::string> descriptive;             // a numbered routine's name -> its descriptive name
-    std::map<std::string, std::vector<std::string>> by_base;    // a name shared by several -> their names
-    CodeNames code;                                             // the names code writes
+    std::map<int, std::string> by_id;                         // the registered names by function id
+    std::map<std::string, Registered> by_name;                // registered and descriptive names
+    std::map<std::string, std::string> descriptive;           // a numbered routine's name -> its descriptive name
+    std::map<std::string, std::vector<std::string>> by_base;  // a name shared by several -> their names
+    CodeNames code;                                           // the names code writes
 };
 
 inline Names names_of(const std::vector<Registered>& registry, const Aliases& aliases) {

@@ -73,7 +73,8 @@ std::vector<Routine> read_routines() {
     std::ifstream in(kSource / "src/runtime/routines.list");
     for (std::string line; std::getline(in, line);) {
         auto w = words_of(line);
-        if (w.size() >= 2 && std::isdigit(static_cast<unsigned char>(w[0][0]))) out.push_back({w[0], w[1], line, {}, {}, {}, {}, {}});
+        if (w.size() >= 2 && std::isdigit(static_cast<unsigned char>(w[0][0])))
+            out.push_back({w[0], w[1], line, {}, {}, {}, {}, {}});
     }
     // The descriptive names, as the routine generator gives them; a clash that stops
     // the generator is reported here too, but the names are shown all the same.
@@ -84,7 +85,9 @@ std::vector<Routine> read_routines() {
         by_name[r.name] = &r;
     }
     const std::string source = kSource.string() + "/";
-    auto relative = [&](std::string where) { return where.rfind(source, 0) == 0 ? where.substr(source.size()) : where; };
+    auto relative = [&](std::string where) {
+        return where.rfind(source, 0) == 0 ? where.substr(source.size()) : where;
+    };
     const auto aliases = routine_aliases::derive(registry, routine_aliases::sources_in((kSource / "data").string()));
     for (const auto& e : aliases.errors) std::cerr << "which: " << relative(e) << "\n";
     for (const auto& a : aliases.list) {
@@ -113,7 +116,8 @@ std::string line_of_id(const std::string& file, const std::string& id) {
     for (std::string line; std::getline(in, line);) {
         ++n;
         auto w = words_of(line);
-        if (!w.empty() && w[0] == id && line[0] != ' ' && line[0] != '\t') return "data/" + file + ":" + std::to_string(n);
+        if (!w.empty() && w[0] == id && line[0] != ' ' && line[0] != '\t')
+            return "data/" + file + ":" + std::to_string(n);
     }
     return "no line of data/" + file;
 }
@@ -125,8 +129,8 @@ void read_generated(std::vector<Declared>& out) {
     struct Header {
         const char* file;
         const char* keyword;
-        std::regex entry;       // the name, then the id
-        const char* declared;   // the data file, under data/
+        std::regex entry;      // the name, then the id
+        const char* declared;  // the data file, under data/
     };
     const Header headers[] = {
         {"qv_rulebooks.h", "rulebook", std::regex("^constexpr int32_t (\\w+) = (\\d+);"), "rules/rulebooks.list"},
@@ -158,8 +162,10 @@ std::vector<Declared> read_names() {
             if (w.size() < 3 || !kSpaces.count(w[0])) continue;
             std::string where = fs::relative(f, kSource).string() + ":" + std::to_string(n);
             // An address is given by NAME then AT, a word by NAME then its key.
-            if (w[0] == "address" || w[0] == "word") out.push_back({w[0], w[2], w[1], where});
-            else out.push_back({w[0], w[1], w[2], where});
+            if (w[0] == "address" || w[0] == "word")
+                out.push_back({w[0], w[2], w[1], where});
+            else
+                out.push_back({w[0], w[1], w[2], where});
         }
     }
     read_generated(out);
@@ -218,7 +224,8 @@ void rulebook_places(const Routine& r, const std::vector<Declared>& names) {
         if (!continuation) {
             rulebook = rulebook_names.count(first) ? rulebook_names[first] : first;
             if (!(words >> second)) continue;
-            if (second == r.id) std::cout << "  the routine of rulebook " << rulebook << ", made from " << where << "\n";
+            if (second == r.id)
+                std::cout << "  the routine of rulebook " << rulebook << ", made from " << where << "\n";
         } else if (first == name) {
             std::cout << "  a member of rulebook " << rulebook << " at " << where << "\n";
             continue;
@@ -249,7 +256,8 @@ int look_up(const std::string& query, const std::vector<Routine>& routines, cons
         if (!r.alias.empty()) std::cout << "  named " << r.alias << ", from " << r.declared << "\n";
         if (r.alias.empty() && !r.code.empty())
             std::cout << "  written " << r.code << " in code, from " << r.declared << "\n";
-        else if (r.code != r.alias) std::cout << "  written " << r.code << " in code\n";
+        else if (r.code != r.alias)
+            std::cout << "  written " << r.code << " in code\n";
         auto w = words_of(r.line);
         const std::string body = w.size() >= 4 ? w[3] : "";
         if (body == "todo" || body == "ret0" || body == "ret1" || body == "arg1" || body == "neg1") {
@@ -273,8 +281,10 @@ int look_up(const std::string& query, const std::vector<Routine>& routines, cons
     }
     // A declared name, plain or written as in code (qv_obj::car) or in data (obj:car).
     std::string space, name = query;
-    if (auto c = query.find("::"); c != std::string::npos) space = query.substr(0, c), name = query.substr(c + 2);
-    else if (auto c1 = query.find(':'); c1 != std::string::npos) space = query.substr(0, c1), name = query.substr(c1 + 1);
+    if (auto c = query.find("::"); c != std::string::npos)
+        space = query.substr(0, c), name = query.substr(c + 2);
+    else if (auto c1 = query.find(':'); c1 != std::string::npos)
+        space = query.substr(0, c1), name = query.substr(c1 + 1);
     for (const Declared& d : names) {
         const auto& [ns, prefix] = kSpaces.at(d.keyword);
         if (by_id ? d.id != query : d.name != name) continue;

@@ -56,7 +56,8 @@ int32_t qv_ifn_block_swinging_rule(qv_process* proc) {
 }
 // setting it to (in no rulebook)
 int32_t qv_ifn_block_setting_it_to_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_block_setting_it_to_rule, noun_test::thing, always, qv_response::block_setting_it_to_rule_A, false});
+    return run_check(proc, {qv_id_block_setting_it_to_rule, noun_test::thing, always,
+                            qv_response::block_setting_it_to_rule_A, false});
 }
 // buying
 int32_t qv_ifn_block_buying_rule(qv_process* proc) {

@@ -10,15 +10,22 @@ bool telling_oneself(qv_process* proc) { return noun(proc) == actor(proc); }
 
 }  // namespace
 
-int32_t qv_ifn_block_answering_rule(qv_process* proc) { return run_blocked_report(proc, qv_id_block_answering_rule, qv_response::block_answering_rule_A); }
-
-int32_t qv_ifn_telling_yourself_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_telling_yourself_rule, noun_test::thing, telling_oneself, qv_response::telling_yourself_rule_A, false});
+int32_t qv_ifn_block_answering_rule(qv_process* proc) {
+    return run_blocked_report(proc, qv_id_block_answering_rule, qv_response::block_answering_rule_A);
 }
 
-int32_t qv_ifn_block_telling_rule(qv_process* proc) { return run_blocked_report(proc, qv_id_block_telling_rule, qv_response::block_telling_rule_A); }
+int32_t qv_ifn_telling_yourself_rule(qv_process* proc) {
+    return run_check(proc, {qv_id_telling_yourself_rule, noun_test::thing, telling_oneself,
+                            qv_response::telling_yourself_rule_A, false});
+}
 
-int32_t qv_ifn_block_asking_rule(qv_process* proc) { return run_blocked_report(proc, qv_id_block_asking_rule, qv_response::block_asking_rule_A); }
+int32_t qv_ifn_block_telling_rule(qv_process* proc) {
+    return run_blocked_report(proc, qv_id_block_telling_rule, qv_response::block_telling_rule_A);
+}
+
+int32_t qv_ifn_block_asking_rule(qv_process* proc) {
+    return run_blocked_report(proc, qv_id_block_asking_rule, qv_response::block_asking_rule_A);
+}
 
 // Asking yourself for something: the player takes inventory instead.
 int32_t qv_ifn_asking_yourself_for_something_rule(qv_process* proc) {

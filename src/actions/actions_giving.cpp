@@ -19,13 +19,16 @@ bool recipient_full(qv_process* proc) {
 
 // Giving it to.
 int32_t qv_ifn_cant_give_what_you_havent_got_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_give_what_you_havent_got_rule, noun_test::thing, noun_not_held_by_actor, qv_response::cant_give_what_you_havent_got_rule_A, false});
+    return run_check(proc, {qv_id_cant_give_what_you_havent_got_rule, noun_test::thing, noun_not_held_by_actor,
+                            qv_response::cant_give_what_you_havent_got_rule_A, false});
 }
 int32_t qv_ifn_cant_give_to_yourself_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_give_to_yourself_rule, noun_test::thing, giving_to_self, qv_response::cant_give_to_yourself_rule_A, false});
+    return run_check(proc, {qv_id_cant_give_to_yourself_rule, noun_test::thing, giving_to_self,
+                            qv_response::cant_give_to_yourself_rule_A, false});
 }
 int32_t qv_ifn_cant_give_to_a_non_person_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_give_to_a_non_person_rule, noun_test::thing, not_to_a_person, qv_response::cant_give_to_a_non_person_rule_A, false});
+    return run_check(proc, {qv_id_cant_give_to_a_non_person_rule, noun_test::thing, not_to_a_person,
+                            qv_response::cant_give_to_a_non_person_rule_A, false});
 }
 
 // Can't give clothes being worn: takes them off first.
@@ -39,7 +42,8 @@ int32_t qv_ifn_block_giving_rule(qv_process* proc) {
                      {qv_id_block_giving_rule, noun_test::thing, always, qv_response::block_giving_rule_A, false});
 }
 int32_t qv_ifn_cant_give_past_capacity_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_give_past_capacity_rule, noun_test::thing, recipient_full, qv_response::cant_give_past_capacity_rule_A, false});
+    return run_check(proc, {qv_id_cant_give_past_capacity_rule, noun_test::thing, recipient_full,
+                            qv_response::cant_give_past_capacity_rule_A, false});
 }
 
 // The number of things the second noun carries.
@@ -54,15 +58,19 @@ int32_t qv_ifn_standard_giving_rule(qv_process* proc) {
 // Standard report giving: A for the player, B to the player, C between others.
 int32_t qv_ifn_standard_report_giving_rule(qv_process* proc) {
     if (!for_any_actor(proc, qv_id_standard_report_giving_rule, noun_test::thing)) return 0;
-    if (actor_is_player(proc)) say_response_line(proc, qv_response::standard_report_giving_rule_A);
-    else if (second_noun(proc) == player(proc)) say_response_line(proc, qv_response::standard_report_giving_rule_B);
-    else say_response_line(proc, qv_response::standard_report_giving_rule_C);
+    if (actor_is_player(proc))
+        say_response_line(proc, qv_response::standard_report_giving_rule_A);
+    else if (second_noun(proc) == player(proc))
+        say_response_line(proc, qv_response::standard_report_giving_rule_B);
+    else
+        say_response_line(proc, qv_response::standard_report_giving_rule_C);
     return 0;
 }
 
 // Showing it to.
 int32_t qv_ifn_cant_show_what_you_havent_got_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_show_what_you_havent_got_rule, noun_test::thing, noun_not_held_by_actor, qv_response::cant_show_what_you_havent_got_rule_A, false});
+    return run_check(proc, {qv_id_cant_show_what_you_havent_got_rule, noun_test::thing, noun_not_held_by_actor,
+                            qv_response::cant_show_what_you_havent_got_rule_A, false});
 }
 
 // Showing something to oneself is examining it.

@@ -29,28 +29,28 @@ bool is_unlocked(qv_process* proc) { return qv_fn_object_is_locked(proc, noun(pr
 
 bool not_switchable(qv_process* proc) { return !provides(proc, noun(proc), qv_prop::switched_on); }
 
-bool is_switched_on(qv_process* proc) {
-    return noun(proc) != 0 && prop(proc, noun(proc), qv_prop::switched_on) == 1;
-}
+bool is_switched_on(qv_process* proc) { return noun(proc) != 0 && prop(proc, noun(proc), qv_prop::switched_on) == 1; }
 
-bool is_switched_off(qv_process* proc) {
-    return noun(proc) != 0 && prop(proc, noun(proc), qv_prop::switched_on) == 0;
-}
+bool is_switched_off(qv_process* proc) { return noun(proc) != 0 && prop(proc, noun(proc), qv_prop::switched_on) == 0; }
 
 }  // namespace
 
 // Locking it with.
 int32_t qv_ifn_cant_lock_without_a_lock_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_lock_without_a_lock_rule, noun_test::thing, lacks_a_lock, qv_response::cant_lock_without_a_lock_rule_A, false});
+    return run_check(proc, {qv_id_cant_lock_without_a_lock_rule, noun_test::thing, lacks_a_lock,
+                            qv_response::cant_lock_without_a_lock_rule_A, false});
 }
 int32_t qv_ifn_cant_lock_whats_already_locked_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_lock_whats_already_locked_rule, noun_test::thing, is_locked, qv_response::cant_lock_whats_already_locked_rule_A, false});
+    return run_check(proc, {qv_id_cant_lock_whats_already_locked_rule, noun_test::thing, is_locked,
+                            qv_response::cant_lock_whats_already_locked_rule_A, false});
 }
 int32_t qv_ifn_cant_lock_whats_open_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_lock_whats_open_rule, noun_test::thing, is_open, qv_response::cant_lock_whats_open_rule_A, false});
+    return run_check(proc, {qv_id_cant_lock_whats_open_rule, noun_test::thing, is_open,
+                            qv_response::cant_lock_whats_open_rule_A, false});
 }
 int32_t qv_ifn_cant_lock_without_the_correct_key_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_lock_without_the_correct_key_rule, noun_test::thing, key_does_not_fit, qv_response::cant_lock_without_the_correct_key_rule_A, false});
+    return run_check(proc, {qv_id_cant_lock_without_the_correct_key_rule, noun_test::thing, key_does_not_fit,
+                            qv_response::cant_lock_without_the_correct_key_rule_A, false});
 }
 
 int32_t qv_ifn_standard_locking_rule(qv_process* proc) {
@@ -60,18 +60,22 @@ int32_t qv_ifn_standard_locking_rule(qv_process* proc) {
 }
 
 int32_t qv_ifn_standard_report_locking_rule(qv_process* proc) {
-    return run_report(proc, {qv_id_standard_report_locking_rule, noun_test::thing, report_form::player_or_visible, qv_response::standard_report_locking_rule_A, false});
+    return run_report(proc, {qv_id_standard_report_locking_rule, noun_test::thing, report_form::player_or_visible,
+                             qv_response::standard_report_locking_rule_A, false});
 }
 
 // Unlocking it with.
 int32_t qv_ifn_cant_unlock_without_a_lock_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_unlock_without_a_lock_rule, noun_test::thing, lacks_a_lock, qv_response::cant_unlock_without_a_lock_rule_A, false});
+    return run_check(proc, {qv_id_cant_unlock_without_a_lock_rule, noun_test::thing, lacks_a_lock,
+                            qv_response::cant_unlock_without_a_lock_rule_A, false});
 }
 int32_t qv_ifn_cant_unlock_whats_already_unlocked_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_unlock_whats_already_unlocked_rule, noun_test::thing, is_unlocked, qv_response::cant_unlock_whats_already_unlocked_rule_A, false});
+    return run_check(proc, {qv_id_cant_unlock_whats_already_unlocked_rule, noun_test::thing, is_unlocked,
+                            qv_response::cant_unlock_whats_already_unlocked_rule_A, false});
 }
 int32_t qv_ifn_cant_unlock_without_the_correct_key_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_unlock_without_the_correct_key_rule, noun_test::thing, key_does_not_fit, qv_response::cant_unlock_without_the_correct_key_rule_A, false});
+    return run_check(proc, {qv_id_cant_unlock_without_the_correct_key_rule, noun_test::thing, key_does_not_fit,
+                            qv_response::cant_unlock_without_the_correct_key_rule_A, false});
 }
 
 int32_t qv_ifn_standard_unlocking_rule(qv_process* proc) {
@@ -81,15 +85,18 @@ int32_t qv_ifn_standard_unlocking_rule(qv_process* proc) {
 }
 
 int32_t qv_ifn_standard_report_unlocking_rule(qv_process* proc) {
-    return run_report(proc, {qv_id_standard_report_unlocking_rule, noun_test::thing, report_form::player_or_visible, qv_response::standard_report_unlocking_rule_A, false});
+    return run_report(proc, {qv_id_standard_report_unlocking_rule, noun_test::thing, report_form::player_or_visible,
+                             qv_response::standard_report_unlocking_rule_A, false});
 }
 
 // Switching on.
 int32_t qv_ifn_cant_switch_on_unless_switchable_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_switch_on_unless_switchable_rule, noun_test::none, not_switchable, qv_response::cant_switch_on_unless_switchable_rule_A, false});
+    return run_check(proc, {qv_id_cant_switch_on_unless_switchable_rule, noun_test::none, not_switchable,
+                            qv_response::cant_switch_on_unless_switchable_rule_A, false});
 }
 int32_t qv_ifn_cant_switch_on_whats_already_on_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_switch_on_whats_already_on_rule, noun_test::none, is_switched_on, qv_response::cant_switch_on_whats_already_on_rule_A, false});
+    return run_check(proc, {qv_id_cant_switch_on_whats_already_on_rule, noun_test::none, is_switched_on,
+                            qv_response::cant_switch_on_whats_already_on_rule_A, false});
 }
 
 int32_t qv_ifn_standard_switching_on_rule(qv_process* proc) {
@@ -99,15 +106,18 @@ int32_t qv_ifn_standard_switching_on_rule(qv_process* proc) {
 }
 
 int32_t qv_ifn_standard_report_switching_on_rule(qv_process* proc) {
-    return run_report(proc, {qv_id_standard_report_switching_on_rule, noun_test::none, report_form::every_actor, qv_response::standard_report_switching_on_rule_A, false});
+    return run_report(proc, {qv_id_standard_report_switching_on_rule, noun_test::none, report_form::every_actor,
+                             qv_response::standard_report_switching_on_rule_A, false});
 }
 
 // Switching off.
 int32_t qv_ifn_cant_switch_off_unless_switchable_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_switch_off_unless_switchable_rule, noun_test::none, not_switchable, qv_response::cant_switch_off_unless_switchable_rule_A, false});
+    return run_check(proc, {qv_id_cant_switch_off_unless_switchable_rule, noun_test::none, not_switchable,
+                            qv_response::cant_switch_off_unless_switchable_rule_A, false});
 }
 int32_t qv_ifn_cant_switch_off_whats_already_off_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_switch_off_whats_already_off_rule, noun_test::none, is_switched_off, qv_response::cant_switch_off_whats_already_off_rule_A, false});
+    return run_check(proc, {qv_id_cant_switch_off_whats_already_off_rule, noun_test::none, is_switched_off,
+                            qv_response::cant_switch_off_whats_already_off_rule_A, false});
 }
 
 int32_t qv_ifn_standard_switching_off_rule(qv_process* proc) {
@@ -117,5 +127,6 @@ int32_t qv_ifn_standard_switching_off_rule(qv_process* proc) {
 }
 
 int32_t qv_ifn_standard_report_switching_off_rule(qv_process* proc) {
-    return run_report(proc, {qv_id_standard_report_switching_off_rule, noun_test::none, report_form::every_actor, qv_response::standard_report_switching_off_rule_A, false});
+    return run_report(proc, {qv_id_standard_report_switching_off_rule, noun_test::none, report_form::every_actor,
+                             qv_response::standard_report_switching_off_rule_A, false});
 }

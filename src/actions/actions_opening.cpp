@@ -52,13 +52,16 @@ int32_t report_open_state(qv_process* proc, int32_t rule, qv_response::value res
 }  // namespace
 
 int32_t qv_ifn_cant_open_unless_openable_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_open_unless_openable_rule, noun_test::none, not_openable, qv_response::cant_open_unless_openable_rule_A, false});
+    return run_check(proc, {qv_id_cant_open_unless_openable_rule, noun_test::none, not_openable,
+                            qv_response::cant_open_unless_openable_rule_A, false});
 }
 int32_t qv_ifn_cant_open_whats_locked_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_open_whats_locked_rule, noun_test::none, locked_shut, qv_response::cant_open_whats_locked_rule_A, false});
+    return run_check(proc, {qv_id_cant_open_whats_locked_rule, noun_test::none, locked_shut,
+                            qv_response::cant_open_whats_locked_rule_A, false});
 }
 int32_t qv_ifn_cant_open_whats_already_open_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_open_whats_already_open_rule, noun_test::none, already_open, qv_response::cant_open_whats_already_open_rule_A, false});
+    return run_check(proc, {qv_id_cant_open_whats_already_open_rule, noun_test::none, already_open,
+                            qv_response::cant_open_whats_already_open_rule_A, false});
 }
 
 int32_t qv_ifn_standard_opening_rule(qv_process* proc) {
@@ -86,13 +89,17 @@ int32_t qv_ifn_reveal_any_newly_visible_interior_rule(qv_process* proc) {
     return 1;
 }
 
-int32_t qv_ifn_standard_report_opening_rule(qv_process* proc) { return report_open_state(proc, qv_id_standard_report_opening_rule, qv_response::standard_report_opening_rule_A); }
+int32_t qv_ifn_standard_report_opening_rule(qv_process* proc) {
+    return report_open_state(proc, qv_id_standard_report_opening_rule, qv_response::standard_report_opening_rule_A);
+}
 
 int32_t qv_ifn_cant_close_unless_openable_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_close_unless_openable_rule, noun_test::none, not_openable, qv_response::cant_close_unless_openable_rule_A, false});
+    return run_check(proc, {qv_id_cant_close_unless_openable_rule, noun_test::none, not_openable,
+                            qv_response::cant_close_unless_openable_rule_A, false});
 }
 int32_t qv_ifn_cant_close_whats_already_closed_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_close_whats_already_closed_rule, noun_test::none, already_closed, qv_response::cant_close_whats_already_closed_rule_A, false});
+    return run_check(proc, {qv_id_cant_close_whats_already_closed_rule, noun_test::none, already_closed,
+                            qv_response::cant_close_whats_already_closed_rule_A, false});
 }
 
 int32_t qv_ifn_standard_closing_rule(qv_process* proc) {
@@ -100,4 +107,6 @@ int32_t qv_ifn_standard_closing_rule(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_standard_report_closing_rule(qv_process* proc) { return report_open_state(proc, qv_id_standard_report_closing_rule, qv_response::standard_report_closing_rule_A); }
+int32_t qv_ifn_standard_report_closing_rule(qv_process* proc) {
+    return report_open_state(proc, qv_id_standard_report_closing_rule, qv_response::standard_report_closing_rule_A);
+}

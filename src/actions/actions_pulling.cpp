@@ -28,7 +28,8 @@ bool pushing_from_within(qv_process* proc) {
 
 // Pulling.
 int32_t qv_ifn_cant_pull_whats_fixed_in_place_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_pull_whats_fixed_in_place_rule, noun_test::none, fixed_in_place, qv_response::cant_pull_whats_fixed_in_place_rule_A, false});
+    return run_check(proc, {qv_id_cant_pull_whats_fixed_in_place_rule, noun_test::none, fixed_in_place,
+                            qv_response::cant_pull_whats_fixed_in_place_rule_A, false});
 }
 int32_t qv_ifn_cant_pull_scenery_rule(qv_process* proc) {
     return run_check(
@@ -39,26 +40,30 @@ int32_t qv_ifn_cant_pull_people_rule(qv_process* proc) {
         proc, {qv_id_cant_pull_people_rule, noun_test::none, a_person, qv_response::cant_pull_people_rule_A, false});
 }
 int32_t qv_ifn_report_pulling_rule(qv_process* proc) {
-    return run_report(proc, {qv_id_report_pulling_rule, noun_test::none, report_form::player_or_other, qv_response::report_pulling_rule_A, true});
+    return run_report(proc, {qv_id_report_pulling_rule, noun_test::none, report_form::player_or_other,
+                             qv_response::report_pulling_rule_A, true});
 }
 
 // Pushing (its fixed-in-place rule has an empty body).
 int32_t qv_ifn_cant_push_scenery_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_push_scenery_rule, noun_test::thing, scenery_adjective, qv_response::cant_push_scenery_rule_A, false});
+    return run_check(proc, {qv_id_cant_push_scenery_rule, noun_test::thing, scenery_adjective,
+                            qv_response::cant_push_scenery_rule_A, false});
 }
 int32_t qv_ifn_cant_push_people_rule(qv_process* proc) {
     return run_check(
         proc, {qv_id_cant_push_people_rule, noun_test::thing, a_person, qv_response::cant_push_people_rule_A, false});
 }
 int32_t qv_ifn_report_pushing_rule(qv_process* proc) {
-    return run_report(proc, {qv_id_report_pushing_rule, noun_test::thing, report_form::player_or_other, qv_response::report_pushing_rule_A, true});
+    return run_report(proc, {qv_id_report_pushing_rule, noun_test::thing, report_form::player_or_other,
+                             qv_response::report_pushing_rule_A, true});
 }
 
 // Turning: the fixed-in-place rule stands aside for turnable things and the story's exception.
 int32_t qv_ifn_cant_turn_whats_fixed_in_place_rule(qv_process* proc) {
     const int32_t n = noun(proc);
     if (n != 0 && (prop(proc, n, qv_prop::turnable) != 0 || n == qv_rule_exception::turned_though_fixed)) return 0;
-    static constexpr check_rule kRule{qv_id_cant_turn_whats_fixed_in_place_rule, noun_test::none, fixed_in_place, qv_response::cant_turn_whats_fixed_in_place_rule_A, false};
+    static constexpr check_rule kRule{qv_id_cant_turn_whats_fixed_in_place_rule, noun_test::none, fixed_in_place,
+                                      qv_response::cant_turn_whats_fixed_in_place_rule_A, false};
     return run_check(proc, kRule);
 }
 
@@ -71,21 +76,26 @@ int32_t qv_ifn_cant_turn_people_rule(qv_process* proc) {
         proc, {qv_id_cant_turn_people_rule, noun_test::none, a_person, qv_response::cant_turn_people_rule_A, false});
 }
 int32_t qv_ifn_report_turning_rule(qv_process* proc) {
-    return run_report(proc, {qv_id_report_turning_rule, noun_test::none, report_form::player_or_other, qv_response::report_turning_rule_A, true});
+    return run_report(proc, {qv_id_report_turning_rule, noun_test::none, report_form::player_or_other,
+                             qv_response::report_turning_rule_A, true});
 }
 
 // Pushing it to.
 int32_t qv_ifn_cant_push_unpushable_things_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_push_unpushable_things_rule, noun_test::thing, not_pushable, qv_response::cant_push_unpushable_things_rule_A, false});
+    return run_check(proc, {qv_id_cant_push_unpushable_things_rule, noun_test::thing, not_pushable,
+                            qv_response::cant_push_unpushable_things_rule_A, false});
 }
 int32_t qv_ifn_cant_push_to_non_directions_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_push_to_non_directions_rule, noun_test::thing, not_a_direction, qv_response::cant_push_to_non_directions_rule_A, false});
+    return run_check(proc, {qv_id_cant_push_to_non_directions_rule, noun_test::thing, not_a_direction,
+                            qv_response::cant_push_to_non_directions_rule_A, false});
 }
 int32_t qv_ifn_cant_push_vertically_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_push_vertically_rule, noun_test::thing, vertical, qv_response::cant_push_vertically_rule_A, false});
+    return run_check(proc, {qv_id_cant_push_vertically_rule, noun_test::thing, vertical,
+                            qv_response::cant_push_vertically_rule_A, false});
 }
 int32_t qv_ifn_cant_push_from_within_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_push_from_within_rule, noun_test::thing, pushing_from_within, qv_response::cant_push_from_within_rule_A, false});
+    return run_check(proc, {qv_id_cant_push_from_within_rule, noun_test::thing, pushing_from_within,
+                            qv_response::cant_push_from_within_rule_A, false});
 }
 
 // Standard pushing in directions: the actor goes that way with the thing pushed.
@@ -95,13 +105,16 @@ int32_t qv_ifn_standard_pushing_in_directions_rule(qv_process* proc) {
 }
 
 int32_t qv_ifn_block_pushing_in_directions_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_block_pushing_in_directions_rule, noun_test::thing, always, qv_response::block_pushing_in_directions_rule_A, false});
+    return run_check(proc, {qv_id_block_pushing_in_directions_rule, noun_test::thing, always,
+                            qv_response::block_pushing_in_directions_rule_A, false});
 }
 
 // Squeezing.
 int32_t qv_ifn_innuendo_about_squeezing_people_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_innuendo_about_squeezing_people_rule, noun_test::none, a_person, qv_response::innuendo_about_squeezing_people_rule_A, false});
+    return run_check(proc, {qv_id_innuendo_about_squeezing_people_rule, noun_test::none, a_person,
+                            qv_response::innuendo_about_squeezing_people_rule_A, false});
 }
 int32_t qv_ifn_report_squeezing_rule(qv_process* proc) {
-    return run_report(proc, {qv_id_report_squeezing_rule, noun_test::none, report_form::player_or_other, qv_response::report_squeezing_rule_A, false});
+    return run_report(proc, {qv_id_report_squeezing_rule, noun_test::none, report_form::player_or_other,
+                             qv_response::report_squeezing_rule_A, false});
 }

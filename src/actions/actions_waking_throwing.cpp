@@ -23,7 +23,8 @@ int32_t qv_ifn_implicitly_remove_thrown_clothing_rule(qv_process* proc) {
 }
 
 int32_t qv_ifn_futile_to_throw_at_inanimate_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_futile_to_throw_at_inanimate_rule, noun_test::thing, at_no_person, qv_response::futile_to_throw_at_inanimate_rule_A, false});
+    return run_check(proc, {qv_id_futile_to_throw_at_inanimate_rule, noun_test::thing, at_no_person,
+                            qv_response::futile_to_throw_at_inanimate_rule_A, false});
 }
 // The block throwing at rule stands in no rulebook.
 int32_t qv_ifn_block_throwing_at_rule(qv_process* proc) {
@@ -39,7 +40,8 @@ int32_t qv_ifn_block_attacking_rule(qv_process* proc) {
 
 // Kissing.
 int32_t qv_ifn_kissing_yourself_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_kissing_yourself_rule, noun_test::none, kissing_oneself, qv_response::kissing_yourself_rule_A, false});
+    return run_check(proc, {qv_id_kissing_yourself_rule, noun_test::none, kissing_oneself,
+                            qv_response::kissing_yourself_rule_A, false});
 }
 int32_t qv_ifn_block_kissing_rule(qv_process* proc) {
     return run_check(proc,

@@ -27,13 +27,16 @@ bool hands_full(qv_process* proc) {
 
 // Wearing.
 int32_t qv_ifn_cant_wear_whats_not_clothing_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_wear_whats_not_clothing_rule, noun_test::none, not_clothing, qv_response::cant_wear_whats_not_clothing_rule_A, false});
+    return run_check(proc, {qv_id_cant_wear_whats_not_clothing_rule, noun_test::none, not_clothing,
+                            qv_response::cant_wear_whats_not_clothing_rule_A, false});
 }
 int32_t qv_ifn_cant_wear_whats_not_held_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_wear_whats_not_held_rule, noun_test::none, noun_not_held_by_actor, qv_response::cant_wear_whats_not_held_rule_A, false});
+    return run_check(proc, {qv_id_cant_wear_whats_not_held_rule, noun_test::none, noun_not_held_by_actor,
+                            qv_response::cant_wear_whats_not_held_rule_A, false});
 }
 int32_t qv_ifn_cant_wear_whats_already_worn_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_wear_whats_already_worn_rule, noun_test::none, worn_by_actor, qv_response::cant_wear_whats_already_worn_rule_A, false});
+    return run_check(proc, {qv_id_cant_wear_whats_already_worn_rule, noun_test::none, worn_by_actor,
+                            qv_response::cant_wear_whats_already_worn_rule_A, false});
 }
 
 int32_t qv_ifn_standard_wearing_rule(qv_process* proc) {
@@ -43,15 +46,18 @@ int32_t qv_ifn_standard_wearing_rule(qv_process* proc) {
 }
 
 int32_t qv_ifn_standard_report_wearing_rule(qv_process* proc) {
-    return run_report(proc, {qv_id_standard_report_wearing_rule, noun_test::none, report_form::player_or_other, qv_response::standard_report_wearing_rule_A, false});
+    return run_report(proc, {qv_id_standard_report_wearing_rule, noun_test::none, report_form::player_or_other,
+                             qv_response::standard_report_wearing_rule_A, false});
 }
 
 // Taking off.
 int32_t qv_ifn_cant_take_off_whats_not_worn_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_take_off_whats_not_worn_rule, noun_test::none, not_worn_by_actor, qv_response::cant_take_off_whats_not_worn_rule_A, false});
+    return run_check(proc, {qv_id_cant_take_off_whats_not_worn_rule, noun_test::none, not_worn_by_actor,
+                            qv_response::cant_take_off_whats_not_worn_rule_A, false});
 }
 int32_t qv_ifn_cant_take_off_past_capacity_rule(qv_process* proc) {
-    return run_check(proc, {qv_id_cant_take_off_past_capacity_rule, noun_test::none, hands_full, qv_response::cant_take_off_past_capacity_rule_A, false});
+    return run_check(proc, {qv_id_cant_take_off_past_capacity_rule, noun_test::none, hands_full,
+                            qv_response::cant_take_off_past_capacity_rule_A, false});
 }
 
 // The number of things the actor carries.
@@ -64,7 +70,8 @@ int32_t qv_ifn_standard_taking_off_rule(qv_process* proc) {
 }
 
 int32_t qv_ifn_standard_report_taking_off_rule(qv_process* proc) {
-    return run_report(proc, {qv_id_standard_report_taking_off_rule, noun_test::none, report_form::player_or_other, qv_response::standard_report_taking_off_rule_A, false});
+    return run_report(proc, {qv_id_standard_report_taking_off_rule, noun_test::none, report_form::player_or_other,
+                             qv_response::standard_report_taking_off_rule_A, false});
 }
 
 // Does the player mean taking off something worn.

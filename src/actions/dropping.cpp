@@ -35,8 +35,7 @@ int32_t on_itself_test(qv_process* proc, qv_response::value n) {
 
 // The concise report for each item of a multiple-object action.
 int32_t concise_report(qv_process* proc, qv_response::value n) {
-    if (var(proc, qv_var::keep_silent) != 0 || !actor_is_player(proc) ||
-        var(proc, qv_var::multiple_object_action) != 1)
+    if (var(proc, qv_var::keep_silent) != 0 || !actor_is_player(proc) || var(proc, qv_var::multiple_object_action) != 1)
         return 0;
     say_response_line(proc, n);
     return 1;
@@ -128,7 +127,9 @@ int32_t qv_ifn_standard_dropping_rule(qv_process* proc) {
 // The standard report dropping rule.
 int32_t qv_ifn_standard_report_dropping_rule(qv_process* proc) {
     if (!for_any_actor(proc, qv_id_standard_report_dropping_rule)) return 0;
-    if (var(proc, qv_var::keep_silent) == 0) say_response_line(proc, actor_is_player(proc) ? qv_response::standard_report_dropping_rule_A : qv_response::standard_report_dropping_rule_B);
+    if (var(proc, qv_var::keep_silent) == 0)
+        say_response_line(proc, actor_is_player(proc) ? qv_response::standard_report_dropping_rule_A
+                                                      : qv_response::standard_report_dropping_rule_B);
     return 0;
 }
 
@@ -182,8 +183,7 @@ int32_t qv_ifn_cant_put_clothes_being_worn_rule(qv_process* proc) {
 
 // The can't put if this exceeds carrying capacity rule.
 int32_t qv_ifn_cant_put_past_capacity_rule(qv_process* proc) {
-    if (!for_any_actor(proc, qv_id_cant_put_past_capacity_rule, noun_test::thing))
-        return 0;
+    if (!for_any_actor(proc, qv_id_cant_put_past_capacity_rule, noun_test::thing)) return 0;
     const int32_t s = second_noun(proc);
     if (!provides(proc, s, qv_prop::carrying_capacity)) return 0;
     if (qv_fn_count_things_on_second_noun_for_putting(proc) < checked_prop(proc, s, qv_prop::carrying_capacity))
@@ -267,8 +267,7 @@ int32_t qv_ifn_cant_insert_clothes_being_worn_rule(qv_process* proc) {
 
 // The can't insert if this exceeds carrying capacity rule.
 int32_t qv_ifn_cant_insert_past_capacity_rule(qv_process* proc) {
-    if (!for_any_actor(proc, qv_id_cant_insert_past_capacity_rule, noun_test::thing))
-        return 0;
+    if (!for_any_actor(proc, qv_id_cant_insert_past_capacity_rule, noun_test::thing)) return 0;
     const int32_t s = second_noun(proc);
     if (!provides(proc, s, qv_prop::carrying_capacity)) return 0;
     if (qv_fn_count_things_in_container_for_inserting(proc) < checked_prop(proc, s, qv_prop::carrying_capacity))
@@ -300,4 +299,3 @@ int32_t qv_ifn_standard_report_inserting_rule(qv_process* proc) {
     if (var(proc, qv_var::keep_silent) == 0) say_response_line(proc, qv_response::standard_report_inserting_rule_A);
     return 0;
 }
-

@@ -69,7 +69,9 @@ int32_t qv_ifn_standard_eating_rule(qv_process* proc) {
 // The standard report eating rule.
 int32_t qv_ifn_standard_report_eating_rule(qv_process* proc) {
     if (!for_any_actor(proc, qv_id_standard_report_eating_rule)) return 0;
-    if (var(proc, qv_var::keep_silent) == 0) say_response_line(proc, actor_is_player(proc) ? qv_response::standard_report_eating_rule_A : qv_response::standard_report_eating_rule_B);
+    if (var(proc, qv_var::keep_silent) == 0)
+        say_response_line(proc, actor_is_player(proc) ? qv_response::standard_report_eating_rule_A
+                                                      : qv_response::standard_report_eating_rule_B);
     return 0;
 }
 
@@ -81,4 +83,3 @@ int32_t qv_ifn_cant_eat_other_peoples_food_rule_response_a_text(qv_process* proc
     say_text(proc, " that.");
     return 1;
 }
-

@@ -32,7 +32,8 @@ int32_t parenthesis(qv_process* proc, const char* source, const char* opening) {
 
 // The find what to enter rule.
 int32_t qv_ifn_find_what_to_enter_rule(qv_process* proc) {
-    if (!applies(proc, qv_id_find_what_to_enter_rule, players_action(proc, qv_action::entering), qv_trace::wrong_context))
+    if (!applies(proc, qv_id_find_what_to_enter_rule, players_action(proc, qv_action::entering),
+                 qv_trace::wrong_context))
         return 0;
     if (qv_fn_find_enterable_thing_in_location(proc) == 0) return 0;
     set_var(proc, qv_var::noun, called(proc, 0));
@@ -75,7 +76,9 @@ int32_t qv_ifn_cant_enter_whats_already_entered_rule(qv_process* proc) {
     if (common != noun(proc)) return 0;
     if (!actor_is_player(proc)) return 1;
     set_called(proc, 0, common);
-    say_response_line(proc, is_a(proc, noun(proc), qv_class::supporter) ? qv_response::cant_enter_whats_already_entered_rule_A : qv_response::cant_enter_whats_already_entered_rule_B);
+    say_response_line(proc, is_a(proc, noun(proc), qv_class::supporter)
+                                ? qv_response::cant_enter_whats_already_entered_rule_A
+                                : qv_response::cant_enter_whats_already_entered_rule_B);
     return 1;
 }
 
@@ -127,7 +130,8 @@ int32_t qv_ifn_cant_enter_past_capacity_rule(qv_process* proc) {
     if (count < checked_prop(proc, n, qv_prop::carrying_capacity)) return 0;
     if (!actor_is_player(proc)) return 1;
     set_var(proc, qv_var::regarding_object, 0);
-    say_response_line(proc, supporter ? qv_response::cant_enter_past_capacity_rule_A : qv_response::cant_enter_past_capacity_rule_B);
+    say_response_line(
+        proc, supporter ? qv_response::cant_enter_past_capacity_rule_A : qv_response::cant_enter_past_capacity_rule_B);
     return 1;
 }
 
@@ -155,7 +159,11 @@ int32_t qv_ifn_implicitly_pass_other_barriers_rule(qv_process* proc) {
     while (holder_of(proc, actor(proc)) != common) {
         const int32_t home = holder_of(proc, actor(proc));
         if (actor_is_player(proc))
-            announce(proc, is_a(proc, home, qv_class::supporter) || is_a(proc, home, qv_class::animal) ? qv_response::implicitly_pass_other_barriers_rule_A : qv_response::implicitly_pass_other_barriers_rule_B, common, home);
+            announce(proc,
+                     is_a(proc, home, qv_class::supporter) || is_a(proc, home, qv_class::animal)
+                         ? qv_response::implicitly_pass_other_barriers_rule_A
+                         : qv_response::implicitly_pass_other_barriers_rule_B,
+                     common, home);
         try_silently_for_actor(proc, qv_action::exiting, 0);
         if (holder_of(proc, actor(proc)) == home) return 1;
     }
@@ -171,7 +179,10 @@ int32_t qv_ifn_implicitly_pass_other_barriers_rule(qv_process* proc) {
         target = holder_of(proc, target);
     }
     if (actor_is_player(proc)) {
-        const qv_response::value n = is_a(proc, target, qv_class::supporter) ? qv_response::implicitly_pass_other_barriers_rule_C : is_a(proc, target, qv_class::container) ? qv_response::implicitly_pass_other_barriers_rule_D : qv_response::implicitly_pass_other_barriers_rule_E;
+        const qv_response::value n =
+            is_a(proc, target, qv_class::supporter)   ? qv_response::implicitly_pass_other_barriers_rule_C
+            : is_a(proc, target, qv_class::container) ? qv_response::implicitly_pass_other_barriers_rule_D
+                                                      : qv_response::implicitly_pass_other_barriers_rule_E;
         announce(proc, n, common, target);
     }
     try_silently_for_actor(proc, qv_action::entering, target);
@@ -191,9 +202,13 @@ int32_t qv_ifn_standard_report_entering_rule(qv_process* proc) {
     if (!for_any_actor(proc, qv_id_standard_report_entering_rule)) return 0;
     if (actor_is_player(proc)) {
         if (var(proc, qv_var::keep_silent) != 0) return 0;
-        say_response_line(proc, is_a(proc, noun(proc), qv_class::supporter) ? qv_response::standard_report_entering_rule_A : qv_response::standard_report_entering_rule_B);
+        say_response_line(proc, is_a(proc, noun(proc), qv_class::supporter)
+                                    ? qv_response::standard_report_entering_rule_A
+                                    : qv_response::standard_report_entering_rule_B);
     } else {
-        say_response_line(proc, is_a(proc, noun(proc), qv_class::container) ? qv_response::standard_report_entering_rule_C : qv_response::standard_report_entering_rule_D);
+        say_response_line(proc, is_a(proc, noun(proc), qv_class::container)
+                                    ? qv_response::standard_report_entering_rule_C
+                                    : qv_response::standard_report_entering_rule_D);
     }
     return 0;
 }
@@ -219,7 +234,8 @@ int32_t qv_ifn_implicitly_pass_other_barriers_rule_response_a_text(qv_process* p
     return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_other_barriers_rule_A), "(getting off ");
 }
 int32_t qv_ifn_implicitly_pass_other_barriers_rule_response_b_text(qv_process* proc) {
-    return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_other_barriers_rule_B), "(getting out of ");
+    return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_other_barriers_rule_B),
+                       "(getting out of ");
 }
 int32_t qv_ifn_implicitly_pass_other_barriers_rule_response_c_text(qv_process* proc) {
     return parenthesis(proc, qv_response_source(qv_response::implicitly_pass_other_barriers_rule_C), "(getting onto ");

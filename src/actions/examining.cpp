@@ -12,8 +12,8 @@ namespace {
 // List styles: an English sentence, terse, opened by "is" or "are", leaving out
 // concealed things; the examining of supporters adds recursion and brief details.
 constexpr int32_t kContentsStyle = qv_ls::sentence | qv_ls::terse | qv_ls::is_are | qv_ls::conceal;
-constexpr int32_t kSupporterContentsStyle = qv_ls::sentence | qv_ls::recurse | qv_ls::terse | qv_ls::room_details |
-                                            qv_ls::is_are | qv_ls::conceal;
+constexpr int32_t kSupporterContentsStyle =
+    qv_ls::sentence | qv_ls::recurse | qv_ls::terse | qv_ls::room_details | qv_ls::is_are | qv_ls::conceal;
 
 int32_t examine_output_printed(qv_process* proc) { return action_var(proc, qv_action_data::examining_frame, 0); }
 void note_examine_output(qv_process* proc) { set_action_var(proc, qv_action_data::examining_frame, 0, 1); }
@@ -24,7 +24,9 @@ bool on_noun(qv_process* proc, int32_t x, int32_t n) {
            qv_is_object_id(n) && is_a(proc, n, qv_class::supporter);
 }
 
-bool described(qv_process* proc, int32_t x) { return !flag(proc, x, qv_prop::undescribed) && !flag(proc, x, qv_prop::scenery); }
+bool described(qv_process* proc, int32_t x) {
+    return !flag(proc, x, qv_prop::undescribed) && !flag(proc, x, qv_prop::scenery);
+}
 
 // Lists the contents of the noun in a style, closed by a full stop.
 void list_contents(qv_process* proc, int32_t style) {
@@ -49,7 +51,8 @@ int32_t qv_ifn_standard_examining_rule(qv_process* proc) {
     print_text_value(proc, description);
     set_var(proc, qv_var::self, qv_pull(proc));
     const int32_t flags = var(proc, qv_var::paragraph_flags);
-    if ((flags & qv_para::content_expected) != 0) set_var(proc, qv_var::paragraph_flags, flags & ~qv_para::content_expected);
+    if ((flags & qv_para::content_expected) != 0)
+        set_var(proc, qv_var::paragraph_flags, flags & ~qv_para::content_expected);
     new_line(proc);
     note_examine_output(proc);
     return 0;
@@ -86,7 +89,8 @@ int32_t qv_ifn_examine_containers_rule(qv_process* proc) {
 // The examine supporters rule.
 int32_t qv_ifn_examine_supporters_rule(qv_process* proc) {
     if (!for_player(proc, qv_id_examine_supporters_rule)) return 0;
-    if (!is_a(proc, noun(proc), qv_class::supporter) || qv_fn_some_described_thing_is_on_noun(proc) == 0 || qv_fn_some_other_thing_than_player_is_on_noun(proc) == 0)
+    if (!is_a(proc, noun(proc), qv_class::supporter) || qv_fn_some_described_thing_is_on_noun(proc) == 0 ||
+        qv_fn_some_other_thing_than_player_is_on_noun(proc) == 0)
         return 0;
     say_response(proc, qv_response::examine_supporters_rule_A);
     list_contents(proc, kSupporterContentsStyle);
@@ -151,8 +155,9 @@ int32_t qv_ifn_some_other_thing_than_player_is_on_noun(qv_process* proc) {
 }
 
 int32_t qv_ifn_examine_devices_rule_response_a_text(qv_process* proc) {
-    if (in_source_mode(proc, "[The noun] [are] [if story tense is present tense]currently [end if]switched\n[if the "
-                          "noun is switched on]on[otherwise]off[end if]."))
+    if (in_source_mode(proc,
+                       "[The noun] [are] [if story tense is present tense]currently [end if]switched\n[if the "
+                       "noun is switched on]on[otherwise]off[end if]."))
         return 1;
     say_The(proc, noun(proc));
     say_text(proc, " ");
@@ -198,7 +203,8 @@ int32_t qv_ifn_cant_search_non_receptacle_rule(qv_process* proc) {
 int32_t qv_ifn_cant_search_closed_opaque_rule(qv_process* proc) {
     if (!for_any_actor(proc, qv_id_cant_search_closed_opaque_rule)) return 0;
     const int32_t n = noun(proc);
-    if (!is_a(proc, n, qv_class::container) || n == 0 || flag(proc, n, qv_prop::open) || flag(proc, n, qv_prop::transparent))
+    if (!is_a(proc, n, qv_class::container) || n == 0 || flag(proc, n, qv_prop::open) ||
+        flag(proc, n, qv_prop::transparent))
         return 0;
     if (!actor_is_player(proc)) return 1;
     say_response_line(proc, qv_response::cant_search_closed_opaque_rule_A);
@@ -207,7 +213,8 @@ int32_t qv_ifn_cant_search_closed_opaque_rule(qv_process* proc) {
 
 // The standard search containers rule.
 int32_t qv_ifn_standard_search_containers_rule(qv_process* proc) {
-    if (!applies_to_noun(proc, qv_id_standard_search_containers_rule, actor_is_player(proc) && is_a(proc, noun(proc), qv_class::container)))
+    if (!applies_to_noun(proc, qv_id_standard_search_containers_rule,
+                         actor_is_player(proc) && is_a(proc, noun(proc), qv_class::container)))
         return 0;
     if (qv_fn_some_described_thing_is_in_noun(proc) != 0) {
         say_response(proc, qv_response::standard_search_containers_rule_A);
@@ -221,7 +228,8 @@ int32_t qv_ifn_standard_search_containers_rule(qv_process* proc) {
 
 // The standard search supporters rule.
 int32_t qv_ifn_standard_search_supporters_rule(qv_process* proc) {
-    if (!applies_to_noun(proc, qv_id_standard_search_supporters_rule, actor_is_player(proc) && is_a(proc, noun(proc), qv_class::supporter)))
+    if (!applies_to_noun(proc, qv_id_standard_search_supporters_rule,
+                         actor_is_player(proc) && is_a(proc, noun(proc), qv_class::supporter)))
         return 0;
     if (qv_fn_some_described_thing_is_on_noun(proc) != 0) {
         say_response(proc, qv_response::standard_search_supporters_rule_A);
@@ -241,15 +249,19 @@ int32_t qv_ifn_report_other_people_searching_rule(qv_process* proc) {
     return 0;
 }
 
-int32_t qv_ifn_described_thing_in_noun_for_searching(qv_process* proc) { return qv_fn_some_described_thing_is_in_noun(proc); }
-int32_t qv_ifn_described_thing_on_noun_for_searching(qv_process* proc) { return qv_fn_some_described_thing_is_on_noun(proc); }
+int32_t qv_ifn_described_thing_in_noun_for_searching(qv_process* proc) {
+    return qv_fn_some_described_thing_is_in_noun(proc);
+}
+int32_t qv_ifn_described_thing_on_noun_for_searching(qv_process* proc) {
+    return qv_fn_some_described_thing_is_on_noun(proc);
+}
 
 // ---- Consulting ----
 
 // The block consulting rule.
 int32_t qv_ifn_block_consulting_rule(qv_process* proc) {
     if (!for_any_actor(proc, qv_id_block_consulting_rule, is_a(proc, noun(proc), qv_class::thing))) return 0;
-    say_response_line(proc, actor_is_player(proc) ? qv_response::block_consulting_rule_A : qv_response::block_consulting_rule_B);
+    say_response_line(
+        proc, actor_is_player(proc) ? qv_response::block_consulting_rule_A : qv_response::block_consulting_rule_B);
     return 0;
 }
-

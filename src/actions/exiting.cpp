@@ -13,8 +13,10 @@ int32_t container_exited_from(qv_process* proc) { return action_var(proc, qv_act
 // "<subject> [get] <where>[the container exited from]."
 int32_t gets(qv_process* proc, const char* source, bool player_subject, const char* where) {
     if (in_source_mode(proc, source)) return 1;
-    if (player_subject) say_we(proc);
-    else say_The(proc, actor(proc));
+    if (player_subject)
+        say_we(proc);
+    else
+        say_The(proc, actor(proc));
     say_text(proc, " ");
     say_verb(proc, qv_id_get_conjugation);
     say_text(proc, where);
@@ -86,7 +88,9 @@ int32_t qv_ifn_standard_report_exiting_rule(qv_process* proc) {
     if (!for_any_actor(proc, qv_id_standard_report_exiting_rule)) return 0;
     if (var(proc, qv_var::keep_silent) != 0) return 0;
     if (actor_is_player(proc))
-        say_response_line(proc, is_a(proc, container_exited_from(proc), qv_class::supporter) ? qv_response::standard_report_exiting_rule_A : qv_response::standard_report_exiting_rule_B);
+        say_response_line(proc, is_a(proc, container_exited_from(proc), qv_class::supporter)
+                                    ? qv_response::standard_report_exiting_rule_A
+                                    : qv_response::standard_report_exiting_rule_B);
     else
         say_response_line(proc, qv_response::standard_report_exiting_rule_C);
     return 0;
@@ -152,4 +156,3 @@ int32_t qv_ifn_describe_room_stood_up_into_rule(qv_process* proc) {
     if (actor_is_player(proc)) qv_fn_LookAfterGoing(proc);
     return 0;
 }
-

@@ -66,7 +66,8 @@ int32_t qv_ifn_standard_set_going_variables_body(qv_process* proc) {
     set_going_var(proc, qv_action_data::thing_gone_with, var(proc, qv_var::pushed_thing));
     set_going_var(proc, qv_action_data::room_gone_from, location_of(proc, actor(proc)));
     const int32_t c = container_of(proc, actor(proc));
-    if (is_a(proc, c, qv_class::vehicle) && c != 0 && flag(proc, c, qv_prop::enterable)) set_going_var(proc, qv_action_data::vehicle_gone_by, c);
+    if (is_a(proc, c, qv_class::vehicle) && c != 0 && flag(proc, c, qv_prop::enterable))
+        set_going_var(proc, qv_action_data::vehicle_gone_by, c);
     work_out_destination(proc, true);
     return 0;
 }
@@ -94,11 +95,14 @@ int32_t qv_ifn_stand_up_before_going_rule(qv_process* proc) {
 int32_t qv_ifn_cant_travel_in_whats_not_a_vehicle_rule(qv_process* proc) {
     if (!for_any_actor(proc, qv_id_cant_travel_in_whats_not_a_vehicle_rule)) return 0;
     const int32_t nonvehicle = holder_of(proc, actor(proc));
-    if (nonvehicle == going_var(proc, qv_action_data::room_gone_from) || nonvehicle == going_var(proc, qv_action_data::vehicle_gone_by))
+    if (nonvehicle == going_var(proc, qv_action_data::room_gone_from) ||
+        nonvehicle == going_var(proc, qv_action_data::vehicle_gone_by))
         return 0;
     if (!actor_is_player(proc)) return 1;
     set_called(proc, 0, nonvehicle);
-    say_response_line(proc, is_a(proc, nonvehicle, qv_class::supporter) ? qv_response::cant_travel_in_whats_not_a_vehicle_rule_A : qv_response::cant_travel_in_whats_not_a_vehicle_rule_B);
+    say_response_line(proc, is_a(proc, nonvehicle, qv_class::supporter)
+                                ? qv_response::cant_travel_in_whats_not_a_vehicle_rule_A
+                                : qv_response::cant_travel_in_whats_not_a_vehicle_rule_B);
     return 1;
 }
 
@@ -138,7 +142,9 @@ int32_t qv_ifn_cant_go_that_way_rule(qv_process* proc) {
     if (!for_any_actor(proc, qv_id_cant_go_that_way_rule)) return 0;
     if (going_var(proc, qv_action_data::room_gone_to) != 0) return 0;
     if (!actor_is_player(proc)) return 1;
-    say_response_line(proc, going_var(proc, qv_action_data::door_gone_through) != 0 ? qv_response::cant_go_that_way_rule_B : qv_response::cant_go_that_way_rule_A);
+    say_response_line(proc, going_var(proc, qv_action_data::door_gone_through) != 0
+                                ? qv_response::cant_go_that_way_rule_B
+                                : qv_response::cant_go_that_way_rule_A);
     return 1;
 }
 
@@ -148,11 +154,13 @@ int32_t qv_ifn_stand_up_before_going_rule_response_a_text(qv_process* proc) {
 }
 
 int32_t qv_ifn_cant_travel_in_whats_not_a_vehicle_rule_response_a_text(qv_process* proc) {
-    return would_have_to_get(proc, qv_response_source(qv_response::cant_travel_in_whats_not_a_vehicle_rule_A), " to get off ");
+    return would_have_to_get(proc, qv_response_source(qv_response::cant_travel_in_whats_not_a_vehicle_rule_A),
+                             " to get off ");
 }
 
 int32_t qv_ifn_cant_travel_in_whats_not_a_vehicle_rule_response_b_text(qv_process* proc) {
-    return would_have_to_get(proc, qv_response_source(qv_response::cant_travel_in_whats_not_a_vehicle_rule_B), " to get out of ");
+    return would_have_to_get(proc, qv_response_source(qv_response::cant_travel_in_whats_not_a_vehicle_rule_B),
+                             " to get out of ");
 }
 
 // Shared with response 202.

@@ -122,7 +122,9 @@ int32_t qv_ifn_describe_room_gone_into_body(qv_process* proc) {
     if (is_a(proc, n, qv_class::direction)) {
         if (location == from || vehicle == player_holder || pushed == player_holder) {
             if (from == to) return 0;
-            say_response(proc, n == qv_obj::up ? qv_response::describe_room_gone_into_rule_A : n == qv_obj::down ? qv_response::describe_room_gone_into_rule_B : qv_response::describe_room_gone_into_rule_C);
+            say_response(proc, n == qv_obj::up     ? qv_response::describe_room_gone_into_rule_A
+                               : n == qv_obj::down ? qv_response::describe_room_gone_into_rule_B
+                                                   : qv_response::describe_room_gone_into_rule_C);
         } else {
             v.back_way = provides(proc, n, qv_prop::opposite) ? checked_prop(proc, n, qv_prop::opposite) : 0;
             if (location == to) {
@@ -135,29 +137,46 @@ int32_t qv_ifn_describe_room_gone_into_body(qv_process* proc) {
                 set_var(proc, qv_var::phrase_result, qv_fn_MapConnection(proc, from, n));
                 v.forward = var(proc, qv_var::phrase_result);
                 if (v.reverse == from || v.reverse == v.forward)
-                    say_with_values(proc, v.back_way == qv_obj::up ? qv_response::describe_room_gone_into_rule_D : v.back_way == qv_obj::down ? qv_response::describe_room_gone_into_rule_E : qv_response::describe_room_gone_into_rule_F, v);
+                    say_with_values(proc,
+                                    v.back_way == qv_obj::up     ? qv_response::describe_room_gone_into_rule_D
+                                    : v.back_way == qv_obj::down ? qv_response::describe_room_gone_into_rule_E
+                                                                 : qv_response::describe_room_gone_into_rule_F,
+                                    v);
                 else
                     say_with_values(proc, qv_response::describe_room_gone_into_rule_G, v);
             } else {
-                say_with_values(proc, v.back_way == qv_obj::up ? qv_response::describe_room_gone_into_rule_H : v.back_way == qv_obj::down ? qv_response::describe_room_gone_into_rule_I : qv_response::describe_room_gone_into_rule_J, v);
+                say_with_values(proc,
+                                v.back_way == qv_obj::up     ? qv_response::describe_room_gone_into_rule_H
+                                : v.back_way == qv_obj::down ? qv_response::describe_room_gone_into_rule_I
+                                                             : qv_response::describe_room_gone_into_rule_J,
+                                v);
             }
         }
     } else {
-        say_with_values(proc, location == from ? qv_response::describe_room_gone_into_rule_K : qv_response::describe_room_gone_into_rule_L, v);
+        say_with_values(proc,
+                        location == from ? qv_response::describe_room_gone_into_rule_K
+                                         : qv_response::describe_room_gone_into_rule_L,
+                        v);
     }
 
     // In what.
     if (vehicle != 0) {
         say_text(proc, " ");
-        say_with_values(proc, is_a(proc, vehicle, qv_class::supporter) ? qv_response::describe_room_gone_into_rule_M : qv_response::describe_room_gone_into_rule_N, v);
+        say_with_values(proc,
+                        is_a(proc, vehicle, qv_class::supporter) ? qv_response::describe_room_gone_into_rule_M
+                                                                 : qv_response::describe_room_gone_into_rule_N,
+                        v);
     }
 
     // Pushing what.
     if (pushed != 0) {
         qv_response::value r = qv_response::describe_room_gone_into_rule_R;
-        if (pushed == player_holder) r = qv_response::describe_room_gone_into_rule_O;
-        else if (vehicle == player_holder) r = qv_response::describe_room_gone_into_rule_P;
-        else if (location == from) r = qv_response::describe_room_gone_into_rule_Q;
+        if (pushed == player_holder)
+            r = qv_response::describe_room_gone_into_rule_O;
+        else if (vehicle == player_holder)
+            r = qv_response::describe_room_gone_into_rule_P;
+        else if (location == from)
+            r = qv_response::describe_room_gone_into_rule_Q;
         say_with_values(proc, r, v);
     }
 
@@ -234,4 +253,3 @@ int32_t qv_ifn_describe_room_gone_into_rule_response_r_text(qv_process* proc) {
     if (in_source_mode(proc, qv_response_source(qv_response::describe_room_gone_into_rule_R))) return 1;
     return named_piece(proc, ", pushing ", going_var(proc, qv_action_data::thing_gone_with), " in");
 }
-

@@ -14,8 +14,8 @@ namespace {
 
 // List styles: sentence, recursion, terse, brief details, marked only and
 // concealed things left out; and the same without "marked only".
-constexpr int32_t kHolderListStyle = qv_ls::sentence | qv_ls::recurse | qv_ls::terse | qv_ls::room_details |
-                                     qv_ls::marked_only | qv_ls::conceal;
+constexpr int32_t kHolderListStyle =
+    qv_ls::sentence | qv_ls::recurse | qv_ls::terse | qv_ls::room_details | qv_ls::marked_only | qv_ls::conceal;
 constexpr int32_t kMarkedListStyle = kHolderListStyle & ~qv_ls::marked_only;
 
 // Reasons of a description routine.
@@ -64,7 +64,8 @@ void write_sentence(qv_process* proc, int32_t domain, int32_t filled) {
         say_response(proc, qv_response::you_can_also_see_rule_B);
     else
         say_response(proc, qv_response::you_can_also_see_rule_C);
-    say_response(proc, var(proc, qv_var::locale_paragraph_count) >= 1 ? qv_response::you_can_also_see_rule_D : qv_response::you_can_also_see_rule_E);
+    say_response(proc, var(proc, qv_var::locale_paragraph_count) >= 1 ? qv_response::you_can_also_see_rule_D
+                                                                      : qv_response::you_can_also_see_rule_E);
 
     int32_t holder = 0;
     bool one_holder = true;
@@ -72,8 +73,10 @@ void write_sentence(qv_process* proc, int32_t domain, int32_t filled) {
         const int32_t next = next_marked(proc, t);
         const int32_t h = holder_of(proc, t);
         if (h != holder) {
-            if (holder == 0) holder = h;
-            else one_holder = false;
+            if (holder == 0)
+                holder = h;
+            else
+                one_holder = false;
         }
         if (flag(proc, t, qv_prop::mentioned)) mark(proc, t, 0);
         t = next;
@@ -113,8 +116,10 @@ int32_t qv_ifn_you_can_also_see_rule(qv_process* proc) {
     const int32_t rows = qv_fn_TableRows(proc, qv_addr::table_locale_priorities);
     for (int32_t r = 1; r <= rows; ++r) {
         if (qv_fn_TableRowIsBlank(proc, qv_addr::table_locale_priorities, r) != 0) continue;
-        const int32_t priority = qv_fn_TableLookUpEntry(proc, qv_addr::table_locale_priorities, qv_column::locale_priority, r, 0, 0);
-        const int32_t t = qv_fn_TableLookUpEntry(proc, qv_addr::table_locale_priorities, qv_column::locale_thing, r, 0, 0);
+        const int32_t priority =
+            qv_fn_TableLookUpEntry(proc, qv_addr::table_locale_priorities, qv_column::locale_priority, r, 0, 0);
+        const int32_t t =
+            qv_fn_TableLookUpEntry(proc, qv_addr::table_locale_priorities, qv_column::locale_thing, r, 0, 0);
         if (priority > 0 && t != 0) mark(proc, t, 1);
         ++filled;
     }
@@ -129,7 +134,8 @@ int32_t qv_ifn_you_can_also_see_rule(qv_process* proc) {
         qv_fn_AbandonActivity(proc, qv_activity::listing_nondescript_items);
         return 0;
     }
-    if (qv_fn_ForActivity(proc, qv_activity::listing_nondescript_items, domain) == 0) write_sentence(proc, domain, filled);
+    if (qv_fn_ForActivity(proc, qv_activity::listing_nondescript_items, domain) == 0)
+        write_sentence(proc, domain, filled);
     qv_fn_EndActivity(proc, qv_activity::listing_nondescript_items, domain);
     return 0;
 }
@@ -141,7 +147,9 @@ int32_t qv_ifn_next_thing_for_unmarking_for_listing(qv_process* proc, int32_t t,
 }
 
 // The number of things marked for listing, added to `base`.
-int32_t qv_ifn_count_things_marked_for_listing(qv_process* proc, int32_t, int32_t, int32_t base) { return base + count_marked(proc); }
+int32_t qv_ifn_count_things_marked_for_listing(qv_process* proc, int32_t, int32_t, int32_t base) {
+    return base + count_marked(proc);
+}
 
 // The next thing marked for listing after `t` (0 for the start).
 int32_t qv_ifn_next_thing_marked_for_listing(qv_process* proc, int32_t t) { return next_marked(proc, t); }
@@ -151,10 +159,8 @@ int32_t qv_ifn_unmentioned_things_description(qv_process* proc, int32_t reason, 
     if (reason >= 0) return unmentioned_thing(proc, reason) ? 1 : 0;
     const int32_t aggregate = var(proc, qv_var::aggregate_property);
     switch (reason) {
-        case kTest:
-            return unmentioned_thing(proc, a) ? 1 : 0;
-        case kNext:
-            return next_unmentioned(proc, a);
+        case kTest: return unmentioned_thing(proc, a) ? 1 : 0;
+        case kNext: return next_unmentioned(proc, a);
         case kCount: {
             int32_t n = 0;
             for (int32_t t = next_unmentioned(proc, 0); t != 0; t = next_unmentioned(proc, t)) ++n;
@@ -193,9 +199,7 @@ int32_t qv_ifn_unmentioned_things_description(qv_process* proc, int32_t reason, 
             }
             return best;
         }
-        default:
-            (void)b;
-            return 0;
+        default: (void)b; return 0;
     }
 }
 
@@ -218,4 +222,3 @@ int32_t qv_ifn_you_can_also_see_rule_response_c_text(qv_process* proc) {
         say_text(p, " ");
     });
 }
-

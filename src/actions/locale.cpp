@@ -58,13 +58,9 @@ bool contains_player(qv_process* proc, int32_t o) {
     return player != 0 && qv_fn_IndirectlyContains(proc, o, player) != 0;
 }
 
-bool empty_text(qv_process* proc, int32_t text, int32_t empty) {
-    return qv_fn_BlkValueCompare(proc, text, empty) == 0;
-}
+bool empty_text(qv_process* proc, int32_t text, int32_t empty) { return qv_fn_BlkValueCompare(proc, text, empty) == 0; }
 
-int32_t initial_appearance(qv_process* proc, int32_t o) {
-    return checked_prop(proc, o, qv_prop::initial_appearance);
-}
+int32_t initial_appearance(qv_process* proc, int32_t o) { return checked_prop(proc, o, qv_prop::initial_appearance); }
 
 void conditional_paragraph_break(qv_process* proc) {
     if (var(proc, qv_var::paragraph_printed) != 0) {
@@ -102,10 +98,14 @@ void describe_what_is_on(qv_process* proc, int32_t s, qv_response::value respons
 
 void set_locale_priority(qv_process* proc, int32_t t, int32_t priority) {
     if (t < 2 || t > QV_LAST_OBJECT_ID || !is_a(proc, t, qv_class::thing)) return;
-    const bool listed = qv_fn_ExistsTableLookUpCorr(proc, qv_addr::table_locale_priorities, qv_column::locale_thing, qv_column::locale_thing, t) != 0;
+    const bool listed = qv_fn_ExistsTableLookUpCorr(proc, qv_addr::table_locale_priorities, qv_column::locale_thing,
+                                                    qv_column::locale_thing, t) != 0;
     if (priority < 1) {
         mention(proc, t);
-        if (listed) qv_fn_TableBlankOutRow(proc, qv_addr::table_locale_priorities, qv_fn_TableRowCorr(proc, qv_addr::table_locale_priorities, qv_column::locale_thing, t));
+        if (listed)
+            qv_fn_TableBlankOutRow(
+                proc, qv_addr::table_locale_priorities,
+                qv_fn_TableRowCorr(proc, qv_addr::table_locale_priorities, qv_column::locale_thing, t));
         return;
     }
     int32_t row;
@@ -115,7 +115,8 @@ void set_locale_priority(qv_process* proc, int32_t t, int32_t priority) {
         row = qv_fn_TableBlankRow(proc, qv_addr::table_locale_priorities);
         qv_fn_TableLookUpEntry(proc, qv_addr::table_locale_priorities, qv_column::locale_thing, row, kWriteMode, t);
     }
-    qv_fn_TableLookUpEntry(proc, qv_addr::table_locale_priorities, qv_column::locale_priority, row, kWriteMode, priority);
+    qv_fn_TableLookUpEntry(proc, qv_addr::table_locale_priorities, qv_column::locale_priority, row, kWriteMode,
+                           priority);
 }
 
 }  // namespace
@@ -167,7 +168,8 @@ int32_t qv_ifn_interesting_locale_paragraphs_rule(qv_process* proc) {
     const int32_t rows = qv_fn_TableRows(proc, qv_addr::table_locale_priorities);
     for (int32_t r = 1; r <= rows; ++r) {
         if (qv_fn_TableRowIsBlank(proc, qv_addr::table_locale_priorities, r) != 0) continue;
-        const int32_t t = qv_fn_TableLookUpEntry(proc, qv_addr::table_locale_priorities, qv_column::locale_thing, r, 0, 0);
+        const int32_t t =
+            qv_fn_TableLookUpEntry(proc, qv_addr::table_locale_priorities, qv_column::locale_thing, r, 0, 0);
         qv_fn_CarryOutActivity(proc, qv_activity::printing_a_locale_paragraph_about, t);
     }
     return 0;
@@ -182,7 +184,8 @@ int32_t qv_ifn_initial_appearance_on_supporters_rule(qv_process* proc) {
         const int32_t next = next_on_supporter(proc, s, t, true);
         if (!is_a(proc, t, qv_class::person)) {
             const int32_t text = initial_appearance(proc, t);
-            if (!empty_text(proc, text, qv_addr::text_empty_supporter_appearance) && !flag(proc, t, qv_prop::undescribed)) {
+            if (!empty_text(proc, text, qv_addr::text_empty_supporter_appearance) &&
+                !flag(proc, t, qv_prop::undescribed)) {
                 mention(proc, t);
                 say_text_value_as(proc, t, text);
                 paragraph_break(proc);
@@ -261,8 +264,7 @@ int32_t qv_ifn_use_initial_appearance_rule(qv_process* proc) {
 
 // The describe what's on scenery supporters in room descriptions rule.
 int32_t qv_ifn_describe_scenery_supporters_rule(qv_process* proc) {
-    if (!applies(proc, qv_id_describe_scenery_supporters_rule, is_a(proc, item(proc), qv_class::thing)))
-        return 0;
+    if (!applies(proc, qv_id_describe_scenery_supporters_rule, is_a(proc, item(proc), qv_class::thing))) return 0;
     const int32_t o = item(proc);
     if (o == 0 || !flag(proc, o, qv_prop::scenery) || contains_player(proc, o) || !bears_describable_things(proc, o))
         return 0;
@@ -272,8 +274,7 @@ int32_t qv_ifn_describe_scenery_supporters_rule(qv_process* proc) {
 
 // The describe what's on mentioned supporters in room descriptions rule.
 int32_t qv_ifn_describe_mentioned_supporters_rule(qv_process* proc) {
-    if (!applies(proc, qv_id_describe_mentioned_supporters_rule, is_a(proc, item(proc), qv_class::thing)))
-        return 0;
+    if (!applies(proc, qv_id_describe_mentioned_supporters_rule, is_a(proc, item(proc), qv_class::thing))) return 0;
     const int32_t o = item(proc);
     if (o == 0 || !has_mentioned(proc, o) || flag(proc, o, qv_prop::undescribed) || flag(proc, o, qv_prop::scenery) ||
         contains_player(proc, o) || !bears_describable_things(proc, o))
@@ -283,7 +284,9 @@ int32_t qv_ifn_describe_mentioned_supporters_rule(qv_process* proc) {
 }
 
 // Supporter bearing describable things (one body for three ids).
-int32_t qv_ifn_supporter_bears_things_for_appearance(qv_process* proc, int32_t s) { return bears_describable_things(proc, s) ? 1 : 0; }
+int32_t qv_ifn_supporter_bears_things_for_appearance(qv_process* proc, int32_t s) {
+    return bears_describable_things(proc, s) ? 1 : 0;
+}
 
 // Things on a supporter, in ascending object id (one body for three ids).
 int32_t qv_ifn_things_on_supporter_for_appearance(qv_process* proc, int32_t s, int32_t previous, int32_t) {

@@ -28,7 +28,8 @@ int32_t visibility_parent(qv_process* proc, int32_t o) { return qv_fn_Visibility
 void dark_room_activity(qv_process* proc, int32_t activity, qv_response::value response, bool line_after) {
     qv_fn_BeginActivity(proc, activity, 0);
     if (qv_fn_ForActivity(proc, activity, 0) == 0) {
-        if (activity == qv_activity::printing_the_description_of_a_dark_room) set_var(proc, qv_var::regarding_object, 0);
+        if (activity == qv_activity::printing_the_description_of_a_dark_room)
+            set_var(proc, qv_var::regarding_object, 0);
         say_response(proc, response);
         if (line_after) new_line(proc);
     }
@@ -101,7 +102,8 @@ int32_t qv_ifn_room_description_heading_rule(qv_process* proc) {
     mark_paragraph_printed(proc);
     qv_styling(proc, QV_STYLE_TYPE, QV_TYPE_BOLD);
     if (levels == 0) {
-        dark_room_activity(proc, qv_activity::printing_the_name_of_a_dark_room, qv_response::room_description_heading_rule_A, false);
+        dark_room_activity(proc, qv_activity::printing_the_name_of_a_dark_room,
+                           qv_response::room_description_heading_rule_A, false);
     } else if (ceiling == var(proc, qv_var::location)) {
         const int32_t mode = var(proc, qv_var::indefinite_mode);
         set_var(proc, qv_var::indefinite_mode, -1);
@@ -117,7 +119,8 @@ int32_t qv_ifn_room_description_heading_rule(qv_process* proc) {
         set_called(proc, 0, p);
         set_called(proc, 1, level);
         const bool on = is_a(proc, p, qv_class::supporter) || is_a(proc, p, qv_class::animal);
-        say_response(proc, on ? qv_response::room_description_heading_rule_B : qv_response::room_description_heading_rule_C);
+        say_response(proc,
+                     on ? qv_response::room_description_heading_rule_B : qv_response::room_description_heading_rule_C);
         p = visibility_parent(proc, p);
     }
     mark_paragraph_printed(proc);
@@ -131,7 +134,8 @@ int32_t qv_ifn_room_description_heading_rule(qv_process* proc) {
 int32_t qv_ifn_room_description_body_text_rule(qv_process* proc) {
     if (!for_player(proc, qv_id_room_description_body_text_rule)) return 0;
     const int32_t mode = var(proc, qv_var::look_mode);
-    const bool abbreviated_here = mode == qv_look_mode::sometimes_abbreviated && looking_var(proc, kAbbreviationAllowed) == 1;
+    const bool abbreviated_here =
+        mode == qv_look_mode::sometimes_abbreviated && looking_var(proc, kAbbreviationAllowed) == 1;
     if (looking_var(proc, kVisibilityLevels) != 0) {
         const int32_t location = var(proc, qv_var::location);
         if (looking_var(proc, kVisibilityCeiling) != location || mode == qv_look_mode::abbreviated) return 0;
@@ -141,7 +145,8 @@ int32_t qv_ifn_room_description_body_text_rule(qv_process* proc) {
     }
     if (mode == qv_look_mode::abbreviated) return 0;
     if (abbreviated_here && var(proc, qv_var::darkness_noted) == 1) return 0;
-    dark_room_activity(proc, qv_activity::printing_the_description_of_a_dark_room, qv_response::room_description_body_text_rule_A, true);
+    dark_room_activity(proc, qv_activity::printing_the_description_of_a_dark_room,
+                       qv_response::room_description_body_text_rule_A, true);
     return 0;
 }
 
@@ -232,4 +237,3 @@ int32_t qv_ifn_room_description_heading_rule_response_c_text(qv_process* proc) {
         say_text(p, ")");
     });
 }
-

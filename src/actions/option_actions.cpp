@@ -43,7 +43,9 @@ int32_t report_notification(qv_process* proc, int32_t (*rm)(qv_process*, int32_t
 
 int32_t qv_ifn_PREFER_ABBREVIATED_R(qv_process* proc) { return set_look_mode(proc, qv_look_mode::abbreviated); }
 int32_t qv_ifn_PREFER_UNABBREVIATED_R(qv_process* proc) { return set_look_mode(proc, qv_look_mode::unabbreviated); }
-int32_t qv_ifn_PREFER_SOMETIMES_ABBREVIATED_R(qv_process* proc) { return set_look_mode(proc, qv_look_mode::sometimes_abbreviated); }
+int32_t qv_ifn_PREFER_SOMETIMES_ABBREVIATED_R(qv_process* proc) {
+    return set_look_mode(proc, qv_look_mode::sometimes_abbreviated);
+}
 
 int32_t qv_ifn_REP_PREFER_ABBREVIATED_R(qv_process* proc) {
     return report_look_mode(proc, qv_fn_REP_PREFER_ABBREVIATED_RM);
@@ -96,8 +98,10 @@ int32_t qv_ifn_ANNOUNCE_PRONOUN_MEANINGS_R(qv_process* proc) {
             qv_fn_DefArt(proc, meaning);
         }
         ++done;
-        if (done < count - 1) say_text(proc, ", ");
-        else if (done == count - 1) qv_fn_LIST_WRITER_INTERNAL_RM(proc, 'C', 0, 0);
+        if (done < count - 1)
+            say_text(proc, ", ");
+        else if (done == count - 1)
+            qv_fn_LIST_WRITER_INTERNAL_RM(proc, 'C', 0, 0);
     }
     if (other_player) {
         say_text(proc, "\"");

@@ -12,8 +12,8 @@ namespace {
 
 // The list style of the inventory: one per line, indented, full details,
 // recursing, one extra indentation level.
-constexpr int32_t kInventoryStyle = qv_ls::new_line | qv_ls::indent | qv_ls::inventory_details | qv_ls::recurse |
-                                    qv_ls::extra_indent;
+constexpr int32_t kInventoryStyle =
+    qv_ls::new_line | qv_ls::indent | qv_ls::inventory_details | qv_ls::recurse | qv_ls::extra_indent;
 
 // "[regarding the noun][Those] [seem] to ..." followed by the text and the named
 // object.
@@ -62,7 +62,8 @@ int32_t qv_ifn_print_standard_inventory_rule(qv_process* proc) {
 // The report other people taking inventory rule.
 int32_t qv_ifn_report_others_taking_inventory_rule(qv_process* proc) {
     if (!for_any_actor(proc, qv_id_report_others_taking_inventory_rule)) return 0;
-    if (!actor_is_player(proc) && var(proc, qv_var::keep_silent) == 0) say_response_line(proc, qv_response::report_others_taking_inventory_rule_A);
+    if (!actor_is_player(proc) && var(proc, qv_var::keep_silent) == 0)
+        say_response_line(proc, qv_response::report_others_taking_inventory_rule_A);
     return 0;
 }
 
@@ -230,7 +231,9 @@ int32_t qv_ifn_standard_taking_rule(qv_process* proc) {
 // The standard report taking rule.
 int32_t qv_ifn_standard_report_taking_rule(qv_process* proc) {
     if (!for_any_actor(proc, qv_id_standard_report_taking_rule)) return 0;
-    if (var(proc, qv_var::keep_silent) == 0) say_response_line(proc, actor_is_player(proc) ? qv_response::standard_report_taking_rule_A : qv_response::standard_report_taking_rule_B);
+    if (var(proc, qv_var::keep_silent) == 0)
+        say_response_line(proc, actor_is_player(proc) ? qv_response::standard_report_taking_rule_A
+                                                      : qv_response::standard_report_taking_rule_B);
     return 0;
 }
 
@@ -245,8 +248,9 @@ int32_t qv_ifn_cant_take_peoples_possessions_rule_response_a_text(qv_process* pr
 }
 
 int32_t qv_ifn_cant_take_what_youre_inside_rule_response_a_text(qv_process* proc) {
-    if (in_source_mode(proc, "[We] [would have] to get\n[if noun is a supporter]off[otherwise]out of[end if] [the noun] "
-                          "first."))
+    if (in_source_mode(proc,
+                       "[We] [would have] to get\n[if noun is a supporter]off[otherwise]out of[end if] [the noun] "
+                       "first."))
         return 1;
     say_we(proc);
     say_text(proc, " ");
@@ -260,8 +264,9 @@ int32_t qv_ifn_cant_take_what_youre_inside_rule_response_a_text(qv_process* proc
 }
 
 int32_t qv_ifn_use_holdall_for_capacity_rule_response_a_text(qv_process* proc) {
-    if (in_source_mode(proc, "(putting [the transferred item] into [the current working sack]\nto make room)[command "
-                          "clarification break]"))
+    if (in_source_mode(proc,
+                       "(putting [the transferred item] into [the current working sack]\nto make room)[command "
+                       "clarification break]"))
         return 1;
     say_text(proc, "(putting ");
     say_the(proc, called(proc, 1));
@@ -284,8 +289,7 @@ int32_t qv_ifn_cant_remove_whats_not_inside_rule(qv_process* proc) {
 
 // The can't remove from people rule.
 int32_t qv_ifn_cant_remove_from_people_rule(qv_process* proc) {
-    if (!for_any_actor(proc, qv_id_cant_remove_from_people_rule, is_a(proc, noun(proc), qv_class::thing)))
-        return 0;
+    if (!for_any_actor(proc, qv_id_cant_remove_from_people_rule, is_a(proc, noun(proc), qv_class::thing))) return 0;
     const int32_t owner = holder_of(proc, noun(proc));
     if (!is_a(proc, owner, qv_class::person)) return 0;
     if (owner == actor(proc)) return qv_fn_GVS_Convert(proc, qv_action::taking_off, noun(proc), 0);
@@ -297,8 +301,7 @@ int32_t qv_ifn_cant_remove_from_people_rule(qv_process* proc) {
 
 // The convert remove to take rule.
 int32_t qv_ifn_convert_remove_to_take_rule(qv_process* proc) {
-    if (!for_any_actor(proc, qv_id_convert_remove_to_take_rule, is_a(proc, noun(proc), qv_class::thing)))
-        return 0;
+    if (!for_any_actor(proc, qv_id_convert_remove_to_take_rule, is_a(proc, noun(proc), qv_class::thing))) return 0;
     return qv_fn_GVS_Convert(proc, qv_action::taking, noun(proc), 0);
 }
 

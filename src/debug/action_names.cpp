@@ -67,8 +67,8 @@ int32_t say_action(qv_process* proc, int32_t action, int32_t noun, int32_t secon
             if (row->shape == qv_action_shape::two_nouns) {
                 say_noun(proc, second);
             } else {
-                const int32_t topic = kSnippetScale * var(proc, qv_var::topic_start_word) +
-                                      var(proc, qv_var::topic_word_count);
+                const int32_t topic =
+                    kSnippetScale * var(proc, qv_var::topic_start_word) + var(proc, qv_var::topic_word_count);
                 qv_fn_DA_Topic(proc, topic);
             }
             break;

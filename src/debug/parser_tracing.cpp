@@ -22,8 +22,8 @@ constexpr int32_t kVerbFieldByte = 12;
 
 // Names of the elementary tokens by their data; 10 to 14 have none.
 const char* elementary_token_name(int32_t data) {
-    static const char* const names[] = {"noun",        "held",        "multi",    "multiheld", "multiexcept",
-                                        "multiinside", "creature",    "special",  "number",    "topic"};
+    static const char* const names[] = {"noun",        "held",     "multi",   "multiheld", "multiexcept",
+                                        "multiinside", "creature", "special", "number",    "topic"};
     if (data >= 0 && data < 10) return names[data];
     if (data == kEndOfLine) return "END";
     return "";

@@ -16,9 +16,12 @@ void say_state_and_kind(qv_process* proc, int32_t o, int32_t kind) {
     print_raw(proc, " - ");
     if (kind == qv_class::door || kind == qv_class::container) {
         if (prop(proc, o, qv_prop::transparent)) print_raw(proc, "transparent ");
-        if (prop(proc, o, qv_prop::locked)) print_raw(proc, "locked ");
-        else if (prop(proc, o, qv_prop::open)) print_raw(proc, "open ");
-        else print_raw(proc, "closed ");
+        if (prop(proc, o, qv_prop::locked))
+            print_raw(proc, "locked ");
+        else if (prop(proc, o, qv_prop::open))
+            print_raw(proc, "open ");
+        else
+            print_raw(proc, "closed ");
     }
     qv_fn_QV_Kind_Name(proc, kind);
 }

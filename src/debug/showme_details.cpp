@@ -88,8 +88,7 @@ int32_t value_lines(qv_process* proc, int32_t count, int32_t o, Valueds entries)
 }
 
 // A group prints nothing and passes the count on when it does not apply.
-int32_t group(qv_process* proc, int32_t pass, int32_t count, int32_t o, bool applies, EitherOrs names,
-              Valueds values) {
+int32_t group(qv_process* proc, int32_t pass, int32_t count, int32_t o, bool applies, EitherOrs names, Valueds values) {
     if (!applies) return count;
     return pass == kEitherOrPass ? either_or_names(proc, count, o, names) : value_lines(proc, count, o, values);
 }
@@ -107,7 +106,6 @@ int32_t object_group(qv_process* proc, int32_t pass, int32_t count, int32_t o, i
 }
 
 namespace p = qv_prop;
-
 
 }  // namespace
 
@@ -244,29 +242,31 @@ int32_t qv_ifn_showme_webcam_details(qv_process* proc, int32_t pass, int32_t cou
 // Every object.
 int32_t qv_ifn_showme_object_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
     return group(proc, pass, count, o, o != 0,
-                      {{p::plural_named, "plural-named", "singular-named"},
-                       {p::proper_named, "proper-named", "improper-named"},
-                       {p::ambiguously_plural, "ambiguously plural", nullptr}},
-                      {{"printed name: ", Form::text, p::printed_name},
-                       {"printed plural name: ", Form::text, p::printed_plural_name},
-                       {"indefinite article: ", Form::text, p::indefinite_article},
-                       {"list grouping key: ", Form::text, p::list_grouping_key}});
+                 {{p::plural_named, "plural-named", "singular-named"},
+                  {p::proper_named, "proper-named", "improper-named"},
+                  {p::ambiguously_plural, "ambiguously plural", nullptr}},
+                 {{"printed name: ", Form::text, p::printed_name},
+                  {"printed plural name: ", Form::text, p::printed_plural_name},
+                  {"indefinite article: ", Form::text, p::indefinite_article},
+                  {"list grouping key: ", Form::text, p::list_grouping_key}});
 }
 
 // The flying squirrel.
 int32_t qv_ifn_showme_flying_squirrel_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
-    return object_group(proc, pass, count, o, qv_obj::flying_squirrel, kEitherOrPass, {{p::friendly, "friendly", "hostile"}},
-                        {});
+    return object_group(proc, pass, count, o, qv_obj::flying_squirrel, kEitherOrPass,
+                        {{p::friendly, "friendly", "hostile"}}, {});
 }
 
 // The figure.
 int32_t qv_ifn_showme_figure_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
-    return object_group(proc, pass, count, o, qv_obj::woolgrim_senior, kEitherOrPass, {{p::patched, "patched", "unpatched"}}, {});
+    return object_group(proc, pass, count, o, qv_obj::woolgrim_senior, kEitherOrPass,
+                        {{p::patched, "patched", "unpatched"}}, {});
 }
 
 // The photograph of Senior.
 int32_t qv_ifn_showme_senior_photo_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
-    return object_group(proc, pass, count, o, qv_obj::senior_photo, kEitherOrPass, {{p::copied, "copied", "uncopied"}}, {});
+    return object_group(proc, pass, count, o, qv_obj::senior_photo, kEitherOrPass, {{p::copied, "copied", "uncopied"}},
+                        {});
 }
 
 // The lake.
@@ -286,8 +286,8 @@ int32_t qv_ifn_showme_feet_details(qv_process* proc, int32_t pass, int32_t count
 
 // The pump.
 int32_t qv_ifn_showme_pump_details(qv_process* proc, int32_t pass, int32_t count, int32_t o) {
-    return object_group(proc, pass, count, o, qv_obj::pump, kEitherOrPass, {{p::flowing_up, "flowing-up", "flowing-down"}},
-                        {});
+    return object_group(proc, pass, count, o, qv_obj::pump, kEitherOrPass,
+                        {{p::flowing_up, "flowing-up", "flowing-down"}}, {});
 }
 
 // The player's own self.

@@ -24,8 +24,7 @@ int32_t centred_length(qv_process* proc, int32_t text) {
 // True when object o's own value of property p is one word holding a text literal.
 bool property_holds_text_literal(qv_process* proc, int32_t o, int32_t p) {
     if (qv_metaclass(proc, o) != qv_obj::metaclass_object) return false;
-    if (static_cast<uint32_t>(qv_read_word(proc, p, 1)) > static_cast<uint32_t>(QV_LAST_PROPERTY_NUMBER))
-        return false;
+    if (static_cast<uint32_t>(qv_read_word(proc, p, 1)) > static_cast<uint32_t>(QV_LAST_PROPERTY_NUMBER)) return false;
     if (qv_prop_len(proc, 0, o, p) != 4) return false;
     return qv_metaclass(proc, qv_read_prop_value(proc, o, p)) == qv_obj::metaclass_string;
 }
@@ -61,8 +60,8 @@ int32_t qv_ifn_Box__Routine(qv_process* proc, int32_t, int32_t array) {
         qv_write_word(proc, qv_addr::glk_result_words, 0, lines);
         set_var(proc, qv_var::quote_window,
                 qv_call_glk(proc, qv_glk::window_open,
-                            {var(proc, qv_var::main_window), qv_glk::winmethod_fixed_above, lines, qv_glk::wintype_text_buffer,
-                             qv_glk::rock_quote_window}));
+                            {var(proc, qv_var::main_window), qv_glk::winmethod_fixed_above, lines,
+                             qv_glk::wintype_text_buffer, qv_glk::rock_quote_window}));
     }
     int32_t last_line_break = 1;
     if (var(proc, qv_var::quote_window) != 0) {

@@ -18,10 +18,10 @@ constexpr int32_t kLineBytes = 255;
 char qv_default_sender_buffer[kLineBytes + 1];
 
 struct qv_sender_input {
-    FILE* file;       // null: standard input
-    bool ended;       // end of input has been met
-    bool after_cr;    // the last line ended at a CR: an LF right after it belongs to it
-    bool ran_dry;     // the last line was empty because the input had ended
+    FILE* file;     // null: standard input
+    bool ended;     // end of input has been met
+    bool after_cr;  // the last line ended at a CR: an LF right after it belongs to it
+    bool ran_dry;   // the last line was empty because the input had ended
 };
 qv_sender_input sender_input = {nullptr, false, false, false};
 

@@ -19,13 +19,17 @@ int32_t qv_ifn_FileIO_MarkReady(qv_process* proc, int32_t file) {
     return qv_fn_FileIO_Error(proc, file, qv_text::file_error_mark_ready);
 }
 
-int32_t qv_ifn_FileIO_Open(qv_process* proc, int32_t file) { return qv_fn_FileIO_Error(proc, file, qv_text::file_error_open); }
+int32_t qv_ifn_FileIO_Open(qv_process* proc, int32_t file) {
+    return qv_fn_FileIO_Error(proc, file, qv_text::file_error_open);
+}
 
 int32_t qv_ifn_FileIO_Close(qv_process* proc, int32_t file) {
     return qv_fn_FileIO_Error(proc, file, qv_text::file_error_close);
 }
 
-int32_t qv_ifn_FileIO_PutC(qv_process* proc, int32_t file) { return qv_fn_FileIO_Error(proc, file, qv_text::file_error_put_char); }
+int32_t qv_ifn_FileIO_PutC(qv_process* proc, int32_t file) {
+    return qv_fn_FileIO_Error(proc, file, qv_text::file_error_put_char);
+}
 
 int32_t qv_ifn_FileIO_PrintLine(qv_process* proc, int32_t file) {
     return qv_fn_FileIO_Error(proc, file, qv_text::file_error_print_line);

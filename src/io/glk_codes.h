@@ -14,7 +14,7 @@ namespace qv_glk {
 // of its selector in qv_glk, the selector, and whether the call gives a result. The
 // selector constants below and the routines (io/glk_wrappers.cpp) are made from
 // this list; the console's dispatcher (io/glk_dispatch.cpp) names the selectors.
-#define QV_GLK_FUNCTIONS(FUNCTION) \
+#define QV_GLK_FUNCTIONS(FUNCTION)                                                               \
     FUNCTION(glk_exit, exit, 0x01, without_result)                                               \
     FUNCTION(glk_tick, tick, 0x03, without_result)                                               \
     FUNCTION(glk_gestalt, gestalt, 0x04, with_result)                                            \

@@ -42,8 +42,8 @@ void qv_default_glk(qv_process* proc, int32_t selector, int32_t argc, int32_t* r
         case qv_glk::window_close: qv_miniglk_window_close(proc, a[0], a[1]); break;
         case qv_glk::window_get_size: qv_miniglk_window_get_size(proc, a[0], a[1], a[2]); break;
         case qv_glk::window_set_arrangement: break;  // a console has no layout to change
-        case qv_glk::window_get_parent: break;  // a console has no pair windows, so none
-        case qv_glk::window_clear: break;  // nothing to clear on a console
+        case qv_glk::window_get_parent: break;       // a console has no pair windows, so none
+        case qv_glk::window_clear: break;            // nothing to clear on a console
         case qv_glk::window_move_cursor: break;
         case qv_glk::set_window: qv_miniglk_set_window(proc, a[0]); break;
         case qv_glk::stream_iterate: break;  // none
@@ -72,7 +72,7 @@ void qv_default_glk(qv_process* proc, int32_t selector, int32_t argc, int32_t* r
         case qv_glk::request_char_event: qv_miniglk_request_char_event(proc, a[0]); break;
         case qv_glk::cancel_char_event: qv_miniglk_cancel_char_event(proc, a[0]); break;
         case qv_glk::schannel_iterate: break;  // none
-        case qv_glk::schannel_create: break;  // no sound, so no channel
+        case qv_glk::schannel_create: break;   // no sound, so no channel
         case qv_glk::stream_open_memory_uni: r = qv_miniglk_stream_open_memory_uni(proc, a[0], a[1], a[2]); break;
         default: qv_fatal_message(proc, "Unimplemented Glk selector: %d.\n", selector);
     }

@@ -59,10 +59,17 @@ int32_t key_of_line(const char* line) {
     if (s[0] < 0x80) return s[0];
     int32_t extra = 0;
     uint32_t code = 0;
-    if ((s[0] & 0xE0) == 0xC0) { extra = 1; code = s[0] & 0x1F; }
-    else if ((s[0] & 0xF0) == 0xE0) { extra = 2; code = s[0] & 0x0F; }
-    else if ((s[0] & 0xF8) == 0xF0) { extra = 3; code = s[0] & 0x07; }
-    else return s[0];
+    if ((s[0] & 0xE0) == 0xC0) {
+        extra = 1;
+        code = s[0] & 0x1F;
+    } else if ((s[0] & 0xF0) == 0xE0) {
+        extra = 2;
+        code = s[0] & 0x0F;
+    } else if ((s[0] & 0xF8) == 0xF0) {
+        extra = 3;
+        code = s[0] & 0x07;
+    } else
+        return s[0];
     for (int32_t i = 1; i <= extra; ++i) {
         if ((s[i] & 0xC0) != 0x80) return s[0];  // not UTF-8: the byte itself
         code = (code << 6) | (s[i] & 0x3F);

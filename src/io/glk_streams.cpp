@@ -44,8 +44,10 @@ void write_back(qv_process* proc, const qv_stream& s) {
     if (end > proc->state.himem) qv_memory_out_of_range(proc, proc->state.himem);
     for (int32_t i = 0; i < s.memory_length; ++i) {
         const int32_t v = static_cast<uint32_t>(i) < s.captured ? s.buffer[i] : 0;
-        if (width == 4) qv_write_word(proc, s.memory_address, i, v);
-        else qv_write_byte(proc, s.memory_address + i, v & 0xFF);
+        if (width == 4)
+            qv_write_word(proc, s.memory_address, i, v);
+        else
+            qv_write_byte(proc, s.memory_address + i, v & 0xFF);
     }
 }
 
@@ -102,9 +104,12 @@ void qv_miniglk_stream_set_current(qv_process* proc, int32_t id) {
 void qv_miniglk_put_char_stream(qv_process* proc, int32_t id, int32_t c) {
     qv_stream& s = stream_in_range(proc, id);
     if (s.in_use == 0) return;  // a closed stream takes nothing
-    if (s.output_handle != nullptr) qv_mg_deliver(proc, s, c);
-    else if (s.file_id >= 0) qv_mg_fputc(proc, c, s.file_id);
-    else capture(proc, s, c);
+    if (s.output_handle != nullptr)
+        qv_mg_deliver(proc, s, c);
+    else if (s.file_id >= 0)
+        qv_mg_fputc(proc, c, s.file_id);
+    else
+        capture(proc, s, c);
 }
 
 int32_t qv_miniglk_get_char_stream(qv_process* proc, int32_t id) {

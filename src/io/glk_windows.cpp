@@ -100,14 +100,13 @@ void qv_miniglk_window_get_size(qv_process* proc, int32_t, int32_t width_address
 
 int32_t qv_miniglk_gestalt(qv_process*, int32_t selector) {
     switch (selector) {
-        case 0:    // version
-        case 1:    // character input
-        case 2:    // line input
-        case 15:   // Unicode
-        case 16:   // Unicode normalisation
+        case 0:   // version
+        case 1:   // character input
+        case 2:   // line input
+        case 15:  // Unicode
+        case 16:  // Unicode normalisation
             return 1;
-        default:
-            return 0;
+        default: return 0;
     }
 }
 

@@ -24,10 +24,8 @@ int32_t qv_glk_without_result(qv_process* proc, int32_t selector, int32_t argc) 
 }  // namespace
 
 // Each routine hands its selector to the dispatcher, with or without a result.
-#define QV_GLK_WRAPPER(routine, name, selector, gives)                                        \
+#define QV_GLK_WRAPPER(routine, name, selector, gives)                                      \
     static_assert(std::string_view(#routine) == "glk_" #name, "a Glk routine is glk_NAME"); \
-    int32_t qv_ifn_##routine(qv_process* proc, int32_t argc) {                                \
-        return qv_glk_##gives(proc, qv_glk::name, argc);                                      \
-    }
+    int32_t qv_ifn_##routine(qv_process* proc, int32_t argc) { return qv_glk_##gives(proc, qv_glk::name, argc); }
 QV_GLK_FUNCTIONS(QV_GLK_WRAPPER)
 #undef QV_GLK_WRAPPER

@@ -111,7 +111,8 @@ int32_t qv_ifn_VM_KeyChar(qv_process* proc, int32_t window, int32_t no_status_re
 int32_t qv_ifn_VM_KeyDelay(qv_process* proc, int32_t tenths, int32_t key, int32_t done) {
     const int32_t main = var(proc, qv_var::main_window);
     qv_call_glk_no_result(proc, qv_glk::request_char_event, {main});
-    qv_call_glk_no_result(proc, qv_glk::request_timer_events, {static_cast<int32_t>(static_cast<uint32_t>(tenths) * 100u)});
+    qv_call_glk_no_result(proc, qv_glk::request_timer_events,
+                          {static_cast<int32_t>(static_cast<uint32_t>(tenths) * 100u)});
     if (done == 0) {
         int32_t type = 0;
         do {

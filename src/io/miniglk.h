@@ -8,9 +8,9 @@
 #include "runtime/process.h"
 
 constexpr int32_t QV_STREAM_COUNT = 128;
-constexpr int32_t QV_FILE_RECORDS = 160;    // only the first QV_FILE_LIMIT are given out
+constexpr int32_t QV_FILE_RECORDS = 160;  // only the first QV_FILE_LIMIT are given out
 constexpr int32_t QV_FILE_LIMIT = 128;
-constexpr int32_t QV_WINDOW_COUNT = 128;    // ids 1 to 127; record 0 is never given out
+constexpr int32_t QV_WINDOW_COUNT = 128;  // ids 1 to 127; record 0 is never given out
 constexpr int32_t QV_EVENT_RING = 32;
 constexpr int32_t QV_STYLE_NAME_SIZE = 128;
 constexpr int32_t QV_COMPOSED_STYLE_SIZE = 139;
@@ -23,18 +23,18 @@ constexpr int32_t QV_EVENT_CHAR_INPUT = 2;
 constexpr int32_t QV_EVENT_LINE_INPUT = 3;
 
 struct qv_stream {
-    FILE* output_handle;       // standard output or standard error for a console stream
-    int32_t file_id;           // file reference of a file stream, -1 otherwise
-    uint16_t* buffer;          // a memory stream's characters
-    uint32_t captured;         // characters written since the stream was opened
-    uint32_t capacity;         // characters the buffer holds
-    int32_t previous_stream;   // current output stream when this one was opened
-    int32_t memory_address;    // where a memory stream is written back at close; 0 none
-    int32_t memory_length;     // characters written back at close (negative: none)
+    FILE* output_handle;      // standard output or standard error for a console stream
+    int32_t file_id;          // file reference of a file stream, -1 otherwise
+    uint16_t* buffer;         // a memory stream's characters
+    uint32_t captured;        // characters written since the stream was opened
+    uint32_t capacity;        // characters the buffer holds
+    int32_t previous_stream;  // current output stream when this one was opened
+    int32_t memory_address;   // where a memory stream is written back at close; 0 none
+    int32_t memory_length;    // characters written back at close (negative: none)
     int32_t in_use;
-    int32_t char_width;        // 1 byte memory stream, 4 every other stream
-    int32_t read_count;        // characters read from a file stream
-    int32_t window_id;         // window owning a window stream, 0 none
+    int32_t char_width;  // 1 byte memory stream, 4 every other stream
+    int32_t read_count;  // characters read from a file stream
+    int32_t window_id;   // window owning a window stream, 0 none
     int32_t fixed_pitch;
     char style_name[QV_STYLE_NAME_SIZE];
     char composed_style[QV_COMPOSED_STYLE_SIZE];
@@ -45,7 +45,7 @@ struct qv_file {
     int32_t name_address;
     int32_t rock;
     char filename[QV_FILE_NAME_SIZE];
-    FILE* handle;              // the open file of this reference, or null
+    FILE* handle;  // the open file of this reference, or null
 };
 
 struct qv_window {
@@ -68,11 +68,11 @@ struct qv_miniglk_data {
     qv_file files[QV_FILE_RECORDS];
     int32_t file_count;
     qv_window windows[QV_WINDOW_COUNT];
-    int32_t window_count;      // id of the next window
+    int32_t window_count;  // id of the next window
     qv_event events[QV_EVENT_RING];
     int32_t event_read_index;
     int32_t event_write_index;
-    int32_t line_event_count;  // line and key requests of the run
+    int32_t line_event_count;     // line and key requests of the run
     int32_t char_request_window;  // window of a pending key request
     int32_t char_requested;       // 1 while a key request waits for the next select
 };

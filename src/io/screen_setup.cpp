@@ -22,7 +22,8 @@ void iterate_glk_objects(qv_process* proc, int32_t selector, Found found) {
 
 int32_t qv_ifn_VM_PreInitialise(qv_process* proc) {
     set_var(proc, qv_var::unicode_available, 0);
-    if (qv_call_glk(proc, qv_glk::gestalt, {qv_glk::gestalt_unicode, 0}) != 0) set_var(proc, qv_var::unicode_available, 1);
+    if (qv_call_glk(proc, qv_glk::gestalt, {qv_glk::gestalt_unicode, 0}) != 0)
+        set_var(proc, qv_var::unicode_available, 1);
     return 1;
 }
 
@@ -48,17 +49,22 @@ int32_t qv_ifn_GGRecoverObjects(qv_process* proc) {
         }
     });
     iterate_glk_objects(proc, qv_glk::window_iterate, [&](int32_t id, int32_t rock) {
-        if (rock == qv_glk::rock_main_window) set_var(proc, qv_var::main_window, id);
-        else if (rock == qv_glk::rock_status_window) set_var(proc, qv_var::status_window, id);
-        else if (rock == qv_glk::rock_quote_window) set_var(proc, qv_var::quote_window, id);
+        if (rock == qv_glk::rock_main_window)
+            set_var(proc, qv_var::main_window, id);
+        else if (rock == qv_glk::rock_status_window)
+            set_var(proc, qv_var::status_window, id);
+        else if (rock == qv_glk::rock_quote_window)
+            set_var(proc, qv_var::quote_window, id);
     });
     iterate_glk_objects(proc, qv_glk::fileref_iterate, [&](int32_t id, int32_t rock) {
         if (rock == qv_glk::rock_transcript_fileref) set_var(proc, qv_var::transcript_fileref, id);
     });
     if (qv_call_glk(proc, qv_glk::gestalt, {qv_glk::gestalt_sound, 0}) == 0) return 1;
     iterate_glk_objects(proc, qv_glk::schannel_iterate, [&](int32_t id, int32_t rock) {
-        if (rock == qv_glk::rock_sound_channel_1) set_var(proc, qv_var::sound_channel_1, id);
-        else if (rock == qv_glk::rock_sound_channel_2) set_var(proc, qv_var::sound_channel_2, id);
+        if (rock == qv_glk::rock_sound_channel_1)
+            set_var(proc, qv_var::sound_channel_1, id);
+        else if (rock == qv_glk::rock_sound_channel_2)
+            set_var(proc, qv_var::sound_channel_2, id);
     });
     if (var(proc, qv_var::sound_channel_1) != 0)
         qv_call_glk_no_result(proc, qv_glk::schannel_stop, {var(proc, qv_var::sound_channel_1)});
@@ -71,30 +77,38 @@ int32_t qv_ifn_VM_Initialise(qv_process* proc) {
     qv_fn_GGRecoverObjects(proc);
     if (qv_call_glk(proc, qv_glk::gestalt, {qv_glk::gestalt_sound, 0}) != 0) {
         if (var(proc, qv_var::sound_channel_1) == 0)
-            set_var(proc, qv_var::sound_channel_1, qv_call_glk(proc, qv_glk::schannel_create, {qv_glk::rock_sound_channel_1}));
+            set_var(proc, qv_var::sound_channel_1,
+                    qv_call_glk(proc, qv_glk::schannel_create, {qv_glk::rock_sound_channel_1}));
         if (var(proc, qv_var::sound_channel_2) == 0)
-            set_var(proc, qv_var::sound_channel_2, qv_call_glk(proc, qv_glk::schannel_create, {qv_glk::rock_sound_channel_2}));
+            set_var(proc, qv_var::sound_channel_2,
+                    qv_call_glk(proc, qv_glk::schannel_create, {qv_glk::rock_sound_channel_2}));
     }
 
     if (var(proc, qv_var::main_window) != 0) {
         qv_call_glk_no_result(proc, qv_glk::window_clear, {var(proc, qv_var::main_window)});
     } else {
-        qv_call_glk_no_result(proc, qv_glk::stylehint_set, {qv_glk::wintype_text_buffer, qv_glk::style_header, qv_glk::stylehint_justification, 0});
-        qv_call_glk_no_result(proc, qv_glk::stylehint_set, {qv_glk::wintype_text_buffer, qv_glk::style_emphasized, qv_glk::stylehint_weight, 0});
-        qv_call_glk_no_result(proc, qv_glk::stylehint_set, {qv_glk::wintype_text_buffer, qv_glk::style_emphasized, qv_glk::stylehint_oblique, 1});
-        set_var(proc, qv_var::main_window,
-                qv_call_glk(proc, qv_glk::window_open, {0, 0, 0, qv_glk::wintype_text_buffer, qv_glk::rock_main_window}));
+        qv_call_glk_no_result(proc, qv_glk::stylehint_set,
+                              {qv_glk::wintype_text_buffer, qv_glk::style_header, qv_glk::stylehint_justification, 0});
+        qv_call_glk_no_result(proc, qv_glk::stylehint_set,
+                              {qv_glk::wintype_text_buffer, qv_glk::style_emphasized, qv_glk::stylehint_weight, 0});
+        qv_call_glk_no_result(proc, qv_glk::stylehint_set,
+                              {qv_glk::wintype_text_buffer, qv_glk::style_emphasized, qv_glk::stylehint_oblique, 1});
+        set_var(
+            proc, qv_var::main_window,
+            qv_call_glk(proc, qv_glk::window_open, {0, 0, 0, qv_glk::wintype_text_buffer, qv_glk::rock_main_window}));
         if (var(proc, qv_var::main_window) == 0) qv_benign_exit(proc);
     }
 
     if (var(proc, qv_var::status_window) == 0) {
         set_var(proc, qv_var::status_line_height, var(proc, qv_var::initial_status_line_height));
         for (int32_t style = 0; style < qv_glk::style_count; ++style)
-            qv_call_glk_no_result(proc, qv_glk::stylehint_set, {qv_glk::wintype_text_grid, style, qv_glk::stylehint_reverse_colour, 1});
+            qv_call_glk_no_result(proc, qv_glk::stylehint_set,
+                                  {qv_glk::wintype_text_grid, style, qv_glk::stylehint_reverse_colour, 1});
         set_var(proc, qv_var::status_window,
-                qv_call_glk(proc, qv_glk::window_open,
-                            {var(proc, qv_var::main_window), qv_glk::winmethod_fixed_above,
-                             var(proc, qv_var::status_line_height), qv_glk::wintype_text_grid, qv_glk::rock_status_window}));
+                qv_call_glk(
+                    proc, qv_glk::window_open,
+                    {var(proc, qv_var::main_window), qv_glk::winmethod_fixed_above,
+                     var(proc, qv_var::status_line_height), qv_glk::wintype_text_grid, qv_glk::rock_status_window}));
     }
 
     qv_call_glk_no_result(proc, qv_glk::set_window, {var(proc, qv_var::main_window)});

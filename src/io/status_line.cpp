@@ -68,7 +68,8 @@ int32_t qv_ifn_VM_ScreenWidth(qv_process* proc) {
 }
 
 int32_t qv_ifn_VM_ScreenHeight(qv_process* proc) {
-    qv_call_glk_no_result(proc, qv_glk::window_get_size, {var(proc, qv_var::main_window), 0, qv_addr::glk_result_words});
+    qv_call_glk_no_result(proc, qv_glk::window_get_size,
+                          {var(proc, qv_var::main_window), 0, qv_addr::glk_result_words});
     return qv_read_word(proc, qv_addr::glk_result_words, 0);
 }
 

@@ -15,9 +15,13 @@ constexpr int32_t kDefaultColour = 1;
 
 }  // namespace
 
-int32_t qv_ifn_VM_UpperToLowerCase(qv_process* proc, int32_t c) { return qv_call_glk(proc, qv_glk::char_to_lower, {c}); }
+int32_t qv_ifn_VM_UpperToLowerCase(qv_process* proc, int32_t c) {
+    return qv_call_glk(proc, qv_glk::char_to_lower, {c});
+}
 
-int32_t qv_ifn_VM_LowerToUpperCase(qv_process* proc, int32_t c) { return qv_call_glk(proc, qv_glk::char_to_upper, {c}); }
+int32_t qv_ifn_VM_LowerToUpperCase(qv_process* proc, int32_t c) {
+    return qv_call_glk(proc, qv_glk::char_to_upper, {c});
+}
 
 // Codes 0 (normal) and 3 to 8 (header, subheader, alert, note, block quote, input)
 // are Glk's own style numbers; every other code does nothing.
@@ -50,10 +54,13 @@ int32_t qv_ifn_VM_SetWindowColours(qv_process* proc, int32_t foreground, int32_t
     for (int32_t style = 0; style < qv_glk::style_count; ++style) {
         if (foreground == kDefaultColour || background == kDefaultColour) {
             qv_call_glk_no_result(proc, qv_glk::stylehint_clear, {style_window, style, qv_glk::stylehint_text_colour});
-            qv_call_glk_no_result(proc, qv_glk::stylehint_clear, {style_window, style, qv_glk::stylehint_background_colour});
+            qv_call_glk_no_result(proc, qv_glk::stylehint_clear,
+                                  {style_window, style, qv_glk::stylehint_background_colour});
         } else {
-            qv_call_glk_no_result(proc, qv_glk::stylehint_set, {style_window, style, qv_glk::stylehint_text_colour, fwd});
-            qv_call_glk_no_result(proc, qv_glk::stylehint_set, {style_window, style, qv_glk::stylehint_background_colour, bwd});
+            qv_call_glk_no_result(proc, qv_glk::stylehint_set,
+                                  {style_window, style, qv_glk::stylehint_text_colour, fwd});
+            qv_call_glk_no_result(proc, qv_glk::stylehint_set,
+                                  {style_window, style, qv_glk::stylehint_background_colour, bwd});
         }
     }
     if (var(proc, qv_var::status_window) != 0) {
@@ -63,16 +70,18 @@ int32_t qv_ifn_VM_SetWindowColours(qv_process* proc, int32_t foreground, int32_t
     if (clear != 0 || (window != kStatusWindowCode && (foreground != var(proc, qv_var::main_window_foreground) ||
                                                        background != var(proc, qv_var::main_window_background)))) {
         qv_call_glk_no_result(proc, qv_glk::window_close, {var(proc, qv_var::main_window), 0});
-        set_var(proc, qv_var::main_window,
-                qv_call_glk(proc, qv_glk::window_open, {0, 0, 0, qv_glk::wintype_text_buffer, qv_glk::rock_main_window}));
+        set_var(
+            proc, qv_var::main_window,
+            qv_call_glk(proc, qv_glk::window_open, {0, 0, 0, qv_glk::wintype_text_buffer, qv_glk::rock_main_window}));
         if (var(proc, qv_var::transcript_stream) != 0)
             qv_call_glk_no_result(proc, qv_glk::window_set_echo_stream,
                                   {var(proc, qv_var::main_window), var(proc, qv_var::transcript_stream)});
     }
-    set_var(proc, qv_var::status_window,
-            qv_call_glk(proc, qv_glk::window_open,
-                        {var(proc, qv_var::main_window), qv_glk::winmethod_fixed_above, var(proc, qv_var::status_line_height),
-                         qv_glk::wintype_text_grid, qv_glk::rock_status_window}));
+    set_var(
+        proc, qv_var::status_window,
+        qv_call_glk(proc, qv_glk::window_open,
+                    {var(proc, qv_var::main_window), qv_glk::winmethod_fixed_above,
+                     var(proc, qv_var::status_line_height), qv_glk::wintype_text_grid, qv_glk::rock_status_window}));
     if (var(proc, qv_var::in_status_window) != 0 && var(proc, qv_var::status_window) != 0)
         qv_fn_VM_MoveCursorInStatusLine(proc, 0, 0);
     else

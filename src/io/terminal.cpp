@@ -144,12 +144,14 @@ int32_t read_rest_of_press(unsigned char first, unsigned char* press, int32_t ro
         if (press[0] == 'O') {
             take();
         } else if (press[0] == '[') {
-            while (take() && !(press[n - 1] >= 0x40 && press[n - 1] <= 0x7E)) {}
+            while (take() && !(press[n - 1] >= 0x40 && press[n - 1] <= 0x7E)) {
+            }
         }
         return n;
     }
     const int32_t extra = (first & 0xE0) == 0xC0 ? 1 : (first & 0xF0) == 0xE0 ? 2 : (first & 0xF8) == 0xF0 ? 3 : 0;
-    while (n < extra && take()) {}
+    while (n < extra && take()) {
+    }
     return n;
 }
 

@@ -14,8 +14,8 @@ namespace {
 constexpr int32_t kCapitalisedDefinite = 0;
 constexpr int32_t kDefinite = 1;
 constexpr int32_t kIndefinite = 2;
-constexpr int32_t kVowelColumn = 3;           // column offset of the articles before a vowel
-constexpr int32_t kArticleRowBytes = 24;      // six words per row of the article table
+constexpr int32_t kVowelColumn = 3;       // column offset of the articles before a vowel
+constexpr int32_t kArticleRowBytes = 24;  // six words per row of the article table
 
 // Saves indefinite_mode and self, sets them, and restores both when it goes.
 struct qv_article_frame {
@@ -66,8 +66,10 @@ int32_t own_indefinite_article(qv_process* proc, int32_t o) {
 }
 
 void print_article(qv_process* proc, int32_t text, int32_t capitalise) {
-    if (capitalise) qv_fn_CPrintOrRun(proc, text, 0);
-    else qv_print_text_literal(proc, text);
+    if (capitalise)
+        qv_fn_CPrintOrRun(proc, text, 0);
+    else
+        qv_print_text_literal(proc, text);
 }
 
 }  // namespace
@@ -189,17 +191,25 @@ int32_t qv_ifn_PrefaceByArticle(qv_process* proc, int32_t o, int32_t acode, int3
 
 int32_t qv_ifn_LanguageContraction(qv_process* proc, int32_t a) {
     switch (qv_read_byte(proc, a)) {
-        case 'A': case 'E': case 'I': case 'O': case 'U':
-        case 'a': case 'e': case 'i': case 'o': case 'u':
-            return 1;
-        default:
-            return 0;
+        case 'A':
+        case 'E':
+        case 'I':
+        case 'O':
+        case 'U':
+        case 'a':
+        case 'e':
+        case 'i':
+        case 'o':
+        case 'u': return 1;
+        default: return 0;
     }
 }
 
 int32_t qv_ifn_Cap(qv_process* proc, int32_t t, int32_t nocaps) {
-    if (nocaps != 0) qv_print_text_literal(proc, t);
-    else qv_fn_CPrintOrRun(proc, t, 0);
+    if (nocaps != 0)
+        qv_print_text_literal(proc, t);
+    else
+        qv_fn_CPrintOrRun(proc, t, 0);
     return 1;
 }
 
@@ -207,8 +217,10 @@ int32_t qv_ifn_PrintOrRun(qv_process* proc, int32_t o, int32_t p, int32_t no_bre
     qv_push(proc, qv_read_variable(proc, qv_var::self));
     qv_write_variable(proc, qv_var::self, o);
     int32_t said = 1;
-    if (p == 0) qv_fn_LIST_WRITER_INTERNAL_RM(proc, 'Y', 0, 0);
-    else said = qv_fn_TEXT_TY_Say(proc, qv_read_prop_value(proc, o, p));
+    if (p == 0)
+        qv_fn_LIST_WRITER_INTERNAL_RM(proc, 'Y', 0, 0);
+    else
+        said = qv_fn_TEXT_TY_Say(proc, qv_read_prop_value(proc, o, p));
     qv_write_variable(proc, qv_var::self, qv_pull(proc));
     if (said == 0) return 0;
     qv_write_variable(proc, qv_var::paragraph_printed, 1);

@@ -36,10 +36,14 @@ constexpr int32_t kClosureNameWord = 2;
 
 int32_t qv_ifn_LanguageVerb(qv_process* proc, int32_t w) {
     const char* phrase = nullptr;
-    if (w == kWordI || w == kWordInv || w == kWordInventory) phrase = "take inventory";
-    else if (w == kWordL) phrase = "look";
-    else if (w == kWordX) phrase = "examine";
-    else if (w == kWordZ) phrase = "wait";
+    if (w == kWordI || w == kWordInv || w == kWordInventory)
+        phrase = "take inventory";
+    else if (w == kWordL)
+        phrase = "look";
+    else if (w == kWordX)
+        phrase = "examine";
+    else if (w == kWordZ)
+        phrase = "wait";
     if (phrase == nullptr) return 0;
     qv_print_C_string(proc, phrase);
     return 1;
@@ -60,8 +64,10 @@ int32_t qv_ifn_PrintSpaces(qv_process* proc, int32_t n) {
 }
 
 int32_t qv_ifn_SayPhraseName(qv_process* proc, int32_t c) {
-    if (c == 0) qv_print_C_string(proc, "nothing");
-    else qv_print_text_literal(proc, qv_read_word(proc, c, kClosureNameWord));
+    if (c == 0)
+        qv_print_C_string(proc, "nothing");
+    else
+        qv_print_text_literal(proc, qv_read_word(proc, c, kClosureNameWord));
     return 1;
 }
 

@@ -19,9 +19,7 @@ bool ends_with(const std::string& s, const char* tail) {
     return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
 }
 
-bool consonant_then_y(const std::string& s) {
-    return s.size() >= 2 && s.back() == 'y' && !is_vowel(s[s.size() - 2]);
-}
+bool consonant_then_y(const std::string& s) { return s.size() >= 2 && s.back() == 'y' && !is_vowel(s[s.size() - 2]); }
 
 void copy_word(char (&to)[32], const std::string& from) { std::snprintf(to, sizeof to, "%s", from.c_str()); }
 
@@ -34,9 +32,18 @@ void say(qv_process* proc, const std::string& text) {
 bool common_form(qv_process* proc, int32_t form, const char* inf, const char* pp, const char* pr, int32_t meaning,
                  int32_t* result) {
     switch (form) {
-        case QV_FORM_INFINITIVE: qv_print_C_string(proc, inf); *result = 1; return true;
-        case QV_FORM_PAST_PARTICIPLE: qv_print_C_string(proc, pp); *result = 1; return true;
-        case QV_FORM_PRESENT_PARTICIPLE: qv_print_C_string(proc, pr); *result = 1; return true;
+        case QV_FORM_INFINITIVE:
+            qv_print_C_string(proc, inf);
+            *result = 1;
+            return true;
+        case QV_FORM_PAST_PARTICIPLE:
+            qv_print_C_string(proc, pp);
+            *result = 1;
+            return true;
+        case QV_FORM_PRESENT_PARTICIPLE:
+            qv_print_C_string(proc, pr);
+            *result = 1;
+            return true;
         case QV_FORM_MODALITY_QUERY: *result = 0; return true;
         case QV_FORM_MEANING_QUERY: *result = meaning; return true;
         case QV_FORM_AFFIRMATIVE:
@@ -47,8 +54,8 @@ bool common_form(qv_process* proc, int32_t form, const char* inf, const char* pp
 
 // The finite forms of the regular pattern; the "do" class differs only in the
 // negated present and past, which have no second "do".
-std::string regular_finite(const std::string& inf, const std::string& s, const std::string& p,
-                           const std::string& pp, bool negated, bool third, int32_t tense, bool do_class) {
+std::string regular_finite(const std::string& inf, const std::string& s, const std::string& p, const std::string& pp,
+                           bool negated, bool third, int32_t tense, bool do_class) {
     switch (tense) {
         case 1:
             if (!negated) return third ? s : inf;
@@ -76,13 +83,19 @@ qv_verb_words qv_regular_verb_words(const qv_regular_verb& verb) {
     else
         s = i + "s";
     std::string p;
-    if (ends_with(i, "e")) p = i + "d";
-    else if (consonant_then_y(i)) p = i.substr(0, i.size() - 1) + "ied";
-    else p = i + "ed";
+    if (ends_with(i, "e"))
+        p = i + "d";
+    else if (consonant_then_y(i))
+        p = i.substr(0, i.size() - 1) + "ied";
+    else
+        p = i + "ed";
     std::string pr;
-    if (ends_with(i, "ie")) pr = i.substr(0, i.size() - 2) + "ying";
-    else if (ends_with(i, "e") && !ends_with(i, "ee")) pr = i.substr(0, i.size() - 1) + "ing";
-    else pr = i + "ing";
+    if (ends_with(i, "ie"))
+        pr = i.substr(0, i.size() - 2) + "ying";
+    else if (ends_with(i, "e") && !ends_with(i, "ee"))
+        pr = i.substr(0, i.size() - 1) + "ing";
+    else
+        pr = i + "ing";
     copy_word(w.third_singular, verb.third_singular ? verb.third_singular : s);
     copy_word(w.past, verb.past ? verb.past : p);
     copy_word(w.past_participle, verb.past_participle ? verb.past_participle : p);
@@ -129,15 +142,17 @@ int32_t qv_conjugate_be(qv_process* proc, int32_t meaning, int32_t form, int32_t
     if (neg && (tense >= 1 && tense <= 4) && !text.empty()) {
         // "not" goes after the first word: "is not", "has not been".
         const size_t space = text.find(' ');
-        if (space == std::string::npos) text += " not";
-        else text.insert(space, " not");
+        if (space == std::string::npos)
+            text += " not";
+        else
+            text.insert(space, " not");
     }
     say(proc, text);
     return 1;
 }
 
-int32_t qv_conjugate_able_to(qv_process* proc, const char* last_word, int32_t meaning, int32_t form,
-                             int32_t person, int32_t tense) {
+int32_t qv_conjugate_able_to(qv_process* proc, const char* last_word, int32_t meaning, int32_t form, int32_t person,
+                             int32_t tense) {
     const std::string w = last_word;
     const std::string inf = "be able to " + w, pp = "been able to " + w, pr = "being able to " + w;
     int32_t result = 1;
@@ -177,9 +192,12 @@ int32_t conjugate_contracted(qv_process* proc, const char* inf, const char* pp, 
     if (row.first == nullptr && row.third == nullptr) {
         text = row.other;  // no person test in this tense
     } else if (be_person_test && (tense == QV_TENSE_PRESENT || tense == QV_TENSE_PAST)) {
-        if (person == 1) text = row.first;
-        else if (person == 3) text = row.third;
-        else if (person >= 2 && person <= 6) text = row.other;
+        if (person == 1)
+            text = row.first;
+        else if (person == 3)
+            text = row.third;
+        else if (person >= 2 && person <= 6)
+            text = row.other;
     } else {
         text = person == 3 ? row.third : row.other;
     }
@@ -187,24 +205,34 @@ int32_t conjugate_contracted(qv_process* proc, const char* inf, const char* pp, 
     return 1;
 }
 
-constexpr contracted_row kReAffirmative[5] = {
-    {"'m", "'s", "'re"}, {" was", " was", " were"}, {nullptr, "'s been", "'ve been"},
-    {nullptr, nullptr, "'d been"}, {nullptr, nullptr, "'ll be"}};
-constexpr contracted_row kReNegated[5] = {
-    {"'m not", "'s not", "'re not"}, {" wasn't", " wasn't", " weren't"}, {nullptr, "'s not been", "'ve not been"},
-    {nullptr, nullptr, "'d not been"}, {nullptr, nullptr, "'ll not be"}};
+constexpr contracted_row kReAffirmative[5] = {{"'m", "'s", "'re"},
+                                              {" was", " was", " were"},
+                                              {nullptr, "'s been", "'ve been"},
+                                              {nullptr, nullptr, "'d been"},
+                                              {nullptr, nullptr, "'ll be"}};
+constexpr contracted_row kReNegated[5] = {{"'m not", "'s not", "'re not"},
+                                          {" wasn't", " wasn't", " weren't"},
+                                          {nullptr, "'s not been", "'ve not been"},
+                                          {nullptr, nullptr, "'d not been"},
+                                          {nullptr, nullptr, "'ll not be"}};
 
-constexpr contracted_row kArentAffirmative[5] = {
-    {"am not", "isn't", "aren't"}, {"wasn't", "wasn't", "weren't"}, {nullptr, "hasn't been", "haven't been"},
-    {nullptr, nullptr, "hadn't been"}, {nullptr, nullptr, "won't be"}};
+constexpr contracted_row kArentAffirmative[5] = {{"am not", "isn't", "aren't"},
+                                                 {"wasn't", "wasn't", "weren't"},
+                                                 {nullptr, "hasn't been", "haven't been"},
+                                                 {nullptr, nullptr, "hadn't been"},
+                                                 {nullptr, nullptr, "won't be"}};
 constexpr contracted_row kNothing[5] = {};
 
-constexpr contracted_row kVeAffirmative[5] = {
-    {nullptr, "'s", "'ve"}, {nullptr, nullptr, " had"}, {nullptr, "'s had", "'ve had"},
-    {nullptr, nullptr, "'d had"}, {nullptr, nullptr, "'ll have"}};
-constexpr contracted_row kVeNegated[5] = {
-    {nullptr, "'s not", "'ve not"}, {nullptr, nullptr, " hadn't"}, {nullptr, "'s not had", "'ve not had"},
-    {nullptr, nullptr, "'d not had"}, {nullptr, nullptr, "'ll not have"}};
+constexpr contracted_row kVeAffirmative[5] = {{nullptr, "'s", "'ve"},
+                                              {nullptr, nullptr, " had"},
+                                              {nullptr, "'s had", "'ve had"},
+                                              {nullptr, nullptr, "'d had"},
+                                              {nullptr, nullptr, "'ll have"}};
+constexpr contracted_row kVeNegated[5] = {{nullptr, "'s not", "'ve not"},
+                                          {nullptr, nullptr, " hadn't"},
+                                          {nullptr, "'s not had", "'ve not had"},
+                                          {nullptr, nullptr, "'d not had"},
+                                          {nullptr, nullptr, "'ll not have"}};
 
 constexpr contracted_row kAuxHaveAffirmative[5] = {{nullptr, "has", "have"}, {nullptr, nullptr, "had"}, {}, {}, {}};
 constexpr contracted_row kAuxHaveNegated[5] = {
@@ -553,8 +581,7 @@ int32_t qv_ifn_be_able_to_touch_conjugation(qv_process* proc, int32_t form, int3
 }
 
 int32_t qv_ifn_contracted_are_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
-    return conjugate_contracted(proc, "'re", " been", " being", kReAffirmative, kReNegated, true, form, person,
-                                tense);
+    return conjugate_contracted(proc, "'re", " been", " being", kReAffirmative, kReNegated, true, form, person, tense);
 }
 
 int32_t qv_ifn_arent_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
@@ -563,11 +590,10 @@ int32_t qv_ifn_arent_conjugation(qv_process* proc, int32_t form, int32_t person,
 }
 
 int32_t qv_ifn_contracted_have_conjugation(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
-    return conjugate_contracted(proc, "'ve", " had", " having", kVeAffirmative, kVeNegated, false, form, person,
-                                tense);
+    return conjugate_contracted(proc, "'ve", " had", " having", kVeAffirmative, kVeNegated, false, form, person, tense);
 }
 
 int32_t qv_ifn_ConjugateModalVerb1(qv_process* proc, int32_t form, int32_t person, int32_t tense) {
-    return conjugate_contracted(proc, "auxiliary-have", "had", "having", kAuxHaveAffirmative, kAuxHaveNegated,
-                                false, form, person, tense);
+    return conjugate_contracted(proc, "auxiliary-have", "had", "having", kAuxHaveAffirmative, kAuxHaveNegated, false,
+                                form, person, tense);
 }

@@ -60,8 +60,8 @@ int32_t qv_conjugate_regular(qv_process* proc, const qv_regular_verb& verb, int3
 int32_t qv_conjugate_be(qv_process* proc, int32_t meaning, int32_t form, int32_t person, int32_t tense);
 int32_t qv_conjugate_do(qv_process* proc, int32_t form, int32_t person, int32_t tense);
 // "be able to" followed by a fixed last word ("be", "see", "touch"); not modal.
-int32_t qv_conjugate_able_to(qv_process* proc, const char* last_word, int32_t meaning, int32_t form,
-                             int32_t person, int32_t tense);
+int32_t qv_conjugate_able_to(qv_process* proc, const char* last_word, int32_t meaning, int32_t form, int32_t person,
+                             int32_t tense);
 
 // The five words of a regular verb, as the spelling rules and its exceptions give them.
 struct qv_verb_words {

@@ -5,12 +5,12 @@
 #include <cstdint>
 
 #include "qv_names.h"
-#include "language/adaptive_text.h"   // qv_has
-#include "language/list_writer.h"     // qv_ls
+#include "language/adaptive_text.h"  // qv_has
+#include "language/list_writer.h"    // qv_ls
 #include "qv_routines.h"
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
-#include "values/relations.h"   // qv_is_instance
+#include "values/relations.h"  // qv_is_instance
 
 // How many characters of a printed name name_scratch takes.
 constexpr int32_t QV_NAME_SCRATCH_LENGTH = 160;

@@ -27,8 +27,7 @@ int32_t style(qv_process* proc) { return qv_read_variable(proc, qv_var::list_sty
 // depth 0, the filter mark (for the object-tree iterator) and concealment.
 bool listable(qv_process* proc, int32_t c, int32_t depth, int32_t key, bool filter_mark) {
     if (!empty_key(proc, key) && !keys_equal(proc, key_of(proc, c), key)) return false;
-    if ((style(proc) & qv_ls::marked_only) && depth == 0 && !qv_has(proc, c, qv_prop::marked_for_listing))
-        return false;
+    if ((style(proc) & qv_ls::marked_only) && depth == 0 && !qv_has(proc, c, qv_prop::marked_for_listing)) return false;
     if (filter_mark && !qv_has(proc, c, qv_prop::privately_named)) return false;
     if ((style(proc) & qv_ls::conceal) && qv_fn_ConcealedFromLists(proc, c) != 0) return false;
     return true;
@@ -165,11 +164,15 @@ int32_t qv_ifn_WriteSingleClassGroup(qv_process* proc, int32_t cl, int32_t memb,
         if (e & qv_ls::no_article) {
             qv_fn_PrintShortName(proc, memb);
         } else if (e & qv_ls::definite) {
-            if (capital) qv_fn_CDefArt(proc, memb);
-            else qv_fn_DefArt(proc, memb);
+            if (capital)
+                qv_fn_CDefArt(proc, memb);
+            else
+                qv_fn_DefArt(proc, memb);
         } else {
-            if (capital) qv_fn_CIndefArt(proc, memb);
-            else qv_fn_IndefArt(proc, memb);
+            if (capital)
+                qv_fn_CIndefArt(proc, memb);
+            else
+                qv_fn_IndefArt(proc, memb);
         }
         qv_fn_WriteAfterEntry(proc, memb, depth);
     } else {

@@ -31,15 +31,11 @@ int32_t iterate(qv_process* proc, int32_t o, int32_t depth, int32_t key, int32_t
 }
 
 // Two grouping keys are the same when they are one value or compare equal.
-bool same_key(qv_process* proc, int32_t a, int32_t b) {
-    return a == b || qv_fn_LT_Compare(proc, a, b) == 0;
-}
+bool same_key(qv_process* proc, int32_t a, int32_t b) { return a == b || qv_fn_LT_Compare(proc, a, b) == 0; }
 
 int32_t key_of(qv_process* proc, int32_t o) { return prop(proc, o, qv_prop::list_grouping_key); }
 
-void response(qv_process* proc, char letter, int32_t noun = 0) {
-    qv_fn_LIST_WRITER_INTERNAL_RM(proc, letter, noun, 0);
-}
+void response(qv_process* proc, char letter, int32_t noun = 0) { qv_fn_LIST_WRITER_INTERNAL_RM(proc, letter, noun, 0); }
 
 void new_line(qv_process* proc) { qv_print_C_string(proc, "\n"); }
 
@@ -81,8 +77,7 @@ int32_t qv_ifn_WriteListFrom(qv_process* proc, int32_t first, int32_t style, int
         if (!is_object(proc, o)) continue;
         qv_write_prop_value(proc, o, qv_prop::privately_named, 1);
         const int32_t filter = var(proc, qv_var::list_filter);
-        if (filter != 0 && qv_call_1(proc, filter, o) == 0)
-            qv_write_prop_value(proc, o, qv_prop::privately_named, 0);
+        if (filter != 0 && qv_call_1(proc, filter, o) == 0) qv_write_prop_value(proc, o, qv_prop::privately_named, 0);
     }
 
     const int32_t e = iterate(proc, first, depth, 0, qv_lw_task::start);
@@ -115,7 +110,8 @@ int32_t qv_ifn_WriteListR(qv_process* proc, int32_t o, int32_t depth, int32_t fr
     if (o == 0) return 1;
 
     int32_t n = 1;
-    for (int32_t x = o; (x = iterate(proc, x, depth, var(proc, qv_var::list_grouping_key), qv_lw_task::next)) != 0;) ++n;
+    for (int32_t x = o; (x = iterate(proc, x, depth, var(proc, qv_var::list_grouping_key), qv_lw_task::next)) != 0;)
+        ++n;
 
     if (style_has(proc, qv_ls::is_are)) {
         qv_fn_SetLWI(proc, n, -1, o);
@@ -190,8 +186,10 @@ int32_t qv_ifn_WriteListR(qv_process* proc, int32_t o, int32_t depth, int32_t fr
         }
         --groups;
         if (style_has(proc, qv_ls::sentence)) {
-            if (groups == 1) response(proc, 'C');
-            else if (groups >= 2) qv_print_C_string(proc, ", ");
+            if (groups == 1)
+                response(proc, 'C');
+            else if (groups >= 2)
+                qv_print_C_string(proc, ", ");
         }
         ++cl;
     }
@@ -244,8 +242,7 @@ int32_t qv_ifn_ListEqual(qv_process* proc, int32_t o1, int32_t o2) {
     if (style_has(proc, qv_ls::inventory_details) || style_has(proc, qv_ls::room_details)) {
         for (int32_t p : {qv_prop::worn, qv_prop::lighted, qv_prop::container})
             if (qv_has(proc, o1, p) != qv_has(proc, o2, p)) return 0;
-        if (qv_has(proc, o1, qv_prop::container) &&
-            qv_has(proc, o1, qv_prop::open) != qv_has(proc, o2, qv_prop::open))
+        if (qv_has(proc, o1, qv_prop::container) && qv_has(proc, o1, qv_prop::open) != qv_has(proc, o2, qv_prop::open))
             return 0;
     }
     return qv_fn_Identical(proc, o1, o2);
@@ -396,8 +393,10 @@ int32_t qv_ifn_WriteAfterEntry(qv_process* proc, int32_t o, int32_t depth) {
             const bool openable = qv_has(proc, o, qv_prop::openable);
             if (container && openable) {
                 response(proc, bracket ? 'C' : 'A');
-                if (open) response(proc, has_child ? 'M' : 'N');
-                else response(proc, qv_has(proc, o, qv_prop::lockable) && qv_has(proc, o, qv_prop::locked) ? 'P' : 'O');
+                if (open)
+                    response(proc, has_child ? 'M' : 'N');
+                else
+                    response(proc, qv_has(proc, o, qv_prop::lockable) && qv_has(proc, o, qv_prop::locked) ? 'P' : 'O');
                 bracket = true;
             }
             if (container && !openable && !has_child && transparent) {

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int32_t kNameScratchText = qv_addr::name_scratch + 4;   // after the length word
-constexpr int32_t kPropertyNotRoutineOrString = 2;                // library error number
+constexpr int32_t kNameScratchText = qv_addr::name_scratch + 4;  // after the length word
+constexpr int32_t kPropertyNotRoutineOrString = 2;               // library error number
 
 // Prints o's property p if it provides it; true when that printed something.
 bool print_property(qv_process* proc, int32_t o, int32_t p) {
@@ -71,7 +71,8 @@ int32_t qv_ifn_STANDARD_PLURAL_NAME_PRINTING_R(qv_process* proc) {
 int32_t qv_ifn_STANDARD_CONTENTS_LISTING_R(qv_process* proc) {
     const int32_t o = qv_read_variable(proc, qv_var::rulebook_parameter);
     const int32_t first = qv_is_instance(proc, o) ? qv_child(proc, o) : 0;
-    qv_fn_WriteListFrom(proc, first, qv_read_variable(proc, qv_var::list_style), qv_read_variable(proc, qv_var::list_depth), 1, 0);
+    qv_fn_WriteListFrom(proc, first, qv_read_variable(proc, qv_var::list_style),
+                        qv_read_variable(proc, qv_var::list_depth), 1, 0);
     return 1;
 }
 
@@ -89,7 +90,8 @@ int32_t qv_ifn_CPrintOrRun(qv_process* proc, int32_t o, int32_t p) {
     }
     int32_t n = qv_read_word(proc, qv_addr::name_scratch, 0);
     if (n > QV_NAME_SCRATCH_LENGTH) n = QV_NAME_SCRATCH_LENGTH;
-    qv_write_byte(proc, kNameScratchText, qv_call_glk(proc, qv_glk::char_to_upper, {qv_read_byte(proc, kNameScratchText)}));
+    qv_write_byte(proc, kNameScratchText,
+                  qv_call_glk(proc, qv_glk::char_to_upper, {qv_read_byte(proc, kNameScratchText)}));
     for (int32_t i = 0; i < n; ++i) qv_print_char(proc, qv_read_byte(proc, kNameScratchText + i));
     if (n > 0) qv_write_variable(proc, qv_var::paragraph_printed, 1);
     return 1;

@@ -7,10 +7,9 @@
 
 namespace {
 
-const char* const kUnits[20] = {"",        "one",     "two",       "three",    "four",
-                                "five",    "six",     "seven",     "eight",    "nine",
-                                "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
-                                "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+const char* const kUnits[20] = {"",         "one",     "two",     "three",     "four",     "five",    "six",
+                                "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
+                                "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
 const char* const kTens[10] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
 
 struct qv_number_group {

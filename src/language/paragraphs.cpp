@@ -31,7 +31,8 @@ int32_t qv_ifn_RulebookParBreak(qv_process* proc, int32_t no_break) {
 }
 
 int32_t qv_ifn_AdjustParagraphPoint(qv_process* proc) {
-    if (qv_read_variable(proc, qv_var::paragraph_saved_completed) == 1) set_flags(proc, flags(proc) | qv_para::completed);
+    if (qv_read_variable(proc, qv_var::paragraph_saved_completed) == 1)
+        set_flags(proc, flags(proc) | qv_para::completed);
     return 1;
 }
 

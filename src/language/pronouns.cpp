@@ -111,33 +111,47 @@ int32_t possessive(qv_process* proc, int32_t (*player_form)(qv_process*), int32_
 
 // Viewpoint pronouns of the player.
 int32_t qv_ifn_say_we(qv_process* proc) { return player_pronoun(proc, {"I", "you", "he", "she", "we", "you", "they"}); }
-int32_t qv_ifn_say_us(qv_process* proc) { return player_pronoun(proc, {"me", "you", "him", "her", "us", "you", "them"}); }
+int32_t qv_ifn_say_us(qv_process* proc) {
+    return player_pronoun(proc, {"me", "you", "him", "her", "us", "you", "them"});
+}
 int32_t qv_ifn_say_ours(qv_process* proc) {
     return player_pronoun(proc, {"mine", "yours", "his", "hers", "ours", "yours", "theirs"});
 }
 int32_t qv_ifn_say_ourselves(qv_process* proc) {
     return player_pronoun(proc, {"myself", "yourself", "himself", "herself", "ourselves", "yourselves", "themselves"});
 }
-int32_t qv_ifn_say_our(qv_process* proc) { return player_pronoun(proc, {"my", "your", "his", "her", "our", "your", "their"}); }
-int32_t qv_ifn_say_we_capitalised(qv_process* proc) { return player_pronoun(proc, {"I", "You", "He", "She", "We", "You", "They"}); }
-int32_t qv_ifn_say_us_capitalised(qv_process* proc) { return player_pronoun(proc, {"Me", "You", "Him", "Her", "Us", "You", "Them"}); }
+int32_t qv_ifn_say_our(qv_process* proc) {
+    return player_pronoun(proc, {"my", "your", "his", "her", "our", "your", "their"});
+}
+int32_t qv_ifn_say_we_capitalised(qv_process* proc) {
+    return player_pronoun(proc, {"I", "You", "He", "She", "We", "You", "They"});
+}
+int32_t qv_ifn_say_us_capitalised(qv_process* proc) {
+    return player_pronoun(proc, {"Me", "You", "Him", "Her", "Us", "You", "Them"});
+}
 int32_t qv_ifn_say_ours_capitalised(qv_process* proc) {
     return player_pronoun(proc, {"Mine", "Yours", "His", "Hers", "Ours", "Yours", "Theirs"});
 }
 int32_t qv_ifn_say_ourselves_capitalised(qv_process* proc) {
     return player_pronoun(proc, {"Myself", "Yourself", "Himself", "Herself", "Ourselves", "Yourselves", "Themselves"});
 }
-int32_t qv_ifn_say_our_capitalised(qv_process* proc) { return player_pronoun(proc, {"My", "Your", "His", "Her", "Our", "Your", "Their"}); }
+int32_t qv_ifn_say_our_capitalised(qv_process* proc) {
+    return player_pronoun(proc, {"My", "Your", "His", "Her", "Our", "Your", "Their"});
+}
 
 // Demonstratives: case 1 nominative, any other accusative.
 int32_t qv_ifn_say_those_in_case(qv_process* proc, int32_t grammatical_case) {
-    if (grammatical_case == 1) subject_pronoun(proc, {"those", qv_xfn_say_we, "he", "she", "that"});
-    else subject_pronoun(proc, {"those", qv_xfn_say_us, "him", "her", "that"});
+    if (grammatical_case == 1)
+        subject_pronoun(proc, {"those", qv_xfn_say_we, "he", "she", "that"});
+    else
+        subject_pronoun(proc, {"those", qv_xfn_say_us, "him", "her", "that"});
     return 0;
 }
 int32_t qv_ifn_say_those_capitalised_in_case(qv_process* proc, int32_t grammatical_case) {
-    if (grammatical_case == 1) subject_pronoun(proc, {"Those", qv_xfn_say_we_capitalised, "He", "She", "That"});
-    else subject_pronoun(proc, {"Those", qv_xfn_say_us_capitalised, "Him", "Her", "That"});
+    if (grammatical_case == 1)
+        subject_pronoun(proc, {"Those", qv_xfn_say_we_capitalised, "He", "She", "That"});
+    else
+        subject_pronoun(proc, {"Those", qv_xfn_say_us_capitalised, "Him", "Her", "That"});
     return 0;
 }
 int32_t qv_ifn_say_those(qv_process* proc) {
@@ -216,4 +230,6 @@ int32_t qv_ifn_say_theres(qv_process* proc) { return dummy_subject(proc, "there"
 
 // Possessives of the regarded subject.
 int32_t qv_ifn_say_possessive(qv_process* proc) { return possessive(proc, qv_xfn_say_our, qv_id_DefArt); }
-int32_t qv_ifn_say_possessive_capitalised(qv_process* proc) { return possessive(proc, qv_xfn_say_our_capitalised, qv_id_CDefArt); }
+int32_t qv_ifn_say_possessive_capitalised(qv_process* proc) {
+    return possessive(proc, qv_xfn_say_our_capitalised, qv_id_CDefArt);
+}

@@ -20,7 +20,19 @@
 
 namespace {
 
-enum class piece_kind { pronoun, phrase, name, regarding, verb, modal, clarification_break, mark, condition, otherwise, end_if };
+enum class piece_kind {
+    pronoun,
+    phrase,
+    name,
+    regarding,
+    verb,
+    modal,
+    clarification_break,
+    mark,
+    condition,
+    otherwise,
+    end_if
+};
 
 // A condition of a response text.
 enum condition_kind : int32_t { kPresentTense, kPastTense, kAmericanDialect, kNounIsPerson };
@@ -182,9 +194,9 @@ struct clause {
     int32_t subject;  // 0: the player
     relation how;
     bool negated;
-    int32_t object;                       // of contains, supports, holds, wears
-    const qv_text_adjective* adjective;   // of is
-    const qv_text_condition* named;       // of a condition named whole
+    int32_t object;                      // of contains, supports, holds, wears
+    const qv_text_adjective* adjective;  // of is
+    const qv_text_condition* named;      // of a condition named whole
 };
 using world_condition = std::vector<clause>;
 
@@ -301,8 +313,10 @@ void print_literal(qv_process* proc, const char* source, const char* from, const
     std::string text(from, to);
     for (size_t i = 0; i < text.size(); ++i) {
         const char* at = from + i;
-        if (text[i] == '\n') text[i] = ' ';
-        else if (text[i] == '\'' && !(at > source && is_letter(at[-1]) && is_letter(at[1]))) text[i] = '"';
+        if (text[i] == '\n')
+            text[i] = ' ';
+        else if (text[i] == '\'' && !(at > source && is_letter(at[-1]) && is_letter(at[1])))
+            text[i] = '"';
     }
     qv_print_C_string(proc, text.c_str());
 }

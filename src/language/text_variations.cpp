@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int32_t kShuffleLimit = 32;          // alternatives a shuffle can remember
+constexpr int32_t kShuffleLimit = 32;  // alternatives a shuffle can remember
 constexpr int32_t kShuffleSeedRange = 2147483646;
 
 int32_t divide(qv_process* proc, int32_t a, int32_t b) {

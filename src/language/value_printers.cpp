@@ -14,16 +14,17 @@ namespace {
 
 // Prints the name of value v (1 to count) of an enumerated kind, or the kind's
 // literal for an illegal value.
-int32_t print_enumeration(qv_process* proc, int32_t v, std::initializer_list<const char*> names,
-                          const char* illegal) {
-    if (v >= 1 && v <= static_cast<int32_t>(names.size())) qv_print_C_string(proc, names.begin()[v - 1]);
-    else qv_print_C_string(proc, illegal);
+int32_t print_enumeration(qv_process* proc, int32_t v, std::initializer_list<const char*> names, const char* illegal) {
+    if (v >= 1 && v <= static_cast<int32_t>(names.size()))
+        qv_print_C_string(proc, names.begin()[v - 1]);
+    else
+        qv_print_C_string(proc, illegal);
     return 1;
 }
 
 // The names of the tables in the order of the table list.
-const char* const kTableNames[] = {"(the empty table)", "Table of Final Question Options",
-                                   "Table of Locale Priorities", "Table of Ordinary Status"};
+const char* const kTableNames[] = {"(the empty table)", "Table of Final Question Options", "Table of Locale Priorities",
+                                   "Table of Ordinary Status"};
 
 const char* const kUseOptions[] = {"ineffectual option",
                                    "american dialect option",
@@ -100,10 +101,27 @@ int32_t qv_ifn_PrintKindValuePair(qv_process* proc, int32_t k, int32_t v) {
         case qv_kind::combination:
             if (v != 0) qv_fn_COMBINATION_TY_Say(proc, v);
             break;
-        case 35: case 40: case 44: case 47: case 53: case 55: case 56: case 57: case 58: case 59:
-        case 60: case 61: case 62: case 64: case 68: case 69: case 71: case 73: case 74: case 75: case 76:
-            qv_fn_DecimalNumber(proc, v);
-            break;
+        case 35:
+        case 40:
+        case 44:
+        case 47:
+        case 53:
+        case 55:
+        case 56:
+        case 57:
+        case 58:
+        case 59:
+        case 60:
+        case 61:
+        case 62:
+        case 64:
+        case 68:
+        case 69:
+        case 71:
+        case 73:
+        case 74:
+        case 75:
+        case 76: qv_fn_DecimalNumber(proc, v); break;
         default: qv_print_decimal(proc, v); break;
     }
     return 1;

@@ -48,20 +48,16 @@ bool good_for(qv_process* proc, int32_t n, int32_t context) {
     const int32_t actor = var(proc, qv_var::actor);
     const int32_t lookahead = var(proc, qv_var::lookahead_object);
     switch (context) {
-    case kTokenHeld:
-    case kTokenMultiheld:
-        return parent_of(proc, n) == actor;
-    case kTokenMulti:
-        return qv_fn_ScopeCeiling(proc, actor) == ceiling_of(proc, n) && n != actor &&
-               !flag(proc, n, qv_prop::undescribed) && !flag(proc, n, qv_prop::scenery);
-    case kTokenMultiexcept:
-        return lookahead == -1 || n != lookahead;
-    case kTokenMultiinside:
-        return (lookahead == -1 && parent_of(proc, n) != actor) || parent_of(proc, n) == lookahead;
-    case kTokenCreature:
-        return qv_fn_CreatureTest(proc, n) != 0;
-    default:
-        return false;
+        case kTokenHeld:
+        case kTokenMultiheld: return parent_of(proc, n) == actor;
+        case kTokenMulti:
+            return qv_fn_ScopeCeiling(proc, actor) == ceiling_of(proc, n) && n != actor &&
+                   !flag(proc, n, qv_prop::undescribed) && !flag(proc, n, qv_prop::scenery);
+        case kTokenMultiexcept: return lookahead == -1 || n != lookahead;
+        case kTokenMultiinside:
+            return (lookahead == -1 && parent_of(proc, n) != actor) || parent_of(proc, n) == lookahead;
+        case kTokenCreature: return qv_fn_CreatureTest(proc, n) != 0;
+        default: return false;
     }
 }
 
@@ -89,8 +85,10 @@ void trace_header(qv_process* proc, int32_t context) {
     }
     new_line(proc);
     print_raw(proc, "   number wanted: ");
-    if (var(proc, qv_var::descriptor_count) == kAllWanted) print_raw(proc, "all");
-    else print_number(proc, var(proc, qv_var::descriptor_count));
+    if (var(proc, qv_var::descriptor_count) == kAllWanted)
+        print_raw(proc, "all");
+    else
+        print_number(proc, var(proc, qv_var::descriptor_count));
     new_line(proc);
     print_raw(proc, "   most likely GNAs of names: ");
     print_number(proc, var(proc, qv_var::descriptor_gna_mask));
@@ -127,8 +125,10 @@ int32_t qv_ifn_Adjudicate(qv_process* proc, int32_t context) {
     }
     if (good == 1) {
         if (plural_wanted(proc) && multi_context(context)) {
-            if (decide_all_includes(proc, last_good) == 2) good = 0;
-            else return last_good;
+            if (decide_all_includes(proc, last_good) == 2)
+                good = 0;
+            else
+                return last_good;
         } else {
             return last_good;
         }
@@ -207,8 +207,7 @@ int32_t qv_ifn_Adjudicate(qv_process* proc, int32_t context) {
         qv_write_word(proc, qv_addr::match_classes, i, group);
         bool shared = false;
         for (int32_t j = i + 1; j < n_matched; ++j) {
-            if (match_class(proc, j) == 0 &&
-                qv_fn_Identical(proc, match_object(proc, i), match_object(proc, j)) == 1) {
+            if (match_class(proc, j) == 0 && qv_fn_Identical(proc, match_object(proc, i), match_object(proc, j)) == 1) {
                 shared = true;
                 qv_write_word(proc, qv_addr::match_classes, j, group);
             }
@@ -314,9 +313,12 @@ int32_t qv_ifn_ScoreMatchL(qv_process* proc, int32_t context) {
         }
         int32_t score = 0;
         if (!flag(proc, o, qv_prop::undescribed)) score += kScoreDescribed;
-        if (holder == actor) score += actor_score;
-        else if (holder == actor_location) score += location_score;
-        else if (holder != qv_obj::compass) score += kScoreNotCompass;
+        if (holder == actor)
+            score += actor_score;
+        else if (holder == actor_location)
+            score += location_score;
+        else if (holder != qv_obj::compass)
+            score += kScoreNotCompass;
         score += kScoreChooseObjects * qv_fn_ChooseObjects(proc, o, 2);
         if (!flag(proc, o, qv_prop::scenery)) score += kScoreNotScenery;
         if (o != actor) score += kScoreNotActor;
@@ -400,8 +402,8 @@ int32_t qv_ifn_ChooseObjects(qv_process* proc, int32_t o, int32_t code) {
         set_var(proc, qv_var::token_index, index);
         const int32_t later_type = qv_read_word(proc, qv_addr::line_token_types, index);
         const int32_t later_data = qv_read_word(proc, qv_addr::line_token_data, index);
-        const bool elementary = later_type == kTypeElementary &&
-                                qv_read_word(proc, qv_addr::line_token_addresses, index) != kEndOfLine;
+        const bool elementary =
+            later_type == kTypeElementary && qv_read_word(proc, qv_addr::line_token_addresses, index) != kEndOfLine;
         topic_later = elementary && later_data == kTokenTopic;
         bool found = false;
         if (elementary && !topic_later) {
@@ -494,11 +496,11 @@ int32_t qv_ifn_CheckDPMR(qv_process* proc) {
     set_var(proc, qv_var::action_input_2, saved_2);
     if (rule == 0 || outcome_word(proc) != QV_OUTCOME_SUCCESS) return 2;
     switch (qv_read_word(proc, qv_addr::latest_rule_result, 2)) {
-    case qv_text::it_is_very_likely: return 4;
-    case qv_text::it_is_likely: return 3;
-    case qv_text::it_is_unlikely: return 1;
-    case qv_text::it_is_very_unlikely: return 0;
-    default: return 2;
+        case qv_text::it_is_very_likely: return 4;
+        case qv_text::it_is_likely: return 3;
+        case qv_text::it_is_unlikely: return 1;
+        case qv_text::it_is_very_unlikely: return 0;
+        default: return 2;
     }
 }
 

@@ -177,8 +177,10 @@ int32_t qv_ifn_TestKeyboardPrimitive(qv_process* proc, int32_t buffer, int32_t t
     qv_write_word(proc, buffer, 0, j);
     qv_fn_VM_Tokenise(proc, buffer, table);
     if (i < length && qv_read_byte(proc, script + i) == '/') ++i;
-    if (i >= length) set_var(proc, qv_var::test_script_position, p - kTestFrameWords);
-    else qv_write_word(proc, tests, p - 3, i);
+    if (i >= length)
+        set_var(proc, qv_var::test_script_position, p - kTestFrameWords);
+    else
+        qv_write_word(proc, tests, p - 3, i);
     return 1;
 }
 

@@ -121,7 +121,8 @@ int32_t qv_ifn_Descriptors(qv_process* proc) {
                 set_var(proc, qv_var::descriptor_bits, var(proc, qv_var::descriptor_bits) | kPluralBit);
             }
         }
-        if (flag && next_word_stopped(proc) != of_word) set_var(proc, qv_var::word_cursor, var(proc, qv_var::word_cursor) - 1);
+        if (flag && next_word_stopped(proc) != of_word)
+            set_var(proc, qv_var::word_cursor, var(proc, qv_var::word_cursor) - 1);
     }
     set_var(proc, qv_var::word_cursor, var(proc, qv_var::word_cursor) - 1);
     return 0;
@@ -317,15 +318,14 @@ int32_t qv_ifn_exclude_fixed_from_take_all_rule(qv_process* proc) {
 }
 // Exclude indirect possessions from take all.
 int32_t qv_ifn_exclude_indirect_from_take_all_rule(qv_process* proc) {
-    return exclusion_rule(proc, qv_id_exclude_indirect_from_take_all_rule,
-                          {qv_action::taking, qv_action::taking_off}, [&](int32_t o) {
-                              return is_thing(proc, o) &&
-                                     qv_fn_IndirectlyContains(proc, actor(proc), o) != 0;
-                          });
+    return exclusion_rule(
+        proc, qv_id_exclude_indirect_from_take_all_rule, {qv_action::taking, qv_action::taking_off},
+        [&](int32_t o) { return is_thing(proc, o) && qv_fn_IndirectlyContains(proc, actor(proc), o) != 0; });
 }
 // Exclude people from drop all.
 int32_t qv_ifn_exclude_people_from_drop_all_rule(qv_process* proc) {
-    return exclusion_rule(proc, qv_id_exclude_people_from_drop_all_rule,
-                          {qv_action::dropping, qv_action::putting_on, qv_action::inserting_into, qv_action::throwing_over},
-                          [&](int32_t o) { return is_person(proc, o); });
+    return exclusion_rule(
+        proc, qv_id_exclude_people_from_drop_all_rule,
+        {qv_action::dropping, qv_action::putting_on, qv_action::inserting_into, qv_action::throwing_over},
+        [&](int32_t o) { return is_person(proc, o); });
 }

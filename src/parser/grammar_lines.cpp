@@ -54,7 +54,8 @@ int32_t qv_ifn_UnpackGrammarLine(qv_process* proc, int32_t a) {
         analyse(proc, p, &type, &data);
         if (k < kLineArrayWords - 1) {
             qv_write_word(proc, qv_addr::line_token_addresses, k, p);
-            if (type != kTypePreposition) set_var(proc, qv_var::line_value_tokens, var(proc, qv_var::line_value_tokens) + 1);
+            if (type != kTypePreposition)
+                set_var(proc, qv_var::line_value_tokens, var(proc, qv_var::line_value_tokens) + 1);
             qv_write_word(proc, qv_addr::line_token_types, k, type);
             qv_write_word(proc, qv_addr::line_token_data, k, data);
         }

@@ -208,8 +208,10 @@ object_list_start:
                     added.push_back(qv_read_word(proc, qv_addr::multiple_object_list, i));
                 qv_write_word(proc, qv_addr::multiple_object_list, 0, old_length);
                 for (int32_t o : added) {
-                    if (adding) qv_fn_MultiAdd(proc, o);
-                    else qv_fn_MultiSub(proc, o);
+                    if (adding)
+                        qv_fn_MultiAdd(proc, o);
+                    else
+                        qv_fn_MultiSub(proc, o);
                 }
                 if (tracing(proc, 3)) {
                     print_raw(proc, "  [Merging ");
@@ -235,8 +237,10 @@ object_list_start:
                 failed = true;
             } else if (list) {
                 if (tracing(proc, 3)) trace_object(proc, "  [Combining ", l, " with list]");
-                if (adding) qv_fn_MultiAdd(proc, l);
-                else qv_fn_MultiSub(proc, l);
+                if (adding)
+                    qv_fn_MultiAdd(proc, l);
+                else
+                    qv_fn_MultiSub(proc, l);
             } else {
                 single = l;
             }
@@ -380,87 +384,87 @@ int32_t qv_ifn_ParseToken__(qv_process* proc, int32_t type, int32_t data, int32_
     set_var(proc, qv_var::name_words_property, qv_prop::name);
     bool many = false;
     switch (type) {
-    case kTypePreposition:
-        return preposition_token(proc, data, index, token_address);
-    case kTypeGeneralRoutine: {
-        const int32_t result = qv_call_0(proc, data);
-        if (tracing(proc, 3)) {
-            print_raw(proc, "  [Outside parsing routine returned ");
-            print_number(proc, result);
-            print_raw(proc, "]");
-            new_line(proc);
+        case kTypePreposition: return preposition_token(proc, data, index, token_address);
+        case kTypeGeneralRoutine: {
+            const int32_t result = qv_call_0(proc, data);
+            if (tracing(proc, 3)) {
+                print_raw(proc, "  [Outside parsing routine returned ");
+                print_number(proc, result);
+                print_raw(proc, "]");
+                new_line(proc);
+            }
+            return result;
         }
-        return result;
-    }
-    case kTypeRoutineFilter:
-        set_var(proc, qv_var::noun_filter_value, data);
-        data = kTokenNoun;
-        break;
-    case kTypeAttributeFilter:
-        set_var(proc, qv_var::noun_filter_value, 1 + data);
-        data = kTokenNoun;
-        break;
-    case kTypeScopeRoutine: {
-        set_var(proc, qv_var::scope_token_routine, data);
-        set_var(proc, qv_var::scope_pass, 1);
-        if (tracing(proc, 3)) {
-            print_raw(proc, "  [Scope routine called at stage 1]");
-            new_line(proc);
+        case kTypeRoutineFilter:
+            set_var(proc, qv_var::noun_filter_value, data);
+            data = kTokenNoun;
+            break;
+        case kTypeAttributeFilter:
+            set_var(proc, qv_var::noun_filter_value, 1 + data);
+            data = kTokenNoun;
+            break;
+        case kTypeScopeRoutine: {
+            set_var(proc, qv_var::scope_token_routine, data);
+            set_var(proc, qv_var::scope_pass, 1);
+            if (tracing(proc, 3)) {
+                print_raw(proc, "  [Scope routine called at stage 1]");
+                new_line(proc);
+            }
+            const int32_t answer = qv_call_0(proc, data);
+            if (tracing(proc, 3)) {
+                print_raw(proc, "  [Scope routine returned multiple-flag of ");
+                print_number(proc, answer);
+                print_raw(proc, "]");
+                new_line(proc);
+            }
+            data = answer == 1 ? kTokenMulti : kTokenNoun;
+            break;
         }
-        const int32_t answer = qv_call_0(proc, data);
-        if (tracing(proc, 3)) {
-            print_raw(proc, "  [Scope routine returned multiple-flag of ");
-            print_number(proc, answer);
-            print_raw(proc, "]");
-            new_line(proc);
-        }
-        data = answer == 1 ? kTokenMulti : kTokenNoun;
-        break;
-    }
-    case kTypeElementary:
-    default:
-        if (data == kTokenSpecial) {
-            const int32_t n = qv_fn_TryNumber(proc, cursor(proc));
-            set_var(proc, qv_var::special_word, next_word(proc));
-            if (n == kNotANumber) {
-                set_var(proc, qv_var::number_understood, var(proc, qv_var::special_word));
-                if (tracing(proc, 3)) {
-                    print_raw(proc, "  [Read special word at word number ");
-                    print_number(proc, cursor(proc));
-                    print_raw(proc, "]");
-                    new_line(proc);
+        case kTypeElementary:
+        default:
+            if (data == kTokenSpecial) {
+                const int32_t n = qv_fn_TryNumber(proc, cursor(proc));
+                set_var(proc, qv_var::special_word, next_word(proc));
+                if (n == kNotANumber) {
+                    set_var(proc, qv_var::number_understood, var(proc, qv_var::special_word));
+                    if (tracing(proc, 3)) {
+                        print_raw(proc, "  [Read special word at word number ");
+                        print_number(proc, cursor(proc));
+                        print_raw(proc, "]");
+                        new_line(proc);
+                    }
+                } else {
+                    set_var(proc, qv_var::number_understood, n);
+                    if (tracing(proc, 3)) {
+                        print_raw(proc, "  [Read special as the number ");
+                        print_number(proc, n);
+                        print_raw(proc, "]");
+                        new_line(proc);
+                    }
                 }
-            } else {
+                return 1;
+            }
+            if (data == kTokenNumber) {
+                const int32_t n = qv_fn_TryNumber(proc, cursor(proc));
+                set_cursor(proc, cursor(proc) + 1);
+                if (n == kNotANumber) {
+                    set_var(proc, qv_var::error_kind_current, kErrorNumber);
+                    return -1;
+                }
                 set_var(proc, qv_var::number_understood, n);
                 if (tracing(proc, 3)) {
-                    print_raw(proc, "  [Read special as the number ");
+                    print_raw(proc, "  [Read number as ");
                     print_number(proc, n);
                     print_raw(proc, "]");
                     new_line(proc);
                 }
+                return 1;
             }
-            return 1;
-        }
-        if (data == kTokenNumber) {
-            const int32_t n = qv_fn_TryNumber(proc, cursor(proc));
-            set_cursor(proc, cursor(proc) + 1);
-            if (n == kNotANumber) {
-                set_var(proc, qv_var::error_kind_current, kErrorNumber);
-                return -1;
-            }
-            set_var(proc, qv_var::number_understood, n);
-            if (tracing(proc, 3)) {
-                print_raw(proc, "  [Read number as ");
-                print_number(proc, n);
-                print_raw(proc, "]");
-                new_line(proc);
-            }
-            return 1;
-        }
-        if (data == kTokenTopic) return topic_token(proc);
-        if (data == kTokenCreature && talking_action(proc)) set_var(proc, qv_var::scope_reason, qv_world::scope_talking);
-        many = data >= kTokenMulti && data <= kTokenMultiinside;
-        break;
+            if (data == kTokenTopic) return topic_token(proc);
+            if (data == kTokenCreature && talking_action(proc))
+                set_var(proc, qv_var::scope_reason, qv_world::scope_talking);
+            many = data >= kTokenMulti && data <= kTokenMultiinside;
+            break;
     }
     if (type == kTypeScopeRoutine) many = data == kTokenMulti;
     return object_list(proc, data, many);

@@ -19,8 +19,21 @@ constexpr int32_t kTokenValueWords = 32;
 
 constexpr int32_t kMostObjects = 100;  // objects_wanted when ALL was asked for
 
-enum class Step { Read, Keyboard, EndReading, HeldBack, Parse, Retry, BeginCommand, VerbTest, Addressee, VerbAccepted,
-                  LookForMore, GiveError, Done };
+enum class Step {
+    Read,
+    Keyboard,
+    EndReading,
+    HeldBack,
+    Parse,
+    Retry,
+    BeginCommand,
+    VerbTest,
+    Addressee,
+    VerbAccepted,
+    LookForMore,
+    GiveError,
+    Done
+};
 
 struct parse_call {
     bool direction = false;  // the command was taken as a bare direction
@@ -32,9 +45,7 @@ void set_result(qv_process* proc, int32_t i, int32_t v) { qv_write_word(proc, qv
 int32_t trace_level(qv_process* proc) { return var(proc, qv_var::parser_trace_level); }
 
 bool is_verb_word(qv_process* proc, int32_t w) { return w != 0 && (dict_flags(proc, w) & kFlagVerb) != 0; }
-bool is_preposition(qv_process* proc, int32_t w) {
-    return w > 0 && (dict_flags(proc, w) & kFlagPreposition) != 0;
-}
+bool is_preposition(qv_process* proc, int32_t w) { return w > 0 && (dict_flags(proc, w) & kFlagPreposition) != 0; }
 bool is_again(int32_t w) { return w == qv_word::again || w == qv_word::g; }
 bool is_separator(int32_t w) { return w == qv_word::then || w == qv_word::comma; }
 
@@ -69,9 +80,12 @@ void trace_words(qv_process* proc) {
         for (int32_t i = 0; i < length; ++i) qv_print_char(proc, qv_read_byte(proc, qv_addr::command_line + start + i));
         print_raw(proc, "\" ");
         const int32_t w = table_word(proc, qv_addr::command_words, k);
-        if (w == 0) print_raw(proc, "?");
-        else if (qv_read_byte(proc, w) == kEntryMark) qv_print_dword(proc, w);
-        else print_number(proc, w);
+        if (w == 0)
+            print_raw(proc, "?");
+        else if (qv_read_byte(proc, w) == kEntryMark)
+            qv_print_dword(proc, w);
+        else
+            print_number(proc, w);
     }
     print_raw(proc, " ]");
     new_line(proc);
@@ -271,9 +285,7 @@ int32_t token_flags(qv_process* proc, int32_t k) {
     const int32_t t = line_token(proc, k);
     return t == kEndOfLine ? 0 : qv_read_byte(proc, t);
 }
-int32_t preposition_chain(qv_process* proc, int32_t w, int32_t k) {
-    return qv_fn_PrepositionChain(proc, w, k);
-}
+int32_t preposition_chain(qv_process* proc, int32_t w, int32_t k) { return qv_fn_PrepositionChain(proc, w, k); }
 void trace_text(qv_process* proc, int32_t level, const char* text) {
     if (trace_level(proc) < level) return;
     print_raw(proc, text);
@@ -446,8 +458,10 @@ LineOutcome parse_tokens(qv_process* proc, int32_t j) {
             if (l == 1) {
                 v = 1;
                 const int32_t number = var(proc, qv_var::number_understood);
-                if (var(proc, qv_var::special_number_count) == 0) set_var(proc, qv_var::special_number_1, number);
-                else set_var(proc, qv_var::special_number_2, number);
+                if (var(proc, qv_var::special_number_count) == 0)
+                    set_var(proc, qv_var::special_number_1, number);
+                else
+                    set_var(proc, qv_var::special_number_2, number);
                 set_var(proc, qv_var::special_number_count, var(proc, qv_var::special_number_count) + 1);
             } else if (l == 2) {
                 v = 0;
@@ -499,8 +513,8 @@ LineOutcome end_of_line(qv_process* proc) {
         } else if (first != 0) {
             const int32_t kind = var(proc, qv_var::multiple_token_kind);
             const bool same = kind == kTokenMultiexcept && first == second;
-            const bool apart = kind == kTokenMultiinside && qv_parent(proc, first) != second &&
-                               qv_parent(proc, second) != first;
+            const bool apart =
+                kind == kTokenMultiinside && qv_parent(proc, first) != second && qv_parent(proc, second) != first;
             if (same || apart) {
                 set_result(proc, 0, line_action);
                 set_var(proc, qv_var::error_kind_current, kErrorNothingToDo);
@@ -565,8 +579,8 @@ Step match_lines(qv_process* proc, int32_t grammar, int32_t lines) {
         LineOutcome outcome = look_ahead(proc, &multi);
         if (outcome == LineOutcome::Reparse) return Step::Parse;
         if (outcome == LineOutcome::Matched) {
-            const bool take_all = multi && var(proc, qv_var::line_value_tokens) == 1 &&
-                                  var(proc, qv_var::line_action) == 2;
+            const bool take_all =
+                multi && var(proc, qv_var::line_value_tokens) == 1 && var(proc, qv_var::line_action) == 2;
             set_var(proc, qv_var::all_rule_state, take_all ? 1 : 0);
             reset_line(proc);
             set_var(proc, qv_var::token_index, 1);
@@ -652,13 +666,16 @@ void nothing_to_do(qv_process* proc) {
     const int32_t second = result_word(proc, 3);
     if (result_word(proc, 0) == qv_action::removing_from && qv_metaclass(proc, second) == qv_obj::metaclass_object) {
         set_var(proc, qv_var::noun, second);
-        if (flag(proc, second, qv_prop::animate)) error_line('C', second);
+        if (flag(proc, second, qv_prop::animate))
+            error_line('C', second);
         else if (!flag(proc, second, qv_prop::container) && !flag(proc, second, qv_prop::supporter))
             error_line('D', second);
         else if (flag(proc, second, qv_prop::container) && !flag(proc, second, qv_prop::open))
             error_line('E', second);
-        else if (qv_child(proc, second) == 0) error_line('F', second);
-        else set_result(proc, 0, qv_action::mistake);
+        else if (qv_child(proc, second) == 0)
+            error_line('F', second);
+        else
+            set_result(proc, 0, qv_action::mistake);
     }
     if (result_word(proc, 0) != qv_action::removing_from)
         error_line(var(proc, qv_var::objects_wanted) == kMostObjects ? 'A' : 'B', noun(proc));
@@ -712,8 +729,10 @@ bool print_error(qv_process* proc, const parse_call& call) {
         case 13: error_response(proc, 'O', noun); break;
         case 14: {
             const int32_t object = var(proc, qv_var::error_pronoun_object);
-            if (object == -1) error_response(proc, 'J', noun);
-            else error_response(proc, 'K', object);
+            if (object == -1)
+                error_response(proc, 'J', noun);
+            else
+                error_response(proc, 'K', object);
             break;
         }
         case 15: error_response(proc, 'P', noun); break;

@@ -54,4 +54,3 @@ int32_t qv_ifn_block_vaguely_going_rule(qv_process* proc) {
     new_line(proc);
     return succeed(proc);
 }
-

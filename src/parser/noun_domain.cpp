@@ -42,9 +42,7 @@ void set_line_text(qv_process* proc, int32_t line, std::string s) {
     qv_write_word(proc, line, 0, static_cast<int32_t>(s.size()));
 }
 
-int32_t read_reply(qv_process* proc) {
-    return qv_fn_Keyboard(proc, qv_addr::reply_line, qv_addr::reply_words);
-}
+int32_t read_reply(qv_process* proc) { return qv_fn_Keyboard(proc, qv_addr::reply_line, qv_addr::reply_words); }
 
 int32_t reply_word(qv_process* proc, int32_t n) { return qv_fn_WordFrom(proc, n, qv_addr::reply_words); }
 
@@ -54,8 +52,7 @@ bool answer_is_new_command(qv_process* proc, int32_t words) {
     for (int32_t j = 1; j <= words; ++j)
         if (reply_word(proc, j) == qv_word::comma) return true;
     const int32_t first = reply_word(proc, 1);
-    return first > 0 && (word_flags(proc, first) & kFlagVerb) != 0 &&
-           qv_fn_LanguageVerbMayBeName(proc, first) == 0;
+    return first > 0 && (word_flags(proc, first) & kFlagVerb) != 0 && qv_fn_LanguageVerbMayBeName(proc, first) == 0;
 }
 
 int32_t rebuild(qv_process* proc) {
@@ -93,8 +90,10 @@ void trace_descriptors(qv_process* proc) {
     new_line(proc);
     print_raw(proc, "   number wanted: ");
     const int32_t wanted = var(proc, qv_var::descriptor_count);
-    if (wanted == kAllWanted) print_raw(proc, "all");
-    else print_number(proc, wanted);
+    if (wanted == kAllWanted)
+        print_raw(proc, "all");
+    else
+        print_number(proc, wanted);
     new_line(proc);
     print_raw(proc, "   most likely GNAs of names: ");
     print_number(proc, var(proc, qv_var::descriptor_gna_mask));
@@ -125,8 +124,10 @@ void ask_which(qv_process* proc) {
             marker = group_entry(proc, i, marker);
             if (marker < count) {
                 const int32_t o = match_object(proc, marker);
-                if (match_class(proc, marker) > 0) print_the(proc, o);
-                else print_a(proc, o);
+                if (match_class(proc, marker) > 0)
+                    print_the(proc, o);
+                else
+                    print_a(proc, o);
             }
             if (i < groups - 1) print_raw(proc, ", ");
             if (i == groups - 1) qv_fn_PARSER_CLARIF_INTERNAL_RM(proc, 'H', 0, 0);
@@ -217,8 +218,8 @@ int32_t what_do_you_want(qv_process* proc, int32_t context) {
                 const int32_t length = static_cast<int32_t>(command.size());
                 const int32_t room = kLineCharacters - length;
                 if (room > 0) {
-                    const int32_t k = qv_call_3(proc, qv_id_Glulx_PrintAnyToArray, qv_addr::command_line + 4 + length,
-                                                room, word);
+                    const int32_t k =
+                        qv_call_3(proc, qv_id_Glulx_PrintAnyToArray, qv_addr::command_line + 4 + length, room, word);
                     qv_write_word(proc, qv_addr::command_line, 0, length + (k < room ? k : room));
                 }
                 command = line_text(proc, qv_addr::command_line);

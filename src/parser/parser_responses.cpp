@@ -48,8 +48,10 @@ int32_t qv_ifn_parser_nothing_error_internal_rule_response_b_text(qv_process* pr
 
 // Parser clarification internal rule.
 int32_t qv_ifn_parser_clarification_internal_rule_response_d_text(qv_process* proc) {
-    return want_text(proc, "Whom do you want ", "Whom do you want [if the noun is not the player][the noun] [end if]to");
+    return want_text(proc, "Whom do you want ",
+                     "Whom do you want [if the noun is not the player][the noun] [end if]to");
 }
 int32_t qv_ifn_parser_clarification_internal_rule_response_e_text(qv_process* proc) {
-    return want_text(proc, "What do you want ", "What do you want [if the noun is not the player][the noun] [end if]to");
+    return want_text(proc, "What do you want ",
+                     "What do you want [if the noun is not the player][the noun] [end if]to");
 }

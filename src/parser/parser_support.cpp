@@ -7,7 +7,6 @@ namespace qv_parse {
 
 namespace {
 
-
 // Compares the key of the entry at `entry` with the text padded to nine bytes.
 int32_t compare_key(qv_process* proc, int32_t entry, const unsigned char* key) {
     for (int32_t i = 0; i < kKeyBytes; ++i) {
@@ -31,8 +30,10 @@ int32_t dict_word(qv_process* proc, const char* text) {
     // The first entry whose key is not below the text.
     while (lo < hi) {
         const int32_t mid = lo + (hi - lo) / 2;
-        if (compare_key(proc, first + mid * kEntryBytes, key) < 0) lo = mid + 1;
-        else hi = mid;
+        if (compare_key(proc, first + mid * kEntryBytes, key) < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
     }
     const int32_t count = qv_read_word(proc, qv_addr::dictionary, 0);
     if (lo < count && lo < limit && compare_key(proc, first + lo * kEntryBytes, key) == 0)

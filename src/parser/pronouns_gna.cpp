@@ -33,10 +33,14 @@ int32_t qv_ifn_GetGNAOfObject(qv_process* proc, int32_t object) {
     const bool animate = flag(proc, object, qv_prop::animate);
     const int32_t base = animate ? 0 : 6;
     int32_t index = 0;
-    if (flag(proc, object, qv_prop::female)) index = flag(proc, object, qv_prop::neuter) ? base + 2 : base + 1;
-    else if (flag(proc, object, qv_prop::neuter)) index = base + 2;
-    else if (flag(proc, object, qv_prop::male)) index = base;
-    else index = animate ? base : base + 2;
+    if (flag(proc, object, qv_prop::female))
+        index = flag(proc, object, qv_prop::neuter) ? base + 2 : base + 1;
+    else if (flag(proc, object, qv_prop::neuter))
+        index = base + 2;
+    else if (flag(proc, object, qv_prop::male))
+        index = base;
+    else
+        index = animate ? base : base + 2;
     if (flag(proc, object, qv_prop::plural_named)) index += 3;
     return index;
 }

@@ -17,9 +17,7 @@ bool holds_things(qv_process* proc, int32_t o) {
     return flag(proc, o, qv_prop::supporter) || flag(proc, o, qv_prop::container);
 }
 
-bool concealed(qv_process* proc, int32_t holder, int32_t o) {
-    return qv_fn_TestConcealment(proc, holder, o) != 0;
-}
+bool concealed(qv_process* proc, int32_t holder, int32_t o) { return qv_fn_TestConcealment(proc, holder, o) != 0; }
 
 bool see_through(qv_process* proc, int32_t o) { return qv_fn_IsSeeThrough(proc, o) == 1; }
 
@@ -148,9 +146,7 @@ int32_t qv_ifn_DoScopeAction(qv_process* proc, int32_t item) {
     const int32_t reason = var(proc, qv_var::scope_reason);
     switch (reason) {
         case qv_world::scope_parsing:
-        case qv_world::scope_talking:
-            qv_fn_MatchTextAgainstObject(proc, item);
-            break;
+        case qv_world::scope_talking: qv_fn_MatchTextAgainstObject(proc, item); break;
         case qv_world::scope_looping:
             if (qv_metaclass(proc, parameter) == qv_obj::metaclass_routine) qv_call_1(proc, parameter, item);
             break;
@@ -165,8 +161,8 @@ int32_t qv_ifn_DoScopeAction(qv_process* proc, int32_t item) {
 }
 
 int32_t qv_ifn_TestScope(qv_process* proc, int32_t object, int32_t actor) {
-    const int32_t saved[] = {var(proc, qv_var::actor),         var(proc, qv_var::scope_parameter),
-                             var(proc, qv_var::scope_found),   var(proc, qv_var::scope_pass),
+    const int32_t saved[] = {var(proc, qv_var::actor),          var(proc, qv_var::scope_parameter),
+                             var(proc, qv_var::scope_found),    var(proc, qv_var::scope_pass),
                              var(proc, qv_var::actor_location), var(proc, qv_var::scope_token_routine),
                              var(proc, qv_var::scope_reason)};
     actor = actor_or_player(proc, actor);
@@ -210,8 +206,10 @@ int32_t qv_ifn_LoopOverScope(qv_process* proc, int32_t routine, int32_t actor) {
 int32_t qv_ifn_PlaceInScope(qv_process* proc, int32_t object, int32_t only_that) {
     const int32_t cursor = var(proc, qv_var::word_cursor);
     set_var(proc, qv_var::word_cursor, var(proc, qv_var::match_start));
-    if (only_that != 0) qv_fn_DoScopeAction(proc, object);
-    else qv_fn_DoScopeActionAndRecurse(proc, object, 0, 0);
+    if (only_that != 0)
+        qv_fn_DoScopeAction(proc, object);
+    else
+        qv_fn_DoScopeActionAndRecurse(proc, object, 0, 0);
     set_var(proc, qv_var::word_cursor, cursor);
     return 1;
 }

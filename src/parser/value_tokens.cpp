@@ -70,8 +70,7 @@ int32_t qv_ifn_TryNumber(qv_process* proc, int32_t n) {
 
 int32_t qv_ifn_DECIMAL_TOKEN(qv_process* proc) {
     const int32_t start = cursor(proc);
-    if (qv_fn_ParseTokenStopped(proc, 1, 8) == 1 && var(proc, qv_var::number_understood) != kTooLong)
-        return 1;
+    if (qv_fn_ParseTokenStopped(proc, 1, 8) == 1 && var(proc, qv_var::number_understood) != kTooLong) return 1;
     set_cursor(proc, start);
     if (start < 1 || start > command_count(proc)) return -1;
     const int32_t length = qv_fn_WordLength(proc, start);
@@ -133,9 +132,12 @@ int32_t qv_ifn_TIME_TOKEN(qv_process* proc) {
         }
     }
     int32_t v = 0;
-    if (w1 == qv_word::half) v = 30;
-    else if (w1 == qv_word::quarter) v = 15;
-    else v = qv_fn_TryNumber(proc, first);
+    if (w1 == qv_word::half)
+        v = 30;
+    else if (w1 == qv_word::quarter)
+        v = 15;
+    else
+        v = qv_fn_TryNumber(proc, first);
     if (v < 0 || v > 59) return -1;
     const int32_t w2 = qv_fn_NextWordStopped(proc);
     int32_t hours = 0;
@@ -149,9 +151,12 @@ int32_t qv_ifn_TIME_TOKEN(qv_process* proc) {
         int32_t h = qv_fn_TryNumber(proc, cursor(proc));
         if (h < 1) {
             const int32_t w = qv_fn_NextWordStopped(proc);
-            if (w == qv_word::midday || w == qv_word::noon) h = 12;
-            else if (w == qv_word::midnight) h = 0;
-            else return -1;
+            if (w == qv_word::midday || w == qv_word::noon)
+                h = 12;
+            else if (w == qv_word::midnight)
+                h = 0;
+            else
+                return -1;
         } else {
             if (h > 12) return -1;
             set_cursor(proc, cursor(proc) + 1);
@@ -187,9 +192,12 @@ int32_t qv_ifn_RELATIVE_TIME_TOKEN(qv_process* proc) {
         if (n == kNotANumber) {
             const int32_t fraction = qv_fn_NextWordStopped(proc);
             int32_t m = 0;
-            if (fraction == qv_word::half) m = 30;
-            else if (fraction == qv_word::quarter) m = 15;
-            else return -1;
+            if (fraction == qv_word::half)
+                m = 30;
+            else if (fraction == qv_word::quarter)
+                m = 15;
+            else
+                return -1;
             int32_t next = qv_fn_NextWordStopped(proc);
             if (next == qv_word::of) next = qv_fn_NextWordStopped(proc);
             if (next == qv_word::an) next = qv_fn_NextWordStopped(proc);
@@ -207,7 +215,8 @@ int32_t qv_ifn_RELATIVE_TIME_TOKEN(qv_process* proc) {
             const int32_t after = qv_fn_NextWordStopped(proc);
             if (after == qv_word::minute || after == qv_word::minutes)
                 set_var(proc, qv_var::number_understood, var(proc, qv_var::number_understood) + k);
-            else set_cursor(proc, cursor(proc) - 2);
+            else
+                set_cursor(proc, cursor(proc) - 2);
         }
         return 1;
     }

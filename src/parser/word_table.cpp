@@ -21,8 +21,10 @@ int32_t search_dictionary(qv_process* proc, int32_t key) {
         for (int32_t i = 0; i < kKeyBytes && difference == 0; ++i)
             difference = qv_read_byte(proc, key + i) - qv_read_byte(proc, entry + 1 + i);
         if (difference == 0) return entry;
-        if (difference > 0) low = middle + 1;
-        else high = middle;
+        if (difference > 0)
+            low = middle + 1;
+        else
+            high = middle;
     }
     return 0;
 }

@@ -19,8 +19,8 @@ constexpr int32_t row_action = 0;
 constexpr int32_t row_requirements = 1;
 constexpr int32_t row_noun_kind = 2;
 constexpr int32_t row_second_kind = 3;
-constexpr int32_t row_creator = 4;   // the routine that creates the action's variables
-constexpr int32_t row_frame = 5;     // the owner id of the frame it creates
+constexpr int32_t row_creator = 4;  // the routine that creates the action's variables
+constexpr int32_t row_frame = 5;    // the owner id of the frame it creates
 
 // Requirement bits (word 1 of a row).
 constexpr int32_t touch_noun = 1;

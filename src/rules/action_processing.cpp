@@ -45,8 +45,7 @@ int32_t qv_ifn_BeginAction(qv_process* proc, int32_t a, int32_t n, int32_t s, in
 
 int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
     qv_fn_MStack_CreateRBVars(proc, qv_rulebook::action_processing);
-    if (var(proc, qv_var::keep_silent) == 0 && var(proc, qv_var::multiple_object_action) == 0)
-        divide_paragraph(proc);
+    if (var(proc, qv_var::keep_silent) == 0 && var(proc, qv_var::multiple_object_action) == 0) divide_paragraph(proc);
 
     set_var(proc, qv_var::deciding_rule, 0);
     int32_t frame_id = 0;
@@ -75,9 +74,8 @@ int32_t qv_ifn_ActionPrimitive(qv_process* proc) {
     follow(proc, qv_rulebook::setting_action_variables);
 
     const bool tracing = var(proc, qv_var::action_tracing) != 0 && current_row(proc) != 0;
-    const int32_t captured[5] = {actor(proc), var(proc, qv_var::action_requester),
-                                 var(proc, qv_var::current_action), noun(proc),
-                                 second_noun(proc)};
+    const int32_t captured[5] = {actor(proc), var(proc, qv_var::action_requester), var(proc, qv_var::current_action),
+                                 noun(proc), second_noun(proc)};
     if (tracing) {
         print_raw(proc, "[");
         print_action_line(proc, captured);

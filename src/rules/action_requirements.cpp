@@ -10,8 +10,6 @@
 
 namespace {
 
-
-
 // The word index of the first row of the action table whose id is `action`, or 0.
 int32_t find_row(qv_process* proc, int32_t action) {
     const int32_t last = qv_read_word(proc, qv_addr::action_data, 0);

@@ -7,10 +7,12 @@ using namespace qv_kit;
 
 int32_t qv_ifn_ACTION_PROCESSING_INTERNAL_RM(qv_process* proc, int32_t letter, int32_t p1, int32_t p2) {
     return response_routine(proc, letter, p1, p2,
-                            {qv_response::ACTION_PROCESSING_INTERNAL_R_A, qv_response::ACTION_PROCESSING_INTERNAL_R_B, qv_response::ACTION_PROCESSING_INTERNAL_R_C,
-                             qv_response::ACTION_PROCESSING_INTERNAL_R_D, qv_response::ACTION_PROCESSING_INTERNAL_R_E, qv_response::ACTION_PROCESSING_INTERNAL_R_F,
-                             qv_response::ACTION_PROCESSING_INTERNAL_R_G, qv_response::ACTION_PROCESSING_INTERNAL_R_H, qv_response::ACTION_PROCESSING_INTERNAL_R_I,
-                             qv_response::ACTION_PROCESSING_INTERNAL_R_J, qv_response::ACTION_PROCESSING_INTERNAL_R_K});
+                            {qv_response::ACTION_PROCESSING_INTERNAL_R_A, qv_response::ACTION_PROCESSING_INTERNAL_R_B,
+                             qv_response::ACTION_PROCESSING_INTERNAL_R_C, qv_response::ACTION_PROCESSING_INTERNAL_R_D,
+                             qv_response::ACTION_PROCESSING_INTERNAL_R_E, qv_response::ACTION_PROCESSING_INTERNAL_R_F,
+                             qv_response::ACTION_PROCESSING_INTERNAL_R_G, qv_response::ACTION_PROCESSING_INTERNAL_R_H,
+                             qv_response::ACTION_PROCESSING_INTERNAL_R_I, qv_response::ACTION_PROCESSING_INTERNAL_R_J,
+                             qv_response::ACTION_PROCESSING_INTERNAL_R_K});
 }
 
 int32_t qv_ifn_GENERATE_ACTION_RM(qv_process* proc, int32_t letter, int32_t p1, int32_t p2) {

@@ -24,9 +24,7 @@ int32_t fail_with(qv_process* proc, int32_t rule) {
     return 1;
 }
 
-bool player_can_see(qv_process* proc, int32_t o) {
-    return qv_fn_TestVisibility(proc, player(proc), o) != 0;
-}
+bool player_can_see(qv_process* proc, int32_t o) { return qv_fn_TestVisibility(proc, player(proc), o) != 0; }
 
 // True when `o` (the noun or second noun, given by the parser as `input`) is refused
 // by the accessibility test.
@@ -75,8 +73,7 @@ int32_t qv_ifn_BASIC_ACCESSIBILITY_R(qv_process* proc) {
     if (var(proc, qv_var::action_requester) != 0) return 0;
     const int32_t bits = requirement_bits(proc);
     if (bits < 0) return 0;
-    if ((bits & qv_action_data::touch_noun) != 0 &&
-        untouchable(proc, noun(proc), var(proc, qv_var::action_input_1)))
+    if ((bits & qv_action_data::touch_noun) != 0 && untouchable(proc, noun(proc), var(proc, qv_var::action_input_1)))
         return fail_with(proc, qv_id_BASIC_ACCESSIBILITY_R);
     if ((bits & qv_action_data::touch_second) != 0 &&
         untouchable(proc, second_noun(proc), var(proc, qv_var::action_input_2)))
@@ -120,8 +117,8 @@ int32_t qv_ifn_CARRY_OUT_REQUESTED_ACTIONS_R(qv_process* proc) {
     if (actor == player(proc) || var(proc, qv_var::action_requester) == 0) return 0;
     qv_push(proc, var(proc, qv_var::action_requester));
     set_var(proc, qv_var::action_requester, 0);
-    const int32_t succeeded = qv_fn_BeginAction(proc, var(proc, qv_var::current_action), noun(proc),
-                                                second_noun(proc), 0, 0, 0);
+    const int32_t succeeded =
+        qv_fn_BeginAction(proc, var(proc, qv_var::current_action), noun(proc), second_noun(proc), 0, 0, 0);
     if ((var(proc, qv_var::meta_command) != 0 || succeeded == 0) && var(proc, qv_var::ending_state) == 0) {
         if (follow(proc, qv_rulebook::unsuccessful_attempt_by) == 0) {
             qv_fn_CARRY_OUT_REQUESTED_ACTIONS_RM(proc, 'A', actor, 0);

@@ -16,13 +16,9 @@ constexpr int32_t kStackLimit = 20;
 
 int32_t depth(qv_process* proc) { return var(proc, qv_var::activity_depth); }
 
-int32_t problem(qv_process* proc, int32_t number) {
-    return qv_fn_RunTimeProblem(proc, number, 0, 0, 0, 0, 0);
-}
+int32_t problem(qv_process* proc, int32_t number) { return qv_fn_RunTimeProblem(proc, number, 0, 0, 0, 0, 0); }
 
-int32_t creator_of(qv_process* proc, int32_t a) {
-    return qv_read_word(proc, qv_addr::activity_variable_creators, a);
-}
+int32_t creator_of(qv_process* proc, int32_t a) { return qv_read_word(proc, qv_addr::activity_variable_creators, a); }
 
 // Follows one of the activity's rulebooks, with current_action standing for the
 // grammar line's action while it runs when the activity asks for that.
@@ -122,8 +118,8 @@ int32_t qv_ifn_TestActivity(qv_process* proc, int32_t a, int32_t test, int32_t p
 }
 
 int32_t qv_ifn_ActivityEmpty(qv_process* proc, int32_t a) {
-    for (int32_t table : {qv_addr::activity_before_rulebooks, qv_addr::activity_for_rulebooks,
-                          qv_addr::activity_after_rulebooks}) {
+    for (int32_t table :
+         {qv_addr::activity_before_rulebooks, qv_addr::activity_for_rulebooks, qv_addr::activity_after_rulebooks}) {
         if (qv_fn_RulebookEmpty(proc, qv_read_word(proc, table, a)) == 0) return 0;
     }
     return 1;
@@ -135,7 +131,8 @@ int32_t qv_ifn_FixInhibitFlag(qv_process* proc) {
     for (int32_t i = 0; i < d && inhibit == 0; ++i)
         if (suspends_tracing(qv_read_word(proc, qv_addr::activity_stack, i))) inhibit = 1;
     const int32_t was = var(proc, qv_var::rule_tracing_inhibited);
-    if (was == 1 && inhibit == 0) set_var(proc, qv_var::rule_tracing_level, var(proc, qv_var::saved_rule_tracing_level));
+    if (was == 1 && inhibit == 0)
+        set_var(proc, qv_var::rule_tracing_level, var(proc, qv_var::saved_rule_tracing_level));
     if (was == 0 && inhibit == 1) {
         set_var(proc, qv_var::saved_rule_tracing_level, var(proc, qv_var::rule_tracing_level));
         set_var(proc, qv_var::rule_tracing_level, 0);

@@ -32,8 +32,7 @@ bool available(qv_process* proc, int32_t row) {
         var(proc, qv_var::story_victorious) == 0)
         return false;
     if (has_entry(proc, kColRule, row)) return true;
-    return has_entry(proc, kColActivity, row) &&
-           qv_fn_ActivityEmpty(proc, entry(proc, kColActivity, row)) == 0;
+    return has_entry(proc, kColActivity, row) && qv_fn_ActivityEmpty(proc, entry(proc, kColActivity, row)) == 0;
 }
 
 }  // namespace
@@ -136,8 +135,7 @@ int32_t qv_ifn_standard_respond_to_final_question_rule(qv_process* proc) {
     const int32_t rows = row_count(proc);
     for (int32_t r = 1; r <= rows; ++r) {
         if (!available(proc, r) || !has_entry(proc, kColTopic, r)) continue;
-        if (qv_fn_SnippetMatches(proc, var(proc, qv_var::command_snippet), entry(proc, kColTopic, r)) == 0)
-            continue;
+        if (qv_fn_SnippetMatches(proc, var(proc, qv_var::command_snippet), entry(proc, kColTopic, r)) == 0) continue;
         if (has_entry(proc, kColRule, r)) {
             if (follow(proc, entry(proc, kColRule, r)) != 0) return 1;
         } else if (has_entry(proc, kColActivity, r)) {

@@ -37,8 +37,7 @@ int32_t qv_ifn_GENERATE_ACTION_R(qv_process* proc) {
     set_var(proc, qv_var::second_noun, in2 == 1 ? 0 : in2);
 
     auto begin_current = [&] {
-        qv_fn_BeginAction(proc, var(proc, qv_var::current_action), noun(proc),
-                          second_noun(proc), 0, 0, 0);
+        qv_fn_BeginAction(proc, var(proc, qv_var::current_action), noun(proc), second_noun(proc), 0, 0, 0);
     };
 
     if (var(proc, qv_var::multiple_object_action) == 0) {
@@ -118,6 +117,7 @@ int32_t qv_ifn_GenerateMultipleActions(qv_process* proc) {
 // The announce items from multiple object lists rule.
 int32_t qv_ifn_announce_multiple_objects_rule(qv_process* proc) {
     trace_applies(proc, qv_id_announce_multiple_objects_rule);
-    if (var(proc, qv_var::multiple_object_item) != 0) print_text_value(proc, qv_response::announce_multiple_objects_rule_A);
+    if (var(proc, qv_var::multiple_object_item) != 0)
+        print_text_value(proc, qv_response::announce_multiple_objects_rule_A);
     return 0;
 }

@@ -83,7 +83,8 @@ int32_t qv_ifn_Main(qv_process* proc) {
 
 int32_t qv_ifn_INITIALISE_MEMORY_R(qv_process* proc) {
     set_var(proc, qv_var::unicode_available, 0);
-    if (qv_call_glk(proc, qv_glk::gestalt, {qv_glk::gestalt_unicode, 0}) != 0) set_var(proc, qv_var::unicode_available, 1);
+    if (qv_call_glk(proc, qv_glk::gestalt, {qv_glk::gestalt_unicode, 0}) != 0)
+        set_var(proc, qv_var::unicode_available, 1);
     set_var(proc, qv_var::before_first_command, 1);
     set_var(proc, qv_var::look_mode, qv_look_mode::unabbreviated);
     set_var(proc, qv_var::player, qv_read_word(proc, qv_addr::start_of_play_record, 0));

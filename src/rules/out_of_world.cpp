@@ -23,9 +23,11 @@ void close_stream(qv_process* proc, int32_t stream) { qv_call_glk_no_result(proc
 namespace qv_rules {
 
 void restore_saved_game(qv_process* proc) {
-    const int32_t fileref = glk(proc, qv_glk::fileref_create_by_prompt, {qv_glk::fileusage_saved_game, qv_glk::filemode_read, 0});
+    const int32_t fileref =
+        glk(proc, qv_glk::fileref_create_by_prompt, {qv_glk::fileusage_saved_game, qv_glk::filemode_read, 0});
     if (fileref != 0) {
-        set_var(proc, qv_var::save_stream, glk(proc, qv_glk::stream_open_file, {fileref, qv_glk::filemode_read, qv_glk::rock_save_stream}));
+        set_var(proc, qv_var::save_stream,
+                glk(proc, qv_glk::stream_open_file, {fileref, qv_glk::filemode_read, qv_glk::rock_save_stream}));
         qv_call_glk_no_result(proc, qv_glk::fileref_destroy, {fileref});
         const int32_t stream = var(proc, qv_var::save_stream);
         if (stream != 0) {
@@ -49,9 +51,11 @@ int32_t qv_ifn_QUIT_THE_GAME_R(qv_process* proc) {
 
 int32_t qv_ifn_SAVE_THE_GAME_R(qv_process* proc) {
     if (!actor_is_player(proc)) return 0;
-    const int32_t fileref = glk(proc, qv_glk::fileref_create_by_prompt, {qv_glk::fileusage_saved_game, qv_glk::filemode_write, 0});
+    const int32_t fileref =
+        glk(proc, qv_glk::fileref_create_by_prompt, {qv_glk::fileusage_saved_game, qv_glk::filemode_write, 0});
     if (fileref != 0) {
-        set_var(proc, qv_var::save_stream, glk(proc, qv_glk::stream_open_file, {fileref, qv_glk::filemode_write, qv_glk::rock_save_stream}));
+        set_var(proc, qv_var::save_stream,
+                glk(proc, qv_glk::stream_open_file, {fileref, qv_glk::filemode_write, qv_glk::rock_save_stream}));
         qv_call_glk_no_result(proc, qv_glk::fileref_destroy, {fileref});
         const int32_t stream = var(proc, qv_var::save_stream);
         if (stream != 0) {
@@ -97,8 +101,10 @@ int32_t qv_ifn_SWITCH_TRANSCRIPT_ON_R(qv_process* proc) {
     }
     for (;;) {
         if (var(proc, qv_var::transcript_fileref) == 0) {
-            set_var(proc, qv_var::transcript_fileref,
-                    glk(proc, qv_glk::fileref_create_by_prompt, {qv_glk::fileusage_transcript, qv_glk::filemode_write_append, qv_glk::rock_transcript_fileref}));
+            set_var(
+                proc, qv_var::transcript_fileref,
+                glk(proc, qv_glk::fileref_create_by_prompt,
+                    {qv_glk::fileusage_transcript, qv_glk::filemode_write_append, qv_glk::rock_transcript_fileref}));
             if (var(proc, qv_var::transcript_fileref) == 0) {
                 qv_fn_SWITCH_TRANSCRIPT_ON_RM(proc, 'C', 0, 0);
                 new_line(proc);
@@ -107,7 +113,8 @@ int32_t qv_ifn_SWITCH_TRANSCRIPT_ON_R(qv_process* proc) {
         }
         set_var(proc, qv_var::transcript_stream,
                 glk(proc, qv_glk::stream_open_file,
-                    {var(proc, qv_var::transcript_fileref), qv_glk::filemode_write_append, qv_glk::rock_transcript_stream}));
+                    {var(proc, qv_var::transcript_fileref), qv_glk::filemode_write_append,
+                     qv_glk::rock_transcript_stream}));
         if (var(proc, qv_var::transcript_stream) != 0) break;
         qv_call_glk_no_result(proc, qv_glk::fileref_destroy, {var(proc, qv_var::transcript_fileref)});
         set_var(proc, qv_var::transcript_fileref, 0);
@@ -147,21 +154,28 @@ int32_t qv_ifn_SAVE_THE_GAME_RM(qv_process* proc, int32_t letter, int32_t v1, in
 }
 
 int32_t qv_ifn_RESTORE_THE_GAME_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
-    return response_routine(proc, letter, v1, v2, {qv_response::RESTORE_THE_GAME_R_A, qv_response::RESTORE_THE_GAME_R_B});
+    return response_routine(proc, letter, v1, v2,
+                            {qv_response::RESTORE_THE_GAME_R_A, qv_response::RESTORE_THE_GAME_R_B});
 }
 
 int32_t qv_ifn_RESTART_THE_GAME_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
-    return response_routine(proc, letter, v1, v2, {qv_response::RESTART_THE_GAME_R_A, qv_response::RESTART_THE_GAME_R_B});
+    return response_routine(proc, letter, v1, v2,
+                            {qv_response::RESTART_THE_GAME_R_A, qv_response::RESTART_THE_GAME_R_B});
 }
 
 int32_t qv_ifn_VERIFY_THE_STORY_FILE_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
-    return response_routine(proc, letter, v1, v2, {qv_response::VERIFY_THE_STORY_FILE_R_A, qv_response::VERIFY_THE_STORY_FILE_R_B});
+    return response_routine(proc, letter, v1, v2,
+                            {qv_response::VERIFY_THE_STORY_FILE_R_A, qv_response::VERIFY_THE_STORY_FILE_R_B});
 }
 
 int32_t qv_ifn_SWITCH_TRANSCRIPT_ON_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
-    return response_routine(proc, letter, v1, v2, {qv_response::SWITCH_TRANSCRIPT_ON_R_A, qv_response::SWITCH_TRANSCRIPT_ON_R_B, qv_response::SWITCH_TRANSCRIPT_ON_R_C});
+    return response_routine(proc, letter, v1, v2,
+                            {qv_response::SWITCH_TRANSCRIPT_ON_R_A, qv_response::SWITCH_TRANSCRIPT_ON_R_B,
+                             qv_response::SWITCH_TRANSCRIPT_ON_R_C});
 }
 
 int32_t qv_ifn_SWITCH_TRANSCRIPT_OFF_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
-    return response_routine(proc, letter, v1, v2, {qv_response::SWITCH_TRANSCRIPT_OFF_R_A, qv_response::SWITCH_TRANSCRIPT_OFF_R_B, qv_response::SWITCH_TRANSCRIPT_OFF_R_C});
+    return response_routine(proc, letter, v1, v2,
+                            {qv_response::SWITCH_TRANSCRIPT_OFF_R_A, qv_response::SWITCH_TRANSCRIPT_OFF_R_B,
+                             qv_response::SWITCH_TRANSCRIPT_OFF_R_C});
 }

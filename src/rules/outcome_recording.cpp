@@ -12,7 +12,8 @@ int32_t qv_ifn_RecordRuleOutcome(qv_process* proc, int32_t usage, int32_t kind, 
     if ((old_usage == QV_OUTCOME_SUCCESS || old_usage == QV_OUTCOME_FAILURE) && old_kind != 0 &&
         qv_fn_KOVIsBlockValue(proc, old_kind) != 0 && old_value != 0)
         qv_fn_BlkValueFree(proc, old_value);
-    if ((usage == QV_OUTCOME_SUCCESS || usage == QV_OUTCOME_FAILURE) && kind != 0 && qv_fn_KOVIsBlockValue(proc, kind) != 0)
+    if ((usage == QV_OUTCOME_SUCCESS || usage == QV_OUTCOME_FAILURE) && kind != 0 &&
+        qv_fn_KOVIsBlockValue(proc, kind) != 0)
         value = qv_fn_BlkValueCopy(proc, qv_fn_BlkValueCreate(proc, kind, 0), value);
     qv_write_word(proc, record, 0, usage);
     qv_write_word(proc, record, 1, kind);

@@ -79,7 +79,8 @@ int32_t qv_ifn_SetActionBitmap(qv_process* proc, int32_t obj, int32_t action) {
 int32_t qv_ifn_UpdateActionBitmap(qv_process* proc) {
     const int32_t action = var(proc, qv_var::current_action);
     qv_fn_SetActionBitmap(proc, var(proc, qv_var::noun), action);
-    if (action == qv_action::going) qv_fn_SetActionBitmap(proc, var(proc, qv_var::visible_location), qv_action::entering);
+    if (action == qv_action::going)
+        qv_fn_SetActionBitmap(proc, var(proc, qv_var::visible_location), qv_action::entering);
     return 1;
 }
 

@@ -20,8 +20,8 @@ const char* qv_library_credit_line(int32_t n) {
 
 int32_t qv_ifn_VM_Describe_Release(qv_process* proc) {
     qv_print_C_string(proc, "Release ");
-    qv_print_decimal(proc, qv_read_byte(proc, qv_addr::release_number) * 256 +
-                               qv_read_byte(proc, qv_addr::release_number + 1));
+    qv_print_decimal(
+        proc, qv_read_byte(proc, qv_addr::release_number) * 256 + qv_read_byte(proc, qv_addr::release_number + 1));
     qv_print_C_string(proc, " / Serial number ");
     for (int32_t a = qv_addr::serial_code; a < qv_addr::serial_code_end; ++a) {
         const int32_t c = qv_read_byte(proc, a);

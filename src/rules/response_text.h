@@ -1,5 +1,5 @@
-// Helpers of the response text routines written by hand: the source-text branch, and the pieces that texts are printed from (literals with
-// the say step, adaptive verbs and pronouns, nouns with articles, numbers).
+// Helpers of the response text routines written by hand: the source-text branch, and the pieces that texts are printed
+// from (literals with the say step, adaptive verbs and pronouns, nouns with articles, numbers).
 #pragma once
 
 #include <cstdint>

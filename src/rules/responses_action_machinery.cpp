@@ -25,4 +25,6 @@ void print135(qv_process* proc) {
 }  // namespace
 
 // Response 135.
-int32_t qv_ifn_announce_multiple_objects_rule_response_a_text(qv_process* proc) { return qv_kit::response_text(proc, qv_response_source(qv_response::announce_multiple_objects_rule_A), print135); }
+int32_t qv_ifn_announce_multiple_objects_rule_response_a_text(qv_process* proc) {
+    return qv_kit::response_text(proc, qv_response_source(qv_response::announce_multiple_objects_rule_A), print135);
+}

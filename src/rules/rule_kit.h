@@ -136,9 +136,7 @@ inline int32_t going_var_if_any(qv_process* proc, int32_t offset) {
 
 // ---- Does this rule apply ------------------------------------------------------
 
-inline bool rule_tracing_at(qv_process* proc, int32_t level) {
-    return var(proc, qv_var::rule_tracing_level) >= level;
-}
+inline bool rule_tracing_at(qv_process* proc, int32_t level) { return var(proc, qv_var::rule_tracing_level) >= level; }
 // The rule-tracing line of `rule` with `reason`, whatever the tracing level.
 void trace_rule_line(qv_process* proc, int32_t rule, int32_t reason);
 // The "applies" line, when tracing is on.

@@ -25,8 +25,7 @@ bool action_matches(qv_process* proc, const qv_rule_step& step) {
 
 }  // namespace
 
-int32_t qv_follow_rules(qv_process* proc, const qv_declared_rulebook& book, int32_t no_break,
-                        qv_rule_caller call) {
+int32_t qv_follow_rules(qv_process* proc, const qv_declared_rulebook& book, int32_t no_break, qv_rule_caller call) {
     if (call == nullptr) call = call_rule;
     const bool restore = (book.flags & QV_RULEBOOK_RESTORES_PARAMETER) != 0;
     const bool break_first = (book.flags & QV_RULEBOOK_BREAKS_BEFORE_ACTION_TEST) != 0;

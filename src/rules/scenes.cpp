@@ -86,7 +86,9 @@ int32_t qv_ifn_scene_is_happening(qv_process* proc, int32_t s) {
 }
 
 // Scene s is recurring / non-recurring.
-int32_t qv_ifn_scene_is_recurring(qv_process* proc, int32_t s) { return qv_read_word(proc, recurring_array(proc), s + 2); }
+int32_t qv_ifn_scene_is_recurring(qv_process* proc, int32_t s) {
+    return qv_read_word(proc, recurring_array(proc), s + 2);
+}
 int32_t qv_ifn_scene_is_non_recurring(qv_process* proc, int32_t s) {
     return qv_read_word(proc, recurring_array(proc), s + 2) == 0 ? 1 : 0;
 }

@@ -10,10 +10,7 @@
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 // The when play ends stage rule.
 int32_t qv_ifn_when_play_ends_stage_rule(qv_process* proc) {

@@ -16,8 +16,7 @@ constexpr int32_t kTopicBits = 48;
 
 }  // namespace
 
-int32_t qv_ifn_TryAction(qv_process* proc, int32_t req, int32_t by, int32_t ac, int32_t n, int32_t s,
-                         int32_t stora) {
+int32_t qv_ifn_TryAction(qv_process* proc, int32_t req, int32_t by, int32_t ac, int32_t n, int32_t s, int32_t stora) {
     if (stora != 0) return qv_fn_STORED_ACTION_TY_New(proc, ac, n, s, by, req, stora);
 
     qv_push(proc, actor(proc));
@@ -103,8 +102,7 @@ int32_t qv_ifn_ConvertToRequest(qv_process* proc, int32_t x, int32_t an, int32_t
 
 int32_t qv_ifn_ConvertToGoingWithPush(qv_process* proc) {
     const int32_t thing = noun(proc);
-    if (qv_fn_IndirectlyContains(proc, thing, actor(proc)) == 0)
-        qv_move(proc, thing, actor(proc));
+    if (qv_fn_IndirectlyContains(proc, thing, actor(proc)) == 0) qv_move(proc, thing, actor(proc));
     set_var(proc, qv_var::pushed_thing, thing);
     const int32_t old_room = location_of(proc, noun(proc));
     qv_fn_BeginAction(proc, qv_action::going, second_noun(proc), 0, 0, 0, 0);

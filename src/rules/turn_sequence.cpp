@@ -50,8 +50,7 @@ int32_t qv_ifn_NOTE_OBJECT_ACQUISITIONS_R(qv_process* proc) {
     for (int32_t o = 2; o < QV_OBJECT_SLOTS; ++o) {
         if (qv_metaclass(proc, o) != qv_obj::metaclass_object) continue;
         if (prop(proc, o, qv_prop::undescribed) == 0) continue;
-        if (qv_fn_IndirectlyContains(proc, player, o) != 0)
-            qv_write_prop_value(proc, o, qv_prop::undescribed, 0);
+        if (qv_fn_IndirectlyContains(proc, player, o) != 0) qv_write_prop_value(proc, o, qv_prop::undescribed, 0);
     }
     return 0;
 }
@@ -112,7 +111,8 @@ int32_t qv_ifn_investigate_awareness_after_rule(qv_process* proc) {
 // The report stage rule.
 int32_t qv_ifn_report_stage_rule(qv_process* proc) {
     trace_applies(proc, qv_id_report_stage_rule);
-    if (action_var(proc, kFrame, qv_specific_action::within_sight) == 1 && action_var(proc, kFrame, qv_specific_action::keeping_silent) == 0)
+    if (action_var(proc, kFrame, qv_specific_action::within_sight) == 1 &&
+        action_var(proc, kFrame, qv_specific_action::keeping_silent) == 0)
         qv_fn_FollowRulebook(proc, action_var(proc, kFrame, qv_specific_action::report_rulebook), 0, 0);
     return 0;
 }

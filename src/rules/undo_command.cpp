@@ -58,7 +58,8 @@ int32_t qv_ifn_IMMEDIATELY_UNDO_R(qv_process* proc) {
 }
 
 int32_t qv_ifn_IMMEDIATELY_UNDO_RM(qv_process* proc, int32_t letter, int32_t v1, int32_t v2) {
-    return response_routine(proc, letter, v1, v2,
-                            {qv_response::IMMEDIATELY_UNDO_R_A, qv_response::IMMEDIATELY_UNDO_R_B, qv_response::IMMEDIATELY_UNDO_R_C,
-                             qv_response::IMMEDIATELY_UNDO_R_D, qv_response::IMMEDIATELY_UNDO_R_E, qv_response::IMMEDIATELY_UNDO_R_F});
+    return response_routine(
+        proc, letter, v1, v2,
+        {qv_response::IMMEDIATELY_UNDO_R_A, qv_response::IMMEDIATELY_UNDO_R_B, qv_response::IMMEDIATELY_UNDO_R_C,
+         qv_response::IMMEDIATELY_UNDO_R_D, qv_response::IMMEDIATELY_UNDO_R_E, qv_response::IMMEDIATELY_UNDO_R_F});
 }

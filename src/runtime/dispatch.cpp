@@ -10,9 +10,7 @@
 using qv_thunk = int32_t (*)(qv_process*, const int32_t*, int32_t);
 extern const qv_thunk qv_dispatch_table[QV_ROUTINE_COUNT];
 
-void qv_function_not_found(qv_process* proc, int32_t id) {
-    qv_fatal_message(proc, "function %d not found\n", id);
-}
+void qv_function_not_found(qv_process* proc, int32_t id) { qv_fatal_message(proc, "function %d not found\n", id); }
 
 void qv_unwritten_routine(qv_process* proc, int32_t id) {
     const char* name = qv_routine_name(id);

@@ -60,8 +60,7 @@ char* qv_read_string(qv_process* proc, int32_t text) {
     int32_t length = bridge_call(proc, qv_id_TEXT_TY_CharacterLength, text);
     if (length < 0) length = 0;
     auto* string = static_cast<char*>(host_allocation(proc, size_t(length) + 1, 1));
-    for (int32_t i = 0; i < length; ++i)
-        string[i] = char(uint8_t(bridge_call(proc, qv_id_BlkValueRead, text, i)));
+    for (int32_t i = 0; i < length; ++i) string[i] = char(uint8_t(bridge_call(proc, qv_id_BlkValueRead, text, i)));
     return string;
 }
 
@@ -71,8 +70,7 @@ void qv_write_string(qv_process* proc, int32_t text, const char* string) {
     bridge_call(proc, qv_id_BlkValueWrite, text, 0, 0);
     if (string == nullptr || string[0] == 0) return;
     const int32_t length = int32_t(std::strlen(string));
-    for (int32_t i = 0; i < length; ++i)
-        bridge_call(proc, qv_id_BlkValueWrite, text, i, int32_t(int8_t(string[i])));
+    for (int32_t i = 0; i < length; ++i) bridge_call(proc, qv_id_BlkValueWrite, text, i, int32_t(int8_t(string[i])));
     // End the text after the string where there is room: a text still longer than the
     // string has a character at that position to overwrite.
     if (bridge_call(proc, qv_id_TEXT_TY_CharacterLength, text) > length)

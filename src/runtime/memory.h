@@ -15,8 +15,7 @@
 
 // The address of `width` bytes at array + width_step * index, checked to lie wholly
 // inside the image.
-inline uint32_t qv_checked_address(qv_process* proc, int32_t array, int32_t index, int32_t step,
-                                   uint32_t width) {
+inline uint32_t qv_checked_address(qv_process* proc, int32_t array, int32_t index, int32_t step, uint32_t width) {
     uint32_t a = static_cast<uint32_t>(array) + static_cast<uint32_t>(step) * static_cast<uint32_t>(index);
     uint32_t himem = static_cast<uint32_t>(proc->state.himem);
     if (a >= himem || himem - a < width) qv_memory_out_of_range(proc, static_cast<int32_t>(a));

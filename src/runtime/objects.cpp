@@ -44,17 +44,11 @@ static bool qv_is_instance(int32_t o) {
     return qv_is_object_id(o) && qv_metaclass_entry(o) == qv_obj::metaclass_object;
 }
 
-int32_t qv_parent(qv_process* proc, int32_t o) {
-    return qv_is_instance(o) ? proc->state.object_parent[o] : 0;
-}
+int32_t qv_parent(qv_process* proc, int32_t o) { return qv_is_instance(o) ? proc->state.object_parent[o] : 0; }
 
-int32_t qv_child(qv_process* proc, int32_t o) {
-    return qv_is_instance(o) ? proc->state.object_child[o] : 0;
-}
+int32_t qv_child(qv_process* proc, int32_t o) { return qv_is_instance(o) ? proc->state.object_child[o] : 0; }
 
-int32_t qv_sibling(qv_process* proc, int32_t o) {
-    return qv_is_instance(o) ? proc->state.object_sibling[o] : 0;
-}
+int32_t qv_sibling(qv_process* proc, int32_t o) { return qv_is_instance(o) ? proc->state.object_sibling[o] : 0; }
 
 int32_t qv_children(qv_process* proc, int32_t o) {
     if (!qv_is_instance(o)) return 0;
@@ -83,8 +77,7 @@ static void qv_unlink_child(qv_process* proc, int32_t o, int32_t p) {
 
 void qv_move(qv_process* proc, int32_t o, int32_t d) {
     if (!qv_is_object_id(o)) return;
-    if (d != 0 && !qv_is_object_id(d))
-        qv_fatal_message(proc, "Cannot move object %d to %d: not an object\n", o, d);
+    if (d != 0 && !qv_is_object_id(d)) qv_fatal_message(proc, "Cannot move object %d to %d: not an object\n", o, d);
     qv_state& s = proc->state;
     int32_t p = s.object_parent[o];
     if (qv_is_object_id(p)) qv_unlink_child(proc, o, p);

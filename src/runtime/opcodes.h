@@ -47,15 +47,14 @@ void qv_opcode_mcopy(qv_process* proc, int32_t length, int32_t source, int32_t d
 void qv_opcode_mzero(qv_process* proc, int32_t length, int32_t address);
 
 // Search options for qv_opcode_binarysearch.
-constexpr int32_t QV_SEARCH_KEY_INDIRECT = 1;    // the key operand is the key's address
-constexpr int32_t QV_SEARCH_RETURN_INDEX = 4;    // result is the record's index, -1 if none
+constexpr int32_t QV_SEARCH_KEY_INDIRECT = 1;  // the key operand is the key's address
+constexpr int32_t QV_SEARCH_RETURN_INDEX = 4;  // result is the record's index, -1 if none
 
 // Searches `count` records of `record_size` bytes from `start`, sorted ascending by
 // the `key_size` bytes at `key_offset` in each, for the key. Stores the record's
 // address (0 if none) or, with QV_SEARCH_RETURN_INDEX, its index (-1 if none).
-void qv_opcode_binarysearch(qv_process* proc, int32_t key, int32_t key_size, int32_t start,
-                            int32_t record_size, int32_t count, int32_t key_offset, int32_t options,
-                            int32_t* destination);
+void qv_opcode_binarysearch(qv_process* proc, int32_t key, int32_t key_size, int32_t start, int32_t record_size,
+                            int32_t count, int32_t key_offset, int32_t options, int32_t* destination);
 // The runtime has no heap of its own: both stop the run.
 [[noreturn]] void qv_opcode_malloc(qv_process* proc, int32_t size, int32_t* destination);
 [[noreturn]] void qv_opcode_mfree(qv_process* proc, int32_t address);

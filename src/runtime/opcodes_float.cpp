@@ -169,13 +169,9 @@ int32_t qv_opcode_jfne(qv_process* proc, int32_t x, int32_t y, int32_t tolerance
     return qv_opcode_jfeq(proc, x, y, tolerance) ? 0 : 1;
 }
 
-int32_t qv_opcode_jfge(qv_process*, int32_t x, int32_t y) {
-    return qv_decode_float(x) >= qv_decode_float(y) ? 1 : 0;
-}
+int32_t qv_opcode_jfge(qv_process*, int32_t x, int32_t y) { return qv_decode_float(x) >= qv_decode_float(y) ? 1 : 0; }
 
-int32_t qv_opcode_jflt(qv_process*, int32_t x, int32_t y) {
-    return qv_decode_float(x) < qv_decode_float(y) ? 1 : 0;
-}
+int32_t qv_opcode_jflt(qv_process*, int32_t x, int32_t y) { return qv_decode_float(x) < qv_decode_float(y) ? 1 : 0; }
 
 int32_t qv_opcode_jisinf(qv_process*, int32_t x) {
     return (static_cast<uint32_t>(x) & 0x7FFFFFFFu) == 0x7F800000u ? 1 : 0;

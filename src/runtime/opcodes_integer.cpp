@@ -26,15 +26,18 @@ int32_t qv_remainder(int32_t a, int32_t b) {
 }  // namespace
 
 void qv_opcode_add(qv_process*, int32_t a, int32_t b, int32_t* destination) {
-    if (destination != nullptr) *destination = static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+    if (destination != nullptr)
+        *destination = static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
 void qv_opcode_sub(qv_process*, int32_t a, int32_t b, int32_t* destination) {
-    if (destination != nullptr) *destination = static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+    if (destination != nullptr)
+        *destination = static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
 }
 
 void qv_opcode_mul(qv_process*, int32_t a, int32_t b, int32_t* destination) {
-    if (destination != nullptr) *destination = static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
+    if (destination != nullptr)
+        *destination = static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
 }
 
 void qv_opcode_neg(qv_process*, int32_t a, int32_t* destination) {

@@ -15,8 +15,7 @@ int32_t qv_draw_raw(qv_state& s) {
     if (s.rng_sequence_length != 0) {
         const int32_t raw = s.rng_sequence_position;
         const uint32_t next = static_cast<uint32_t>(raw) + 1u;
-        s.rng_sequence_position =
-            next == static_cast<uint32_t>(s.rng_sequence_length) ? 0 : static_cast<int32_t>(next);
+        s.rng_sequence_position = next == static_cast<uint32_t>(s.rng_sequence_length) ? 0 : static_cast<int32_t>(next);
         return raw;
     }
     s.rng_seed = s.rng_seed * kRngMultiplier + 1u;
@@ -67,19 +66,19 @@ void qv_opcode_gestalt(qv_process*, int32_t selector, int32_t argument, int32_t*
     if (destination == nullptr) return;
     int32_t answer = 0;
     switch (static_cast<uint32_t>(selector)) {
-        case 0: answer = 0x00030103; break;        // instruction set version 3.1.3
-        case 1: answer = 1; break;                 // runtime version
-        case 2: answer = 0; break;                 // resizable memory
-        case 3: answer = 1; break;                 // undo
+        case 0: answer = 0x00030103; break;             // instruction set version 3.1.3
+        case 1: answer = 1; break;                      // runtime version
+        case 2: answer = 0; break;                      // resizable memory
+        case 3: answer = 1; break;                      // undo
         case 4: answer = argument == 2 ? 1 : 0; break;  // the Glk input/output system only
-        case 5: answer = 1; break;                 // Unicode
-        case 6: answer = 1; break;                 // block copy and clear
-        case 7: answer = 0; break;                 // heap allocation
-        case 8: answer = 0; break;                 // start of the allocation heap
-        case 9: answer = 0; break;                 // acceleration
-        case 10: answer = 0; break;                // accelerated functions
-        case 11: answer = 1; break;                // floating point
-        case 12: answer = 1; break;                // extended undo
+        case 5: answer = 1; break;                      // Unicode
+        case 6: answer = 1; break;                      // block copy and clear
+        case 7: answer = 0; break;                      // heap allocation
+        case 8: answer = 0; break;                      // start of the allocation heap
+        case 9: answer = 0; break;                      // acceleration
+        case 10: answer = 0; break;                     // accelerated functions
+        case 11: answer = 1; break;                     // floating point
+        case 12: answer = 1; break;                     // extended undo
         default: answer = 0; break;
     }
     *destination = answer;

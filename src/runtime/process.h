@@ -40,7 +40,7 @@ struct qv_state {
 
 struct qv_snapshot {
     int32_t valid;
-    qv_state saved_state;     // every saved part but the memory image (memory stays null)
+    qv_state saved_state;  // every saved part but the memory image (memory stays null)
     // The memory of this snapshot as changes to the next newer one's: records of a
     // 4-byte chunk number and the chunk's bytes (see runtime/undo.h).
     uint8_t* delta;
@@ -52,9 +52,9 @@ struct qv_process {
     qv_state state;
     qv_snapshot snapshots[QV_SNAPSHOT_COUNT];
     int32_t snapshot_position;
-    uint8_t* undo_memory;   // the memory image of the newest snapshot
-    int32_t undo_memory_current;   // 1 while undo_memory is that of a valid snapshot
-    int32_t exit_jump;      // non-zero while qv_run_process is active and can be returned to
+    uint8_t* undo_memory;         // the memory image of the newest snapshot
+    int32_t undo_memory_current;  // 1 while undo_memory is that of a valid snapshot
+    int32_t exit_jump;            // non-zero while qv_run_process is active and can be returned to
     int32_t exit_code;
     qv_receiver receiver;
     int32_t send_count;
@@ -90,5 +90,4 @@ void* qv_calloc(qv_process* proc, size_t count, size_t size);
 void* qv_malloc(qv_process* proc, size_t size);
 
 // Prints a message as a line on standard output and takes the fatal exit.
-[[noreturn]] void qv_fatal_message(qv_process* proc, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
+[[noreturn]] void qv_fatal_message(qv_process* proc, const char* format, ...) __attribute__((format(printf, 2, 3)));

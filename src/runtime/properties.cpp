@@ -8,7 +8,7 @@ qv_property_slot qv_properties[QV_OBJECT_SLOTS];
 
 namespace {
 
-constexpr int32_t kFirstValueOffset = 2;        // value x of a kind is word x + 2 of an array
+constexpr int32_t kFirstValueOffset = 2;  // value x of a kind is word x + 2 of an array
 
 // The property number of record p: word 1, fetched with the range check.
 int32_t property_number(qv_process* proc, int32_t p) { return qv_read_word(proc, p, 1); }
@@ -52,8 +52,7 @@ int32_t kind_array(qv_process* proc, int32_t kind, int32_t p, int32_t holders) {
 
 // The array for a write to value x of a kind: x must be one of the kind's values
 // and the holder must have the property, else the store would land outside it.
-int32_t writable_kind_array(qv_process* proc, int32_t kind, int32_t x, int32_t p, int32_t counts,
-                            int32_t holders) {
+int32_t writable_kind_array(qv_process* proc, int32_t kind, int32_t x, int32_t p, int32_t counts, int32_t holders) {
     int32_t array = 0;
     if (x >= 1 && x <= qv_read_word(proc, counts, kind)) array = kind_array(proc, kind, p, holders);
     if (array == 0)
@@ -113,14 +112,14 @@ int32_t qv_provides_gprop_inner(qv_process* proc, int32_t kind, int32_t x, int32
     return qv_provides(proc, holder, p);
 }
 
-int32_t qv_read_gprop_value_inner(qv_process* proc, int32_t kind, int32_t x, int32_t p, int32_t object_kind,
-                                  int32_t, int32_t holders, int32_t offset) {
+int32_t qv_read_gprop_value_inner(qv_process* proc, int32_t kind, int32_t x, int32_t p, int32_t object_kind, int32_t,
+                                  int32_t holders, int32_t offset) {
     if (kind == object_kind) return qv_read_prop_value(proc, x, p);
     return qv_read_word(proc, kind_array(proc, kind, p, holders), value_index(x, offset));
 }
 
-void qv_write_gprop_value_inner(qv_process* proc, int32_t kind, int32_t x, int32_t p, int32_t v,
-                                int32_t object_kind, int32_t counts, int32_t holders, int32_t offset) {
+void qv_write_gprop_value_inner(qv_process* proc, int32_t kind, int32_t x, int32_t p, int32_t v, int32_t object_kind,
+                                int32_t counts, int32_t holders, int32_t offset) {
     if (kind == object_kind) {
         qv_write_prop_value(proc, x, p, v);
         return;
@@ -134,25 +133,25 @@ void qv_change_gprop_value_inner(qv_process* proc, int32_t kind, int32_t x, int3
         qv_change_prop_value(proc, x, p, v, form);
         return;
     }
-    qv_change_word(proc, writable_kind_array(proc, kind, x, p, counts, holders), value_index(x, offset), v,
-                   form);
+    qv_change_word(proc, writable_kind_array(proc, kind, x, p, counts, holders), value_index(x, offset), v, form);
 }
 
 int32_t qv_provides_gprop(qv_process* proc, int32_t kind, int32_t x, int32_t p) {
-    return qv_provides_gprop_inner(proc, kind, x, p, qv_kind::object, qv_addr::kind_value_counts, qv_addr::kind_property_holders);
+    return qv_provides_gprop_inner(proc, kind, x, p, qv_kind::object, qv_addr::kind_value_counts,
+                                   qv_addr::kind_property_holders);
 }
 
 int32_t qv_read_gprop_value(qv_process* proc, int32_t kind, int32_t x, int32_t p) {
-    return qv_read_gprop_value_inner(proc, kind, x, p, qv_kind::object, qv_addr::kind_value_counts, qv_addr::kind_property_holders,
-                                     kFirstValueOffset);
+    return qv_read_gprop_value_inner(proc, kind, x, p, qv_kind::object, qv_addr::kind_value_counts,
+                                     qv_addr::kind_property_holders, kFirstValueOffset);
 }
 
 void qv_write_gprop_value(qv_process* proc, int32_t kind, int32_t x, int32_t p, int32_t v) {
-    qv_write_gprop_value_inner(proc, kind, x, p, v, qv_kind::object, qv_addr::kind_value_counts, qv_addr::kind_property_holders,
-                               kFirstValueOffset);
+    qv_write_gprop_value_inner(proc, kind, x, p, v, qv_kind::object, qv_addr::kind_value_counts,
+                               qv_addr::kind_property_holders, kFirstValueOffset);
 }
 
 void qv_change_gprop_value(qv_process* proc, int32_t kind, int32_t x, int32_t p, int32_t v, int32_t form) {
-    qv_change_gprop_value_inner(proc, kind, x, p, v, form, qv_kind::object, qv_addr::kind_value_counts, qv_addr::kind_property_holders,
-                                kFirstValueOffset);
+    qv_change_gprop_value_inner(proc, kind, x, p, v, form, qv_kind::object, qv_addr::kind_value_counts,
+                                qv_addr::kind_property_holders, kFirstValueOffset);
 }

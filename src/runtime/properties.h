@@ -55,7 +55,7 @@ int32_t qv_provides_gprop_inner(qv_process* proc, int32_t kind, int32_t x, int32
                                 int32_t counts, int32_t holders);
 int32_t qv_read_gprop_value_inner(qv_process* proc, int32_t kind, int32_t x, int32_t p, int32_t object_kind,
                                   int32_t counts, int32_t holders, int32_t offset);
-void qv_write_gprop_value_inner(qv_process* proc, int32_t kind, int32_t x, int32_t p, int32_t v,
-                                int32_t object_kind, int32_t counts, int32_t holders, int32_t offset);
+void qv_write_gprop_value_inner(qv_process* proc, int32_t kind, int32_t x, int32_t p, int32_t v, int32_t object_kind,
+                                int32_t counts, int32_t holders, int32_t offset);
 void qv_change_gprop_value_inner(qv_process* proc, int32_t kind, int32_t x, int32_t p, int32_t v, int32_t form,
                                  int32_t object_kind, int32_t counts, int32_t holders, int32_t offset);

@@ -10,10 +10,10 @@
 
 struct qv_run_parts {
     // The initial world.
-    const uint8_t* initial_memory;        // QV_MEMORY_SIZE bytes
-    const int32_t* initial_variables;     // QV_VARIABLE_COUNT words
-    const char* const* texts;             // by text id - QV_FIRST_TEXT_ID; an entry may be null
-    const int32_t* class_of;              // the image's class tables, by object id
+    const uint8_t* initial_memory;     // QV_MEMORY_SIZE bytes
+    const int32_t* initial_variables;  // QV_VARIABLE_COUNT words
+    const char* const* texts;          // by text id - QV_FIRST_TEXT_ID; an entry may be null
+    const int32_t* class_of;           // the image's class tables, by object id
     const int32_t* metaclass_of;
     void (*initialise_properties)(qv_process* proc);
     void (*initialise_object_tree)(qv_process* proc);

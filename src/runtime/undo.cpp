@@ -19,9 +19,7 @@ int32_t newest_slot(const qv_process* proc) {
 }
 int32_t slot_before(int32_t slot) { return (slot + QV_SNAPSHOT_COUNT - 1) % QV_SNAPSHOT_COUNT; }
 
-int32_t chunk_length(int32_t chunk) {
-    return std::min(QV_UNDO_CHUNK, QV_MEMORY_SIZE - chunk * QV_UNDO_CHUNK);
-}
+int32_t chunk_length(int32_t chunk) { return std::min(QV_UNDO_CHUNK, QV_MEMORY_SIZE - chunk * QV_UNDO_CHUNK); }
 
 // Copies `count` elements of `from` into *to, allocating *to on its first use; a
 // null source leaves *to as it is. Slots keep their buffers from one save to the next.
@@ -101,8 +99,10 @@ void drop_newest(qv_process* proc) {
         slot.valid = 0;
         slot.delta_size = 0;
         qv_snapshot& before = proc->snapshots[slot_before(n)];
-        if (before.valid) apply_delta(proc, &before);
-        else proc->undo_memory_current = 0;
+        if (before.valid)
+            apply_delta(proc, &before);
+        else
+            proc->undo_memory_current = 0;
     }
     proc->snapshot_position = n;
 }

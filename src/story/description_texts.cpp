@@ -108,7 +108,8 @@ int32_t qv_ifn_first_map_description(qv_process* proc) {
                                            {"South,", " back to the parking lot. "},
                                            {"West,", " to the forest and the den. "}};
             line_break(p);
-            say_text(p, "From the center of the meadow, trails head off in all directions. Each trail takes more than one "
+            say_text(p,
+                     "From the center of the meadow, trails head off in all directions. Each trail takes more than one "
                      "step in its direction. Here they are:");
             new_line(p);
             say_text(p, " ");

@@ -25,7 +25,9 @@ int32_t fallback(qv_process* proc, int32_t rule, const char* text) {
 int32_t qv_ifn_report_taking_it_with(qv_process* proc) { return fallback(proc, qv_id_report_taking_it_with, kFailed); }
 
 // Report spraying it with.
-int32_t qv_ifn_report_spraying_it_with(qv_process* proc) { return fallback(proc, qv_id_report_spraying_it_with, kFailed); }
+int32_t qv_ifn_report_spraying_it_with(qv_process* proc) {
+    return fallback(proc, qv_id_report_spraying_it_with, kFailed);
+}
 
 // Report spraying badly.
 int32_t qv_ifn_report_spraying_badly(qv_process* proc) { return fallback(proc, qv_id_report_spraying_badly, kFailed); }
@@ -40,7 +42,9 @@ int32_t qv_ifn_report_talking_to(qv_process* proc) { return fallback(proc, qv_id
 int32_t qv_ifn_report_photographing(qv_process* proc) { return fallback(proc, qv_id_report_photographing, kFailed); }
 
 // Report photographing-none.
-int32_t qv_ifn_report_photographing_none(qv_process* proc) { return fallback(proc, qv_id_report_photographing_none, kFailed); }
+int32_t qv_ifn_report_photographing_none(qv_process* proc) {
+    return fallback(proc, qv_id_report_photographing_none, kFailed);
+}
 
 // Report map-looking.
 int32_t qv_ifn_report_map_looking(qv_process* proc) { return fallback(proc, qv_id_report_map_looking, kFailed); }
@@ -54,7 +58,9 @@ int32_t qv_ifn_report_hitting_it_with(qv_process* proc) {
 }
 
 // Report chewing it with.
-int32_t qv_ifn_report_chewing_it_with(qv_process* proc) { return fallback(proc, qv_id_report_chewing_it_with, kFailed); }
+int32_t qv_ifn_report_chewing_it_with(qv_process* proc) {
+    return fallback(proc, qv_id_report_chewing_it_with, kFailed);
+}
 
 // Report frying it with.
 int32_t qv_ifn_report_frying_it_with(qv_process* proc) { return fallback(proc, qv_id_report_frying_it_with, kFailed); }
@@ -63,10 +69,14 @@ int32_t qv_ifn_report_frying_it_with(qv_process* proc) { return fallback(proc, q
 int32_t qv_ifn_report_emptying(qv_process* proc) { return fallback(proc, qv_id_report_emptying, kFailed); }
 
 // Report throwing it over.
-int32_t qv_ifn_report_throwing_it_over(qv_process* proc) { return fallback(proc, qv_id_report_throwing_it_over, kFailed); }
+int32_t qv_ifn_report_throwing_it_over(qv_process* proc) {
+    return fallback(proc, qv_id_report_throwing_it_over, kFailed);
+}
 
 // Report touching it with.
-int32_t qv_ifn_report_touching_it_with(qv_process* proc) { return fallback(proc, qv_id_report_touching_it_with, kFailed); }
+int32_t qv_ifn_report_touching_it_with(qv_process* proc) {
+    return fallback(proc, qv_id_report_touching_it_with, kFailed);
+}
 
 // Report stepping into.
 int32_t qv_ifn_report_stepping_into(qv_process* proc) { return fallback(proc, qv_id_report_stepping_into, kFailed); }
@@ -96,7 +106,9 @@ int32_t qv_ifn_report_unzipping(qv_process* proc) { return fallback(proc, qv_id_
 int32_t qv_ifn_report_zipping(qv_process* proc) { return fallback(proc, qv_id_report_zipping, kFailed); }
 
 // Report cutting it with.
-int32_t qv_ifn_report_cutting_it_with(qv_process* proc) { return fallback(proc, qv_id_report_cutting_it_with, kFailed); }
+int32_t qv_ifn_report_cutting_it_with(qv_process* proc) {
+    return fallback(proc, qv_id_report_cutting_it_with, kFailed);
+}
 
 // Report shearing.
 int32_t qv_ifn_report_shearing(qv_process* proc) { return fallback(proc, qv_id_report_shearing, kFailed); }
@@ -110,13 +122,19 @@ int32_t qv_ifn_report_locking(qv_process* proc) {
 }
 
 // Report unlocking.
-int32_t qv_ifn_report_unlocking(qv_process* proc) { return fallback(proc, qv_id_report_unlocking, "You can't unlock it like that."); }
+int32_t qv_ifn_report_unlocking(qv_process* proc) {
+    return fallback(proc, qv_id_report_unlocking, "You can't unlock it like that.");
+}
 
 // Report patching it with.
-int32_t qv_ifn_report_patching_it_with(qv_process* proc) { return fallback(proc, qv_id_report_patching_it_with, kFailed); }
+int32_t qv_ifn_report_patching_it_with(qv_process* proc) {
+    return fallback(proc, qv_id_report_patching_it_with, kFailed);
+}
 
 // Report washing it with.
-int32_t qv_ifn_report_washing_it_with(qv_process* proc) { return fallback(proc, qv_id_report_washing_it_with, kFailed); }
+int32_t qv_ifn_report_washing_it_with(qv_process* proc) {
+    return fallback(proc, qv_id_report_washing_it_with, kFailed);
+}
 
 // Report washing.
 int32_t qv_ifn_report_washing(qv_process* proc) { return fallback(proc, qv_id_report_washing, kFailed); }

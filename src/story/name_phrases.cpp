@@ -24,9 +24,13 @@ bool in_summit(qv_process* p) { return player_in_room(p, qv_obj::summit); }
 bool not_yourself(qv_process* p) { return player(p) != qv_obj::yourself; }
 bool first_map_not_owned(qv_process* p) { return parent_of(p, qv_obj::first_map) != player(p); }
 bool by_knothole(qv_process* p) { return location_of(p, player(p)) == location_of(p, qv_obj::knothole); }
-bool gnawed_tree_from_river(qv_process* p) { return in_river(p) && parent_of(p, qv_obj::gnawed_tree) == qv_obj::meadow; }
+bool gnawed_tree_from_river(qv_process* p) {
+    return in_river(p) && parent_of(p, qv_obj::gnawed_tree) == qv_obj::meadow;
+}
 bool by_gnawed_tree(qv_process* p) { return parent_of(p, player(p)) == location_of(p, qv_obj::gnawed_tree); }
-bool beaver_rippling(qv_process* p) { return !flag(p, qv_obj::lake, qv_prop::empty) && parent_of(p, qv_obj::brackwater_beaver) == qv_obj::lake; }
+bool beaver_rippling(qv_process* p) {
+    return !flag(p, qv_obj::lake, qv_prop::empty) && parent_of(p, qv_obj::brackwater_beaver) == qv_obj::lake;
+}
 bool snowball_held(qv_process* p) { return holder_of(p, qv_obj::snowball) == player(p); }
 bool snowball_not_held(qv_process* p) { return !snowball_held(p); }
 bool snowball_not_owned(qv_process* p) { return parent_of(p, qv_obj::snowball) != player(p); }
@@ -35,7 +39,6 @@ bool puddle_counted(qv_process* p) { return flag(p, qv_obj::mud_puddle, qv_prop:
 // The understand-condition tokens answer 0 when their condition holds.
 bool by_pie(qv_process* p) { return qv_fn_chocolate_mud_pie_if_by_pie(p) == 0; }
 bool senior_seen_from_stairs(qv_process* p) { return qv_fn_woolgrim_senior_if_seen_from_stairs(p) == 0; }
-
 
 }  // namespace
 
@@ -104,9 +107,8 @@ int32_t qv_ifn_distant_tree_name_parser(qv_process* proc) {
 int32_t qv_ifn_gnawed_tree_name_parser(qv_process* proc) { return name_parser(proc, {{{"wood"}, by_gnawed_tree}}); }
 // The beaver.
 int32_t qv_ifn_brackwater_beaver_name_parser(qv_process* proc) {
-    return name_parser(proc, {{{"beaver", "tail"}, nullptr},
-                              {{"beaver's", "tail"}, nullptr},
-                              {{"ripple"}, beaver_rippling}});
+    return name_parser(proc,
+                       {{{"beaver", "tail"}, nullptr}, {{"beaver's", "tail"}, nullptr}, {{"ripple"}, beaver_rippling}});
 }
 // The unicorn.
 int32_t qv_ifn_unicorn_name_parser(qv_process* proc) { return name_parser(proc, {{{"zipper"}, in_summit}}); }
@@ -134,9 +136,8 @@ int32_t qv_ifn_mud_puddle_name_parser(qv_process* proc) {
 }
 // The freshly-baked pie.
 int32_t qv_ifn_freshly_baked_pie_name_parser(qv_process* proc) {
-    return name_parser(proc, {{{"chocolate", "mud", "pie"}, by_pie},
-                              {{"chocolate", "pie"}, by_pie},
-                              {{"mud", "pie"}, by_pie}});
+    return name_parser(
+        proc, {{{"chocolate", "mud", "pie"}, by_pie}, {{"chocolate", "pie"}, by_pie}, {{"mud", "pie"}, by_pie}});
 }
 // The welcome mat.
 int32_t qv_ifn_welcome_mat_name_parser(qv_process* proc) { return name_parser(proc, {{{"welcome", "mat"}, nullptr}}); }

@@ -73,14 +73,14 @@ constexpr qv_story_reply kStoryReplies[] = {
     {qv_response::block_waking_up_rule_A, kPlainReply + 8},
     {qv_response::block_sleeping_rule_A, kPlainReply + 16},
     {qv_response::block_saying_sorry_rule_A, kPlainReply + 24},
-    {qv_response::PARSER_ERROR_INTERNAL_R_N, kPlainReply + 32},                   // not a known verb
-    {qv_response::ANNOUNCE_SCORE_R_D, qv_addr::text_reply_score_risen},           // the score has risen
-    {qv_response::ANNOUNCE_SCORE_R_E, qv_addr::text_reply_score_fallen},          // the score has fallen
+    {qv_response::PARSER_ERROR_INTERNAL_R_N, kPlainReply + 32},           // not a known verb
+    {qv_response::ANNOUNCE_SCORE_R_D, qv_addr::text_reply_score_risen},   // the score has risen
+    {qv_response::ANNOUNCE_SCORE_R_E, qv_addr::text_reply_score_fallen},  // the score has fallen
     {qv_response::block_attacking_rule_A, kPlainReply + 40},
     {qv_response::cant_take_whats_fixed_in_place_rule_A, kPlainReply + 48},
     {qv_response::futile_to_throw_at_inanimate_rule_A, kPlainReply + 56},
     {qv_response::IMMEDIATELY_UNDO_R_A, qv_addr::text_reply_undo},
-    {qv_response::ANNOUNCE_SCORE_R_A, qv_addr::text_reply_score},                 // the SCORE command
+    {qv_response::ANNOUNCE_SCORE_R_A, qv_addr::text_reply_score},  // the SCORE command
 };
 
 }  // namespace

@@ -114,13 +114,12 @@ constexpr const char* kBinnokiteSpeech[4] = {
 // Instead of photographing the Brackwater Beaver while the lake is empty or the
 // beaver is not in the lake.
 int32_t qv_ifn_instead_of_photographing_beaver_off_lake(qv_process* proc) {
-    const int32_t rule =
-        qv_id_instead_of_photographing_beaver_off_lake;
+    const int32_t rule = qv_id_instead_of_photographing_beaver_off_lake;
     bool holds = players_action_on(proc, qv_action::photographing, qv_obj::brackwater_beaver);
     if (holds) {
         set_self_to_actor(proc);
-        holds = flag(proc, qv_obj::lake, qv_prop::empty) ||
-                container_of(proc, qv_obj::brackwater_beaver) != qv_obj::lake;
+        holds =
+            flag(proc, qv_obj::lake, qv_prop::empty) || container_of(proc, qv_obj::brackwater_beaver) != qv_obj::lake;
     }
     if (!holds) return not_applicable(proc, rule);
     return take_cryptid_photo(proc, rule, kBeaver);
@@ -159,8 +158,7 @@ int32_t qv_ifn_instead_of_g_blaring(qv_process* proc) {
 // Instead of photographing a thing.
 int32_t qv_ifn_instead_of_photographing_a_thing(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_photographing_a_thing;
-    const bool holds = players_action(proc, qv_action::photographing) &&
-                       is_a(proc, noun(proc), qv_class::thing);
+    const bool holds = players_action(proc, qv_action::photographing) && is_a(proc, noun(proc), qv_class::thing);
     if (!applies_to_noun(proc, rule, holds)) return 0;
     say_text_line(proc,
                   "The camera flashes and a photograph reels out. It's not much use to you, so you let it flutter "

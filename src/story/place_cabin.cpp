@@ -90,9 +90,10 @@ int32_t reveal(qv_process* proc) {
     say_text(proc, " and shows his ID. He pulls off his ");
     if (counted(proc, qv_obj::outhouse)) say_text(proc, "toilet cleaner-soaked ");
     say_text(proc, wearer_of(proc, qv_obj::uniform) == player(proc) ? "underclothes" : "uniform");
-    say_text_line(proc,
-                  ", and beneath it all he is a sasquatch. Then he peels off the sasquatch suit, and beneath that he is a "
-                  "human after all.");
+    say_text_line(
+        proc,
+        ", and beneath it all he is a sasquatch. Then he peels off the sasquatch suit, and beneath that he is a "
+        "human after all.");
     line_break(proc);
     say_text(proc, "He holds up an ID card and says:");
     line_break(proc);
@@ -110,9 +111,10 @@ int32_t reveal(qv_process* proc) {
                   "COULD OUTDO MY APPEARANCES IN THE TABLOIDS. YOU DON'T THINK I'D LET THAT HAPPEN, DO YOU?");
     key_wait(proc);
     line_break(proc);
-    say_text_line(proc,
-                  "Tobrin Quillane throws Woolgrim Senior through the window, sits down at the broken TVs and holds his "
-                  "finger over the broadcast button.");
+    say_text_line(
+        proc,
+        "Tobrin Quillane throws Woolgrim Senior through the window, sits down at the broken TVs and holds his "
+        "finger over the broadcast button.");
     return fail(proc);
 }
 
@@ -132,9 +134,10 @@ int32_t drive_away(qv_process* proc) {
                   "to commandeer for my kind.\"");
     key_wait(proc);
     line_break(proc);
-    say_text_line(proc,
-                  "In the hazy distance, hundreds of Tobrin impersonators march across a mountain ridge toward the park "
-                  "you once called home.");
+    say_text_line(
+        proc,
+        "In the hazy distance, hundreds of Tobrin impersonators march across a mountain ridge toward the park "
+        "you once called home.");
     key_wait(proc);
     line_break(proc);
     say_text_line(proc, "You drive away, resting assured that the park will return to its natural state of harmony.");
@@ -162,8 +165,8 @@ int32_t qv_ifn_instead_of_examining_tvs_with_senior_in(qv_process* proc) {
     set_self_to_actor(proc);
     if (!in_cabin(proc, qv_obj::woolgrim_senior))
         return not_applicable(proc, qv_id_instead_of_examining_tvs_with_senior_in);
-    return redirect_to(proc, qv_id_instead_of_examining_tvs_with_senior_in,
-                       qv_action::talking_to, qv_obj::woolgrim_senior);
+    return redirect_to(proc, qv_id_instead_of_examining_tvs_with_senior_in, qv_action::talking_to,
+                       qv_obj::woolgrim_senior);
 }
 
 // Instead of examining the bank of TVs when Tobrin is in the cabin.
@@ -173,8 +176,7 @@ int32_t qv_ifn_instead_of_examining_tvs_with_tobrin_in(qv_process* proc) {
     set_self_to_actor(proc);
     if (!in_cabin(proc, qv_obj::tobrin_quillane))
         return not_applicable(proc, qv_id_instead_of_examining_tvs_with_tobrin_in);
-    return refuse_with_text(proc, qv_id_instead_of_examining_tvs_with_tobrin_in,
-                            "They've been shot by Tobrin.");
+    return refuse_with_text(proc, qv_id_instead_of_examining_tvs_with_tobrin_in, "They've been shot by Tobrin.");
 }
 
 // Instead of talking to Woolgrim Senior while the player is in the cabin.
@@ -182,19 +184,16 @@ int32_t qv_ifn_instead_of_talking_to_senior_in_cabin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::talking_to, qv_obj::woolgrim_senior))
         return not_applicable(proc, qv_id_instead_of_talking_to_senior_in_cabin);
     set_self_to_actor(proc);
-    if (!in_cabin(proc, player(proc)))
-        return not_applicable(proc, qv_id_instead_of_talking_to_senior_in_cabin);
+    if (!in_cabin(proc, player(proc))) return not_applicable(proc, qv_id_instead_of_talking_to_senior_in_cabin);
     applies_to_noun(proc, qv_id_instead_of_talking_to_senior_in_cabin);
     return confession(proc);
 }
 
 // Instead of going down from the cabin while Woolgrim Senior is in the cabin.
 int32_t qv_ifn_instead_of_going_down_past_senior(qv_process* proc) {
-    if (!going_down_from_cabin(proc))
-        return not_applicable(proc, qv_id_instead_of_going_down_past_senior);
+    if (!going_down_from_cabin(proc)) return not_applicable(proc, qv_id_instead_of_going_down_past_senior);
     set_self_to_actor(proc);
-    if (!in_cabin(proc, qv_obj::woolgrim_senior))
-        return not_applicable(proc, qv_id_instead_of_going_down_past_senior);
+    if (!in_cabin(proc, qv_obj::woolgrim_senior)) return not_applicable(proc, qv_id_instead_of_going_down_past_senior);
     return refuse_with_text(proc, qv_id_instead_of_going_down_past_senior,
                             "You didn't come all this way just to quit.");
 }
@@ -203,16 +202,16 @@ int32_t qv_ifn_instead_of_going_down_past_senior(qv_process* proc) {
 int32_t qv_ifn_instead_of_attacking_broadcast_button(qv_process* proc) {
     if (!players_action_on(proc, qv_action::attacking, qv_obj::broadcast_button))
         return not_applicable(proc, qv_id_instead_of_attacking_broadcast_button);
-    return redirect_to(proc, qv_id_instead_of_attacking_broadcast_button,
-                       qv_action::pushing, qv_obj::broadcast_button);
+    return redirect_to(proc, qv_id_instead_of_attacking_broadcast_button, qv_action::pushing, qv_obj::broadcast_button);
 }
 
 // Instead of pushing the broadcast button for the first time.
 int32_t qv_ifn_instead_of_pushing_broadcast_first_time(qv_process* proc) {
     if (!past_action(proc, qv_past::pushing_broadcast_button_first, 1, 1))
         return not_applicable(proc, qv_id_instead_of_pushing_broadcast_first_time);
-    return refuse_with_text(proc, qv_id_instead_of_pushing_broadcast_first_time,
-                            "You have second thoughts about your decision. You should look more closely at the button.");
+    return refuse_with_text(
+        proc, qv_id_instead_of_pushing_broadcast_first_time,
+        "You have second thoughts about your decision. You should look more closely at the button.");
 }
 
 // Instead of pushing the broadcast button for at least the second time.
@@ -269,9 +268,7 @@ int32_t qv_ifn_instead_of_attacking_tobrin(qv_process* proc) {
 
 // Instead of going down from the cabin while the unblinded Tobrin is in the cabin.
 int32_t qv_ifn_instead_of_going_down_past_tobrin(qv_process* proc) {
-    if (!going_down_from_cabin(proc))
-        return not_applicable(proc,
-                              qv_id_instead_of_going_down_past_tobrin);
+    if (!going_down_from_cabin(proc)) return not_applicable(proc, qv_id_instead_of_going_down_past_tobrin);
     set_self_to_actor(proc);
     if (!unblinded(proc, qv_obj::tobrin_quillane) || !in_cabin(proc, qv_obj::tobrin_quillane))
         return not_applicable(proc, qv_id_instead_of_going_down_past_tobrin);
@@ -350,19 +347,15 @@ int32_t qv_ifn_after_entering_car_with_senior(qv_process* proc) {
 
 // Instead of driving while the player is not inside the car.
 int32_t qv_ifn_instead_of_driving_outside_car(qv_process* proc) {
-    if (!players_action(proc, qv_action::driving))
-        return not_applicable(proc, qv_id_instead_of_driving_outside_car);
+    if (!players_action(proc, qv_action::driving)) return not_applicable(proc, qv_id_instead_of_driving_outside_car);
     set_self_to_actor(proc);
-    if (player_in_car(proc))
-        return not_applicable(proc, qv_id_instead_of_driving_outside_car);
-    return refuse_with_text(proc, qv_id_instead_of_driving_outside_car,
-                            "There's nothing to drive.");
+    if (player_in_car(proc)) return not_applicable(proc, qv_id_instead_of_driving_outside_car);
+    return refuse_with_text(proc, qv_id_instead_of_driving_outside_car, "There's nothing to drive.");
 }
 
 // Instead of driving while the player is inside the car.
 int32_t qv_ifn_instead_of_driving_inside_car(qv_process* proc) {
-    if (!players_action(proc, qv_action::driving))
-        return not_applicable(proc, qv_id_instead_of_driving_inside_car);
+    if (!players_action(proc, qv_action::driving)) return not_applicable(proc, qv_id_instead_of_driving_inside_car);
     set_self_to_actor(proc);
     if (!player_in_car(proc)) return not_applicable(proc, qv_id_instead_of_driving_inside_car);
     applies_to_noun(proc, qv_id_instead_of_driving_inside_car);

@@ -30,7 +30,7 @@ int32_t qv_ifn_instead_of_honking_horn_first_time(qv_process* proc) {
     if (!past_action(proc, qv_past::honking_horn_first, 1, 1))
         return not_applicable(proc, qv_id_instead_of_honking_horn_first_time);
     return refuse_with_text(proc, qv_id_instead_of_honking_horn_first_time,
-                       "If you do that, you'll draw attention to yourself. But you can if you really want to.");
+                            "If you do that, you'll draw attention to yourself. But you can if you really want to.");
 }
 
 // Instead of honking the horn for the second time.
@@ -52,8 +52,7 @@ int32_t qv_ifn_instead_of_honking_horn_second_time(qv_process* proc) {
 int32_t qv_ifn_instead_of_honking_horn_third_time_on(qv_process* proc) {
     if (!past_action(proc, qv_past::honking_horn_third, 3, no_limit))
         return not_applicable(proc, qv_id_instead_of_honking_horn_third_time_on);
-    return refuse_with_text(proc, qv_id_instead_of_honking_horn_third_time_on,
-                            "You aren't going to do that again.");
+    return refuse_with_text(proc, qv_id_instead_of_honking_horn_third_time_on, "You aren't going to do that again.");
 }
 
 // Instead of waking the ranger.
@@ -134,7 +133,8 @@ int32_t qv_ifn_instead_of_photographing_the_ranger(qv_process* proc) {
 
 // Instead of taking or dropping the ID photo.
 int32_t qv_ifn_instead_of_taking_or_dropping_id_photo(qv_process* proc) {
-    if (!(players_action(proc, qv_action::taking) || players_action(proc, qv_action::dropping)) || noun(proc) != qv_obj::id_photo)
+    if (!(players_action(proc, qv_action::taking) || players_action(proc, qv_action::dropping)) ||
+        noun(proc) != qv_obj::id_photo)
         return not_applicable(proc, qv_id_instead_of_taking_or_dropping_id_photo);
     applies_to_noun(proc, qv_id_instead_of_taking_or_dropping_id_photo);
     say_text(proc, "You don't have to use the ID; you'll just ");

@@ -27,8 +27,8 @@ int32_t scare_off(qv_process* proc, int32_t b) {
     line_break(proc);
     if (location_of(proc, b) == container_of(proc, qv_obj::drone))
         say_text(proc,
-            "The bird flies upward and is immediately lasered into a million pieces by the desert drone. "
-            "Militaries train birds of prey to take down drones, but this clearly wasn't one of those birds.");
+                 "The bird flies upward and is immediately lasered into a million pieces by the desert drone. "
+                 "Militaries train birds of prey to take down drones, but this clearly wasn't one of those birds.");
     else
         say_text(proc, "It flies away, probably for good. It wasn't important anyway.");
     new_line(proc);
@@ -89,8 +89,8 @@ int32_t qv_ifn_instead_of_attacking_the_gnawed_tree(qv_process* proc) {
 
 // Instead of hitting the uncounted gnawed tree with the beaver: the tree falls.
 int32_t qv_ifn_instead_of_hitting_uncounted_tree(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::hitting_with, qv_obj::gnawed_tree) || !uncounted(proc, qv_obj::gnawed_tree) ||
-        second_noun(proc) != qv_obj::brackwater_beaver)
+    if (!players_action_on(proc, qv_action::hitting_with, qv_obj::gnawed_tree) ||
+        !uncounted(proc, qv_obj::gnawed_tree) || second_noun(proc) != qv_obj::brackwater_beaver)
         return not_applicable(proc, qv_id_instead_of_hitting_uncounted_tree);
     applies_to_noun(proc, qv_id_instead_of_hitting_uncounted_tree);
     say_text(proc, "The animal swipes its tail. The tree comes crashing down and falls into the meadow to the ");
@@ -114,8 +114,7 @@ int32_t qv_ifn_instead_of_hitting_counted_tree(qv_process* proc) {
     if (!players_action_on(proc, qv_action::hitting_with, qv_obj::gnawed_tree) || !counted(proc, qv_obj::gnawed_tree) ||
         second_noun(proc) != qv_obj::brackwater_beaver)
         return not_applicable(proc, qv_id_instead_of_hitting_counted_tree);
-    return refuse_with_text(proc, qv_id_instead_of_hitting_counted_tree,
-                            "It's already been knocked down.");
+    return refuse_with_text(proc, qv_id_instead_of_hitting_counted_tree, "It's already been knocked down.");
 }
 
 // Instead of chewing the tree with teeth.
@@ -158,8 +157,7 @@ int32_t qv_ifn_instead_of_taking_beaver_when_lake_full(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::brackwater_beaver))
         return not_applicable(proc, qv_id_instead_of_taking_beaver_when_lake_full);
     set_self_to_actor(proc);
-    if (!lake_full(proc, qv_obj::lake))
-        return not_applicable(proc, qv_id_instead_of_taking_beaver_when_lake_full);
+    if (!lake_full(proc, qv_obj::lake)) return not_applicable(proc, qv_id_instead_of_taking_beaver_when_lake_full);
     return refuse_with_text(proc, qv_id_instead_of_taking_beaver_when_lake_full,
                             "You can't just take something that's twenty feet under the water.");
 }
@@ -169,8 +167,7 @@ int32_t qv_ifn_instead_of_taking_beaver_when_lake_empty(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::brackwater_beaver))
         return not_applicable(proc, qv_id_instead_of_taking_beaver_when_lake_empty);
     set_self_to_actor(proc);
-    if (!lake_empty(proc, qv_obj::lake))
-        return not_applicable(proc, qv_id_instead_of_taking_beaver_when_lake_empty);
+    if (!lake_empty(proc, qv_obj::lake)) return not_applicable(proc, qv_id_instead_of_taking_beaver_when_lake_empty);
     applies_to_noun(proc, qv_id_instead_of_taking_beaver_when_lake_empty);
     move_object(proc, qv_obj::brackwater_beaver, player(proc));
     say_text_line(proc, "You tuck the Brackwater Beaver under your armpit.");
@@ -213,8 +210,7 @@ int32_t qv_ifn_instead_of_examining_eagle_on_tree(qv_process* proc) {
 // Instead of doing something to the eagle while the eagle is on the gnawed tree.
 int32_t qv_ifn_instead_of_acting_on_eagle_on_tree(qv_process* proc) {
     if (!noun_is_first_named(proc, qv_obj::eagle) || supporter_of(proc, qv_obj::eagle) != qv_obj::gnawed_tree)
-        return not_applicable(proc,
-                              qv_id_instead_of_acting_on_eagle_on_tree);
+        return not_applicable(proc, qv_id_instead_of_acting_on_eagle_on_tree);
     trace_applies(proc, qv_id_instead_of_acting_on_eagle_on_tree);
     say_text(proc, "You can't reach the eagle");
     if (wears_glove(proc)) say_text(proc, " and the falconry glove isn't going to solve that problem");
@@ -225,8 +221,7 @@ int32_t qv_ifn_instead_of_acting_on_eagle_on_tree(qv_process* proc) {
 // Instead of doing something to the eagle while the eagle is not on the gnawed tree.
 int32_t qv_ifn_instead_of_acting_on_eagle_off_tree(qv_process* proc) {
     if (!noun_is_first_named(proc, qv_obj::eagle) || supporter_of(proc, qv_obj::eagle) == qv_obj::gnawed_tree)
-        return not_applicable(proc,
-                              qv_id_instead_of_acting_on_eagle_off_tree);
+        return not_applicable(proc, qv_id_instead_of_acting_on_eagle_off_tree);
     trace_applies(proc, qv_id_instead_of_acting_on_eagle_off_tree);
     return scare_off(proc, qv_obj::eagle);
 }
@@ -254,8 +249,8 @@ int32_t qv_ifn_instead_of_acting_on_drone_first_time(qv_process* proc) {
 int32_t qv_ifn_instead_of_hitting_drone_first_time(qv_process* proc) {
     if (!past_action(proc, qv_past::hitting_drone_with_squirrel, 1, 1))
         return not_applicable(proc, qv_id_instead_of_hitting_drone_first_time);
-    return redirect_to(proc, qv_id_instead_of_hitting_drone_first_time,
-                       qv_action::hitting_with, qv_obj::drone, qv_obj::flying_squirrel);
+    return redirect_to(proc, qv_id_instead_of_hitting_drone_first_time, qv_action::hitting_with, qv_obj::drone,
+                       qv_obj::flying_squirrel);
 }
 
 // Instead of examining the drone.
@@ -316,8 +311,7 @@ int32_t qv_ifn_instead_of_touching_the_binnokite(qv_process* proc) {
                          "You stroke it's fur and feathers.");
 }
 int32_t qv_ifn_instead_of_touching_beaver(qv_process* proc) {
-    return touch_refusal(proc, qv_id_instead_of_touching_beaver, qv_obj::brackwater_beaver,
-                         "You stroke it's pelt.");
+    return touch_refusal(proc, qv_id_instead_of_touching_beaver, qv_obj::brackwater_beaver, "You stroke it's pelt.");
 }
 int32_t qv_ifn_instead_of_touching_the_eagle(qv_process* proc) {
     return touch_refusal(proc, qv_id_instead_of_touching_the_eagle, qv_obj::eagle, kAggressiveBird);

@@ -41,8 +41,7 @@ int32_t qv_ifn_after_spraying_aviators_with_paint(qv_process* proc) {
         return not_applicable(proc, qv_id_after_spraying_aviators_with_paint);
     set_self_to_actor(proc);
     if (!owned_by_player(proc, qv_obj::black_spray_paint))
-        return not_applicable(proc,
-                              qv_id_after_spraying_aviators_with_paint);
+        return not_applicable(proc, qv_id_after_spraying_aviators_with_paint);
     applies_to_noun(proc, qv_id_after_spraying_aviators_with_paint);
     if (!counted(proc, qv_obj::aviator_sunglasses)) {
         say_text_line(proc,
@@ -102,18 +101,18 @@ int32_t qv_ifn_instead_of_frying_ant_farm_with_aviators(qv_process* proc) {
 int32_t qv_ifn_instead_of_frying_ants_with_dark_glasses(qv_process* proc) {
     if (!players_action_on(proc, qv_action::frying_with, qv_obj::ants, qv_obj::dark_sunglasses))
         return not_applicable(proc, qv_id_instead_of_frying_ants_with_dark_glasses);
-    return refuse_with_text(proc, qv_id_instead_of_frying_ants_with_dark_glasses,
-                            "The sunglasses are too dark now to reflect any sunlight. You realize there's another way to "
-                            "reflect light in the forest.");
+    return refuse_with_text(
+        proc, qv_id_instead_of_frying_ants_with_dark_glasses,
+        "The sunglasses are too dark now to reflect any sunlight. You realize there's another way to "
+        "reflect light in the forest.");
 }
 
 // Instead of frying the ants with something that is not the aviator sunglasses.
 int32_t qv_ifn_instead_of_frying_ants_with_non_aviators(qv_process* proc) {
-    if (!players_action(proc, qv_action::frying_with) || noun(proc) != qv_obj::ants || !is_a(proc, second_noun(proc), qv_class::thing) ||
-        second_noun(proc) == qv_obj::aviator_sunglasses)
+    if (!players_action(proc, qv_action::frying_with) || noun(proc) != qv_obj::ants ||
+        !is_a(proc, second_noun(proc), qv_class::thing) || second_noun(proc) == qv_obj::aviator_sunglasses)
         return not_applicable(proc, qv_id_instead_of_frying_ants_with_non_aviators);
-    return refuse_with_text(proc, qv_id_instead_of_frying_ants_with_non_aviators,
-                            "That has no effect.");
+    return refuse_with_text(proc, qv_id_instead_of_frying_ants_with_non_aviators, "That has no effect.");
 }
 
 // Instead of inserting something into the ant farm.
@@ -154,7 +153,8 @@ int32_t qv_ifn_instead_of_listening_to_the_microphone(qv_process* proc) {
 
 // Instead of taking ants with a stick.
 int32_t qv_ifn_instead_of_taking_ants_with_a_stick(qv_process* proc) {
-    if (!players_action(proc, qv_action::taking_with) || noun(proc) != qv_obj::ants || !is_a(proc, second_noun(proc), qv_class::stick))
+    if (!players_action(proc, qv_action::taking_with) || noun(proc) != qv_obj::ants ||
+        !is_a(proc, second_noun(proc), qv_class::stick))
         return not_applicable(proc, qv_id_instead_of_taking_ants_with_a_stick);
     return refuse_with_text(proc, qv_id_instead_of_taking_ants_with_a_stick, "It won't fit in the ant farm.");
 }
@@ -172,8 +172,7 @@ int32_t qv_ifn_instead_of_taking_the_microphone(qv_process* proc) {
         return not_applicable(proc, qv_id_instead_of_taking_the_microphone);
     applies_to_noun(proc, qv_id_instead_of_taking_the_microphone);
     if (flag(proc, qv_obj::ants, qv_prop::fried)) return 0;
-    say_text_line(proc,
-                  "You try to reach a hand in, but the ants bite you at once. You had best fry them first.");
+    say_text_line(proc, "You try to reach a hand in, but the ants bite you at once. You had best fry them first.");
     if (counted(proc, qv_obj::ant_alt)) {
         line_break(proc);
         say_text_line(proc, "You think of the reflector in the forest.");
@@ -214,8 +213,9 @@ int32_t qv_ifn_instead_of_throwing_non_person_off_cliff(qv_process* proc) {
     if (!players_action(proc, qv_action::throwing_over) || !is_a(proc, noun(proc), qv_class::thing) ||
         is_a(proc, noun(proc), qv_class::person) || second_noun(proc) != qv_obj::cliff)
         return not_applicable(proc, qv_id_instead_of_throwing_non_person_off_cliff);
-    return refuse_with_text(proc, qv_id_instead_of_throwing_non_person_off_cliff,
-                            "You'd never get it back, and it would crumble to a million pieces when it hit the ground.");
+    return refuse_with_text(
+        proc, qv_id_instead_of_throwing_non_person_off_cliff,
+        "You'd never get it back, and it would crumble to a million pieces when it hit the ground.");
 }
 
 // Instead of throwing an animal over the cliff.
@@ -223,7 +223,8 @@ int32_t qv_ifn_instead_of_throwing_animal_over_cliff(qv_process* proc) {
     if (!players_action(proc, qv_action::throwing_over) || !is_a(proc, noun(proc), qv_class::animal) ||
         second_noun(proc) != qv_obj::cliff)
         return not_applicable(proc, qv_id_instead_of_throwing_animal_over_cliff);
-    return refuse_with_text(proc, qv_id_instead_of_throwing_animal_over_cliff,
-                            "You toss the animal over the cliff. It spins its legs in the air and darts right back to solid "
-                            "ground.");
+    return refuse_with_text(
+        proc, qv_id_instead_of_throwing_animal_over_cliff,
+        "You toss the animal over the cliff. It spins its legs in the air and darts right back to solid "
+        "ground.");
 }

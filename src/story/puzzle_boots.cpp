@@ -21,9 +21,10 @@ int32_t traps_refusal(qv_process* proc, int32_t rule) {
 int32_t qv_ifn_instead_of_taking_the_bear_traps(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::bear_traps))
         return not_applicable(proc, qv_id_instead_of_taking_the_bear_traps);
-    return refuse_with_text(proc, qv_id_instead_of_taking_the_bear_traps,
-                            "That would be dangerous. Besides, there's not much point in moving or disabling the traps; you "
-                            "can safely avoid them where they are.");
+    return refuse_with_text(
+        proc, qv_id_instead_of_taking_the_bear_traps,
+        "That would be dangerous. Besides, there's not much point in moving or disabling the traps; you "
+        "can safely avoid them where they are.");
 }
 
 // Instead of touching the bear traps.
@@ -35,7 +36,8 @@ int32_t qv_ifn_instead_of_touching_the_bear_traps(qv_process* proc) {
 
 // Instead of taking the bear traps with a thing that is a stick.
 int32_t qv_ifn_instead_of_taking_traps_with_stick(qv_process* proc) {
-    if (!players_action(proc, qv_action::taking_with) || noun(proc) != qv_obj::bear_traps || !is_a(proc, second_noun(proc), qv_class::stick))
+    if (!players_action(proc, qv_action::taking_with) || noun(proc) != qv_obj::bear_traps ||
+        !is_a(proc, second_noun(proc), qv_class::stick))
         return not_applicable(proc, qv_id_instead_of_taking_traps_with_stick);
     return traps_refusal(proc, qv_id_instead_of_taking_traps_with_stick);
 }
@@ -52,9 +54,10 @@ int32_t qv_ifn_instead_of_touching_traps_with_stick(qv_process* proc) {
 int32_t qv_ifn_instead_of_closing_the_bear_traps(qv_process* proc) {
     if (!players_action_on(proc, qv_action::closing, qv_obj::bear_traps))
         return not_applicable(proc, qv_id_instead_of_closing_the_bear_traps);
-    return refuse_with_text(proc, qv_id_instead_of_closing_the_bear_traps,
-                            "That would be dangerous. Besides, there's no point in closing them; you can safely avoid them "
-                            "where they are.");
+    return refuse_with_text(
+        proc, qv_id_instead_of_closing_the_bear_traps,
+        "That would be dangerous. Besides, there's no point in closing them; you can safely avoid them "
+        "where they are.");
 }
 
 // After wearing the spiked boots while the oil is uncounted.
@@ -62,8 +65,7 @@ int32_t qv_ifn_after_wearing_boots_oil_uncounted(qv_process* proc) {
     if (!players_action_on(proc, qv_action::wearing, qv_obj::spiked_boots))
         return not_applicable(proc, qv_id_after_wearing_boots_oil_uncounted);
     set_self_to_actor(proc);
-    if (counted(proc, qv_obj::oil_canister))
-        return not_applicable(proc, qv_id_after_wearing_boots_oil_uncounted);
+    if (counted(proc, qv_obj::oil_canister)) return not_applicable(proc, qv_id_after_wearing_boots_oil_uncounted);
     applies_to_noun(proc, qv_id_after_wearing_boots_oil_uncounted);
     add_score(proc, -1);
     say_text_line(proc, "They creak and clatter. Best not to wear them for long.");
@@ -75,8 +77,7 @@ int32_t qv_ifn_after_taking_off_boots_oil_uncounted(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking_off, qv_obj::spiked_boots))
         return not_applicable(proc, qv_id_after_taking_off_boots_oil_uncounted);
     set_self_to_actor(proc);
-    if (counted(proc, qv_obj::oil_canister))
-        return not_applicable(proc, qv_id_after_taking_off_boots_oil_uncounted);
+    if (counted(proc, qv_obj::oil_canister)) return not_applicable(proc, qv_id_after_taking_off_boots_oil_uncounted);
     applies_to_noun(proc, qv_id_after_taking_off_boots_oil_uncounted);
     add_score(proc, 1);
     say_text_line(proc, "The boots stop creaking.");
@@ -109,12 +110,10 @@ int32_t qv_ifn_instead_of_entering_the_traps(qv_process* proc) {
 // Instead of stepping into the bear traps while the player is not wearing slippers.
 int32_t qv_ifn_instead_of_stepping_in_traps_no_slippers(qv_process* proc) {
     if (!players_action_on(proc, qv_action::stepping_into, qv_obj::bear_traps))
-        return not_applicable(proc,
-                              qv_id_instead_of_stepping_in_traps_no_slippers);
+        return not_applicable(proc, qv_id_instead_of_stepping_in_traps_no_slippers);
     set_self_to_actor(proc);
     if (player_wears(proc, qv_obj::slippers))
-        return not_applicable(proc,
-                              qv_id_instead_of_stepping_in_traps_no_slippers);
+        return not_applicable(proc, qv_id_instead_of_stepping_in_traps_no_slippers);
     return refuse_with_text(proc, qv_id_instead_of_stepping_in_traps_no_slippers,
                             "Stepping into the traps would be very dangerous.");
 }
@@ -126,9 +125,10 @@ int32_t qv_ifn_instead_of_stepping_in_traps_in_slippers(qv_process* proc) {
     set_self_to_actor(proc);
     if (!player_wears(proc, qv_obj::slippers))
         return not_applicable(proc, qv_id_instead_of_stepping_in_traps_in_slippers);
-    return refuse_with_text(proc, qv_id_instead_of_stepping_in_traps_in_slippers,
-                            "Stepping into the traps would be dangerous, even with slippers on. But you could try putting the "
-                            "slippers in the trap when you aren't wearing them.");
+    return refuse_with_text(
+        proc, qv_id_instead_of_stepping_in_traps_in_slippers,
+        "Stepping into the traps would be dangerous, even with slippers on. But you could try putting the "
+        "slippers in the trap when you aren't wearing them.");
 }
 
 // Instead of standing in the bear traps.

@@ -118,11 +118,9 @@ int32_t qv_ifn_after_taking_off_the_slippers(qv_process* proc) {
 
 // Instead of sleeping while the player is inside the tent.
 int32_t qv_ifn_instead_of_sleeping_inside_tent(qv_process* proc) {
-    if (!players_action(proc, qv_action::sleeping))
-        return not_applicable(proc, qv_id_instead_of_sleeping_inside_tent);
+    if (!players_action(proc, qv_action::sleeping)) return not_applicable(proc, qv_id_instead_of_sleeping_inside_tent);
     set_self_to_actor(proc);
-    if (!player_directly_in(proc, qv_obj::tent))
-        return not_applicable(proc, qv_id_instead_of_sleeping_inside_tent);
+    if (!player_directly_in(proc, qv_obj::tent)) return not_applicable(proc, qv_id_instead_of_sleeping_inside_tent);
     applies_to_noun(proc, qv_id_instead_of_sleeping_inside_tent);
     if (!counted(proc, qv_obj::tent)) {
         say_text_line(proc,
@@ -156,8 +154,7 @@ int32_t qv_ifn_instead_of_taking_the_fireflies(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::fireflies))
         return not_applicable(proc, qv_id_instead_of_taking_the_fireflies);
     applies_to_noun(proc, qv_id_instead_of_taking_the_fireflies);
-    say_text_line(proc,
-                  "You can't get a grip on them, but they swarm around you. That's as good as carrying them.");
+    say_text_line(proc, "You can't get a grip on them, but they swarm around you. That's as good as carrying them.");
     move_object(proc, qv_obj::fireflies, player(proc));
     return fail(proc);
 }
@@ -199,8 +196,7 @@ int32_t qv_ifn_instead_of_cutting_with_non_scissors(qv_process* proc) {
     if (!players_action(proc, qv_action::cutting_with) || !is_a(proc, noun(proc), qv_class::thing) ||
         !is_a(proc, second_noun(proc), qv_class::thing) || second_noun(proc) == qv_obj::scissors)
         return not_applicable(proc, qv_id_instead_of_cutting_with_non_scissors);
-    return refuse_with_text(proc, qv_id_instead_of_cutting_with_non_scissors,
-                            "That isn't going to work.");
+    return refuse_with_text(proc, qv_id_instead_of_cutting_with_non_scissors, "That isn't going to work.");
 }
 
 // Instead of cutting the intact tent when the player has the scissors.
@@ -226,12 +222,10 @@ int32_t qv_ifn_instead_of_cutting_tent_armed(qv_process* proc) {
 // Instead of cutting the intact tent when the player does not have the scissors.
 int32_t qv_ifn_instead_of_cutting_tent_unarmed(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting, qv_obj::tent))
-        return not_applicable(proc,
-                              qv_id_instead_of_cutting_tent_unarmed);
+        return not_applicable(proc, qv_id_instead_of_cutting_tent_unarmed);
     set_self_to_actor(proc);
     if (!flag(proc, qv_obj::tent, qv_prop::intact) || owned_by_player(proc, qv_obj::scissors))
-        return not_applicable(proc,
-                              qv_id_instead_of_cutting_tent_unarmed);
+        return not_applicable(proc, qv_id_instead_of_cutting_tent_unarmed);
     applies_to_noun(proc, qv_id_instead_of_cutting_tent_unarmed);
     if (!counted(proc, qv_obj::camoflaged_sheet))
         say_text_line(proc, "You don't have anything to cut with.");
@@ -244,6 +238,5 @@ int32_t qv_ifn_instead_of_cutting_tent_unarmed(qv_process* proc) {
 int32_t qv_ifn_instead_of_cutting_tent(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting_with, qv_obj::tent, qv_obj::scissors))
         return not_applicable(proc, qv_id_instead_of_cutting_tent);
-    return redirect_to(proc, qv_id_instead_of_cutting_tent,
-                       qv_action::cutting, qv_obj::tent);
+    return redirect_to(proc, qv_id_instead_of_cutting_tent, qv_action::cutting, qv_obj::tent);
 }

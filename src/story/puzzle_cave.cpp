@@ -31,8 +31,7 @@ int32_t qv_ifn_instead_of_taking_the_pump(qv_process* proc) {
 
 // After turning the wheel while the pump is flowing-down: the lake fills again.
 int32_t qv_ifn_after_turning_wheel_pump_flowing_down(qv_process* proc) {
-    if (!turning_wheel_while(proc, false))
-        return not_applicable(proc, qv_id_after_turning_wheel_pump_flowing_down);
+    if (!turning_wheel_while(proc, false)) return not_applicable(proc, qv_id_after_turning_wheel_pump_flowing_down);
     applies_to_noun(proc, qv_id_after_turning_wheel_pump_flowing_down);
     say_text_line(proc, "The pump shifts its flow; water is sucked back up into the lake.");
     set_prop(proc, qv_obj::pump, qv_prop::flowing_up, 1);
@@ -43,8 +42,7 @@ int32_t qv_ifn_after_turning_wheel_pump_flowing_down(qv_process* proc) {
 
 // After turning the wheel while the pump is flowing-up: the lake drains into the cave.
 int32_t qv_ifn_after_turning_wheel_pump_flowing_up(qv_process* proc) {
-    if (!turning_wheel_while(proc, true))
-        return not_applicable(proc, qv_id_after_turning_wheel_pump_flowing_up);
+    if (!turning_wheel_while(proc, true)) return not_applicable(proc, qv_id_after_turning_wheel_pump_flowing_up);
     applies_to_noun(proc, qv_id_after_turning_wheel_pump_flowing_up);
     say_text_line(proc, "The pump shifts its flow; water floods into the cave up to your knees.");
     set_prop(proc, qv_obj::pump, qv_prop::flowing_up, 0);
@@ -73,8 +71,7 @@ int32_t qv_ifn_instead_of_going_to_darkroom_pump_down(qv_process* proc) {
     if (!players_action(proc, qv_action::going) || going_var_if_any(proc, 1) != qv_obj::darkroom)
         return not_applicable(proc, qv_id_instead_of_going_to_darkroom_pump_down);
     set_self_to_actor(proc);
-    if (!flowing_down(proc))
-        return not_applicable(proc, qv_id_instead_of_going_to_darkroom_pump_down);
+    if (!flowing_down(proc)) return not_applicable(proc, qv_id_instead_of_going_to_darkroom_pump_down);
     return refuse_with_text(proc, qv_id_instead_of_going_to_darkroom_pump_down,
                             "You can't go any deeper when the water is flooding the cave.");
 }
@@ -113,7 +110,8 @@ int32_t qv_ifn_instead_of_riding_the_bicycle(qv_process* proc) {
 int32_t qv_ifn_instead_of_taking_the_bicycle(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::bicycle))
         return not_applicable(proc, qv_id_instead_of_taking_the_bicycle);
-    return refuse_with_text(proc, qv_id_instead_of_taking_the_bicycle,
-                            "You'd sooner ride the bicycle than carry it around. But something on the bike catches your "
-                            "attention.");
+    return refuse_with_text(
+        proc, qv_id_instead_of_taking_the_bicycle,
+        "You'd sooner ride the bicycle than carry it around. But something on the bike catches your "
+        "attention.");
 }

@@ -37,14 +37,12 @@ constexpr qv_past::pattern kHuntingPhotoPattern = qv_past::examining_hunting_pho
 
 // Instead of crawling while the player is in the crawlspace.
 int32_t qv_ifn_instead_of_crawling_in_crawlspace(qv_process* proc) {
-    return unnecessary_in_crawlspace(proc, qv_id_instead_of_crawling_in_crawlspace,
-                                     qv_action::crawling);
+    return unnecessary_in_crawlspace(proc, qv_id_instead_of_crawling_in_crawlspace, qv_action::crawling);
 }
 
 // Instead of lying down while the player is in the crawlspace.
 int32_t qv_ifn_instead_of_lying_down_in_crawlspace(qv_process* proc) {
-    return unnecessary_in_crawlspace(proc, qv_id_instead_of_lying_down_in_crawlspace,
-                                     qv_action::lying_down);
+    return unnecessary_in_crawlspace(proc, qv_id_instead_of_lying_down_in_crawlspace, qv_action::lying_down);
 }
 
 // Instead of wearing the photographer's hood: worn for good, and 2 points the
@@ -74,8 +72,9 @@ int32_t qv_ifn_instead_of_taking_off_the_hood(qv_process* proc) {
 int32_t qv_ifn_instead_of_putting_other_on_lightbulb(qv_process* proc) {
     if (!acts_on_thing_with(proc, qv_action::putting_on, qv_obj::lightbulb) || noun(proc) == qv_obj::red_cellophane)
         return not_applicable(proc, qv_id_instead_of_putting_other_on_lightbulb);
-    return refuse_with_text(proc, qv_id_instead_of_putting_other_on_lightbulb,
-                            "The only thing that you could put on a lightbulb is something that can be wrapped around it.");
+    return refuse_with_text(
+        proc, qv_id_instead_of_putting_other_on_lightbulb,
+        "The only thing that you could put on a lightbulb is something that can be wrapped around it.");
 }
 
 // After putting the cellophane on the lightbulb: the red light that develops the
@@ -83,18 +82,20 @@ int32_t qv_ifn_instead_of_putting_other_on_lightbulb(qv_process* proc) {
 int32_t qv_ifn_after_putting_cellophane_on_lightbulb(qv_process* proc) {
     if (!players_action_on(proc, qv_action::putting_on, qv_obj::red_cellophane, qv_obj::lightbulb))
         return not_applicable(proc, qv_id_after_putting_cellophane_on_lightbulb);
-    return succeed_with_text(proc, qv_id_after_putting_cellophane_on_lightbulb,
-                             "The entire underground area take on a reddish tinge. Now you can see the hanging photos more "
-                             "clearly.");
+    return succeed_with_text(
+        proc, qv_id_after_putting_cellophane_on_lightbulb,
+        "The entire underground area take on a reddish tinge. Now you can see the hanging photos more "
+        "clearly.");
 }
 
 // Instead of taking the lightbulb.
 int32_t qv_ifn_instead_of_taking_the_lightbulb(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::lightbulb))
         return not_applicable(proc, qv_id_instead_of_taking_the_lightbulb);
-    return refuse_with_text(proc, qv_id_instead_of_taking_the_lightbulb,
-                            "Unscrewing the bulb would leave you in the dark, and there's no other socket for it anywhere in "
-                            "the park.");
+    return refuse_with_text(
+        proc, qv_id_instead_of_taking_the_lightbulb,
+        "Unscrewing the bulb would leave you in the dark, and there's no other socket for it anywhere in "
+        "the park.");
 }
 
 // Instead of taking the tray.
@@ -135,8 +136,7 @@ int32_t qv_ifn_instead_of_putting_adjuster_on_camera(qv_process* proc) {
 int32_t qv_ifn_instead_of_putting_other_on_camera(qv_process* proc) {
     if (!acts_on_thing_with(proc, qv_action::putting_on, qv_obj::camera) || noun(proc) == qv_obj::flash_adjuster)
         return not_applicable(proc, qv_id_instead_of_putting_other_on_camera);
-    return refuse_with_text(proc, qv_id_instead_of_putting_other_on_camera,
-                            "It's no use.");
+    return refuse_with_text(proc, qv_id_instead_of_putting_other_on_camera, "It's no use.");
 }
 
 // Instead of taking the flash adjuster while the flash adjuster is on the
@@ -144,15 +144,14 @@ int32_t qv_ifn_instead_of_putting_other_on_camera(qv_process* proc) {
 // condition never holds; the rule is kept for its place in the rulebook.
 int32_t qv_ifn_instead_of_taking_adjuster_off_camera(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::flash_adjuster))
-        return not_applicable(proc,
-                              qv_id_instead_of_taking_adjuster_off_camera);
+        return not_applicable(proc, qv_id_instead_of_taking_adjuster_off_camera);
     set_self_to_actor(proc);
     if (supporter_of(proc, qv_obj::flash_adjuster) != qv_obj::camera)
-        return not_applicable(proc,
-                              qv_id_instead_of_taking_adjuster_off_camera);
-    return refuse_with_text(proc, qv_id_instead_of_taking_adjuster_off_camera,
-                            "It's permanently affixed to your camera. It's an automatic upgrade; it needs nothing more from "
-                            "you.");
+        return not_applicable(proc, qv_id_instead_of_taking_adjuster_off_camera);
+    return refuse_with_text(
+        proc, qv_id_instead_of_taking_adjuster_off_camera,
+        "It's permanently affixed to your camera. It's an automatic upgrade; it needs nothing more from "
+        "you.");
 }
 
 // Instead of spraying the lightbulb with the black spray paint.

@@ -13,7 +13,8 @@ constexpr int32_t kAngleRight = 2;
 constexpr int32_t kAngleNone = 3;
 
 bool photographing_reflector_at(qv_process* proc, int32_t angle) {
-    return players_action_on(proc, qv_action::photographing, qv_obj::reflector) && prop(proc, qv_obj::reflector, qv_prop::angle) == angle;
+    return players_action_on(proc, qv_action::photographing, qv_obj::reflector) &&
+           prop(proc, qv_obj::reflector, qv_prop::angle) == angle;
 }
 
 bool in_dark_den(qv_process* proc) {
@@ -40,20 +41,21 @@ int32_t qv_ifn_instead_of_frying_with_reflector(qv_process* proc) {
     if (!players_action(proc, qv_action::frying_with) || !is_a(proc, noun(proc), qv_class::thing) ||
         second_noun(proc) != qv_obj::reflector)
         return not_applicable(proc, qv_id_instead_of_frying_with_reflector);
-    return refuse_with_text(proc, qv_id_instead_of_frying_with_reflector,
-                            "The reflector can only be turned between two positions. You'll have to put what you want to fry "
-                            "where the light hits.");
+    return refuse_with_text(
+        proc, qv_id_instead_of_frying_with_reflector,
+        "The reflector can only be turned between two positions. You'll have to put what you want to fry "
+        "where the light hits.");
 }
 
 // Instead of photographing the reflector while the angle of the reflector is left.
 int32_t qv_ifn_instead_of_photographing_reflector_left(qv_process* proc) {
     if (!photographing_reflector_at(proc, kAngleLeft))
-        return not_applicable(proc,
-                              qv_id_instead_of_photographing_reflector_left);
+        return not_applicable(proc, qv_id_instead_of_photographing_reflector_left);
     applies_to_noun(proc, qv_id_instead_of_photographing_reflector_left);
-    say_text_line(proc,
-                  "The flash bounces off the reflector into the den to the west. From now on you'll be able to see what "
-                  "is inside it.");
+    say_text_line(
+        proc,
+        "The flash bounces off the reflector into the den to the west. From now on you'll be able to see what "
+        "is inside it.");
     set_prop(proc, qv_obj::den, qv_prop::lighted, 1);
     return fail(proc);
 }
@@ -61,8 +63,7 @@ int32_t qv_ifn_instead_of_photographing_reflector_left(qv_process* proc) {
 // Instead of photographing the reflector while the angle of the reflector is right.
 int32_t qv_ifn_instead_of_photographing_reflector_right(qv_process* proc) {
     if (!photographing_reflector_at(proc, kAngleRight))
-        return not_applicable(proc,
-                              qv_id_instead_of_photographing_reflector_right);
+        return not_applicable(proc, qv_id_instead_of_photographing_reflector_right);
     applies_to_noun(proc, qv_id_instead_of_photographing_reflector_right);
     if (supporter_of(proc, qv_obj::ant_farm) == qv_obj::windowsill) {
         say_text_line(proc, "The ants fry and disintegrate.");
@@ -79,11 +80,11 @@ int32_t qv_ifn_instead_of_photographing_reflector_right(qv_process* proc) {
 // Instead of photographing the reflector while the angle of the reflector is none.
 int32_t qv_ifn_instead_of_photographing_reflector_none(qv_process* proc) {
     if (!photographing_reflector_at(proc, kAngleNone))
-        return not_applicable(proc,
-                              qv_id_instead_of_photographing_reflector_none);
-    return refuse_with_text(proc, qv_id_instead_of_photographing_reflector_none,
-                            "The flash bounces off the reflector into the air. You should turn the reflector before you "
-                            "photograph it.");
+        return not_applicable(proc, qv_id_instead_of_photographing_reflector_none);
+    return refuse_with_text(
+        proc, qv_id_instead_of_photographing_reflector_none,
+        "The flash bounces off the reflector into the air. You should turn the reflector before you "
+        "photograph it.");
 }
 
 // After turning the reflector while the angle of the reflector is not right.
@@ -136,9 +137,10 @@ int32_t qv_ifn_instead_of_taking_the_trash_can(qv_process* proc) {
 int32_t qv_ifn_instead_of_opening_the_trash_can(qv_process* proc) {
     if (!players_action_on(proc, qv_action::opening, qv_obj::trash_can))
         return not_applicable(proc, qv_id_instead_of_opening_the_trash_can);
-    return refuse_with_text(proc, qv_id_instead_of_opening_the_trash_can,
-                            "Your hands are too big to work the can and its parts. You'll have to open it with something "
-                            "else.");
+    return refuse_with_text(
+        proc, qv_id_instead_of_opening_the_trash_can,
+        "Your hands are too big to work the can and its parts. You'll have to open it with something "
+        "else.");
 }
 
 // Instead of eating the emetics.
@@ -168,8 +170,8 @@ int32_t qv_ifn_instead_of_eating_emetics_after_sandwich(qv_process* proc) {
 int32_t qv_ifn_instead_of_taking_can_with_grabber(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking_with, qv_obj::trash_can, qv_obj::grabber))
         return not_applicable(proc, qv_id_instead_of_taking_can_with_grabber);
-    return redirect_to(proc, qv_id_instead_of_taking_can_with_grabber, qv_action::unlocking_with,
-                       qv_obj::trash_can, qv_obj::grabber);
+    return redirect_to(proc, qv_id_instead_of_taking_can_with_grabber, qv_action::unlocking_with, qv_obj::trash_can,
+                       qv_obj::grabber);
 }
 
 // Instead of inserting the grabber into the trash can.
@@ -187,9 +189,10 @@ int32_t qv_ifn_instead_of_unlocking_can_with_grabber(qv_process* proc) {
     applies_to_noun(proc, qv_id_instead_of_unlocking_can_with_grabber);
     say_text_line(proc, "You open the trash can with the grabber.");
     line_break(proc);
-    say_text_line(proc,
-                  "The Binnokite comes running and dives head-first into the can, gobbling up the edible trash. There's "
-                  "still some stuff left in the can.");
+    say_text_line(
+        proc,
+        "The Binnokite comes running and dives head-first into the can, gobbling up the edible trash. There's "
+        "still some stuff left in the can.");
     set_prop(proc, qv_obj::trash_can, qv_prop::open, 1);
     move_object(proc, qv_obj::binnokite, qv_obj::forest);
     copy_text_property(proc, qv_obj::binnokite, qv_prop::description, qv_addr::text_binnokite_eating);
@@ -236,12 +239,10 @@ int32_t qv_ifn_instead_of_giving_pie_to_squirrel(qv_process* proc) {
 // After examining the flying squirrel while the player holds the flying squirrel.
 int32_t qv_ifn_after_examining_held_squirrel(qv_process* proc) {
     if (!players_action_on(proc, qv_action::examining, qv_obj::flying_squirrel))
-        return not_applicable(proc,
-                              qv_id_after_examining_held_squirrel);
+        return not_applicable(proc, qv_id_after_examining_held_squirrel);
     set_self_to_actor(proc);
     if (holder_of(proc, qv_obj::flying_squirrel) != actor(proc))
-        return not_applicable(proc,
-                              qv_id_after_examining_held_squirrel);
+        return not_applicable(proc, qv_id_after_examining_held_squirrel);
     return succeed_with_text(proc, qv_id_after_examining_held_squirrel,
                              "It's sitting on your glove, waiting for your command.");
 }
@@ -262,12 +263,11 @@ int32_t qv_ifn_instead_of_taking_squirrel_without_glove(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::flying_squirrel))
         return not_applicable(proc, qv_id_instead_of_taking_squirrel_without_glove);
     set_self_to_actor(proc);
-    if (actor_wears_glove(proc))
-        return not_applicable(proc, qv_id_instead_of_taking_squirrel_without_glove);
-    applies_to_noun(proc,
-                    qv_id_instead_of_taking_squirrel_without_glove);
+    if (actor_wears_glove(proc)) return not_applicable(proc, qv_id_instead_of_taking_squirrel_without_glove);
+    applies_to_noun(proc, qv_id_instead_of_taking_squirrel_without_glove);
     if (flag(proc, qv_obj::flying_squirrel, qv_prop::friendly))
-        say_text_line(proc, "The squirrel is no longer hostile, but you'll need to wear something before you handle it.");
+        say_text_line(proc,
+                      "The squirrel is no longer hostile, but you'll need to wear something before you handle it.");
     else
         say_text_line(proc, "You'll need to wear something before you handle it.");
     return fail(proc);
@@ -278,16 +278,16 @@ int32_t qv_ifn_instead_of_taking_squirrel_with_glove(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking, qv_obj::flying_squirrel))
         return not_applicable(proc, qv_id_instead_of_taking_squirrel_with_glove);
     set_self_to_actor(proc);
-    if (!actor_wears_glove(proc))
-        return not_applicable(proc, qv_id_instead_of_taking_squirrel_with_glove);
+    if (!actor_wears_glove(proc)) return not_applicable(proc, qv_id_instead_of_taking_squirrel_with_glove);
     applies_to_noun(proc, qv_id_instead_of_taking_squirrel_with_glove);
     if (flag(proc, qv_obj::flying_squirrel, qv_prop::friendly)) {
         move_object(proc, qv_obj::flying_squirrel, player(proc));
         say_text_line(proc, "The squirrel hops onto your glove and sits there, waiting for your command.");
     } else {
-        say_text_line(proc,
-                      "It can't bite through the glove, but it's still too aggressive to handle. You'll have to feed it "
-                      "first.");
+        say_text_line(
+            proc,
+            "It can't bite through the glove, but it's still too aggressive to handle. You'll have to feed it "
+            "first.");
     }
     return fail(proc);
 }
@@ -329,10 +329,8 @@ int32_t qv_ifn_instead_of_photographing_in_dark_den(qv_process* proc) {
     if (!players_action(proc, qv_action::photographing) || !is_a(proc, noun(proc), qv_class::thing))
         return not_applicable(proc, qv_id_instead_of_photographing_in_dark_den);
     set_self_to_actor(proc);
-    if (!in_dark_den(proc))
-        return not_applicable(proc, qv_id_instead_of_photographing_in_dark_den);
-    return redirect_to(proc, qv_id_instead_of_photographing_in_dark_den,
-                       qv_action::photographing_none);
+    if (!in_dark_den(proc)) return not_applicable(proc, qv_id_instead_of_photographing_in_dark_den);
+    return redirect_to(proc, qv_id_instead_of_photographing_in_dark_den, qv_action::photographing_none);
 }
 
 // Instead of photographing-none while the player is in the dark den.
@@ -340,11 +338,11 @@ int32_t qv_ifn_instead_of_photographing_nothing_in_den(qv_process* proc) {
     if (!players_action(proc, qv_action::photographing_none))
         return not_applicable(proc, qv_id_instead_of_photographing_nothing_in_den);
     set_self_to_actor(proc);
-    if (!in_dark_den(proc))
-        return not_applicable(proc, qv_id_instead_of_photographing_nothing_in_den);
-    return refuse_with_text(proc, qv_id_instead_of_photographing_nothing_in_den,
-                            "The camera's flash would light up the room, but you can't see your camera in the dark. Maybe you "
-                            "could aim the flash in here from the forest outside.");
+    if (!in_dark_den(proc)) return not_applicable(proc, qv_id_instead_of_photographing_nothing_in_den);
+    return refuse_with_text(
+        proc, qv_id_instead_of_photographing_nothing_in_den,
+        "The camera's flash would light up the room, but you can't see your camera in the dark. Maybe you "
+        "could aim the flash in here from the forest outside.");
 }
 
 // Every turn while the player is in the den holding the fireflies: the den is lit.

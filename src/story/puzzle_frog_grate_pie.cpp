@@ -13,7 +13,6 @@ namespace {
 
 bool player_holds_key(qv_process* proc) { return holder_of(proc, qv_obj::key) == player(proc); }
 
-
 // The same refusal for handing the pie or its filling to anyone.
 constexpr const char* kTooUnhealthy = "That's too unhealthy for this game.";
 
@@ -35,9 +34,7 @@ int32_t open_the_pie(qv_process* proc, int32_t rule) {
 }
 
 // Hands an action on the grate over to unlocking it with the key.
-void unlock_with_key(qv_process* proc) {
-    try_for_player(proc, qv_action::unlocking_with, qv_obj::grate, qv_obj::key);
-}
+void unlock_with_key(qv_process* proc) { try_for_player(proc, qv_action::unlocking_with, qv_obj::grate, qv_obj::key); }
 
 }  // namespace
 
@@ -81,11 +78,9 @@ int32_t qv_ifn_instead_of_opening_locked_grate(qv_process* proc) {
     if (!players_action_on(proc, qv_action::opening, qv_obj::grate))
         return not_applicable(proc, qv_id_instead_of_opening_locked_grate);
     set_self_to_actor(proc);
-    if (!flag(proc, qv_obj::grate, qv_prop::locked))
-        return not_applicable(proc, qv_id_instead_of_opening_locked_grate);
+    if (!flag(proc, qv_obj::grate, qv_prop::locked)) return not_applicable(proc, qv_id_instead_of_opening_locked_grate);
     if (player_holds_key(proc))
-        return refuse_with_text(proc, qv_id_instead_of_opening_locked_grate,
-                                "You need to unlock the grate first.");
+        return refuse_with_text(proc, qv_id_instead_of_opening_locked_grate, "You need to unlock the grate first.");
     return refuse_with_text(proc, qv_id_instead_of_opening_locked_grate,
                             "You need the key to the grate before you open it.");
 }
@@ -135,8 +130,7 @@ int32_t qv_ifn_instead_of_locking_the_grate(qv_process* proc) {
 int32_t qv_ifn_instead_of_locking_grate_with_key(qv_process* proc) {
     if (!players_action_on(proc, qv_action::locking_with, qv_obj::grate, qv_obj::key))
         return not_applicable(proc, qv_id_instead_of_locking_grate_with_key);
-    return refuse_with_text(proc, qv_id_instead_of_locking_grate_with_key,
-                            "You don't need to lock it ever again.");
+    return refuse_with_text(proc, qv_id_instead_of_locking_grate_with_key, "You don't need to lock it ever again.");
 }
 
 // Instead of unlocking the grate (the one-noun unlocking): with the key in
@@ -192,7 +186,8 @@ int32_t qv_ifn_instead_of_eating_the_pie(qv_process* proc) {
         return not_applicable(proc, qv_id_instead_of_eating_the_pie);
     applies_to_noun(proc, qv_id_instead_of_eating_the_pie);
     say_text(proc, "That would be too unhealthy for this game.");
-    if (container_of(proc, qv_obj::mud_puddle) == qv_obj::meadow) say_text(proc, " Maybe its contents will prove useful, though.");
+    if (container_of(proc, qv_obj::mud_puddle) == qv_obj::meadow)
+        say_text(proc, " Maybe its contents will prove useful, though.");
     new_line(proc);
     return fail(proc);
 }
@@ -241,26 +236,22 @@ int32_t qv_ifn_instead_of_putting_filling_on_puddle(qv_process* proc) {
 
 // Instead of giving the freshly-baked pie to an animal.
 int32_t qv_ifn_instead_of_giving_pie_to_animal(qv_process* proc) {
-    return refuse_giving(proc, qv_id_instead_of_giving_pie_to_animal, qv_obj::freshly_baked_pie,
-                         qv_class::animal);
+    return refuse_giving(proc, qv_id_instead_of_giving_pie_to_animal, qv_obj::freshly_baked_pie, qv_class::animal);
 }
 
 // Instead of giving the freshly-baked pie to a person.
 int32_t qv_ifn_instead_of_giving_pie_to_person(qv_process* proc) {
-    return refuse_giving(proc, qv_id_instead_of_giving_pie_to_person, qv_obj::freshly_baked_pie,
-                         qv_class::person);
+    return refuse_giving(proc, qv_id_instead_of_giving_pie_to_person, qv_obj::freshly_baked_pie, qv_class::person);
 }
 
 // Instead of giving the chocolate filling to an animal.
 int32_t qv_ifn_instead_of_giving_filling_to_animal(qv_process* proc) {
-    return refuse_giving(proc, qv_id_instead_of_giving_filling_to_animal, qv_obj::chocolate_filling,
-                         qv_class::animal);
+    return refuse_giving(proc, qv_id_instead_of_giving_filling_to_animal, qv_obj::chocolate_filling, qv_class::animal);
 }
 
 // Instead of giving the chocolate filling to a person.
 int32_t qv_ifn_instead_of_giving_filling_to_person(qv_process* proc) {
-    return refuse_giving(proc, qv_id_instead_of_giving_filling_to_person, qv_obj::chocolate_filling,
-                         qv_class::person);
+    return refuse_giving(proc, qv_id_instead_of_giving_filling_to_person, qv_obj::chocolate_filling, qv_class::person);
 }
 
 // Instead of eating the chocolate filling.

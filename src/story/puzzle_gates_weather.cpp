@@ -35,8 +35,7 @@ int32_t qv_ifn_instead_of_opening_locked_upper_gate(qv_process* proc) {
 // Instead of going to the workstation when the player is in the plateau and the
 // lower gate is locked.
 int32_t qv_ifn_instead_of_going_past_locked_lower_gate(qv_process* proc) {
-    if (!going_to_workstation(proc))
-        return not_applicable(proc, qv_id_instead_of_going_past_locked_lower_gate);
+    if (!going_to_workstation(proc)) return not_applicable(proc, qv_id_instead_of_going_past_locked_lower_gate);
     set_self_to_actor(proc);
     if (!blocked_towards_workstation(proc, qv_obj::plateau, qv_obj::lower_gate))
         return not_applicable(proc, qv_id_instead_of_going_past_locked_lower_gate);
@@ -51,8 +50,7 @@ int32_t qv_ifn_instead_of_going_past_locked_lower_gate(qv_process* proc) {
 
 // Check setting to: only the weather machine can be set.
 int32_t qv_ifn_check_setting_to(qv_process* proc) {
-    if (!actor_is_player(proc))
-        return not_applicable(proc, qv_id_check_setting_to, qv_trace::wrong_actor);
+    if (!actor_is_player(proc)) return not_applicable(proc, qv_id_check_setting_to, qv_trace::wrong_actor);
     applies_to_noun(proc, qv_id_check_setting_to);
     if (noun(proc) == qv_obj::weather_machine) return 0;
     mark_paragraph_printed(proc);
@@ -100,13 +98,12 @@ int32_t qv_ifn_carry_out_setting_the_weather_machine_to(qv_process* proc) {
             say_text_line(proc, "That's not something the machine can control.");
             line_break(proc);
             if (!counted(proc, qv_obj::tent))
-                say_text_line(proc, "The sun is always going to be in the sky. Unless you take a nap until the evening.");
+                say_text_line(proc,
+                              "The sun is always going to be in the sky. Unless you take a nap until the evening.");
             else
                 say_text_line(proc, "Besides, you've already slept until evening and the sun is no longer in the sky.");
             break;
-        case QV_CLIMATE_RAIN:
-            say_text_line(proc, "It begins raining. Rain has no effect on your visibility.");
-            break;
+        case QV_CLIMATE_RAIN: say_text_line(proc, "It begins raining. Rain has no effect on your visibility."); break;
         case QV_CLIMATE_SNOW:
             say_text_line(proc, "It begins snowing. Your tracks will only make you easier to follow.");
             add_score(proc, -1);
@@ -123,8 +120,7 @@ int32_t qv_ifn_carry_out_setting_the_weather_machine_to(qv_process* proc) {
             say_text_line(proc, "Yes! Fog will help keep you out of sight.");
             add_score(proc, 5);
             break;
-        default:
-            break;
+        default: break;
     }
     return 0;
 }
@@ -132,14 +128,11 @@ int32_t qv_ifn_carry_out_setting_the_weather_machine_to(qv_process* proc) {
 // Instead of going to the workstation when the player is in the summit and the
 // upper gate is locked.
 int32_t qv_ifn_instead_of_going_past_locked_upper_gate(qv_process* proc) {
-    if (!going_to_workstation(proc))
-        return not_applicable(proc, qv_id_instead_of_going_past_locked_upper_gate);
+    if (!going_to_workstation(proc)) return not_applicable(proc, qv_id_instead_of_going_past_locked_upper_gate);
     set_self_to_actor(proc);
     if (!blocked_towards_workstation(proc, qv_obj::summit, qv_obj::upper_gate))
         return not_applicable(proc, qv_id_instead_of_going_past_locked_upper_gate);
-    return refuse_with_text(
-        proc, qv_id_instead_of_going_past_locked_upper_gate,
-        "There's a gate blocking the way.");
+    return refuse_with_text(proc, qv_id_instead_of_going_past_locked_upper_gate, "There's a gate blocking the way.");
 }
 
 // Instead of pushing the lever.

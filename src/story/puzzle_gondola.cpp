@@ -48,10 +48,8 @@ int32_t gondola_follows(qv_process* proc, int32_t rule, int32_t room) {
 
 // After taking the patch of moss for the first time.
 int32_t qv_ifn_after_taking_moss_first_time(qv_process* proc) {
-    if (!past_action(proc, qv_past::taking_moss, 1, 1))
-        return not_applicable(proc, qv_id_after_taking_moss_first_time);
-    return succeed_with_text(proc, qv_id_after_taking_moss_first_time,
-                             "You tear the moss from the wall.");
+    if (!past_action(proc, qv_past::taking_moss, 1, 1)) return not_applicable(proc, qv_id_after_taking_moss_first_time);
+    return succeed_with_text(proc, qv_id_after_taking_moss_first_time, "You tear the moss from the wall.");
 }
 
 // Instead of tying the patch of moss to the branch.
@@ -74,16 +72,16 @@ int32_t qv_ifn_instead_of_tying_branch_to_moss(qv_process* proc) {
 int32_t qv_ifn_instead_of_putting_branch_on_moss(qv_process* proc) {
     if (!players_action_on(proc, qv_action::putting_on, qv_obj::branch, qv_obj::patch_of_moss))
         return not_applicable(proc, qv_id_instead_of_putting_branch_on_moss);
-    return redirect_to(proc, qv_id_instead_of_putting_branch_on_moss,
-                       qv_action::tying_to, qv_obj::branch, qv_obj::patch_of_moss);
+    return redirect_to(proc, qv_id_instead_of_putting_branch_on_moss, qv_action::tying_to, qv_obj::branch,
+                       qv_obj::patch_of_moss);
 }
 
 // Instead of putting the moss on the branch.
 int32_t qv_ifn_instead_of_putting_moss_on_branch(qv_process* proc) {
     if (!players_action_on(proc, qv_action::putting_on, qv_obj::patch_of_moss, qv_obj::branch))
         return not_applicable(proc, qv_id_instead_of_putting_moss_on_branch);
-    return redirect_to(proc, qv_id_instead_of_putting_moss_on_branch,
-                       qv_action::tying_to, qv_obj::patch_of_moss, qv_obj::branch);
+    return redirect_to(proc, qv_id_instead_of_putting_moss_on_branch, qv_action::tying_to, qv_obj::patch_of_moss,
+                       qv_obj::branch);
 }
 
 // Instead of wearing the branch.
@@ -123,7 +121,8 @@ int32_t qv_ifn_instead_of_touching_the_chain(qv_process* proc) {
         return not_applicable(proc, qv_id_instead_of_touching_the_chain);
     applies_to_noun(proc, qv_id_instead_of_touching_the_chain);
     say_text_line(proc, "The chain itself is fine as it is.");
-    if (supporter_of(proc, qv_obj::gear) != qv_obj::chain) say_text_line(proc, " You just need to put another part on the chain.");
+    if (supporter_of(proc, qv_obj::gear) != qv_obj::chain)
+        say_text_line(proc, " You just need to put another part on the chain.");
     return fail(proc);
 }
 
@@ -139,8 +138,7 @@ int32_t qv_ifn_instead_of_opening_immobile_gondola(qv_process* proc) {
     if (!players_action_on(proc, qv_action::opening, qv_obj::gondola))
         return not_applicable(proc, qv_id_instead_of_opening_immobile_gondola);
     set_self_to_actor(proc);
-    if (mobile(proc, qv_obj::gondola))
-        return not_applicable(proc, qv_id_instead_of_opening_immobile_gondola);
+    if (mobile(proc, qv_obj::gondola)) return not_applicable(proc, qv_id_instead_of_opening_immobile_gondola);
     return refuse_with_text(proc, qv_id_instead_of_opening_immobile_gondola,
                             "There's no point in opening the vehicle when it isn't moving.");
 }
@@ -150,8 +148,7 @@ int32_t qv_ifn_before_entering_mobile_gondola(qv_process* proc) {
     if (!players_action_on(proc, qv_action::entering, qv_obj::gondola))
         return not_applicable(proc, qv_id_before_entering_mobile_gondola);
     set_self_to_actor(proc);
-    if (!mobile(proc, qv_obj::gondola))
-        return not_applicable(proc, qv_id_before_entering_mobile_gondola);
+    if (!mobile(proc, qv_obj::gondola)) return not_applicable(proc, qv_id_before_entering_mobile_gondola);
     applies_to_noun(proc, qv_id_before_entering_mobile_gondola);
     try_for_player(proc, qv_action::opening, qv_obj::gondola);
     return 0;
@@ -172,15 +169,13 @@ int32_t qv_ifn_after_putting_the_gear_on_the_chain(qv_process* proc) {
 
 // After entering the gondola while it is mobile and at the trailhead.
 int32_t qv_ifn_after_entering_gondola_at_trailhead(qv_process* proc) {
-    return ride(proc, qv_id_after_entering_gondola_at_trailhead,
-                qv_obj::trailhead, qv_obj::summit,
+    return ride(proc, qv_id_after_entering_gondola_at_trailhead, qv_obj::trailhead, qv_obj::summit,
                 "The gondola starts to move, beginning its long crawl up the mountain.");
 }
 
 // After entering the gondola while it is mobile and at the summit.
 int32_t qv_ifn_after_entering_gondola_at_summit(qv_process* proc) {
-    return ride(proc, qv_id_after_entering_gondola_at_summit,
-                qv_obj::summit, qv_obj::trailhead,
+    return ride(proc, qv_id_after_entering_gondola_at_summit, qv_obj::summit, qv_obj::trailhead,
                 "The gondola starts to move, beginning its long crawl down the mountain...");
 }
 
@@ -196,11 +191,10 @@ int32_t qv_ifn_after_going_to_the_summit(qv_process* proc) {
 
 // Instead of putting something that is not the gear on the chain.
 int32_t qv_ifn_instead_of_putting_non_gear_on_chain(qv_process* proc) {
-    if (!players_action(proc, qv_action::putting_on) || !is_a(proc, noun(proc), qv_class::thing) || noun(proc) == qv_obj::gear ||
-        second_noun(proc) != qv_obj::chain)
+    if (!players_action(proc, qv_action::putting_on) || !is_a(proc, noun(proc), qv_class::thing) ||
+        noun(proc) == qv_obj::gear || second_noun(proc) != qv_obj::chain)
         return not_applicable(proc, qv_id_instead_of_putting_non_gear_on_chain);
-    return refuse_with_text(proc, qv_id_instead_of_putting_non_gear_on_chain,
-                            "You can't put that on the chain.");
+    return refuse_with_text(proc, qv_id_instead_of_putting_non_gear_on_chain, "You can't put that on the chain.");
 }
 
 // Instead of inserting the gear into the chain.

@@ -80,15 +80,15 @@ int32_t qv_ifn_instead_of_mailing_cryptid_album(qv_process* proc) {
 
 // Instead of blowing the blowgun at a thing.
 int32_t qv_ifn_instead_of_blowing_blowgun_at_thing(qv_process* proc) {
-    if (!players_action_on(proc, qv_action::blowing_at, qv_obj::blowgun) || !is_a(proc, second_noun(proc), qv_class::thing))
+    if (!players_action_on(proc, qv_action::blowing_at, qv_obj::blowgun) ||
+        !is_a(proc, second_noun(proc), qv_class::thing))
         return not_applicable(proc, qv_id_instead_of_blowing_blowgun_at_thing);
     return blow_the_blowgun(proc, qv_id_instead_of_blowing_blowgun_at_thing);
 }
 
 // Instead of inserting the straw into the mailslot.
 int32_t qv_ifn_instead_of_mailing_straw(qv_process* proc) {
-    if (!into_mailslot(proc, qv_obj::drinking_straw))
-        return not_applicable(proc, qv_id_instead_of_mailing_straw);
+    if (!into_mailslot(proc, qv_obj::drinking_straw)) return not_applicable(proc, qv_id_instead_of_mailing_straw);
     return refuse_with_text(proc, qv_id_instead_of_mailing_straw,
                             "There's no point in doing that unless you have something in the straw.");
 }
@@ -101,8 +101,7 @@ int32_t qv_ifn_after_inserting_frog_into_straw(qv_process* proc) {
 // Instead of inserting the blowgun into the mailslot: the rule itself rests the
 // blowgun in the opened slot, aimed at Woolgrim Senior.
 int32_t qv_ifn_instead_of_mailing_blowgun(qv_process* proc) {
-    if (!into_mailslot(proc, qv_obj::blowgun))
-        return not_applicable(proc, qv_id_instead_of_mailing_blowgun);
+    if (!into_mailslot(proc, qv_obj::blowgun)) return not_applicable(proc, qv_id_instead_of_mailing_blowgun);
     applies_to_noun(proc, qv_id_instead_of_mailing_blowgun);
     say_text_line(proc, "Now the blowgun is aimed directly at Woolgrim Senior.");
     set_prop(proc, qv_obj::mailslot, qv_prop::open, 1);
@@ -114,8 +113,7 @@ int32_t qv_ifn_instead_of_mailing_blowgun(qv_process* proc) {
 // Woolgrim Senior, and the blowgun goes through the slot. The deed is marked on the
 // blowgun, so that it scores once even if the blowgun came back into play.
 int32_t qv_ifn_instead_of_blowing_blowgun_in_mailslot(qv_process* proc) {
-    if (!blowing_blowgun(proc, true))
-        return not_applicable(proc, qv_id_instead_of_blowing_blowgun_in_mailslot);
+    if (!blowing_blowgun(proc, true)) return not_applicable(proc, qv_id_instead_of_blowing_blowgun_in_mailslot);
     applies_to_noun(proc, qv_id_instead_of_blowing_blowgun_in_mailslot);
     say_text_line(proc,
                   "Woolgrim is hit directly by the dart and will soon experience its sedative effects. The blowgun "
@@ -130,11 +128,11 @@ int32_t qv_ifn_instead_of_blowing_blowgun_in_mailslot(qv_process* proc) {
 
 // Instead of blowing the blowgun while the blowgun is not in the mailslot.
 int32_t qv_ifn_instead_of_blowing_blowgun_off_mailslot(qv_process* proc) {
-    if (!blowing_blowgun(proc, false))
-        return not_applicable(proc, qv_id_instead_of_blowing_blowgun_off_mailslot);
-    return refuse_with_text(proc, qv_id_instead_of_blowing_blowgun_off_mailslot,
-                            "The frog shoots out of the blowgun, misses by a mile, and hops right back in. You'll never "
-                            "hold the blowgun steady enough like this; you need something to rest it on while you aim.");
+    if (!blowing_blowgun(proc, false)) return not_applicable(proc, qv_id_instead_of_blowing_blowgun_off_mailslot);
+    return refuse_with_text(
+        proc, qv_id_instead_of_blowing_blowgun_off_mailslot,
+        "The frog shoots out of the blowgun, misses by a mile, and hops right back in. You'll never "
+        "hold the blowgun steady enough like this; you need something to rest it on while you aim.");
 }
 
 // Instead of blowing something at something.

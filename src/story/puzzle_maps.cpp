@@ -8,9 +8,10 @@ using namespace qv_story;
 namespace {
 
 int32_t scale_down_map(qv_process* proc, int32_t rule) {
-    return refuse_with_text(proc, rule,
-                            "The petroglyph is much larger than the maps you carry. You'll have to scale it down to fit the "
-                            "original map.");
+    return refuse_with_text(
+        proc, rule,
+        "The petroglyph is much larger than the maps you carry. You'll have to scale it down to fit the "
+        "original map.");
 }
 
 int32_t scale_down_rock(qv_process* proc, int32_t rule) {
@@ -105,6 +106,5 @@ int32_t qv_ifn_instead_of_putting_other_on_first_map(qv_process* proc) {
     if (!players_action(proc, qv_action::putting_on) || second_noun(proc) != qv_obj::first_map || noun(proc) == 0 ||
         noun(proc) == qv_obj::second_map)
         return not_applicable(proc, qv_id_instead_of_putting_other_on_first_map);
-    return refuse_with_text(proc, qv_id_instead_of_putting_other_on_first_map,
-                            "You can't do that.");
+    return refuse_with_text(proc, qv_id_instead_of_putting_other_on_first_map, "You can't do that.");
 }

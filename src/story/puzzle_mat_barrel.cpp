@@ -13,8 +13,7 @@ namespace {
 int32_t wash_feet_where(qv_process* proc, int32_t rule, int32_t source) {
     if (!players_action_on(proc, qv_action::washing, qv_obj::feet)) return not_applicable(proc, rule);
     set_self_to_actor(proc);
-    if (container_of(proc, player(proc)) != location_of(proc, source))
-        return not_applicable(proc, rule);
+    if (container_of(proc, player(proc)) != location_of(proc, source)) return not_applicable(proc, rule);
     return redirect_to(proc, rule, qv_action::washing_with, qv_obj::feet, source);
 }
 
@@ -36,8 +35,7 @@ int32_t qv_ifn_instead_of_taking_mat_first_time(qv_process* proc) {
 int32_t qv_ifn_instead_of_taking_mat_again(qv_process* proc) {
     if (!past_action(proc, qv_past::taking_mat_second, 2, no_limit))
         return not_applicable(proc, qv_id_instead_of_taking_mat_again);
-    return refuse_with_text(proc, qv_id_instead_of_taking_mat_again,
-                            "You're not going to lift it up again.");
+    return refuse_with_text(proc, qv_id_instead_of_taking_mat_again, "You're not going to lift it up again.");
 }
 
 // Instead of searching the mat.
@@ -63,13 +61,11 @@ int32_t qv_ifn_instead_of_drinking_the_water(qv_process* proc) {
 
 // Instead of drinking while the player is in the river.
 int32_t qv_ifn_instead_of_drinking_in_river(qv_process* proc) {
-    if (!players_action(proc, qv_action::drinking))
-        return not_applicable(proc, qv_id_instead_of_drinking_in_river);
+    if (!players_action(proc, qv_action::drinking)) return not_applicable(proc, qv_id_instead_of_drinking_in_river);
     set_self_to_actor(proc);
     if (container_of(proc, player(proc)) != qv_obj::river)
         return not_applicable(proc, qv_id_instead_of_drinking_in_river);
-    return refuse_with_text(proc, qv_id_instead_of_drinking_in_river,
-                            "You aren't going to do that.");
+    return refuse_with_text(proc, qv_id_instead_of_drinking_in_river, "You aren't going to do that.");
 }
 
 // Instead of drinking the lake.
@@ -125,8 +121,7 @@ int32_t qv_ifn_after_inserting_leaves_into_barrel(qv_process* proc) {
     say_text(proc, "The leaves dissolve in the water, making a relaxing brew. ");
     say_text_line(proc, "That will slow Woolgrim Senior down.");
     remove_from_play(proc, qv_obj::lavender_leaves);
-    qv_fn_BlkValueCopy(proc, checked_prop(proc, qv_obj::water, qv_prop::printed_name),
-                       qv_addr::text_lavender_water);
+    qv_fn_BlkValueCopy(proc, checked_prop(proc, qv_obj::water, qv_prop::printed_name), qv_addr::text_lavender_water);
     add_score(proc, 5);
     return succeed(proc);
 }
@@ -141,20 +136,17 @@ int32_t qv_ifn_instead_of_inserting_leaves_into_water(qv_process* proc) {
 
 // Instead of washing feet while the player is in the location of the floodwater.
 int32_t qv_ifn_instead_of_washing_feet_at_floodwater(qv_process* proc) {
-    return wash_feet_where(proc, qv_id_instead_of_washing_feet_at_floodwater,
-                           qv_obj::floodwater);
+    return wash_feet_where(proc, qv_id_instead_of_washing_feet_at_floodwater, qv_obj::floodwater);
 }
 
 // Instead of washing feet while the player is in the location of the barrel.
 int32_t qv_ifn_instead_of_washing_feet_at_barrel(qv_process* proc) {
-    return wash_feet_where(proc, qv_id_instead_of_washing_feet_at_barrel,
-                           qv_obj::barrel);
+    return wash_feet_where(proc, qv_id_instead_of_washing_feet_at_barrel, qv_obj::barrel);
 }
 
 // Instead of washing feet while the player is in the location of the lake.
 int32_t qv_ifn_instead_of_washing_feet_at_lake(qv_process* proc) {
-    return wash_feet_where(proc, qv_id_instead_of_washing_feet_at_lake,
-                           qv_obj::lake);
+    return wash_feet_where(proc, qv_id_instead_of_washing_feet_at_lake, qv_obj::lake);
 }
 
 // Instead of washing feet with the something: muddy feet come clean once.
@@ -179,6 +171,7 @@ int32_t qv_ifn_instead_of_washing_feet_with_something(qv_process* proc) {
 int32_t qv_ifn_instead_of_pushing_the_barrel(qv_process* proc) {
     if (!players_action_on(proc, qv_action::pushing, qv_obj::barrel))
         return not_applicable(proc, qv_id_instead_of_pushing_the_barrel);
-    return refuse_with_text(proc, qv_id_instead_of_pushing_the_barrel,
-                            "You think about pouring the barrel out into the meadow, but that would only make more of a mess.");
+    return refuse_with_text(
+        proc, qv_id_instead_of_pushing_the_barrel,
+        "You think about pouring the barrel out into the meadow, but that would only make more of a mess.");
 }

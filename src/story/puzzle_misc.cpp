@@ -61,7 +61,8 @@ int32_t poor_hiding_place(qv_process* proc, int32_t rule, int32_t container, con
         mark_paragraph_printed(proc);
         print_bare_name(proc, second_noun(proc));
     }
-    say_text_line(proc, ". It isn't a very good place to hide him, though. There's a better one somewhere in the forest.");
+    say_text_line(proc,
+                  ". It isn't a very good place to hide him, though. There's a better one somewhere in the forest.");
     return succeed(proc);
 }
 
@@ -78,9 +79,10 @@ int32_t qv_ifn_instead_of_xying_for_the_first_time(qv_process* proc) {
     if (!past_action(proc, qv_past::xying, 1, 1))
         return not_applicable(proc, qv_id_instead_of_xying_for_the_first_time);
     applies_to_noun(proc, qv_id_instead_of_xying_for_the_first_time);
-    say_text_line(proc,
-                  "You sputter out the letters as melodically as you can. Song or spell, it attracts a large bird, which "
-                  "swoops down and hands you a list of tasks.");
+    say_text_line(
+        proc,
+        "You sputter out the letters as melodically as you can. Song or spell, it attracts a large bird, which "
+        "swoops down and hands you a list of tasks.");
     move_object(proc, qv_obj::task_list, player(proc));
     return fail(proc);
 }
@@ -97,8 +99,7 @@ int32_t qv_ifn_instead_of_examining_the_task_list(qv_process* proc) {
 int32_t qv_ifn_instead_of_examining_task_list_first(qv_process* proc) {
     if (!past_action(proc, qv_past::examining_held_task_list_first, 1, 1))
         return not_applicable(proc, qv_id_instead_of_examining_task_list_first);
-    return refuse_with_text(proc,
-                            qv_id_instead_of_examining_task_list_first,
+    return refuse_with_text(proc, qv_id_instead_of_examining_task_list_first,
                             "It's a list of hints. If you look at it again, you'll see minor spoilers for the game.");
 }
 
@@ -130,8 +131,7 @@ int32_t qv_ifn_instead_of_taking_the_keys(qv_process* proc) {
 
 // Instead of inserting something into the knothole.
 int32_t qv_ifn_instead_of_inserting_into_knothole(qv_process* proc) {
-    if (!inserting_into(proc, qv_obj::knothole))
-        return not_applicable(proc, qv_id_instead_of_inserting_into_knothole);
+    if (!inserting_into(proc, qv_obj::knothole)) return not_applicable(proc, qv_id_instead_of_inserting_into_knothole);
     return refuse_with_text(proc, qv_id_instead_of_inserting_into_knothole,
                             "The knothole is much too small to contain most things.");
 }
@@ -146,16 +146,14 @@ int32_t qv_ifn_instead_of_inserting_into_pie(qv_process* proc) {
 
 // Instead of inserting something into the pocket.
 int32_t qv_ifn_instead_of_inserting_into_pocket(qv_process* proc) {
-    if (!inserting_into(proc, qv_obj::pocket))
-        return not_applicable(proc, qv_id_instead_of_inserting_into_pocket);
+    if (!inserting_into(proc, qv_obj::pocket)) return not_applicable(proc, qv_id_instead_of_inserting_into_pocket);
     return refuse_with_text(proc, qv_id_instead_of_inserting_into_pocket,
                             "The pocket is too small to be useful for carrying anything.");
 }
 
 // Instead of inserting something into the stomach.
 int32_t qv_ifn_instead_of_inserting_into_stomach(qv_process* proc) {
-    if (!inserting_into(proc, qv_obj::stomach))
-        return not_applicable(proc, qv_id_instead_of_inserting_into_stomach);
+    if (!inserting_into(proc, qv_obj::stomach)) return not_applicable(proc, qv_id_instead_of_inserting_into_stomach);
     return refuse_with_text(proc, qv_id_instead_of_inserting_into_stomach, "It's your stomach.");
 }
 
@@ -231,22 +229,19 @@ int32_t qv_ifn_after_inserting_ranger_into_unicorn(qv_process* proc) {
 
 // Instead of inserting something into the unicorn.
 int32_t qv_ifn_instead_of_inserting_into_unicorn(qv_process* proc) {
-    if (!inserting_into(proc, qv_obj::unicorn))
-        return not_applicable(proc, qv_id_instead_of_inserting_into_unicorn);
+    if (!inserting_into(proc, qv_obj::unicorn)) return not_applicable(proc, qv_id_instead_of_inserting_into_unicorn);
     return refuse_with_text(proc, qv_id_instead_of_inserting_into_unicorn,
                             "The unicorn costume isn't really useful for containing things.");
 }
 
 // Instead of combining the first map with the second map.
 int32_t qv_ifn_instead_of_combining_first_with_second(qv_process* proc) {
-    return combine_maps(proc, qv_id_instead_of_combining_first_with_second, qv_obj::first_map,
-                        qv_obj::second_map);
+    return combine_maps(proc, qv_id_instead_of_combining_first_with_second, qv_obj::first_map, qv_obj::second_map);
 }
 
 // Instead of combining the second map with the first map.
 int32_t qv_ifn_instead_of_combining_second_with_first(qv_process* proc) {
-    return combine_maps(proc, qv_id_instead_of_combining_second_with_first, qv_obj::second_map,
-                        qv_obj::first_map);
+    return combine_maps(proc, qv_id_instead_of_combining_second_with_first, qv_obj::second_map, qv_obj::first_map);
 }
 
 // After putting a person on a supporter.

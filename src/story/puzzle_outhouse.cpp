@@ -113,9 +113,10 @@ int32_t qv_ifn_instead_of_taking_the_page(qv_process* proc) {
 int32_t qv_ifn_after_pushing_button_first_time(qv_process* proc) {
     if (!past_action(proc, qv_past::pushing_emergency_button_first, 1, 1))
         return not_applicable(proc, qv_id_after_pushing_button_first_time);
-    return succeed_with_text(proc, qv_id_after_pushing_button_first_time,
-                       "This will draw attention. You might want to think twice about it. Or think once, and do it "
-                       "anyway.");
+    return succeed_with_text(
+        proc, qv_id_after_pushing_button_first_time,
+        "This will draw attention. You might want to think twice about it. Or think once, and do it "
+        "anyway.");
 }
 
 // After pushing the button for the second time: the bell brings the ranger.
@@ -139,17 +140,17 @@ int32_t qv_ifn_after_pushing_button_second_time(qv_process* proc) {
 int32_t qv_ifn_after_pushing_button_third_time_on(qv_process* proc) {
     if (!past_action(proc, qv_past::pushing_emergency_button_third, 3, no_limit))
         return not_applicable(proc, qv_id_after_pushing_button_third_time_on);
-    return succeed_with_text(proc, qv_id_after_pushing_button_third_time_on,
-                             "You aren't going to do that again.");
+    return succeed_with_text(proc, qv_id_after_pushing_button_third_time_on, "You aren't going to do that again.");
 }
 
 // Instead of inserting the ranger into the car.
 int32_t qv_ifn_instead_of_inserting_ranger_into_car(qv_process* proc) {
     if (!players_action_on(proc, qv_action::inserting_into, qv_obj::park_ranger, qv_obj::car))
         return not_applicable(proc, qv_id_instead_of_inserting_ranger_into_car);
-    return refuse_with_text(proc, qv_id_instead_of_inserting_ranger_into_car,
-                            "It's too late to put the genie back in the bottle, the toothpaste back into the tube, or the park "
-                            "ranger back into his car.");
+    return refuse_with_text(
+        proc, qv_id_instead_of_inserting_ranger_into_car,
+        "It's too late to put the genie back in the bottle, the toothpaste back into the tube, or the park "
+        "ranger back into his car.");
 }
 
 // After inserting the ranger into the outhouse for the first time.
@@ -165,8 +166,7 @@ int32_t qv_ifn_after_closing_outhouse_on_ranger(qv_process* proc) {
     if (!players_action_on(proc, qv_action::closing, qv_obj::outhouse))
         return not_applicable(proc, qv_id_after_closing_outhouse_on_ranger);
     set_self_to_actor(proc);
-    if (!ranger_in_outhouse(proc))
-        return not_applicable(proc, qv_id_after_closing_outhouse_on_ranger);
+    if (!ranger_in_outhouse(proc)) return not_applicable(proc, qv_id_after_closing_outhouse_on_ranger);
     applies_to_noun(proc, qv_id_after_closing_outhouse_on_ranger);
     if (!counted(proc, qv_obj::park_ranger)) {
         say_text_line(proc, "You slam the door shut. The ranger passes out from the antiseptic smell.");
@@ -184,8 +184,7 @@ int32_t qv_ifn_after_pushing_outhouse_with_ranger(qv_process* proc) {
     if (!players_action_on(proc, qv_action::pushing, qv_obj::outhouse))
         return not_applicable(proc, qv_id_after_pushing_outhouse_with_ranger);
     set_self_to_actor(proc);
-    if (!ranger_in_outhouse(proc))
-        return not_applicable(proc, qv_id_after_pushing_outhouse_with_ranger);
+    if (!ranger_in_outhouse(proc)) return not_applicable(proc, qv_id_after_pushing_outhouse_with_ranger);
     applies_to_noun(proc, qv_id_after_pushing_outhouse_with_ranger);
     if (!counted(proc, qv_obj::outhouse)) {
         try_for_player(proc, qv_action::closing, qv_obj::outhouse);
@@ -220,8 +219,7 @@ int32_t qv_ifn_after_pushing_outhouse_without_ranger(qv_process* proc) {
     if (!players_action_on(proc, qv_action::pushing, qv_obj::outhouse))
         return not_applicable(proc, qv_id_after_pushing_outhouse_without_ranger);
     set_self_to_actor(proc);
-    if (ranger_in_outhouse(proc))
-        return not_applicable(proc, qv_id_after_pushing_outhouse_without_ranger);
+    if (ranger_in_outhouse(proc)) return not_applicable(proc, qv_id_after_pushing_outhouse_without_ranger);
     return succeed_with_text(proc, qv_id_after_pushing_outhouse_without_ranger,
                              "There's no point in doing that unless there is someone inside of it.");
 }
@@ -236,4 +234,3 @@ int32_t qv_ifn_instead_of_pushing_outhouse_from_inside(qv_process* proc) {
     return refuse_with_text(proc, qv_id_instead_of_pushing_outhouse_from_inside,
                             "You can't push it down while you are inside it.");
 }
-

@@ -82,37 +82,36 @@ int32_t qv_ifn_when_play_begins_player_seen(qv_process* proc) {
 int32_t qv_ifn_after_lying_down_when_upright(qv_process* proc) {
     if (!players_action(proc, qv_action::lying_down) || players_state(proc, qv_prop::posture) != kUpright)
         return not_applicable(proc, qv_id_after_lying_down_when_upright);
-    return change_state(proc, qv_id_after_lying_down_when_upright, qv_prop::posture, kProne, "You drop your body to keep a low profile.", 5);
+    return change_state(proc, qv_id_after_lying_down_when_upright, qv_prop::posture, kProne,
+                        "You drop your body to keep a low profile.", 5);
 }
 
 // After lying down when the posture of the player is prone.
 int32_t qv_ifn_after_lying_down_when_prone(qv_process* proc) {
     if (!players_action(proc, qv_action::lying_down) || players_state(proc, qv_prop::posture) != kProne)
         return not_applicable(proc, qv_id_after_lying_down_when_prone);
-    return succeed_with_text(proc, qv_id_after_lying_down_when_prone,
-                             "You are already down low.");
+    return succeed_with_text(proc, qv_id_after_lying_down_when_prone, "You are already down low.");
 }
 
 // After standing up when the posture of the player is prone.
 int32_t qv_ifn_after_standing_up_when_prone(qv_process* proc) {
     if (!players_action(proc, qv_action::standing_up) || players_state(proc, qv_prop::posture) != kProne)
         return not_applicable(proc, qv_id_after_standing_up_when_prone);
-    return change_state(proc, qv_id_after_standing_up_when_prone, qv_prop::posture,
-                        kUpright, "You stand up and are immediately more visible.", -5);
+    return change_state(proc, qv_id_after_standing_up_when_prone, qv_prop::posture, kUpright,
+                        "You stand up and are immediately more visible.", -5);
 }
 
 // After standing up when the posture of the player is upright.
 int32_t qv_ifn_after_standing_up_when_upright(qv_process* proc) {
     if (!players_action(proc, qv_action::standing_up) || players_state(proc, qv_prop::posture) != kUpright)
         return not_applicable(proc, qv_id_after_standing_up_when_upright);
-    return succeed_with_text(proc, qv_id_after_standing_up_when_upright,
-                             "You are already standing up.");
+    return succeed_with_text(proc, qv_id_after_standing_up_when_upright, "You are already standing up.");
 }
 
 // After hiding behind a shielded thing while the player is seen.
 int32_t qv_ifn_after_hiding_behind_shielded_when_seen(qv_process* proc) {
-    if (!players_action(proc, qv_action::hiding_behind) || !is_a(proc, noun(proc), qv_class::thing) || noun(proc) == 0 ||
-        !shielded(proc, noun(proc)) || players_state_plain(proc, qv_prop::concealment) != kSeen)
+    if (!players_action(proc, qv_action::hiding_behind) || !is_a(proc, noun(proc), qv_class::thing) ||
+        noun(proc) == 0 || !shielded(proc, noun(proc)) || players_state_plain(proc, qv_prop::concealment) != kSeen)
         return not_applicable(proc, qv_id_after_hiding_behind_shielded_when_seen);
     applies_to_noun(proc, qv_id_after_hiding_behind_shielded_when_seen);
     say_text_line(proc, "You hide behind it.");
@@ -167,7 +166,8 @@ int32_t qv_ifn_player_is_not_in_a_container(qv_process* proc) { return player_in
 
 // Instead of going to a room when the posture of the player is prone.
 int32_t qv_ifn_instead_of_going_when_prone(qv_process* proc) {
-    if (!players_action(proc, qv_action::going) || !room_gone_to_is_room(proc) || players_state(proc, qv_prop::posture) != kProne)
+    if (!players_action(proc, qv_action::going) || !room_gone_to_is_room(proc) ||
+        players_state(proc, qv_prop::posture) != kProne)
         return not_applicable(proc, qv_id_instead_of_going_when_prone);
     return refuse_naming(proc, qv_id_instead_of_going_when_prone,
                          "You can't crawl between rooms. You have to get up (with ", "stand",
@@ -177,15 +177,16 @@ int32_t qv_ifn_instead_of_going_when_prone(qv_process* proc) {
 // Instead of crawling.
 int32_t qv_ifn_instead_of_crawling(qv_process* proc) {
     if (!players_action(proc, qv_action::crawling)) return not_applicable(proc, qv_id_instead_of_crawling);
-    return refuse_with_text(proc, qv_id_instead_of_crawling,
-                            "Creatures like you aren't built to tiptoe around like that. You can lie down where you are, or "
-                            "stand up and move between places normally.");
+    return refuse_with_text(
+        proc, qv_id_instead_of_crawling,
+        "Creatures like you aren't built to tiptoe around like that. You can lie down where you are, or "
+        "stand up and move between places normally.");
 }
 
 // Instead of hiding behind a shielded thing while the player is in a container.
 int32_t qv_ifn_instead_of_hiding_shielded_in_container(qv_process* proc) {
-    if (!players_action(proc, qv_action::hiding_behind) || !is_a(proc, noun(proc), qv_class::thing) || !shielded(proc, noun(proc)) ||
-        !player_holder_is_container(proc))
+    if (!players_action(proc, qv_action::hiding_behind) || !is_a(proc, noun(proc), qv_class::thing) ||
+        !shielded(proc, noun(proc)) || !player_holder_is_container(proc))
         return not_applicable(proc, qv_id_instead_of_hiding_shielded_in_container);
     return refuse_naming(proc, qv_id_instead_of_hiding_shielded_in_container,
                          "You can't hide near something while you're inside something. Type ", "exit", " first.");
@@ -197,16 +198,15 @@ int32_t qv_ifn_instead_of_entering_while_unseen(qv_process* proc) {
         players_state_plain(proc, qv_prop::concealment) != kUnseen)
         return not_applicable(proc, qv_id_instead_of_entering_while_unseen);
     return refuse_naming(proc, qv_id_instead_of_entering_while_unseen,
-                         "You can't get into something while you're hiding near something. Type ", "unhide",
-                         " first.");
+                         "You can't get into something while you're hiding near something. Type ", "unhide", " first.");
 }
 
 // Instead of hiding behind a thing that is not shielded.
 int32_t qv_ifn_instead_of_hiding_behind_unshielded(qv_process* proc) {
-    if (!players_action(proc, qv_action::hiding_behind) || !is_a(proc, noun(proc), qv_class::thing) || shielded(proc, noun(proc)))
+    if (!players_action(proc, qv_action::hiding_behind) || !is_a(proc, noun(proc), qv_class::thing) ||
+        shielded(proc, noun(proc)))
         return not_applicable(proc, qv_id_instead_of_hiding_behind_unshielded);
-    return refuse_with_text(proc, qv_id_instead_of_hiding_behind_unshielded,
-                            "You can't hide behind that.");
+    return refuse_with_text(proc, qv_id_instead_of_hiding_behind_unshielded, "You can't hide behind that.");
 }
 
 // Instead of hiding behind when the concealment of the player is unseen.
@@ -223,16 +223,15 @@ int32_t qv_ifn_instead_of_going_when_unseen(qv_process* proc) {
     if (!players_action(proc, qv_action::going) || !room_gone_to_is_room(proc) ||
         players_state(proc, qv_prop::concealment) != kUnseen)
         return not_applicable(proc, qv_id_instead_of_going_when_unseen);
-    return refuse_naming(proc, qv_id_instead_of_going_when_unseen,
-                         "You have stop hiding (with ", "unhide", ") before you move to another spot on the map.");
+    return refuse_naming(proc, qv_id_instead_of_going_when_unseen, "You have stop hiding (with ", "unhide",
+                         ") before you move to another spot on the map.");
 }
 
 // Instead of emerging while the concealment of the player is seen.
 int32_t qv_ifn_instead_of_emerging_when_seen(qv_process* proc) {
     if (!players_action(proc, qv_action::emerging) || players_state(proc, qv_prop::concealment) != kSeen)
         return not_applicable(proc, qv_id_instead_of_emerging_when_seen);
-    return refuse_with_text(proc, qv_id_instead_of_emerging_when_seen,
-                            "You're not hiding behind anything.");
+    return refuse_with_text(proc, qv_id_instead_of_emerging_when_seen, "You're not hiding behind anything.");
 }
 
 // Instead of hiding under a thing.
@@ -244,7 +243,8 @@ int32_t qv_ifn_instead_of_hiding_under_a_thing(qv_process* proc) {
 
 // Instead of hiding under a shielded thing.
 int32_t qv_ifn_instead_of_hiding_under_a_shielded_thing(qv_process* proc) {
-    if (!players_action(proc, qv_action::hiding_under) || !is_a(proc, noun(proc), qv_class::thing) || !shielded(proc, noun(proc)))
+    if (!players_action(proc, qv_action::hiding_under) || !is_a(proc, noun(proc), qv_class::thing) ||
+        !shielded(proc, noun(proc)))
         return not_applicable(proc, qv_id_instead_of_hiding_under_a_shielded_thing);
     return refuse_with_text(proc, qv_id_instead_of_hiding_under_a_shielded_thing,
                             "You are not small enough enough to do that. The best you can do is hide behind things.");

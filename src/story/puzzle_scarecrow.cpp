@@ -14,7 +14,8 @@ bool wears_hat(qv_process* proc) { return wearer_of(proc, qv_obj::woven_hat) == 
 
 // The scarecrow's guard: the dummy hangs on the pole and the birds are in the marsh.
 bool scarecrow_ready(qv_process* proc) {
-    return supporter_of(proc, qv_obj::crash_test_dummy) == qv_obj::pole && container_of(proc, qv_obj::flock_of_birds) == qv_obj::marsh;
+    return supporter_of(proc, qv_obj::crash_test_dummy) == qv_obj::pole &&
+           container_of(proc, qv_obj::flock_of_birds) == qv_obj::marsh;
 }
 
 constexpr const char* kScarecrowText =
@@ -72,8 +73,7 @@ int32_t qv_ifn_instead_taking_off_worn_hat(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking_off, qv_obj::woven_hat))
         return not_applicable(proc, qv_id_instead_taking_off_worn_hat);
     set_self_to_actor(proc);
-    if (!wears_hat(proc))
-        return not_applicable(proc, qv_id_instead_taking_off_worn_hat);
+    if (!wears_hat(proc)) return not_applicable(proc, qv_id_instead_taking_off_worn_hat);
     applies_to_noun(proc, qv_id_instead_taking_off_worn_hat);
     say_text_line(proc, "You take off that hat. That's better.");
     add_score(proc, 1);
@@ -106,8 +106,7 @@ int32_t qv_ifn_instead_of_putting_hat_on_scarecrow(qv_process* proc) {
     if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy))
         return not_applicable(proc, qv_id_instead_of_putting_hat_on_scarecrow);
     set_self_to_actor(proc);
-    if (!scarecrow_ready(proc))
-        return not_applicable(proc, qv_id_instead_of_putting_hat_on_scarecrow);
+    if (!scarecrow_ready(proc)) return not_applicable(proc, qv_id_instead_of_putting_hat_on_scarecrow);
     applies_to_noun(proc, qv_id_instead_of_putting_hat_on_scarecrow);
     if (!counted(proc, qv_obj::crash_test_dummy)) {
         say_text_line(proc, kScarecrowText);
@@ -151,14 +150,11 @@ int32_t qv_ifn_instead_of_cutting_tent_armed_twin(qv_process* proc) {
 // Instead of cutting the intact tent when the player does not have the scissors (second family).
 int32_t qv_ifn_instead_of_cutting_tent_unarmed_twin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting, qv_obj::tent))
-        return not_applicable(proc,
-                              qv_id_instead_of_cutting_tent_unarmed_twin);
+        return not_applicable(proc, qv_id_instead_of_cutting_tent_unarmed_twin);
     set_self_to_actor(proc);
     if (!flag(proc, qv_obj::tent, qv_prop::intact) || owned_by_player(proc, qv_obj::scissors))
-        return not_applicable(proc,
-                              qv_id_instead_of_cutting_tent_unarmed_twin);
-    return refuse_with_text(proc, qv_id_instead_of_cutting_tent_unarmed_twin,
-                            "You don't have anything to cut with.");
+        return not_applicable(proc, qv_id_instead_of_cutting_tent_unarmed_twin);
+    return refuse_with_text(proc, qv_id_instead_of_cutting_tent_unarmed_twin, "You don't have anything to cut with.");
 }
 
 // Instead of cutting the ruined tent.
@@ -185,8 +181,7 @@ int32_t qv_ifn_instead_of_cutting_ruined_tent(qv_process* proc) {
 int32_t qv_ifn_instead_of_cutting_tent_twin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting_with, qv_obj::tent, qv_obj::scissors))
         return not_applicable(proc, qv_id_instead_of_cutting_tent_twin);
-    return redirect_to(proc, qv_id_instead_of_cutting_tent_twin,
-                       qv_action::cutting, qv_obj::tent);
+    return redirect_to(proc, qv_id_instead_of_cutting_tent_twin, qv_action::cutting, qv_obj::tent);
 }
 
 // Instead of wearing the camoflaged sheet for the first time.
@@ -194,9 +189,10 @@ int32_t qv_ifn_instead_of_wearing_sheet_first_time(qv_process* proc) {
     if (!past_action(proc, qv_past::wearing_camoflaged_sheet, 1, 1))
         return not_applicable(proc, qv_id_instead_of_wearing_sheet_first_time);
     applies_to_noun(proc, qv_id_instead_of_wearing_sheet_first_time);
-    say_text_line(proc,
-                  "You wrap the sheet around yourself like a cape: another part of your disguise. You'll ignore it from "
-                  "now on.");
+    say_text_line(
+        proc,
+        "You wrap the sheet around yourself like a cape: another part of your disguise. You'll ignore it from "
+        "now on.");
     add_score(proc, 3);
     remove_from_play(proc, qv_obj::camoflaged_sheet);
     return fail(proc);
@@ -212,8 +208,7 @@ int32_t qv_ifn_instead_taking_off_worn_hat_twin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::taking_off, qv_obj::woven_hat))
         return not_applicable(proc, qv_id_instead_taking_off_worn_hat_twin);
     set_self_to_actor(proc);
-    if (!wears_hat(proc))
-        return not_applicable(proc, qv_id_instead_taking_off_worn_hat_twin);
+    if (!wears_hat(proc)) return not_applicable(proc, qv_id_instead_taking_off_worn_hat_twin);
     applies_to_noun(proc, qv_id_instead_taking_off_worn_hat_twin);
     say_text_line(proc, "That's better.");
     add_score(proc, 1);
@@ -246,8 +241,7 @@ int32_t qv_ifn_instead_of_putting_hat_on_scarecrow_twin(qv_process* proc) {
     if (!players_action_on(proc, qv_action::putting_on, qv_obj::woven_hat, qv_obj::crash_test_dummy))
         return not_applicable(proc, qv_id_instead_of_putting_hat_on_scarecrow_twin);
     set_self_to_actor(proc);
-    if (!scarecrow_ready(proc))
-        return not_applicable(proc, qv_id_instead_of_putting_hat_on_scarecrow_twin);
+    if (!scarecrow_ready(proc)) return not_applicable(proc, qv_id_instead_of_putting_hat_on_scarecrow_twin);
     applies_to_noun(proc, qv_id_instead_of_putting_hat_on_scarecrow_twin);
     say_text_line(proc, kScarecrowText);
     remove_from_play(proc, qv_obj::crash_test_dummy);
@@ -277,9 +271,10 @@ int32_t qv_ifn_instead_of_pushing_the_birdhouse(qv_process* proc) {
 int32_t qv_ifn_instead_of_taking_birdhouse_first_time(qv_process* proc) {
     if (!past_action(proc, qv_past::taking_birdhouse_first, 1, 1))
         return not_applicable(proc, qv_id_instead_of_taking_birdhouse_first_time);
-    return refuse_with_text(proc, qv_id_instead_of_taking_birdhouse_first_time,
-                            "The birdhouse looks precarious. If you took it and made a mess, you'd have to deal with that "
-                            "somehow. Still, you're tempted.");
+    return refuse_with_text(
+        proc, qv_id_instead_of_taking_birdhouse_first_time,
+        "The birdhouse looks precarious. If you took it and made a mess, you'd have to deal with that "
+        "somehow. Still, you're tempted.");
 }
 
 // Instead of taking the birdhouse for the second time: the birds arrive.

@@ -10,7 +10,9 @@ namespace {
 bool wool_intact(qv_process* proc) { return flag(proc, qv_obj::wool, qv_prop::intact); }
 
 // Trying to cut the wool, however it is asked.
-int32_t cut_the_wool(qv_process* proc, int32_t rule) { return redirect_to(proc, rule, qv_action::cutting, qv_obj::wool); }
+int32_t cut_the_wool(qv_process* proc, int32_t rule) {
+    return redirect_to(proc, rule, qv_action::cutting, qv_obj::wool);
+}
 
 }  // namespace
 
@@ -38,18 +40,20 @@ int32_t qv_ifn_after_wearing_the_wool(qv_process* proc) {
 int32_t qv_ifn_instead_of_cutting_the_sheep(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting, qv_obj::sheep))
         return not_applicable(proc, qv_id_instead_of_cutting_the_sheep);
-    return refuse_with_text(proc, qv_id_instead_of_cutting_the_sheep,
-                            "Unlike the Slurrowick, you don't want to butcher the animal. But there's something else on the "
-                            "sheep that you could cut.");
+    return refuse_with_text(
+        proc, qv_id_instead_of_cutting_the_sheep,
+        "Unlike the Slurrowick, you don't want to butcher the animal. But there's something else on the "
+        "sheep that you could cut.");
 }
 
 // Instead of cutting the sheep with the scissors.
 int32_t qv_ifn_instead_of_cutting_sheep_with_scissors(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting_with, qv_obj::sheep, qv_obj::scissors))
         return not_applicable(proc, qv_id_instead_of_cutting_sheep_with_scissors);
-    return refuse_with_text(proc, qv_id_instead_of_cutting_sheep_with_scissors,
-                            "Unlike the Slurrowick, you don't want to butcher and eat the animal. But there's something else "
-                            "on the sheep that you could cut.");
+    return refuse_with_text(
+        proc, qv_id_instead_of_cutting_sheep_with_scissors,
+        "Unlike the Slurrowick, you don't want to butcher and eat the animal. But there's something else "
+        "on the sheep that you could cut.");
 }
 
 // Instead of cutting the wool with the scissors.
@@ -91,14 +95,11 @@ int32_t qv_ifn_instead_of_cutting_intact_wool_armed(qv_process* proc) {
 // Instead of cutting the intact wool when the player does not have the scissors.
 int32_t qv_ifn_instead_of_cutting_intact_wool_unarmed(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting, qv_obj::wool))
-        return not_applicable(proc,
-                              qv_id_instead_of_cutting_intact_wool_unarmed);
+        return not_applicable(proc, qv_id_instead_of_cutting_intact_wool_unarmed);
     set_self_to_actor(proc);
     if (!wool_intact(proc) || owned_by_player(proc, qv_obj::scissors))
-        return not_applicable(proc,
-                              qv_id_instead_of_cutting_intact_wool_unarmed);
-    return refuse_with_text(proc, qv_id_instead_of_cutting_intact_wool_unarmed,
-                            "You don't have anything to cut with.");
+        return not_applicable(proc, qv_id_instead_of_cutting_intact_wool_unarmed);
+    return refuse_with_text(proc, qv_id_instead_of_cutting_intact_wool_unarmed, "You don't have anything to cut with.");
 }
 
 // Instead of cutting the ruined wool.
@@ -117,8 +118,7 @@ int32_t qv_ifn_instead_of_cutting_ruined_wool(qv_process* proc) {
     set_self_to_actor(proc);
     if (wool_intact(proc) || second_noun(proc) != qv_obj::scissors)
         return not_applicable(proc, qv_id_instead_of_cutting_ruined_wool);
-    return refuse_with_text(proc, qv_id_instead_of_cutting_ruined_wool,
-                            "You've already cut the wool.");
+    return refuse_with_text(proc, qv_id_instead_of_cutting_ruined_wool, "You've already cut the wool.");
 }
 
 // Instead of closing the straw.
@@ -139,9 +139,10 @@ int32_t qv_ifn_instead_of_opening_the_straw(qv_process* proc) {
 int32_t qv_ifn_instead_of_giving_sheep_to_slurrowick(qv_process* proc) {
     if (!players_action_on(proc, qv_action::giving_to, qv_obj::sheep, qv_obj::slurrowick))
         return not_applicable(proc, qv_id_instead_of_giving_sheep_to_slurrowick);
-    return refuse_with_text(proc, qv_id_instead_of_giving_sheep_to_slurrowick,
-                            "The Slurrowick salivates over the sheep, but it isn't desperate enough to eat one. It wants a "
-                            "proper goat to bite into.");
+    return refuse_with_text(
+        proc, qv_id_instead_of_giving_sheep_to_slurrowick,
+        "The Slurrowick salivates over the sheep, but it isn't desperate enough to eat one. It wants a "
+        "proper goat to bite into.");
 }
 
 // Instead of giving the goat to the Slurrowick.
@@ -174,8 +175,7 @@ int32_t qv_ifn_instead_of_cutting_straw_armed(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting, qv_obj::drinking_straw))
         return not_applicable(proc, qv_id_instead_of_cutting_straw_armed);
     set_self_to_actor(proc);
-    if (!owned_by_player(proc, qv_obj::scissors))
-        return not_applicable(proc, qv_id_instead_of_cutting_straw_armed);
+    if (!owned_by_player(proc, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_straw_armed);
     applies_to_noun(proc, qv_id_instead_of_cutting_straw_armed);
     if (!counted(proc, qv_obj::slurrowick)) {
         say_text_line(proc, "The soft straw slices off easily. Now you have the straw.");
@@ -192,10 +192,8 @@ int32_t qv_ifn_instead_of_cutting_straw_unarmed(qv_process* proc) {
     if (!players_action_on(proc, qv_action::cutting, qv_obj::drinking_straw))
         return not_applicable(proc, qv_id_instead_of_cutting_straw_unarmed);
     set_self_to_actor(proc);
-    if (owned_by_player(proc, qv_obj::scissors))
-        return not_applicable(proc, qv_id_instead_of_cutting_straw_unarmed);
-    return refuse_with_text(proc, qv_id_instead_of_cutting_straw_unarmed,
-                            "You don't have anything to cut it with.");
+    if (owned_by_player(proc, qv_obj::scissors)) return not_applicable(proc, qv_id_instead_of_cutting_straw_unarmed);
+    return refuse_with_text(proc, qv_id_instead_of_cutting_straw_unarmed, "You don't have anything to cut it with.");
 }
 
 // Instead of cutting the straw with the scissors.

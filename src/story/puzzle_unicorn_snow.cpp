@@ -52,8 +52,7 @@ int32_t qv_ifn_before_wearing_the_unicorn(qv_process* proc) {
 int32_t qv_ifn_after_examining_unicorn_thrice(qv_process* proc) {
     if (!past_action(proc, qv_past::examining_unicorn, 3, no_limit))
         return not_applicable(proc, qv_id_after_examining_unicorn_thrice);
-    return succeed_with_text(proc, qv_id_after_examining_unicorn_thrice,
-                             "You notice a zipper on the chest.");
+    return succeed_with_text(proc, qv_id_after_examining_unicorn_thrice, "You notice a zipper on the chest.");
 }
 
 // After opening the unicorn while the goat is in the unicorn.
@@ -63,9 +62,10 @@ int32_t qv_ifn_after_opening_unicorn_with_goat_inside(qv_process* proc) {
     set_self_to_actor(proc);
     if (container_of(proc, qv_obj::goat) != qv_obj::unicorn)
         return not_applicable(proc, qv_id_after_opening_unicorn_with_goat_inside);
-    return succeed_with_text(proc, qv_id_after_opening_unicorn_with_goat_inside,
-                             "You open the unicorn costume and find a goat inside. It bleats wildly, having not seen the "
-                             "light of day in years.");
+    return succeed_with_text(
+        proc, qv_id_after_opening_unicorn_with_goat_inside,
+        "You open the unicorn costume and find a goat inside. It bleats wildly, having not seen the "
+        "light of day in years.");
 }
 
 // Instead of taking the unicorn.
@@ -105,8 +105,7 @@ int32_t qv_ifn_instead_of_taking_snowbank_with_snowball(qv_process* proc) {
     set_self_to_actor(proc);
     if (!owned_by_player(proc, qv_obj::snowball))
         return not_applicable(proc, qv_id_instead_of_taking_snowbank_with_snowball);
-    return refuse_with_text(proc, qv_id_instead_of_taking_snowbank_with_snowball,
-                            "You already have a snowball.");
+    return refuse_with_text(proc, qv_id_instead_of_taking_snowbank_with_snowball, "You already have a snowball.");
 }
 
 // Instead of dropping the snowball.
@@ -121,7 +120,8 @@ int32_t qv_ifn_instead_of_dropping_the_snowball(qv_process* proc) {
 
 // Instead of throwing the snowball at something.
 int32_t qv_ifn_instead_of_throwing_snowball(qv_process* proc) {
-    if (!players_action(proc, qv_action::throwing_at) || noun(proc) != qv_obj::snowball || !is_a(proc, second_noun(proc), qv_class::thing))
+    if (!players_action(proc, qv_action::throwing_at) || noun(proc) != qv_obj::snowball ||
+        !is_a(proc, second_noun(proc), qv_class::thing))
         return not_applicable(proc, qv_id_instead_of_throwing_snowball);
     applies_to_noun(proc, qv_id_instead_of_throwing_snowball);
     say_text_line(proc, "The snowball hits its target, but with little effect. It shatters into pieces.");

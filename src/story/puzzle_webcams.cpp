@@ -37,8 +37,7 @@ int32_t black_out_webcam(qv_process* proc, int32_t n, int32_t rule) {
     mark_paragraph_printed(proc);
     print_text_property(proc, noun(proc), qv_prop::once_text);
     int32_t webcam = kWebcams[n - 1].webcam;
-    copy_text_property_in_shell(proc, webcam, qv_prop::description,
-                                qv_addr::text_webcam_descriptions + 8 * (n - 1));
+    copy_text_property_in_shell(proc, webcam, qv_prop::description, qv_addr::text_webcam_descriptions + 8 * (n - 1));
     make_sprayed(proc, webcam);
     add_score(proc, 2);
     return succeed(proc);
@@ -111,7 +110,8 @@ int32_t qv_ifn_first_webcam_description_text(qv_process* proc) { return sprayed_
 
 // Instead of spraying the paint with the paint.
 int32_t qv_ifn_instead_of_spraying_paint_with_paint(qv_process* proc) {
-    if (!players_action(proc, qv_action::spraying_with) || noun(proc) != qv_obj::black_spray_paint || second_noun(proc) != qv_obj::black_spray_paint)
+    if (!players_action(proc, qv_action::spraying_with) || noun(proc) != qv_obj::black_spray_paint ||
+        second_noun(proc) != qv_obj::black_spray_paint)
         return not_applicable(proc, qv_id_instead_of_spraying_paint_with_paint);
     return refuse_with_text(proc, qv_id_instead_of_spraying_paint_with_paint,
                             "You can't spray the canister of paint with itself.");
@@ -119,7 +119,8 @@ int32_t qv_ifn_instead_of_spraying_paint_with_paint(qv_process* proc) {
 
 // Instead of spraying the player with paint.
 int32_t qv_ifn_instead_of_spraying_player_with_paint(qv_process* proc) {
-    if (!players_action(proc, qv_action::spraying_with) || noun(proc) != actor(proc) || second_noun(proc) != qv_obj::black_spray_paint)
+    if (!players_action(proc, qv_action::spraying_with) || noun(proc) != actor(proc) ||
+        second_noun(proc) != qv_obj::black_spray_paint)
         return not_applicable(proc, qv_id_instead_of_spraying_player_with_paint);
     return refuse_with_text(proc, qv_id_instead_of_spraying_player_with_paint,
                             "That might help you blend into the darkness, but it would be a most toxic disguise.");
@@ -127,11 +128,10 @@ int32_t qv_ifn_instead_of_spraying_player_with_paint(qv_process* proc) {
 
 // Instead of spraying something with something that is not an aerosol.
 int32_t qv_ifn_instead_of_spraying_with_non_aerosol(qv_process* proc) {
-    if (!players_action(proc, qv_action::spraying_with) || !is_a(proc, noun(proc), qv_class::thing) || !is_a(proc, second_noun(proc), qv_class::thing) ||
-        is_a(proc, second_noun(proc), qv_class::aerosol))
+    if (!players_action(proc, qv_action::spraying_with) || !is_a(proc, noun(proc), qv_class::thing) ||
+        !is_a(proc, second_noun(proc), qv_class::thing) || is_a(proc, second_noun(proc), qv_class::aerosol))
         return not_applicable(proc, qv_id_instead_of_spraying_with_non_aerosol);
-    return refuse_with_text(proc, qv_id_instead_of_spraying_with_non_aerosol,
-                            "You can't spray things with that.");
+    return refuse_with_text(proc, qv_id_instead_of_spraying_with_non_aerosol, "You can't spray things with that.");
 }
 
 // Instead of spraying an unsprayable object with paint.
@@ -139,9 +139,10 @@ int32_t qv_ifn_instead_of_spraying_paint_on_unsprayable(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_with) || noun(proc) == 0 || sprayable(proc, noun(proc)) ||
         second_noun(proc) != qv_obj::black_spray_paint)
         return not_applicable(proc, qv_id_instead_of_spraying_paint_on_unsprayable);
-    return refuse_with_text(proc, qv_id_instead_of_spraying_paint_on_unsprayable,
-                            "Technically you could conceal just about anything with a coat of black paint, but you should "
-                            "use the canister's limited contents more wisely.");
+    return refuse_with_text(
+        proc, qv_id_instead_of_spraying_paint_on_unsprayable,
+        "Technically you could conceal just about anything with a coat of black paint, but you should "
+        "use the canister's limited contents more wisely.");
 }
 
 // Instead of spraying an unsprayable object with oil.
@@ -149,8 +150,7 @@ int32_t qv_ifn_instead_of_spraying_oil_on_unsprayable(qv_process* proc) {
     if (!players_action(proc, qv_action::spraying_with) || noun(proc) == 0 || sprayable(proc, noun(proc)) ||
         second_noun(proc) != qv_obj::oil_canister)
         return not_applicable(proc, qv_id_instead_of_spraying_oil_on_unsprayable);
-    return refuse_with_text(proc, qv_id_instead_of_spraying_oil_on_unsprayable,
-                            "There's no reason to oil that.");
+    return refuse_with_text(proc, qv_id_instead_of_spraying_oil_on_unsprayable, "There's no reason to oil that.");
 }
 
 // Instead of spraying badly.
@@ -165,8 +165,8 @@ int32_t qv_ifn_instead_of_spraying_badly(qv_process* proc) {
 
 // Instead of spraying badly a sprayable thing.
 int32_t qv_ifn_instead_of_spraying_badly_sprayable(qv_process* proc) {
-    if (!players_action(proc, qv_action::spraying_badly) || !is_a(proc, noun(proc), qv_class::thing) || noun(proc) == 0 ||
-        !sprayable(proc, noun(proc)))
+    if (!players_action(proc, qv_action::spraying_badly) || !is_a(proc, noun(proc), qv_class::thing) ||
+        noun(proc) == 0 || !sprayable(proc, noun(proc)))
         return not_applicable(proc, qv_id_instead_of_spraying_badly_sprayable);
     return refuse_with_text(proc, qv_id_instead_of_spraying_badly_sprayable,
                             "Not a bad idea, but you need to decide what to spray it with.");
@@ -182,7 +182,8 @@ int32_t qv_ifn_instead_of_spraying_badly_the_paint(qv_process* proc) {
 
 // Instead of spraying the camera with paint.
 int32_t qv_ifn_instead_of_spraying_camera_with_paint(qv_process* proc) {
-    if (!players_action(proc, qv_action::spraying_with) || noun(proc) != qv_obj::camera || second_noun(proc) != qv_obj::black_spray_paint)
+    if (!players_action(proc, qv_action::spraying_with) || noun(proc) != qv_obj::camera ||
+        second_noun(proc) != qv_obj::black_spray_paint)
         return not_applicable(proc, qv_id_instead_of_spraying_camera_with_paint);
     applies_to_noun(proc, qv_id_instead_of_spraying_camera_with_paint);
     say_text_line(proc, "You're not going to spray your own camera with black paint.");
@@ -193,22 +194,19 @@ int32_t qv_ifn_instead_of_spraying_camera_with_paint(qv_process* proc) {
 
 // Instead of spraying the n-th webcam with the paint for at least the second time.
 int32_t qv_ifn_instead_of_spraying_first_webcam_again(qv_process* proc) {
-    return webcam_sprayed_again(proc, 1,
-                                qv_id_instead_of_spraying_first_webcam_again);
+    return webcam_sprayed_again(proc, 1, qv_id_instead_of_spraying_first_webcam_again);
 }
 int32_t qv_ifn_instead_of_spraying_second_webcam_again(qv_process* proc) {
     return webcam_sprayed_again(proc, 2, qv_id_instead_of_spraying_second_webcam_again);
 }
 int32_t qv_ifn_instead_of_spraying_third_webcam_again(qv_process* proc) {
-    return webcam_sprayed_again(proc, 3,
-                                qv_id_instead_of_spraying_third_webcam_again);
+    return webcam_sprayed_again(proc, 3, qv_id_instead_of_spraying_third_webcam_again);
 }
 int32_t qv_ifn_instead_of_spraying_fourth_webcam_again(qv_process* proc) {
     return webcam_sprayed_again(proc, 4, qv_id_instead_of_spraying_fourth_webcam_again);
 }
 int32_t qv_ifn_instead_of_spraying_fifth_webcam_again(qv_process* proc) {
-    return webcam_sprayed_again(proc, 5,
-                                qv_id_instead_of_spraying_fifth_webcam_again);
+    return webcam_sprayed_again(proc, 5, qv_id_instead_of_spraying_fifth_webcam_again);
 }
 
 // Instead of attacking an unsprayed webcam.
@@ -216,9 +214,10 @@ int32_t qv_ifn_instead_of_attacking_an_unsprayed_webcam(qv_process* proc) {
     if (!players_action(proc, qv_action::attacking) || !is_a(proc, noun(proc), qv_class::webcam) || noun(proc) == 0 ||
         sprayed(proc, noun(proc)))
         return not_applicable(proc, qv_id_instead_of_attacking_an_unsprayed_webcam);
-    return refuse_with_text(proc, qv_id_instead_of_attacking_an_unsprayed_webcam,
-                            "You can't reach the webcam from here, and anything that you could throw at it wouldn't break "
-                            "the cage around it.");
+    return refuse_with_text(
+        proc, qv_id_instead_of_attacking_an_unsprayed_webcam,
+        "You can't reach the webcam from here, and anything that you could throw at it wouldn't break "
+        "the cage around it.");
 }
 
 // Instead of attacking a sprayed webcam.

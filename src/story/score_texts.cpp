@@ -31,8 +31,7 @@ int32_t qv_ifn_when_play_begins_score_bonus(qv_process* proc) {
 // Before photographing when the player does not have the camera.
 int32_t qv_ifn_before_photographing_without_camera(qv_process* proc) {
     bool applies = false;
-    if (current_action(proc) == qv_action::photographing &&
-        actor_is_player(proc)) {
+    if (current_action(proc) == qv_action::photographing && actor_is_player(proc)) {
         qv_write_variable(proc, qv_var::self, actor(proc));
         applies = owner_of(proc, qv_obj::camera) != player(proc);
     }
@@ -53,7 +52,8 @@ int32_t qv_ifn_sighting_text_lowest_band(qv_process* proc) {
 
 // Sighting with the silhouette.
 int32_t qv_ifn_sighting_text_with_silhouette(qv_process* proc) {
-    say_text(proc, "You notice a movement in the distance and can just about make out the dark silhouette of Woolgrim "
+    say_text(proc,
+             "You notice a movement in the distance and can just about make out the dark silhouette of Woolgrim "
              "Senior, but he disappears.");
     say_text(proc, "\n");
     return 0;
@@ -63,7 +63,8 @@ int32_t qv_ifn_sighting_text_with_silhouette(qv_process* proc) {
 int32_t qv_ifn_sighting_text_with_hiding_place(qv_process* proc) {
     say_text(proc, "You see Woolgrim Senior hiding ");
     const int32_t room = container_of(proc, player(proc));
-    if (room == qv_obj::parking_lot) say_text(proc, "behind the welcome board ");  // with the blank of its siblings, so no words run together
+    if (room == qv_obj::parking_lot)
+        say_text(proc, "behind the welcome board ");  // with the blank of its siblings, so no words run together
     if (room == qv_obj::trailhead) say_text(proc, "behind the gondola ");
     if (room == qv_obj::staircase) say_text(proc, "behind the water barrel ");
     if (room == qv_obj::forest) say_text(proc, "behind the outhouse ");
@@ -82,7 +83,8 @@ int32_t qv_ifn_sighting_text_at_threshold(qv_process* proc) {
 
 // After a cryptid photograph, before the father's speech.
 int32_t qv_ifn_text_after_cryptid_photograph(qv_process* proc) {
-    say_text(proc, "You slip the photo into your album. Unable to deduce anything more about the creature on your own, "
+    say_text(proc,
+             "You slip the photo into your album. Unable to deduce anything more about the creature on your own, "
              "you turn your ears to a loudspeaker elsewhere in the park.");
     say_text(proc, "\n");
     say_text(proc, "\n");
@@ -94,8 +96,7 @@ int32_t qv_ifn_text_after_cryptid_photograph(qv_process* proc) {
 // The number of cryptid photographs in the photo box.
 int32_t qv_ifn_count_cryptid_photographs_in_photo_box(qv_process* proc) {
     int32_t count = 0;
-    for (int32_t o = next_in(proc, qv_obj::photo_box, 0); o != 0;
-         o = next_in(proc, qv_obj::photo_box, o)) {
+    for (int32_t o = next_in(proc, qv_obj::photo_box, 0); o != 0; o = next_in(proc, qv_obj::photo_box, o)) {
         if (o >= kFirstObject && o <= QV_LAST_OBJECT_ID && is_a(proc, o, qv_class::score_photos)) ++count;
     }
     return count;

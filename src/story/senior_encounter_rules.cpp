@@ -33,8 +33,7 @@ int32_t qv_ifn_instead_of_acting_on_unexamined_senior(qv_process* proc) {
 // Instead of examining the unexamined Woolgrim Senior.
 int32_t qv_ifn_instead_of_examining_unexamined_senior(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_examining_unexamined_senior;
-    const bool holds =
-        players_action_on(proc, qv_action::examining, qv_obj::woolgrim_senior) && !senior_examined(proc);
+    const bool holds = players_action_on(proc, qv_action::examining, qv_obj::woolgrim_senior) && !senior_examined(proc);
     if (!applies_to_noun(proc, rule, holds)) return 0;
     mark_paragraph_printed(proc);
     qv_push(proc, var(proc, qv_var::self));
@@ -88,7 +87,8 @@ int32_t qv_ifn_instead_of_photographing_senior_at_end(qv_process* proc) {
 // Instead of inserting the Senior photo into the mailslot.
 int32_t qv_ifn_instead_of_mailing_senior_photo(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_mailing_senior_photo;
-    if (!applies_to_noun(proc, rule, players_action_on(proc, qv_action::inserting_into, qv_obj::senior_photo, qv_obj::mailslot)))
+    if (!applies_to_noun(proc, rule,
+                         players_action_on(proc, qv_action::inserting_into, qv_obj::senior_photo, qv_obj::mailslot)))
         return 0;
     say_text_line(proc, "You need to keep the original copy of the photo.");
     if (holder_of(proc, qv_obj::copied_photo) != player(proc)) {
@@ -100,7 +100,8 @@ int32_t qv_ifn_instead_of_mailing_senior_photo(qv_process* proc) {
 // Instead of inserting the Senior photo into the copier tray.
 int32_t qv_ifn_instead_of_copying_senior_photo(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_copying_senior_photo;
-    if (!applies_to_noun(proc, rule, players_action_on(proc, qv_action::inserting_into, qv_obj::senior_photo, qv_obj::copier_tray)))
+    if (!applies_to_noun(proc, rule,
+                         players_action_on(proc, qv_action::inserting_into, qv_obj::senior_photo, qv_obj::copier_tray)))
         return 0;
     if (flag(proc, qv_obj::senior_photo, qv_prop::counted)) {
         say_text_line(proc, "You've already made one copy. That's enough.");
@@ -119,7 +120,8 @@ int32_t qv_ifn_instead_of_copying_senior_photo(qv_process* proc) {
 // Instead of inserting the copied photo into the mailslot.
 int32_t qv_ifn_instead_of_mailing_copied_photo(qv_process* proc) {
     const int32_t rule = qv_id_instead_of_mailing_copied_photo;
-    if (!applies_to_noun(proc, rule, players_action_on(proc, qv_action::inserting_into, qv_obj::copied_photo, qv_obj::mailslot)))
+    if (!applies_to_noun(proc, rule,
+                         players_action_on(proc, qv_action::inserting_into, qv_obj::copied_photo, qv_obj::mailslot)))
         return 0;
     remove_from_play(proc, qv_obj::senior_photo);
     set_prop(proc, qv_obj::front_door, qv_prop::locked, 0);

@@ -87,35 +87,30 @@ int32_t qv_ifn_when_play_begins_encounter_to_come(qv_process* proc) {
 // Every turn when score > T1 and the score < T2 and a random chance of 1 in 30 ...
 int32_t qv_ifn_every_turn_senior_sighting_t1(qv_process* proc) {
     const int32_t score = var(proc, qv_var::score);
-    return band_sighting(
-        proc,
-        qv_id_every_turn_senior_sighting_t1,
-        score > var(proc, qv_var::T1) && score < var(proc, qv_var::T2), 30, qv_id_sighting_text_lowest_band);
+    return band_sighting(proc, qv_id_every_turn_senior_sighting_t1,
+                         score > var(proc, qv_var::T1) && score < var(proc, qv_var::T2), 30,
+                         qv_id_sighting_text_lowest_band);
 }
 
 // Every turn when score >= T2 and the score < T3 and a random chance of 1 in 25 ...
 int32_t qv_ifn_every_turn_senior_sighting_t2(qv_process* proc) {
     const int32_t score = var(proc, qv_var::score);
-    return band_sighting(
-        proc,
-        qv_id_every_turn_senior_sighting_t2,
-        score >= var(proc, qv_var::T2) && score < var(proc, qv_var::T3), 25, qv_id_sighting_text_lowest_band);
+    return band_sighting(proc, qv_id_every_turn_senior_sighting_t2,
+                         score >= var(proc, qv_var::T2) && score < var(proc, qv_var::T3), 25,
+                         qv_id_sighting_text_lowest_band);
 }
 
 // Every turn when score >= T3 and the score < threshold and a random chance of 1 in 15 ...
 int32_t qv_ifn_every_turn_senior_sighting_t3(qv_process* proc) {
     const int32_t score = var(proc, qv_var::score);
-    return band_sighting(
-        proc,
-        qv_id_every_turn_senior_sighting_t3,
-        score >= var(proc, qv_var::T3) && score < var(proc, qv_var::threshold), 15,
-        qv_id_sighting_text_with_hiding_place);
+    return band_sighting(proc, qv_id_every_turn_senior_sighting_t3,
+                         score >= var(proc, qv_var::T3) && score < var(proc, qv_var::threshold), 15,
+                         qv_id_sighting_text_with_hiding_place);
 }
 
 // Every turn when score >= threshold and the location of the player is not indoor ...
 int32_t qv_ifn_every_turn_senior_sighting_at_threshold(qv_process* proc) {
-    const int32_t rule =
-        qv_id_every_turn_senior_sighting_at_threshold;
+    const int32_t rule = qv_id_every_turn_senior_sighting_at_threshold;
     const bool holds = var(proc, qv_var::score) >= var(proc, qv_var::threshold) && player_outdoors(proc) &&
                        senior_unflagged(proc) && player_outdoors(proc);
     if (!applies(proc, rule, holds, qv_trace::wrong_context)) return 0;

@@ -185,7 +185,9 @@ int32_t qv_ifn_object_is_lightweight(qv_process* proc, int32_t o) { return is_se
 int32_t qv_ifn_object_now_lightweight(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::lightweight, 1); }
 
 // now not "lightweight"
-int32_t qv_ifn_object_now_not_lightweight(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::lightweight, 0); }
+int32_t qv_ifn_object_now_not_lightweight(qv_process* proc, int32_t o) {
+    return make(proc, o, qv_prop::lightweight, 0);
+}
 
 // "heavyweight"
 int32_t qv_ifn_object_is_heavyweight(qv_process* proc, int32_t o) { return is_clear(proc, o, qv_prop::lightweight); }
@@ -194,7 +196,9 @@ int32_t qv_ifn_object_is_heavyweight(qv_process* proc, int32_t o) { return is_cl
 int32_t qv_ifn_object_now_heavyweight(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::lightweight, 0); }
 
 // now not "heavyweight"
-int32_t qv_ifn_object_now_not_heavyweight(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::lightweight, 1); }
+int32_t qv_ifn_object_now_not_heavyweight(qv_process* proc, int32_t o) {
+    return make(proc, o, qv_prop::lightweight, 1);
+}
 
 // "stealable"
 int32_t qv_ifn_object_is_stealable(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::stealable); }
@@ -515,7 +519,9 @@ int32_t qv_ifn_object_is_flowing_down(qv_process* proc, int32_t o) { return is_c
 int32_t qv_ifn_object_now_flowing_down(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::flowing_up, 0); }
 
 // now not "flowing-down"
-int32_t qv_ifn_object_now_not_flowing_down(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::flowing_up, 1); }
+int32_t qv_ifn_object_now_not_flowing_down(qv_process* proc, int32_t o) {
+    return make(proc, o, qv_prop::flowing_up, 1);
+}
 
 // "empty" (the lake)
 int32_t qv_ifn_object_is_empty(qv_process* proc, int32_t o) { return is_set(proc, o, qv_prop::empty); }
@@ -536,97 +542,161 @@ int32_t qv_ifn_object_now_full(qv_process* proc, int32_t o) { return make(proc, 
 int32_t qv_ifn_object_now_not_full(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::empty, 1); }
 
 // "upright"
-int32_t qv_ifn_posture_is_upright(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::yourself, qv_prop::posture, 1); }
+int32_t qv_ifn_posture_is_upright(qv_process* proc, int32_t o) {
+    return owner_holds(proc, o, qv_obj::yourself, qv_prop::posture, 1);
+}
 
 // now "upright"
-int32_t qv_ifn_posture_now_upright(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::yourself, qv_prop::posture, 1); }
+int32_t qv_ifn_posture_now_upright(qv_process* proc, int32_t o) {
+    return make_owner(proc, o, qv_obj::yourself, qv_prop::posture, 1);
+}
 
 // "prone"
-int32_t qv_ifn_posture_is_prone(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::yourself, qv_prop::posture, 2); }
+int32_t qv_ifn_posture_is_prone(qv_process* proc, int32_t o) {
+    return owner_holds(proc, o, qv_obj::yourself, qv_prop::posture, 2);
+}
 
 // now "prone"
-int32_t qv_ifn_posture_now_prone(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::yourself, qv_prop::posture, 2); }
+int32_t qv_ifn_posture_now_prone(qv_process* proc, int32_t o) {
+    return make_owner(proc, o, qv_obj::yourself, qv_prop::posture, 2);
+}
 
 // "seen"
-int32_t qv_ifn_concealment_is_seen(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::yourself, qv_prop::concealment, 1); }
+int32_t qv_ifn_concealment_is_seen(qv_process* proc, int32_t o) {
+    return owner_holds(proc, o, qv_obj::yourself, qv_prop::concealment, 1);
+}
 
 // now "seen"
-int32_t qv_ifn_concealment_now_seen(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::yourself, qv_prop::concealment, 1); }
+int32_t qv_ifn_concealment_now_seen(qv_process* proc, int32_t o) {
+    return make_owner(proc, o, qv_obj::yourself, qv_prop::concealment, 1);
+}
 
 // "unseen"
-int32_t qv_ifn_concealment_is_unseen(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::yourself, qv_prop::concealment, 2); }
+int32_t qv_ifn_concealment_is_unseen(qv_process* proc, int32_t o) {
+    return owner_holds(proc, o, qv_obj::yourself, qv_prop::concealment, 2);
+}
 
 // now "unseen"
-int32_t qv_ifn_concealment_now_unseen(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::yourself, qv_prop::concealment, 2); }
+int32_t qv_ifn_concealment_now_unseen(qv_process* proc, int32_t o) {
+    return make_owner(proc, o, qv_obj::yourself, qv_prop::concealment, 2);
+}
 
 // "flagged"
-int32_t qv_ifn_person_condition_is_flagged(qv_process* proc, int32_t o) { return holds(proc, o, qv_prop::person_condition, 1); }
+int32_t qv_ifn_person_condition_is_flagged(qv_process* proc, int32_t o) {
+    return holds(proc, o, qv_prop::person_condition, 1);
+}
 
 // now "flagged"
-int32_t qv_ifn_person_condition_now_flagged(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::person_condition, 1); }
+int32_t qv_ifn_person_condition_now_flagged(qv_process* proc, int32_t o) {
+    return make(proc, o, qv_prop::person_condition, 1);
+}
 
 // "unflagged"
-int32_t qv_ifn_person_condition_is_unflagged(qv_process* proc, int32_t o) { return holds(proc, o, qv_prop::person_condition, 2); }
+int32_t qv_ifn_person_condition_is_unflagged(qv_process* proc, int32_t o) {
+    return holds(proc, o, qv_prop::person_condition, 2);
+}
 
 // now "unflagged"
-int32_t qv_ifn_person_condition_now_unflagged(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::person_condition, 2); }
+int32_t qv_ifn_person_condition_now_unflagged(qv_process* proc, int32_t o) {
+    return make(proc, o, qv_prop::person_condition, 2);
+}
 
 // "reflagged"
-int32_t qv_ifn_person_condition_is_reflagged(qv_process* proc, int32_t o) { return holds(proc, o, qv_prop::person_condition, 3); }
+int32_t qv_ifn_person_condition_is_reflagged(qv_process* proc, int32_t o) {
+    return holds(proc, o, qv_prop::person_condition, 3);
+}
 
 // now "reflagged"
-int32_t qv_ifn_person_condition_now_reflagged(qv_process* proc, int32_t o) { return make(proc, o, qv_prop::person_condition, 3); }
+int32_t qv_ifn_person_condition_now_reflagged(qv_process* proc, int32_t o) {
+    return make(proc, o, qv_prop::person_condition, 3);
+}
 
 // "sun"
-int32_t qv_ifn_climate_is_sun(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::weather_machine, qv_prop::climate, 1); }
+int32_t qv_ifn_climate_is_sun(qv_process* proc, int32_t o) {
+    return owner_holds(proc, o, qv_obj::weather_machine, qv_prop::climate, 1);
+}
 
 // now "sun"
-int32_t qv_ifn_climate_now_sun(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::weather_machine, qv_prop::climate, 1); }
+int32_t qv_ifn_climate_now_sun(qv_process* proc, int32_t o) {
+    return make_owner(proc, o, qv_obj::weather_machine, qv_prop::climate, 1);
+}
 
 // "rain"
-int32_t qv_ifn_climate_is_rain(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::weather_machine, qv_prop::climate, 2); }
+int32_t qv_ifn_climate_is_rain(qv_process* proc, int32_t o) {
+    return owner_holds(proc, o, qv_obj::weather_machine, qv_prop::climate, 2);
+}
 
 // now "rain"
-int32_t qv_ifn_climate_now_rain(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::weather_machine, qv_prop::climate, 2); }
+int32_t qv_ifn_climate_now_rain(qv_process* proc, int32_t o) {
+    return make_owner(proc, o, qv_obj::weather_machine, qv_prop::climate, 2);
+}
 
 // "snow"
-int32_t qv_ifn_climate_is_snow(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::weather_machine, qv_prop::climate, 3); }
+int32_t qv_ifn_climate_is_snow(qv_process* proc, int32_t o) {
+    return owner_holds(proc, o, qv_obj::weather_machine, qv_prop::climate, 3);
+}
 
 // now "snow"
-int32_t qv_ifn_climate_now_snow(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::weather_machine, qv_prop::climate, 3); }
+int32_t qv_ifn_climate_now_snow(qv_process* proc, int32_t o) {
+    return make_owner(proc, o, qv_obj::weather_machine, qv_prop::climate, 3);
+}
 
 // "wind"
-int32_t qv_ifn_climate_is_wind(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::weather_machine, qv_prop::climate, 4); }
+int32_t qv_ifn_climate_is_wind(qv_process* proc, int32_t o) {
+    return owner_holds(proc, o, qv_obj::weather_machine, qv_prop::climate, 4);
+}
 
 // now "wind"
-int32_t qv_ifn_climate_now_wind(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::weather_machine, qv_prop::climate, 4); }
+int32_t qv_ifn_climate_now_wind(qv_process* proc, int32_t o) {
+    return make_owner(proc, o, qv_obj::weather_machine, qv_prop::climate, 4);
+}
 
 // "windless"
-int32_t qv_ifn_climate_is_windless(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::weather_machine, qv_prop::climate, 5); }
+int32_t qv_ifn_climate_is_windless(qv_process* proc, int32_t o) {
+    return owner_holds(proc, o, qv_obj::weather_machine, qv_prop::climate, 5);
+}
 
 // now "windless"
-int32_t qv_ifn_climate_now_windless(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::weather_machine, qv_prop::climate, 5); }
+int32_t qv_ifn_climate_now_windless(qv_process* proc, int32_t o) {
+    return make_owner(proc, o, qv_obj::weather_machine, qv_prop::climate, 5);
+}
 
 // "fog"
-int32_t qv_ifn_climate_is_fog(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::weather_machine, qv_prop::climate, 6); }
+int32_t qv_ifn_climate_is_fog(qv_process* proc, int32_t o) {
+    return owner_holds(proc, o, qv_obj::weather_machine, qv_prop::climate, 6);
+}
 
 // now "fog"
-int32_t qv_ifn_climate_now_fog(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::weather_machine, qv_prop::climate, 6); }
+int32_t qv_ifn_climate_now_fog(qv_process* proc, int32_t o) {
+    return make_owner(proc, o, qv_obj::weather_machine, qv_prop::climate, 6);
+}
 
 // "left"
-int32_t qv_ifn_angle_is_left(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::reflector, qv_prop::angle, 1); }
+int32_t qv_ifn_angle_is_left(qv_process* proc, int32_t o) {
+    return owner_holds(proc, o, qv_obj::reflector, qv_prop::angle, 1);
+}
 
 // now "left"
-int32_t qv_ifn_angle_now_left(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::reflector, qv_prop::angle, 1); }
+int32_t qv_ifn_angle_now_left(qv_process* proc, int32_t o) {
+    return make_owner(proc, o, qv_obj::reflector, qv_prop::angle, 1);
+}
 
 // "right"
-int32_t qv_ifn_angle_is_right(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::reflector, qv_prop::angle, 2); }
+int32_t qv_ifn_angle_is_right(qv_process* proc, int32_t o) {
+    return owner_holds(proc, o, qv_obj::reflector, qv_prop::angle, 2);
+}
 
 // now "right"
-int32_t qv_ifn_angle_now_right(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::reflector, qv_prop::angle, 2); }
+int32_t qv_ifn_angle_now_right(qv_process* proc, int32_t o) {
+    return make_owner(proc, o, qv_obj::reflector, qv_prop::angle, 2);
+}
 
 // "none"
-int32_t qv_ifn_angle_is_none(qv_process* proc, int32_t o) { return owner_holds(proc, o, qv_obj::reflector, qv_prop::angle, 3); }
+int32_t qv_ifn_angle_is_none(qv_process* proc, int32_t o) {
+    return owner_holds(proc, o, qv_obj::reflector, qv_prop::angle, 3);
+}
 
 // now "none"
-int32_t qv_ifn_angle_now_none(qv_process* proc, int32_t o) { return make_owner(proc, o, qv_obj::reflector, qv_prop::angle, 3); }
+int32_t qv_ifn_angle_now_none(qv_process* proc, int32_t o) {
+    return make_owner(proc, o, qv_obj::reflector, qv_prop::angle, 3);
+}

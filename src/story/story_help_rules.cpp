@@ -35,17 +35,17 @@ int32_t qv_ifn_instead_of_asking_for_help(qv_process* proc) {
     line_break(proc);
     title(proc);
     say_text(proc,
-        " is an interactive fiction sandbox game. Anything you do that keeps you hidden in the park raises "
-        "your stealth score, and the stealthier you are, the closer you can track down Woolgrim Senior and "
-        "catch him on camera.");
+             " is an interactive fiction sandbox game. Anything you do that keeps you hidden in the park raises "
+             "your stealth score, and the stealthier you are, the closer you can track down Woolgrim Senior and "
+             "catch him on camera.");
     empty_line(proc);
     say_text(proc, "You do not have to finish every puzzle. Once you accumulate ");
     print_number(proc, var(proc, qv_var::threshold));
     say_text(proc, " points, you will be able to photograph Woolgrim Senior with ease.");
     empty_line(proc);
     say_text(proc,
-        "Woolgrim Quarrow is a forgiving game. Undo is disabled, but don't worry about a misstep: any points "
-        "you lose will be more than made up for if you just keep playing.");
+             "Woolgrim Quarrow is a forgiving game. Undo is disabled, but don't worry about a misstep: any points "
+             "you lose will be more than made up for if you just keep playing.");
     empty_line(proc);
     say_text(proc, "For credits, type ");
     bold(proc);
@@ -69,18 +69,18 @@ int32_t qv_ifn_instead_of_saying_about(qv_process* proc) {
     new_line(proc);
     title(proc);
     say_text(proc,
-        " was written by Quill & Wren for the Hollowmere Interactive Fiction Festival of 2023. Comments, "
-        "bug reports and sightings of large hairy fathers are welcome at woolgrim.quarrow@example.org or in "
-        "the festival's forum.");
+             " was written by Quill & Wren for the Hollowmere Interactive Fiction Festival of 2023. Comments, "
+             "bug reports and sightings of large hairy fathers are welcome at woolgrim.quarrow@example.org or in "
+             "the festival's forum.");
     paragraph_break(proc);
     say_text(proc,
-        "Thanks to the testers, Ada Fenwright, Tomas Quell and Imogen Rusk, and to the Thursday night "
-        "playtesting group, who tested it together and found more hiding places than the author knew about. "
-        "Special thanks to Jory Baxendale, who suggested a freshly baked pie.");
+             "Thanks to the testers, Ada Fenwright, Tomas Quell and Imogen Rusk, and to the Thursday night "
+             "playtesting group, who tested it together and found more hiding places than the author knew about. "
+             "Special thanks to Jory Baxendale, who suggested a freshly baked pie.");
     paragraph_break(proc);
     say_text(proc,
-        "The icons of the downloadable park map (parking, marsh, camping, forest, summit, canyon, den, "
-        "trailhead, bathroom, cabin and lake) all come from the Open Trail Icons collection.");
+             "The icons of the downloadable park map (parking, marsh, camping, forest, summit, canyon, den, "
+             "trailhead, bathroom, cabin and lake) all come from the Open Trail Icons collection.");
     paragraph_break(proc);
     say_text_line(proc,
                   "The cover image, a sasquatch silhouette, is in the public domain, and the font of the feelies "

@@ -41,9 +41,7 @@ int32_t random_value(qv_process* proc, int32_t a, int32_t b, int32_t n) {
     return low + (draw(proc, kLargestDraw) + 1) % (high - low + 1);
 }
 
-bool next_word_is(qv_process* proc, const char* word) {
-    return qv_fn_NextWordStopped(proc) == dict_word(proc, word);
-}
+bool next_word_is(qv_process* proc, const char* word) { return qv_fn_NextWordStopped(proc) == dict_word(proc, word); }
 
 // One word of the list, each tried from word `start`.
 bool one_of(qv_process* proc, int32_t start, std::initializer_list<const char*> words) {
@@ -65,12 +63,16 @@ bool pair(qv_process* proc, int32_t start, const char* first, const char* second
 // posture
 int32_t qv_ifn_posture_increment(qv_process*, int32_t v) { return successor(v, kPostures); }
 int32_t qv_ifn_posture_decrement(qv_process*, int32_t v) { return predecessor(v, kPostures); }
-int32_t qv_ifn_posture_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_value(proc, a, b, kPostures); }
+int32_t qv_ifn_posture_random_in_range(qv_process* proc, int32_t a, int32_t b) {
+    return random_value(proc, a, b, kPostures);
+}
 
 // concealment
 int32_t qv_ifn_concealment_increment(qv_process*, int32_t v) { return successor(v, kConcealments); }
 int32_t qv_ifn_concealment_decrement(qv_process*, int32_t v) { return predecessor(v, kConcealments); }
-int32_t qv_ifn_concealment_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_value(proc, a, b, kConcealments); }
+int32_t qv_ifn_concealment_random_in_range(qv_process* proc, int32_t a, int32_t b) {
+    return random_value(proc, a, b, kConcealments);
+}
 
 // person condition
 int32_t qv_ifn_person_condition_increment(qv_process*, int32_t v) { return successor(v, kPersonConditions); }
@@ -82,12 +84,16 @@ int32_t qv_ifn_person_condition_random_in_range(qv_process* proc, int32_t a, int
 // climate
 int32_t qv_ifn_climate_increment(qv_process*, int32_t v) { return successor(v, QV_CLIMATES); }
 int32_t qv_ifn_climate_decrement(qv_process*, int32_t v) { return predecessor(v, QV_CLIMATES); }
-int32_t qv_ifn_climate_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_value(proc, a, b, QV_CLIMATES); }
+int32_t qv_ifn_climate_random_in_range(qv_process* proc, int32_t a, int32_t b) {
+    return random_value(proc, a, b, QV_CLIMATES);
+}
 
 // angle
 int32_t qv_ifn_angle_increment(qv_process*, int32_t v) { return successor(v, kAngles); }
 int32_t qv_ifn_angle_decrement(qv_process*, int32_t v) { return predecessor(v, kAngles); }
-int32_t qv_ifn_angle_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_value(proc, a, b, kAngles); }
+int32_t qv_ifn_angle_random_in_range(qv_process* proc, int32_t a, int32_t b) {
+    return random_value(proc, a, b, kAngles);
+}
 
 // A climate named by the player's words from the word cursor: the story's own words
 // first, then the values' names. On success the cursor stands after the words used.
@@ -117,7 +123,9 @@ int32_t qv_ifn_parse_one_climate(qv_process* proc, int32_t t) {
     bool matched = false;
     switch (t) {
         case QV_CLIMATE_SUN: matched = one_of(proc, start, {"sunny", "sunshine", "hot", "sun"}); break;
-        case QV_CLIMATE_RAIN: matched = one_of(proc, start, {"raining", "rainy", "drizzle", "drizzling", "rain"}); break;
+        case QV_CLIMATE_RAIN:
+            matched = one_of(proc, start, {"raining", "rainy", "drizzle", "drizzling", "rain"});
+            break;
         case QV_CLIMATE_SNOW: matched = one_of(proc, start, {"snowing", "snowy", "flurry", "hail", "snow"}); break;
         case QV_CLIMATE_WIND: matched = one_of(proc, start, {"windy", "blowing", "gale", "wind"}); break;
         case QV_CLIMATE_WINDLESS:

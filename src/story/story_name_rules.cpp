@@ -20,9 +20,7 @@ namespace {
 constexpr int32_t kListDetailBits = qv_ls::inventory_details | qv_ls::recurse | qv_ls::room_details;
 constexpr int32_t kTitleCase = 2;
 
-int32_t printed_name(qv_process* proc, int32_t object) {
-    return checked_prop(proc, object, qv_prop::printed_name);
-}
+int32_t printed_name(qv_process* proc, int32_t object) { return checked_prop(proc, object, qv_prop::printed_name); }
 
 // Says the printed name of self, then omits contents in listing.
 int32_t bare_name_rule(qv_process* proc, int32_t rule, bool holds) {

@@ -56,7 +56,8 @@ int32_t qv_ifn_instead_of_admiring_a_thing(qv_process* proc) {
 
 // Instead of smelling breath.
 int32_t qv_ifn_instead_of_smelling_breath(qv_process* proc) {
-    return redirect_if(proc, qv_id_instead_of_smelling_breath, players_action_on(proc, qv_action::smelling, qv_obj::breath), qv_action::examining,
+    return redirect_if(proc, qv_id_instead_of_smelling_breath,
+                       players_action_on(proc, qv_action::smelling, qv_obj::breath), qv_action::examining,
                        qv_obj::breath);
 }
 
@@ -76,8 +77,7 @@ int32_t qv_ifn_instead_of_exiting_from(qv_process* proc) {
 // Carry out examining a thing.
 int32_t qv_ifn_carry_out_examining_a_thing(qv_process* proc) {
     const int32_t rule = qv_id_carry_out_examining_a_thing;
-    const bool holds =
-        actor_is_player(proc) && is_a(proc, noun(proc), qv_class::thing);
+    const bool holds = actor_is_player(proc) && is_a(proc, noun(proc), qv_class::thing);
     if (!applies_to_noun(proc, rule, holds)) return 0;
     set_prop(proc, noun(proc), qv_prop::examined, 1);
     return 0;
@@ -127,42 +127,48 @@ int32_t qv_ifn_instead_of_dropping_a_vital_thing(qv_process* proc) {
 // Instead of inserting a vital thing into something.
 int32_t qv_ifn_instead_of_inserting_vital_thing(qv_process* proc) {
     return refuse_if(proc, qv_id_instead_of_inserting_vital_thing,
-                     players_action(proc, qv_action::inserting_into) && is(proc, noun(proc), qv_class::thing, qv_prop::vital) &&
+                     players_action(proc, qv_action::inserting_into) &&
+                         is(proc, noun(proc), qv_class::thing, qv_prop::vital) &&
                          is_a(proc, second_noun(proc), qv_class::thing),
                      "You can't put that into that.");
 }
 
 // Instead of opening an openmouth container.
 int32_t qv_ifn_instead_of_opening_openmouth_container(qv_process* proc) {
-    return refuse_if(proc, qv_id_instead_of_opening_openmouth_container,
-                     players_action(proc, qv_action::opening) && is(proc, noun(proc), qv_class::container, qv_prop::openmouth),
-                     "It's an open-topped ant farm; it's already open.");
+    return refuse_if(
+        proc, qv_id_instead_of_opening_openmouth_container,
+        players_action(proc, qv_action::opening) && is(proc, noun(proc), qv_class::container, qv_prop::openmouth),
+        "It's an open-topped ant farm; it's already open.");
 }
 
 // Instead of closing an openmouth container.
 int32_t qv_ifn_instead_of_closing_openmouth_container(qv_process* proc) {
-    return refuse_if(proc, qv_id_instead_of_closing_openmouth_container,
-                     players_action(proc, qv_action::closing) && is(proc, noun(proc), qv_class::container, qv_prop::openmouth),
-                     "That can't be closed.");
+    return refuse_if(
+        proc, qv_id_instead_of_closing_openmouth_container,
+        players_action(proc, qv_action::closing) && is(proc, noun(proc), qv_class::container, qv_prop::openmouth),
+        "That can't be closed.");
 }
 
 // Instead of opening a readable thing.
 int32_t qv_ifn_instead_of_opening_a_readable_thing(qv_process* proc) {
-    return redirect_if(proc, qv_id_instead_of_opening_a_readable_thing,
-                       players_action(proc, qv_action::opening) && is(proc, noun(proc), qv_class::thing, qv_prop::readable),
-                       qv_action::examining, noun(proc));
+    return redirect_if(
+        proc, qv_id_instead_of_opening_a_readable_thing,
+        players_action(proc, qv_action::opening) && is(proc, noun(proc), qv_class::thing, qv_prop::readable),
+        qv_action::examining, noun(proc));
 }
 
 // Instead of closing a readable thing.
 int32_t qv_ifn_instead_of_closing_a_readable_thing(qv_process* proc) {
-    return refuse_if(proc, qv_id_instead_of_closing_a_readable_thing,
-                     players_action(proc, qv_action::closing) && is(proc, noun(proc), qv_class::thing, qv_prop::readable),
-                     "You close the book.");
+    return refuse_if(
+        proc, qv_id_instead_of_closing_a_readable_thing,
+        players_action(proc, qv_action::closing) && is(proc, noun(proc), qv_class::thing, qv_prop::readable),
+        "You close the book.");
 }
 
 // Instead of taking off a sticky thing.
 int32_t qv_ifn_instead_of_taking_off_a_sticky_thing(qv_process* proc) {
-    return refuse_if(proc, qv_id_instead_of_taking_off_a_sticky_thing,
-                     players_action(proc, qv_action::taking_off) && is(proc, noun(proc), qv_class::thing, qv_prop::sticky),
-                     "There's no reason to take it off.");
+    return refuse_if(
+        proc, qv_id_instead_of_taking_off_a_sticky_thing,
+        players_action(proc, qv_action::taking_off) && is(proc, noun(proc), qv_class::thing, qv_prop::sticky),
+        "There's no reason to take it off.");
 }

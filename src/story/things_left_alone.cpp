@@ -8,8 +8,6 @@ using namespace qv_kit;
 
 namespace {
 
-
-
 // Says o's description with self set to o; the description ends its own line.
 void say_checked_description(qv_process* proc, int32_t o) {
     mark_paragraph_printed(proc);
@@ -26,8 +24,7 @@ int32_t qv_ifn_instead_of_using_salt_lick(qv_process* proc) {
     const int32_t action = current_action(proc);
     const bool holds = action != qv_action::taking && action != qv_action::dropping && action != qv_action::examining &&
                        player_doing_something_to(proc, qv_obj::salt_lick);
-    if (!holds)
-        return not_applicable(proc, qv_id_instead_of_using_salt_lick);
+    if (!holds) return not_applicable(proc, qv_id_instead_of_using_salt_lick);
     trace_applies(proc, qv_id_instead_of_using_salt_lick);
     say_text_line(proc, "You can't do anything with it except for leave it somewhere tempting.");
     return fail(proc);

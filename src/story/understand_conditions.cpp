@@ -100,14 +100,15 @@ int32_t qv_ifn_machine_if_at_workstation(qv_process* proc) {
 int32_t qv_ifn_floodwater_if_in_cave(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::cave)); }
 int32_t qv_ifn_river_water_if_in_river(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::river)); }
 int32_t qv_ifn_gnawed_tree_if_seen_from_river(qv_process* proc) {
-    return condition_answer(player_in(proc, qv_obj::river) && container_of(proc, qv_obj::gnawed_tree) == qv_obj::meadow);
+    return condition_answer(player_in(proc, qv_obj::river) &&
+                            container_of(proc, qv_obj::gnawed_tree) == qv_obj::meadow);
 }
 int32_t qv_ifn_wood_if_by_gnawed_tree(qv_process* proc) {
     return condition_answer(player_directly_in(proc, location_of(proc, qv_obj::gnawed_tree)));
 }
 int32_t qv_ifn_ripple_if_beaver_in_full_lake(qv_process* proc) {
     return condition_answer(!flag(proc, qv_obj::lake, qv_prop::empty) &&
-                 container_of(proc, qv_obj::brackwater_beaver) == qv_obj::lake);
+                            container_of(proc, qv_obj::brackwater_beaver) == qv_obj::lake);
 }
 int32_t qv_ifn_zipper_of_unicorn_if_on_summit(qv_process* proc) {
     return condition_answer(player_in(proc, qv_obj::summit));
@@ -139,13 +140,16 @@ int32_t qv_ifn_mud_pie_if_by_pie(qv_process* proc) {
     return condition_answer(player_directly_in(proc, location_of(proc, qv_obj::freshly_baked_pie)));
 }
 int32_t qv_ifn_woolgrim_senior_if_seen_from_stairs(qv_process* proc) {
-    return condition_answer(player_in(proc, qv_obj::staircase) && container_of(proc, qv_obj::woolgrim_senior) == qv_obj::cabin);
+    return condition_answer(player_in(proc, qv_obj::staircase) &&
+                            container_of(proc, qv_obj::woolgrim_senior) == qv_obj::cabin);
 }
 int32_t qv_ifn_woolgrim_if_seen_from_stairs(qv_process* proc) {
-    return condition_answer(player_in(proc, qv_obj::staircase) && container_of(proc, qv_obj::woolgrim_senior) == qv_obj::cabin);
+    return condition_answer(player_in(proc, qv_obj::staircase) &&
+                            container_of(proc, qv_obj::woolgrim_senior) == qv_obj::cabin);
 }
 int32_t qv_ifn_senior_if_seen_from_stairs(qv_process* proc) {
-    return condition_answer(player_in(proc, qv_obj::staircase) && container_of(proc, qv_obj::woolgrim_senior) == qv_obj::cabin);
+    return condition_answer(player_in(proc, qv_obj::staircase) &&
+                            container_of(proc, qv_obj::woolgrim_senior) == qv_obj::cabin);
 }
 int32_t qv_ifn_pump_machinery_if_in_cave(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::cave)); }
 int32_t qv_ifn_pump_machine_if_in_cave(qv_process* proc) { return condition_answer(player_in(proc, qv_obj::cave)); }
@@ -180,8 +184,7 @@ int32_t qv_ifn_Consult_Grammar9(qv_process* proc, int32_t from, int32_t length) 
 }
 int32_t qv_ifn_Consult_Grammar10(qv_process* proc, int32_t from, int32_t length) {
     set_var(proc, qv_var::word_cursor, from);
-    if (from <= var(proc, qv_var::word_count) &&
-        qv_fn_ParseToken(proc, kTypeGeneralRoutine, kClimateToken) == 1 &&
+    if (from <= var(proc, qv_var::word_count) && qv_fn_ParseToken(proc, kTypeGeneralRoutine, kClimateToken) == 1 &&
         (length == 0 || var(proc, qv_var::word_cursor) - from == length))
         return 1;
     set_var(proc, qv_var::word_cursor, from);

@@ -14,9 +14,7 @@ using namespace qv_kit;
 
 namespace {
 
-int32_t way_to_meadow(qv_process* proc, int32_t from) {
-    return qv_fn_MapRouteTo(proc, from, qv_obj::meadow, 0, 0, 0);
-}
+int32_t way_to_meadow(qv_process* proc, int32_t from) { return qv_fn_MapRouteTo(proc, from, qv_obj::meadow, 0, 0, 0); }
 
 }  // namespace
 

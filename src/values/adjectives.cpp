@@ -20,9 +20,7 @@ constexpr int32_t kPermissionsEntry = 1;
 
 int32_t truth(bool b) { return b ? 1 : 0; }
 
-int32_t real_compare(qv_process* proc, int32_t a, int32_t b) {
-    return qv_fn_REAL_NUMBER_TY_Compare(proc, a, b);
-}
+int32_t real_compare(qv_process* proc, int32_t a, int32_t b) { return qv_fn_REAL_NUMBER_TY_Compare(proc, a, b); }
 
 int32_t use_option_active(int32_t u) {
     return truth(uint32_t(u) < 28u && ((kUseOptionsInForce >> uint32_t(u)) & 1u) != 0);
@@ -36,13 +34,9 @@ int32_t activity_empty(qv_process* proc, int32_t a) { return qv_fn_ActivityEmpty
 int32_t verb_modal(qv_process* proc, int32_t v) { return qv_fn_VerbIsModal(proc, v); }
 int32_t verb_meaningful(qv_process* proc, int32_t v) { return qv_fn_VerbIsMeaningful(proc, v); }
 
-int32_t rulebook_routine(qv_process* proc, int32_t r) {
-    return qv_read_word(proc, qv_addr::rulebook_routines, r);
-}
+int32_t rulebook_routine(qv_process* proc, int32_t r) { return qv_read_word(proc, qv_addr::rulebook_routines, r); }
 
-int32_t relation_empty(qv_process* proc, int32_t r, int32_t x) {
-    return qv_fn_RELATION_TY_Empty(proc, r, x);
-}
+int32_t relation_empty(qv_process* proc, int32_t r, int32_t x) { return qv_fn_RELATION_TY_Empty(proc, r, x); }
 int32_t permissions(qv_process* proc, int32_t r) { return qv_fn_BlkValueRead(proc, r, kPermissionsEntry); }
 
 // Bits 23 to 30 all set and a non-zero fraction.
@@ -89,8 +83,12 @@ int32_t qv_ifn_table_is_full(qv_process* proc, int32_t t) { return truth(blank_r
 int32_t qv_ifn_table_is_not_full(qv_process* proc, int32_t t) { return truth(blank_rows(proc, t) != 0); }
 
 // --- Rulebooks and activities ----------------------------------------------------
-int32_t qv_ifn_rulebook_is_empty(qv_process* proc, int32_t r) { return truth(rulebook_routine(proc, r) == qv_id_EMPTY_RULEBOOK); }
-int32_t qv_ifn_rulebook_is_non_empty(qv_process* proc, int32_t r) { return truth(rulebook_routine(proc, r) != qv_id_EMPTY_RULEBOOK); }
+int32_t qv_ifn_rulebook_is_empty(qv_process* proc, int32_t r) {
+    return truth(rulebook_routine(proc, r) == qv_id_EMPTY_RULEBOOK);
+}
+int32_t qv_ifn_rulebook_is_non_empty(qv_process* proc, int32_t r) {
+    return truth(rulebook_routine(proc, r) != qv_id_EMPTY_RULEBOOK);
+}
 int32_t qv_ifn_activity_is_empty(qv_process* proc, int32_t a) { return truth(activity_empty(proc, a) != 0); }
 int32_t qv_ifn_activity_is_non_empty(qv_process* proc, int32_t a) { return truth(activity_empty(proc, a) == 0); }
 int32_t qv_ifn_activity_is_going_on(qv_process* proc, int32_t a) { return qv_fn_TestActivity(proc, a); }
@@ -108,32 +106,60 @@ int32_t qv_ifn_relation_now_non_empty(qv_process* proc, int32_t r) { return rela
 int32_t qv_ifn_relation_now_not_non_empty(qv_process* proc, int32_t r) { return relation_empty(proc, r, 1); }
 
 // --- Relations: nature -----------------------------------------------------------
-int32_t qv_ifn_relation_is_equivalence(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kEquivalence) != 0); }
+int32_t qv_ifn_relation_is_equivalence(qv_process* proc, int32_t r) {
+    return truth((permissions(proc, r) & kEquivalence) != 0);
+}
 int32_t qv_ifn_relation_now_equivalence(qv_process* proc, int32_t r) {
     return qv_fn_RELATION_TY_EquivalenceAdjective(proc, r, 1);
 }
 int32_t qv_ifn_relation_now_not_equivalence(qv_process* proc, int32_t r) {
     return qv_fn_RELATION_TY_EquivalenceAdjective(proc, r, 0);
 }
-int32_t qv_ifn_relation_is_symmetric(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kSymmetric) != 0); }
+int32_t qv_ifn_relation_is_symmetric(qv_process* proc, int32_t r) {
+    return truth((permissions(proc, r) & kSymmetric) != 0);
+}
 int32_t qv_ifn_relation_now_symmetric(qv_process* proc, int32_t r) {
     return qv_fn_RELATION_TY_SymmetricAdjective(proc, r, 1);
 }
 int32_t qv_ifn_relation_now_not_symmetric(qv_process* proc, int32_t r) {
     return qv_fn_RELATION_TY_SymmetricAdjective(proc, r, 0);
 }
-int32_t qv_ifn_relation_is_one_to_one(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kValency) == 0x3000); }
-int32_t qv_ifn_relation_now_one_to_one(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_OToOAdjective(proc, r, 1); }
-int32_t qv_ifn_relation_now_not_one_to_one(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_OToOAdjective(proc, r, 0); }
-int32_t qv_ifn_relation_is_one_to_various(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kValency) == 0x2000); }
-int32_t qv_ifn_relation_now_one_to_various(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_OToVAdjective(proc, r, 1); }
-int32_t qv_ifn_relation_now_not_one_to_various(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_OToVAdjective(proc, r, 0); }
-int32_t qv_ifn_relation_is_various_to_one(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kValency) == 0x1000); }
-int32_t qv_ifn_relation_now_various_to_one(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_VToOAdjective(proc, r, 1); }
-int32_t qv_ifn_relation_now_not_various_to_one(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_VToOAdjective(proc, r, 0); }
-int32_t qv_ifn_relation_is_various_to_various(qv_process* proc, int32_t r) { return truth((permissions(proc, r) & kValency) == 0); }
-int32_t qv_ifn_relation_now_various_to_various(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_VToVAdjective(proc, r, 1); }
-int32_t qv_ifn_relation_now_not_various_to_various(qv_process* proc, int32_t r) { return qv_fn_RELATION_TY_VToVAdjective(proc, r, 0); }
+int32_t qv_ifn_relation_is_one_to_one(qv_process* proc, int32_t r) {
+    return truth((permissions(proc, r) & kValency) == 0x3000);
+}
+int32_t qv_ifn_relation_now_one_to_one(qv_process* proc, int32_t r) {
+    return qv_fn_RELATION_TY_OToOAdjective(proc, r, 1);
+}
+int32_t qv_ifn_relation_now_not_one_to_one(qv_process* proc, int32_t r) {
+    return qv_fn_RELATION_TY_OToOAdjective(proc, r, 0);
+}
+int32_t qv_ifn_relation_is_one_to_various(qv_process* proc, int32_t r) {
+    return truth((permissions(proc, r) & kValency) == 0x2000);
+}
+int32_t qv_ifn_relation_now_one_to_various(qv_process* proc, int32_t r) {
+    return qv_fn_RELATION_TY_OToVAdjective(proc, r, 1);
+}
+int32_t qv_ifn_relation_now_not_one_to_various(qv_process* proc, int32_t r) {
+    return qv_fn_RELATION_TY_OToVAdjective(proc, r, 0);
+}
+int32_t qv_ifn_relation_is_various_to_one(qv_process* proc, int32_t r) {
+    return truth((permissions(proc, r) & kValency) == 0x1000);
+}
+int32_t qv_ifn_relation_now_various_to_one(qv_process* proc, int32_t r) {
+    return qv_fn_RELATION_TY_VToOAdjective(proc, r, 1);
+}
+int32_t qv_ifn_relation_now_not_various_to_one(qv_process* proc, int32_t r) {
+    return qv_fn_RELATION_TY_VToOAdjective(proc, r, 0);
+}
+int32_t qv_ifn_relation_is_various_to_various(qv_process* proc, int32_t r) {
+    return truth((permissions(proc, r) & kValency) == 0);
+}
+int32_t qv_ifn_relation_now_various_to_various(qv_process* proc, int32_t r) {
+    return qv_fn_RELATION_TY_VToVAdjective(proc, r, 1);
+}
+int32_t qv_ifn_relation_now_not_various_to_various(qv_process* proc, int32_t r) {
+    return qv_fn_RELATION_TY_VToVAdjective(proc, r, 0);
+}
 
 // --- Verbs -----------------------------------------------------------------------
 int32_t qv_ifn_verb_is_modal(qv_process* proc, int32_t v) { return truth(verb_modal(proc, v) != 0); }

@@ -92,8 +92,7 @@ int32_t qv_ifn_BlkValueQuickCopyPrimitive(qv_process* proc, int32_t to, int32_t 
     return 1;
 }
 
-int32_t qv_ifn_BlkValueSlowCopyPrimitive(qv_process* proc, int32_t to, int32_t from, int32_t support,
-                                         int32_t recycle) {
+int32_t qv_ifn_BlkValueSlowCopyPrimitive(qv_process* proc, int32_t to, int32_t from, int32_t support, int32_t recycle) {
     const int32_t kind_data = qv_call_3(proc, support, QV_SUPPORT_KIND_DATA, to, from);
     if (qv_fn_BlkValueGetLongBlock(proc, from) != 0) {
         if (recycle) qv_fn_BlkValueRecyclePrimitive(proc, to, support);
@@ -210,8 +209,7 @@ int32_t qv_ifn_BlkValueDebug(qv_process* proc, int32_t value, int32_t hide) {
                 qv_print_C_string(proc, count == 1 ? " ref" : " refs");
             }
         }
-        const int32_t support =
-            qv_fn_KOVSupportFunction(proc, qv_fn_BlkValueWeakKind(proc, value), 0);
+        const int32_t support = qv_fn_KOVSupportFunction(proc, qv_fn_BlkValueWeakKind(proc, value), 0);
         if (support != 0) qv_call_2(proc, support, QV_SUPPORT_DEBUG, value);
     }
     qv_print_C_string(proc, ")");

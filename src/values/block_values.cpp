@@ -42,7 +42,7 @@ void qv_print_index_message(qv_process* proc, const char* what, int32_t index, i
 
 // A cursor over the data areas of a chain.
 struct qv_chain_cursor {
-    int32_t block;   // -1 when the chain is used up
+    int32_t block;  // -1 when the chain is used up
     int32_t header;
     bool chained;
     int32_t offset;  // bytes of this block's data already passed
@@ -134,15 +134,12 @@ int32_t qv_ifn_BlkValueWrite(qv_process* proc, int32_t value, int32_t index, int
         return 1;
     }
     switch (qv_flex_entry_width(proc, lb)) {
-        case 1:
-            qv_write_byte(proc, at, entry & 0xFF);
-            break;
+        case 1: qv_write_byte(proc, at, entry & 0xFF); break;
         case 2:
             qv_write_byte(proc, at, ((entry / 256) % 256) & 0xFF);
             qv_write_byte(proc, at + 1, (entry % 256) & 0xFF);
             break;
-        default:
-            qv_write_word(proc, at, 0, entry);
+        default: qv_write_word(proc, at, 0, entry);
     }
     return 1;
 }

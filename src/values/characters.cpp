@@ -34,12 +34,27 @@ int32_t qv_case_row(qv_process* proc, const qv_case_table& table, int32_t c) {
 
 bool qv_is_title_boundary(int32_t ch) {
     switch (ch) {
-        case 0: case 9: case 10: case 13: case 32:
-        case '!': case '(': case ')': case ',': case '-': case '.': case '/': case ':': case ';': case '?':
-        case '[': case ']': case '{': case '}': case '"':
-            return true;
-        default:
-            return false;
+        case 0:
+        case 9:
+        case 10:
+        case 13:
+        case 32:
+        case '!':
+        case '(':
+        case ')':
+        case ',':
+        case '-':
+        case '.':
+        case '/':
+        case ':':
+        case ';':
+        case '?':
+        case '[':
+        case ']':
+        case '{':
+        case '}':
+        case '"': return true;
+        default: return false;
     }
 }
 
@@ -142,8 +157,10 @@ int32_t qv_ifn_TEXT_TY_CharactersToCase(qv_process* proc, int32_t to, int32_t fr
                 if (which == 2) {
                     boundary = qv_is_title_boundary(ch) ? 1 : 0;
                 } else if (!qv_is_white_space(ch)) {
-                    if (boundary == 1) boundary = 0;
-                    else boundary = (ch == '.' || ch == '!' || ch == '?') ? 1 : 0;
+                    if (boundary == 1)
+                        boundary = 0;
+                    else
+                        boundary = (ch == '.' || ch == '!' || ch == '?') ? 1 : 0;
                 }
             }
             qv_fn_BlkValueWrite(proc, to, i, out, 0);

@@ -11,14 +11,12 @@
 
 namespace {
 
-constexpr int32_t kCombinationFlags = 4;   // 32-bit entries, not chained
+constexpr int32_t kCombinationFlags = 4;  // 32-bit entries, not chained
 
 int32_t kind_word(qv_process* proc, int32_t c) { return qv_fn_BlkValueRead(proc, c, 0); }
 
 // Number of components of a combination of kind word `kind`: 0 unless a descriptor.
-int32_t arity(qv_process* proc, int32_t kind) {
-    return qv_is_kind_descriptor(kind) ? qv_read_word(proc, kind, 1) : 0;
-}
+int32_t arity(qv_process* proc, int32_t kind) { return qv_is_kind_descriptor(kind) ? qv_read_word(proc, kind, 1) : 0; }
 
 // Kind of component i (from 1) of a combination of descriptor `kind`.
 int32_t component_kind(qv_process* proc, int32_t kind, int32_t i) { return qv_read_word(proc, kind, i + 1); }
@@ -53,7 +51,8 @@ int32_t qv_ifn_COMBINATION_TY_Create(qv_process* proc, int32_t kind, int32_t sb)
     qv_fn_BlkValueWrite(proc, lb, 0, kind, QV_BLOCK_DIRECT);
     for (int32_t i = 1; i <= n; ++i) {
         const int32_t ki = component_kind(proc, kind, i);
-        const int32_t v = qv_fn_KOVIsBlockValue(proc, ki) != 0 ? qv_fn_BlkValueCreate(proc, ki, 0) : qv_fn_DefaultValueOfKOV(proc, ki);
+        const int32_t v = qv_fn_KOVIsBlockValue(proc, ki) != 0 ? qv_fn_BlkValueCreate(proc, ki, 0)
+                                                               : qv_fn_DefaultValueOfKOV(proc, ki);
         qv_fn_BlkValueWrite(proc, lb, i, v, QV_BLOCK_DIRECT);
     }
     return qv_fn_BlkValueCreateSB1(proc, sb, lb);
@@ -64,7 +63,8 @@ int32_t qv_ifn_COMBINATION_TY_Destroy(qv_process* proc, int32_t c) {
     const int32_t kind = kind_word(proc, c);
     const int32_t n = arity(proc, kind);
     for (int32_t i = 1; i <= n; ++i)
-        if (qv_fn_KOVIsBlockValue(proc, component_kind(proc, kind, i)) != 0) qv_list_release(proc, qv_fn_BlkValueRead(proc, c, i));
+        if (qv_fn_KOVIsBlockValue(proc, component_kind(proc, kind, i)) != 0)
+            qv_list_release(proc, qv_fn_BlkValueRead(proc, c, i));
     return 1;
 }
 

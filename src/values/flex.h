@@ -21,8 +21,8 @@ constexpr int32_t QV_FLEX_HEADER_CHAINED = 20;
 constexpr int32_t QV_FLEX_HEADER_PLAIN = 12;
 constexpr int32_t QV_FLEX_SMALLEST_EXPONENT = 5;
 
-constexpr int32_t QV_HEAP_HEAD = qv_addr::heap;               // 16 bytes, never allocated
-constexpr int32_t QV_HEAP_ARENA = qv_addr::heap + 16;         // 2^15 bytes
+constexpr int32_t QV_HEAP_HEAD = qv_addr::heap;        // 16 bytes, never allocated
+constexpr int32_t QV_HEAP_ARENA = qv_addr::heap + 16;  // 2^15 bytes
 constexpr int32_t QV_HEAP_ARENA_EXPONENT = 15;
 constexpr int32_t QV_HEAP_SIZE = qv_addr::heap_end - qv_addr::heap;  // 32784
 

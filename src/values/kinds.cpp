@@ -16,18 +16,14 @@ int32_t comparison_of(int32_t k) {
     switch (k) {
         case qv_kind::number:
         case qv_kind::time:
-        case qv_kind::unknown_term:
-            return 0;
-        case qv_kind::real_number:
-            return qv_id_REAL_NUMBER_TY_Compare;
+        case qv_kind::unknown_term: return 0;
+        case qv_kind::real_number: return qv_id_REAL_NUMBER_TY_Compare;
         case qv_kind::text:
         case qv_kind::stored_action:
         case qv_kind::list:
         case qv_kind::relation:
-        case qv_kind::combination:
-            return qv_id_BlkValueCompare;
-        default:
-            break;
+        case qv_kind::combination: return qv_id_BlkValueCompare;
+        default: break;
     }
     if (k >= 55 && k <= 62) return 0;
     return qv_id_UnsignedCompare;
@@ -71,11 +67,19 @@ uint32_t qv_hash_step(qv_process* proc, uint32_t h, int32_t v, bool block) {
 int32_t qv_ifn_DefaultValueOfKOV(qv_process* proc, int32_t k) {
     const int32_t c = qv_kind_constructor(proc, k);
     switch (c) {
-        case 2: case 18: case 19: case 20: case 21: case 22:
-        case 26: case 27: case 28: case 30: case 31:
+        case 2:
+        case 18:
+        case 19:
+        case 20:
+        case 21:
+        case 22:
+        case 26:
+        case 27:
+        case 28:
+        case 30:
+        case 31:
         case qv_kind::scene:
-        case qv_kind::figure_name:
-            return 1;
+        case qv_kind::figure_name: return 1;
         case qv_kind::table_name: return qv_addr::empty_table;
         case qv_kind::snippet: return 101;
         case 40: return 32;
@@ -88,8 +92,7 @@ int32_t qv_ifn_DefaultValueOfKOV(qv_process* proc, int32_t k) {
         case qv_kind::list:
             // The kind as given, so that a descriptor's terms reach the new value.
             return qv_fn_BlkValueCreate(proc, k, 0);
-        default:
-            return 0;
+        default: return 0;
     }
 }
 
@@ -101,15 +104,13 @@ int32_t qv_ifn_KOVComparisonFunction(qv_process* proc, int32_t k) {
     return comparison_of(qv_kind_constructor(proc, k));
 }
 
-int32_t qv_ifn_KOVDomainSize(qv_process* proc, int32_t k) {
-    return domain_of(qv_kind_constructor(proc, k));
-}
+int32_t qv_ifn_KOVDomainSize(qv_process* proc, int32_t k) { return domain_of(qv_kind_constructor(proc, k)); }
 
 int32_t qv_ifn_QV_Kind_Name(qv_process* proc, int32_t c) {
     static const char* const names[] = {
-        "room", "thing", "supporter", "person", "man", "woman", "animal", "door", "container", "vehicle",
-        "player's holdall", "backdrop", "device", "stick", "aerosol", "webcam", "Score-photos", "region",
-        "direction",
+        "room",    "thing",     "supporter",    "person",           "man",       "woman",  "animal",
+        "door",    "container", "vehicle",      "player's holdall", "backdrop",  "device", "stick",
+        "aerosol", "webcam",    "Score-photos", "region",           "direction",
     };
     if (c >= 10 && c <= 28) qv_print_C_string(proc, names[c - 10]);
     return 1;
@@ -129,8 +130,6 @@ int32_t qv_ifn_Unsigned__Compare(qv_process*, int32_t a, int32_t b) {
     return three_way(uint32_t(a) > uint32_t(b), a == b);
 }
 
-int32_t qv_ifn_UnsignedCompare(qv_process* proc, int32_t a, int32_t b) {
-    return qv_ifn_Unsigned__Compare(proc, a, b);
-}
+int32_t qv_ifn_UnsignedCompare(qv_process* proc, int32_t a, int32_t b) { return qv_ifn_Unsigned__Compare(proc, a, b); }
 
 int32_t qv_ifn_SignedCompare(qv_process*, int32_t a, int32_t b) { return three_way(a > b, a == b); }

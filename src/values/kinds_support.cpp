@@ -72,7 +72,9 @@ int32_t qv_ifn_text_default_value(qv_process* proc, int32_t kind) { return qv_fn
 int32_t qv_ifn_snippet_default_value(qv_process*) { return 101; }
 int32_t qv_ifn_kind_40_default_value(qv_process*) { return 32; }
 int32_t qv_ifn_rulebook_outcome_default_value(qv_process*) { return 1220; }
-int32_t qv_ifn_stored_action_default_value(qv_process* proc, int32_t kind) { return qv_fn_BlkValueCreate(proc, kind, 0); }
+int32_t qv_ifn_stored_action_default_value(qv_process* proc, int32_t kind) {
+    return qv_fn_BlkValueCreate(proc, kind, 0);
+}
 int32_t qv_ifn_action_name_default_value(qv_process*) { return 35; }
 int32_t qv_ifn_time_default_value(qv_process*) { return 540; }
 int32_t qv_ifn_topic_default_value(qv_process*) { return qv_id_DefaultTopic; }
@@ -80,39 +82,57 @@ int32_t qv_ifn_list_default_value(qv_process* proc, int32_t kind) { return qv_fn
 
 // --- Random-in-range of the kinds with one value or none ------------------------
 int32_t qv_ifn_scene_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 1); }
-int32_t qv_ifn_external_file_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 0); }
-int32_t qv_ifn_figure_name_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 1); }
-int32_t qv_ifn_sound_name_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 0); }
+int32_t qv_ifn_external_file_random_in_range(qv_process* proc, int32_t a, int32_t b) {
+    return random_in_range(proc, a, b, 0);
+}
+int32_t qv_ifn_figure_name_random_in_range(qv_process* proc, int32_t a, int32_t b) {
+    return random_in_range(proc, a, b, 1);
+}
+int32_t qv_ifn_sound_name_random_in_range(qv_process* proc, int32_t a, int32_t b) {
+    return random_in_range(proc, a, b, 0);
+}
 
 // --- Natural language (6 values) -------------------------------------------------
 int32_t qv_ifn_natural_language_increment(qv_process* proc, int32_t v) { return enum_increment(proc, v, 6); }
 int32_t qv_ifn_natural_language_decrement(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 6); }
-int32_t qv_ifn_natural_language_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 6); }
+int32_t qv_ifn_natural_language_random_in_range(qv_process* proc, int32_t a, int32_t b) {
+    return random_in_range(proc, a, b, 6);
+}
 
 // --- Grammatical tense (5 values) ------------------------------------------------
 int32_t qv_ifn_grammatical_tense_increment(qv_process* proc, int32_t v) { return enum_increment(proc, v, 5); }
 int32_t qv_ifn_grammatical_tense_decrement(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 5); }
-int32_t qv_ifn_grammatical_tense_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 5); }
+int32_t qv_ifn_grammatical_tense_random_in_range(qv_process* proc, int32_t a, int32_t b) {
+    return random_in_range(proc, a, b, 5);
+}
 
 // --- Narrative viewpoint (6 values) ----------------------------------------------
 int32_t qv_ifn_narrative_viewpoint_increment(qv_process* proc, int32_t v) { return enum_increment(proc, v, 6); }
 int32_t qv_ifn_narrative_viewpoint_decrement(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 6); }
-int32_t qv_ifn_narrative_viewpoint_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 6); }
+int32_t qv_ifn_narrative_viewpoint_random_in_range(qv_process* proc, int32_t a, int32_t b) {
+    return random_in_range(proc, a, b, 6);
+}
 
 // --- Grammatical case (2 values: increment and decrement agree) ------------------
 int32_t qv_ifn_grammatical_case_increment(qv_process* proc, int32_t v) { return enum_increment(proc, v, 2); }
 int32_t qv_ifn_grammatical_case_decrement(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 2); }
-int32_t qv_ifn_grammatical_case_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 2); }
+int32_t qv_ifn_grammatical_case_random_in_range(qv_process* proc, int32_t a, int32_t b) {
+    return random_in_range(proc, a, b, 2);
+}
 
 // --- Grammatical gender (3 values) -----------------------------------------------
 int32_t qv_ifn_grammatical_gender_increment(qv_process* proc, int32_t v) { return enum_increment(proc, v, 3); }
 int32_t qv_ifn_grammatical_gender_decrement(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 3); }
-int32_t qv_ifn_grammatical_gender_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 3); }
+int32_t qv_ifn_grammatical_gender_random_in_range(qv_process* proc, int32_t a, int32_t b) {
+    return random_in_range(proc, a, b, 3);
+}
 
 // --- Command parser error (25 values) --------------------------------------------
 int32_t qv_ifn_command_parser_error_increment(qv_process* proc, int32_t v) { return enum_increment(proc, v, 25); }
 int32_t qv_ifn_command_parser_error_decrement(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 25); }
-int32_t qv_ifn_command_parser_error_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 25); }
+int32_t qv_ifn_command_parser_error_random_in_range(qv_process* proc, int32_t a, int32_t b) {
+    return random_in_range(proc, a, b, 25);
+}
 
 // --- Real-number closures --------------------------------------------------------
 // rsqr: x squared.

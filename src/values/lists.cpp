@@ -13,8 +13,7 @@
 
 namespace {
 
-constexpr int32_t kListFlags = 5;       // chained, 32-bit entries
-
+constexpr int32_t kListFlags = 5;  // chained, 32-bit entries
 
 // The item kind for a new list made for kind argument `kind`.
 int32_t new_item_kind(qv_process* proc, int32_t kind) {
@@ -25,9 +24,7 @@ int32_t new_item_kind(qv_process* proc, int32_t kind) {
 }  // namespace
 
 // --- Shared helpers ----------------------------------------------------------------
-bool qv_is_list(qv_process* proc, int32_t v) {
-    return v != 0 && qv_fn_BlkValueWeakKind(proc, v) == qv_kind::list;
-}
+bool qv_is_list(qv_process* proc, int32_t v) { return v != 0 && qv_fn_BlkValueWeakKind(proc, v) == qv_kind::list; }
 
 int32_t qv_list_item_kind(qv_process* proc, int32_t list) { return qv_fn_BlkValueRead(proc, list, QV_LIST_KIND_ENTRY); }
 

@@ -162,7 +162,7 @@ int32_t qv_ifn_LIST_OF_TY_FindItem(qv_process* proc, int32_t list, int32_t v) {
 }
 
 int32_t qv_ifn_LIST_OF_TY_InsertItem(qv_process* proc, int32_t list, int32_t v, int32_t at, int32_t position,
-                                      int32_t nodups) {
+                                     int32_t nodups) {
     if (!qv_is_list(proc, list)) return 0;
     if (nodups != 0 && qv_fn_LIST_OF_TY_FindItem(proc, list, v) == 1) return list;
     qv_fn_BlkMakeMutable(proc, list);
@@ -185,7 +185,7 @@ int32_t qv_ifn_LIST_OF_TY_InsertItem(qv_process* proc, int32_t list, int32_t v, 
 }
 
 int32_t qv_ifn_LIST_OF_TY_AppendList(qv_process* proc, int32_t list, int32_t more, int32_t at, int32_t position,
-                                      int32_t nodups) {
+                                     int32_t nodups) {
     if (!qv_is_list(proc, list)) return 0;
     if (!qv_is_list(proc, more)) return list;
     qv_fn_BlkMakeMutable(proc, list);
@@ -250,8 +250,7 @@ int32_t qv_ifn_LIST_OF_TY_RemoveValue(qv_process* proc, int32_t list, int32_t v,
     return 1;
 }
 
-int32_t qv_ifn_LIST_OF_TY_RemoveItemRange(qv_process* proc, int32_t list, int32_t from, int32_t to,
-                                           int32_t forgive) {
+int32_t qv_ifn_LIST_OF_TY_RemoveItemRange(qv_process* proc, int32_t list, int32_t from, int32_t to, int32_t forgive) {
     if (!qv_is_list(proc, list)) return 0;
     const int32_t len = qv_list_length(proc, list);
     if (to < from || from < 1 || to > len) {
@@ -291,7 +290,8 @@ int32_t qv_ifn_LIST_OF_TY_Remove_List(qv_process* proc, int32_t list, int32_t ot
     for (int32_t i = 1; i <= qv_list_length(proc, list);) {
         const int32_t x = qv_list_item(proc, list, i);
         bool found = false;
-        for (int32_t k = 1; k <= m && !found; ++k) found = qv_list_item_equals(proc, cf, x, qv_list_item(proc, other, k));
+        for (int32_t k = 1; k <= m && !found; ++k)
+            found = qv_list_item_equals(proc, cf, x, qv_list_item(proc, other, k));
         if (found)
             remove_at(proc, list, i, blocks, removed);
         else

@@ -40,8 +40,9 @@ constexpr qv_message kProblems[] = {
     {7, "Too many rulebooks in simultaneous use."},
     {9, "Tried to access non-existent property for {the1}."},
     {10, "Since {the1} is not allowed the property {dq}{prop2}{dq}, it is against the rules to try to use it."},
-    {11, "Although {the1} is allowed to have the property {dq}{prop2}{dq}, no value was ever given, so it can't now "
-         "be used."},
+    {11,
+     "Although {the1} is allowed to have the property {dq}{prop2}{dq}, no value was ever given, so it can't now "
+     "be used."},
     {12, "Too many activities are going on at once."},
     {13, "Tried to abandon an activity which wasn't going on."},
     {14, "Tried to end an activity which wasn't going on."},
@@ -73,12 +74,15 @@ constexpr qv_message kProblems[] = {
     {52, "This interpreter does not support Unicode."},
     {57, "You can't take the square root of a negative number."},
     {58, "Attempt to repeat through a table in a tricky column order: table '{table1}'."},
-    {59, "You can't implicitly repeat through the values of this kind: a problem arising from a description which "
-         "started out here - {dq}{lit1}{dq}."},
-    {60, "Attempt to set a variable to the wrong kind of object: you wrote '{lit2}', which sets the value to {the1} - "
-         "but that doesn't have the kind '{lit3}'."},
-    {62, "Tried to change a relation for objects with the wrong kinds: {rel3}, but you tried to relate (or unrelate) "
-         "{the1} to {the2}."},
+    {59,
+     "You can't implicitly repeat through the values of this kind: a problem arising from a description which "
+     "started out here - {dq}{lit1}{dq}."},
+    {60,
+     "Attempt to set a variable to the wrong kind of object: you wrote '{lit2}', which sets the value to {the1} - "
+     "but that doesn't have the kind '{lit3}'."},
+    {62,
+     "Tried to change a relation for objects with the wrong kinds: {rel3}, but you tried to relate (or unrelate) "
+     "{the1} to {the2}."},
     {64, "This use of '[text]' is too complicated."},
     {65, "Attempt to access an entry from a non-existent table."},
     {66, "This change of the relation's nature is impossible in play."},
@@ -117,8 +121,9 @@ constexpr qv_message kLibraryErrors[] = {
     {1, "preposition not found (this should not occur)"},
     {2, "Property value not routine or string: {dq}<property {b}>{dq} of {dq}{name}{dq} ({a})"},
     {3, "Entry in property list not routine or string: {dq}<property {b}>{dq} list of {dq}{name}{dq} ({a})"},
-    {4, "Too many timers/daemons are active simultaneously. The limit is the library constant MAX_TIMERS "
-        "(currently {zero}) and should be increased"},
+    {4,
+     "Too many timers/daemons are active simultaneously. The limit is the library constant MAX_TIMERS "
+     "(currently {zero}) and should be increased"},
     {5, "Object {dq}{name}{dq} has no {dq}time_left{dq} property"},
     {7, "The object {dq}{name}{dq} can only be used as a player object if it has the {dq}number{dq} property"},
     {8, "Attempt to take random entry from an empty table array"},
@@ -163,18 +168,30 @@ void qv_print_message(qv_process* proc, const char* text, const int32_t p[3]) {
         text = end + 1;
         const char last = insert.back();
         const int32_t v = (last >= '1' && last <= '3') ? p[last - '1'] : 0;
-        if (insert == "dq") qv_print_char(proc, '"');
-        else if (insert == "name") qv_print_short_name(proc, p[0]);
-        else if (insert.rfind("the", 0) == 0) qv_fn_DefArt(proc, v);
-        else if (insert[0] == 'n') qv_print_decimal(proc, v);
-        else if (insert.rfind("table", 0) == 0) qv_fn_PrintTableName(proc, v);
-        else if (insert.rfind("prop", 0) == 0) qv_fn_PrintPropertyName(proc, v);
-        else if (insert.rfind("rel", 0) == 0) qv_print_relation_description(proc, v);
-        else if (insert.rfind("lit", 0) == 0) qv_print_text_literal(proc, v);
-        else if (insert.rfind("scene", 0) == 0) qv_fn_PrintSceneName(proc, v);
-        else if (insert == "a") qv_print_decimal(proc, p[0]);
-        else if (insert == "b") qv_print_decimal(proc, p[1]);
-        else if (insert == "zero") qv_print_decimal(proc, 0);
+        if (insert == "dq")
+            qv_print_char(proc, '"');
+        else if (insert == "name")
+            qv_print_short_name(proc, p[0]);
+        else if (insert.rfind("the", 0) == 0)
+            qv_fn_DefArt(proc, v);
+        else if (insert[0] == 'n')
+            qv_print_decimal(proc, v);
+        else if (insert.rfind("table", 0) == 0)
+            qv_fn_PrintTableName(proc, v);
+        else if (insert.rfind("prop", 0) == 0)
+            qv_fn_PrintPropertyName(proc, v);
+        else if (insert.rfind("rel", 0) == 0)
+            qv_print_relation_description(proc, v);
+        else if (insert.rfind("lit", 0) == 0)
+            qv_print_text_literal(proc, v);
+        else if (insert.rfind("scene", 0) == 0)
+            qv_fn_PrintSceneName(proc, v);
+        else if (insert == "a")
+            qv_print_decimal(proc, p[0]);
+        else if (insert == "b")
+            qv_print_decimal(proc, p[1]);
+        else if (insert == "zero")
+            qv_print_decimal(proc, 0);
     }
 }
 
@@ -206,8 +223,10 @@ int32_t qv_ifn_RunTimeProblemShow(qv_process* proc) {
         qv_print_C_string(proc, " (at paragraph ");
         qv_print_decimal(proc, paragraph);
         qv_print_C_string(proc, " in ");
-        if (extension == 0) qv_print_C_string(proc, "the source text");
-        else qv_fn_ShowOneExtension(proc, extension);
+        if (extension == 0)
+            qv_print_C_string(proc, "the source text");
+        else
+            qv_fn_ShowOneExtension(proc, extension);
         qv_print_C_string(proc, ")");
     }
     qv_print_C_string(proc, ": ");

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int32_t kOwnersStart = 4;             // first owner word of a property record
+constexpr int32_t kOwnersStart = 4;  // first owner word of a property record
 
 bool is_owner(qv_process* proc, int32_t x, int32_t p) {
     return qv_fn_ScanPropertyMetadata(proc, x, p, kOwnersStart) != 0;

@@ -189,8 +189,8 @@ int32_t qv_ifn_Float(qv_process* proc, int32_t x, int32_t places) {
     const int32_t magnitude = static_cast<int32_t>(static_cast<uint32_t>(x) & 0x7FFFFFFFu);
     bool scientific = false;
     if (magnitude != QV_REAL_ZERO && !qv_opcode_jisnan(proc, magnitude)) {
-        scientific = qv_opcode_jfge(proc, magnitude, QV_REAL_MILLION) ||
-                     qv_opcode_jflt(proc, magnitude, QV_REAL_TEN_THOUSANDTH);
+        scientific =
+            qv_opcode_jfge(proc, magnitude, QV_REAL_MILLION) || qv_opcode_jflt(proc, magnitude, QV_REAL_TEN_THOUSANDTH);
     }
     return scientific ? qv_fn_FloatExp(proc, x, places) : qv_fn_FloatDec(proc, x, places);
 }

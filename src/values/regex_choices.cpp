@@ -140,8 +140,7 @@ int32_t node_width(qv_process* proc, int32_t node) {
             if (kind == QV_RE_LOOK || kind == QV_RE_NEGATED_LOOK) return 0;
             return qv_fn_TEXT_TY_RE_Width(proc, down, 0, 0);
         }
-        default:
-            return (type <= QV_RE_NEWLINE && type >= QV_RE_NONUCASE) ? 1 : 0;
+        default: return (type <= QV_RE_NEWLINE && type >= QV_RE_NONUCASE) ? 1 : 0;
     }
 }
 

@@ -223,8 +223,7 @@ int32_t compile_range(qv_re_compiler& k, int32_t& i) {
         if (x == '\\') ++j;
     }
     const int32_t to = j;
-    if (to - from >= 2 && at(k, from) == ':' && at(k, to - 1) == ':' && at(k, to - 2) != '\\')
-        return QV_RE_ERR_POSIX;
+    if (to - from >= 2 && at(k, from) == ':' && at(k, to - 1) == ':' && at(k, to - 2) != '\\') return QV_RE_ERR_POSIX;
     if (const int32_t error = qv_fn_TEXT_TY_RE_RangeSyntaxCorrect(k.proc, k.pattern, from, to); error != 0)
         return error;
     i = to + 1;
@@ -265,12 +264,8 @@ int32_t compile_question_form(qv_re_compiler& k, int32_t& i) {
         case '!':
             i = j + 1;
             return open_group(k, QV_RE_SUBEXP, -1, QV_RE_NEGATED_LOOK, back ? -1 : 0, QV_RE_ERR_GROUPS_TOO_DEEP);
-        case ':':
-            i = j + 1;
-            return open_group(k, QV_RE_SUBEXP, -1, QV_RE_UNCOLLECTING, 0, QV_RE_ERR_GROUPS_TOO_DEEP);
-        case '>':
-            i = j + 1;
-            return open_group(k, QV_RE_SUBEXP, -1, QV_RE_POSSESSIVE, 0, QV_RE_ERR_GROUPS_TOO_DEEP);
+        case ':': i = j + 1; return open_group(k, QV_RE_SUBEXP, -1, QV_RE_UNCOLLECTING, 0, QV_RE_ERR_GROUPS_TOO_DEEP);
+        case '>': i = j + 1; return open_group(k, QV_RE_SUBEXP, -1, QV_RE_POSSESSIVE, 0, QV_RE_ERR_GROUPS_TOO_DEEP);
         case 'i': {
             const int32_t y = at(k, j + 1);
             i = j + 2;
@@ -295,8 +290,7 @@ int32_t compile_question_form(qv_re_compiler& k, int32_t& i) {
             i = j;  // the inner group becomes the condition
             return open_group(k, QV_RE_IF, 0, 0, 0, QV_RE_ERR_CONDITIONALS_TOO_DEEP);
         }
-        default:
-            return QV_RE_ERR_UNKNOWN_FORM;
+        default: return QV_RE_ERR_UNKNOWN_FORM;
     }
 }
 
@@ -439,7 +433,14 @@ int32_t qv_ifn_TEXT_TY_CHR_CompileTree(qv_process* proc, int32_t search, int32_t
 }
 
 int32_t qv_ifn_TEXT_TY_RE_CompileTree(qv_process* proc, int32_t pattern, int32_t whole) {
-    qv_re_compiler k{proc, pattern, qv_rx_length(proc, pattern), 0, qv_re_root(), false, 1, 0,
+    qv_re_compiler k{proc,
+                     pattern,
+                     qv_rx_length(proc, pattern),
+                     0,
+                     qv_re_root(),
+                     false,
+                     1,
+                     0,
                      qv_read_variable(proc, qv_var::regex_trace_level)};
     if (k.length == 0) {
         qv_fn_TEXT_TY_RE_Node(proc, 0, QV_RE_NEVER, 0, 0, 0);

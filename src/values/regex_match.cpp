@@ -214,8 +214,10 @@ bool match_quantifier(qv_re_matcher& m, int32_t node, int32_t& pos, int32_t to, 
         pos = get(m, node, QV_RE_DATA1);
         return false;
     }
-    if (!lazy) set(m, node, QV_RE_DATA2, count > min ? count - 1 : -1);
-    else set(m, node, QV_RE_DATA2, count < max ? count + 1 : -1);
+    if (!lazy)
+        set(m, node, QV_RE_DATA2, count > min ? count - 1 : -1);
+    else
+        set(m, node, QV_RE_DATA2, count < max ? count + 1 : -1);
     if (count == 0 && !repeating) qv_fn_TEXT_TY_RE_FailSubexpressions(proc, body, 0);
     if (body_is_group) {
         set(m, body, QV_RE_DATA1, get(m, body, QV_RE_CACHE1));
@@ -242,7 +244,8 @@ bool match_disjunction(qv_re_matcher& m, int32_t node, int32_t& pos, int32_t to,
             if (m.trace) trace_line(m, "Choice worked with width ", r, ": ", choice);
             return true;
         }
-        if ((modes & QV_RE_MODE_REPEATING) == 0) qv_fn_TEXT_TY_RE_FailSubexpressions(m.proc, get(m, choice, QV_RE_DOWN), 0);
+        if ((modes & QV_RE_MODE_REPEATING) == 0)
+            qv_fn_TEXT_TY_RE_FailSubexpressions(m.proc, get(m, choice, QV_RE_DOWN), 0);
     }
     if (m.trace) trace_line(m, "Failed disjunction from ", pos, ": ", node);
     set(m, node, QV_RE_DATA1, pos);
@@ -337,8 +340,10 @@ bool match_node(qv_re_matcher& m, int32_t node, int32_t& pos, int32_t to, int32_
     bool ok = false;
     switch (get(m, node, QV_RE_TYPE)) {
         case QV_RE_SENSITIVITY:
-            if (get(m, node, QV_RE_PAR1) != 0) modes |= QV_RE_MODE_INSENSITIVE;
-            else modes &= ~QV_RE_MODE_INSENSITIVE;
+            if (get(m, node, QV_RE_PAR1) != 0)
+                modes |= QV_RE_MODE_INSENSITIVE;
+            else
+                modes &= ~QV_RE_MODE_INSENSITIVE;
             return true;
         case QV_RE_ALWAYS: return true;
         case QV_RE_NEVER:
@@ -559,8 +564,8 @@ int32_t qv_ifn_TEXT_TY_RE_ParseAtPosition(qv_process* proc, int32_t pattern, int
     return r;
 }
 
-int32_t qv_ifn_TEXT_TY_RE_SeekBacktrack(qv_process* proc, int32_t first, int32_t pattern, int32_t one_node,
-                                        int32_t to, int32_t dry_run) {
+int32_t qv_ifn_TEXT_TY_RE_SeekBacktrack(qv_process* proc, int32_t first, int32_t pattern, int32_t one_node, int32_t to,
+                                        int32_t dry_run) {
     const bool trace = !dry_run && qv_read_variable(proc, qv_var::regex_trace_level) != 0;
     auto show = [&](const char* words, int32_t node) {
         if (!trace) return;
@@ -646,7 +651,7 @@ int32_t qv_ifn_TEXT_TY_RE_MatchSubstring(qv_process* proc, int32_t text, int32_t
                            insensitive != 0);
 }
 
-int32_t qv_ifn_TEXT_TY_RE_Range(qv_process* proc, int32_t c, int32_t pattern, int32_t from, int32_t to,
-                                int32_t negated, int32_t insensitive) {
+int32_t qv_ifn_TEXT_TY_RE_Range(qv_process* proc, int32_t c, int32_t pattern, int32_t from, int32_t to, int32_t negated,
+                                int32_t insensitive) {
     return in_range(proc, c, pattern, qv_rx_length(proc, pattern), from, to, negated != 0, insensitive != 0) ? 1 : 0;
 }

@@ -150,11 +150,22 @@ inline int32_t qv_re_group_count(qv_process* proc) {
 inline bool qv_re_is_whitespace(int32_t c) { return c == 9 || c == 10 || c == 13 || c == 32; }
 inline bool qv_re_is_punctuation(int32_t c) {
     switch (c) {
-        case '!': case '(': case ')': case ',': case '-': case '.': case '/': case ':':
-        case ';': case '?': case '[': case ']': case '{': case '}': case '"':
-            return true;
-        default:
-            return false;
+        case '!':
+        case '(':
+        case ')':
+        case ',':
+        case '-':
+        case '.':
+        case '/':
+        case ':':
+        case ';':
+        case '?':
+        case '[':
+        case ']':
+        case '{':
+        case '}':
+        case '"': return true;
+        default: return false;
     }
 }
 inline bool qv_re_is_digit(int32_t c) { return c >= '0' && c <= '9'; }

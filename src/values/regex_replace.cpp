@@ -45,8 +45,10 @@ void qv_rx_report_error(qv_process* proc, int32_t error) {
 int32_t qv_ifn_TEXT_TY_Replace_RE(qv_process* proc, int32_t type, int32_t text, int32_t pattern, int32_t replacement,
                                   int32_t insensitive, int32_t whole) {
     qv_rx_unpacked searched{0, 0, 0};
-    if (qv_rx_is_replacement_text(replacement)) qv_rx_transmute(proc, text);  // it will be rewritten
-    else searched = qv_rx_unpack_for_now(proc, text);
+    if (qv_rx_is_replacement_text(replacement))
+        qv_rx_transmute(proc, text);  // it will be rewritten
+    else
+        searched = qv_rx_unpack_for_now(proc, text);
     const qv_rx_unpacked found = qv_rx_unpack_for_now(proc, pattern);
     qv_rx_unpacked replacing{0, 0, 0};
     if (qv_rx_is_replacement_text(replacement)) replacing = qv_rx_unpack_for_now(proc, replacement);
@@ -57,8 +59,8 @@ int32_t qv_ifn_TEXT_TY_Replace_RE(qv_process* proc, int32_t type, int32_t text, 
     return result;
 }
 
-int32_t qv_ifn_TEXT_TY_Replace_REI(qv_process* proc, int32_t type, int32_t text, int32_t pattern,
-                                   int32_t replacement, int32_t insensitive, int32_t whole) {
+int32_t qv_ifn_TEXT_TY_Replace_REI(qv_process* proc, int32_t type, int32_t text, int32_t pattern, int32_t replacement,
+                                   int32_t insensitive, int32_t whole) {
     const int32_t length = qv_rx_length(proc, text);
     qv_write_variable(proc, qv_var::regex_error_text, 0);
     int32_t compiled;
@@ -103,8 +105,10 @@ int32_t qv_ifn_TEXT_TY_Replace_REI(qv_process* proc, int32_t type, int32_t text,
             qv_print_C_string(proc, ",");
             qv_print_decimal(proc, end);
             qv_print_C_string(proc, "): ");
-            if (start == end) qv_print_C_string(proc, "<empty>");
-            else print_characters(proc, text, length, start, end);
+            if (start == end)
+                qv_print_C_string(proc, "<empty>");
+            else
+                print_characters(proc, text, length, start, end);
             qv_print_C_string(proc, " ***\n");
         }
         if (replacement == 0) break;

@@ -7,15 +7,9 @@
 #include "runtime/memory.h"
 #include "qv_names.h"
 
-inline int32_t qv_rx_read(qv_process* proc, int32_t t, int32_t i) {
-    return qv_fn_BlkValueRead(proc, t, i, 0);
-}
-inline void qv_rx_write(qv_process* proc, int32_t t, int32_t i, int32_t c) {
-    qv_fn_BlkValueWrite(proc, t, i, c, 0);
-}
-inline int32_t qv_rx_length(qv_process* proc, int32_t t) {
-    return t == 0 ? 0 : qv_fn_TEXT_TY_CharacterLength(proc, t);
-}
+inline int32_t qv_rx_read(qv_process* proc, int32_t t, int32_t i) { return qv_fn_BlkValueRead(proc, t, i, 0); }
+inline void qv_rx_write(qv_process* proc, int32_t t, int32_t i, int32_t c) { qv_fn_BlkValueWrite(proc, t, i, c, 0); }
+inline int32_t qv_rx_length(qv_process* proc, int32_t t) { return t == 0 ? 0 : qv_fn_TEXT_TY_CharacterLength(proc, t); }
 inline int32_t qv_rx_capacity(qv_process* proc, int32_t t) { return qv_fn_BlkValueLBCapacity(proc, t); }
 inline int32_t qv_rx_set_capacity(qv_process* proc, int32_t t, int32_t n) {
     return qv_fn_BlkValueSetLBCapacity(proc, t, n);

@@ -48,8 +48,10 @@ struct Cache {
     }
     void put(int32_t matrix, int32_t r, int32_t c, int32_t v) const {
         const int32_t i = matrix * n * n + r * n + c;
-        if (bytes()) qv_write_byte(proc, base + i, v);
-        else qv_write_word(proc, base, i, v);
+        if (bytes())
+            qv_write_byte(proc, base + i, v);
+        else
+            qv_write_word(proc, base, i, v);
     }
     int32_t distance(int32_t r, int32_t c) const { return at(0, r, c); }
     int32_t step(int32_t r, int32_t c) const { return at(1, r, c); }

@@ -20,7 +20,7 @@ constexpr int32_t kGrowFourfoldBelow = 256;
 
 // The key terms are of kind kx, the values of kind ky.
 struct Core : qv_hash_table {
-    int32_t mode;   // 1: an entry may collect several values in a list
+    int32_t mode;  // 1: an entry may collect several values in a list
 
     int32_t key(int32_t s) const { return word(s, 1); }
     int32_t value(int32_t s) const { return word(s, 2); }
@@ -121,8 +121,10 @@ struct Core : qv_hash_table {
         qv_fn_LIST_OF_TY_SetLength(proc, list, 0);
         const int32_t s = lookup(x);
         if (s >= 0) {
-            if (single(s)) qv_fn_LIST_OF_TY_InsertItem(proc, list, value(s));
-            else qv_fn_LIST_OF_TY_AppendList(proc, list, value(s));
+            if (single(s))
+                qv_fn_LIST_OF_TY_InsertItem(proc, list, value(s));
+            else
+                qv_fn_LIST_OF_TY_AppendList(proc, list, value(s));
         }
         return list;
     }
@@ -159,16 +161,15 @@ struct Core : qv_hash_table {
         if (!is_list(list)) return 0;
         qv_fn_LIST_OF_TY_SetLength(proc, list, 0);
         switch (how) {
-            case QV_RLIST_ALL_X:
-                scan([&](int32_t s) { qv_fn_LIST_OF_TY_InsertItem(proc, list, key(s)); });
-                return list;
+            case QV_RLIST_ALL_X: scan([&](int32_t s) { qv_fn_LIST_OF_TY_InsertItem(proc, list, key(s)); }); return list;
             case QV_RLIST_ALL_Y:
                 scan([&](int32_t s) {
                     if (single(s)) {
                         qv_fn_LIST_OF_TY_InsertItem(proc, list, value(s), 0, 0, QV_LIST_SKIP_DUPLICATES);
                     } else {
                         for (int32_t i = 1; i <= qv_fn_LIST_OF_TY_GetLength(proc, value(s)); ++i)
-                            qv_fn_LIST_OF_TY_InsertItem(proc, list, qv_fn_LIST_OF_TY_GetItem(proc, value(s), i), 0, 0, QV_LIST_SKIP_DUPLICATES);
+                            qv_fn_LIST_OF_TY_InsertItem(proc, list, qv_fn_LIST_OF_TY_GetItem(proc, value(s), i), 0, 0,
+                                                        QV_LIST_SKIP_DUPLICATES);
                     }
                 });
                 return list;
@@ -199,8 +200,10 @@ struct Core : qv_hash_table {
         const int32_t cmp = qv_display_comparison(proc, kx);
         auto pair = [&](int32_t k, int32_t v) {
             if (symmetric && qv_call_2(proc, cmp, k, v) > 0) return;
-            if (reversed) qv_print_relation_pair(proc, ky, v, kx, k, symmetric);
-            else qv_print_relation_pair(proc, kx, k, ky, v, symmetric);
+            if (reversed)
+                qv_print_relation_pair(proc, ky, v, kx, k, symmetric);
+            else
+                qv_print_relation_pair(proc, kx, k, ky, v, symmetric);
         };
         scan([&](int32_t s) {
             if (single(s)) {
@@ -240,7 +243,8 @@ int32_t qv_grow_hash_table(qv_process* proc, int32_t rel, int32_t width, const q
     for (int32_t w = 0; w < width * grown; ++w) qv_rel_set(proc, rel, QV_RR_SLOTS + w, 0);
     std::vector<int32_t> old(size_t(width), 0);
     for (int32_t s = 0; s < slots; ++s) {
-        for (int32_t k = 0; k < width; ++k) old[size_t(k)] = qv_fn_BlkValueRead(proc, temporary, width * s + k, QV_BLOCK_DIRECT);
+        for (int32_t k = 0; k < width; ++k)
+            old[size_t(k)] = qv_fn_BlkValueRead(proc, temporary, width * s + k, QV_BLOCK_DIRECT);
         if (old[0] == 0 || old[0] == QV_SLOT_DELETED) continue;
         const int32_t at = place(old.data());
         if (at >= 0) {
@@ -301,13 +305,12 @@ int32_t qv_ifn_HashCoreCheckResize(qv_process* proc, int32_t rel) {
     const qv_rel_kinds kinds = qv_relation_kinds(proc, rel);
     const bool by_y = qv_rel_get(proc, rel, QV_RR_HANDLER) == qv_id_ReversedHashTableRelationHandler;
     const int32_t key_kind = by_y ? kinds.y : kinds.x;
-    return qv_grow_hash_table(proc, rel, kW, [&](const int32_t* words) {
-        return qv_fn_HashCoreLookUp(proc, rel, key_kind, words[1]);
-    });
+    return qv_grow_hash_table(
+        proc, rel, kW, [&](const int32_t* words) { return qv_fn_HashCoreLookUp(proc, rel, key_kind, words[1]); });
 }
 
-int32_t qv_ifn_HashCoreRelationHandler(qv_process* proc, int32_t rel, int32_t task, int32_t kx, int32_t ky,
-                                       int32_t x, int32_t y, int32_t mode) {
+int32_t qv_ifn_HashCoreRelationHandler(qv_process* proc, int32_t rel, int32_t task, int32_t kx, int32_t ky, int32_t x,
+                                       int32_t y, int32_t mode) {
     const bool bx = qv_fn_KOVIsBlockValue(proc, kx) != 0;
     const bool by = qv_fn_KOVIsBlockValue(proc, ky) != 0;
     const Core core{{proc, rel, kW, kx, ky, bx, by}, mode};

@@ -14,9 +14,9 @@
 #include "values/relations.h"
 #include "qv_names.h"
 
-constexpr int32_t QV_HASH_CORE_SLOT_WORDS = 3;    // [flags, key, value]
-constexpr int32_t QV_PAIR_SET_SLOT_WORDS = 3;     // [flags, X, Y]
-constexpr int32_t QV_TWO_IN_ONE_SLOT_WORDS = 4;   // [flags, key, X partner, Y partner]
+constexpr int32_t QV_HASH_CORE_SLOT_WORDS = 3;   // [flags, key, value]
+constexpr int32_t QV_PAIR_SET_SLOT_WORDS = 3;    // [flags, X, Y]
+constexpr int32_t QV_TWO_IN_ONE_SLOT_WORDS = 4;  // [flags, key, X partner, Y partner]
 
 // Word k of slot i of a table of `width` words per slot.
 int32_t qv_slot_word(qv_process* proc, int32_t rel, int32_t width, int32_t slot, int32_t k);
@@ -88,8 +88,10 @@ struct qv_hash_table {
     int32_t scan(F f) const {
         for (int32_t s = count(QV_RR_STORAGE); s >= 0; --s) {
             if (!(flags(s) & QV_SLOT_IN_USE)) continue;
-            if constexpr (std::is_void_v<std::invoke_result_t<F&, int32_t>>) f(s);
-            else if (f(s)) return s;
+            if constexpr (std::is_void_v<std::invoke_result_t<F&, int32_t>>)
+                f(s);
+            else if (f(s))
+                return s;
         }
         return -1;
     }

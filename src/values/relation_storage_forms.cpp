@@ -158,8 +158,7 @@ int32_t qv_ifn_HashListRelationHandler(qv_process* proc, int32_t rel, int32_t ta
 }
 
 // One-to-various: the table is keyed by the Y terms, so tasks are translated.
-int32_t qv_ifn_ReversedHashTableRelationHandler(qv_process* proc, int32_t rel, int32_t task, int32_t x,
-                                                int32_t y) {
+int32_t qv_ifn_ReversedHashTableRelationHandler(qv_process* proc, int32_t rel, int32_t task, int32_t x, int32_t y) {
     switch (task) {
         case QV_RELS_LIST: return core(proc, rel, task, true, x, swap_mode(y, 1, 2), 0);
         case QV_RELS_LOOKUP_ALL_Y: return core(proc, rel, QV_RELS_LOOKUP_ALL_X, true, x, y, 0);

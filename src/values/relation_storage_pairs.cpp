@@ -95,7 +95,8 @@ struct PairSet : qv_hash_table {
         if (how <= 0 || how > QV_RLIST_ALL_PAIRS) return 0;
         if (how != QV_RLIST_ALL_PAIRS) {
             scan([&](int32_t s) {
-                qv_fn_LIST_OF_TY_InsertItem(proc, list, how == QV_RLIST_ALL_X ? x_term(s) : y_term(s), 0, 0, QV_LIST_SKIP_DUPLICATES);
+                qv_fn_LIST_OF_TY_InsertItem(proc, list, how == QV_RLIST_ALL_X ? x_term(s) : y_term(s), 0, 0,
+                                            QV_LIST_SKIP_DUPLICATES);
             });
             return list;
         }
@@ -117,8 +118,8 @@ struct PairSet : qv_hash_table {
 
 }  // namespace
 
-int32_t qv_ifn_DoubleHashSetEntryMatches(qv_process* proc, int32_t rel, int32_t slot, int32_t kx, int32_t ky,
-                                         int32_t x, int32_t y) {
+int32_t qv_ifn_DoubleHashSetEntryMatches(qv_process* proc, int32_t rel, int32_t slot, int32_t kx, int32_t ky, int32_t x,
+                                         int32_t y) {
     const int32_t sx = qv_slot_word(proc, rel, kW, slot, 1);
     const int32_t sy = qv_slot_word(proc, rel, kW, slot, 2);
     return qv_values_equal(proc, kx, qv_fn_KOVIsBlockValue(proc, kx) != 0, sx, x) &&

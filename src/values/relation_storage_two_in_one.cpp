@@ -22,10 +22,9 @@ constexpr int32_t kLiveX = QV_SLOT_IN_USE | QV_SLOT_HAS_Y | QV_SLOT_KEY_X;
 constexpr int32_t kLiveY = QV_SLOT_IN_USE | QV_SLOT_HAS_X | QV_SLOT_KEY_Y;
 
 struct TwoInOne : qv_hash_table {
-    bool shared;   // one slot per value, whichever side it stands on
+    bool shared;  // one slot per value, whichever side it stands on
 
-    TwoInOne(qv_process* p, int32_t r)
-        : qv_hash_table(qv_hash_table_of(p, r, kW)), shared(kx == ky || (!bx && !by)) {}
+    TwoInOne(qv_process* p, int32_t r) : qv_hash_table(qv_hash_table_of(p, r, kW)), shared(kx == ky || (!bx && !by)) {}
 
     int32_t as_x(int32_t v) const { return qv_fn_TwoInOneLookUp(proc, rel, kx, v, QV_SLOT_KEY_X); }
     int32_t as_y(int32_t v) const { return qv_fn_TwoInOneLookUp(proc, rel, ky, v, QV_SLOT_KEY_Y); }
@@ -147,7 +146,8 @@ struct TwoInOne : qv_hash_table {
         if (how == QV_RLIST_ALL_X || how == QV_RLIST_ALL_Y) {
             const int32_t live = how == QV_RLIST_ALL_X ? kLiveX : kLiveY;
             scan([&](int32_t s) {
-                if (has(s, live)) qv_fn_LIST_OF_TY_InsertItem(proc, list, word(s, kKeyWord), 0, 0, QV_LIST_SKIP_DUPLICATES);
+                if (has(s, live))
+                    qv_fn_LIST_OF_TY_InsertItem(proc, list, word(s, kKeyWord), 0, 0, QV_LIST_SKIP_DUPLICATES);
             });
             return list;
         }
@@ -222,8 +222,10 @@ int32_t qv_ifn_TwoInOneDelete(qv_process* proc, int32_t rel, int32_t slot, int32
         }
         f &= ~has;
     };
-    if (side == QV_SLOT_KEY_X) unlink(QV_SLOT_HAS_Y, kYPartnerWord, ky, QV_SLOT_KEY_Y);
-    else if (side == QV_SLOT_KEY_Y) unlink(QV_SLOT_HAS_X, kXPartnerWord, kx, QV_SLOT_KEY_X);
+    if (side == QV_SLOT_KEY_X)
+        unlink(QV_SLOT_HAS_Y, kYPartnerWord, ky, QV_SLOT_KEY_Y);
+    else if (side == QV_SLOT_KEY_Y)
+        unlink(QV_SLOT_HAS_X, kXPartnerWord, kx, QV_SLOT_KEY_X);
     if (f & (QV_SLOT_HAS_X | QV_SLOT_HAS_Y)) {
         set(0, f);
         return 1;
@@ -253,12 +255,14 @@ int32_t qv_ifn_TwoInOneHashTableRelationHandler(qv_process* proc, int32_t rel, i
         case QV_RELS_COPY: return table.copy();
         case QV_RELS_LOOKUP_ALL_Y: {
             const int32_t s = table.as_x(x);
-            if (s >= 0 && table.has(s, QV_SLOT_HAS_Y)) qv_fn_LIST_OF_TY_InsertItem(proc, y, table.word(s, kYPartnerWord));
+            if (s >= 0 && table.has(s, QV_SLOT_HAS_Y))
+                qv_fn_LIST_OF_TY_InsertItem(proc, y, table.word(s, kYPartnerWord));
             return y;
         }
         case QV_RELS_LOOKUP_ALL_X: {
             const int32_t s = table.as_y(x);
-            if (s >= 0 && table.has(s, QV_SLOT_HAS_X)) qv_fn_LIST_OF_TY_InsertItem(proc, y, table.word(s, kXPartnerWord));
+            if (s >= 0 && table.has(s, QV_SLOT_HAS_X))
+                qv_fn_LIST_OF_TY_InsertItem(proc, y, table.word(s, kXPartnerWord));
             return y;
         }
         case QV_RELS_LOOKUP_ANY: return table.lookup_any(x, y);

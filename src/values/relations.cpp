@@ -105,7 +105,8 @@ int32_t qv_ifn_RELATION_TY_Create(qv_process* proc, int32_t kind, int32_t from, 
         for (int32_t i = QV_RR_NAME; i <= QV_RR_FILLED; ++i)
             qv_fn_BlkValueWrite(proc, rel, i, qv_fn_BlkValueRead(proc, from, i), QV_BLOCK_DIRECT);
         if (qv_fn_BlkValueRead(proc, rel, QV_RR_HANDLER, QV_BLOCK_DIRECT) == qv_id_EmptyRelationHandler) {
-            const int32_t handler = qv_fn_ChooseRelationHandler(proc, qv_fn_BlkValueRead(proc, rel, QV_RR_KIND, QV_BLOCK_DIRECT), 0);
+            const int32_t handler =
+                qv_fn_ChooseRelationHandler(proc, qv_fn_BlkValueRead(proc, rel, QV_RR_KIND, QV_BLOCK_DIRECT), 0);
             make_anonymous(proc, rel, qv_text::anonymous_relation, qv_text::an_anonymous_relation, handler);
         }
     } else {
@@ -145,8 +146,10 @@ int32_t qv_ifn_RELATION_TY_Distinguish(qv_process* proc, int32_t r1, int32_t r2)
 }
 
 int32_t qv_ifn_RELATION_TY_Say(qv_process* proc, int32_t rel) {
-    if (rel == 0) qv_print_C_string(proc, "(null relation)");
-    else qv_print_text_literal(proc, qv_rel_get(proc, rel, QV_RR_NAME));
+    if (rel == 0)
+        qv_print_C_string(proc, "(null relation)");
+    else
+        qv_print_text_literal(proc, qv_rel_get(proc, rel, QV_RR_NAME));
     return 1;
 }
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "io/print.h"   // qv_print_text_literal
+#include "io/print.h"  // qv_print_text_literal
 #include "qv_names.h"
 #include "runtime/process.h"
 
@@ -41,11 +41,11 @@ constexpr int32_t QV_RELF_SYMMETRIC = 0x8000;
 constexpr int32_t QV_RELF_EQUIVALENCE = 0x4000;
 constexpr int32_t QV_RELF_VALENCY_MASK = 0xF000;
 constexpr int32_t QV_RELF_TERM_MASK = 0x3000;
-constexpr int32_t QV_RELF_ONE_TO_Y = 0x2000;   // one X for each Y
-constexpr int32_t QV_RELF_ONE_TO_X = 0x1000;   // one Y for each X
+constexpr int32_t QV_RELF_ONE_TO_Y = 0x2000;  // one X for each Y
+constexpr int32_t QV_RELF_ONE_TO_X = 0x1000;  // one Y for each X
 constexpr int32_t QV_RELF_SHOW = 0x0100;
 constexpr int32_t QV_RELF_ROUTE_FIND = 0x0080;
-constexpr int32_t QV_RELF_RUN_TIME = 0x0F00;   // test, now, now-not and show
+constexpr int32_t QV_RELF_RUN_TIME = 0x0F00;  // test, now, now-not and show
 
 // Valencies.
 constexpr int32_t QV_RRVAL_V_TO_V = 0;
@@ -66,7 +66,7 @@ constexpr int32_t QV_RR_HANDLER = 4;
 constexpr int32_t QV_RR_DESCRIPTION = 5;
 constexpr int32_t QV_RR_USED = 6;
 constexpr int32_t QV_RR_FILLED = 7;
-constexpr int32_t QV_RR_SLOTS = 8;   // the first entry of the hash slots
+constexpr int32_t QV_RR_SLOTS = 8;  // the first entry of the hash slots
 constexpr int32_t QV_RR_LONG_BLOCK_WORD = 5;
 // The word of a relation record that holds its storage.
 constexpr int32_t QV_RR_STORAGE_WORD = QV_RR_STORAGE + QV_RR_LONG_BLOCK_WORD;
@@ -83,7 +83,7 @@ constexpr int32_t QV_SLOT_KEY_Y = 0x80;
 
 // A relation record made at run time: FlexAllocate(128, 65, 5), eight hash slots.
 constexpr int32_t QV_RELATION_RECORD_BYTES = 128;
-constexpr int32_t QV_RELATION_FLEX_FLAGS = 5;   // chained, 32-bit entries
+constexpr int32_t QV_RELATION_FLEX_FLAGS = 5;  // chained, 32-bit entries
 constexpr int32_t QV_INITIAL_HASH_MASK = 7;
 
 // The static relation records of the image: two in property_relation_records and
@@ -91,9 +91,7 @@ constexpr int32_t QV_INITIAL_HASH_MASK = 7;
 constexpr int32_t QV_STATIC_RELATION_BYTES = 48;
 constexpr int32_t QV_PROPERTY_RELATIONS = 2;
 constexpr int32_t QV_BUILT_IN_RELATIONS = 15;
-constexpr int32_t qv_built_in_relation(int32_t k) {
-    return qv_addr::relation_records + QV_STATIC_RELATION_BYTES * k;
-}
+constexpr int32_t qv_built_in_relation(int32_t k) { return qv_addr::relation_records + QV_STATIC_RELATION_BYTES * k; }
 
 // Entries of a relation record.
 int32_t qv_rel_get(qv_process* proc, int32_t rel, int32_t entry);

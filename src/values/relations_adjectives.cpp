@@ -28,8 +28,10 @@ int32_t apply(qv_process* proc, int32_t rel, int32_t set, const Adjective& adjec
     const bool had = adjective.has(p);
     if (set < 0) return had ? 1 : 0;
     int32_t changed = p;
-    if (set != 0 && !had) changed = adjective.give(p);
-    else if (set == 0 && had) changed = adjective.take(p);
+    if (set != 0 && !had)
+        changed = adjective.give(p);
+    else if (set == 0 && had)
+        changed = adjective.take(p);
     if (changed != p) {
         qv_fn_BlkMakeMutable(proc, rel);
         qv_write_word(proc, qv_fn_BlkValueGetLongBlock(proc, rel), kPermissionsWord, changed);

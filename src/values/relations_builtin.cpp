@@ -61,7 +61,7 @@ struct Handler {
     Domain xs;
     Domain ys;
     bool (*test)(qv_process*, int32_t x, int32_t y);
-    bool (*now)(qv_process*, int32_t x, int32_t y);   // null: the now task is not done
+    bool (*now)(qv_process*, int32_t x, int32_t y);  // null: the now task is not done
 };
 
 bool move_into(qv_process* proc, int32_t x, int32_t y) {
@@ -70,17 +70,23 @@ bool move_into(qv_process* proc, int32_t x, int32_t y) {
 }
 
 const Handler kContainment = {
-    qv_id_containment_relation_handler, Domain::every_object, Domain::every_object,
+    qv_id_containment_relation_handler,
+    Domain::every_object,
+    Domain::every_object,
     [](qv_process* proc, int32_t x, int32_t y) { return world(proc, qv_id_ContainerOf, y) == x; },
     move_into,
 };
 const Handler kSupport = {
-    qv_id_support_relation_handler, Domain::supporters, Domain::things,
+    qv_id_support_relation_handler,
+    Domain::supporters,
+    Domain::things,
     [](qv_process* proc, int32_t x, int32_t y) { return held_by(proc, qv_id_SupporterOf, x, y); },
     move_into,
 };
 const Handler kIncorporation = {
-    qv_id_incorporation_relation_handler, Domain::things, Domain::things,
+    qv_id_incorporation_relation_handler,
+    Domain::things,
+    Domain::things,
     [](qv_process* proc, int32_t x, int32_t y) { return world(proc, qv_id_PartOf, y) == x; },
     [](qv_process* proc, int32_t x, int32_t y) {
         qv_fn_MakePart(proc, y, x);
@@ -88,24 +94,32 @@ const Handler kIncorporation = {
     },
 };
 const Handler kEnclosure = {
-    qv_id_enclosure_relation_handler, Domain::every_object, Domain::every_object,
+    qv_id_enclosure_relation_handler,
+    Domain::every_object,
+    Domain::every_object,
     [](qv_process* proc, int32_t x, int32_t y) {
         return x != 0 && y != 0 && qv_fn_IndirectlyContains(proc, x, y) != 0;
     },
     nullptr,
 };
 const Handler kCarrying = {
-    qv_id_carrying_relation_handler, Domain::persons, Domain::things,
+    qv_id_carrying_relation_handler,
+    Domain::persons,
+    Domain::things,
     [](qv_process* proc, int32_t x, int32_t y) { return held_by(proc, qv_id_CarrierOf, x, y); },
     move_into,
 };
 const Handler kHolding = {
-    qv_id_holding_relation_handler, Domain::persons, Domain::things,
+    qv_id_holding_relation_handler,
+    Domain::persons,
+    Domain::things,
     [](qv_process* proc, int32_t x, int32_t y) { return world(proc, qv_id_HolderOf, y) == x; },
     move_into,
 };
 const Handler kWearing = {
-    qv_id_wearing_relation_handler, Domain::persons, Domain::things,
+    qv_id_wearing_relation_handler,
+    Domain::persons,
+    Domain::things,
     [](qv_process* proc, int32_t x, int32_t y) { return held_by(proc, qv_id_WearerOf, x, y); },
     [](qv_process* proc, int32_t x, int32_t y) {
         if (y != 0) qv_fn_WearObject(proc, y, x, 0);
@@ -113,17 +127,23 @@ const Handler kWearing = {
     },
 };
 const Handler kVisibility = {
-    qv_id_visibility_relation_handler, Domain::things, Domain::things,
+    qv_id_visibility_relation_handler,
+    Domain::things,
+    Domain::things,
     [](qv_process* proc, int32_t x, int32_t y) { return qv_fn_TestVisibility(proc, x, y) != 0; },
     nullptr,
 };
 const Handler kTouchability = {
-    qv_id_touchability_relation_handler, Domain::things, Domain::things,
+    qv_id_touchability_relation_handler,
+    Domain::things,
+    Domain::things,
     [](qv_process* proc, int32_t x, int32_t y) { return qv_fn_TestTouchability(proc, x, y) != 0; },
     nullptr,
 };
 const Handler kConcealment = {
-    qv_id_concealment_relation_handler, Domain::things, Domain::things,
+    qv_id_concealment_relation_handler,
+    Domain::things,
+    Domain::things,
     [](qv_process* proc, int32_t x, int32_t y) { return qv_fn_TestConcealment(proc, x, y) != 0; },
     nullptr,
 };
@@ -147,7 +167,9 @@ int32_t run(qv_process* proc, const Handler& h, int32_t rel, int32_t task, int32
             if (y != QV_RLIST_ALL_X && y != QV_RLIST_ALL_Y) return x;
             walk(proc, h.xs, [&](int32_t a) {
                 walk(proc, h.ys, [&](int32_t b) {
-                    if (related(a, b)) qv_fn_LIST_OF_TY_InsertItem(proc, x, y == QV_RLIST_ALL_X ? a : b, 0, 0, QV_LIST_SKIP_DUPLICATES);
+                    if (related(a, b))
+                        qv_fn_LIST_OF_TY_InsertItem(proc, x, y == QV_RLIST_ALL_X ? a : b, 0, 0,
+                                                    QV_LIST_SKIP_DUPLICATES);
                     return false;
                 });
                 return false;

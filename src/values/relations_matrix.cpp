@@ -110,8 +110,10 @@ int32_t qv_ifn_Relation_EmptyVtoV(qv_process* proc, int32_t rel, int32_t sym, in
             if (!empty || (objects && sym != 0 && x < y)) return;
             if (qv_fn_Relation_TestVtoV(proc, x, rel, y, 0) != 1) return;
             // Only 1 empties; asking (0 or -1) changes nothing.
-            if (set == 1) qv_fn_Relation_NowNVtoV(proc, x, rel, y, sym);
-            else empty = false;
+            if (set == 1)
+                qv_fn_Relation_NowNVtoV(proc, x, rel, y, sym);
+            else
+                empty = false;
         });
     });
     return empty ? 1 : 0;
@@ -130,11 +132,15 @@ int32_t qv_ifn_Relation_ShowVtoV(qv_process* proc, int32_t rel, int32_t sym) {
             if (!heading) qv_print_relation_heading(proc, rel);
             heading = true;
             qv_print_C_string(proc, "  ");
-            if (object_rows) qv_fn_CDefArt(proc, x);
-            else qv_call_1(proc, qv_read_word(proc, matrix, 4), x);
+            if (object_rows)
+                qv_fn_CDefArt(proc, x);
+            else
+                qv_call_1(proc, qv_read_word(proc, matrix, 4), x);
             qv_print_C_string(proc, symmetric ? "  <=>  " : "  >=>  ");
-            if (object_columns) qv_fn_DefArt(proc, y);
-            else qv_call_1(proc, qv_read_word(proc, matrix, 5), y);
+            if (object_columns)
+                qv_fn_DefArt(proc, y);
+            else
+                qv_call_1(proc, qv_read_word(proc, matrix, 5), y);
             qv_print_char(proc, 10);
         });
     });

@@ -79,9 +79,12 @@ struct Heading {
 };
 
 void print_term(qv_process* proc, int32_t kind, int32_t v, bool capitalised) {
-    if (kind != qv_kind::object) qv_fn_PrintKindValuePair(proc, kind, v);
-    else if (capitalised) qv_fn_CDefArt(proc, v);
-    else qv_fn_DefArt(proc, v);
+    if (kind != qv_kind::object)
+        qv_fn_PrintKindValuePair(proc, kind, v);
+    else if (capitalised)
+        qv_fn_CDefArt(proc, v);
+    else
+        qv_fn_DefArt(proc, v);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 constexpr int32_t kLine = qv_addr::command_line;
 constexpr int32_t kWords = qv_addr::command_words;
 constexpr int32_t kReply = qv_addr::reply_line;
-constexpr int32_t kLineLimit = 120;     // byte offsets of the line that splicing fills
+constexpr int32_t kLineLimit = 120;  // byte offsets of the line that splicing fills
 constexpr int32_t kFirstCharacter = 4;
 
 int32_t qv_word_count(qv_process* proc) { return qv_read_word(proc, kWords, 0); }

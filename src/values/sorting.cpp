@@ -13,13 +13,14 @@
 
 namespace {
 
-constexpr int32_t kInsertionLimit = 11;   // ranges this short go to insertion sort
+constexpr int32_t kInsertionLimit = 11;  // ranges this short go to insertion sort
 constexpr int32_t kRandomOrder = 2;
 
 // The domain's comparison of two positions, times the direction.
 int32_t directed_compare(qv_process* proc, int32_t pa, int32_t pb) {
     const int32_t direction = var(proc, qv_var::sort_direction);
-    const int32_t r = qv_call_5(proc, var(proc, qv_var::sort_compare_routine), var(proc, qv_var::sort_table), var(proc, qv_var::sort_column), pa, pb, direction);
+    const int32_t r = qv_call_5(proc, var(proc, qv_var::sort_compare_routine), var(proc, qv_var::sort_table),
+                                var(proc, qv_var::sort_column), pa, pb, direction);
     return int32_t(uint32_t(direction) * uint32_t(r));
 }
 
@@ -206,8 +207,12 @@ int32_t qv_ifn_ListCompareEntries(qv_process* proc, int32_t list, int32_t, int32
     int32_t cf = 0;
     const int32_t property = var(proc, qv_var::sort_column);
     if (property != 0) {
-        x = qv_provides_gprop(proc, qv_kind::object, x, property) ? qv_read_gprop_value(proc, qv_kind::object, x, property) : 0;
-        y = qv_provides_gprop(proc, qv_kind::object, y, property) ? qv_read_gprop_value(proc, qv_kind::object, y, property) : 0;
+        x = qv_provides_gprop(proc, qv_kind::object, x, property)
+                ? qv_read_gprop_value(proc, qv_kind::object, x, property)
+                : 0;
+        y = qv_provides_gprop(proc, qv_kind::object, y, property)
+                ? qv_read_gprop_value(proc, qv_kind::object, y, property)
+                : 0;
         cf = var(proc, qv_var::list_sort_comparer);
     } else {
         cf = qv_fn_LIST_OF_TY_ComparisonFn(proc, list);

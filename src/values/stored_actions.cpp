@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int32_t kStoredActionBytes = 24;
-constexpr int32_t kStoredActionFlags = 4;   // 32-bit entries, not chained
+constexpr int32_t kStoredActionFlags = 4;  // 32-bit entries, not chained
 
 enum : int32_t { kAction = 0, kNoun = 1, kSecond = 2, kActor = 3, kRequest = 4, kTopicText = 5 };
 
@@ -38,7 +38,8 @@ action_row find_row(qv_process* proc, int32_t a) {
     const int32_t words = qv_read_word(proc, qv_addr::action_data, 0);
     for (int32_t i = 1; i + 5 <= words; i += 6)
         if (qv_read_word(proc, qv_addr::action_data, i) == a)
-            return {true, qv_read_word(proc, qv_addr::action_data, i + 2), qv_read_word(proc, qv_addr::action_data, i + 3)};
+            return {true, qv_read_word(proc, qv_addr::action_data, i + 2),
+                    qv_read_word(proc, qv_addr::action_data, i + 3)};
     return {false, 0, 0};
 }
 
@@ -91,7 +92,7 @@ int32_t qv_ifn_STORED_ACTION_TY_Create(qv_process* proc, int32_t sb) {
 }
 
 int32_t qv_ifn_STORED_ACTION_TY_New(qv_process* proc, int32_t action, int32_t noun, int32_t second, int32_t actor,
-                                     int32_t request, int32_t sa) {
+                                    int32_t request, int32_t sa) {
     if (sa == 0) sa = qv_fn_BlkValueCreate(proc, qv_kind::stored_action, 0);
     if (sa == 0) return 0;
     qv_fn_BlkValueWrite(proc, sa, kAction, action);
@@ -204,8 +205,9 @@ int32_t qv_ifn_STORED_ACTION_TY_Part(qv_process* proc, int32_t sa, int32_t i) {
 }
 
 int32_t qv_ifn_STORED_ACTION_TY_Adopt(qv_process* proc, int32_t sa) {
-    static const int32_t saved[6] = {qv_var::current_action, qv_var::noun,             qv_var::second_noun,
-                                     qv_var::actor,          qv_var::action_requester, qv_var::number_understood};
+    static const int32_t saved[6] = {qv_var::current_action,   qv_var::noun,
+                                     qv_var::second_noun,      qv_var::actor,
+                                     qv_var::action_requester, qv_var::number_understood};
     for (int32_t i = 0; i < 6; ++i) qv_write_word(proc, qv_addr::stored_action_save_area, i + 1, var(proc, saved[i]));
     const int32_t action = field(proc, sa, kAction);
     set_var(proc, qv_var::current_action, action);
@@ -228,9 +230,11 @@ int32_t qv_ifn_STORED_ACTION_TY_Adopt(qv_process* proc, int32_t sa) {
 }
 
 int32_t qv_ifn_STORED_ACTION_TY_Unadopt(qv_process* proc) {
-    static const int32_t restored[6] = {qv_var::current_action, qv_var::noun,             qv_var::second_noun,
-                                        qv_var::actor,          qv_var::action_requester, qv_var::number_understood};
-    for (int32_t i = 0; i < 6; ++i) set_var(proc, restored[i], qv_read_word(proc, qv_addr::stored_action_save_area, i + 1));
+    static const int32_t restored[6] = {qv_var::current_action,   qv_var::noun,
+                                        qv_var::second_noun,      qv_var::actor,
+                                        qv_var::action_requester, qv_var::number_understood};
+    for (int32_t i = 0; i < 6; ++i)
+        set_var(proc, restored[i], qv_read_word(proc, qv_addr::stored_action_save_area, i + 1));
     return qv_read_word(proc, qv_addr::stored_action_save_area, 0);
 }
 
@@ -241,7 +245,8 @@ int32_t qv_ifn_STORED_ACTION_TY_Current(qv_process* proc, int32_t sa) {
     const action_row row = find_row(proc, -1);
     const int32_t understood = var(proc, qv_var::number_understood);
     qv_fn_BlkValueWrite(proc, sa, kNoun, row.noun_kind == qv_kind::object ? var(proc, qv_var::noun) : understood);
-    qv_fn_BlkValueWrite(proc, sa, kSecond, row.second_kind == qv_kind::object ? var(proc, qv_var::second_noun) : understood);
+    qv_fn_BlkValueWrite(proc, sa, kSecond,
+                        row.second_kind == qv_kind::object ? var(proc, qv_var::second_noun) : understood);
     qv_fn_BlkValueWrite(proc, sa, kActor, var(proc, qv_var::actor));
     qv_fn_BlkValueWrite(proc, sa, kRequest, var(proc, qv_var::action_requester) != 0 ? 1 : 0);
     if (row.found && (row.noun_kind == qv_kind::topic || row.second_kind == qv_kind::topic)) {

@@ -19,8 +19,8 @@ namespace {
 constexpr int32_t kColumnHeaderWords = 2;  // the column word and the blank-bits offset
 
 // Kinds of the table columns, by column id.
-constexpr int32_t kRuleColumnKind = qv_addr::token_kind_descriptors;            // rule, [66, 2, 49, 75]
-constexpr int32_t kActivityColumnKind = qv_addr::kind_activity_on_objects;   // [68, 1, 32]
+constexpr int32_t kRuleColumnKind = qv_addr::token_kind_descriptors;        // rule, [66, 2, 49, 75]
+constexpr int32_t kActivityColumnKind = qv_addr::kind_activity_on_objects;  // [68, 1, 32]
 
 struct qv_column_kind_entry {
     int32_t id;
@@ -65,13 +65,9 @@ int32_t qv_table_column_number_complaining(qv_process* proc, int32_t t, int32_t 
 
 int32_t qv_column_word(qv_process* proc, int32_t column) { return qv_read_word(proc, column, 1); }
 
-int32_t qv_column_flags(qv_process* proc, int32_t column) {
-    return qv_column_word(proc, column) & ~QV_COL_ID_MASK;
-}
+int32_t qv_column_flags(qv_process* proc, int32_t column) { return qv_column_word(proc, column) & ~QV_COL_ID_MASK; }
 
-int32_t qv_column_rows(qv_process* proc, int32_t column) {
-    return qv_read_word(proc, column, 0) - kColumnHeaderWords;
-}
+int32_t qv_column_rows(qv_process* proc, int32_t column) { return qv_read_word(proc, column, 0) - kColumnHeaderWords; }
 
 bool qv_column_has_row(qv_process* proc, int32_t column, int32_t r) {
     return column != 0 && r >= 1 && r <= qv_column_rows(proc, column);

@@ -40,7 +40,8 @@ void qv_print_row_line(qv_process* proc, int32_t t, int32_t r) {
         if (qv_table_entry_blank(proc, t, c, r)) {
             qv_print_C_string(proc, "-- ");
         } else {
-            qv_fn_PrintKindValuePair(proc, qv_table_column_kind(qv_column_id(proc, t, c)), qv_column_entry(proc, qv_table_column(proc, t, c), r));
+            qv_fn_PrintKindValuePair(proc, qv_table_column_kind(qv_column_id(proc, t, c)),
+                                     qv_column_entry(proc, qv_table_column(proc, t, c), r));
             qv_print_C_string(proc, " ");
         }
         qv_print_C_string(proc, "|");

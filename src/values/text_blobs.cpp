@@ -10,11 +10,11 @@ namespace {
 
 // Scanner states.
 enum qv_blob_state : int32_t {
-    BETWEEN = 1,           // between blobs
-    IN_PUNCTUATION = 2,    // in punctuation between words
-    IN_BLOB = 3,           // in a blob
+    BETWEEN = 1,         // between blobs
+    IN_PUNCTUATION = 2,  // in punctuation between words
+    IN_BLOB = 3,         // in a blob
     IN_PUNCTUATION_WORD = 4,
-    REPLACED_BLOB = 5,     // in the replaced blob, entered from IN_BLOB
+    REPLACED_BLOB = 5,  // in the replaced blob, entered from IN_BLOB
     REPLACED_PUNCTUATION = 6,
 };
 
@@ -99,7 +99,8 @@ void scan_whitespace(qv_blob_scan& s, int32_t i, int32_t ch) {
 }
 
 void scan_other(qv_blob_scan& s, int32_t ch, int32_t previous) {
-    const bool words = s.type == QV_BLOB_WORD || s.type == QV_BLOB_PUNCTUATED_WORD || s.type == QV_BLOB_UNPUNCTUATED_WORD;
+    const bool words =
+        s.type == QV_BLOB_WORD || s.type == QV_BLOB_PUNCTUATED_WORD || s.type == QV_BLOB_UNPUNCTUATED_WORD;
     const bool punct = words && qv_re_is_punctuation(ch);
     const bool run = punct && ch == previous && (ch == '-' || ch == '.');
     const bool word = s.type == QV_BLOB_WORD, punctuated = s.type == QV_BLOB_PUNCTUATED_WORD;
@@ -113,8 +114,10 @@ void scan_other(qv_blob_scan& s, int32_t ch, int32_t previous) {
             }
             break;
         case IN_PUNCTUATION:
-            if (punct) pass(s, ch);
-            else start_blob(s, IN_BLOB, ch);
+            if (punct)
+                pass(s, ch);
+            else
+                start_blob(s, IN_BLOB, ch);
             break;
         case IN_BLOB:
             if (word && punct) {
@@ -127,9 +130,12 @@ void scan_other(qv_blob_scan& s, int32_t ch, int32_t previous) {
             }
             break;
         case IN_PUNCTUATION_WORD:
-            if (punctuated && !punct) start_blob(s, IN_BLOB, ch);
-            else if (run) in_blob(s, ch);
-            else if (punct) start_blob(s, IN_PUNCTUATION_WORD, ch);
+            if (punctuated && !punct)
+                start_blob(s, IN_BLOB, ch);
+            else if (run)
+                in_blob(s, ch);
+            else if (punct)
+                start_blob(s, IN_PUNCTUATION_WORD, ch);
             break;
         case REPLACED_BLOB:
             if (word && punct) {
@@ -140,9 +146,12 @@ void scan_other(qv_blob_scan& s, int32_t ch, int32_t previous) {
             }
             break;
         case REPLACED_PUNCTUATION:
-            if (punctuated && !punct) start_blob(s, IN_BLOB, ch);
-            else if (run) break;
-            else if (punct) start_blob(s, IN_PUNCTUATION_WORD, ch);
+            if (punctuated && !punct)
+                start_blob(s, IN_BLOB, ch);
+            else if (run)
+                break;
+            else if (punct)
+                start_blob(s, IN_PUNCTUATION_WORD, ch);
             break;
         default: break;
     }
@@ -175,8 +184,10 @@ int32_t qv_ifn_TEXT_TY_BlobAccessI(qv_process* proc, int32_t t, int32_t type, in
     for (int32_t i = 0; i < s.capacity && !s.stopped; ++i) {
         const int32_t ch = entry(s, i);
         if (ch == 0) break;
-        if (qv_re_is_whitespace(ch)) scan_whitespace(s, i, ch);
-        else scan_other(s, ch, previous);
+        if (qv_re_is_whitespace(ch))
+            scan_whitespace(s, i, ch);
+        else
+            scan_other(s, ch, previous);
         previous = ch;
     }
     // Appending always leaves room for the terminating 0.
@@ -186,8 +197,10 @@ int32_t qv_ifn_TEXT_TY_BlobAccessI(qv_process* proc, int32_t t, int32_t type, in
 
 int32_t qv_ifn_TEXT_TY_GetBlob(qv_process* proc, int32_t dst, int32_t t, int32_t n, int32_t type) {
     if (t == 0) return 1;
-    if (type == QV_BLOB_CHARACTER) qv_fn_TEXT_TY_GetCharacter(proc, dst, t, n);
-    else qv_fn_TEXT_TY_BlobAccess(proc, t, type, dst, n, 0);
+    if (type == QV_BLOB_CHARACTER)
+        qv_fn_TEXT_TY_GetCharacter(proc, dst, t, n);
+    else
+        qv_fn_TEXT_TY_BlobAccess(proc, t, type, dst, n, 0);
     return dst;
 }
 
@@ -266,8 +279,6 @@ int32_t qv_ifn_TEXT_TY_ConcatenateI(qv_process* proc, int32_t dst, int32_t src, 
         case QV_BLOB_REGEXP:
             // The replacement syntax reads the text searched from its fourth argument.
             return qv_fn_TEXT_TY_RE_Concatenate(proc, dst, src, type, ref);
-        default:
-            qv_print_C_string(proc, "*** TEXT_TY_Concatenate used on impossible blob type ***\n");
-            return 0;
+        default: qv_print_C_string(proc, "*** TEXT_TY_Concatenate used on impossible blob type ***\n"); return 0;
     }
 }

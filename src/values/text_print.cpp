@@ -57,8 +57,7 @@ int32_t qv_ifn_TEXT_TY_Debug(qv_process* proc, int32_t text) {
             qv_fn_PrintQWText(proc, qv_read_word(proc, text, 1));
             qv_print_C_string(proc, "\"");
             break;
-        default:
-            qv_print_C_string(proc, " broken?");
+        default: qv_print_C_string(proc, " broken?");
     }
     return 1;
 }

@@ -97,16 +97,18 @@ int32_t qv_ifn_TEXT_TY_CastPrimitive(qv_process* proc, int32_t to, int32_t from_
     qv_write_word(proc, buffer + kCastResultOffset, 0, 0);
     qv_write_word(proc, buffer + kCastResultOffset, 1, 0);
     const int32_t old = qv_call_glk(proc, qv_glk::stream_get_current, {});
-    const int32_t stream = qv_call_glk(
-        proc, qv_glk::stream_open_memory_uni, {buffer, qv_read_variable(proc, qv_var::text_cast_capacity), 1, 0});
+    const int32_t stream = qv_call_glk(proc, qv_glk::stream_open_memory_uni,
+                                       {buffer, qv_read_variable(proc, qv_var::text_cast_capacity), 1, 0});
     qv_call_glk_no_result(proc, qv_glk::stream_set_current, {stream});
 
     qv_push(proc, qv_read_variable(proc, qv_var::paragraph_printed));
     qv_push(proc, qv_read_variable(proc, qv_var::paragraph_flags));
     qv_write_variable(proc, qv_var::paragraph_printed, 0);
     qv_write_variable(proc, qv_var::paragraph_flags, 0);
-    if (from_snippet) qv_fn_PrintSnippet(proc, v);
-    else qv_fn_PrintQWText(proc, v);
+    if (from_snippet)
+        qv_fn_PrintSnippet(proc, v);
+    else
+        qv_fn_PrintQWText(proc, v);
     qv_write_variable(proc, qv_var::paragraph_flags, qv_pull(proc));
     qv_write_variable(proc, qv_var::paragraph_printed, qv_pull(proc));
 

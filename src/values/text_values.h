@@ -5,10 +5,10 @@
 
 #include "runtime/memory.h"
 
-constexpr int32_t QV_TEXT_PACKED = 35;       // word 1: text literal or text routine
-constexpr int32_t QV_TEXT_UNPACKED = 52;     // word 1: long block of 16-bit characters
-constexpr int32_t QV_TEXT_CONSTANT = 97;     // as packed, held in the image
-constexpr int32_t QV_TEXT_PERISHABLE = 98;   // as packed, routine valid only now
+constexpr int32_t QV_TEXT_PACKED = 35;      // word 1: text literal or text routine
+constexpr int32_t QV_TEXT_UNPACKED = 52;    // word 1: long block of 16-bit characters
+constexpr int32_t QV_TEXT_CONSTANT = 97;    // as packed, held in the image
+constexpr int32_t QV_TEXT_PERISHABLE = 98;  // as packed, routine valid only now
 
 // The kinds of blob a text is read in (characters, words, paragraphs, lines),
 // and the matches of a regular expression, by which the searches and

@@ -97,8 +97,7 @@ int32_t qv_ifn_TestContainmentRange(qv_process* proc, int32_t c, int32_t previou
     if (qv_is_kind(proc, c, qv_class::region)) {
         const int32_t from = previous < 1 ? 2 : previous + 1;
         for (int32_t o = from; o < QV_OBJECT_SLOTS; ++o)
-            if (qv_is_kind(proc, o, qv_class::room) && qv_read_prop_value(proc, o, qv_prop::map_region) == c)
-                return o;
+            if (qv_is_kind(proc, o, qv_class::room) && qv_read_prop_value(proc, o, qv_prop::map_region) == c) return o;
         return 0;
     }
     if (qv_is_kind(proc, c, qv_class::container) || qv_is_kind(proc, c, qv_class::room))

@@ -78,8 +78,7 @@ int32_t qv_ifn_MoveFloatingObjects(qv_process* proc, int32_t room) {
         if (!qv_is_instance(proc, i) || !qv_has_own(proc, i, qv_prop::found_in)) continue;
         if (qv_has(proc, i, qv_prop::absent)) continue;
         place_floating_object(proc, i, room);
-        if (qv_is_kind(proc, i, qv_class::door) && qv_parent(proc, i) == 0)
-            qv_move(proc, i, door_destination(proc, i));
+        if (qv_is_kind(proc, i, qv_class::door) && qv_parent(proc, i) == 0) qv_move(proc, i, door_destination(proc, i));
     }
     return 1;
 }

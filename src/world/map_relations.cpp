@@ -21,7 +21,7 @@ struct Chain {
 };
 
 struct PropertyRelation {
-    int32_t (*holder_of)(qv_process*, int32_t);          // the left value a right value holds
+    int32_t (*holder_of)(qv_process*, int32_t);  // the left value a right value holds
     int32_t (*make_true)(qv_process*, int32_t, int32_t);
     int32_t (*make_false)(qv_process*, int32_t, int32_t);
     Chain lefts;
@@ -29,12 +29,16 @@ struct PropertyRelation {
 };
 
 const PropertyRelation kLeading = {
-    qv_fn_leading_through_destination_of_door, qv_fn_now_room_leads_through_door, qv_fn_now_room_not_leads_through_door,
-    {qv_chain_head::room, qv_prop::room_chain}, {qv_chain_head::door, qv_prop::door_chain},
+    qv_fn_leading_through_destination_of_door,  qv_fn_now_room_leads_through_door,
+    qv_fn_now_room_not_leads_through_door,      {qv_chain_head::room, qv_prop::room_chain},
+    {qv_chain_head::door, qv_prop::door_chain},
 };
 const PropertyRelation kLocks = {
-    qv_fn_matching_key_of_thing, qv_fn_now_key_fits_lock, qv_fn_now_key_not_fits_lock,
-    {qv_chain_head::thing, qv_prop::thing_chain}, {qv_chain_head::thing, qv_prop::thing_chain},
+    qv_fn_matching_key_of_thing,
+    qv_fn_now_key_fits_lock,
+    qv_fn_now_key_not_fits_lock,
+    {qv_chain_head::thing, qv_prop::thing_chain},
+    {qv_chain_head::thing, qv_prop::thing_chain},
 };
 
 // Calls f(term) along a chain; f answers true to stop, and so does each_term.
@@ -66,7 +70,9 @@ int32_t handle(qv_process* proc, const PropertyRelation& r, int32_t rel, int32_t
             if (y != QV_RLIST_ALL_X && y != QV_RLIST_ALL_Y) return x;
             each_term(proc, r.lefts, [&](int32_t left) {
                 each_term(proc, r.rights, [&](int32_t right) {
-                    if (related(left, right)) qv_fn_LIST_OF_TY_InsertItem(proc, x, y == QV_RLIST_ALL_X ? left : right, 0, 0, QV_LIST_SKIP_DUPLICATES);
+                    if (related(left, right))
+                        qv_fn_LIST_OF_TY_InsertItem(proc, x, y == QV_RLIST_ALL_X ? left : right, 0, 0,
+                                                    QV_LIST_SKIP_DUPLICATES);
                     return false;
                 });
                 return false;
@@ -115,8 +121,8 @@ bool is_instance_of(qv_process* proc, int32_t o, int32_t kind) { return o >= 2 &
 
 // Sets (or, when clearing, clears) the property of y that holds x, after checking
 // the kinds of both terms.
-int32_t change(qv_process* proc, int32_t x, int32_t y, int32_t x_kind, int32_t y_kind, int32_t property,
-               int32_t rel, bool make_true) {
+int32_t change(qv_process* proc, int32_t x, int32_t y, int32_t x_kind, int32_t y_kind, int32_t property, int32_t rel,
+               bool make_true) {
     if (!qv_is_kind(proc, x, x_kind) || !qv_is_kind(proc, y, y_kind)) {
         qv_fn_RunTimeProblem(proc, qv_problem::relation_wrong_kinds, x, y, rel);
         return 1;

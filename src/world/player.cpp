@@ -69,8 +69,7 @@ int32_t qv_ifn_ChangePlayer(qv_process* proc, int32_t p) {
             qv_write_prop_value(proc, old, qv_prop::proper_named, 0);
     }
     if (old == qv_obj::yourself) {
-        qv_write_prop_value(proc, old, qv_prop::saved_short_name,
-                            qv_read_prop_value(proc, old, qv_prop::printed_name));
+        qv_write_prop_value(proc, old, qv_prop::saved_short_name, qv_read_prop_value(proc, old, qv_prop::printed_name));
         const int32_t former_self = qv_fn_PRINT_PROTAGONIST_INTERNAL_RM(proc, kFormerSelfLetter);
         qv_write_prop_value(proc, old, qv_prop::printed_name, former_self);
     }

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int32_t kMatrixSide = 19;
-constexpr int32_t kEveryDoor = 2;   // bit of the door option: every door is usable
+constexpr int32_t kEveryDoor = 2;  // bit of the door option: every door is usable
 constexpr int32_t kSteps = qv_world::direction_count;
 
 int32_t index_of(qv_process* proc, int32_t room) { return qv_read_prop_value(proc, room, qv_prop::room_index); }
@@ -42,7 +42,9 @@ bool door_usable(qv_process* proc, int32_t d, int32_t doors) {
     return qv_has(proc, d, qv_prop::openable) && !qv_has(proc, d, qv_prop::locked);
 }
 
-bool passes(qv_process* proc, int32_t filter, int32_t room) { return filter == 0 || qv_call_1(proc, filter, room) != 0; }
+bool passes(qv_process* proc, int32_t filter, int32_t room) {
+    return filter == 0 || qv_call_1(proc, filter, room) != 0;
+}
 
 }  // namespace
 
@@ -100,8 +102,8 @@ int32_t qv_ifn_ComputeFWMatrix(qv_process* proc, int32_t, int32_t doors) {
                 reached = t;
             } else if (doors != 0 && qv_is_kind(proc, t, qv_class::door) &&
                        ((doors & kEveryDoor) != 0 ||
-                        qv_read_byte(proc, qv_addr::door_route_flags + qv_read_prop_value(proc, t, qv_prop::door_kind_index)) !=
-                            0)) {
+                        qv_read_byte(proc, qv_addr::door_route_flags +
+                                               qv_read_prop_value(proc, t, qv_prop::door_kind_index)) != 0)) {
                 const int32_t r = qv_door_for_side(proc, t, qv_prop::leading_through_destination, room);
                 if (eligible(proc, r)) reached = r;
             }

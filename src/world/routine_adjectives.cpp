@@ -24,9 +24,7 @@ void take_off_stage(qv_process* proc, int32_t o) {
     if (on_stage(proc, o)) qv_fn_RemoveFromPlay(proc, o);
 }
 
-bool concealed(qv_process* proc, int32_t o) {
-    return qv_fn_TestConcealment(proc, qv_fn_HolderOf(proc, o), o) != 0;
-}
+bool concealed(qv_process* proc, int32_t o) { return qv_fn_TestConcealment(proc, qv_fn_HolderOf(proc, o), o) != 0; }
 
 }  // namespace
 
@@ -58,8 +56,12 @@ int32_t qv_ifn_thing_is_untouchable(qv_process* proc, int32_t o) {
 }
 
 // concealed, unconcealed
-int32_t qv_ifn_thing_is_concealed(qv_process* proc, int32_t o) { return truth(is_thing(proc, o) && concealed(proc, o)); }
-int32_t qv_ifn_thing_is_unconcealed(qv_process* proc, int32_t o) { return truth(is_thing(proc, o) && !concealed(proc, o)); }
+int32_t qv_ifn_thing_is_concealed(qv_process* proc, int32_t o) {
+    return truth(is_thing(proc, o) && concealed(proc, o));
+}
+int32_t qv_ifn_thing_is_unconcealed(qv_process* proc, int32_t o) {
+    return truth(is_thing(proc, o) && !concealed(proc, o));
+}
 
 // on-stage: test, now, now not
 int32_t qv_ifn_thing_is_on_stage(qv_process* proc, int32_t o) { return truth(is_thing(proc, o) && on_stage(proc, o)); }
@@ -73,7 +75,9 @@ int32_t qv_ifn_thing_now_not_on_stage(qv_process* proc, int32_t o) {
 }
 
 // off-stage: test, now, now not; and a second off-stage test
-int32_t qv_ifn_thing_is_off_stage(qv_process* proc, int32_t o) { return truth(is_thing(proc, o) && !on_stage(proc, o)); }
+int32_t qv_ifn_thing_is_off_stage(qv_process* proc, int32_t o) {
+    return truth(is_thing(proc, o) && !on_stage(proc, o));
+}
 int32_t qv_ifn_thing_now_off_stage(qv_process* proc, int32_t o) {
     if (is_thing(proc, o)) take_off_stage(proc, o);
     return 0;
@@ -82,7 +86,9 @@ int32_t qv_ifn_thing_now_not_off_stage(qv_process* proc, int32_t o) {
     if (is_thing(proc, o)) bring_on_stage(proc, o);
     return 0;
 }
-int32_t qv_ifn_thing_is_off_stage_second_test(qv_process* proc, int32_t o) { return truth(is_thing(proc, o) && !on_stage(proc, o)); }
+int32_t qv_ifn_thing_is_off_stage_second_test(qv_process* proc, int32_t o) {
+    return truth(is_thing(proc, o) && !on_stage(proc, o));
+}
 
 // adjacent (to the location)
 int32_t qv_ifn_room_is_adjacent(qv_process* proc, int32_t o) {
@@ -99,32 +105,72 @@ int32_t qv_ifn_thing_is_plainly_described(qv_process* proc, int32_t o) {
 
 int32_t qv_ifn_object_is_worn(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::worn, 1); }
 int32_t qv_ifn_object_now_worn(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::worn, 1); }
-int32_t qv_ifn_object_now_not_worn(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::worn, 0); }
+int32_t qv_ifn_object_now_not_worn(qv_process* proc, int32_t o) {
+    return qv_adjective_write(proc, o, qv_prop::worn, 0);
+}
 int32_t qv_ifn_object_is_absent(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::absent, 1); }
-int32_t qv_ifn_object_now_absent(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::absent, 1); }
-int32_t qv_ifn_object_now_not_absent(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::absent, 0); }
+int32_t qv_ifn_object_now_absent(qv_process* proc, int32_t o) {
+    return qv_adjective_write(proc, o, qv_prop::absent, 1);
+}
+int32_t qv_ifn_object_now_not_absent(qv_process* proc, int32_t o) {
+    return qv_adjective_write(proc, o, qv_prop::absent, 0);
+}
 int32_t qv_ifn_object_is_door(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::door, 1); }
 int32_t qv_ifn_object_now_door(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::door, 1); }
-int32_t qv_ifn_object_now_not_door(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::door, 0); }
-int32_t qv_ifn_object_is_mark_as_room(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::mark_as_room, 1); }
-int32_t qv_ifn_object_now_mark_as_room(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::mark_as_room, 1); }
-int32_t qv_ifn_object_now_not_mark_as_room(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::mark_as_room, 0); }
-int32_t qv_ifn_object_is_mark_as_thing(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::mark_as_thing, 1); }
+int32_t qv_ifn_object_now_not_door(qv_process* proc, int32_t o) {
+    return qv_adjective_write(proc, o, qv_prop::door, 0);
+}
+int32_t qv_ifn_object_is_mark_as_room(qv_process* proc, int32_t o) {
+    return qv_adjective_test(proc, o, qv_prop::mark_as_room, 1);
+}
+int32_t qv_ifn_object_now_mark_as_room(qv_process* proc, int32_t o) {
+    return qv_adjective_write(proc, o, qv_prop::mark_as_room, 1);
+}
+int32_t qv_ifn_object_now_not_mark_as_room(qv_process* proc, int32_t o) {
+    return qv_adjective_write(proc, o, qv_prop::mark_as_room, 0);
+}
+int32_t qv_ifn_object_is_mark_as_thing(qv_process* proc, int32_t o) {
+    return qv_adjective_test(proc, o, qv_prop::mark_as_thing, 1);
+}
 int32_t qv_ifn_object_now_mark_as_thing(qv_process* proc, int32_t o) {
     return qv_adjective_write(proc, o, qv_prop::mark_as_thing, 1);
 }
 int32_t qv_ifn_object_now_not_mark_as_thing(qv_process* proc, int32_t o) {
     return qv_adjective_write(proc, o, qv_prop::mark_as_thing, 0);
 }
-int32_t qv_ifn_object_is_container(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::container, 1); }
-int32_t qv_ifn_object_now_container(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::container, 1); }
-int32_t qv_ifn_object_now_not_container(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::container, 0); }
-int32_t qv_ifn_object_is_supporter(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::supporter, 1); }
-int32_t qv_ifn_object_now_supporter(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::supporter, 1); }
-int32_t qv_ifn_object_now_not_supporter(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::supporter, 0); }
-int32_t qv_ifn_object_is_switchable(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::switchable, 1); }
-int32_t qv_ifn_object_now_switchable(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::switchable, 1); }
-int32_t qv_ifn_object_now_not_switchable(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::switchable, 0); }
-int32_t qv_ifn_object_is_animate(qv_process* proc, int32_t o) { return qv_adjective_test(proc, o, qv_prop::animate, 1); }
-int32_t qv_ifn_object_now_animate(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::animate, 1); }
-int32_t qv_ifn_object_now_not_animate(qv_process* proc, int32_t o) { return qv_adjective_write(proc, o, qv_prop::animate, 0); }
+int32_t qv_ifn_object_is_container(qv_process* proc, int32_t o) {
+    return qv_adjective_test(proc, o, qv_prop::container, 1);
+}
+int32_t qv_ifn_object_now_container(qv_process* proc, int32_t o) {
+    return qv_adjective_write(proc, o, qv_prop::container, 1);
+}
+int32_t qv_ifn_object_now_not_container(qv_process* proc, int32_t o) {
+    return qv_adjective_write(proc, o, qv_prop::container, 0);
+}
+int32_t qv_ifn_object_is_supporter(qv_process* proc, int32_t o) {
+    return qv_adjective_test(proc, o, qv_prop::supporter, 1);
+}
+int32_t qv_ifn_object_now_supporter(qv_process* proc, int32_t o) {
+    return qv_adjective_write(proc, o, qv_prop::supporter, 1);
+}
+int32_t qv_ifn_object_now_not_supporter(qv_process* proc, int32_t o) {
+    return qv_adjective_write(proc, o, qv_prop::supporter, 0);
+}
+int32_t qv_ifn_object_is_switchable(qv_process* proc, int32_t o) {
+    return qv_adjective_test(proc, o, qv_prop::switchable, 1);
+}
+int32_t qv_ifn_object_now_switchable(qv_process* proc, int32_t o) {
+    return qv_adjective_write(proc, o, qv_prop::switchable, 1);
+}
+int32_t qv_ifn_object_now_not_switchable(qv_process* proc, int32_t o) {
+    return qv_adjective_write(proc, o, qv_prop::switchable, 0);
+}
+int32_t qv_ifn_object_is_animate(qv_process* proc, int32_t o) {
+    return qv_adjective_test(proc, o, qv_prop::animate, 1);
+}
+int32_t qv_ifn_object_now_animate(qv_process* proc, int32_t o) {
+    return qv_adjective_write(proc, o, qv_prop::animate, 1);
+}
+int32_t qv_ifn_object_now_not_animate(qv_process* proc, int32_t o) {
+    return qv_adjective_write(proc, o, qv_prop::animate, 0);
+}

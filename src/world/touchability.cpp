@@ -18,8 +18,7 @@ int32_t outcome(qv_process* proc) { return qv_read_word(proc, qv_addr::latest_ru
 
 // Follows rulebook rb about parameter; true when a rule decided with failure.
 bool refused(qv_process* proc, int32_t rb, int32_t parameter, int32_t no_breaks) {
-    return qv_fn_FollowRulebook(proc, rb, parameter, no_breaks) != 0 &&
-           outcome(proc) == QV_OUTCOME_FAILURE;
+    return qv_fn_FollowRulebook(proc, rb, parameter, no_breaks) != 0 && outcome(proc) == QV_OUTCOME_FAILURE;
 }
 
 // Whether a refusal may be printed: the player reaches, as the actor, and the test
@@ -97,8 +96,7 @@ int32_t qv_ifn_TestTouchability(qv_process* proc, int32_t a, int32_t b) {
         qv_fn_MoveFloatingObjects(proc, qv_fn_LocationOf(proc, a));
         moved = true;
     }
-    const int32_t result =
-        qv_fn_TestScope(proc, b, a) != 0 && qv_fn_ObjectIsUntouchable(proc, b, 1, a) == 0 ? 1 : 0;
+    const int32_t result = qv_fn_TestScope(proc, b, a) != 0 && qv_fn_ObjectIsUntouchable(proc, b, 1, a) == 0 ? 1 : 0;
     if (moved) qv_fn_MoveFloatingObjects(proc, 0);
     return result;
 }

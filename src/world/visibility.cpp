@@ -6,9 +6,7 @@
 #include "runtime/memory.h"
 #include "world/world.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 int32_t qv_ifn_VisibilityParent(qv_process* proc, int32_t o) {
     if (o == 0 || qv_closed_opaque(proc, o)) return 0;
@@ -50,8 +48,7 @@ int32_t qv_ifn_TestVisibility(qv_process* proc, int32_t a, int32_t b) {
 }
 
 int32_t qv_ifn_TestConcealment(qv_process* proc, int32_t h, int32_t o) {
-    if (h == 0 || o == 0 || !qv_is_kind(proc, h, qv_class::thing) || !qv_is_kind(proc, o, qv_class::thing))
-        return 0;
+    if (h == 0 || o == 0 || !qv_is_kind(proc, h, qv_class::thing) || !qv_is_kind(proc, o, qv_class::thing)) return 0;
     if (qv_fn_IndirectlyContains(proc, h, o) == 0) return 0;
     set_var(proc, qv_var::concealment_candidate, o);
     return qv_fn_CarryOutActivity(proc, qv_activity::deciding_the_concealed_possessions, h) != 0 ? 1 : 0;

@@ -16,7 +16,7 @@
 namespace qv_world {
 
 // Fixed objects.
-constexpr int32_t first_direction = qv_obj::north;   // the twelve directions follow in kind-index order
+constexpr int32_t first_direction = qv_obj::north;  // the twelve directions follow in kind-index order
 constexpr int32_t direction_count = 12;
 
 // The reasons for working out what is in scope (scope_reason): parsing a command,

@@ -80,7 +80,7 @@ TEST(ActionMachinery, TryingIntoAStoredActionFillsItInsteadOfRunning) {
         EXPECT_EQ(qv_fn_TryAction(p, 1, qv_obj::snowbank, qv_action::taking, qv_obj::falconry_glove, 0, sa), sa);
         EXPECT_EQ(qv_fn_BlkValueRead(p, sa, 0, 0), qv_action::taking);
         EXPECT_EQ(qv_fn_BlkValueRead(p, sa, 1, 0), qv_obj::falconry_glove);  // noun
-        EXPECT_EQ(qv_fn_BlkValueRead(p, sa, 3, 0), qv_obj::snowbank);  // actor
+        EXPECT_EQ(qv_fn_BlkValueRead(p, sa, 3, 0), qv_obj::snowbank);        // actor
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
 }

@@ -183,8 +183,10 @@ TEST(StandardActionResponses, SourceTextModePrintsTheQuotedSource) {
     EXPECT_EQ(p.var(qv_var::paragraph_printed), 0) << "source-text mode marks no paragraph";
     // Responses that share a text routine print the same source.
     for (auto [later, earlier] : std::vector<std::pair<qv_response::value, qv_response::value>>{
-             {qv_response::cant_unlock_without_the_correct_key_rule_A, qv_response::cant_lock_without_the_correct_key_rule_A},
-             {qv_response::cant_switch_off_unless_switchable_rule_A, qv_response::cant_switch_on_unless_switchable_rule_A},
+             {qv_response::cant_unlock_without_the_correct_key_rule_A,
+              qv_response::cant_lock_without_the_correct_key_rule_A},
+             {qv_response::cant_switch_off_unless_switchable_rule_A,
+              qv_response::cant_switch_on_unless_switchable_rule_A},
              {qv_response::cant_show_what_you_havent_got_rule_A, qv_response::cant_give_what_you_havent_got_rule_A},
              {qv_response::implicitly_remove_thrown_clothing_rule_A, qv_response::cant_give_clothes_being_worn_rule_A},
              {qv_response::block_asking_rule_A, qv_response::block_answering_rule_A},
@@ -207,9 +209,12 @@ TEST(StandardActionResponses, SourceTextModePrintsTheQuotedSource) {
               "\"[regarding the noun][They're] locked at the [if story tense is present\ntense]moment"
               "[otherwise]time[end if].\"");
     EXPECT_EQ(sources[qv_response::reveal_any_newly_visible_interior_rule_A], "\"[We] [open] [the noun], revealing \"");
-    EXPECT_EQ(sources[qv_response::cant_take_off_past_capacity_rule_A], "\"[We]['re] carrying too many things already.\"");
-    EXPECT_EQ(sources[qv_response::cant_give_clothes_being_worn_rule_A], "\"(first taking [the noun] off)[command clarification break]\"");
-    EXPECT_NE(sources[qv_response::block_throwing_at_rule_A].find("[if story tense is the past\ntense]came"), std::string::npos);
+    EXPECT_EQ(sources[qv_response::cant_take_off_past_capacity_rule_A],
+              "\"[We]['re] carrying too many things already.\"");
+    EXPECT_EQ(sources[qv_response::cant_give_clothes_being_worn_rule_A],
+              "\"(first taking [the noun] off)[command clarification break]\"");
+    EXPECT_NE(sources[qv_response::block_throwing_at_rule_A].find("[if story tense is the past\ntense]came"),
+              std::string::npos);
     EXPECT_NE(sources[qv_response::block_saying_sorry_rule_A].find("is\nactive]"), std::string::npos);
     EXPECT_FALSE(qv_response_source_known("[frobnicate]"));
 }
@@ -472,8 +477,7 @@ TEST(StandardActionRules, CarryingCapacityCountsThingsHeldAndNotWorn) {
     qv_write_prop_value(p, p.player(), qv_prop::carrying_capacity, carried + 1);
     EXPECT_EQ(p.rule(qv_id_cant_take_off_past_capacity_rule), 0);
     qv_write_prop_value(p, p.player(), qv_prop::carrying_capacity, carried);
-    const std::string text =
-        p.run([&] { EXPECT_EQ(p.rule(qv_id_cant_take_off_past_capacity_rule), 1); });
+    const std::string text = p.run([&] { EXPECT_EQ(p.rule(qv_id_cant_take_off_past_capacity_rule), 1); });
     EXPECT_EQ(text, "You're carrying too many things already.\n");
 }
 

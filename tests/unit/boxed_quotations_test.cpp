@@ -9,7 +9,7 @@ namespace {
 constexpr int32_t kAnimate = qv_text::animate_name;
 constexpr int32_t kWearable = qv_text::wearable_name;
 constexpr int32_t kThing = qv_text::thing_name;
-constexpr int32_t kLongText = qv_text::leading_through_description;    // a text literal of more than 63 characters
+constexpr int32_t kLongText = qv_text::leading_through_description;         // a text literal of more than 63 characters
 constexpr int32_t kRulebookName = qv_text::when_play_begins_rulebook_name;  // 25 characters
 
 // A constant text value [97, literal] at a free place of the image.

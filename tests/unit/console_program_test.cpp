@@ -27,8 +27,10 @@ namespace {
     setrlimit(RLIMIT_CORE, &no_core);
     const int fds[] = {input, output, errors};
     for (int target = 0; target < 3; ++target) {
-        if (fds[target] < 0) close(target);
-        else if (fds[target] != target) dup2(fds[target], target);
+        if (fds[target] < 0)
+            close(target);
+        else if (fds[target] != target)
+            dup2(fds[target], target);
     }
     execl(QV_PROGRAM, QV_PROGRAM, static_cast<char*>(nullptr));
     _exit(127);
@@ -114,8 +116,8 @@ struct terminal_run {
     enum start { alone, as_a_job };
 
     int master = -1;
-    int terminal = -1;     // the program's side, kept open here to read its mode
-    pid_t pid = -1;        // the child of the test: the program, or the stand-in shell
+    int terminal = -1;  // the program's side, kept open here to read its mode
+    pid_t pid = -1;     // the child of the test: the program, or the stand-in shell
     pid_t program = -1;
     int job_reports = -1;  // as a job: the program's pid, then a byte at each stop
     termios mode_before{};
@@ -218,7 +220,8 @@ struct terminal_run {
     // or the limit passes.
     void drain(int milliseconds) {
         const auto deadline = std::chrono::steady_clock::now() + kLimit;
-        while (std::chrono::steady_clock::now() < deadline && read_some(milliseconds)) {}
+        while (std::chrono::steady_clock::now() < deadline && read_some(milliseconds)) {
+        }
     }
     bool ends_with(const std::string& tail) {
         return output.size() >= tail.size() && output.compare(output.size() - tail.size(), tail.size(), tail) == 0;
@@ -338,8 +341,10 @@ TEST(ConsoleProgram, EveryWayOutOfAKeyWaitPutsTheTerminalModeBack) {
         ASSERT_GT(run.pid, 0);
         run.type(kToTheSpeech);
         ASSERT_TRUE(run.read_until([&] { return run.waiting_for_key(); })) << way.name;
-        if (way.signal_number != 0) kill(run.program, way.signal_number);
-        else run.type(std::string(1, char(run.mode_before.c_cc[VEOF])));
+        if (way.signal_number != 0)
+            kill(run.program, way.signal_number);
+        else
+            run.type(std::string(1, char(run.mode_before.c_cc[VEOF])));
         const int status = run.finish();
         if (way.signal_number != 0) {
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == way.signal_number)

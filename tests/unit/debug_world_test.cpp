@@ -21,7 +21,7 @@ struct DebugWorldTest : DebugTest {
 TEST_F(DebugWorldTest, TreeOfAThingNamesItsHolder) {
     EXPECT_EQ(command(qv_id_XTreeSub, kCamera), "a camera (49) (in car 46)\n");
     // A room has no holder: its bare name and no "(in" part; its contents follow.
-    EXPECT_EQ(command(qv_id_XTreeSub, kMarsh).substr(0, 12), "Marsh (78) \n");   // the story names rooms in title case
+    EXPECT_EQ(command(qv_id_XTreeSub, kMarsh).substr(0, 12), "Marsh (78) \n");  // the story names rooms in title case
     // Something out of play without contents: one line.
     EXPECT_EQ(command(qv_id_XTreeSub, qv_obj::fireflies), "fireflies (191) \n");
 }
@@ -171,10 +171,8 @@ TEST_F(DebugWorldTest, ShowmeRootLineShowsStateAndKind) {
         const char* ending;
     };
     const Case cases[] = {
-        {0, 0, 0, " - closed container\n"},
-        {0, 1, 0, " - open container\n"},
-        {1, 1, 0, " - transparent open container\n"},
-        {1, 1, 1, " - transparent locked container\n"},
+        {0, 0, 0, " - closed container\n"},           {0, 1, 0, " - open container\n"},
+        {1, 1, 0, " - transparent open container\n"}, {1, 1, 1, " - transparent locked container\n"},
         {0, 0, 1, " - locked container\n"},
     };
     for (const Case& c : cases) {

@@ -162,7 +162,7 @@ TEST(Embedding, ListBridgesWriteAndReadAList) {
     qv_test_process p;
     auto run = qv_run_captured(p, [&] {
         qv_fn_HeapInitialise(p);
-        qv_write_word(p, 150000, 0, 54);   // list of numbers
+        qv_write_word(p, 150000, 0, 54);  // list of numbers
         qv_write_word(p, 150000, 1, 1);
         qv_write_word(p, 150000, 2, 35);
         const int32_t list = qv_fn_BlkValueCreate(p, 150000, 0);

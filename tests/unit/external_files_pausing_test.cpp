@@ -38,7 +38,8 @@ TEST(ExternalFiles, EveryOtherOperationReportsAnUnknownFile) {
 
         // A second failure reports its error; the problem has been shown already.
         qv_call_1(p, c.id, 0);
-        EXPECT_EQ(p.text_of(qv_glk::rock_main_window), std::string(" *** Error on unknown file: ") + c.message + " ***\n");
+        EXPECT_EQ(p.text_of(qv_glk::rock_main_window),
+                  std::string(" *** Error on unknown file: ") + c.message + " ***\n");
     }
 }
 

@@ -15,7 +15,7 @@ constexpr int32_t kResult = 7400;
 
 // Runs each test in a fresh temporary directory, since file names carry no directory.
 class GlkFiles : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_NE(getcwd(saved_, sizeof saved_), nullptr);
         char pattern[] = "/tmp/qv_glk_files_XXXXXX";
@@ -64,7 +64,7 @@ TEST_F(GlkFiles, WriteReadAndAppend) {
     EXPECT_EQ(p->state.current_output_stream, 0);
     put(p, out, "hello");
     qv_call_glk_no_result(p, 0x81, {out, 0x141});  // the low byte only
-    EXPECT_EQ(qv_call_glk(p, 0x67, {ref}), 1);      // open counts as existing
+    EXPECT_EQ(qv_call_glk(p, 0x67, {ref}), 1);     // open counts as existing
     qv_call_glk_no_result(p, 0x44, {out, kResult});
     EXPECT_EQ(qv_read_word(p, kResult, 1), 0);
     EXPECT_EQ(contents("save.glkdata"), "helloA");

@@ -98,8 +98,8 @@ TEST(GlkInput, GestaltAndCaseConversion) {
     qv_glk_process p;
     for (int32_t g : {0, 1, 2, 15, 16}) EXPECT_EQ(qv_call_glk(p, 0x04, {g, 0}), 1) << g;
     for (int32_t g : {3, 6, 8, -1}) EXPECT_EQ(qv_call_glk(p, 0x04, {g, 0}), 0) << g;
-    const std::pair<int32_t, int32_t> lower[] = {{65, 97}, {201, 233}, {214, 246}, {215, 215}, {223, 223},
-                                                 {97, 97}, {300, 300}, {-65, -65}};
+    const std::pair<int32_t, int32_t> lower[] = {{65, 97},   {201, 233}, {214, 246}, {215, 215},
+                                                 {223, 223}, {97, 97},   {300, 300}, {-65, -65}};
     for (auto [c, l] : lower) EXPECT_EQ(qv_call_glk(p, 0xA0, {c}), l) << c;
     const std::pair<int32_t, int32_t> upper[] = {{97, 65}, {224, 192}, {255, 255}, {247, 247}, {65, 65}};
     for (auto [c, u] : upper) EXPECT_EQ(qv_call_glk(p, 0xA1, {c}), u) << c;
@@ -242,8 +242,7 @@ TEST(GlkInputDeathTest, InputThatDoesNotEndIsCutAtTheLimit) {
             p->exit_jump = 1;
             request_for_ever(p, 1200);
         },
-        testing::ExitedWithCode(0),
-        "^\\[Too many line events: terminating to prevent hang\\]\nafter 1000 requests\n$");
+        testing::ExitedWithCode(0), "^\\[Too many line events: terminating to prevent hang\\]\nafter 1000 requests\n$");
 }
 
 TEST(GlkInputDeathTest, AHostSenderCountsEveryRequest) {
@@ -254,6 +253,5 @@ TEST(GlkInputDeathTest, AHostSenderCountsEveryRequest) {
             p->exit_jump = 1;
             request_for_ever(p, 1000);
         },
-        testing::ExitedWithCode(0),
-        "^\\[Too many line events: terminating to prevent hang\\]\nafter 1000 requests\n$");
+        testing::ExitedWithCode(0), "^\\[Too many line events: terminating to prevent hang\\]\nafter 1000 requests\n$");
 }

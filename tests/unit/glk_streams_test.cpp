@@ -43,11 +43,11 @@ TEST(GlkDispatch, ConsoleAnswersToWindowAndFileCallsOfPlay) {
     qv_glk_process p;
     const int32_t main_window = qv_call_glk(p, 0x23, {0, 0, 0, 3, 201});
     auto run = qv_run_glk(p, [&] {
-        EXPECT_EQ(qv_call_glk(p, 0x29, {main_window}), 0);                // no parent
-        qv_call_glk_no_result(p, 0x26, {0, 0x12, 3, 0});                  // arrangement
-        qv_call_glk_no_result(p, 0x2A, {main_window});                    // clear
-        EXPECT_EQ(qv_call_glk(p, 0x62, {1, 1, 0}), 0);                    // no file prompt
-        EXPECT_EQ(qv_call_glk(p, 0x20, {0, kResult}), 0);                 // no iteration
+        EXPECT_EQ(qv_call_glk(p, 0x29, {main_window}), 0);  // no parent
+        qv_call_glk_no_result(p, 0x26, {0, 0x12, 3, 0});    // arrangement
+        qv_call_glk_no_result(p, 0x2A, {main_window});      // clear
+        EXPECT_EQ(qv_call_glk(p, 0x62, {1, 1, 0}), 0);      // no file prompt
+        EXPECT_EQ(qv_call_glk(p, 0x20, {0, kResult}), 0);   // no iteration
         EXPECT_EQ(qv_call_glk(p, 0x40, {0, kResult}), 0);
         EXPECT_EQ(qv_call_glk(p, 0x64, {0, kResult}), 0);
         EXPECT_EQ(qv_call_glk(p, 0xF0, {0, kResult}), 0);
@@ -117,8 +117,16 @@ TEST(GlkStreams, Failures) {
         std::string message;
     };
     const Case cases[] = {
-        {"close stdout", [](qv_process* q) { qv_call_glk_no_result(q, 0x44, {0, 0}); }, "Cannot close stdout\n"},
-        {"close stderr", [](qv_process* q) { qv_call_glk_no_result(q, 0x44, {1, 0}); }, "Cannot close stderr\n"},
+        {"close stdout",
+         [](qv_process* q) {
+             qv_call_glk_no_result(q, 0x44, {0, 0});
+         },
+         "Cannot close stdout\n"},
+        {"close stderr",
+         [](qv_process* q) {
+             qv_call_glk_no_result(q, 0x44, {1, 0});
+         },
+         "Cannot close stderr\n"},
         {"close twice",
          [](qv_process* q) {
              const int32_t id = qv_call_glk(q, 0x43, {kArea, 1, 1, 0});
@@ -126,11 +134,18 @@ TEST(GlkStreams, Failures) {
              qv_call_glk_no_result(q, 0x44, {id, 0});
          },
          "Stream 2 already closed\n"},
-        {"read mode", [](qv_process* q) { qv_call_glk(q, 0x43, {kArea, 1, 2, 0}); },
+        {"read mode",
+         [](qv_process* q) {
+             qv_call_glk(q, 0x43, {kArea, 1, 2, 0});
+         },
          "Only file mode Write supported, not 2\n"},
         {"current 128", [](qv_process* q) { qv_call_glk_no_result(q, 0x47, {128}); }, "Stream ID 128 out of range\n"},
         {"current -1", [](qv_process* q) { qv_call_glk_no_result(q, 0x47, {-1}); }, "Stream ID -1 out of range\n"},
-        {"close 200", [](qv_process* q) { qv_call_glk_no_result(q, 0x44, {200, 0}); }, "Stream ID 200 out of range\n"},
+        {"close 200",
+         [](qv_process* q) {
+             qv_call_glk_no_result(q, 0x44, {200, 0});
+         },
+         "Stream ID 200 out of range\n"},
         {"seek memory",
          [](qv_process* q) {
              const int32_t id = qv_call_glk(q, 0x43, {kArea, 1, 1, 0});

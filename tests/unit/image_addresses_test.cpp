@@ -29,12 +29,17 @@ TEST(ImageAddresses, PropertyRecordsAreOfTheirProperties) {
     const struct {
         int32_t record, number;
     } cases[] = {
-        {qv_prop::workflag, 36},        {qv_prop::description, 43},
+        {qv_prop::workflag, 36},
+        {qv_prop::description, 43},
         {qv_prop::leading_through_destination, 45},
-        {qv_prop::vector, 56},          {qv_prop::matching_key, 57},
-        {qv_prop::kd_count, 58},        {qv_prop::adaptive_text_viewpoint, 82},
-        {qv_prop::recurring, 84},       {qv_prop::thing_chain, 86},
-        {qv_prop::supporter_chain, 90}, {qv_prop::person_chain, 93},
+        {qv_prop::vector, 56},
+        {qv_prop::matching_key, 57},
+        {qv_prop::kd_count, 58},
+        {qv_prop::adaptive_text_viewpoint, 82},
+        {qv_prop::recurring, 84},
+        {qv_prop::thing_chain, 86},
+        {qv_prop::supporter_chain, 90},
+        {qv_prop::person_chain, 93},
     };
     for (const auto& c : cases) {
         EXPECT_GE(c.record, qv_addr::property_records);
@@ -60,8 +65,9 @@ TEST(ImageAddresses, KindDescriptors) {
 TEST(ImageAddresses, TablesAndTextValues) {
     // The table list names the story's tables; each table starts with its column count.
     using W = std::vector<int32_t>;
-    EXPECT_EQ(initial_words(qv_addr::table_list, 4), (W{qv_addr::empty_table, qv_addr::table_final_question_options,
-                                                         qv_addr::table_locale_priorities, qv_addr::table_ordinary_status}));
+    EXPECT_EQ(initial_words(qv_addr::table_list, 4),
+              (W{qv_addr::empty_table, qv_addr::table_final_question_options, qv_addr::table_locale_priorities,
+                 qv_addr::table_ordinary_status}));
     EXPECT_EQ(initial_word(qv_addr::table_final_question_options), 5);
     EXPECT_EQ(initial_word(qv_addr::table_locale_priorities), 2);
     EXPECT_EQ(initial_word(qv_addr::table_ordinary_status), 3);

@@ -204,14 +204,10 @@ TEST(ImageStartup, SettingsOfSomeObjects) {
         int32_t object, property, address, length;
     };
     const Case cases[] = {
-        {qv_obj::north, printed_name, 138059, 1},
-        {qv_obj::north, opposite, 138075, 1},
-        {qv_obj::north, name, qv_addr::name_words, 3},
-        {qv_obj::yourself, action_bitmap, 20224, 9},
-        {qv_obj::parking_lot, room_index, 142019, 1},
-        {qv_obj::landscape, name, 45514, 24},
-        {qv_obj::lower_gate, found_in, 34868, 2},
-        {qv_class::score_photos, action_bitmap, 26812, 9},
+        {qv_obj::north, printed_name, 138059, 1},      {qv_obj::north, opposite, 138075, 1},
+        {qv_obj::north, name, qv_addr::name_words, 3}, {qv_obj::yourself, action_bitmap, 20224, 9},
+        {qv_obj::parking_lot, room_index, 142019, 1},  {qv_obj::landscape, name, 45514, 24},
+        {qv_obj::lower_gate, found_in, 34868, 2},      {qv_class::score_photos, action_bitmap, 26812, 9},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(qv_properties[c.object].address[c.property], c.address) << c.object << "." << c.property;
@@ -244,8 +240,8 @@ TEST(ImageStartup, EitherOrSettingsOfTheStory) {
     EXPECT_EQ(flag(qv_obj::eagle, highup), 1);
     EXPECT_EQ(flag(qv_obj::park_ranger, awake), 0);
     EXPECT_EQ(flag(qv_obj::woolgrim_senior, awake), 1);
-    EXPECT_EQ(qv_read_word(w.p, qv_properties[qv_obj::woolgrim_senior].address[person_condition], 0), 2);   // unflagged
-    EXPECT_EQ(qv_read_word(w.p, qv_properties[qv_obj::weather_machine].address[climate], 0), 1);  // sun
+    EXPECT_EQ(qv_read_word(w.p, qv_properties[qv_obj::woolgrim_senior].address[person_condition], 0), 2);  // unflagged
+    EXPECT_EQ(qv_read_word(w.p, qv_properties[qv_obj::weather_machine].address[climate], 0), 1);           // sun
 }
 
 TEST(ImageStartup, PropertyRecordsChainWithTheirOwners) {
@@ -284,7 +280,7 @@ TEST(ImageStartup, PropertyRecordsChainWithTheirOwners) {
     EXPECT_EQ(owners(qv_prop::lighted, 2), (W{room, thing, -1}));
     EXPECT_EQ(owners(qv_prop::leading_through_destination, 6),
               (W{root_class, room, thing, door, region, direction, -1}));
-    EXPECT_EQ(owners(qv_prop::empty, 1), (W{qv_obj::lake, -1}));   // the lake alone
+    EXPECT_EQ(owners(qv_prop::empty, 1), (W{qv_obj::lake, -1}));  // the lake alone
 }
 
 TEST(ImageStartup, OwnersDecideWhoMayHaveAProperty) {
@@ -303,7 +299,8 @@ TEST(ImageStartup, OwnersDecideWhoMayHaveAProperty) {
     };
     // clang-format on
     for (const Case& c : cases)
-        EXPECT_EQ(qv_fn_ProvidesProperty(w.p, qv_kind::object, c.object, c.record, 0), c.provides) << c.object << " " << c.record;
+        EXPECT_EQ(qv_fn_ProvidesProperty(w.p, qv_kind::object, c.object, c.record, 0), c.provides)
+            << c.object << " " << c.record;
 }
 
 TEST(ImageStartup, KindHoldersProvideTheirArrays) {

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 bool of_class(int32_t o, int32_t k) {
     for (int32_t c = qv_class_entry(o); c != 0 && c != 1; c = qv_class_entry(c))
         if (c == k) return true;
@@ -33,7 +32,7 @@ TEST(ImageTexts, EveryTextIdPrintsItsText) {
             continue;
         }
         EXPECT_NE(printed, "") << "text " << id;
-        EXPECT_EQ(printed.size(), std::strlen(text) + (id == 1164 ? 1 : 0)) << "text " << id;   // é takes two bytes
+        EXPECT_EQ(printed.size(), std::strlen(text) + (id == 1164 ? 1 : 0)) << "text " << id;  // é takes two bytes
     }
 }
 
@@ -88,7 +87,7 @@ TEST(ImageTexts, EveryObjectPrintsAName) {
 TEST(ImageTexts, NamesThatFollowTheWorld) {
     qv_language_process p;
     auto name = [&](int32_t o) { return p.run([&] { qv_fn_PSN__(p, o); }); };
-    EXPECT_EQ(name(qv_obj::brackwater_beaver), "ripple");   // hidden in the full lake
+    EXPECT_EQ(name(qv_obj::brackwater_beaver), "ripple");  // hidden in the full lake
     qv_write_prop_value(p, qv_obj::lake, qv_prop::empty, 1);
     EXPECT_EQ(name(qv_obj::brackwater_beaver), "Brackwater Beaver");
     qv_write_prop_value(p, qv_obj::lake, qv_prop::empty, 0);
@@ -107,8 +106,8 @@ TEST(ImageTexts, RoomsAndThingsHaveDescriptions) {
     // Objects that never come into play have none: the two score counters, the
     // stomach, which only holds what was eaten, and object 108, which no rule uses.
     // The tunnel has none either: the cave shows it by its initial appearance.
-    constexpr int32_t kNoDescription[] = {qv_obj::object_108, qv_obj::stomach, qv_obj::ant_alt,
-                                          qv_obj::emetics_counter, qv_obj::tunnel};
+    constexpr int32_t kNoDescription[] = {qv_obj::object_108, qv_obj::stomach, qv_obj::ant_alt, qv_obj::emetics_counter,
+                                          qv_obj::tunnel};
     for (int32_t o = 29; o <= QV_LAST_OBJECT_ID; ++o) {
         if (!of_class(o, qv_class::room) && !of_class(o, qv_class::thing)) continue;
         if (std::find(std::begin(kNoDescription), std::end(kNoDescription), o) != std::end(kNoDescription)) continue;
@@ -132,7 +131,8 @@ TEST(ImageTexts, CopiedTextConstantsHoldTheirWords) {
         {qv_addr::text_ranger_passed_out, "He's passed out."},
         {qv_addr::text_binnokite_eating, "It's eating from the trash can."},
         {qv_addr::text_lavender_water, "lavender water"},
-        {qv_addr::text_senior_cabin, "It's Woolgrim Senior's cabin. He has been planning to broadcast himself on TV all along."},
+        {qv_addr::text_senior_cabin,
+         "It's Woolgrim Senior's cabin. He has been planning to broadcast himself on TV all along."},
         {qv_addr::text_bicycle_geared, "It's a bicycle. You've already taken the gear off."},
     };
     for (const auto& c : cases) {

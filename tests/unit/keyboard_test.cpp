@@ -26,8 +26,7 @@ struct key_host {
             switch (selector) {
                 case qv_glk::request_char_event:
                 case qv_glk::cancel_char_event:
-                case qv_glk::request_timer_events:
-                    return true;
+                case qv_glk::request_timer_events: return true;
                 case qv_glk::select: {
                     if (events().empty()) return false;  // the console ends the run
                     const qv_event e = events().front();
@@ -53,10 +52,8 @@ struct key_host {
                     return true;
                 }
                 case qv_glk::put_char_stream:
-                case qv_glk::stream_close:
-                    return args[0] == kCommandFile;
-                default:
-                    return false;
+                case qv_glk::stream_close: return args[0] == kCommandFile;
+                default: return false;
             }
         };
         (void)proc;
@@ -176,7 +173,7 @@ TEST(Keyboard, KeysAreRecordedIntoACommandFile) {
     const struct {
         int32_t key;
         const char* written;
-    } cases[] = {{65, "A\n"},     {32, "\\20\n"}, {10, "\\A\n"},         {0, "\\0\n"},
+    } cases[] = {{65, "A\n"},      {32, "\\20\n"}, {10, "\\A\n"},        {0, "\\0\n"},
                  {300, "\\12C\n"}, {92, "\\5C\n"}, {-6, "\\FFFFFFFA\n"}, {233, "\xE9\n"}};
     for (const auto& c : cases) {
         qv_screen_process p;

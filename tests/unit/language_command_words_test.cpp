@@ -7,9 +7,12 @@ TEST(CommandWords, AbbreviatedVerbsAreNamedInFull) {
         const char* phrase;
         int32_t result;
     };
-    const Case cases[] = {{qv_word::i, "take inventory", 1}, {qv_word::inventory, "take inventory", 1},
-                          {qv_word::l, "look", 1},           {qv_word::x, "examine", 1},
-                          {qv_word::z, "wait", 1},           {qv_word::go, "", 0},
+    const Case cases[] = {{qv_word::i, "take inventory", 1},
+                          {qv_word::inventory, "take inventory", 1},
+                          {qv_word::l, "look", 1},
+                          {qv_word::x, "examine", 1},
+                          {qv_word::z, "wait", 1},
+                          {qv_word::go, "", 0},
                           {0, "", 0}};
     qv_language_process p;
     for (const Case& c : cases) {

@@ -37,8 +37,7 @@ struct language_process : qv_test_process {
     // The first object after `after` that belongs to class c and is not the player.
     int32_t object_of(int32_t c, int32_t after = 0) {
         for (int32_t o = after + 1; o < QV_OBJECT_SLOTS; ++o)
-            if (qv_metaclass(proc, o) == qv_obj::metaclass_object && qv_ofclass(proc, o, c) &&
-                o != var(qv_var::player))
+            if (qv_metaclass(proc, o) == qv_obj::metaclass_object && qv_ofclass(proc, o, c) && o != var(qv_var::player))
                 return o;
         return 0;
     }

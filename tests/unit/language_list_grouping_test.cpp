@@ -95,7 +95,7 @@ TEST_F(Grouping, MarkedListCoalescingExaminesEveryRunHead) {
 
 TEST_F(Grouping, MarkedListIteratorTasks) {
     marked_list({A, B, C});
-    p.set_var(qv_var::list_style, 0x0200);   // marked only
+    p.set_var(qv_var::list_style, 0x0200);  // marked only
     qv_write_prop_value(p, C, qv_prop::marked_for_listing, 1);
     int32_t start = 0, first = -1, next = -1, absent = -1, deeper = -1;
     p.run([&] {
@@ -106,7 +106,7 @@ TEST_F(Grouping, MarkedListIteratorTasks) {
         deeper = qv_fn_MarkedListIterator(p, A, 1, 0, 0);
     });
     ASSERT_EQ(p.last.exit_code, -1) << p.last.output;
-    EXPECT_EQ(start, A);   // without tests
+    EXPECT_EQ(start, A);  // without tests
     EXPECT_EQ(first, C);
     EXPECT_EQ(next, 0);
     EXPECT_EQ(absent, 0);
@@ -136,8 +136,8 @@ TEST_F(Grouping, TreeIteratorTestsMarksOnlyAtDepthZero) {
     EXPECT_EQ(start, A);
     EXPECT_EQ(keyed, C);
     qv_write_prop_value(p, A, qv_prop::privately_named, 0);
-    EXPECT_EQ(qv_fn_ObjectTreeIterator(p, A, 1, 0, 0), B);   // the filter mark is tested
-    EXPECT_EQ(qv_fn_ObjectTreeIterator(p, D, 0, 0, 0), 0);   // no parent
+    EXPECT_EQ(qv_fn_ObjectTreeIterator(p, A, 1, 0, 0), B);  // the filter mark is tested
+    EXPECT_EQ(qv_fn_ObjectTreeIterator(p, D, 0, 0, 0), 0);  // no parent
 }
 
 TEST_F(Grouping, GroupsAreCountedOncePerKey) {

@@ -11,7 +11,9 @@ constexpr int32_t kThing = qv_obj::landscape, kOtherThing = qv_obj::trail, kRoom
 
 struct Names : ::testing::Test {
     qv_language_process p;
-    void name(int32_t o, int32_t literal) { qv_write_prop_value(p, o, qv_prop::printed_name, p.constant_text(literal)); }
+    void name(int32_t o, int32_t literal) {
+        qv_write_prop_value(p, o, qv_prop::printed_name, p.constant_text(literal));
+    }
     std::string rule_for(int32_t o) {
         p.set_var(qv_var::rulebook_parameter, o);
         return p.run([&] { qv_fn_STANDARD_NAME_PRINTING_R(p); });
@@ -40,12 +42,12 @@ TEST_F(Names, OnlyTheTenPlainVowelsTakeAn) {
 
 TEST_F(Names, TheNameRuleFallsBackFromCapitalisedToPrintedNameToNumber) {
     qv_write_prop_value(p, kThing, qv_prop::printed_name, qv_addr::empty_text_value);
-    EXPECT_EQ(rule_for(kThing), "44");   // an empty printed name counts as none
+    EXPECT_EQ(rule_for(kThing), "44");  // an empty printed name counts as none
     name(kThing, kAerosol);
     EXPECT_EQ(rule_for(kThing), "aerosol");
     p.set_var(qv_var::caps_mode, 1);
     EXPECT_EQ(rule_for(kThing), "aerosol");
-    EXPECT_EQ(p.var(qv_var::caps_mode), 1);   // left for the article routine to clear
+    EXPECT_EQ(p.var(qv_var::caps_mode), 1);  // left for the article routine to clear
 
     p.set_var(qv_var::player, kOtherThing);
     name(kRoom, kWebcam);
@@ -55,7 +57,7 @@ TEST_F(Names, TheNameRuleFallsBackFromCapitalisedToPrintedNameToNumber) {
     EXPECT_EQ(rule_for(kRoom), "webcam");
     qv_write_prop_value(p, kRoom, qv_prop::capitalised_name, qv_addr::empty_text_value);
     p.set_var(qv_var::caps_mode, 1);
-    EXPECT_EQ(rule_for(kRoom), "webcam");   // an empty text counts as absent
+    EXPECT_EQ(rule_for(kRoom), "webcam");  // an empty text counts as absent
 }
 
 TEST_F(Names, PropertyTextsSetTheParagraphStateAndSelf) {

@@ -32,8 +32,7 @@ TEST(NumbersInWords, WordsOfNumbers) {
         {300, 1, ", three hundred"},
     };
     qv_language_process p;
-    for (const Case& c : cases)
-        EXPECT_EQ(p.run([&] { qv_fn_LanguageNumber(p, c.n, c.f); }), c.words) << c.n;
+    for (const Case& c : cases) EXPECT_EQ(p.run([&] { qv_fn_LanguageNumber(p, c.n, c.f); }), c.words) << c.n;
     int32_t result = -1;
     p.run([&] { result = qv_fn_LanguageNumber(p, 1000, 0); });
     EXPECT_EQ(result, 0);

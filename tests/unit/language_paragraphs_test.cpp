@@ -17,7 +17,8 @@ TEST_F(Paragraphs, TwoPointsInARowGiveOneBreak) {
     EXPECT_EQ(p.run([&] {
         qv_fn_DivideParagraphPoint(p);
         qv_fn_DivideParagraphPoint(p);
-    }), "\n");
+    }),
+              "\n");
     EXPECT_EQ(printed(), 0);
     EXPECT_EQ(flags(), 1 | 16);
     EXPECT_EQ(p.var(qv_var::paragraph_saved_completed), 1);
@@ -38,7 +39,8 @@ TEST_F(Paragraphs, RunningOnDropsThePendingBreakAndThePromptLine) {
         qv_fn_RunParagraphOn(p);
         qv_fn_DivideParagraphPoint(p);
         qv_fn_EnsureBreakBeforePrompt(p);
-    }), "");
+    }),
+              "");
     EXPECT_EQ(printed(), 0);
     EXPECT_EQ(flags(), 0);
 }
@@ -48,7 +50,8 @@ TEST_F(Paragraphs, LookSpacingOwesThePromptOneLine) {
     EXPECT_EQ(p.run([&] {
         qv_fn_SpecialLookSpacingBreak(p);
         qv_fn_EnsureBreakBeforePrompt(p);
-    }), "\n");
+    }),
+              "\n");
     EXPECT_EQ(flags(), 0);
 }
 
@@ -57,8 +60,9 @@ TEST_F(Paragraphs, GoingLookBreakAfterACompletedParagraphPrintsNothingMore) {
     EXPECT_EQ(p.run([&] {
         qv_fn_DivideParagraphPoint(p);
         qv_fn_GoingLookBreak(p);
-    }), "\n");
-    EXPECT_EQ(p.run([&] { qv_fn_GoingLookBreak(p); }), "\n");   // nothing completed now
+    }),
+              "\n");
+    EXPECT_EQ(p.run([&] { qv_fn_GoingLookBreak(p); }), "\n");  // nothing completed now
 }
 
 TEST_F(Paragraphs, ContentAfterAPointCountsAsPending) {

@@ -19,7 +19,7 @@
 
 struct qv_language_process {
     qv_test_process p;
-    int32_t next_scratch = qv_addr::route_matrix;   // unused by the printing routines
+    int32_t next_scratch = qv_addr::route_matrix;  // unused by the printing routines
 
     qv_language_process() {
         qv_initialiser(p);

@@ -35,13 +35,17 @@ TEST_F(Responses, LowerCaseLettersNameResponsesWithoutIssuingThem) {
         list_b = qv_fn_LIST_WRITER_INTERNAL_RM(p, 'b', 0, 0);
         none = qv_fn_DARKNESS_NAME_INTERNAL_RM(p, 'Z', 0, 0);
         third = qv_fn_PRINT_PROTAGONIST_INTERNAL_RM(p, 'c', 0, 0);
-    }), "");
+    }),
+              "");
     EXPECT_EQ(dark, qv_response::DARKNESS_NAME_INTERNAL_R_A);
     EXPECT_EQ(list_b, qv_response::LIST_WRITER_INTERNAL_R_B);
     EXPECT_EQ(none, 0);
     EXPECT_EQ(third, qv_response::PRINT_PROTAGONIST_INTERNAL_R_C);
     EXPECT_EQ(qv_fn_PRINT_PROTAGONIST_INTERNAL_RM(p, 'd', 0, 0), 0);
-    EXPECT_EQ(qv_fn_ANNOUNCE_PRONOUN_MEANINGS_RM(p, 'd', 0, 0), qv_read_word(p, qv_addr::response_texts, qv_response_number(qv_response::ANNOUNCE_PRONOUN_MEANINGS_R_D) - 1) - 8);
+    EXPECT_EQ(
+        qv_fn_ANNOUNCE_PRONOUN_MEANINGS_RM(p, 'd', 0, 0),
+        qv_read_word(p, qv_addr::response_texts, qv_response_number(qv_response::ANNOUNCE_PRONOUN_MEANINGS_R_D) - 1) -
+            8);
     expect_nouns(5, 6, 7);
 }
 
@@ -100,7 +104,8 @@ TEST_F(Responses, IssuingLeavesTheSubjectAsItWas) {
     p.set_var(qv_var::regarding_marker, 2);
     const int32_t sp = p->state.stack_pointer;
     int32_t result = 0;
-    const std::string out = p.run([&] { result = qv_fn_ResponseViaActivity(p, qv_response_number(qv_response::ADJUST_LIGHT_R_A)); });
+    const std::string out =
+        p.run([&] { result = qv_fn_ResponseViaActivity(p, qv_response_number(qv_response::ADJUST_LIGHT_R_A)); });
     EXPECT_EQ(p.last.exit_code, -1) << p.last.output;
     EXPECT_EQ(out, "aerosol");
     EXPECT_EQ(result, 1);

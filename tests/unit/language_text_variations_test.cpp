@@ -51,7 +51,7 @@ TEST(TextVariations, RandomSelectorsStayInRange) {
     qv_language_process p;
     const uint32_t seed = p->state.rng_seed;
     EXPECT_EQ(qv_fn_QV_SOO_RAN(p, 1, 1), 1);
-    EXPECT_EQ(p->state.rng_seed, seed);   // one alternative: no draw
+    EXPECT_EQ(p->state.rng_seed, seed);  // one alternative: no draw
     int32_t s = 0;
     std::vector<int32_t> counts(4, 0);
     for (int32_t i = 0; i < 600; ++i) {
@@ -67,7 +67,7 @@ TEST(TextVariations, RandomSelectorsStayInRange) {
         ASSERT_GE(tpar, 5);
         ASSERT_LE(tpar, 7);
     }
-    EXPECT_GT(counts[1], counts[2]);   // weights 3, 2, 1
+    EXPECT_GT(counts[1], counts[2]);  // weights 3, 2, 1
     EXPECT_GT(counts[2], counts[3]);
 }
 
@@ -102,6 +102,6 @@ TEST(TextVariations, APrintingForComparisonHoldsItsChoice) {
     p.set_var(qv_var::printing_for_comparison, 1);
     EXPECT_EQ(qv_choose_variation(p, state, qv_id_QV_SOO_CYC, 2), 2);
     p.set_var(qv_var::printing_for_comparison, 0);
-    EXPECT_EQ(qv_choose_variation(p, state, qv_id_QV_SOO_CYC, 2), 2);   // the held choice
+    EXPECT_EQ(qv_choose_variation(p, state, qv_id_QV_SOO_CYC, 2), 2);  // the held choice
     EXPECT_EQ(qv_choose_variation(p, state, qv_id_QV_SOO_CYC, 2), 1);
 }

@@ -19,7 +19,10 @@ TEST(ListWriterResponses, LettersAndTheirValues) {
     p.set_var(qv_var::noun, 7);
     EXPECT_EQ(p.printed([&] { EXPECT_EQ(qv_fn_LIST_WRITER_INTERNAL_RM(p, 'Z', 3, 4), 0); }), "");
     EXPECT_EQ(p.printed([&] { EXPECT_EQ(qv_fn_LIST_WRITER_INTERNAL_RM(p, 'z', 3, 4), 0); }), "");
-    EXPECT_EQ(p.printed([&] { EXPECT_EQ(qv_fn_LIST_WRITER_INTERNAL_RM(p, 'b', 3, 4), qv_response::LIST_WRITER_INTERNAL_R_B); }), "");
+    EXPECT_EQ(p.printed([&] {
+        EXPECT_EQ(qv_fn_LIST_WRITER_INTERNAL_RM(p, 'b', 3, 4), qv_response::LIST_WRITER_INTERNAL_R_B);
+    }),
+              "");
     EXPECT_EQ(qv_fn_LIST_WRITER_INTERNAL_RM(p, 'y', 0, 0), qv_response::LIST_WRITER_INTERNAL_R_Y);
     EXPECT_EQ(p.var(qv_var::noun), 7);
 }
@@ -105,8 +108,8 @@ TEST(ListWriter, RecursionAndEquality) {
     const int32_t b = p.plain_thing(a);
     ASSERT_NE(b, 0);
     for (int32_t o : {a, b})
-        for (int32_t prop : {qv_prop::supporter, qv_prop::container, qv_prop::open, qv_prop::transparent,
-                             qv_prop::worn, qv_prop::lighted})
+        for (int32_t prop : {qv_prop::supporter, qv_prop::container, qv_prop::open, qv_prop::transparent, qv_prop::worn,
+                             qv_prop::lighted})
             p.give(o, prop, false);
     p.set_var(qv_var::list_style, qv_ls::recurse_always);
     EXPECT_EQ(qv_fn_WillRecurs(p, a), 1);

@@ -57,7 +57,7 @@ TEST(Adjectives, RealComparisons) {
         r[1] = qv_fn_real_number_is_negative(p, nan);
         r[2] = qv_fn_real_number_is_infinite(p, nan);
         r[3] = qv_fn_real_number_is_finite(p, nan);
-        r[4] = qv_fn_real_number_is_positive(p, int32_t(0x80000000u));   // -0.0
+        r[4] = qv_fn_real_number_is_positive(p, int32_t(0x80000000u));  // -0.0
         r[5] = qv_fn_real_number_is_infinite(p, int32_t(0xFF800000u));
     });
     EXPECT_EQ(run.exit_code, -1) << run.output;
@@ -88,7 +88,7 @@ TEST(Adjectives, RulebooksAndNullLists) {
 TEST(Adjectives, Texts) {
     qv_lists_process p;
     p.words(150000, {35, qv_text::empty_text});
-    p.words(150008, {35, qv_id_object_default_value});   // a text printed by a routine: not substituted, not empty
+    p.words(150008, {35, qv_id_object_default_value});  // a text printed by a routine: not substituted, not empty
     struct Case {
         int32_t text, empty, substituted;
     };

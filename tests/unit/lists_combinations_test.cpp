@@ -18,7 +18,7 @@ TEST_F(ListsTest, CombinationsOfNumbers) {
     qv_call_4(p, qv_id_BlkValueWrite, b, 2, 3, 0);
     EXPECT_EQ(qv_fn_COMBINATION_TY_Compare(p, a, b), -1);
     EXPECT_EQ(qv_fn_COMBINATION_TY_Distinguish(p, a, b), 1);
-    EXPECT_EQ(qv_fn_COMBINATION_TY_Compare(p, a, 0), 1);   // against zeros
+    EXPECT_EQ(qv_fn_COMBINATION_TY_Compare(p, a, 0), 1);  // against zeros
     EXPECT_EQ(qv_fn_COMBINATION_TY_Hash(p, a), 35);
     EXPECT_EQ(qv_fn_COMBINATION_TY_KindData(p, a), lx::pair);
     EXPECT_EQ(qv_fn_COMBINATION_TY_Support(p, 6, a, 0, 0), -1);
@@ -74,7 +74,7 @@ TEST_F(ListsTest, ListsOfCombinationsPrintWithBracesAndHash) {
     const int32_t c = qv_call_2(p, qv_id_BlkValueCreate, 150300, 0);
     qv_fn_COMBINATION_TY_Say(p, c);
     EXPECT_EQ(qv_take_story_text(), "({}, {})");
-    EXPECT_EQ(qv_fn_COMBINATION_TY_Hash(p, c), 0);   // 0 x 33 + hash of an empty list (0)
+    EXPECT_EQ(qv_fn_COMBINATION_TY_Hash(p, c), 0);  // 0 x 33 + hash of an empty list (0)
 
     const int32_t pairs = make(lx::combinations, {});
     const int32_t a = qv_call_2(p, qv_id_BlkValueCreate, lx::pair, 0);

@@ -12,13 +12,13 @@
 
 namespace lx {
 // Kind descriptors the fixture lays in the image.
-constexpr int32_t numbers = 150000;         // [54, 1, 35] list of numbers
-constexpr int32_t lists = 150012;           // [54, 1, numbers] list of lists of numbers
-constexpr int32_t times = 150024;           // [54, 1, 50] list of times
-constexpr int32_t objects = 150036;         // [54, 1, 32] list of objects
-constexpr int32_t pair = 150048;            // [72, 2, 35, 35]
-constexpr int32_t list_pair = 150064;       // [72, 2, numbers, 54]
-constexpr int32_t combinations = 150080;    // [54, 1, pair] list of number pairs
+constexpr int32_t numbers = 150000;       // [54, 1, 35] list of numbers
+constexpr int32_t lists = 150012;         // [54, 1, numbers] list of lists of numbers
+constexpr int32_t times = 150024;         // [54, 1, 50] list of times
+constexpr int32_t objects = 150036;       // [54, 1, 32] list of objects
+constexpr int32_t pair = 150048;          // [72, 2, 35, 35]
+constexpr int32_t list_pair = 150064;     // [72, 2, numbers, 54]
+constexpr int32_t combinations = 150080;  // [54, 1, pair] list of number pairs
 }  // namespace lx
 
 struct ListsTest : ::testing::Test {
@@ -29,7 +29,7 @@ struct ListsTest : ::testing::Test {
         auto run = qv_run_captured(p, [&] {
             qv_call_0(p, qv_id_HeapInitialise);
             qv_write_variable(p, qv_var::block_value_stack_pointer, qv_addr::block_value_stack_end);
-            clear_problem();   // the record as the image has it: nothing pending
+            clear_problem();  // the record as the image has it: nothing pending
             p.words(lx::numbers, {qv_kind::list, 1, qv_kind::number});
             p.words(lx::lists, {qv_kind::list, 1, lx::numbers});
             p.words(lx::times, {qv_kind::list, 1, qv_kind::time});

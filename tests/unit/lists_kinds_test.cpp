@@ -53,7 +53,7 @@ TEST(Kinds, DispatchTableForEveryKindId) {
         EXPECT_EQ(qv_fn_KOVComparisonFunction(p, k), expected_comparison(k)) << k;
         EXPECT_EQ(qv_fn_KOVDomainSize(p, k), domains.count(k) ? domains.at(k) : 0) << k;
         EXPECT_EQ(qv_fn_KOVSupportFunction(p, k, 0), supports.count(k) ? supports.at(k) : 0) << k;
-        if (k == text || k == stored_action || k == list) continue;   // these make a new value
+        if (k == text || k == stored_action || k == list) continue;  // these make a new value
         EXPECT_EQ(qv_fn_DefaultValueOfKOV(p, k), defaults.count(k) ? defaults.at(k) : 0) << k;
     }
 }
@@ -67,14 +67,14 @@ TEST(Kinds, DescriptorsAreReducedToTheirConstructorOnce) {
     p.words(qv_addr::kind_real_function, {phrase, 2, real_number, relation});
     p.words(60000, {combination, 2, number, number});
     p.words(60016, {relation, 2, object, object});
-    p.words(60032, {qv_addr::default_list_kind, 1, number});     // a constructor that is itself an address
+    p.words(60032, {qv_addr::default_list_kind, 1, number});  // a constructor that is itself an address
 
     EXPECT_EQ(qv_fn_KOVComparisonFunction(p, qv_addr::default_list_kind), qv_id_BlkValueCompare);
     EXPECT_EQ(qv_fn_KOVComparisonFunction(p, qv_addr::kind_real_function), qv_id_UnsignedCompare);
     EXPECT_EQ(qv_fn_KOVComparisonFunction(p, 60032), 0);
     EXPECT_EQ(qv_fn_KOVSupportFunction(p, 60000, 0), qv_id_COMBINATION_TY_Support);
     EXPECT_EQ(qv_fn_KOVSupportFunction(p, 60032, 0), 0);
-    EXPECT_EQ(qv_fn_DefaultValueOfKOV(p, 60000), 0);   // combinations and relations default to 0
+    EXPECT_EQ(qv_fn_DefaultValueOfKOV(p, 60000), 0);  // combinations and relations default to 0
     EXPECT_EQ(qv_fn_DefaultValueOfKOV(p, 60016), 0);
 
     EXPECT_EQ(qv_fn_KindAtomic(p, qv_addr::kind_rule_token), rule);
@@ -159,10 +159,10 @@ TEST(KindPackages, RandomInRange) {
     qv_lists_process p;
     auto& s = p->state;
     const uint32_t seed = s.rng_seed;
-    EXPECT_EQ(qv_fn_scene_random_in_range(p, 0, 0), 1);       // scene: one value, one draw
+    EXPECT_EQ(qv_fn_scene_random_in_range(p, 0, 0), 1);  // scene: one value, one draw
     EXPECT_NE(s.rng_seed, seed);
     const uint32_t after = s.rng_seed;
-    EXPECT_EQ(qv_fn_scene_random_in_range(p, 3, 3), 3);       // equal bounds: no draw
+    EXPECT_EQ(qv_fn_scene_random_in_range(p, 3, 3), 3);  // equal bounds: no draw
     EXPECT_EQ(s.rng_seed, after);
 
     for (int i = 0; i < 50; ++i) {

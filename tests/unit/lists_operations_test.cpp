@@ -7,13 +7,10 @@ TEST_F(ListsTest, InsertingAndAppending) {
         IntVec after;
     };
     const Case cases[] = {
-        {{1, 2}, 9, 0, 0, 0, {1, 2, 9}},
-        {{1, 2}, 9, 1, 1, 0, {9, 1, 2}},
-        {{1, 2}, 9, 1, 2, 0, {1, 9, 2}},
-        {{1, 2}, 9, 1, 3, 0, {1, 2, 9}},      // len + 1 appends
-        {{1, 2}, 2, 0, 0, 1, {1, 2}},         // already there
-        {{1, 2}, 2, 1, 1, 0, {2, 1, 2}},
-        {{}, 4, 1, 1, 0, {4}},
+        {{1, 2}, 9, 0, 0, 0, {1, 2, 9}}, {{1, 2}, 9, 1, 1, 0, {9, 1, 2}},
+        {{1, 2}, 9, 1, 2, 0, {1, 9, 2}}, {{1, 2}, 9, 1, 3, 0, {1, 2, 9}},  // len + 1 appends
+        {{1, 2}, 2, 0, 0, 1, {1, 2}},                                      // already there
+        {{1, 2}, 2, 1, 1, 0, {2, 1, 2}}, {{}, 4, 1, 1, 0, {4}},
     };
     for (const auto& c : cases) {
         const int32_t list = make(lx::numbers, {});
@@ -25,8 +22,8 @@ TEST_F(ListsTest, InsertingAndAppending) {
     const int32_t list = numbers({1, 2, 3});
     const int32_t more = numbers({2, 4, 4});
     qv_fn_LIST_OF_TY_AppendList(p, list, more, 0, 0, 1);
-    EXPECT_EQ(items(list), (IntVec{1, 2, 3, 4, 4}));   // duplicates within `more` all come in
-    qv_fn_LIST_OF_TY_AppendList(p, list, more, 1, 2, 1);   // nodups is ignored at a position
+    EXPECT_EQ(items(list), (IntVec{1, 2, 3, 4, 4}));      // duplicates within `more` all come in
+    qv_fn_LIST_OF_TY_AppendList(p, list, more, 1, 2, 1);  // nodups is ignored at a position
     EXPECT_EQ(items(list), (IntVec{1, 2, 4, 4, 2, 3, 4, 4}));
     EXPECT_EQ(qv_fn_LIST_OF_TY_AppendList(p, list, 0, 0, 0, 0), list);
     EXPECT_EQ(qv_fn_LIST_OF_TY_AppendList(p, 0, list, 0, 0, 0), 0);
@@ -133,13 +130,13 @@ TEST_F(ListsTest, ReadingOutOfRange) {
         {lx::numbers, {7, 8}, 0, " has entries numbered from 1 to 2 ***\n", 0},
         {lx::numbers, {7}, 2, " has only one entry, numbered 1 ***\n", 0},
         {lx::numbers, {}, 1, " is empty ***\n", 0},
-        {lx::times, {600}, 5, " has only one entry, numbered 1 ***\n", 540},   // the kind's default
-        {lx::lists, {0}, 3, " has only one entry, numbered 1 ***\n", 0},       // no block made up
+        {lx::times, {600}, 5, " has only one entry, numbered 1 ***\n", 540},  // the kind's default
+        {lx::lists, {0}, 3, " has only one entry, numbered 1 ***\n", 0},      // no block made up
     };
     for (const auto& c : cases) {
         const int32_t list = make(c.kind, {});
         for (int32_t v : c.start) qv_fn_LIST_OF_TY_InsertItem(p, list, v, 0, 0, 0);
-        EXPECT_EQ(qv_fn_LIST_OF_TY_GetItem(p, list, c.i, 1), 0);   // forgiven: silence
+        EXPECT_EQ(qv_fn_LIST_OF_TY_GetItem(p, list, c.i, 1), 0);  // forgiven: silence
         EXPECT_EQ(qv_take_story_text(), "");
         clear_problem();
         int32_t got = -1;
@@ -213,7 +210,7 @@ TEST_F(ListsTest, RemovingValuesRangesAndLists) {
     const int32_t list = numbers({2, 1, 2, 2});
     EXPECT_EQ(qv_fn_LIST_OF_TY_RemoveValue(p, list, 2, 0), 0);
     EXPECT_EQ(items(list), (IntVec{1}));
-    EXPECT_EQ(qv_fn_LIST_OF_TY_RemoveValue(p, list, 5, 1), 0);   // forgiven
+    EXPECT_EQ(qv_fn_LIST_OF_TY_RemoveValue(p, list, 5, 1), 0);  // forgiven
 
     struct Case {
         int32_t from, to, forgive;
@@ -280,7 +277,7 @@ TEST_F(ListsTest, ReversingAndRotating) {
         qv_call_2(p, qv_id_BlkValueCopy, shared, list);
         EXPECT_EQ(qv_call_2(p, c.routine, list, c.arg), list);
         EXPECT_EQ(items(list), c.after);
-        EXPECT_EQ(items(shared), c.start);   // the sharer is left as it was
+        EXPECT_EQ(items(shared), c.start);  // the sharer is left as it was
     }
     EXPECT_EQ(qv_fn_LIST_OF_TY_Reverse(p, 0), 0);
 }

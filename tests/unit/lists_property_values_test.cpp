@@ -12,9 +12,9 @@
 namespace {
 
 // Property records of the fixture (the story's addresses where it has them).
-constexpr int32_t kEverywhere = 3000;                                   // owned by the root class
-constexpr int32_t kPrivate = 3040;                                      // owned by one object alone
-constexpr int32_t kValues = 150000;   // where the fixture keeps property values
+constexpr int32_t kEverywhere = 3000;  // owned by the root class
+constexpr int32_t kPrivate = 3040;     // owned by one object alone
+constexpr int32_t kValues = 150000;    // where the fixture keeps property values
 // The value arrays of the kinds' property holders, as the image has them.
 constexpr int32_t kSceneArray = qv_addr::kind_property_arrays;          // recurring
 constexpr int32_t kLanguageArray = qv_addr::kind_property_arrays + 32;  // viewpoint
@@ -95,20 +95,20 @@ TEST_F(PropertyValues, KindArgumentsOutsideTheKindTablesHaveNoValueProperties) {
 }
 
 TEST_F(PropertyValues, ObjectsMayHaveWhatTheirKindChainOrTheRootAllows) {
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::object, fx::pebble, qv_prop::description, 0), 1);   // thing, pair 1
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::object, fx::pebble, qv_prop::description, 0), 1);  // thing, pair 1
     // Person, then thing.
     EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::object, fx::marmot, qv_prop::description, 0), 1);
     EXPECT_EQ(qv_object_gproperty(p, fx::marmot, qv_prop::description), 666);
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::object, fx::meadow, qv_prop::description, 0), 0);   // a room
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::object, fx::meadow, qv_prop::description, 0), 0);  // a room
     // Allowed, but no value given anywhere.
     EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::object, fx::box, kEverywhere, 0), 0);
     give(fx::thing, kEverywhere, 12);
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::object, fx::box, kEverywhere, 0), 1);       // through its class
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::object, fx::box, kEverywhere, 0), 1);  // through its class
     EXPECT_EQ(qv_fn_GProperty(p, qv_kind::object, fx::box, kEverywhere, 0), 12);
     // A record whose word 0 is 2 counts as provided by every instance.
     qv_write_word(p, kEverywhere, 0, 2);
     EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::object, fx::meadow, kEverywhere, 0), 1);
-    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::object, fx::thing, kEverywhere, 0), 0);     // a class, not an instance
+    EXPECT_EQ(qv_fn_ProvidesProperty(p, qv_kind::object, fx::thing, kEverywhere, 0), 0);  // a class, not an instance
     // An owner list naming the object itself.
     give(67, kPrivate, 3);
     EXPECT_EQ(qv_fn_ScanPropertyMetadata(p, 67, kPrivate, 4), 1);
@@ -125,10 +125,10 @@ TEST_F(PropertyValues, ProblemsTenAndEleven) {
         int32_t kind, value, property, problem;
     };
     const Case cases[] = {
-        {qv_kind::object, fx::meadow, qv_prop::description, 10},   // a room may not have it
-        {qv_kind::object, 0, qv_prop::description, 10},            // nothing, owners without the root
-        {qv_kind::object, 0, kEverywhere, 11},             // nothing, owners with the root
-        {qv_kind::object, fx::box, kEverywhere, 11},       // allowed but never given
+        {qv_kind::object, fx::meadow, qv_prop::description, 10},  // a room may not have it
+        {qv_kind::object, 0, qv_prop::description, 10},           // nothing, owners without the root
+        {qv_kind::object, 0, kEverywhere, 11},                    // nothing, owners with the root
+        {qv_kind::object, fx::box, kEverywhere, 11},              // allowed but never given
         {qv_kind::natural_language, 7, qv_prop::adaptive_text_viewpoint, 11},
         {qv_kind::natural_language, 0, qv_prop::adaptive_text_viewpoint, 11},
     };
@@ -143,11 +143,11 @@ TEST_F(PropertyValues, ProblemsTenAndEleven) {
         EXPECT_EQ(qv_fn_WriteGProperty(p, c.kind, c.value, c.property, 99), 1);
         EXPECT_EQ(p.word(qv_addr::run_time_problem_record, 0), c.problem) << c.value;
         p.words(qv_addr::run_time_problem_record, {-1, 0, 0, 0, 0, 0, 1});
-        EXPECT_EQ(qv_fn_GProperty(p, c.kind, c.value, c.property, 1), 0);   // quiet
+        EXPECT_EQ(qv_fn_GProperty(p, c.kind, c.value, c.property, 1), 0);  // quiet
         EXPECT_EQ(p.word(qv_addr::run_time_problem_record, 0), -1);
     }
     EXPECT_EQ(qv_take_story_text(), "");
-    EXPECT_EQ(p.word(kLanguageArray, 2), 0);   // nothing was written next to the values
+    EXPECT_EQ(p.word(kLanguageArray, 2), 0);  // nothing was written next to the values
 }
 
 TEST_F(PropertyValues, PrintersAndTheClassTest) {

@@ -58,7 +58,7 @@ TEST_F(ListsTest, SortingBlockValuesAndSharedLists) {
         twin_lengths.push_back(qv_fn_LIST_OF_TY_GetLength(p, qv_fn_LIST_OF_TY_GetItem(p, twin, i, 0)));
     }
     EXPECT_EQ(lengths, (IntVec{0, 1, 2}));
-    EXPECT_EQ(twin_lengths, (IntVec{2, 0, 1}));   // the sharer keeps its order
+    EXPECT_EQ(twin_lengths, (IntVec{2, 0, 1}));  // the sharer keeps its order
 }
 
 TEST_F(ListsTest, SortingObjectsByAPropertyIsStable) {
@@ -82,7 +82,7 @@ TEST_F(ListsTest, SortingObjectsByAPropertyIsStable) {
         qv_fn_LIST_OF_TY_InsertItem(p, list, o, 0, 0, 0);
     }
     for (int32_t direction : {1, -1}) {
-        for (int32_t n : {11, 40}) {   // insertion sort alone, and merge sort
+        for (int32_t n : {11, 40}) {  // insertion sort alone, and merge sort
             const int32_t l = make(lx::objects, {});
             for (int32_t i = 0; i < n; ++i) qv_fn_LIST_OF_TY_InsertItem(p, l, keyed[size_t(i)].second, 0, 0, 0);
             qv_fn_LIST_OF_TY_Sort(p, l, direction, kRecord, 0);
@@ -107,7 +107,7 @@ TEST_F(ListsTest, RandomOrderKeepsTheItems) {
     qv_fn_LIST_OF_TY_Sort(p, two, 2, 0, 0);
     const IntVec after = items(two);
     EXPECT_TRUE(after == (IntVec{1, 2}) || after == (IntVec{2, 1}));
-    EXPECT_EQ(qv_read_variable(p, qv_var::sort_table), 0);   // the domain is not touched
+    EXPECT_EQ(qv_read_variable(p, qv_var::sort_table), 0);  // the domain is not touched
     const int32_t many = numbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     qv_fn_LIST_OF_TY_Sort(p, many, 2, 0, 0);
     IntVec shuffled = items(many);
@@ -133,7 +133,7 @@ TEST_F(ListsTest, TheEngineThroughSortArray) {
     EXPECT_EQ(items(list), (IntVec{1, 1, 2, 3, 4}));
     qv_fn_SortArray(p, list, 0, -1, 5, 0);
     EXPECT_EQ(items(list), (IntVec{4, 3, 2, 1, 1}));
-    EXPECT_EQ(qv_fn_CompareFields(p, 0, 4), -1);   // 4 after 1, times the direction
+    EXPECT_EQ(qv_fn_CompareFields(p, 0, 4), -1);  // 4 after 1, times the direction
     qv_fn_ExchangeFields(p, 0, 4);
     EXPECT_EQ(items(list), (IntVec{1, 3, 2, 1, 4}));
 

@@ -3,16 +3,16 @@
 
 namespace {
 
-constexpr int32_t kTake = 10;     // noun an object, no second noun
-constexpr int32_t kSet = 20;      // noun a number, second noun an object
-constexpr int32_t kAsk = 30;      // noun a topic
+constexpr int32_t kTake = 10;  // noun an object, no second noun
+constexpr int32_t kSet = 20;   // noun a number, second noun an object
+constexpr int32_t kAsk = 30;   // noun a topic
 
 struct StoredActions : ListsTest {
     void SetUp() override {
         ListsTest::SetUp();
         using namespace qv_kind;
-        p.words(qv_addr::action_data, {18, qv_action::waiting, 0, 0, 0, 0, 20000, kTake, 0, object, 0, 0, 20001,
-                                       kSet, 0, number, object, 0, 20002});
+        p.words(qv_addr::action_data, {18, qv_action::waiting, 0, 0, 0, 0, 20000, kTake, 0, object, 0, 0, 20001, kSet,
+                                       0, number, object, 0, 20002});
         p.words(qv_addr::action_data + 4 * 19, {kAsk, 0, topic, 0, 0, 20003});
         qv_write_word(p, qv_addr::action_data, 0, 24);
         qv_write_variable(p, qv_var::player, qv_obj::yourself);
@@ -60,7 +60,7 @@ TEST_F(StoredActions, TakingApartAndInvolvement) {
     const int32_t set = stored(kSet, 7, 45, 50, 0);
     const int32_t unknown = stored(99, 44, 45, 50, 0);
     EXPECT_EQ(qv_fn_STORED_ACTION_TY_Part(p, take, 1), 44);
-    EXPECT_EQ(qv_fn_STORED_ACTION_TY_Part(p, set, 1), 0);     // a number noun
+    EXPECT_EQ(qv_fn_STORED_ACTION_TY_Part(p, set, 1), 0);  // a number noun
     EXPECT_EQ(qv_fn_STORED_ACTION_TY_Part(p, set, 2), 45);
     EXPECT_EQ(qv_fn_STORED_ACTION_TY_Part(p, unknown, 1), 0);
     EXPECT_EQ(qv_fn_STORED_ACTION_TY_Part(p, set, 3), 50);
@@ -80,8 +80,9 @@ TEST_F(StoredActions, TakingApartAndInvolvement) {
 }
 
 TEST_F(StoredActions, AdoptingAndRecordingTheCurrentAction) {
-    const IntVec vars = {qv_var::current_action, qv_var::noun,             qv_var::second_noun,
-                         qv_var::actor,          qv_var::action_requester, qv_var::number_understood};
+    const IntVec vars = {qv_var::current_action,   qv_var::noun,
+                         qv_var::second_noun,      qv_var::actor,
+                         qv_var::action_requester, qv_var::number_understood};
     for (size_t i = 0; i < vars.size(); ++i) qv_write_variable(p, vars[i], int32_t(100 + i));
     const int32_t set = stored(kSet, 7, 45, 50, 1);
     EXPECT_EQ(qv_fn_STORED_ACTION_TY_Adopt(p, set), 1);
@@ -105,11 +106,11 @@ TEST_F(StoredActions, AdoptingAndRecordingTheCurrentAction) {
 TEST_F(StoredActions, TopicTextsAreOwnedCopiedAndReleased) {
     qv_write_variable(p, qv_var::current_action, kAsk);
     qv_write_variable(p, qv_var::command_snippet, 101);
-    qv_write_word(p, qv_addr::command_line, 0, 2);                  // the command "hi": one word
+    qv_write_word(p, qv_addr::command_line, 0, 2);  // the command "hi": one word
     qv_write_byte(p, qv_addr::command_line + 4, 'h');
     qv_write_byte(p, qv_addr::command_line + 5, 'i');
     p.words(qv_addr::command_words, {1, 0, 2, 4});
-    qv_write_variable(p, qv_var::unicode_available, 1);   // as start-up leaves them
+    qv_write_variable(p, qv_var::unicode_available, 1);  // as start-up leaves them
     qv_write_variable(p, qv_var::text_cast_buffer, qv_addr::text_cast_buffers);
     const int32_t before = free_space();
     int32_t sa = 0, twin = 0;
@@ -120,13 +121,13 @@ TEST_F(StoredActions, TopicTextsAreOwnedCopiedAndReleased) {
     ASSERT_EQ(run.exit_code, -1) << run.output;
     const int32_t text = field(sa, 5);
     EXPECT_NE(text, 0);
-    qv_fn_STORED_ACTION_TY_Current(p, sa);          // recorded again: the same text is reused
+    qv_fn_STORED_ACTION_TY_Current(p, sa);  // recorded again: the same text is reused
     EXPECT_EQ(field(sa, 5), text);
 
     twin = stored(0, 0, 0, 0, 0);
     qv_call_2(p, qv_id_BlkValueCopy, twin, sa);
     qv_call_1(p, qv_id_BlkMakeMutable, twin);
-    EXPECT_NE(field(twin, 5), text);                 // a text of its own
+    EXPECT_NE(field(twin, 5), text);  // a text of its own
     EXPECT_EQ(qv_fn_STORED_ACTION_TY_Compare(p, sa, twin), 0);
 
     // Filling again releases the text; freeing both gives the heap back.

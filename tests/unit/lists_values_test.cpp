@@ -11,7 +11,7 @@ TEST_F(ListsTest, NewListsTakeTheirItemKindFromTheDescriptor) {
     EXPECT_EQ(capacity(nums), 27);
     EXPECT_EQ(qv_fn_LIST_OF_TY_Empty(p, nums), 1);
     EXPECT_EQ(qv_fn_list_is_empty(p, nums), 1);
-    const int32_t times = qv_fn_list_default_value(p, lx::times);   // the list kind's default-value routine
+    const int32_t times = qv_fn_list_default_value(p, lx::times);  // the list kind's default-value routine
     EXPECT_EQ(qv_fn_LIST_OF_TY_KindData(p, times), qv_kind::time);
     for (int32_t v : {bare, nums, times}) release(v);
     EXPECT_EQ(free_space(), initial_free);
@@ -25,7 +25,7 @@ TEST_F(ListsTest, ComparisonHashAndSupportAnswers) {
     const int32_t empty_times = make(lx::times, {});
     EXPECT_EQ(qv_fn_LIST_OF_TY_Compare(p, a, b), -1);
     EXPECT_EQ(qv_fn_LIST_OF_TY_Compare(p, c, a), 1);
-    EXPECT_EQ(qv_fn_LIST_OF_TY_Compare(p, empty_numbers, empty_times), 0);   // lengths first
+    EXPECT_EQ(qv_fn_LIST_OF_TY_Compare(p, empty_numbers, empty_times), 0);  // lengths first
     EXPECT_EQ(qv_fn_LIST_OF_TY_Compare(p, 0, 0), 0);
     EXPECT_EQ(qv_fn_LIST_OF_TY_Compare(p, 0, a), -2);
     EXPECT_EQ(qv_fn_LIST_OF_TY_Distinguish(p, a, b), 1);
@@ -67,7 +67,7 @@ TEST_F(ListsTest, PrintingBracesAndNesting) {
     qv_write_variable(p, qv_var::regarding_count, 9);
     qv_fn_LIST_OF_TY_Say(p, 0, 1);
     EXPECT_EQ(qv_take_story_text(), "");
-    EXPECT_EQ(qv_read_variable(p, qv_var::regarding_count), 9);   // a null list changes nothing
+    EXPECT_EQ(qv_read_variable(p, qv_var::regarding_count), 9);  // a null list changes nothing
 
     qv_fn_LIST_OF_TY_Support(p, 15, inner, 0, 0);
     EXPECT_EQ(qv_take_story_text(), " = {} of kind 35");
@@ -107,11 +107,11 @@ TEST_F(ListsTest, SharingUntilChangedAndDeepCopiesOfBlockItems) {
     const int32_t outer = make(lx::lists, {});
     const int32_t inner = numbers({5, 6});
     qv_fn_LIST_OF_TY_InsertItem(p, outer, inner, 0, 0, 0);
-    EXPECT_NE(qv_fn_LIST_OF_TY_GetItem(p, outer, 1, 0), inner);   // a copy, not the caller's list
+    EXPECT_NE(qv_fn_LIST_OF_TY_GetItem(p, outer, 1, 0), inner);  // a copy, not the caller's list
     const int32_t twin = make(lx::lists, {});
     qv_call_2(p, qv_id_BlkValueCopy, twin, outer);
     EXPECT_EQ(long_block(twin), long_block(outer));
-    qv_fn_LIST_OF_TY_Reverse(p, twin);                              // makes twin private
+    qv_fn_LIST_OF_TY_Reverse(p, twin);  // makes twin private
     const int32_t mine = qv_fn_LIST_OF_TY_GetItem(p, twin, 1, 0);
     const int32_t theirs = qv_fn_LIST_OF_TY_GetItem(p, outer, 1, 0);
     EXPECT_NE(mine, theirs);

@@ -24,7 +24,7 @@ TEST(Memory, OutOfRangeAccessesStopTheRun) {
     struct Case {
         const char* what;
         std::function<void(qv_process*)> access;
-        std::string message;   // empty: the access is allowed
+        std::string message;  // empty: the access is allowed
     };
     const auto at = [](int32_t address) { return "Memory access out of range: " + std::to_string(address) + "\n"; };
     const Case cases[] = {

@@ -13,7 +13,6 @@ void fill_pattern(qv_process* proc, int32_t address, int32_t length) {
     for (int32_t i = 0; i < length; ++i) qv_write_byte(proc, address + i, 1 + i);
 }
 
-
 }  // namespace
 
 TEST(BlockOpcodes, CopyHandlesOverlapInBothDirections) {
@@ -22,11 +21,8 @@ TEST(BlockOpcodes, CopyHandlesOverlapInBothDirections) {
         int32_t length, source, destination;
     };
     const Case cases[] = {
-        {"upwards overlapping", 10, 100, 104},
-        {"downwards overlapping", 10, 104, 100},
-        {"disjoint", 10, 100, 150},
-        {"onto itself", 10, 100, 100},
-        {"last bytes of the image", 7, 100, 195520},
+        {"upwards overlapping", 10, 100, 104}, {"downwards overlapping", 10, 104, 100},     {"disjoint", 10, 100, 150},
+        {"onto itself", 10, 100, 100},         {"last bytes of the image", 7, 100, 195520},
     };
     for (const auto& c : cases) {
         qv_test_process p;
@@ -132,8 +128,8 @@ TEST(BinarySearch, FindsRecordsByAddressOrIndex) {
         const char* word;
         int32_t index;  // -1 when absent
     };
-    const Case cases[] = {{"apple", 0}, {"bench", 1}, {"door", 2}, {"lamp", 3}, {"zebra", 4},
-                          {"aardvark", -1}, {"cat", -1}, {"zzz", -1}, {"lam", -1}};
+    const Case cases[] = {{"apple", 0},     {"bench", 1}, {"door", 2}, {"lamp", 3}, {"zebra", 4},
+                          {"aardvark", -1}, {"cat", -1},  {"zzz", -1}, {"lam", -1}};
     for (const auto& c : cases) {
         t.put_key(3000, c.word);
         const int32_t address = c.index < 0 ? 0 : kStart + c.index * kRecord;
@@ -208,9 +204,8 @@ TEST(BinarySearch, KeysAndRecordsOutsideTheImageStopTheRun) {
         SearchTable t;
         t.put_key(3000, "door");
         int32_t result = 42;
-        auto run = qv_run_captured(t.p, [&] {
-            qv_opcode_binarysearch(t.p, c.key, c.key_size, c.start, kRecord, 5, 1, c.options, &result);
-        });
+        auto run = qv_run_captured(
+            t.p, [&] { qv_opcode_binarysearch(t.p, c.key, c.key_size, c.start, kRecord, 5, 1, c.options, &result); });
         EXPECT_EQ(run.exit_code, 1) << c.what;
         EXPECT_EQ(run.output, c.message) << c.what;
         EXPECT_EQ(result, 42) << c.what;

@@ -136,8 +136,8 @@ TEST(FloatOpcodes, ConversionsToIntegers) {
         {W(-2.5f), -2, -3},
         {W(2.4f), 2, 2},
         {W(-0.4f), 0, 0},
-        {W(2147483520.0f), 2147483520, 2147483520},      // largest float below 2^31
-        {W(2147483648.0f), INT32_MAX, INT32_MAX},        // 2^31
+        {W(2147483520.0f), 2147483520, 2147483520},  // largest float below 2^31
+        {W(2147483648.0f), INT32_MAX, INT32_MAX},    // 2^31
         {W(-2147483648.0f), INT32_MIN, INT32_MIN},
         {W(-2147483520.0f), -2147483520, -2147483520},
         {W(3.0e9f), INT32_MAX, INT32_MAX},
@@ -233,9 +233,8 @@ TEST(FloatOpcodes, OrderingAndClassification) {
         int32_t inf, nan;
     };
     const Case cases[] = {
-        {0x7F800000u, 1, 0}, {0xFF800000u, 1, 0}, {0x7FC00000u, 0, 1}, {0xFFC00000u, 0, 1},
-        {0x7F800001u, 0, 1}, {0xFFFFFFFFu, 0, 1}, {0x7F7FFFFFu, 0, 0}, {0x00000000u, 0, 0},
-        {0x80000000u, 0, 0},
+        {0x7F800000u, 1, 0}, {0xFF800000u, 1, 0}, {0x7FC00000u, 0, 1}, {0xFFC00000u, 0, 1}, {0x7F800001u, 0, 1},
+        {0xFFFFFFFFu, 0, 1}, {0x7F7FFFFFu, 0, 0}, {0x00000000u, 0, 0}, {0x80000000u, 0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(qv_opcode_jisinf(nullptr, Bits(c.bits)), c.inf) << std::hex << c.bits;
@@ -249,8 +248,8 @@ TEST(FloatOpcodesDeathTest, NullDestinationIsNotWritten) {
     EXPECT_EXIT(
         {
             for (Unary op : {qv_opcode_floor, qv_opcode_ceil, qv_opcode_ftonumz, qv_opcode_ftonumn, qv_opcode_numtof,
-                             qv_opcode_exp, qv_opcode_log, qv_opcode_sqrt, qv_opcode_sin, qv_opcode_cos,
-                             qv_opcode_tan, qv_opcode_asin, qv_opcode_acos, qv_opcode_atan})
+                             qv_opcode_exp, qv_opcode_log, qv_opcode_sqrt, qv_opcode_sin, qv_opcode_cos, qv_opcode_tan,
+                             qv_opcode_asin, qv_opcode_acos, qv_opcode_atan})
                 op(nullptr, W(-0.5f), nullptr);
             for (Binary op : {qv_opcode_fadd, qv_opcode_fsub, qv_opcode_fmul, qv_opcode_fdiv, qv_opcode_pow})
                 op(nullptr, W(0.0f), W(0.0f), nullptr);

@@ -34,8 +34,8 @@ TEST(Random, ReductionToTheRange) {
     struct Case {
         int32_t range, expected;  // from the first raw value, 346
     };
-    const Case cases[] = {{0, 346},  {6, 4},     {-6, -4},   {1, 0},         {347, 346},
-                          {346, 0},  {100000, 346}, {-1, 0},  {INT32_MIN, -346}, {INT32_MAX, 346}};
+    const Case cases[] = {{0, 346},      {6, 4},  {-6, -4},          {1, 0},          {347, 346}, {346, 0},
+                          {100000, 346}, {-1, 0}, {INT32_MIN, -346}, {INT32_MAX, 346}};
     for (const auto& c : cases) {
         qv_test_process p;
         EXPECT_EQ(draws(p, c.range, 1)[0], c.expected) << c.range;
@@ -164,8 +164,7 @@ TEST(RunInstructions, RestartSaveAndRestoreOnlyPrintANotice) {
         qv_opcode_nop(p);
     });
     EXPECT_EQ(run.exit_code, -1);
-    EXPECT_EQ(run.output,
-              "(RESTART is not implemented.)\n(SAVE is not implemented.)\n(RESTORE is not implemented.)\n");
+    EXPECT_EQ(run.output, "(RESTART is not implemented.)\n(SAVE is not implemented.)\n(RESTORE is not implemented.)\n");
     EXPECT_EQ(result, 77);
     EXPECT_EQ(p->state.rng_seed, seed);
 }

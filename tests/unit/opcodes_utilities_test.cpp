@@ -90,8 +90,8 @@ TEST(Arrcpy, CopiesEqualEntriesAndNarrowsWordsToHalfWords) {
     for (int32_t i = 0; i < 7; ++i) qv_write_word(p, 1000, i, words[i]);
 
     EXPECT_EQ(qv_call_5(p, qv_id_Arrcpy, 2000, 2, 1000, 4, 7), 1);
-    EXPECT_EQ(qv_read_bytes(p, 2000, 14),
-              (std::vector<int32_t>{0x00, 0x01, 0x01, 0x02, 0xFF, 0xFF, 0x00, 0xFF, 0xFF, 0x00, 0xFF, 0xFF, 0x56, 0x78}));
+    EXPECT_EQ(qv_read_bytes(p, 2000, 14), (std::vector<int32_t>{0x00, 0x01, 0x01, 0x02, 0xFF, 0xFF, 0x00, 0xFF, 0xFF,
+                                                                0x00, 0xFF, 0xFF, 0x56, 0x78}));
 
     EXPECT_EQ(qv_fn_Arrcpy(p, 3000, 4, 1000, 4, 3), 1);
     EXPECT_EQ(qv_read_bytes(p, 3000, 13), (std::vector<int32_t>{0, 0, 0, 1, 0, 0, 1, 2, 0, 0, 0xFF, 0xFF, 0}));
@@ -106,7 +106,7 @@ TEST(Arrcpy, UnsupportedSizesPrintAMessageAndCopyNothing) {
     qv_test_process p;
     qv_capture_story_text(p);
     qv_write_word(p, 1000, 0, 0x01020304);
-    qv_write_word(p, 2000, 0, 0);   // the destination starts blank
+    qv_write_word(p, 2000, 0, 0);  // the destination starts blank
     qv_write_word(p, 2000, 1, 0);
     int32_t result = 0;
     auto run = qv_run_captured(p, [&] { result = qv_fn_Arrcpy(p, 2000, 4, 1000, 2, 2); });
@@ -134,9 +134,8 @@ TEST(Arrcpy, ReadsAndWritesOutsideTheImageStopTheRun) {
         qv_write_word(p, 195520, 0, -1);
         const auto low = qv_read_bytes(p, 2000, 8);
         const auto high = qv_read_bytes(p, 195519, 8);
-        auto run = qv_run_captured(p, [&] {
-            qv_fn_Arrcpy(p, c.destination, c.destination_size, c.source, c.source_size, c.count);
-        });
+        auto run = qv_run_captured(
+            p, [&] { qv_fn_Arrcpy(p, c.destination, c.destination_size, c.source, c.source_size, c.count); });
         EXPECT_EQ(run.exit_code, 1) << c.what;
         EXPECT_EQ(run.output, c.message) << c.what;
         EXPECT_EQ(qv_read_bytes(p, 2000, 8), low) << c.what;

@@ -69,13 +69,19 @@ TEST_F(grammar_data_test, EveryVerbWordLeadsToItsVerbAndEveryVerbHasItsLines) {
 }
 
 TEST_F(grammar_data_test, StatedWordsLieAtTheirAddresses) {
-    const struct { const char* text; int32_t address; } cases[] = {
-        {"it", 117512}, {"undo", 123368}, {"y", 124152}, {"me", 118344}, {"all", 112680}, {"get", 116456},
-        {"up", 123528}, {"quarter", 119992}, {"photographer's", 119512}, {"twenty-one", 0}};
+    const struct {
+        const char* text;
+        int32_t address;
+    } cases[] = {{"it", 117512},   {"undo", 123368},    {"y", 124152},
+                 {"me", 118344},   {"all", 112680},     {"get", 116456},
+                 {"up", 123528},   {"quarter", 119992}, {"photographer's", 119512},
+                 {"twenty-one", 0}};
     for (const auto& c : cases) {
         const int32_t w = dict_word(p, c.text);
-        if (c.address) EXPECT_EQ(w, c.address) << c.text;
-        else EXPECT_GT(w, 0) << c.text;
+        if (c.address)
+            EXPECT_EQ(w, c.address) << c.text;
+        else
+            EXPECT_GT(w, 0) << c.text;
     }
     // The second "photograp" entry is the hood's name word, never found by typing.
     EXPECT_EQ(qv_read_byte(p, 119528 + 11), kFlagNoun);
@@ -88,28 +94,28 @@ TEST_F(grammar_data_test, CommandsFindTheirGrammarLines) {
         const char* verb;
         int32_t line, action;
         bool reversed;
-        std::vector<int32_t> types;   // token types: 1 value, 2 preposition, 3 filter, 5 scope
+        std::vector<int32_t> types;  // token types: 1 value, 2 preposition, 3 filter, 5 scope
     } cases[] = {
-        {"take", 0, qv_action::taking_inventory, false, {2}},                            // TAKE INVENTORY
-        {"take", 1, qv_action::photographing_none, false, {2}},      // TAKE PICTURE
-        {"hold", 2, qv_action::taking, false, {1}},                           // HOLD LAMP
-        {"carry", 7, qv_action::taking_with, false, {1, 2, 1}},            // TAKE SLIPPERS WITH GRABBER
-        {"take", 9, qv_action::photographing, false, {2, 2, 1}},      // TAKE PHOTO OF X
-        {"get", 0, qv_action::exiting, false, {2, 2, 2, 2}},                   // GET OUT / OFF / DOWN / UP
+        {"take", 0, qv_action::taking_inventory, false, {2}},     // TAKE INVENTORY
+        {"take", 1, qv_action::photographing_none, false, {2}},   // TAKE PICTURE
+        {"hold", 2, qv_action::taking, false, {1}},               // HOLD LAMP
+        {"carry", 7, qv_action::taking_with, false, {1, 2, 1}},   // TAKE SLIPPERS WITH GRABBER
+        {"take", 9, qv_action::photographing, false, {2, 2, 1}},  // TAKE PHOTO OF X
+        {"get", 0, qv_action::exiting, false, {2, 2, 2, 2}},      // GET OUT / OFF / DOWN / UP
         {"get", 5, qv_action::removing_from, false, {1, 2, 1}},
-        {"put", 4, qv_action::inserting_into, false, {1, 2, 2, 2, 1}},              // PUT X IN/INSIDE/INTO Y
-        {"put", 7, qv_action::oiling, false, {2, 2, 1}},                    // PUT OIL ON X
+        {"put", 4, qv_action::inserting_into, false, {1, 2, 2, 2, 1}},  // PUT X IN/INSIDE/INTO Y
+        {"put", 7, qv_action::oiling, false, {2, 2, 1}},                // PUT OIL ON X
         {"throw", 0, qv_action::throwing_up, false, {2}},
         {"drop", 1, qv_action::dropping, false, {1}},
         {"barf", 1, qv_action::throwing_upp, false, {1}},
-        {"give", 1, qv_action::giving_to, true, {1, 1}},                         // GIVE BOB THE LAMP
+        {"give", 1, qv_action::giving_to, true, {1, 1}},  // GIVE BOB THE LAMP
         {"show", 1, qv_action::showing_to, true, {1, 1}},
         {"go", 0, qv_action::going, false, {}},
-        {"walk", 1, qv_action::going, false, {3}},                             // WALK NORTH
+        {"walk", 1, qv_action::going, false, {3}},  // WALK NORTH
         {"run", 4, qv_action::following, false, {2, 2, 1}},
         {"inventory", 0, qv_action::taking_inventory, false, {}},
         {"l", 3, qv_action::searching, false, {2, 2, 2, 2, 1}},
-        {"look", 5, qv_action::consulting_about, true, {2, 1, 2, 1}},                // LOOK UP X IN BOOK
+        {"look", 5, qv_action::consulting_about, true, {2, 1, 2, 1}},  // LOOK UP X IN BOOK
         {"read", 2, qv_action::consulting_about, true, {1, 2, 1}},
         {"x", 0, qv_action::examining, false, {1}},
         {"enter", 0, qv_action::entering, false, {}},
@@ -117,13 +123,13 @@ TEST_F(grammar_data_test, CommandsFindTheirGrammarLines) {
         {"say", 0, qv_action::answering_that, true, {1, 2, 1}},
         {"tell", 0, qv_action::hitting_with, true, {1, 2, 2, 2, 2, 2, 2, 1}},
         {"tell", 1, qv_action::chewing_with, true, {1, 2, 2, 2, 2, 2, 1}},
-        {"switch", 0, qv_action::switching_off, false, {3}},                    // SWITCH something switched on
+        {"switch", 0, qv_action::switching_off, false, {3}},  // SWITCH something switched on
         {"switch", 1, qv_action::switching_on, false, {1}},
         {"lock", 0, qv_action::locking, false, {1}},
         {"lock", 1, qv_action::locking_with, false, {1, 2, 1}},
-        {"rub", 0, qv_action::rubbing, false, {1}},                             // CLEAN X is rubbing
+        {"rub", 0, qv_action::rubbing, false, {1}},  // CLEAN X is rubbing
         {"wash", 0, qv_action::washing, false, {1}},
-        {"set", 0, qv_action::setting_to, false, {1, 2, 1}},                     // SET MACHINE TO FOG
+        {"set", 0, qv_action::setting_to, false, {1, 2, 1}},  // SET MACHINE TO FOG
         {"spray", 0, qv_action::spraying_badly, false, {1}},
         {"spray", 1, qv_action::spraying_with, true, {3, 2, 1}},
         {"spray", 2, qv_action::spraying_with, false, {1, 2, 3}},

@@ -154,8 +154,8 @@ TEST(ParserGrammar, UnpacksALine) {
     parser_process p;
     // Insert multiexcept "in"/"into" noun, reversed.
     const int32_t a = qv_addr::grammar_lines + 1;
-    const std::vector<int32_t> bytes = {0, 6, 1, 0x01, 0, 0, 0, 4, 0x62, 0, 1, 0xB8, 0x78,
-                                        0x52, 0, 1, 0xB8, 0x88, 0x01, 0, 0, 0, 0, 15};
+    const std::vector<int32_t> bytes = {0,    6,    1, 0x01, 0,    0,    0,    4, 0x62, 0, 1, 0xB8,
+                                        0x78, 0x52, 0, 1,    0xB8, 0x88, 0x01, 0, 0,    0, 0, 15};
     for (size_t i = 0; i < bytes.size(); ++i) qv_write_byte(p, a + int32_t(i), bytes[i]);
     EXPECT_EQ(qv_fn_UnpackGrammarLine(p, a), a + int32_t(bytes.size()));
     EXPECT_EQ(qv_read_variable(p, qv_var::line_action), 6);

@@ -146,7 +146,7 @@ TEST(Console, DefaultSenderReadsLines) {
     // A decision of this project: a CR LF pair ends one line, not two.
     using namespace std::string_literals;
     qv_scripted_input input("look\n" + std::string(300, 'x') + "\nnext\na\rb\nc\r\nd\r\r\n\ne\0z\nabc"s);
-    const std::vector<std::string> wanted = {"look", std::string(255, 'x'), "next", "a", "b", "c", "d",
-                                             "",     "",                    "e",    "abc", "", ""};
+    const std::vector<std::string> wanted = {
+        "look", std::string(255, 'x'), "next", "a", "b", "c", "d", "", "", "e", "abc", "", ""};
     for (size_t i = 0; i < wanted.size(); ++i) EXPECT_EQ(qv_default_sender(int32_t(i)), wanted[i]) << i;
 }

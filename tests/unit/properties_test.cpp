@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int32_t kRecords = qv_addr::property_records;   // one record of 16 bytes per number
-constexpr int32_t kValues = 150000;   // where the fixture puts property values
+constexpr int32_t kRecords = qv_addr::property_records;  // one record of 16 bytes per number
+constexpr int32_t kValues = 150000;                      // where the fixture puts property values
 
 // A process with the fixture's classes, an empty property table and records for
 // property numbers 0 to QV_LAST_PROPERTY_NUMBER.
@@ -46,18 +46,18 @@ struct Properties : ::testing::Test {
 };
 
 constexpr int32_t kDescription = 20;
-constexpr int32_t kOpen = 30;   // an either/or property
+constexpr int32_t kOpen = 30;  // an either/or property
 
 }  // namespace
 
 TEST_F(Properties, ReadsInheritThroughTheClassChain) {
     give(fx::thing, kDescription, 1111);
     give(fx::person, kDescription, 2222);
-    EXPECT_EQ(read(fx::pebble, kDescription), 1111);   // from its class
-    EXPECT_EQ(read(fx::marmot, kDescription), 2222);   // animal -> person
-    EXPECT_EQ(read(fx::meadow, kDescription), 0);      // no class of a room has one
+    EXPECT_EQ(read(fx::pebble, kDescription), 1111);  // from its class
+    EXPECT_EQ(read(fx::marmot, kDescription), 2222);  // animal -> person
+    EXPECT_EQ(read(fx::meadow, kDescription), 0);     // no class of a room has one
     give(fx::marmot, kDescription, 3333);
-    EXPECT_EQ(read(fx::marmot, kDescription), 3333);   // its own value wins
+    EXPECT_EQ(read(fx::marmot, kDescription), 3333);  // its own value wins
 
     // An either/or value of 0 that the object owns is its value, whatever its class holds.
     give(fx::thing, kOpen, 1);
@@ -106,8 +106,7 @@ TEST_F(Properties, WritesGoToTheObjectsOwnValueOnly) {
                    Case{-2, kDescription}}) {
         auto run = qv_run_captured(p, [&] { qv_write_prop_value(p, c.o, record(c.n), 9); });
         EXPECT_EQ(run.exit_code, 1);
-        EXPECT_EQ(run.output,
-                  "impossible property write (" + std::to_string(c.o) + ", " + std::to_string(c.n) + ")\n");
+        EXPECT_EQ(run.output, "impossible property write (" + std::to_string(c.o) + ", " + std::to_string(c.n) + ")\n");
     }
     EXPECT_EQ(read(fx::thing, kDescription + 1), 1);
 
@@ -146,21 +145,21 @@ TEST_F(Properties, AddressLengthAndProvision) {
     EXPECT_EQ(qv_prop_len(p, 0, fx::pebble, record(kDescription)), 4);
     EXPECT_EQ(qv_prop_addr(p, 0, fx::pebble, record(78)), words);
     EXPECT_EQ(qv_prop_len(p, 0, fx::pebble, record(78)), 12);
-    EXPECT_EQ(qv_prop_addr(p, 0, fx::pebble, record(79)), 0);   // inherited only
+    EXPECT_EQ(qv_prop_addr(p, 0, fx::pebble, record(79)), 0);  // inherited only
     EXPECT_EQ(qv_prop_len(p, 0, fx::pebble, record(79)), 0);
     EXPECT_EQ(qv_prop_addr(p, 0, QV_LAST_OBJECT_ID + 1, record(kDescription)), 0);
 
     EXPECT_EQ(qv_provides(p, fx::pebble, record(79)), 1);
-    EXPECT_EQ(qv_provides(p, fx::container, record(79)), 1);   // a class, through its superclass
+    EXPECT_EQ(qv_provides(p, fx::container, record(79)), 1);  // a class, through its superclass
     EXPECT_EQ(qv_provides(p, fx::thing, record(79)), 1);
     EXPECT_EQ(qv_provides(p, fx::meadow, record(79)), 0);
     give(1, 80, 1);
-    EXPECT_EQ(qv_provides(p, 1, record(80)), 0);   // 1 is outside 2 to QV_LAST_OBJECT_ID
+    EXPECT_EQ(qv_provides(p, 1, record(80)), 0);  // 1 is outside 2 to QV_LAST_OBJECT_ID
     EXPECT_EQ(qv_provides(p, QV_LAST_OBJECT_ID + 1, record(79)), 0);
 }
 
 TEST_F(Properties, MessageCallsRunARoutineHeldByTheClass) {
-    give(fx::person, 40, qv_id_scene_increment);   // answers its first argument
+    give(fx::person, 40, qv_id_scene_increment);  // answers its first argument
     qv_write_variable(p, qv_var::self, 77);
     EXPECT_EQ(qv_mcall_1(p, fx::marmot, record(40), 5), 5);
     EXPECT_EQ(qv_read_variable(p, qv_var::self), 77);
@@ -171,10 +170,10 @@ TEST_F(Properties, MessageCallsRunARoutineHeldByTheClass) {
 TEST_F(Properties, KindGenericPropertiesOfObjects) {
     give(fx::thing, 79, 1);
     EXPECT_EQ(qv_provides_gprop(p, qv_kind::object, fx::pebble, record(79)), 1);
-    EXPECT_EQ(qv_provides_gprop(p, qv_kind::object, fx::thing, record(79)), 0);   // a class
+    EXPECT_EQ(qv_provides_gprop(p, qv_kind::object, fx::thing, record(79)), 0);  // a class
     EXPECT_EQ(qv_provides_gprop(p, qv_kind::object, fx::meadow, record(79)), 0);
     EXPECT_EQ(qv_provides_gprop(p, qv_kind::object, 0, record(79)), 0);
-    qv_write_word(p, record(81), 0, 2);   // provided by every instance
+    qv_write_word(p, record(81), 0, 2);  // provided by every instance
     EXPECT_EQ(qv_provides_gprop(p, qv_kind::object, fx::meadow, record(81)), 1);
     EXPECT_EQ(qv_provides_gprop(p, qv_kind::object, fx::room, record(81)), 0);
 
@@ -192,15 +191,15 @@ TEST_F(Properties, KindGenericPropertiesOfScenes) {
     qv_write_word(p, qv_addr::kind_value_counts, qv_kind::scene, 1);
     qv_write_word(p, qv_addr::kind_property_holders, qv_kind::scene, 7);
     const int32_t array = 160000;
-    qv_write_word(p, array, 3, 21);   // scene 1's value
-    qv_write_word(p, array, 4, 99);   // the word after the kind's array
+    qv_write_word(p, array, 3, 21);  // scene 1's value
+    qv_write_word(p, array, 4, 99);  // the word after the kind's array
     give(7, 90, array);
 
     EXPECT_EQ(qv_provides_gprop(p, qv_kind::scene, 1, record(90)), 1);
     EXPECT_EQ(qv_provides_gprop(p, qv_kind::scene, 0, record(90)), 0);
     EXPECT_EQ(qv_provides_gprop(p, qv_kind::scene, 2, record(90)), 0);
-    EXPECT_EQ(qv_provides_gprop(p, qv_kind::scene, 1, record(91)), 0);   // the holder lacks it
-    EXPECT_EQ(qv_provides_gprop(p, qv_kind::table_name, 1, record(90)), 0);   // a kind with no values
+    EXPECT_EQ(qv_provides_gprop(p, qv_kind::scene, 1, record(91)), 0);       // the holder lacks it
+    EXPECT_EQ(qv_provides_gprop(p, qv_kind::table_name, 1, record(90)), 0);  // a kind with no values
 
     EXPECT_EQ(qv_read_gprop_value(p, qv_kind::scene, 1, record(90)), 21);
     qv_write_gprop_value(p, qv_kind::scene, 1, record(90), 22);

@@ -38,8 +38,7 @@ struct real_process : qv_test_process {
     // Parses the characters of s written into a scratch area of the image.
     int32_t parse(const std::string& s, int32_t whole) {
         const int32_t at = qv_addr::command_line + 4;
-        for (size_t i = 0; i < s.size(); ++i)
-            qv_write_byte(proc, at + int32_t(i), static_cast<unsigned char>(s[i]));
+        for (size_t i = 0; i < s.size(); ++i) qv_write_byte(proc, at + int32_t(i), static_cast<unsigned char>(s[i]));
         return qv_fn_FloatParse(proc, at, int32_t(s.size()), whole);
     }
 };

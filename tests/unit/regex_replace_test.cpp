@@ -51,8 +51,8 @@ const ReplaceCase kReplacements[] = {
 TEST_F(RegexTest, ReplacementsRewriteTheText) {
     for (const ReplaceCase& c : kReplacements) {
         const int32_t subject = text(c.subject);
-        const int32_t n = qv_fn_TEXT_TY_Replace_RE(p, c.type, subject, text(c.pattern), text(c.replacement),
-                                                   c.insensitive, c.whole);
+        const int32_t n =
+            qv_fn_TEXT_TY_Replace_RE(p, c.type, subject, text(c.pattern), text(c.replacement), c.insensitive, c.whole);
         const std::string what = std::string(c.pattern) + " in " + c.subject;
         EXPECT_EQ(n, c.count) << what;
         EXPECT_EQ(str(subject), c.result) << what;

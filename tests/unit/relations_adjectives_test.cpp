@@ -62,7 +62,7 @@ TEST_F(RelationsTest, ARelationThatHasHeldAPairKeepsItsStorageAndSaysSo) {
         const int32_t rel = new_relation(relfx::objects_to_objects);
         task(rel, QV_RELS_ASSERT_TRUE, 30, 31);
         EXPECT_EQ(qv_fn_RELATION_TY_OToVAdjective(p, rel, 1), 1);
-        EXPECT_EQ(permissions(p, rel), 0x2F00);   // rewritten all the same
+        EXPECT_EQ(permissions(p, rel), 0x2F00);  // rewritten all the same
         EXPECT_EQ(entry(rel, QV_RR_HANDLER), qv_id_DoubleHashSetRelationHandler);
         const std::string text = qv_take_story_text();
         EXPECT_NE(text.find("Run-time problem P66"), std::string::npos);

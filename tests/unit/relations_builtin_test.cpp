@@ -23,7 +23,7 @@ TEST_F(RelationsTest, TheRelationsOfValuesAnswerOnlyTheirTest) {
         EXPECT_EQ(task(relfx::equality, QV_RELS_TEST, 7, 7), 1);
         EXPECT_EQ(task(relfx::equality, QV_RELS_TEST, 7, 8), 0);
         EXPECT_EQ(task(kProvision, QV_RELS_TEST, 30, 20), 0);
-        EXPECT_EQ(task(kMeaning, QV_RELS_TEST, 0, 0), 1);   // a verb meaning nothing, and nothing
+        EXPECT_EQ(task(kMeaning, QV_RELS_TEST, 0, 0), 1);  // a verb meaning nothing, and nothing
         EXPECT_EQ(qv_take_story_text(), "");
         struct Case {
             int32_t rel, task;

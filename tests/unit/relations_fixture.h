@@ -31,11 +31,11 @@ constexpr int32_t texts_to_objects = 180016;
 constexpr int32_t texts_to_texts = 180032;
 constexpr int32_t objects_to_numbers = 180048;
 constexpr int32_t numbers_to_texts = 180064;
-constexpr int32_t pair_of_numbers = 180080;     // combination [72, 2, 35, 35]
-constexpr int32_t list_of_pairs = 180096;       // list [54, 1, pair_of_numbers]
-constexpr int32_t list_of_numbers = 180112;     // list [54, 1, 35]
-constexpr int32_t list_of_objects = 180128;     // list [54, 1, 32]
-constexpr int32_t list_of_texts = 180144;       // list [54, 1, 38]
+constexpr int32_t pair_of_numbers = 180080;  // combination [72, 2, 35, 35]
+constexpr int32_t list_of_pairs = 180096;    // list [54, 1, pair_of_numbers]
+constexpr int32_t list_of_numbers = 180112;  // list [54, 1, 35]
+constexpr int32_t list_of_objects = 180128;  // list [54, 1, 32]
+constexpr int32_t list_of_texts = 180144;    // list [54, 1, 38]
 
 constexpr int32_t containment = qv_addr::relation_containment;
 constexpr int32_t equality = qv_addr::relation_equality;
@@ -97,9 +97,7 @@ struct RelationsTest : ::testing::Test {
     qv_captured_run run(const std::function<void()>& body) { return qv_run_captured(p, body); }
 
     // Relation tasks and entries.
-    int32_t task(int32_t rel, int32_t t, int32_t x = 0, int32_t y = 0) {
-        return qv_fn_RelationTest(p, rel, t, x, y);
-    }
+    int32_t task(int32_t rel, int32_t t, int32_t x = 0, int32_t y = 0) { return qv_fn_RelationTest(p, rel, t, x, y); }
     int32_t entry(int32_t rel, int32_t i) { return qv_call_3(p, qv_id_BlkValueRead, rel, i, 0); }
     int32_t new_relation(int32_t kind) { return qv_fn_RELATION_TY_Create(p, kind, 0, 0); }
     int32_t new_list(int32_t kind = qv_kind::list) { return qv_call_2(p, qv_id_BlkValueCreate, kind, 0); }
@@ -117,10 +115,10 @@ struct RelationsTest : ::testing::Test {
 };
 
 // Runs a test body inside a run: failed when it takes any exit.
-#define RELATIONS_RUN(...)                                                                 \
-    do {                                                                                    \
-        const qv_captured_run relations_run_ = run([&] { __VA_ARGS__; });                   \
-        /* Failures inside the run were written to the captured output. */                  \
+#define RELATIONS_RUN(...)                                                                    \
+    do {                                                                                      \
+        const qv_captured_run relations_run_ = run([&] { __VA_ARGS__; });                     \
+        /* Failures inside the run were written to the captured output. */                    \
         if (::testing::Test::HasFailure()) std::fputs(relations_run_.output.c_str(), stdout); \
-        ASSERT_EQ(relations_run_.exit_code, -1) << relations_run_.output;                   \
+        ASSERT_EQ(relations_run_.exit_code, -1) << relations_run_.output;                     \
     } while (0)

@@ -2,17 +2,17 @@
 
 namespace {
 
-constexpr int32_t kP = relfx::record(20);          // the storage property, number 20
-constexpr int32_t kRowIndex = relfx::record(21);   // index properties of the bit matrices
+constexpr int32_t kP = relfx::record(20);         // the storage property, number 20
+constexpr int32_t kRowIndex = relfx::record(21);  // index properties of the bit matrices
 constexpr int32_t kColumnIndex = relfx::record(22);
-constexpr int32_t kLanguage = qv_kind::natural_language;   // an enumerated kind of six values
+constexpr int32_t kLanguage = qv_kind::natural_language;  // an enumerated kind of six values
 constexpr int32_t kLanguageHolder = qv_obj::language_kind_holder;
-constexpr int32_t kPropertyRelation = 181100;   // relation records of the tests
+constexpr int32_t kPropertyRelation = 181100;  // relation records of the tests
 constexpr int32_t kMatrixRelation = 181200;
-constexpr int32_t kMatrix = 182000;          // a VtoV structure
-constexpr int32_t kValueArray = 183000;      // the languages' values of kP
+constexpr int32_t kMatrix = 182000;      // a VtoV structure
+constexpr int32_t kValueArray = 183000;  // the languages' values of kP
 constexpr int32_t kLanguageRelation = 181300;
-constexpr int32_t kLanguageKind = 180200;    // [65, 2, 2, 2]
+constexpr int32_t kLanguageKind = 180200;      // [65, 2, 2, 2]
 constexpr int32_t kClass = relfx::record(23);  // class numbers held by objects only
 constexpr int32_t kObj = relfx::record(24);    // partners held by objects only
 
@@ -22,8 +22,8 @@ struct PropertyRelations : RelationsTest {
         write_words(kPropertyRelation, {0, 0x060D0000, qv_kind::relation, 0x7FFFFFFF, -1, -1, 0, 0x0F00, kObj,
                                         relfx::objects_to_objects, 0, 0});
         write_words(kLanguageKind, {qv_kind::relation, 2, kLanguage, kLanguage});
-        write_words(kLanguageRelation, {0, 0x060D0000, qv_kind::relation, 0x7FFFFFFF, -1, -1, 0, 0x0F00, kP,
-                                        kLanguageKind, 0, 0});
+        write_words(kLanguageRelation,
+                    {0, 0x060D0000, qv_kind::relation, 0x7FFFFFFF, -1, -1, 0, 0x0F00, kP, kLanguageKind, 0, 0});
         // The languages hold kP in a value property array of their holder.
         qv_write_word(p, qv_addr::kind_value_counts, kLanguage, 6);
         qv_write_word(p, qv_addr::kind_property_holders, kLanguage, kLanguageHolder);
@@ -86,9 +86,9 @@ TEST_F(PropertyRelations, EquivalenceClassesMergeUnderTheLowerNumberAndSplitOneT
         EXPECT_EQ(prop(30, kClass), 2);
         EXPECT_EQ(prop(32, kClass), 2);
         EXPECT_EQ(prop(31, kClass), 2);
-        qv_fn_Relation_NowNEquiv(p, 30, kClass, 33);   // different classes: nothing
+        qv_fn_Relation_NowNEquiv(p, 30, kClass, 33);  // different classes: nothing
         EXPECT_EQ(prop(30, kClass), 2);
-        qv_fn_Relation_NowNEquiv(p, 33, kClass, 34);   // both in 3, largest 7
+        qv_fn_Relation_NowNEquiv(p, 33, kClass, 34);  // both in 3, largest 7
         EXPECT_EQ(prop(33, kClass), 8);
         EXPECT_EQ(prop(34, kClass), 3);
     });

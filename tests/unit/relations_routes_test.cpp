@@ -94,9 +94,9 @@ TEST_F(RelationRoutes, BreadthFirstSearchFindsAShortestRoute) {
         relate(b, d);
         relate(a, c);
         relate(c, d);
-        relate(d, a);   // a cycle back to the start
+        relate(d, a);  // a cycle back to the start
         EXPECT_EQ(steps(a, d), 2);
-        EXPECT_EQ(next(a, d), c);   // the higher id of the two first steps
+        EXPECT_EQ(next(a, d), c);  // the higher id of the two first steps
         EXPECT_EQ(steps(b, a), 2);
         EXPECT_EQ(next(b, a), d);
         EXPECT_EQ(steps(a, e), -1);
@@ -115,7 +115,7 @@ TEST_F(RelationRoutes, TheRouteCacheAnswersFromItsMatricesAndIsRebuiltAfterAChan
         relate(c, d);
         EXPECT_EQ(steps(a, d), 2);
         EXPECT_EQ(qv_read_word(p, kMatrix, 6), 0);
-        EXPECT_EQ(next(a, d), c);   // c has index 1, below b's 2
+        EXPECT_EQ(next(a, d), c);  // c has index 1, below b's 2
         EXPECT_EQ(steps(a, e), -1);
         EXPECT_EQ(next(a, e), 0);
         EXPECT_EQ(steps(d, a), -1);
@@ -124,6 +124,6 @@ TEST_F(RelationRoutes, TheRouteCacheAnswersFromItsMatricesAndIsRebuiltAfterAChan
         EXPECT_EQ(next(a, d), b);
         relate(d, e);
         EXPECT_EQ(steps(a, e), 3);
-        EXPECT_EQ(qv_fn_FastVtoVRelRouteTo(p, kMatrixRelation, a, 35, 1), -1);   // 35 has no index
+        EXPECT_EQ(qv_fn_FastVtoVRelRouteTo(p, kMatrixRelation, a, 35, 1), -1);  // 35 has no index
     });
 }

@@ -95,7 +95,7 @@ TEST_F(RelationStorage, AVariousToVariousRelationOfNumbersKeepsASetOfPairs) {
         EXPECT_EQ(qv_take_story_text(), "*** Lookup failed: value not found ***\n");
 
         now_not(rel, 1, 10);
-        now_not(rel, 1, 12);   // absent: nothing changes
+        now_not(rel, 1, 12);  // absent: nothing changes
         EXPECT_EQ(test(rel, 1, 10), 0);
         EXPECT_EQ(used(rel), 2);
         EXPECT_EQ(filled(rel), 3);
@@ -143,7 +143,7 @@ TEST_F(RelationStorage, OneToVariousIsKeyedByItsYTerms) {
         EXPECT_EQ(entry(rel, QV_RR_HANDLER), qv_id_ReversedHashTableRelationHandler);
         now(rel, 100, 1);
         now(rel, 100, 2);
-        now(rel, 200, 1);   // 1 moves from 100 to 200
+        now(rel, 200, 1);  // 1 moves from 100 to 200
         EXPECT_EQ(test(rel, 100, 1), 0);
         EXPECT_EQ(test(rel, 200, 1), 1);
         EXPECT_EQ(test(rel, 100, 2), 1);
@@ -199,7 +199,7 @@ TEST_F(RelationStorage, ADeletedSlotIsReusedWithoutFillingMore) {
         now_not(rel, 1, 10);
         EXPECT_EQ(entry(rel, QV_RR_SLOTS + 3), QV_SLOT_DELETED);
         EXPECT_EQ(filled(rel), 1);
-        now(rel, 9, 90);   // its home slot is 9 & 7 = 1
+        now(rel, 9, 90);  // its home slot is 9 & 7 = 1
         EXPECT_EQ(entry(rel, QV_RR_SLOTS + 3), 5);
         EXPECT_EQ(entry(rel, QV_RR_SLOTS + 4), 9);
         EXPECT_EQ(filled(rel), 1);
@@ -225,9 +225,9 @@ TEST_F(RelationStorage, TablesGrowAsTheyFill) {
         EXPECT_EQ(filled(small), 6);
         qv_call_1(p, qv_id_BlkValueFree, small);
 
-        for (const Case& c : {Case{Form::various, 350, 1023}, Case{Form::various_to_one, 300, 511},
-                              Case{Form::one_to_various, 80, 127}, Case{Form::one_to_one, 100, 511},
-                              Case{Form::equivalence, 150, 511}}) {
+        for (const Case& c :
+             {Case{Form::various, 350, 1023}, Case{Form::various_to_one, 300, 511}, Case{Form::one_to_various, 80, 127},
+              Case{Form::one_to_one, 100, 511}, Case{Form::equivalence, 150, 511}}) {
             const int32_t rel = make(relfx::numbers_to_numbers, c.form);
             for (int32_t i = 0; i < c.pairs; ++i) now(rel, 1000 + i, -7 * i);
             EXPECT_EQ(mask(rel), c.mask) << int(c.form);
@@ -299,7 +299,7 @@ TEST_F(RelationStorage, OneToOneTermsLeaveTheirOldPartners) {
         EXPECT_EQ(pairs(rel), (Pairs{{a, b}, {c, a}}));
         const int32_t list = new_list(relfx::list_of_numbers);
         task(rel, QV_RELS_LIST, list, QV_RLIST_ALL_X);
-        task(rel, QV_RELS_LIST, list, QV_RLIST_ALL_Y);   // appended: the list is not emptied first
+        task(rel, QV_RELS_LIST, list, QV_RLIST_ALL_Y);  // appended: the list is not emptied first
         EXPECT_EQ(sorted(items(list)), (Items{1, 2, 3}));
         task(rel, QV_RELS_LOOKUP_ALL_Y, c, list);
         EXPECT_EQ(items(list).size(), 4u);
@@ -381,8 +381,8 @@ TEST_F(RelationStorage, EquivalenceKeepsClassesOfTerms) {
 TEST_F(RelationStorage, TasksTheStorageDoesNotDoFail) {
     RELATIONS_RUN({
         start_heap();
-        for (Form form : {Form::various, Form::various_to_one, Form::one_to_various, Form::one_to_one,
-                          Form::symmetric, Form::symmetric_one_to_one, Form::equivalence}) {
+        for (Form form : {Form::various, Form::various_to_one, Form::one_to_various, Form::one_to_one, Form::symmetric,
+                          Form::symmetric_one_to_one, Form::equivalence}) {
             const int32_t rel = make(relfx::numbers_to_numbers, form);
             EXPECT_EQ(task(rel, QV_RELS_ROUTE_FIND, 1, 2), 0) << int(form);
             EXPECT_EQ(task(rel, QV_RELS_ROUTE_FIND_COUNT, 1, 2), 0) << int(form);
@@ -394,8 +394,8 @@ TEST_F(RelationStorage, TasksTheStorageDoesNotDoFail) {
 TEST_F(RelationStorage, ShowingAnEmptyRelationPrintsOnlyItsHeading) {
     RELATIONS_RUN({
         start_heap();
-        for (Form form : {Form::various, Form::various_to_one, Form::one_to_various, Form::one_to_one,
-                          Form::equivalence}) {
+        for (Form form :
+             {Form::various, Form::various_to_one, Form::one_to_various, Form::one_to_one, Form::equivalence}) {
             const int32_t rel = make(relfx::numbers_to_numbers, form);
             EXPECT_EQ(task(rel, QV_RELS_SHOW), 1);
             const char* heading = qv_text_to_C_string(1052);
@@ -440,7 +440,7 @@ TEST_F(RelationStorage, ACopyOfARelationIsChangedApartFromTheOriginal) {
             now(rel, a, b);
             const int32_t copy = qv_call_2(p, qv_id_BlkValueCopy, new_relation(relfx::texts_to_texts), rel);
             EXPECT_EQ(qv_call_1(p, qv_id_BlkValueGetLongBlock, copy), qv_call_1(p, qv_id_BlkValueGetLongBlock, rel));
-            now_not(copy, a, b);   // the first change of the shared relation takes a pair away
+            now_not(copy, a, b);  // the first change of the shared relation takes a pair away
             now(copy, b, c);
             EXPECT_NE(qv_call_1(p, qv_id_BlkValueGetLongBlock, copy), qv_call_1(p, qv_id_BlkValueGetLongBlock, rel));
             EXPECT_EQ(test(rel, a, b), 1) << int(form);
@@ -462,12 +462,11 @@ TEST_F(RelationStorage, DestroyingARelationFreesTheValuesItHolds) {
             int32_t kind;
             Form form;
         };
-        for (const Case& c : {Case{relfx::numbers_to_texts, Form::various}, Case{relfx::texts_to_objects, Form::various},
-                              Case{relfx::texts_to_objects, Form::one_to_one},
-                              Case{relfx::texts_to_objects, Form::various_to_one},
-                              Case{relfx::texts_to_objects, Form::one_to_various},
-                              Case{relfx::texts_to_texts, Form::symmetric},
-                              Case{relfx::texts_to_texts, Form::equivalence}}) {
+        for (const Case& c :
+             {Case{relfx::numbers_to_texts, Form::various}, Case{relfx::texts_to_objects, Form::various},
+              Case{relfx::texts_to_objects, Form::one_to_one}, Case{relfx::texts_to_objects, Form::various_to_one},
+              Case{relfx::texts_to_objects, Form::one_to_various}, Case{relfx::texts_to_texts, Form::symmetric},
+              Case{relfx::texts_to_texts, Form::equivalence}}) {
             const int32_t rel = make(c.kind, c.form);
             const bool text_x = c.kind != relfx::numbers_to_texts;
             const bool text_y = c.kind != relfx::texts_to_objects;

@@ -49,13 +49,14 @@ TEST_F(RelationsTest, TheImageHoldsTheSeventeenStaticRelations) {
          qv_id_concealment_relation_handler},
     };
     for (const Row& r : rows) {
-        const int32_t expected[] = {0,          0x060D0000, qv_kind::relation,     0x7FFFFFFF, -1,        -1,
-                                    r.name,     r.permissions, r.storage, r.kind, r.handler, r.name + 1};
+        const int32_t expected[] = {0,      0x060D0000,    qv_kind::relation, 0x7FFFFFFF, -1,        -1,
+                                    r.name, r.permissions, r.storage,         r.kind,     r.handler, r.name + 1};
         for (int32_t i = 0; i < 12; ++i) EXPECT_EQ(qv_read_word(p, r.address, i), expected[i]) << r.address << " " << i;
     }
     const int32_t objects_to_objects[] = {65, 2, 32, 32};
-    for (int32_t kind : {qv_addr::object_relation_kind, qv_addr::kind_object_relation_1, qv_addr::kind_object_relation_2,
-                         qv_addr::kind_object_relation_3, qv_addr::kind_object_relation_4})
+    for (int32_t kind :
+         {qv_addr::object_relation_kind, qv_addr::kind_object_relation_1, qv_addr::kind_object_relation_2,
+          qv_addr::kind_object_relation_3, qv_addr::kind_object_relation_4})
         for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(qv_read_word(p, kind, i), objects_to_objects[i]) << kind;
     const int32_t equality[] = {65, 2, 55, 55};
     for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(qv_read_word(p, qv_addr::kind_equality_relation, i), equality[i]);
@@ -175,13 +176,13 @@ TEST_F(RelationsTest, TheValencyOfARelationChangesOnlyWhileItHasNeverHeldAPair) 
         EXPECT_EQ(entry(rel, QV_RR_FILLED), 0);
         EXPECT_EQ(qv_fn_RELATION_TY_SetValency(p, rel, 0x1000), 1);
         EXPECT_EQ(entry(rel, QV_RR_HANDLER), qv_id_HashTableRelationHandler);
-        EXPECT_EQ(qv_fn_RELATION_TY_GetValency(p, rel), 0);   // the permissions word is not touched
+        EXPECT_EQ(qv_fn_RELATION_TY_GetValency(p, rel), 0);  // the permissions word is not touched
     });
 }
 
 TEST_F(RelationsTest, EachValencyHasItsHandlerAndOtherValenciesAreRefused) {
     struct Case {
-        int32_t kind, valency, handler;   // handler 0: refused
+        int32_t kind, valency, handler;  // handler 0: refused
     };
     const Case cases[] = {
         {relfx::objects_to_objects, 0x0000, qv_id_DoubleHashSetRelationHandler},
@@ -193,9 +194,9 @@ TEST_F(RelationsTest, EachValencyHasItsHandlerAndOtherValenciesAreRefused) {
         {relfx::objects_to_objects, 0xC000, qv_id_EquivHashTableRelationHandler},
         {relfx::texts_to_texts, 0x8000, qv_id_SymHashListRelationHandler},
         {relfx::texts_to_objects, 0x0000, qv_id_HashListRelationHandler},
-        {relfx::texts_to_objects, 0x8000, 0},   // symmetric, but the terms differ in kind
+        {relfx::texts_to_objects, 0x8000, 0},  // symmetric, but the terms differ in kind
         {relfx::texts_to_objects, 0xC000, 0},
-        {relfx::objects_to_objects, 0x4000, 0},   // equivalence without symmetry
+        {relfx::objects_to_objects, 0x4000, 0},  // equivalence without symmetry
         {relfx::objects_to_objects, 0x1234, 0},
     };
     RELATIONS_RUN({
@@ -251,10 +252,12 @@ TEST_F(RelationsTest, AHandlerWithNoPairsIsEmptyAndAnswersNothingElse) {
     EXPECT_EQ(qv_fn_EmptyRelationHandler(p, 0, QV_RELS_EMPTY, -1, 0), 1);
     EXPECT_EQ(qv_fn_EmptyRelationHandler(p, 0, QV_RELS_TEST, 1, 1), 0);
     for (int32_t h : {qv_id_DoubleHashSetRelationHandler, qv_id_HashListRelationHandler,
-                      qv_id_SymDoubleHashSetRelationHandler, qv_id_SymHashListRelationHandler}) EXPECT_EQ(qv_fn_IsMutableRelationHandler(p, h), 1);
+                      qv_id_SymDoubleHashSetRelationHandler, qv_id_SymHashListRelationHandler})
+        EXPECT_EQ(qv_fn_IsMutableRelationHandler(p, h), 1);
     for (int32_t h : {qv_id_HashTableRelationHandler, qv_id_ReversedHashTableRelationHandler,
                       qv_id_Sym2in1HashTableRelationHandler, qv_id_EquivHashTableRelationHandler,
-                      qv_id_TwoInOneHashTableRelationHandler, qv_id_containment_relation_handler, 0}) EXPECT_EQ(qv_fn_IsMutableRelationHandler(p, h), 0);
+                      qv_id_TwoInOneHashTableRelationHandler, qv_id_containment_relation_handler, 0})
+        EXPECT_EQ(qv_fn_IsMutableRelationHandler(p, h), 0);
 }
 
 TEST_F(RelationsTest, TermsAreHashedByValueAndBlockValuesByTheirContents) {

@@ -17,7 +17,6 @@
 
 namespace {
 
-
 // The text routine of response r: word 1 of its initial text.
 int32_t text_routine(qv_process* proc, int32_t r) {
     return qv_read_word(proc, qv_read_word(proc, qv_addr::response_texts, r - 1), 1);
@@ -94,9 +93,9 @@ TEST(ResponseDeclarations, TextsWrittenByHandPrintWhatTheReaderMakesOfTheirSourc
         if (!d->by_hand || !qv_response_source_known(d->source)) continue;
         const int32_t routine = text_routine(p, r);
         for (const print_state& s : states) {
-            SCOPED_TRACE(testing::Message() << "response " << r << " from noun " << s.noun << ", actor " << s.actor
-                                            << ", tense " << s.tense << ", viewpoint " << s.viewpoint << ": "
-                                            << d->source);
+            SCOPED_TRACE(testing::Message()
+                         << "response " << r << " from noun " << s.noun << ", actor " << s.actor << ", tense "
+                         << s.tense << ", viewpoint " << s.viewpoint << ": " << d->source);
             const printed_result by_routine = print_from(s, routine, nullptr);
             const printed_result by_reader = print_from(s, 0, d->source);
             ASSERT_EQ(by_routine.text, by_reader.text);

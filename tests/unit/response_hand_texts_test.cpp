@@ -19,7 +19,6 @@
 
 namespace {
 
-
 // The text routine of response r: word 1 of its initial text.
 int32_t text_routine(qv_process* proc, int32_t r) {
     return qv_read_word(proc, qv_read_word(proc, qv_addr::response_texts, r - 1), 1);
@@ -38,7 +37,8 @@ struct binding {
         if (qv_fn_MstVO(p, owner, offset) == 0) {
             int32_t creator = 0;
             for (int32_t w = 1; w + 5 < qv_read_word(p, qv_addr::action_data, 0); w += 6)
-                if (qv_read_word(p, qv_addr::action_data, w) == a) creator = qv_read_word(p, qv_addr::action_data, w + 4);
+                if (qv_read_word(p, qv_addr::action_data, w) == a)
+                    creator = qv_read_word(p, qv_addr::action_data, w + 4);
             ASSERT_NE(creator, 0) << "no action variables for action " << a;
             qv_fn_Mstack_Create_Frame(p, creator, owner);
         }

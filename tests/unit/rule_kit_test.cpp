@@ -110,10 +110,10 @@ TEST(RuleKit, ActionTestsTellTheActorAndTheSecondNounApart) {
         int32_t actor;
         int32_t second_noun;
         int32_t first_named;
-        bool on_noun;            // players_action_on(examining, thing)
-        bool on_both;            // players_action_on(examining, thing, second)
-        bool first_named_noun;   // noun_is_first_named(thing)
-        bool player_doing;       // player_doing_something_to(thing)
+        bool on_noun;           // players_action_on(examining, thing)
+        bool on_both;           // players_action_on(examining, thing, second)
+        bool first_named_noun;  // noun_is_first_named(thing)
+        bool player_doing;      // player_doing_something_to(thing)
     };
     const test_case cases[] = {
         {player, second, thing, true, true, true, true},

@@ -44,8 +44,7 @@ TEST(Activities, EndingOrAbandoningAnActivityThatIsNotInnermostPopsNothing) {
         qv_fn_ClearRTP(p);
         EXPECT_EQ(qv_fn_AbandonActivity(p, kQuiet), 1);
         EXPECT_EQ(depth(p), 2);
-        EXPECT_NE(qv_take_story_text().find("Tried to abandon an activity which wasn't going on."),
-                  std::string::npos);
+        EXPECT_NE(qv_take_story_text().find("Tried to abandon an activity which wasn't going on."), std::string::npos);
         EXPECT_EQ(qv_fn_AbandonActivity(p, kQuietToo), 1);
         EXPECT_EQ(qv_fn_EndActivity(p, kQuiet, 0), 0);
         EXPECT_EQ(depth(p), 0);

@@ -139,8 +139,8 @@ TEST(FollowRulebook, SettingActionVariablesRunsOnlyTheRuleOfItsAction) {
         qv_write_variable(p, qv_var::current_action, c.action);
         qv_write_variable(p, qv_var::block_value_stack_pointer, qv_addr::block_value_stack_end);
         int32_t result = -1;
-        auto run = qv_run_captured(
-            p, [&] { result = qv_fn_FollowRulebook(p, qv_rulebook::setting_action_variables, 0, 1); });
+        auto run =
+            qv_run_captured(p, [&] { result = qv_fn_FollowRulebook(p, qv_rulebook::setting_action_variables, 0, 1); });
         if (c.rule == nullptr) {
             EXPECT_EQ(run.exit_code, -1) << run.output;
             EXPECT_EQ(result, 0);
@@ -219,8 +219,9 @@ TEST(FollowRules, TheFlagsPlaceTheParameterAndTheBreaksAsDeclared) {
         bool divided;            // a paragraph break was printed
     };
     const qv_rule_step steps[] = {{100, qv_action::taking, false, true}, {101, qv_action::taking, false, true}};
-    for (const auto& c : {flag_case{0, false, 77, true}, flag_case{QV_RULEBOOK_RESTORES_PARAMETER, false, 5, true},
-                          flag_case{0, true, 0, false}, flag_case{QV_RULEBOOK_BREAKS_BEFORE_ACTION_TEST, true, 0, true}}) {
+    for (const auto& c :
+         {flag_case{0, false, 77, true}, flag_case{QV_RULEBOOK_RESTORES_PARAMETER, false, 5, true},
+          flag_case{0, true, 0, false}, flag_case{QV_RULEBOOK_BREAKS_BEFORE_ACTION_TEST, true, 0, true}}) {
         qv_test_process p;
         qv_capture_story_text(p);
         flag_run fake;

@@ -12,9 +12,7 @@
 #include "runtime/undo.h"
 #include "test_support.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(StartUp, InitialiseMemorySetsThePlayerTheClockAndTheHeap) {
     qv_test_process p;
@@ -64,8 +62,7 @@ TEST(StartUp, TheThingsAreWalkedFromYourself) {
         qv_initialiser(p);
         EXPECT_EQ(qv_fn_next_thing_to_declare_unmentioned(p, 0, 0), qv_obj::yourself);
         int32_t count = 0;
-        for (int32_t t = qv_obj::yourself; t != 0 && count < 300;
-             t = qv_fn_next_thing_to_declare_unmentioned(p, t, 0))
+        for (int32_t t = qv_obj::yourself; t != 0 && count < 300; t = qv_fn_next_thing_to_declare_unmentioned(p, t, 0))
             ++count;
         EXPECT_GT(count, 1);
         EXPECT_LT(count, 300);
@@ -158,7 +155,7 @@ TEST(TurnSequence, NoteObjectAcquisitionsMarksWhatThePlayerHoldsDirectly) {
     qv_write_variable(p, qv_var::player, qv_obj::yourself);
     auto run = qv_run_captured(p, [&] {
         qv_initialiser(p);
-        qv_move(p, qv_obj::first_webcam, qv_obj::yourself);  // carried
+        qv_move(p, qv_obj::first_webcam, qv_obj::yourself);           // carried
         qv_move(p, qv_obj::black_spray_paint, qv_obj::first_webcam);  // inside what is carried
         qv_write_prop_value(p, qv_obj::first_webcam, qv_prop::handled, 0);
         qv_write_prop_value(p, qv_obj::black_spray_paint, qv_prop::handled, 0);

@@ -57,8 +57,8 @@ TEST(TimeOfDay, TimedEventsFireWhenDueAndFreeTheirSlot) {
             int32_t at, now;
             bool fires;
         };
-        for (const Case& c : {Case{600, 599, false}, Case{600, 600, true}, Case{600, 629, true},
-                              Case{600, 630, false}, Case{1430, 0, true}}) {
+        for (const Case& c : {Case{600, 599, false}, Case{600, 600, true}, Case{600, 629, true}, Case{600, 630, false},
+                              Case{1430, 0, true}}) {
             qv_write_word(p, qv_addr::timed_event_rules, 1, 0);
             qv_fn_SetTimedEvent(p, event, c.at, 1);
             qv_write_variable(p, qv_var::time_of_day, c.now);
@@ -100,7 +100,7 @@ TEST(TimeOfDay, ATimedEventIsMovedNotDoubledAndTheTableCanFill) {
 }
 
 TEST(TimeOfDay, TimesPrintInDigits) {
-    const std::pair<int32_t, const char*> cases[] = {{-1, "<no time>"}, {0, "12:00 am"},  {540, "9:00 am"},
+    const std::pair<int32_t, const char*> cases[] = {{-1, "<no time>"}, {0, "12:00 am"},   {540, "9:00 am"},
                                                      {725, "12:05 pm"}, {720, "12:00 pm"}, {1439, "11:59 pm"}};
     qv_test_process p;
     qv_capture_story_text(p);
@@ -115,8 +115,14 @@ TEST(TimeOfDay, HoursMinutesAndAWordMakeATime) {
     struct Case {
         int32_t h, m, word, time;
     };
-    const Case cases[] = {{9, 0, qv_word::pm, 1260}, {12, 30, 0, 750}, {12, 30, qv_word::am, 30}, {12, 30, qv_word::pm, 750},
-                          {17, 45, 0, 1065}, {24, 0, 0, -1},   {0, 60, 0, -1},    {9, 5, qv_word::am, 545}};
+    const Case cases[] = {{9, 0, qv_word::pm, 1260},
+                          {12, 30, 0, 750},
+                          {12, 30, qv_word::am, 30},
+                          {12, 30, qv_word::pm, 750},
+                          {17, 45, 0, 1065},
+                          {24, 0, 0, -1},
+                          {0, 60, 0, -1},
+                          {9, 5, qv_word::am, 545}};
     qv_test_process p;
     auto run = qv_run_captured(p, [&] {
         for (const Case& c : cases) EXPECT_EQ(qv_fn_HoursMinsWordToTime(p, c.h, c.m, c.word), c.time) << c.h;

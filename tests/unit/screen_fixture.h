@@ -20,8 +20,8 @@ struct qv_glk_call {
 };
 
 // Answers a call in place of the console (returns true) or leaves it to the console.
-using qv_glk_answer = std::function<bool(qv_process*, int32_t selector, const std::vector<int32_t>& args,
-                                         int32_t* result)>;
+using qv_glk_answer =
+    std::function<bool(qv_process*, int32_t selector, const std::vector<int32_t>& args, int32_t* result)>;
 
 struct qv_screen_host {
     static std::vector<qv_glk_call>& calls() {
@@ -89,8 +89,10 @@ struct qv_screen_process : qv_glk_process {
         std::string text;
         std::vector<qv_received> rest;
         for (const auto& r : qv_received_values()) {
-            if (r.rock == rock) text.push_back(static_cast<char>(r.ch));
-            else rest.push_back(r);
+            if (r.rock == rock)
+                text.push_back(static_cast<char>(r.ch));
+            else
+                rest.push_back(r);
         }
         qv_received_values() = rest;
         return text;

@@ -26,8 +26,7 @@ std::vector<response_row> responses() {
          qv_id_print_empty_inventory_rule_response_a_text, 97},
         {qv_response::print_standard_inventory_rule_A, qv_id_print_standard_inventory_rule_response_a,
          qv_id_print_standard_inventory_rule_response_a_text, 97},
-        {qv_response::report_others_taking_inventory_rule_A,
-         qv_id_report_others_taking_inventory_rule_response_a,
+        {qv_response::report_others_taking_inventory_rule_A, qv_id_report_others_taking_inventory_rule_response_a,
          qv_id_report_others_taking_inventory_rule_response_a_text, 97},
         {qv_response::cant_take_yourself_rule_A, qv_id_cant_take_yourself_rule_response_a,
          qv_id_cant_take_yourself_rule_response_a_text, 97},
@@ -49,8 +48,7 @@ std::vector<response_row> responses() {
          qv_id_can_only_take_things_rule_response_a_text, 97},
         {qv_response::cant_take_whats_fixed_in_place_rule_A, qv_id_cant_take_whats_fixed_in_place_rule_response_a,
          qv_id_cant_take_whats_fixed_in_place_rule_response_a_text, 97},
-        {qv_response::use_holdall_for_capacity_rule_A,
-         qv_id_use_holdall_for_capacity_rule_response_a,
+        {qv_response::use_holdall_for_capacity_rule_A, qv_id_use_holdall_for_capacity_rule_response_a,
          qv_id_use_holdall_for_capacity_rule_response_a_text, 98},
         {qv_response::cant_exceed_carrying_capacity_rule_A, qv_id_cant_exceed_carrying_capacity_rule_response_a,
          qv_id_cant_exceed_carrying_capacity_rule_response_a_text, 97},
@@ -72,11 +70,9 @@ std::vector<response_row> responses() {
          qv_id_cant_drop_whats_not_held_rule_response_a_text, 97},
         {qv_response::cant_drop_clothes_being_worn_rule_A, qv_id_cant_drop_clothes_being_worn_rule_response_a,
          qv_id_cant_drop_clothes_being_worn_rule_response_a_text, 97},
-        {qv_response::cant_drop_past_capacity_rule_A,
-         qv_id_cant_drop_past_capacity_rule_response_a,
+        {qv_response::cant_drop_past_capacity_rule_A, qv_id_cant_drop_past_capacity_rule_response_a,
          qv_id_cant_drop_past_capacity_rule_response_a_text, 98},
-        {qv_response::cant_drop_past_capacity_rule_B,
-         qv_id_cant_drop_past_capacity_rule_response_b,
+        {qv_response::cant_drop_past_capacity_rule_B, qv_id_cant_drop_past_capacity_rule_response_b,
          qv_id_cant_drop_past_capacity_rule_response_b_text, 98},
         {qv_response::standard_report_dropping_rule_A, qv_id_standard_report_dropping_rule_response_a,
          qv_id_standard_report_dropping_rule_response_a_text, 97},
@@ -89,8 +85,7 @@ std::vector<response_row> responses() {
          qv_id_cant_put_onto_whats_not_a_supporter_rule_response_a_text, 97},
         {qv_response::cant_put_clothes_being_worn_rule_A, qv_id_cant_put_clothes_being_worn_rule_response_a,
          qv_id_cant_put_clothes_being_worn_rule_response_a_text, 97},
-        {qv_response::cant_put_past_capacity_rule_A,
-         qv_id_cant_put_past_capacity_rule_response_a,
+        {qv_response::cant_put_past_capacity_rule_A, qv_id_cant_put_past_capacity_rule_response_a,
          qv_id_cant_put_past_capacity_rule_response_a_text, 97},
         {qv_response::concise_report_putting_rule_A, qv_id_concise_report_putting_rule_response_a,
          qv_id_concise_report_putting_rule_response_a_text, 97},
@@ -104,13 +99,11 @@ std::vector<response_row> responses() {
         {qv_response::cant_insert_into_closed_containers_rule_A,
          qv_id_cant_insert_into_closed_containers_rule_response_a,
          qv_id_cant_insert_into_closed_containers_rule_response_a_text, 97},
-        {qv_response::cant_insert_into_non_container_rule_A,
-         qv_id_cant_insert_into_non_container_rule_response_a,
+        {qv_response::cant_insert_into_non_container_rule_A, qv_id_cant_insert_into_non_container_rule_response_a,
          qv_id_cant_insert_into_non_container_rule_response_a_text, 97},
         {qv_response::cant_insert_clothes_being_worn_rule_A, qv_id_cant_insert_clothes_being_worn_rule_response_a,
          qv_id_cant_insert_clothes_being_worn_rule_response_a_text, 97},
-        {qv_response::cant_insert_past_capacity_rule_A,
-         qv_id_cant_insert_past_capacity_rule_response_a,
+        {qv_response::cant_insert_past_capacity_rule_A, qv_id_cant_insert_past_capacity_rule_response_a,
          qv_id_cant_insert_past_capacity_rule_response_a_text, 97},
         {qv_response::concise_report_inserting_rule_A, qv_id_concise_report_inserting_rule_response_a,
          qv_id_concise_report_inserting_rule_response_a_text, 97},
@@ -118,8 +111,7 @@ std::vector<response_row> responses() {
          qv_id_standard_report_inserting_rule_response_a_text, 97},
         {qv_response::cant_eat_unless_edible_rule_A, qv_id_cant_eat_unless_edible_rule_response_a,
          qv_id_cant_eat_unless_edible_rule_response_a_text, 97},
-        {qv_response::cant_eat_worn_clothing_rule_A,
-         qv_id_cant_eat_worn_clothing_rule_response_a,
+        {qv_response::cant_eat_worn_clothing_rule_A, qv_id_cant_eat_worn_clothing_rule_response_a,
          qv_id_cant_eat_worn_clothing_rule_response_a_text, 97},
         {qv_response::cant_eat_other_peoples_food_rule_A, qv_id_cant_eat_other_peoples_food_rule_response_a,
          qv_id_cant_eat_other_peoples_food_rule_response_a_text, 98},
@@ -157,11 +149,9 @@ std::vector<response_row> responses() {
          qv_id_cant_enter_whats_not_enterable_rule_response_d_text, 97},
         {qv_response::cant_enter_closed_containers_rule_A, qv_id_cant_enter_closed_containers_rule_response_a,
          qv_id_cant_enter_closed_containers_rule_response_a_text, 97},
-        {qv_response::cant_enter_past_capacity_rule_A,
-         qv_id_cant_enter_past_capacity_rule_response_a,
+        {qv_response::cant_enter_past_capacity_rule_A, qv_id_cant_enter_past_capacity_rule_response_a,
          qv_id_cant_enter_past_capacity_rule_response_a_text, 97},
-        {qv_response::cant_enter_past_capacity_rule_B,
-         qv_id_cant_enter_past_capacity_rule_response_b,
+        {qv_response::cant_enter_past_capacity_rule_B, qv_id_cant_enter_past_capacity_rule_response_b,
          qv_id_cant_enter_past_capacity_rule_response_b_text, 97},
         {qv_response::cant_enter_something_carried_rule_A, qv_id_cant_enter_something_carried_rule_response_a,
          qv_id_cant_enter_something_carried_rule_response_a_text, 97},
@@ -206,11 +196,9 @@ std::vector<response_row> responses() {
          qv_id_standard_looking_under_rule_response_a_text, 97},
         {qv_response::report_other_people_looking_under_rule_A, qv_id_report_other_people_looking_under_rule_response_a,
          qv_id_report_other_people_looking_under_rule_response_a_text, 97},
-        {qv_response::cant_search_non_receptacle_rule_A,
-         qv_id_cant_search_non_receptacle_rule_response_a,
+        {qv_response::cant_search_non_receptacle_rule_A, qv_id_cant_search_non_receptacle_rule_response_a,
          qv_id_cant_search_non_receptacle_rule_response_a_text, 97},
-        {qv_response::cant_search_closed_opaque_rule_A,
-         qv_id_cant_search_closed_opaque_rule_response_a,
+        {qv_response::cant_search_closed_opaque_rule_A, qv_id_cant_search_closed_opaque_rule_response_a,
          qv_id_cant_search_closed_opaque_rule_response_a_text, 97},
         {qv_response::standard_search_containers_rule_A, qv_id_standard_search_containers_rule_response_a,
          qv_id_standard_search_containers_rule_response_a_text, 97},
@@ -237,10 +225,12 @@ std::vector<response_row> responses() {
     };
     letters(qv_response::describe_room_gone_into_rule_A, qv_response::describe_room_gone_into_rule_S,
             qv_id_describe_room_gone_into_rule_response_a, [](qv_response::value r) {
-        return r == qv_response::describe_room_gone_into_rule_F || r == qv_response::describe_room_gone_into_rule_J ? 98 : 97;
-    });
-    letters(qv_response::implicitly_pass_other_barriers_rule_A,
-            qv_response::implicitly_pass_other_barriers_rule_E,
+                return r == qv_response::describe_room_gone_into_rule_F ||
+                               r == qv_response::describe_room_gone_into_rule_J
+                           ? 98
+                           : 97;
+            });
+    letters(qv_response::implicitly_pass_other_barriers_rule_A, qv_response::implicitly_pass_other_barriers_rule_E,
             qv_id_implicitly_pass_other_barriers_rule_response_a, [](qv_response::value) { return 98; });
     return rows;
 }
@@ -316,8 +306,9 @@ TEST(StandardActionResponses, TextsAboutTheNounAgreeWithIt) {
         qv_fn_cant_enter_whats_not_enterable_rule_response_d_text(p);
         qv_fn_cant_eat_unless_edible_rule_response_a_text(p);
     });
-    EXPECT_EQ(singular, "That's hardly portable.You already have that.That's not something you can enter."
-                        "That's plainly inedible.");
+    EXPECT_EQ(singular,
+              "That's hardly portable.You already have that.That's not something you can enter."
+              "That's plainly inedible.");
     p.give(thing, qv_prop::plural_named);
     EXPECT_EQ(p.text(qv_xfn_cant_take_scenery_rule_response_a_text), "They're hardly portable.");
     EXPECT_EQ(p.text(qv_xfn_cant_drop_whats_not_held_rule_response_a_text), "You haven't got those.");

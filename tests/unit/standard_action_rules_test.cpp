@@ -38,14 +38,16 @@ TEST(StandardActionRules, RefusalsForAnotherActorAreSilentAndRequestsDecideNothi
     rules_process p;
     const int32_t other = p.object_of(qv_class::person);
     ASSERT_NE(other, 0);
-    const int32_t person = p.find(qv_class::person, [&](int32_t o) { return o != other && !p.has(o, qv_prop::lightweight); });
+    const int32_t person =
+        p.find(qv_class::person, [&](int32_t o) { return o != other && !p.has(o, qv_prop::lightweight); });
     const int32_t thing = p.find(qv_class::thing, [&](int32_t o) {
-        return !qv_ofclass(p, o, qv_class::person) && !qv_ofclass(p, o, qv_class::container) && !qv_ofclass(p, o, qv_class::supporter) &&
-               !p.has(o, qv_prop::edible) && !p.has(o, qv_prop::enterable);
+        return !qv_ofclass(p, o, qv_class::person) && !qv_ofclass(p, o, qv_class::container) &&
+               !qv_ofclass(p, o, qv_class::supporter) && !p.has(o, qv_prop::edible) && !p.has(o, qv_prop::enterable);
     });
     const int32_t room = p.object_of(qv_class::room);
     const int32_t supporter = p.object_of(qv_class::supporter);
-    const int32_t closed_box = p.find(qv_class::container, [&](int32_t o) { return !p.has(o, qv_prop::open) && !p.has(o, qv_prop::transparent); });
+    const int32_t closed_box = p.find(
+        qv_class::container, [&](int32_t o) { return !p.has(o, qv_prop::open) && !p.has(o, qv_prop::transparent); });
     const int32_t open_box = p.find(qv_class::container, [&](int32_t o) { return p.has(o, qv_prop::open); });
     ASSERT_TRUE(person && thing && room && supporter && closed_box) << person << thing << room << supporter;
 
@@ -65,15 +67,13 @@ TEST(StandardActionRules, RefusalsForAnotherActorAreSilentAndRequestsDecideNothi
         {qv_xfn_cant_drop_yourself_rule, other, 0, 1},                      // can't drop yourself
         {qv_xfn_cant_put_onto_whats_not_a_supporter_rule, thing, room, 1},  // can't put onto what's not a supporter
         {qv_xfn_cant_put_onto_whats_not_a_supporter_rule, thing, supporter, 0},
-        {qv_xfn_cant_insert_into_non_container_rule, thing, supporter,
-         1},  // can't insert into what's not a container
+        {qv_xfn_cant_insert_into_non_container_rule, thing, supporter, 1},  // can't insert into what's not a container
         {qv_xfn_cant_insert_into_closed_containers_rule, thing, closed_box, 1},  // can't insert into closed containers
         {qv_xfn_cant_insert_into_closed_containers_rule, thing, supporter, 0},
         {qv_xfn_cant_eat_unless_edible_rule, thing, 0, 1},             // can't eat unless edible
         {qv_xfn_cant_enter_whats_not_enterable_rule, thing, 0, 1},     // can't enter what's not enterable
         {qv_xfn_cant_enter_closed_containers_rule, closed_box, 0, 1},  // can't enter closed containers
-        {qv_xfn_cant_search_non_receptacle_rule, thing, 0,
-         1},  // can't search unless container or supporter
+        {qv_xfn_cant_search_non_receptacle_rule, thing, 0, 1},         // can't search unless container or supporter
         {qv_xfn_cant_search_non_receptacle_rule, supporter, 0, 0},
         {qv_xfn_cant_search_closed_opaque_rule, closed_box, 0, 1},  // can't search closed opaque containers
     };
@@ -150,9 +150,10 @@ TEST(StandardActionRules, ThingsOnASupporterAreCountedAndTested) {
     qv_move(p, player, table);
     EXPECT_EQ(qv_fn_count_things_on_receptacle(p, table), 1);  // a person on it counts
     EXPECT_EQ(qv_fn_count_things_on_second_noun_for_putting(p), 1);
-    EXPECT_EQ(qv_fn_some_other_thing_than_player_is_on_noun(p), 0);         // but is not something else on it
+    EXPECT_EQ(qv_fn_some_other_thing_than_player_is_on_noun(p), 0);  // but is not something else on it
     const int32_t cup = p.find(qv_class::thing, [&](int32_t o) {
-        return o != table && !qv_ofclass(p, o, qv_class::person) && !p.has(o, qv_prop::scenery) && !p.has(o, qv_prop::undescribed);
+        return o != table && !qv_ofclass(p, o, qv_class::person) && !p.has(o, qv_prop::scenery) &&
+               !p.has(o, qv_prop::undescribed);
     });
     ASSERT_NE(cup, 0);
     qv_move(p, cup, table);
@@ -224,9 +225,9 @@ TEST(StandardActionRules, HoldersDecideTakingRemovingAndDroppingForAnotherActor)
     const int32_t room = p.object_of(qv_class::room);
     const int32_t box = p.find(qv_class::container, [&](int32_t o) { return p.has(o, qv_prop::open); });
     const int32_t cup = p.find(qv_class::thing, [&](int32_t o) {
-        return !qv_ofclass(p, o, qv_class::person) && !qv_ofclass(p, o, qv_class::container) && !qv_ofclass(p, o, qv_class::supporter) &&
-               !p.has(o, qv_prop::stealable) && !p.has(o, qv_prop::scenery) && !p.has(o, qv_prop::fixed_in_place) &&
-               qv_read_prop_value(p, o, qv_prop::component_parent) == 0;
+        return !qv_ofclass(p, o, qv_class::person) && !qv_ofclass(p, o, qv_class::container) &&
+               !qv_ofclass(p, o, qv_class::supporter) && !p.has(o, qv_prop::stealable) && !p.has(o, qv_prop::scenery) &&
+               !p.has(o, qv_prop::fixed_in_place) && qv_read_prop_value(p, o, qv_prop::component_parent) == 0;
     });
     ASSERT_TRUE(taker && owner && room && box && cup) << taker << owner << room << box << cup;
     qv_write_word(p, qv_addr::start_of_play_record, 4, 1);  // the initial situation is set up

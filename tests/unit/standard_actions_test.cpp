@@ -42,7 +42,8 @@ std::vector<std::pair<int32_t, int32_t>> locale_rows(qv_process* p) {
     std::vector<std::pair<int32_t, int32_t>> rows;
     for (int32_t r = 1; r <= 148; ++r) {
         if (qv_fn_TableRowIsBlank(p, kTable, r)) continue;
-        rows.emplace_back(qv_fn_TableLookUpEntry(p, kTable, 105, r, 0, 0), qv_fn_TableLookUpEntry(p, kTable, 106, r, 0, 0));
+        rows.emplace_back(qv_fn_TableLookUpEntry(p, kTable, 105, r, 0, 0),
+                          qv_fn_TableLookUpEntry(p, kTable, 106, r, 0, 0));
     }
     return rows;
 }
@@ -112,8 +113,7 @@ TEST(RulebookRunners, TheRuleThatDecidesEndsTheRulebook) {
     auto follow = [&](std::vector<int32_t> rules) {
         std::vector<qv_rule_step> steps;
         for (int32_t rule : rules) steps.push_back({rule, QV_EVERY_ACTION, false, steps.empty()});
-        const qv_declared_rulebook book{0, 0, "test rulebook", 0, steps.data(),
-                                        static_cast<int32_t>(steps.size())};
+        const qv_declared_rulebook book{0, 0, "test rulebook", 0, steps.data(), static_cast<int32_t>(steps.size())};
         return qv_follow_rules(p, book, 0);
     };
     set(p, qv_var::paragraph_printed, 0);
@@ -301,9 +301,8 @@ TEST(OptionActions, ModesAndNotificationChangeOnlyForThePlayer) {
         int32_t (*rule)(qv_process*);
         int32_t mode;
     };
-    const mode_case modes[] = {{qv_fn_PREFER_ABBREVIATED_R, 3},
-                               {qv_fn_PREFER_SOMETIMES_ABBREVIATED_R, 1},
-                               {qv_fn_PREFER_UNABBREVIATED_R, 2}};
+    const mode_case modes[] = {
+        {qv_fn_PREFER_ABBREVIATED_R, 3}, {qv_fn_PREFER_SOMETIMES_ABBREVIATED_R, 1}, {qv_fn_PREFER_UNABBREVIATED_R, 2}};
     set(p, qv_var::actor, qv_obj::woolgrim_senior);
     set(p, qv_var::look_mode, 2);
     EXPECT_EQ(qv_fn_PREFER_ABBREVIATED_R(p), 0);

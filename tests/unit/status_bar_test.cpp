@@ -48,8 +48,7 @@ TEST(StatusBar, RowsDrawnLineByLine) {
     EXPECT_EQ(p->state.stack_pointer, 1);
     std::vector<std::vector<int32_t>> moves;
     for (const auto& c : qv_screen_host::calls_of(0x2B)) moves.push_back(c.args);
-    EXPECT_EQ(moves, (std::vector<std::vector<int32_t>>{
-                         {2, 0, 0}, {2, 34, 0}, {2, 0, 1}, {2, 65, 1}}));
+    EXPECT_EQ(moves, (std::vector<std::vector<int32_t>>{{2, 0, 0}, {2, 34, 0}, {2, 0, 1}, {2, 65, 1}}));
     EXPECT_EQ(qv_screen_host::calls_of(0x2A).size(), 1u);
 }
 

@@ -5,9 +5,7 @@ TEST(StatusLine, GeometryOfTheConsoleWindows) {
     qv_screen_process p;
     EXPECT_EQ(qv_fn_VM_ScreenWidth(p), 80);
     EXPECT_EQ(qv_fn_VM_ScreenHeight(p), 8);
-    const struct {
-        int32_t second, height;
-    } heights[] = {{0, 11}, {255, 11}, {30, 23}, {7, 0}};
+    const struct { int32_t second, height; } heights[] = {{0, 11}, {255, 11}, {30, 23}, {7, 0}};
     for (const auto& h : heights) EXPECT_EQ(qv_fn_QVScreenHeight(p, 99, h.second), h.height) << h.second;
     EXPECT_EQ(qv_xfn_QVScreenHeight(p), 11);
     EXPECT_EQ(p->state.stack_pointer, 0);
@@ -55,15 +53,17 @@ TEST(StatusLine, HeightChangesOnlyWhenItDiffers) {
     qv_fn_VM_StatusLineHeight(p, 1);
     EXPECT_TRUE(qv_screen_host::calls().empty());
     qv_fn_VM_StatusLineHeight(p, 3);
-    EXPECT_EQ(qv_screen_host::selectors(), (std::vector<int32_t>{qv_glk::window_get_parent, qv_glk::window_set_arrangement}));
+    EXPECT_EQ(qv_screen_host::selectors(),
+              (std::vector<int32_t>{qv_glk::window_get_parent, qv_glk::window_set_arrangement}));
     EXPECT_EQ(qv_screen_host::calls()[1].args, (std::vector<int32_t>{0, 0x12, 3, 0}));
     EXPECT_EQ(p.var(qv_var::status_line_height), 3);
 
     // Resizing in depth also clears the status window.
     qv_screen_host::calls().clear();
     qv_fn_DeepStatus(p, 2);
-    EXPECT_EQ(qv_screen_host::selectors(),
-              (std::vector<int32_t>{qv_glk::window_get_parent, qv_glk::window_set_arrangement, 0x25, qv_glk::window_clear}));
+    EXPECT_EQ(
+        qv_screen_host::selectors(),
+        (std::vector<int32_t>{qv_glk::window_get_parent, qv_glk::window_set_arrangement, 0x25, qv_glk::window_clear}));
     EXPECT_EQ(qv_screen_host::calls().back().args, (std::vector<int32_t>{2}));
 }
 

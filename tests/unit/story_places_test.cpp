@@ -14,7 +14,6 @@
 #include "story_world_fixture.h"
 #include "test_support.h"
 
-
 TEST(StoryPosture, LyingDownAndStandingUpScoreWhileTheStateLasts) {
     StoryWorld w;
     auto run = qv_run_captured(w, [&] {
@@ -91,8 +90,7 @@ TEST(StoryWebcams, RefusalsOfSprayingAndTheAgainText) {
     };
     const Case cases[] = {
         {qv_id_instead_of_spraying_paint_with_paint, qv_action::spraying_with, qv_obj::black_spray_paint,
-         qv_obj::black_spray_paint,
-         "You can't spray the canister of paint with itself.\n"},
+         qv_obj::black_spray_paint, "You can't spray the canister of paint with itself.\n"},
         {qv_id_instead_of_spraying_oil_on_unsprayable, qv_action::spraying_with, qv_obj::black_spray_paint,
          qv_obj::oil_canister, "There's no reason to oil that.\n"},
         {qv_id_instead_of_spraying_paint_on_unsprayable, qv_action::spraying_with, qv_obj::oil_canister,
@@ -142,7 +140,7 @@ TEST(StoryWebcams, SprayingAgainPrintsTheAgainText) {
 TEST(StoryWebcams, AWebcamCountsOnlyDirectlyInThePlace) {
     StoryWorld w;
     auto run = qv_run_captured(w, [&] {
-        EXPECT_EQ(qv_fn_some_webcam_is_directly_in(w, qv_obj::den), 1);    // the den
+        EXPECT_EQ(qv_fn_some_webcam_is_directly_in(w, qv_obj::den), 1);  // the den
         // The trailhead: its webcam is inside the gondola.
         EXPECT_EQ(qv_fn_some_webcam_is_directly_in(w, qv_obj::trailhead), 0);
         EXPECT_EQ(qv_fn_some_webcam_is_directly_in(w, qv_obj::parking_lot), 0);
@@ -164,7 +162,7 @@ TEST(StoryParkingLot, HonkingWarnsThenCostsThenRefuses) {
         for (int32_t n : {12, 13, 14}) w.past(n, 2);
         EXPECT_EQ(qv_fn_instead_of_honking_horn_first_time(w), 0);
         EXPECT_EQ(qv_fn_instead_of_honking_horn_third_time_on(w), 0);
-        qv_fn_MoveObject(w, qv_obj::park_ranger, qv_obj::parking_lot, 0, 0);   // the ranger out of the car
+        qv_fn_MoveObject(w, qv_obj::park_ranger, qv_obj::parking_lot, 0, 0);  // the ranger out of the car
         EXPECT_EQ(qv_fn_instead_of_honking_horn_second_time(w), 1);
         EXPECT_EQ(qv_take_story_text(), "The horn rings throughout the park, drawing attention to you.\n");
         EXPECT_EQ(w.score(), start - 1);
@@ -325,11 +323,8 @@ TEST(StoryWebcams, ShellsKeepTheBlockValueStack) {
         qv_fn_StackFramingInitialise(w);
         const int32_t top = qv_read_variable(w, qv_var::block_value_stack_pointer);
         w.action(qv_action::spraying_with, qv_obj::second_webcam, qv_obj::black_spray_paint);
-        for (int32_t rule :
-             {qv_id_after_spraying_first_webcam,
-              qv_id_after_spraying_second_webcam,
-              qv_id_after_spraying_fifth_webcam,
-              qv_id_instead_of_pushing_broadcast_again})
+        for (int32_t rule : {qv_id_after_spraying_first_webcam, qv_id_after_spraying_second_webcam,
+                             qv_id_after_spraying_fifth_webcam, qv_id_instead_of_pushing_broadcast_again})
             EXPECT_EQ(qv_call_0(w, rule), 0) << rule;
         EXPECT_EQ(qv_read_variable(w, qv_var::block_value_stack_pointer), top);
         EXPECT_EQ(qv_take_story_text(), "");

@@ -46,7 +46,7 @@ TEST(StoryDarkroom, FlashAdjusterIsFixedForGoodAndScoresOnce) {
         EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         const std::string text = qv_take_story_text();
         EXPECT_EQ(text.rfind("You permanently affix the device your camera.\n\n", 0), 0u) << text;
-        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << text;   // one more paragraph after the gap
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << text;  // one more paragraph after the gap
         EXPECT_EQ(text.back(), '\n');
         EXPECT_EQ(w.score(), start + 2);
         EXPECT_EQ(qv_parent(w, qv_obj::flash_adjuster), 0);
@@ -70,7 +70,7 @@ TEST(StoryDarkroom, HoodIsWornOnceForTwoPointsAndStaysOn) {
     DarkroomWorld w(qv_obj::crawlspace);
     auto run = qv_run_captured(w, [&] {
         const int32_t start = w.score();
-        w.action(qv_action::wearing, qv_obj::photographers_hood);   // lying in the crawlspace, not held
+        w.action(qv_action::wearing, qv_obj::photographers_hood);  // lying in the crawlspace, not held
         EXPECT_EQ(rule(w, qv_id_instead_of_wearing_photographers_hood), 1);
         EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
         EXPECT_EQ(qv_take_story_text(), "You wear it like a cowl. This will conceal you in the dark.\n");
@@ -138,8 +138,8 @@ TEST(StoryDarkroom, PhotoNotesComeFromTheThirdLookOn) {
                 EXPECT_EQ(qv_take_story_text(), c.note);
             }
             // Another photo's count does not stand in for this one's.
-            w.action(qv_action::examining, c.photo == qv_obj::highway_photo ? qv_obj::shaman_photo
-                                                                            : qv_obj::highway_photo);
+            w.action(qv_action::examining,
+                     c.photo == qv_obj::highway_photo ? qv_obj::shaman_photo : qv_obj::highway_photo);
             EXPECT_EQ(rule(w, c.rule), 0);
         });
         expect_clean(run);
@@ -174,7 +174,7 @@ TEST(StoryDarkroom, PhotoNotesGoQuietOnceTheCluesAreInHand) {
 TEST(StoryDarkroom, RefusalsOfTheDarkroom) {
     struct Case {
         int32_t action, noun, second, rule;
-        const char* text;   // nullptr: the rule does not apply
+        const char* text;  // nullptr: the rule does not apply
     };
     const char* disrupt = "Best not to disrupt Woolgrim Senior's photographs.\n";
     const Case cases[] = {
@@ -182,28 +182,23 @@ TEST(StoryDarkroom, RefusalsOfTheDarkroom) {
         {qv_action::taking, qv_obj::copier_tray, 0, qv_id_instead_of_taking_the_tray,
          "It's a photocopier tray for duplicating photos. It's exactly where it should be.\n"},
         {qv_action::cutting, qv_obj::clothesline, 0, qv_id_instead_of_cutting_the_clothesline, disrupt},
-        {qv_action::taking, qv_obj::highway_photo, 0, qv_id_instead_of_taking_from_clothesline,
-         disrupt},
-        {qv_action::taking, qv_obj::hunting_photo, 0, qv_id_instead_of_taking_from_clothesline,
-         disrupt},
-        {qv_action::taking, qv_obj::flash_adjuster, 0, qv_id_instead_of_taking_from_clothesline,
-         nullptr},
+        {qv_action::taking, qv_obj::highway_photo, 0, qv_id_instead_of_taking_from_clothesline, disrupt},
+        {qv_action::taking, qv_obj::hunting_photo, 0, qv_id_instead_of_taking_from_clothesline, disrupt},
+        {qv_action::taking, qv_obj::flash_adjuster, 0, qv_id_instead_of_taking_from_clothesline, nullptr},
         {qv_action::spraying_with, qv_obj::lightbulb, qv_obj::black_spray_paint,
-         qv_id_instead_of_spraying_lightbulb_with_paint,
-         "That would make the room unnecessarily dark.\n"},
+         qv_id_instead_of_spraying_lightbulb_with_paint, "That would make the room unnecessarily dark.\n"},
         {qv_action::spraying_with, qv_obj::camera, qv_obj::black_spray_paint,
          qv_id_instead_of_spraying_lightbulb_with_paint, nullptr},
-        {qv_action::putting_on, qv_obj::black_spray_paint, qv_obj::camera,
-         qv_id_instead_of_putting_other_on_camera, "It's no use.\n"},
-        {qv_action::inserting_into, qv_obj::flash_adjuster, qv_obj::copier_tray,
-         qv_id_instead_of_inserting_into_tray, "You don't need to put anything in the tray right now.\n"},
-        {qv_action::inserting_into, qv_obj::senior_photo, qv_obj::copier_tray,
-         qv_id_instead_of_inserting_into_tray, "You don't need to put anything in the tray right now.\n"},
-        {qv_action::putting_on, qv_obj::flash_adjuster, qv_obj::clothesline,
-         qv_id_instead_of_putting_on_clothesline,
+        {qv_action::putting_on, qv_obj::black_spray_paint, qv_obj::camera, qv_id_instead_of_putting_other_on_camera,
+         "It's no use.\n"},
+        {qv_action::inserting_into, qv_obj::flash_adjuster, qv_obj::copier_tray, qv_id_instead_of_inserting_into_tray,
+         "You don't need to put anything in the tray right now.\n"},
+        {qv_action::inserting_into, qv_obj::senior_photo, qv_obj::copier_tray, qv_id_instead_of_inserting_into_tray,
+         "You don't need to put anything in the tray right now.\n"},
+        {qv_action::putting_on, qv_obj::flash_adjuster, qv_obj::clothesline, qv_id_instead_of_putting_on_clothesline,
          "Best not to add anything to Woolgrim Senior's array of photographs.\n"},
-        {qv_action::putting_on, qv_obj::flash_adjuster, qv_obj::copier_tray,
-         qv_id_instead_of_putting_on_clothesline, nullptr},
+        {qv_action::putting_on, qv_obj::flash_adjuster, qv_obj::copier_tray, qv_id_instead_of_putting_on_clothesline,
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
@@ -248,15 +243,12 @@ TEST(StoryDarkroom, CrawlingAndLyingDownAreRefusedOnlyInTheCrawlspace) {
         auto run = qv_run_captured(w, [&] {
             const int32_t posture = qv_read_prop_value(w, qv_obj::yourself, qv_prop::posture);
             const int32_t start = w.score();
-            for (auto [action, id] :
-                 {std::pair{qv_action::crawling, qv_id_instead_of_crawling_in_crawlspace},
-                  std::pair{qv_action::lying_down,
-                            qv_id_instead_of_lying_down_in_crawlspace}}) {
+            for (auto [action, id] : {std::pair{qv_action::crawling, qv_id_instead_of_crawling_in_crawlspace},
+                                      std::pair{qv_action::lying_down, qv_id_instead_of_lying_down_in_crawlspace}}) {
                 w.action(action);
                 EXPECT_EQ(rule(w, id), room == qv_obj::crawlspace ? 1 : 0);
-                EXPECT_EQ(qv_take_story_text(), room == qv_obj::crawlspace
-                                                    ? "That's unnecessary here. Best try it somewhere else.\n"
-                                                    : "");
+                EXPECT_EQ(qv_take_story_text(),
+                          room == qv_obj::crawlspace ? "That's unnecessary here. Best try it somewhere else.\n" : "");
             }
             EXPECT_EQ(qv_read_prop_value(w, qv_obj::yourself, qv_prop::posture), posture);
             EXPECT_EQ(w.score(), start);

@@ -209,7 +209,7 @@ TEST(StoryMailcave, FloodShutsTheWayToTheDarkroom) {
     auto run = qv_run_captured(w, [&] {
         w.going_to(qv_obj::darkroom);
         w.action(qv_action::going, qv_obj::down);
-        EXPECT_EQ(qv_fn_instead_of_going_to_darkroom_pump_down(w), 0);   // dry: the way is open
+        EXPECT_EQ(qv_fn_instead_of_going_to_darkroom_pump_down(w), 0);  // dry: the way is open
 
         qv_write_prop_value(w, qv_obj::pump, qv_prop::flowing_up, 0);
         EXPECT_EQ(qv_fn_instead_of_going_to_darkroom_pump_down(w), 1);

@@ -53,7 +53,7 @@ TEST(StoryPuzzlesMat, FirstTakingOfTheMatGivesTheKeyAndLaterOnesAreRefused) {
         EXPECT_EQ(qv_fn_instead_of_taking_mat_again(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You're not going to lift it up again.\n");
         EXPECT_EQ(w.outcome(), QV_OUTCOME_FAILURE);
-        EXPECT_EQ(qv_parent(w, qv_obj::key), qv_obj::staircase);   // no second key
+        EXPECT_EQ(qv_parent(w, qv_obj::key), qv_obj::staircase);  // no second key
         EXPECT_EQ(w.score(), start);
     });
     expect_clean(run);
@@ -73,22 +73,15 @@ TEST(StoryPuzzlesMat, RulesApplyOnlyToTheirOwnActionAndNouns) {
              qv_fn_instead_of_looking_under_the_mat},  // not looking under
             {qv_action::drinking, qv_obj::lake, 0, qv_fn_instead_of_drinking_the_water},
             {qv_action::drinking, qv_obj::water, 0, qv_fn_instead_of_drinking_the_barrel},
-            {qv_action::drinking, qv_obj::water, 0,
-             qv_fn_instead_of_drinking_in_river},  // not in the river
-            {qv_action::drinking_with, qv_obj::water, qv_obj::camera,
-             qv_fn_instead_of_drinking_with_straw},
-            {qv_action::inserting_into, qv_obj::emetics, qv_obj::water,
-             qv_fn_instead_of_inserting_emetics_into_barrel},
-            {qv_action::inserting_into, qv_obj::emetics, qv_obj::barrel,
-             qv_fn_after_inserting_leaves_into_barrel},
+            {qv_action::drinking, qv_obj::water, 0, qv_fn_instead_of_drinking_in_river},  // not in the river
+            {qv_action::drinking_with, qv_obj::water, qv_obj::camera, qv_fn_instead_of_drinking_with_straw},
+            {qv_action::inserting_into, qv_obj::emetics, qv_obj::water, qv_fn_instead_of_inserting_emetics_into_barrel},
+            {qv_action::inserting_into, qv_obj::emetics, qv_obj::barrel, qv_fn_after_inserting_leaves_into_barrel},
             {qv_action::inserting_into, qv_obj::lavender_leaves, qv_obj::barrel,
              qv_fn_instead_of_inserting_leaves_into_water},
-            {qv_action::washing, qv_obj::feet, 0,
-             qv_fn_instead_of_washing_feet_at_floodwater},  // no floodwater here
-            {qv_action::washing, qv_obj::feet, 0,
-             qv_fn_instead_of_washing_feet_at_lake},  // no lake here
-            {qv_action::washing, qv_obj::camera, 0,
-             qv_fn_instead_of_washing_feet_at_barrel},
+            {qv_action::washing, qv_obj::feet, 0, qv_fn_instead_of_washing_feet_at_floodwater},  // no floodwater here
+            {qv_action::washing, qv_obj::feet, 0, qv_fn_instead_of_washing_feet_at_lake},        // no lake here
+            {qv_action::washing, qv_obj::camera, 0, qv_fn_instead_of_washing_feet_at_barrel},
             {qv_action::washing_with, qv_obj::camera, qv_obj::barrel, qv_fn_instead_of_washing_feet_with_something},
             {qv_action::pulling, qv_obj::barrel, 0, qv_fn_instead_of_pushing_the_barrel},
         };
@@ -121,10 +114,9 @@ TEST(StoryPuzzlesMat, RefusalsOfDrinkingAndOfTheBarrel) {
              "The water isn't clean enough.\n"},
             {qv_action::drinking, qv_obj::floodwater, 0, qv_fn_instead_of_drinking_the_floodwater,
              "The water isn't clean enough.\n"},
-            {qv_action::drinking_with, qv_obj::water, qv_obj::drinking_straw,
-             qv_fn_instead_of_drinking_with_straw, "You aren't going to do that.\n"},
-            {qv_action::inserting_into, qv_obj::emetics, qv_obj::barrel,
-             qv_fn_instead_of_inserting_emetics_into_barrel,
+            {qv_action::drinking_with, qv_obj::water, qv_obj::drinking_straw, qv_fn_instead_of_drinking_with_straw,
+             "You aren't going to do that.\n"},
+            {qv_action::inserting_into, qv_obj::emetics, qv_obj::barrel, qv_fn_instead_of_inserting_emetics_into_barrel,
              "Those would only help Woolgrim vomit up whatever else you might put in the water.\n"},
             {qv_action::pushing, qv_obj::barrel, 0, qv_fn_instead_of_pushing_the_barrel,
              "You think about pouring the barrel out into the meadow, but that would only make more of a mess.\n"},
@@ -182,7 +174,7 @@ TEST(StoryPuzzlesMat, MuddyFeetWashCleanOnceWithAnyThing) {
     auto run = qv_run_captured(w, [&] {
         qv_write_prop_value(w, qv_obj::feet, qv_prop::muddy, 1);
         const int32_t start = w.score();
-        w.action(qv_action::washing_with, qv_obj::feet, qv_obj::camera);   // no water in it at all
+        w.action(qv_action::washing_with, qv_obj::feet, qv_obj::camera);  // no water in it at all
         EXPECT_EQ(qv_fn_instead_of_washing_feet_with_something(w), 1);
         EXPECT_EQ(qv_take_story_text(),
                   "You safely scoop out some water and wash your feet. That will stop you tracking mud around, but "

@@ -40,24 +40,21 @@ TEST(StoryMisc, XyzzyHandsOverTheListOnceAndReadingItTakesTwoLooks) {
         w.action(qv_action::examining, qv_obj::task_list);
         w.past(38, 1);
         w.past(39, 1);
-        EXPECT_EQ(qv_fn_instead_of_examining_task_list_first(w),
-                  0);
-        EXPECT_EQ(qv_fn_instead_of_examining_task_list_again( w), 0);
+        EXPECT_EQ(qv_fn_instead_of_examining_task_list_first(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_examining_task_list_again(w), 0);
         EXPECT_EQ(qv_fn_instead_of_examining_the_task_list(w), 1);
         EXPECT_EQ(qv_take_story_text(), "You'll need to take it before you can read it.\n");
 
         // Held: the warning first, then the list itself.
         qv_move(w, qv_obj::task_list, qv_obj::yourself);
-        EXPECT_EQ(qv_fn_instead_of_examining_task_list_first(w),
-                  1);
-        EXPECT_EQ(qv_fn_instead_of_examining_task_list_again( w), 0);
+        EXPECT_EQ(qv_fn_instead_of_examining_task_list_first(w), 1);
+        EXPECT_EQ(qv_fn_instead_of_examining_task_list_again(w), 0);
         EXPECT_EQ(qv_take_story_text(),
                   "It's a list of hints. If you look at it again, you'll see minor spoilers for the game.\n");
         w.past(38, 2);
         w.past(39, 2);
-        EXPECT_EQ(qv_fn_instead_of_examining_task_list_first(w),
-                  0);
-        EXPECT_EQ(qv_fn_instead_of_examining_task_list_again( w), 1);
+        EXPECT_EQ(qv_fn_instead_of_examining_task_list_first(w), 0);
+        EXPECT_EQ(qv_fn_instead_of_examining_task_list_again(w), 1);
         EXPECT_EQ(w.outcome(), 2);
         const std::string list = qv_take_story_text();
         EXPECT_EQ(list.rfind("Here are some things you can try: \n", 0), 0u) << list;
@@ -77,22 +74,22 @@ TEST(StoryMisc, RefusalsStopTheActionWithTheirText) {
          "Peeling it off would be pointless.\n"},
         {qv_id_instead_of_taking_the_keys, qv_action::taking, qv_obj::keys, 0,
          "The keys are in the ignition, but you aren't about to steal the park ranger's car."},
-        {qv_id_instead_of_inserting_into_knothole, qv_action::inserting_into, qv_obj::camera,
-         qv_obj::knothole, "The knothole is much too small to contain most things.\n"},
-        {qv_id_instead_of_inserting_into_pie, qv_action::inserting_into, qv_obj::camera,
-         qv_obj::freshly_baked_pie, "The pie is too delicate to hide anything inside, big or small.\n"},
-        {qv_id_instead_of_inserting_into_pocket, qv_action::inserting_into, qv_obj::camera,
-         qv_obj::pocket, "The pocket is too small to be useful for carrying anything.\n"},
-        {qv_id_instead_of_inserting_into_stomach, qv_action::inserting_into, qv_obj::camera,
-         qv_obj::stomach, "It's your stomach.\n"},
-        {qv_id_instead_of_inserting_into_unicorn, qv_action::inserting_into, qv_obj::camera,
-         qv_obj::unicorn, "The unicorn costume isn't really useful for containing things.\n"},
-        {qv_id_instead_of_inserting_ranger_into_lake, qv_action::inserting_into, qv_obj::park_ranger,
-         qv_obj::lake, "He would drown. You need a non-violent way to keep him out of the way.\n"},
-        {qv_id_instead_of_inserting_person_into_can, qv_action::inserting_into, qv_obj::park_ranger,
-         qv_obj::trash_can, "That won't fit.\n"},
-        {qv_id_instead_of_inserting_animal_into_can, qv_action::inserting_into, qv_obj::sheep,
-         qv_obj::trash_can, "That won't fit.\n"},
+        {qv_id_instead_of_inserting_into_knothole, qv_action::inserting_into, qv_obj::camera, qv_obj::knothole,
+         "The knothole is much too small to contain most things.\n"},
+        {qv_id_instead_of_inserting_into_pie, qv_action::inserting_into, qv_obj::camera, qv_obj::freshly_baked_pie,
+         "The pie is too delicate to hide anything inside, big or small.\n"},
+        {qv_id_instead_of_inserting_into_pocket, qv_action::inserting_into, qv_obj::camera, qv_obj::pocket,
+         "The pocket is too small to be useful for carrying anything.\n"},
+        {qv_id_instead_of_inserting_into_stomach, qv_action::inserting_into, qv_obj::camera, qv_obj::stomach,
+         "It's your stomach.\n"},
+        {qv_id_instead_of_inserting_into_unicorn, qv_action::inserting_into, qv_obj::camera, qv_obj::unicorn,
+         "The unicorn costume isn't really useful for containing things.\n"},
+        {qv_id_instead_of_inserting_ranger_into_lake, qv_action::inserting_into, qv_obj::park_ranger, qv_obj::lake,
+         "He would drown. You need a non-violent way to keep him out of the way.\n"},
+        {qv_id_instead_of_inserting_person_into_can, qv_action::inserting_into, qv_obj::park_ranger, qv_obj::trash_can,
+         "That won't fit.\n"},
+        {qv_id_instead_of_inserting_animal_into_can, qv_action::inserting_into, qv_obj::sheep, qv_obj::trash_can,
+         "That won't fit.\n"},
         {qv_id_instead_of_titling, qv_action::titling, 0, 0, "That's the name of the game you are playing.\n"},
     };
     for (const Case& c : cases) {
@@ -189,13 +186,9 @@ TEST(StoryMisc, MeadowTrailsOpenOnlyOnceTheMapsAreCombined) {
         w.going_to(qv_obj::campground);
         qv_write_word(w, qv_addr::memory_stack, qv_fn_MstVON(w, qv_action_data::going_frame, 0), qv_obj::meadow);
         for (const int32_t rule :
-             {qv_id_instead_of_going_northwest_unmapped,
-              qv_id_instead_of_going_southeast_unmapped}) {
-            w.action(
-                qv_action::going,
-                rule == qv_id_instead_of_going_northwest_unmapped
-                    ? qv_obj::northwest
-                    : qv_obj::southeast);
+             {qv_id_instead_of_going_northwest_unmapped, qv_id_instead_of_going_southeast_unmapped}) {
+            w.action(qv_action::going,
+                     rule == qv_id_instead_of_going_northwest_unmapped ? qv_obj::northwest : qv_obj::southeast);
             qv_move(w, qv_obj::second_map, qv_obj::plateau);
             qv_move(w, qv_obj::first_map, qv_obj::yourself);
             EXPECT_EQ(qv_call_0(w, rule), 1);
@@ -226,8 +219,8 @@ TEST(StoryMisc, MeadowTrailsOpenOnlyOnceTheMapsAreCombined) {
 }
 
 TEST(StoryMisc, CombiningEitherWayPutsTheSecondMapOnTheFirst) {
-    for (const int32_t rule : {qv_id_instead_of_combining_first_with_second,
-                               qv_id_instead_of_combining_second_with_first}) {
+    for (const int32_t rule :
+         {qv_id_instead_of_combining_first_with_second, qv_id_instead_of_combining_second_with_first}) {
         SCOPED_TRACE(rule);
         StoryWorld w(qv_obj::meadow);
         qv_write_word(w, qv_addr::start_of_play_record, 4, 1);

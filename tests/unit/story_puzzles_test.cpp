@@ -92,7 +92,7 @@ TEST(StoryPuzzles, EachSnowballTargetScoresOnce) {
         }
         EXPECT_EQ(w.score(), start + 1);
         EXPECT_NE(qv_take_story_text().find("You've already thrown snow at it.\n"), std::string::npos);
-        EXPECT_EQ(qv_parent(w, qv_obj::snowball), qv_obj::yourself);   // the second snowball is kept
+        EXPECT_EQ(qv_parent(w, qv_obj::snowball), qv_obj::yourself);  // the second snowball is kept
     });
     expect_clean(run);
 }

@@ -66,7 +66,6 @@ std::vector<int32_t> concat(std::initializer_list<std::vector<int32_t>> parts) {
     return all;
 }
 
-
 int32_t follow_instead(qv_process* proc, fake_rules& fake, int32_t action, int32_t no_break = 0) {
     g_fake = &fake;
     qv_write_variable(proc, qv_var::current_action, action);
@@ -100,41 +99,29 @@ TEST(StoryRulebooks, EachActionTriesItsRulesInTheOrderOfTheGroups) {
         {qv_action::waiting, general(1)},
         {999, general(1)},
         {qv_action::examining,
-         concat(
-             {{qv_id_instead_of_examining_task_list_first,
-               qv_id_instead_of_examining_task_list_again,
-               qv_id_instead_of_examining_map_off_meadow,
-               qv_id_instead_of_examining_eagle_on_tree,
-               qv_id_instead_of_examining_tvs_with_senior_in,
-               qv_id_instead_of_examining_tvs_with_tobrin_in},
-              general(1, 4),
-              {qv_id_instead_of_examining_unexamined_senior},
-              general(5, 5),
-              {qv_id_instead_of_examining_uncounted_puddle, qv_id_instead_of_examining_the_drone,
-               qv_id_instead_of_examining_the_task_list},
-              general(6)})},
+         concat({{qv_id_instead_of_examining_task_list_first, qv_id_instead_of_examining_task_list_again,
+                  qv_id_instead_of_examining_map_off_meadow, qv_id_instead_of_examining_eagle_on_tree,
+                  qv_id_instead_of_examining_tvs_with_senior_in, qv_id_instead_of_examining_tvs_with_tobrin_in},
+                 general(1, 4),
+                 {qv_id_instead_of_examining_unexamined_senior},
+                 general(5, 5),
+                 {qv_id_instead_of_examining_uncounted_puddle, qv_id_instead_of_examining_the_drone,
+                  qv_id_instead_of_examining_the_task_list},
+                 general(6)})},
         {qv_action::going,
-         concat(
-             {{qv_id_instead_of_going_northwest_unmapped,
-               qv_id_instead_of_going_southeast_unmapped,
-               qv_id_instead_of_going_down_past_tobrin,
-               qv_id_instead_of_going_down_past_senior,
-               qv_id_instead_of_going_southwest_from_summit,
-               qv_id_instead_of_going_to_trailhead_unmapped,
-               qv_id_instead_of_going_past_locked_lower_gate,
-               qv_id_instead_of_going_past_locked_upper_gate,
-               qv_id_instead_of_going_to_darkroom_pump_down,
-               qv_id_instead_of_going_when_prone,
-               qv_id_instead_of_going_when_unseen,
-               qv_id_instead_of_going_northeast_from_plateau},
-              general(1)})},
+         concat({{qv_id_instead_of_going_northwest_unmapped, qv_id_instead_of_going_southeast_unmapped,
+                  qv_id_instead_of_going_down_past_tobrin, qv_id_instead_of_going_down_past_senior,
+                  qv_id_instead_of_going_southwest_from_summit, qv_id_instead_of_going_to_trailhead_unmapped,
+                  qv_id_instead_of_going_past_locked_lower_gate, qv_id_instead_of_going_past_locked_upper_gate,
+                  qv_id_instead_of_going_to_darkroom_pump_down, qv_id_instead_of_going_when_prone,
+                  qv_id_instead_of_going_when_unseen, qv_id_instead_of_going_northeast_from_plateau},
+                 general(1)})},
         {qv_action::dropping,
          concat({general(1, 5),
                  {qv_id_instead_of_dropping_the_senior_photo, qv_id_instead_of_dropping_the_copied_photo,
                   qv_id_instead_of_dropping_the_snowball, qv_id_instead_of_dropping_the_fireflies},
                  general(6),
-                 {qv_id_instead_of_dropping_worn_thing,
-                  qv_id_instead_of_dropping_a_vital_thing}})},
+                 {qv_id_instead_of_dropping_worn_thing, qv_id_instead_of_dropping_a_vital_thing}})},
         {qv_action::titling, concat({general(1), {qv_id_instead_of_titling}})},
     };
     for (const auto& c : cases) {
@@ -219,22 +206,16 @@ TEST(StoryRulebooks, WhenPlayBeginsAndEveryTurnTryAllTheirRules) {
                                     qv_id_when_play_begins_encounter_to_come}));
     fake.called.clear();
     EXPECT_EQ(qv_follow_rules(p, rulebook(qv_rulebook::every_turn), 0, fake_call), 0);
-    EXPECT_EQ(
-        fake.called,
-        (std::vector<int32_t>{
-            qv_id_every_turn_senior_sighting_at_threshold,
-            qv_id_every_turn_senior_sighting_t1,
-            qv_id_every_turn_senior_sighting_t2,
-            qv_id_every_turn_senior_sighting_t3,
-            qv_id_every_turn_tobrin_blinded_outside_car,
-            qv_id_every_turn_in_den_holding_fireflies,
-            qv_id_every_turn_lying_low_reminder, qv_id_every_turn_hiding_reminder, qv_id_every_turn_senior_goes_home,
-            qv_id_every_turn_landscape_follows}));
+    EXPECT_EQ(fake.called, (std::vector<int32_t>{
+                               qv_id_every_turn_senior_sighting_at_threshold, qv_id_every_turn_senior_sighting_t1,
+                               qv_id_every_turn_senior_sighting_t2, qv_id_every_turn_senior_sighting_t3,
+                               qv_id_every_turn_tobrin_blinded_outside_car, qv_id_every_turn_in_den_holding_fireflies,
+                               qv_id_every_turn_lying_low_reminder, qv_id_every_turn_hiding_reminder,
+                               qv_id_every_turn_senior_goes_home, qv_id_every_turn_landscape_follows}));
 }
 
 TEST(StoryRulebooks, BeforeCallsOnlyTheRuleOfTheCurrentAction) {
-    for (int32_t action :
-         {qv_action::entering, qv_action::wearing, qv_action::photographing, qv_action::taking}) {
+    for (int32_t action : {qv_action::entering, qv_action::wearing, qv_action::photographing, qv_action::taking}) {
         qv_test_process p;
         fake_rules fake;
         g_fake = &fake;
@@ -243,8 +224,7 @@ TEST(StoryRulebooks, BeforeCallsOnlyTheRuleOfTheCurrentAction) {
         std::vector<int32_t> expected;
         if (action == qv_action::entering) expected = {qv_id_before_entering_mobile_gondola};
         if (action == qv_action::wearing) expected = {qv_id_before_wearing_the_unicorn};
-        if (action == qv_action::photographing)
-            expected = {qv_id_before_photographing_without_camera};
+        if (action == qv_action::photographing) expected = {qv_id_before_photographing_without_camera};
         EXPECT_EQ(fake.called, expected);
     }
 }

@@ -18,7 +18,7 @@ struct story_process : qv_test_process {
         qv_initialiser(proc);
         qv_initialise_object_tree(proc);
         qv_fn_HeapInitialise(proc);
-        qv_write_variable(proc, qv_var::unicode_available, 1);   // as the start-up finds the Glk layer
+        qv_write_variable(proc, qv_var::unicode_available, 1);  // as the start-up finds the Glk layer
         qv_write_variable(proc, qv_var::player, qv_obj::yourself);
         qv_write_variable(proc, qv_var::block_value_stack_pointer, qv_addr::block_value_stack_end);
     }
@@ -83,9 +83,7 @@ TEST(StoryHelp, CheatingScoresFiveOnlyAwayFromTheParkingLot) {
     players_action(p, qv_action::cheating);
     set_var(p, qv_var::score, 30);
     const bool in_lot = qv_fn_ContainerOf(p, var(p, qv_var::player)) == qv_obj::parking_lot;
-    auto o = run_rule(p, [](qv_process* proc, int32_t) {
-        return qv_fn_instead_of_cheating_outside_parking_lot(proc);
-    });
+    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_instead_of_cheating_outside_parking_lot(proc); });
     EXPECT_EQ(o.text, "");
     EXPECT_EQ(o.result, in_lot ? 0 : 1);
     EXPECT_EQ(var(p, qv_var::score), in_lot ? 30 : 35);
@@ -109,9 +107,7 @@ TEST(WelcomeBoard, TakingAndPhotographingTheBoard) {
 TEST(StoryNames, RoomsPrintInTitleCase) {
     story_process p;
     set_var(p, qv_var::rulebook_parameter, qv_obj::parking_lot);
-    auto o = run_rule(p, [](qv_process* proc, int32_t) {
-        return qv_fn_rule_for_printing_name_of_chosen_room(proc);
-    });
+    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_rule_for_printing_name_of_chosen_room(proc); });
     EXPECT_EQ(o.result, 1);
     EXPECT_EQ(o.recorded, 1);
     EXPECT_EQ(o.text, "Parking Lot");
@@ -129,12 +125,8 @@ TEST(WelcomeBoard, MapLookingWithoutTheMapCannotSeeIt) {
 TEST(SeniorSightings, NoBandAppliesAtFortyAndNothingIsDrawn) {
     story_process p;
     set_var(p, qv_var::score, 40);
-    for (
-        auto rule :
-        {&qv_fn_every_turn_senior_sighting_t1,
-         &qv_fn_every_turn_senior_sighting_t2,
-         &qv_fn_every_turn_senior_sighting_t3,
-         &qv_fn_every_turn_senior_sighting_at_threshold}) {
+    for (auto rule : {&qv_fn_every_turn_senior_sighting_t1, &qv_fn_every_turn_senior_sighting_t2,
+                      &qv_fn_every_turn_senior_sighting_t3, &qv_fn_every_turn_senior_sighting_at_threshold}) {
         qv_capture_story_text(p);
         int32_t result = -1;
         auto run = qv_run_captured(p, [&] { result = (*rule)(p); });
@@ -148,7 +140,8 @@ TEST(SeniorSightings, TheAbsenceTextIsOneOfTwoSentences) {
     story_process p;
     for (int i = 0; i < 6; ++i) {
         auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_absence_text_at_threshold(proc); });
-        EXPECT_TRUE(o.text == "Woolgrim Senior isn't nearby.\n" || o.text == "You don't see Woolgrim anywhere nearby.\n")
+        EXPECT_TRUE(o.text == "Woolgrim Senior isn't nearby.\n" ||
+                    o.text == "You don't see Woolgrim anywhere nearby.\n")
             << o.text;
         EXPECT_EQ(qv_read_word(p, qv_addr::story_variation_state, 2), 0);
     }
@@ -157,17 +150,13 @@ TEST(SeniorSightings, TheAbsenceTextIsOneOfTwoSentences) {
 TEST(SeniorEncounter, TheFigureMustBeExaminedFirst) {
     story_process p;
     players_action(p, qv_action::taking, qv_obj::woolgrim_senior);
-    auto o = run_rule(p, [](qv_process* proc, int32_t) {
-        return qv_fn_instead_of_acting_on_unexamined_senior(proc);
-    });
+    auto o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_instead_of_acting_on_unexamined_senior(proc); });
     EXPECT_EQ(o.result, 1);
     EXPECT_EQ(o.recorded, 2);
     EXPECT_EQ(o.text, "Not until you look at him more closely.\n");
     // Named as the second object of a multiple command, the rule does not apply.
     set_var(p, qv_var::action_input_1, 0);
-    o = run_rule(p, [](qv_process* proc, int32_t) {
-        return qv_fn_instead_of_acting_on_unexamined_senior(proc);
-    });
+    o = run_rule(p, [](qv_process* proc, int32_t) { return qv_fn_instead_of_acting_on_unexamined_senior(proc); });
     EXPECT_EQ(o.result, 0);
 }
 
@@ -224,7 +213,7 @@ TEST(StoryManners, AnimalsBeforePeopleAndNothingForOtherThings) {
         const char* person_text;
     } rows[] = {
         {59, "You don't eat animals, or at least, not this one. You are a gentle giant.\n",
-         "You don't eat people. You are a gentle giant.\n"},  // the goat
+         "You don't eat people. You are a gentle giant.\n"},          // the goat
         {47, "", "You don't eat people. You are a gentle giant.\n"},  // the park ranger
         {qv_obj::camera, "", ""},
     };
@@ -252,7 +241,8 @@ TEST(StoryRuleTracing, TheReasonIsFixedByTheRulebookNotByTheTestThatFailed) {
         {&qv_fn_instead_of_sleeping_inside_tent, qv_action::sleeping, 0,
          "[Rule \"Instead of sleeping while the player is inside the tent\" does not apply (wrong action).]\n"},
         {&qv_fn_instead_of_taking_snowbank_with_snowball, qv_action::taking, qv_obj::snowbank,
-         "[Rule \"Instead of taking the snowbank while the player has the snowball\" does not apply (wrong action).]\n"},
+         "[Rule \"Instead of taking the snowbank while the player has the snowball\" does not apply (wrong "
+         "action).]\n"},
         {&qv_fn_after_closing_outhouse_on_ranger, qv_action::closing, qv_obj::outhouse,
          "[Rule \"After closing the outhouse while the ranger is in the outhouse\" does not apply (wrong action).]\n"},
         {&qv_fn_every_turn_tobrin_blinded_outside_car, qv_action::waiting, 0,

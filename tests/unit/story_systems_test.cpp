@@ -32,7 +32,7 @@ std::string say(qv_process* proc, const std::function<int32_t()>& text, int32_t*
 
 struct wrap_case {
     const char* kind;
-    int32_t successor, predecessor, random;   // function ids
+    int32_t successor, predecessor, random;  // function ids
     int32_t count;
 };
 
@@ -69,7 +69,7 @@ TEST(StoryKinds, RandomValuesStayWithinTheirBounds) {
             const int32_t any = qv_call_2(p, k.random, 0, 0);
             EXPECT_GE(any, 1);
             EXPECT_LE(any, k.count);
-            const int32_t between = qv_call_2(p, k.random, 5, 2);   // bounds the other way round
+            const int32_t between = qv_call_2(p, k.random, 5, 2);  // bounds the other way round
             EXPECT_GE(between, 2);
             EXPECT_LE(between, 5);
         }
@@ -81,10 +81,10 @@ namespace {
 // A small sorted dictionary of the climate words, in place of the story's; entries 0
 // and 1 are the comma and the full stop, whose entries the word reader replaces.
 std::vector<std::string> climate_keys() {
-    std::vector<std::string> keys = {",", ".", "blowing", "drizzle", "drizzling", "flurry", "fog",   "foggy",    "gale",
-                                     "hail",    "hot",     "mist",      "misty",  "no",    "now",      "off",
-                                     "rain",    "raining", "rainy",     "snow",   "snowing", "snowy",  "still",
-                                     "sun",     "sunny",   "sunshine",  "wind",   "windless", "windy", "xyzzy"};
+    std::vector<std::string> keys = {
+        ",",       ".",     "blowing", "drizzle", "drizzling", "flurry",   "fog",  "foggy",    "gale",  "hail",
+        "hot",     "mist",  "misty",   "no",      "now",       "off",      "rain", "raining",  "rainy", "snow",
+        "snowing", "snowy", "still",   "sun",     "sunny",     "sunshine", "wind", "windless", "windy", "xyzzy"};
     std::sort(keys.begin(), keys.end());
     return keys;
 }
@@ -119,8 +119,8 @@ struct climate_process : qv_test_process {
 TEST(StoryKinds, TheClimateParserKnowsTheStorysWords) {
     struct word_case {
         const char* command;
-        int32_t climate;    // -1: not understood
-        int32_t cursor;     // the word cursor afterwards
+        int32_t climate;  // -1: not understood
+        int32_t cursor;   // the word cursor afterwards
     };
     // clang-format off
     const word_case cases[] = {
@@ -227,18 +227,18 @@ TEST(StoryAdjectives, ValuesOfOneHolderAreFalseOfEveryoneElse) {
     qv_test_process p;
     auto run = qv_run_captured(p, [&] {
         qv_write_prop_value(p, kPlayer, qv_prop::posture, qv_story::kProne);
-        EXPECT_EQ(qv_call_1(p, qv_id_posture_is_prone, kPlayer), 1);   // prone
-        EXPECT_EQ(qv_call_1(p, qv_id_posture_is_upright, kPlayer), 0);   // upright
+        EXPECT_EQ(qv_call_1(p, qv_id_posture_is_prone, kPlayer), 1);    // prone
+        EXPECT_EQ(qv_call_1(p, qv_id_posture_is_upright, kPlayer), 0);  // upright
         EXPECT_EQ(qv_call_1(p, qv_id_posture_is_prone, qv_obj::woolgrim_senior), 0);
         // Making another object upright does nothing and says nothing.
         EXPECT_EQ(qv_call_1(p, qv_id_posture_now_upright, qv_obj::woolgrim_senior), 0);
         EXPECT_EQ(qv_call_1(p, qv_id_posture_now_upright, kPlayer), 1);
         EXPECT_EQ(qv_read_prop_value(p, kPlayer, qv_prop::posture), qv_story::kUpright);
         // The weather machine's climate and the reflector's angle.
-        EXPECT_EQ(qv_call_1(p, qv_id_climate_now_fog, qv_obj::weather_machine), 1);   // now fog
+        EXPECT_EQ(qv_call_1(p, qv_id_climate_now_fog, qv_obj::weather_machine), 1);  // now fog
         EXPECT_EQ(qv_call_1(p, qv_id_climate_is_fog, qv_obj::weather_machine), 1);
         EXPECT_EQ(qv_call_1(p, qv_id_climate_is_fog, qv_obj::reflector), 0);
-        EXPECT_EQ(qv_call_1(p, qv_id_angle_now_right, qv_obj::reflector), 1);         // now right
+        EXPECT_EQ(qv_call_1(p, qv_id_angle_now_right, qv_obj::reflector), 1);  // now right
         EXPECT_EQ(qv_call_1(p, qv_id_angle_is_right, qv_obj::reflector), 1);
         EXPECT_EQ(qv_call_1(p, qv_id_angle_is_none, qv_obj::reflector), 0);
         // A thing that is not a person has no person condition.
@@ -274,7 +274,8 @@ TEST(StorySystems, PlayBeginsWithTheStorysOwnReplies) {
         say(p, [&] { return qv_fn_TEXT_TY_Say(p, current(qv_response::print_empty_inventory_rule_A)); });
     EXPECT_NE(before, "You're not carrying anything yet.");
     int32_t result = -1;
-    say(p, [&] { return qv_fn_when_play_begins_story_responses(p); }, &result);
+    say(
+        p, [&] { return qv_fn_when_play_begins_story_responses(p); }, &result);
     EXPECT_EQ(result, 0);
     for (const reply_case& c : cases) {
         SCOPED_TRACE(c.response);
@@ -282,8 +283,9 @@ TEST(StorySystems, PlayBeginsWithTheStorysOwnReplies) {
     }
     qv_write_variable(p, qv_var::score, 25);
     qv_write_variable(p, qv_var::threshold, 60);
-    EXPECT_EQ(say(p, [&] { return qv_fn_TEXT_TY_Say(p, current(qv_response::ANNOUNCE_SCORE_R_A)); }),
-              "You have so far scored 25 points. You only need 60 points to photograph Woolgrim Senior and win the game");
+    EXPECT_EQ(
+        say(p, [&] { return qv_fn_TEXT_TY_Say(p, current(qv_response::ANNOUNCE_SCORE_R_A)); }),
+        "You have so far scored 25 points. You only need 60 points to photograph Woolgrim Senior and win the game");
 }
 
 TEST(StorySystems, TheStatusLineShowsTheScore) {
@@ -301,10 +303,10 @@ TEST(StorySystems, FallbackReportsSpeakOnlyToThePlayer) {
         const char* text;
     };
     const report_case cases[] = {
-        {qv_id_report_honking, "That failed.\n"},                     // honking
-        {qv_id_report_hitting_it_with, "It refuses to do that.\n"},           // hitting it with
-        {qv_id_report_locking, "You can't lock it like that.\n"},     // locking
-        {qv_id_report_unlocking, "You can't unlock it like that.\n"},   // unlocking
+        {qv_id_report_honking, "That failed.\n"},                      // honking
+        {qv_id_report_hitting_it_with, "It refuses to do that.\n"},    // hitting it with
+        {qv_id_report_locking, "You can't lock it like that.\n"},      // locking
+        {qv_id_report_unlocking, "You can't unlock it like that.\n"},  // unlocking
     };
     qv_test_process p;
     qv_write_variable(p, qv_var::player, kPlayer);
@@ -312,10 +314,14 @@ TEST(StorySystems, FallbackReportsSpeakOnlyToThePlayer) {
         SCOPED_TRACE(c.text);
         int32_t result = -1;
         qv_write_variable(p, qv_var::actor, kPlayer);
-        EXPECT_EQ(say(p, [&] { return qv_call_0(p, c.rule); }, &result), c.text);
+        EXPECT_EQ(say(
+                      p, [&] { return qv_call_0(p, c.rule); }, &result),
+                  c.text);
         EXPECT_EQ(result, 1);
         qv_write_variable(p, qv_var::actor, qv_obj::woolgrim_senior);
-        EXPECT_EQ(say(p, [&] { return qv_call_0(p, c.rule); }, &result), "");
+        EXPECT_EQ(say(
+                      p, [&] { return qv_call_0(p, c.rule); }, &result),
+                  "");
         EXPECT_EQ(result, 0);
     }
 }

@@ -27,8 +27,10 @@ TEST(StoryTexts, TheScoreSentenceFollowsTheEndingState) {
     qv_write_variable(p, qv_var::score, 25);
     qv_write_variable(p, qv_var::threshold, 60);
     int32_t result = 0;
-    EXPECT_EQ(say(p, [](qv_process* q) { return qv_fn_say_score_sentence(q); }, &result),
-              "You have so far scored 25 points. You only need 60 points to photograph Woolgrim Senior and win the game");
+    EXPECT_EQ(
+        say(
+            p, [](qv_process* q) { return qv_fn_say_score_sentence(q); }, &result),
+        "You have so far scored 25 points. You only need 60 points to photograph Woolgrim Senior and win the game");
     EXPECT_EQ(result, 1);
     EXPECT_EQ(qv_read_variable(p, qv_var::last_number_said), 60);
     qv_write_variable(p, qv_var::ending_state, 1);
@@ -65,7 +67,8 @@ TEST(StoryTexts, AnEmptyCommandGetsWhat) {
 TEST(StoryTexts, TheOpeningParagraphLeadsIntoTheTitle) {
     qv_test_process p;
     int32_t result = -1;
-    const std::string text = say(p, [](qv_process* q) { return qv_fn_when_play_begins_opening_text(q); }, &result);
+    const std::string text = say(
+        p, [](qv_process* q) { return qv_fn_when_play_begins_opening_text(q); }, &result);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(text.rfind("Ten years ago", 0), 0u) << text;
     EXPECT_EQ(text.substr(text.size() - 14), "Welcome to...\n");
@@ -90,19 +93,19 @@ TEST(StoryTexts, PhotographingNeedsTheCameraInTheHandsOfThePlayer) {
     qv_write_variable(p, qv_var::current_action, qv_action::photographing);
     int32_t result = -1;
     qv_move(p, qv_obj::camera, player);
-    EXPECT_EQ(
-        say(p, [](qv_process* q) { return qv_fn_before_photographing_without_camera(q); }, &result),
-        "");
+    EXPECT_EQ(say(
+                  p, [](qv_process* q) { return qv_fn_before_photographing_without_camera(q); }, &result),
+              "");
     EXPECT_EQ(result, 0);
     qv_move(p, qv_obj::camera, qv_obj::photo_box);
-    EXPECT_EQ(
-        say(p, [](qv_process* q) { return qv_fn_before_photographing_without_camera(q); }, &result),
-        "You can't photograph without a camera.\n");
+    EXPECT_EQ(say(
+                  p, [](qv_process* q) { return qv_fn_before_photographing_without_camera(q); }, &result),
+              "You can't photograph without a camera.\n");
     EXPECT_EQ(result, 1);
     qv_write_variable(p, qv_var::current_action, qv_action::waiting);
-    EXPECT_EQ(
-        say(p, [](qv_process* q) { return qv_fn_before_photographing_without_camera(q); }, &result),
-        "");
+    EXPECT_EQ(say(
+                  p, [](qv_process* q) { return qv_fn_before_photographing_without_camera(q); }, &result),
+              "");
     EXPECT_EQ(result, 0);
 }
 

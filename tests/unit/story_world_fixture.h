@@ -16,7 +16,6 @@
 #include "story/story_adjectives.h"
 #include "test_support.h"
 
-
 // A process with the initial object tree, story text captured, and the player
 // as the actor.
 struct StoryWorld {
@@ -65,4 +64,3 @@ inline void expect_clean(const qv_captured_run& run) {
     EXPECT_EQ(run.exit_code, -1) << run.output;
     if (run.exit_code == -1 && run.output.find("Failure") != std::string::npos) std::fputs(run.output.c_str(), stdout);
 }
-

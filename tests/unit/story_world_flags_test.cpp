@@ -28,7 +28,7 @@ struct flags_world : qv_test_process {
         qv_write_variable(proc, qv_var::actor, qv_obj::yourself);
         qv_move(proc, qv_obj::yourself, room);
         qv_write_variable(proc, qv_var::location, room);
-        qv_write_word(proc, qv_addr::start_of_play_record, 4, 1);   // the initial situation is set up
+        qv_write_word(proc, qv_addr::start_of_play_record, 4, 1);  // the initial situation is set up
         qv_capture_story_text(proc);
     }
     // Follows the check rulebook of the player's action on `noun`; what it printed.
@@ -37,7 +37,7 @@ struct flags_world : qv_test_process {
         qv_write_variable(proc, qv_var::noun, noun);
         qv_write_variable(proc, qv_var::action_input_1, noun);
         qv_write_variable(proc, qv_var::second_noun, 0);
-        qv_write_variable(proc, qv_var::paragraph_printed, 0);   // as the prompt leaves it
+        qv_write_variable(proc, qv_var::paragraph_printed, 0);  // as the prompt leaves it
         qv_write_variable(proc, qv_var::paragraph_flags, 0);
         qv_take_story_text();
         auto run = qv_run_captured(proc, [&] { qv_fn_FollowRulebook(proc, qv_check_rulebook(action), 0, 0); });

@@ -159,13 +159,13 @@ constexpr const char* kFirstMapTrails =
     "\nFrom the center of the meadow, trails head off in all directions. Each trail takes more than one step in its "
     "direction. Here they are:\n \nNorth, up the mountain. \nEast, to the lake. \nSouth, back to the parking lot. "
     "\nWest, to the forest and the den. \n \nUp, to the cabin. \nDown, to the cave. ";
-const std::string kFirstMapAll = std::string(kFirstMapTrails) +
-                                 " \n\nSoutheast, through the desert. \nNorthwest, to the campground and marsh. ";
+const std::string kFirstMapAll =
+    std::string(kFirstMapTrails) + " \n\nSoutheast, through the desert. \nNorthwest, to the campground and marsh. ";
 const hand_case kHandCases[] = {
     // A line break of its source is printed as one.
     {qv_id_first_map_description, kWorlds[0], kFirstMapTrails, 0},
-    {qv_id_first_map_description, [](language_process& p) { qv_move(p, second_map, first_map); },
-     kFirstMapAll.c_str(), 0},
+    {qv_id_first_map_description, [](language_process& p) { qv_move(p, second_map, first_map); }, kFirstMapAll.c_str(),
+     0},
 };
 
 bool written_by_hand(int32_t routine) {
@@ -215,8 +215,8 @@ TEST(StoryWorldTexts, NoPieceLeftOutDoublesAFullStopOrABlank) {
             EXPECT_EQ(printed.find(".."), std::string::npos) << printed;
             for (size_t at = printed.find("  "); at != std::string::npos; at = printed.find("  ", at + 1)) {
                 const size_t end = printed.find_first_not_of(' ', at);
-                const bool between_words = at > 0 && printed[at - 1] != '\n' && end != std::string::npos &&
-                                           printed[end] != '\n';
+                const bool between_words =
+                    at > 0 && printed[at - 1] != '\n' && end != std::string::npos && printed[end] != '\n';
                 EXPECT_FALSE(between_words) << printed;
             }
         }

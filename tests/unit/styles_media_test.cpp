@@ -17,8 +17,8 @@ TEST(Styles, CaseConversionOfLatin1Letters) {
     qv_glk_process p;
     const struct {
         int32_t c, lower, upper;
-    } cases[] = {{65, 97, 65}, {97, 97, 65}, {200, 232, 200}, {224, 224, 192}, {215, 215, 215},
-                 {247, 247, 247}, {255, 255, 255}, {'1', '1', '1'}};
+    } cases[] = {{65, 97, 65},    {97, 97, 65},    {200, 232, 200}, {224, 224, 192},
+                 {215, 215, 215}, {247, 247, 247}, {255, 255, 255}, {'1', '1', '1'}};
     for (const auto& c : cases) {
         EXPECT_EQ(qv_fn_VM_UpperToLowerCase(p, c.c), c.lower) << c.c;
         EXPECT_EQ(qv_fn_VM_LowerToUpperCase(p, c.c), c.upper) << c.c;

@@ -97,30 +97,33 @@ struct table_process : qv_test_process {
         const int32_t text = QV_COL_BLOCK_VALUES | QV_COL_EXCHANGEABLE;
         // The texts of column 100 stand in as plain words here: tests that free or
         // compare them put real text values in first.
-        write_table(kFinalQuestion, {
-            {qv_addr::final_question_table, 100 | text, 0, {0x5001, 0x5002, 0x5003, 0x5004, 0x5005}},
-            {qv_addr::final_question_table + 72, 101 | QV_COL_EXCHANGEABLE, 1, {0, 0, 1, 0, 0}},
-            {qv_addr::final_question_table + 104, 102 | QV_COL_TOPIC, 2,
-             {qv_id_FileIO_GetC, qv_id_FileIO_GetC, qv_id_FileIO_GetC, qv_id_scene_increment, qv_id_FileIO_GetC}},
-            {qv_addr::final_question_table + 136, 103, 3, {0x1601, 0x1602, kBlank, 0x1604, 0x1605}},
-            {qv_addr::final_question_table + 168, 104, 4, {kBlank, kBlank, 28, kBlank, kBlank}},
-        });
+        write_table(
+            kFinalQuestion,
+            {
+                {qv_addr::final_question_table, 100 | text, 0, {0x5001, 0x5002, 0x5003, 0x5004, 0x5005}},
+                {qv_addr::final_question_table + 72, 101 | QV_COL_EXCHANGEABLE, 1, {0, 0, 1, 0, 0}},
+                {qv_addr::final_question_table + 104,
+                 102 | QV_COL_TOPIC,
+                 2,
+                 {qv_id_FileIO_GetC, qv_id_FileIO_GetC, qv_id_FileIO_GetC, qv_id_scene_increment, qv_id_FileIO_GetC}},
+                {qv_addr::final_question_table + 136, 103, 3, {0x1601, 0x1602, kBlank, 0x1604, 0x1605}},
+                {qv_addr::final_question_table + 168, 104, 4, {kBlank, kBlank, 28, kBlank, kBlank}},
+            });
         write_table(kLocale, {
-            {kLocaleThings, 105 | QV_COL_NO_BLANK_BITS, -1, std::vector<int32_t>(148, kBlank)},
-            {kLocalePriorities, 106 | QV_COL_SIGNED | QV_COL_EXCHANGEABLE, 5, std::vector<int32_t>(148, kBlank)},
-        });
+                                 {kLocaleThings, 105 | QV_COL_NO_BLANK_BITS, -1, std::vector<int32_t>(148, kBlank)},
+                                 {kLocalePriorities, 106 | QV_COL_SIGNED | QV_COL_EXCHANGEABLE, 5,
+                                  std::vector<int32_t>(148, kBlank)},
+                             });
         write_table(kStatusBar, {
-            {qv_addr::status_bar_table, 107 | text, 24, {0x6001}},
-            {qv_addr::status_bar_table + 24, 108 | text, 25, {0x6002}},
-            {qv_addr::status_bar_table + 48, 109 | text, 26, {0x6003}},
-        });
+                                    {qv_addr::status_bar_table, 107 | text, 24, {0x6001}},
+                                    {qv_addr::status_bar_table + 24, 108 | text, 25, {0x6002}},
+                                    {qv_addr::status_bar_table + 48, 109 | text, 26, {0x6003}},
+                                });
         qv_write_word(proc, kEmpty, 0, 0);
         qv_write_word(proc, kEmpty, 1, 0);
     }
 
-    int32_t entry(int32_t t, int32_t c, int32_t r) {
-        return qv_read_word(proc, qv_read_word(proc, t, c), r + 2);
-    }
+    int32_t entry(int32_t t, int32_t c, int32_t r) { return qv_read_word(proc, qv_read_word(proc, t, c), r + 2); }
     void set_entry(int32_t t, int32_t c, int32_t r, int32_t v) {
         qv_write_word(proc, qv_read_word(proc, t, c), r + 2, v);
     }

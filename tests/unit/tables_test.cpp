@@ -314,7 +314,7 @@ TEST(Tables, SwappingRowsCarriesTheBlankBits) {
     EXPECT_EQ(p.entry(kFinalQuestion, 4, 3), 0x1604);
     EXPECT_EQ(p.entry(kFinalQuestion, 4, 4), kBlank);
     EXPECT_EQ(p.entry(kFinalQuestion, 5, 4), 28);
-    EXPECT_EQ(qv_read_byte(p, blank_bit_byte(3, 1)), 8);        // column 103: row 4 blank
+    EXPECT_EQ(qv_read_byte(p, blank_bit_byte(3, 1)), 8);               // column 103: row 4 blank
     EXPECT_EQ(qv_read_byte(p, blank_bit_byte(4, 1)), 1 + 2 + 4 + 16);  // column 104: row 4 filled
     EXPECT_EQ(qv_fn_TableLookUpEntry(p, kFinalQuestion, 104, 4, 0, 0), 28);
 
@@ -520,7 +520,7 @@ TEST(Tables, TheTextFormReadsBack) {
     };
     const Bad bad[] = {
         {"1 2\n3 4\n5 6\n7 8\n", 35},  // more rows than the table
-        {"1 2 3\n", 35},                // more columns
+        {"1 2 3\n", 35},               // more columns
         {"1 x\n", 36},
         {"1\n", 36},
         {"1 2a\n", 36},

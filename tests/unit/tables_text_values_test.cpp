@@ -87,8 +87,8 @@ TEST_F(TextTables, CorrespondenceComparesContents) {
 }
 
 TEST_F(TextTables, TextColumnsOrderByContentsWithTheNullTextLast) {
-    const int32_t t = p.scratch_table({{0, 100 | QV_COL_BLOCK_VALUES, 27, {text("pear"), 0, text("apple"), kBlank,
-                                                                           text("fig"), text("apple")}}});
+    const int32_t t = p.scratch_table(
+        {{0, 100 | QV_COL_BLOCK_VALUES, 27, {text("pear"), 0, text("apple"), kBlank, text("fig"), text("apple")}}});
     std::vector<int32_t> rows;
     for (int32_t r = qv_fn_TableNextRow(p, t, 100, 0, 1); r != 0 && rows.size() < 10;
          r = qv_fn_TableNextRow(p, t, 100, r, 1))

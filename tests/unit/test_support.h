@@ -20,8 +20,8 @@ struct qv_test_process {
 };
 
 struct qv_captured_run {
-    int32_t exit_code;     // 0 normal, 0 benign, 1 fatal; -1 when no exit was taken
-    std::string output;    // what was written to standard output
+    int32_t exit_code;   // 0 normal, 0 benign, 1 fatal; -1 when no exit was taken
+    std::string output;  // what was written to standard output
 };
 
 // Runs `body` on the process as if inside a run, capturing standard output and the

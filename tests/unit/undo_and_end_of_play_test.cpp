@@ -99,7 +99,7 @@ TEST(ScoreNotices, ARiseIsNoticed) {
 
 TEST(SceneRecurringSetters, RecurringSettersCheckTheScene) {
     qv_values_process p;
-    qv_initialiser(p);   // the property table: where the scene kind's holder keeps its arrays
+    qv_initialiser(p);  // the property table: where the scene kind's holder keeps its arrays
     ASSERT_EQ(qv_provides(p, qv_obj::scene_kind_holder, qv_prop::recurring), 1);
     EXPECT_EQ(qv_fn_scene_now_not_non_recurring(p, 1), 1);
     EXPECT_EQ(qv_read_gprop_value(p, qv_kind::scene, 1, qv_prop::recurring), 1);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int32_t kLastWord = QV_MEMORY_SIZE - 4;          // of the image
+constexpr int32_t kLastWord = QV_MEMORY_SIZE - 4;  // of the image
 constexpr int32_t kLastVariable = QV_VARIABLE_COUNT - 1;
 
 // Puts the mark m into every part of the live state that a snapshot copies, and
@@ -49,7 +49,7 @@ TEST(Undo, RestoreBringsBackTheCopiedPartsOnly) {
     qv_test_process p;
     mark(p, 10);
     EXPECT_EQ(qv_save_snapshot(p), 1);
-    EXPECT_EQ(p->snapshots[0].saved_state.rng_seed, 1u);   // a snapshot holds no generator state
+    EXPECT_EQ(p->snapshots[0].saved_state.rng_seed, 1u);  // a snapshot holds no generator state
     mark(p, 20);
     EXPECT_EQ(qv_restore_snapshot(p), 0);
     EXPECT_EQ(copied_mark(p), 10);
@@ -87,12 +87,12 @@ TEST(Undo, TheRingHoldsTheTenNewestSaves) {
 
 TEST(Undo, ARestoreFreesItsSlotForTheNextSave) {
     qv_test_process p;
-    mark(p, 1);   // A
+    mark(p, 1);  // A
     qv_save_snapshot(p);
-    mark(p, 2);   // B
+    mark(p, 2);  // B
     qv_save_snapshot(p);
     qv_restore_snapshot(p);
-    mark(p, 3);   // C
+    mark(p, 3);  // C
     qv_save_snapshot(p);
     mark(p, 4);
     qv_restore_snapshot(p);
@@ -150,7 +150,10 @@ TEST(Undo, Instructions) {
 TEST(Undo, EveryImageOfTheRingComesBackByteForByte) {
     qv_test_process p;
     uint32_t seed = 12345;
-    auto next = [&seed] { seed = seed * 1103515245u + 12345u; return seed >> 8; };
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
     auto scribble = [&](int32_t writes) {
         for (int32_t i = 0; i < writes; ++i)
             qv_write_byte(p, int32_t(next() % uint32_t(QV_MEMORY_SIZE)), int32_t(next() & 0xFF));
@@ -159,7 +162,7 @@ TEST(Undo, EveryImageOfTheRingComesBackByteForByte) {
     auto image = [&] { return std::vector<uint8_t>(p->state.memory, p->state.memory + QV_MEMORY_SIZE); };
 
     std::vector<std::vector<uint8_t>> saved;
-    for (int32_t round = 0; round < 14; ++round) {   // four more saves than the ring holds
+    for (int32_t round = 0; round < 14; ++round) {  // four more saves than the ring holds
         scribble(round * 37);
         saved.push_back(image());
         qv_save_snapshot(p);
@@ -169,9 +172,9 @@ TEST(Undo, EveryImageOfTheRingComesBackByteForByte) {
         qv_restore_snapshot(p);
         ASSERT_EQ(image(), saved[size_t(k)]) << "snapshot " << k;
     }
-    qv_destroy_latest_snapshot(p);   // forgets snapshot 10
+    qv_destroy_latest_snapshot(p);  // forgets snapshot 10
     scribble(50);
-    saved[10] = image();             // a save after the discard takes its place
+    saved[10] = image();  // a save after the discard takes its place
     qv_save_snapshot(p);
     scribble(50);
     for (int32_t k = 10; k >= 4; --k) {

@@ -75,7 +75,8 @@ TEST(BlockValues, EntriesAcrossAChainAndOutOfRange) {
     const int32_t list = make_list_value(p, 108);
     EXPECT_EQ(qv_fn_BlkValueLBCapacity(p, list), 27);
     EXPECT_EQ(qv_fn_BlkValueRead(p, list, 27, 0), 1);
-    EXPECT_EQ(p.screen(), "*** BlkValueRead: reading from index out of range: 27 in " + std::to_string(list) + " ***\n");
+    EXPECT_EQ(p.screen(),
+              "*** BlkValueRead: reading from index out of range: 27 in " + std::to_string(list) + " ***\n");
     p.clear_screen();
     EXPECT_EQ(qv_fn_BlkValueWrite(p, list, -1, 5, 0), 1);
     EXPECT_EQ(p.screen(), "*** BlkValueWrite: writing to index out of range: -1 in " + std::to_string(list) + " ***\n");
@@ -311,7 +312,8 @@ TEST(BlockValueStack, FramesHoldShortBlocksAndHaveAFloor) {
     EXPECT_EQ(qv_fn_HeapNetFreeSpace(p, 0), 32756);
     qv_write_variable(p, qv_var::block_value_stack_pointer, qv_pull(p));
     EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), qv_addr::block_value_stack_end);
-    EXPECT_EQ(qv_read_word(p, qv_addr::block_value_stack_end, 0), above_the_top);  // nothing written at or above the top
+    EXPECT_EQ(qv_read_word(p, qv_addr::block_value_stack_end, 0),
+              above_the_top);  // nothing written at or above the top
 
     qv_fn_StackFrameCreate(p, 2048);
     EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), qv_addr::block_value_stack);
@@ -326,11 +328,16 @@ TEST(BlockValueStack, TokenKinds) {
     qv_values_process p;
     struct Case {
         int32_t token, fallback, kind;
-    } cases[] = {{100, 0, qv_kind::text},   {101, 0, qv_kind::truth_state},
-                 {102, 0, qv_kind::topic},  {103, 0, qv_addr::kind_rule_token},
+    } cases[] = {{100, 0, qv_kind::text},
+                 {101, 0, qv_kind::truth_state},
+                 {102, 0, qv_kind::topic},
+                 {103, 0, qv_addr::kind_rule_token},
                  {104, 0, qv_addr::kind_activity_on_objects},
-                 {105, 0, qv_kind::object}, {106, 0, qv_kind::number},
-                 {107, 0, qv_kind::text},   {109, 0, qv_kind::text},
-                 {99, 7, 7},                {110, 0, 0}};
+                 {105, 0, qv_kind::object},
+                 {106, 0, qv_kind::number},
+                 {107, 0, qv_kind::text},
+                 {109, 0, qv_kind::text},
+                 {99, 7, 7},
+                 {110, 0, 0}};
     for (const Case& c : cases) EXPECT_EQ(qv_fn_TC_KOV(p, c.token, c.fallback), c.kind) << c.token;
 }

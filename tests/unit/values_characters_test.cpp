@@ -51,10 +51,10 @@ TEST(Characters, CaseOfSingleCharacters) {
     struct Case {
         int32_t c, to_upper, to_lower, lower, upper;
     } cases[] = {
-        {'a', 'A', 'a', 1, 0}, {'Z', 'Z', 'z', 0, 1},    {'5', '5', '5', 0, 0},  {64, 64, 64, 0, 0},
-        {223, 223, 223, 1, 0}, {255, 376, 255, 1, 0},   {304, 304, 105, 0, 1},  {170, 170, 170, 1, 0},
-        {257, 256, 257, 1, 0}, {258, 258, 259, 0, 1},   {233, 201, 233, 1, 0},  {201, 201, 233, 0, 1},
-        {305, 73, 305, 1, 0},  {181, 924, 181, 1, 0},   {4260, 4260, 4260, 1, 0}, {65345, 65313, 65345, 1, 0},
+        {'a', 'A', 'a', 1, 0}, {'Z', 'Z', 'z', 0, 1},    {'5', '5', '5', 0, 0},    {64, 64, 64, 0, 0},
+        {223, 223, 223, 1, 0}, {255, 376, 255, 1, 0},    {304, 304, 105, 0, 1},    {170, 170, 170, 1, 0},
+        {257, 256, 257, 1, 0}, {258, 258, 259, 0, 1},    {233, 201, 233, 1, 0},    {201, 201, 233, 0, 1},
+        {305, 73, 305, 1, 0},  {181, 924, 181, 1, 0},    {4260, 4260, 4260, 1, 0}, {65345, 65313, 65345, 1, 0},
         {127, 127, 127, 0, 0}, {8734, 8734, 8734, 0, 0}, {215, 215, 215, 0, 0},
     };
     for (const Case& c : cases) {
@@ -66,8 +66,8 @@ TEST(Characters, CaseOfSingleCharacters) {
     }
     struct Reverse {
         int32_t c, reversed;
-    } reverses[] = {{5, 5}, {64, 64}, {'a', 'A'}, {'A', 'a'}, {'[', '['}, {233, 201}, {201, 233}, {258, 259},
-                    {223, 223}, {215, 215}};
+    } reverses[] = {{5, 5},     {64, 64},   {'a', 'A'}, {'A', 'a'}, {'[', '['},
+                    {233, 201}, {201, 233}, {258, 259}, {223, 223}, {215, 215}};
     for (const Reverse& r : reverses) EXPECT_EQ(qv_fn_TEXT_TY_RevCase(p, r.c), r.reversed) << r.c;
     EXPECT_EQ(qv_fn_DigitToValue(p, '7'), 7);
     EXPECT_EQ(qv_fn_DigitToValue(p, '0'), 0);
@@ -79,18 +79,17 @@ TEST(Characters, TextsOfOneCase) {
     struct Case {
         std::u32string s;
         int32_t which, result;
-    } cases[] = {{U"abc def", 0, 0}, {U"abc", 0, 1}, {U"", 0, 1}, {U"ABC", 1, 1}, {U"ABc", 1, 0},
-                 {U"éß", 0, 1},      {U"É", 1, 1},   {U"a1", 0, 0}};
-    for (const Case& c : cases)
-        EXPECT_EQ(qv_fn_TEXT_TY_CharactersOfCase(p, qv_make_text(p, c.s), c.which), c.result);
+    } cases[] = {{U"abc def", 0, 0}, {U"abc", 0, 1}, {U"", 0, 1},  {U"ABC", 1, 1},
+                 {U"ABc", 1, 0},     {U"éß", 0, 1},  {U"É", 1, 1}, {U"a1", 0, 0}};
+    for (const Case& c : cases) EXPECT_EQ(qv_fn_TEXT_TY_CharactersOfCase(p, qv_make_text(p, c.s), c.which), c.result);
     EXPECT_EQ(qv_fn_TEXT_TY_CharactersOfCase(p, 0, 0), 0);
 }
 
 TEST(Characters, ChangingTheCaseOfTexts) {
     qv_case_process p;
     EXPECT_EQ(converted(p, U"Hello, World é", 0), "hello, world " + qv_utf8(233));
-    EXPECT_EQ(converted(p, U"Hello, World é ß ÿ", 1), "HELLO, WORLD " + qv_utf8(201) + " " + qv_utf8(223) + " " +
-                                                           qv_utf8(376));
+    EXPECT_EQ(converted(p, U"Hello, World é ß ÿ", 1),
+              "HELLO, WORLD " + qv_utf8(201) + " " + qv_utf8(223) + " " + qv_utf8(376));
     EXPECT_EQ(converted(p, U"the cat-o-nine tails", 2), "The Cat-O-Nine Tails");
     EXPECT_EQ(converted(p, U"MACDONALD", 2), "Macdonald");
     EXPECT_EQ(converted(p, U"hello. THERE! yes", 3), "Hello. There! Yes");
@@ -115,8 +114,11 @@ TEST(Characters, SayingCapitalised) {
         std::u32string s;
         std::string shown;
         int32_t result;
-    } cases[] = {{U"élan", qv_utf8(201) + "lan", 1}, {U"9 lives", "9 lives", 1}, {U" x", " x", 1},
-                 {U"already", "Already", 1}, {U"", "", 0}};
+    } cases[] = {{U"élan", qv_utf8(201) + "lan", 1},
+                 {U"9 lives", "9 lives", 1},
+                 {U" x", " x", 1},
+                 {U"already", "Already", 1},
+                 {U"", "", 0}};
     for (const Case& c : cases) {
         const int32_t t = qv_make_text(p, c.s);
         const int32_t free_before = qv_fn_HeapNetFreeSpace(p, 0);
@@ -158,7 +160,9 @@ TEST(Characters, CaseListingAndALongCast) {
 
 TEST(Characters, TheImageCaseTables) {
     qv_values_process p;
-    struct row { int32_t first, length, delta; };
+    struct row {
+        int32_t first, length, delta;
+    };
     auto rows = [&](int32_t start) {
         std::vector<row> out;
         for (int32_t at = start; qv_read_word(p, at, 0) != 0; at += 12)
@@ -173,9 +177,7 @@ TEST(Characters, TheImageCaseTables) {
     EXPECT_EQ(qv_addr::lower_case_ranges + 12 * 179 + 4, qv_addr::lower_case_ranges_end);
     EXPECT_EQ(qv_addr::upper_case_ranges + 12 * 111 + 4, qv_addr::upper_case_ranges_end);
 
-    auto count = [](const std::vector<row>& t, auto pred) {
-        return std::count_if(t.begin(), t.end(), pred);
-    };
+    auto count = [](const std::vector<row>& t, auto pred) { return std::count_if(t.begin(), t.end(), pred); };
     auto no_partner = [](const row& r) { return r.delta == 10000; };
     auto alternating = [](const row& r) { return r.length < 0; };
     EXPECT_EQ(count(lower, no_partner), 67);
@@ -183,21 +185,37 @@ TEST(Characters, TheImageCaseTables) {
     EXPECT_EQ(count(lower, alternating), 23);
     EXPECT_EQ(count(upper, alternating), 21);
     for (const auto* t : {&lower, &upper})
-        for (size_t i = 1; i < t->size(); ++i)
-            EXPECT_LT((*t)[i - 1].first, (*t)[i].first) << "row " << i;
+        for (size_t i = 1; i < t->size(); ++i) EXPECT_LT((*t)[i - 1].first, (*t)[i].first) << "row " << i;
 
     auto has = [](const std::vector<row>& t, row r) {
         return std::any_of(t.begin(), t.end(), [&](const row& x) {
             return x.first == r.first && x.length == r.length && x.delta == r.delta;
         });
     };
-    for (row r : std::vector<row>{{97, 26, -32}, {170, 1, 10000}, {181, 1, 743}, {186, 1, 10000},
-                                  {223, 1, 10000}, {224, 23, -32}, {248, 7, -32}, {255, 1, 121},
-                                  {257, -47, -1}, {305, 1, -232}, {384, 1, 10000}, {496, 1, 10000},
-                                  {64256, 7, 10000}, {64275, 5, 10000}, {65345, 26, -32}})
+    for (row r : std::vector<row>{{97, 26, -32},
+                                  {170, 1, 10000},
+                                  {181, 1, 743},
+                                  {186, 1, 10000},
+                                  {223, 1, 10000},
+                                  {224, 23, -32},
+                                  {248, 7, -32},
+                                  {255, 1, 121},
+                                  {257, -47, -1},
+                                  {305, 1, -232},
+                                  {384, 1, 10000},
+                                  {496, 1, 10000},
+                                  {64256, 7, 10000},
+                                  {64275, 5, 10000},
+                                  {65345, 26, -32}})
         EXPECT_TRUE(has(lower, r)) << "lower row " << r.first;
-    for (row r : std::vector<row>{{65, 26, 32}, {192, 23, 32}, {216, 7, 32}, {256, -47, 1},
-                                  {304, 1, -199}, {306, -5, 1}, {376, 1, -121}, {4256, 38, 10000},
+    for (row r : std::vector<row>{{65, 26, 32},
+                                  {192, 23, 32},
+                                  {216, 7, 32},
+                                  {256, -47, 1},
+                                  {304, 1, -199},
+                                  {306, -5, 1},
+                                  {376, 1, -121},
+                                  {4256, 38, 10000},
                                   {65313, 26, 32}})
         EXPECT_TRUE(has(upper, r)) << "upper row " << r.first;
     EXPECT_EQ(lower.back().first, 65345);
@@ -216,8 +234,7 @@ TEST(Characters, TheImageCaseTables) {
         {0x531, 0, 0x561},   {0x1E9B, 1, 0x1E60}, {0x1EF9, 1, 0x1EF8}, {0x2126, 0, 0x3C9},
         {0x212A, 0, 'k'},    {0xFF41, 1, 0xFF21}, {0xFF21, 0, 0xFF41}, {0x2170, 1, 0x2170}};
     // clang-format on
-    for (const auto& c : cases)
-        EXPECT_EQ(qv_fn_CharToCase(p, c[0], c[1]), c[2]) << c[0] << " to case " << c[1];
+    for (const auto& c : cases) EXPECT_EQ(qv_fn_CharToCase(p, c[0], c[1]), c[2]) << c[0] << " to case " << c[1];
 
     // {character, lower, upper}
     // clang-format off

@@ -28,8 +28,10 @@ void qv_fake_put(qv_process* proc, int32_t stream, int32_t c) {
     if (stream < 2 || stream >= int32_t(g_streams.size()) || !g_streams[size_t(stream)].open) return;
     qv_fake_stream& s = g_streams[size_t(stream)];
     if (s.written < s.length) {
-        if (s.unicode) qv_write_word(proc, s.address, s.written, c);
-        else qv_write_byte(proc, s.address + s.written, c & 0xFF);
+        if (s.unicode)
+            qv_write_word(proc, s.address, s.written, c);
+        else
+            qv_write_byte(proc, s.address + s.written, c & 0xFF);
     }
     ++s.written;
 }

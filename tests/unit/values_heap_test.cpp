@@ -56,7 +56,8 @@ std::vector<int32_t> free_exponents(qv_process* proc) {
 
 int32_t free_bytes(qv_process* proc) {
     int32_t total = 0;
-    for (int32_t b = qv_flex_next(proc, QV_HEAP_HEAD); b != -1; b = qv_flex_next(proc, b)) total += qv_flex_size(proc, b);
+    for (int32_t b = qv_flex_next(proc, QV_HEAP_HEAD); b != -1; b = qv_flex_next(proc, b))
+        total += qv_flex_size(proc, b);
     return total;
 }
 
@@ -229,7 +230,8 @@ TEST(Heap, MergedRunsAreRecutFromTheirEnd) {
     const int32_t b = qv_fn_FlexAllocate(p, 20, 0, 0);
     const int32_t c = qv_fn_FlexAllocate(p, 20, 0, 0);
     const int32_t d = qv_fn_FlexAllocate(p, 20, 0, 0);
-    ASSERT_EQ(std::vector<int32_t>({a, b, c, d}), std::vector<int32_t>({QV_HEAP_ARENA, QV_HEAP_ARENA + 32, QV_HEAP_ARENA + 64, QV_HEAP_ARENA + 96}));
+    ASSERT_EQ(std::vector<int32_t>({a, b, c, d}),
+              std::vector<int32_t>({QV_HEAP_ARENA, QV_HEAP_ARENA + 32, QV_HEAP_ARENA + 64, QV_HEAP_ARENA + 96}));
     const int32_t e = qv_fn_FlexAllocate(p, 20, 0, 0);  // 57438, splitting the 128 block
     ASSERT_EQ(e, QV_HEAP_ARENA + 128);
     qv_fn_FlexFree(p, b);

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int32_t kStack = qv_addr::memory_stack;
-constexpr int32_t kSix = qv_id_action_processing_variables;  // creates six variables, all 0
+constexpr int32_t kSix = qv_id_action_processing_variables;           // creates six variables, all 0
 constexpr int32_t kOne = qv_id_action_processing_rulebook_variables;  // creates one variable, 41
 
 int32_t word(qv_process* proc, int32_t index) { return qv_read_word(proc, kStack, index); }

@@ -39,7 +39,8 @@ TEST(TextsOverGlk, CastingAndPrintingIntoArrays) {
         EXPECT_EQ(qv_read_byte(p, 802), 'C');
         EXPECT_EQ(qv_read_byte(p, 803), after);
 
-        EXPECT_EQ(qv_call_2(p, qv_id_Glulx_ChangeAnyToCString, qv_id_BlkPrintHexadecimal, 0x1234), qv_addr::c_string_scratch);
+        EXPECT_EQ(qv_call_2(p, qv_id_Glulx_ChangeAnyToCString, qv_id_BlkPrintHexadecimal, 0x1234),
+                  qv_addr::c_string_scratch);
         EXPECT_EQ(qv_read_byte(p, qv_addr::c_string_scratch), 0xE0);
         EXPECT_EQ(qv_read_byte(p, qv_addr::c_string_scratch + 1), '1');
         EXPECT_EQ(qv_read_byte(p, qv_addr::c_string_scratch + 4), '4');

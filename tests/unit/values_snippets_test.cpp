@@ -55,8 +55,9 @@ TEST(Snippets, PrintingWordsOfTheCommand) {
     EXPECT_EQ(qv_fn_PrintSnippet(p, 100), 0);
     EXPECT_EQ(p.screen(), "");
     EXPECT_EQ(qv_fn_PrintSnippet(p, 302), 1);
-    EXPECT_EQ(p.screen(),
-              "\n*** Run-time problem P39: Attempt to say a snippet value which is currently invalid: words 3 to 4.\n\n");
+    EXPECT_EQ(
+        p.screen(),
+        "\n*** Run-time problem P39: Attempt to say a snippet value which is currently invalid: words 3 to 4.\n\n");
     qv_fn_ClearRTP(p);
     p.clear_screen();
     qv_fn_PrintSnippet(p, -101);
@@ -185,7 +186,8 @@ TEST(PrintHelpers, PrintingIntoAnArray) {
     EXPECT_EQ(qv_call_1(p, qv_id_Glulx_ChangeAnyToCString, qv_id_CharTestCases), qv_addr::c_string_scratch);
     EXPECT_EQ(qv_read_byte(p, qv_addr::c_string_scratch), 0xE0);
     const std::string listing = "32 -   -\n33 - ! -\n34 - \" -\n35 - # -\n36 - $ -\n37 - % -\n38 - & -\n39 - ' -\n";
-    for (int32_t i = 0; i < 64; ++i) ASSERT_EQ(qv_read_byte(p, qv_addr::c_string_scratch + 1 + i), uint8_t(listing[size_t(i)])) << i;
+    for (int32_t i = 0; i < 64; ++i)
+        ASSERT_EQ(qv_read_byte(p, qv_addr::c_string_scratch + 1 + i), uint8_t(listing[size_t(i)])) << i;
     EXPECT_EQ(qv_read_byte(p, qv_addr::c_string_scratch + 65), 0);
     EXPECT_EQ(p.screen(), "");
 }

@@ -97,8 +97,8 @@ TEST(Texts, ComparisonByCharacterCodes) {
     struct Case {
         std::u32string a, b;
         int32_t result;
-    } cases[] = {{U"abc", U"abd", -1}, {U"ab", U"abc", -99}, {U"abc", U"ab", 99}, {U"", U"", 0},
-                 {U"Same", U"Same", 0}, {U"a", U"A", 32}, {U"é", U"e", 233 - 101}};
+    } cases[] = {{U"abc", U"abd", -1},  {U"ab", U"abc", -99}, {U"abc", U"ab", 99},    {U"", U"", 0},
+                 {U"Same", U"Same", 0}, {U"a", U"A", 32},     {U"é", U"e", 233 - 101}};
     for (const Case& c : cases) {
         const int32_t a = qv_make_text(p, c.a);
         const int32_t b = qv_make_text(p, c.b);

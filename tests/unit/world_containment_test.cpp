@@ -1,7 +1,6 @@
 #include "world_fixture.h"
 #include "qv_names.h"
 
-
 TEST_F(WorldTest, HoldersOfThingsInTheMarshAndOfWornCarriedAndPartThings) {
     position(qv_obj::marsh);
     WORLD_RUN({
@@ -31,7 +30,7 @@ TEST_F(WorldTest, HoldersOfThingsInTheMarshAndOfWornCarriedAndPartThings) {
             EXPECT_EQ(qv_fn_LocationOf(p, r.x), r.location) << r.x;
         }
         EXPECT_EQ(qv_fn_ParentOf(p, qv_obj::toilet_bowl), 0);
-        EXPECT_EQ(qv_fn_LocationOf(p, qv_obj::page), qv_obj::forest);   // a part of a thing inside a container
+        EXPECT_EQ(qv_fn_LocationOf(p, qv_obj::page), qv_obj::forest);  // a part of a thing inside a container
         EXPECT_EQ(qv_fn_IndirectlyContains(p, qv_obj::marsh, qv_obj::birdseed), 1);
         EXPECT_EQ(qv_fn_IndirectlyContains(p, qv_obj::pole, qv_obj::birdseed), 1);
         EXPECT_EQ(qv_fn_IndirectlyContains(p, qv_obj::birdseed, qv_obj::pole), 0);
@@ -68,7 +67,8 @@ TEST_F(WorldTest, CommonAncestorsAndContainmentRanges) {
         EXPECT_EQ(qv_fn_TestContainmentRange(p, qv_obj::birdhouse, 0), qv_obj::birdseed);
         EXPECT_EQ(qv_fn_TestContainmentRange(p, qv_obj::birdhouse, qv_obj::birdseed), 0);
         int32_t n = 0;
-        for (int32_t o = qv_fn_TestContainmentRange(p, qv_obj::marsh, 0); o != 0; o = qv_fn_TestContainmentRange(p, qv_obj::marsh, o))
+        for (int32_t o = qv_fn_TestContainmentRange(p, qv_obj::marsh, 0); o != 0;
+             o = qv_fn_TestContainmentRange(p, qv_obj::marsh, o))
             ++n;
         EXPECT_EQ(n, qv_children(p, qv_obj::marsh));
     });

@@ -35,7 +35,7 @@ struct WorldTest : ::testing::Test {
         qv_initialise_object_tree(p);
         qv_capture_story_text(p);
         qv_write_word(p, qv_addr::run_time_problem_record, 0, -1);
-        qv_write_word(p, qv_addr::run_time_problem_record, 6, 1);   // problems suspended
+        qv_write_word(p, qv_addr::run_time_problem_record, 6, 1);  // problems suspended
     }
 
     // What the start of a run sets up before the first command: the heap, the
@@ -80,8 +80,8 @@ struct WorldTest : ::testing::Test {
 
 // Runs a test body inside a run: failed when it takes any exit.
 #define WORLD_RUN(...)                                                                    \
-    do {                                                                                   \
-        const qv_captured_run world_run_ = run([&] { __VA_ARGS__; });                      \
-        if (::testing::Test::HasFailure()) std::fputs(world_run_.output.c_str(), stdout);  \
-        ASSERT_EQ(world_run_.exit_code, -1) << world_run_.output;                          \
+    do {                                                                                  \
+        const qv_captured_run world_run_ = run([&] { __VA_ARGS__; });                     \
+        if (::testing::Test::HasFailure()) std::fputs(world_run_.output.c_str(), stdout); \
+        ASSERT_EQ(world_run_.exit_code, -1) << world_run_.output;                         \
     } while (0)

@@ -1,7 +1,6 @@
 #include "world_fixture.h"
 #include "qv_names.h"
 
-
 TEST_F(WorldTest, FloatingDoorsFollowThePlayer) {
     position(qv_obj::plateau);
     WORLD_RUN({
@@ -99,7 +98,8 @@ TEST_F(WorldTest, HowFarThePlayerCanSee) {
         struct Case {
             int32_t where, room, ceiling, levels;
         };
-        for (const Case& c : {Case{qv_obj::parking_lot, qv_obj::parking_lot, qv_obj::parking_lot, 1}, Case{qv_obj::dam, qv_obj::lakeshore, qv_obj::lakeshore, 2},
+        for (const Case& c : {Case{qv_obj::parking_lot, qv_obj::parking_lot, qv_obj::parking_lot, 1},
+                              Case{qv_obj::dam, qv_obj::lakeshore, qv_obj::lakeshore, 2},
                               Case{qv_obj::tent, qv_obj::campground, qv_obj::tent, 1}}) {
             position(c.where, c.room);
             qv_fn_FindVisibilityLevels(p);
@@ -118,7 +118,7 @@ TEST_F(WorldTest, HowFarThePlayerCanSee) {
         EXPECT_EQ(qv_fn_ScopeCeiling(p, qv_obj::toilet_bowl), qv_obj::toilet_bowl);
         EXPECT_EQ(qv_fn_ScopeCeiling(p, qv_obj::trash_can), qv_obj::forest);
         EXPECT_EQ(qv_fn_ScopeCeiling(p, qv_obj::emetics), qv_obj::trash_can);
-        EXPECT_EQ(qv_fn_ScopeCeiling(p, qv_obj::birdseed), qv_obj::marsh);   // the birdhouse is open and see-through
+        EXPECT_EQ(qv_fn_ScopeCeiling(p, qv_obj::birdseed), qv_obj::marsh);  // the birdhouse is open and see-through
         EXPECT_EQ(qv_fn_VisibilityParent(p, qv_obj::meadow), 0);
         EXPECT_EQ(qv_fn_VisibilityParent(p, qv_obj::cryptid_album), 0);
         EXPECT_EQ(qv_fn_VisibilityParent(p, qv_obj::slippers), qv_obj::tent);
@@ -134,7 +134,7 @@ TEST_F(WorldTest, ConcealmentOutsideContainersAndSupporters) {
         EXPECT_EQ(qv_fn_TestConcealment(p, qv_obj::parking_lot, qv_obj::grabber), 0);
         EXPECT_EQ(qv_fn_TestConcealment(p, qv_obj::pole, qv_obj::grabber), 0);
         EXPECT_EQ(qv_fn_TestConcealment(p, 0, qv_obj::grabber), 0);
-        EXPECT_EQ(qv_fn_ConcealedFromLists(p, qv_obj::landscape), 1);   // scenery from the start
+        EXPECT_EQ(qv_fn_ConcealedFromLists(p, qv_obj::landscape), 1);  // scenery from the start
         EXPECT_EQ(qv_fn_ConcealedFromLists(p, qv_obj::grabber), 0);
         set(qv_obj::grabber, qv_prop::scenery);
         EXPECT_EQ(qv_fn_ConcealedFromLists(p, qv_obj::grabber), 1);

@@ -2,7 +2,6 @@
 #include "qv_names.h"
 #include "values/relations.h"
 
-
 TEST_F(WorldTest, MapConnectionsThroughRoomsAndDoors) {
     position(qv_obj::parking_lot);
     WORLD_RUN({
@@ -15,7 +14,7 @@ TEST_F(WorldTest, MapConnectionsThroughRoomsAndDoors) {
         EXPECT_EQ(qv_fn_MapConnection(p, qv_obj::parking_lot, qv_obj::south), 0);
         EXPECT_EQ(qv_fn_MapConnection(p, qv_obj::landscape, qv_obj::north), 0);
         EXPECT_EQ(qv_fn_MapConnection(p, qv_obj::parking_lot, qv_obj::landscape), 0);
-        EXPECT_EQ(var(qv_var::visible_location), qv_obj::parking_lot);   // put back after each door
+        EXPECT_EQ(var(qv_var::visible_location), qv_obj::parking_lot);  // put back after each door
         // The side a door is seen from, also from a thing inside a room.
         EXPECT_EQ(qv_fn_OtherSideOfDoor(p, qv_obj::lower_gate, qv_obj::plateau, 0), qv_obj::workstation);
         EXPECT_EQ(qv_fn_OtherSideOfDoor(p, qv_obj::lower_gate, qv_obj::yourself, 0), qv_obj::plateau);
@@ -77,7 +76,7 @@ TEST_F(WorldTest, LeadingThroughAndLockFittingRelations) {
         EXPECT_EQ(task(kLocks, QV_RELS_LOOKUP_ANY, qv_obj::landscape, QV_RLANY_CAN_GET_Y), 0);
         task(kLocks, QV_RELS_ASSERT_TRUE, qv_obj::key, qv_obj::front_door);
         EXPECT_EQ(task(kLocks, QV_RELS_TEST, qv_obj::key, qv_obj::front_door), 1);
-        task(kLocks, QV_RELS_ASSERT_FALSE, qv_obj::landscape, qv_obj::front_door);   // not its key: unchanged
+        task(kLocks, QV_RELS_ASSERT_FALSE, qv_obj::landscape, qv_obj::front_door);  // not its key: unchanged
         EXPECT_EQ(task(kLocks, QV_RELS_TEST, qv_obj::key, qv_obj::front_door), 1);
         task(kLocks, QV_RELS_ASSERT_FALSE, qv_obj::key, qv_obj::front_door);
         EXPECT_EQ(task(kLocks, QV_RELS_TEST, qv_obj::key, qv_obj::front_door), 0);
@@ -85,9 +84,9 @@ TEST_F(WorldTest, LeadingThroughAndLockFittingRelations) {
         EXPECT_EQ(take_problem(), 62);
         EXPECT_EQ(task(kLocks, QV_RELS_SET_VALENCY, 0, 0), 0);
         // The doors hold routines, so no room leads through them.
-        EXPECT_EQ(qv_fn_leading_through_relation_handler(p, kLeading, QV_RELS_TEST, qv_obj::workstation,
-                                                         qv_obj::lower_gate),
-                  0);
+        EXPECT_EQ(
+            qv_fn_leading_through_relation_handler(p, kLeading, QV_RELS_TEST, qv_obj::workstation, qv_obj::lower_gate),
+            0);
         EXPECT_EQ(qv_fn_leading_through_relation_handler(p, kLeading, QV_RELS_LOOKUP_ANY, qv_obj::lower_gate,
                                                          QV_RLANY_CAN_GET_X),
                   0);

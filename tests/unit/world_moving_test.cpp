@@ -1,7 +1,6 @@
 #include "world_fixture.h"
 #include "qv_names.h"
 
-
 TEST_F(WorldTest, MovingAWornThingAndAPart) {
     position(qv_obj::parking_lot);
     WORLD_RUN({
@@ -56,7 +55,7 @@ TEST_F(WorldTest, MovingAHolderOfThePlayerWithinTheRoomTakesThePlayerAlong) {
     position(qv_obj::dam, qv_obj::lakeshore);
     WORLD_RUN({
         qv_move(p, qv_obj::woolgrim_senior, qv_obj::lakeshore);
-        qv_fn_MoveObject(p, qv_obj::dam, qv_obj::woolgrim_senior, 0, 0);   // not a room change: the tub is carried
+        qv_fn_MoveObject(p, qv_obj::dam, qv_obj::woolgrim_senior, 0, 0);  // not a room change: the tub is carried
         EXPECT_EQ(parent(qv_obj::yourself), qv_obj::dam);
         EXPECT_EQ(var(qv_var::location), qv_obj::lakeshore);
         // Into an off-stage box: refused, and nothing moves.
@@ -91,7 +90,8 @@ TEST_F(WorldTest, RemovingFromPlay) {
         struct Case {
             int32_t f, problem;
         };
-        for (const Case& c : {Case{0, 16}, Case{qv_obj::yourself, 43}, Case{qv_obj::grate, 44}, Case{qv_obj::dam, 61}}) {
+        for (const Case& c :
+             {Case{0, 16}, Case{qv_obj::yourself, 43}, Case{qv_obj::grate, 44}, Case{qv_obj::dam, 61}}) {
             EXPECT_EQ(qv_fn_RemoveFromPlay(p, c.f), 1);
             EXPECT_EQ(take_problem(), c.problem) << c.f;
         }
@@ -109,8 +109,9 @@ TEST_F(WorldTest, OnStageTestsAndSettings) {
         struct Case {
             int32_t o, on;
         };
-        for (const Case& c : {Case{qv_obj::parking_lot, 0}, Case{qv_obj::landscape, 1}, Case{qv_obj::uniform, 0}, Case{qv_obj::toilet_bowl, 1},
-                              Case{qv_obj::page, 1}, Case{qv_obj::grate, 1}, Case{qv_obj::fireflies, 0}, Case{0, 0}, Case{2000, 0}})
+        for (const Case& c : {Case{qv_obj::parking_lot, 0}, Case{qv_obj::landscape, 1}, Case{qv_obj::uniform, 0},
+                              Case{qv_obj::toilet_bowl, 1}, Case{qv_obj::page, 1}, Case{qv_obj::grate, 1},
+                              Case{qv_obj::fireflies, 0}, Case{0, 0}, Case{2000, 0}})
             EXPECT_EQ(qv_fn_OnStage(p, c.o, -1), c.on) << c.o;
         EXPECT_EQ(qv_fn_OnStage(p, qv_obj::fireflies, 1), 0);
         EXPECT_EQ(child(qv_obj::parking_lot), qv_obj::fireflies);

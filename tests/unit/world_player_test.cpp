@@ -1,7 +1,6 @@
 #include "world_fixture.h"
 #include "qv_names.h"
 
-
 TEST_F(WorldTest, ThePlayerIsMovedIntoAContainerInAnotherRoom) {
     position(qv_obj::parking_lot);
     WORLD_RUN({
@@ -33,7 +32,7 @@ TEST_F(WorldTest, MovingTheBoxThePlayerIsInToAnotherRoom) {
         EXPECT_EQ(child(qv_obj::dam), qv_obj::yourself);
         EXPECT_EQ(var(qv_var::location), qv_obj::meadow);
         EXPECT_TRUE(has(qv_obj::meadow, qv_prop::visited));
-        EXPECT_EQ(parent(qv_obj::grate), qv_obj::meadow);   // the floating objects followed
+        EXPECT_EQ(parent(qv_obj::grate), qv_obj::meadow);  // the floating objects followed
         EXPECT_EQ(qv_take_story_text(), "");
     });
 }

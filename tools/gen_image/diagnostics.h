@@ -8,7 +8,7 @@
 namespace gen_image {
 
 extern int g_errors;
-extern std::string g_where;   // "file:line: " or what is being checked, before each message
+extern std::string g_where;  // "file:line: " or what is being checked, before each message
 
 void error(const std::string& message);
 [[noreturn]] void fatal(const std::string& message);

@@ -11,18 +11,18 @@ namespace fs = std::filesystem;
 namespace gen_image {
 
 int kDictionaryEntries = 0;
-int32_t kFirstEntry = 0;   // past the word that counts the entries of the area dictionary
+int32_t kFirstEntry = 0;  // past the word that counts the entries of the area dictionary
 int kVerbs = 0;
 int kFirstMetaVerb = 0;
 
 std::vector<DictWord> g_dict_words;
-std::map<std::string, int32_t> g_word_address;   // key -> address of its first entry
+std::map<std::string, int32_t> g_word_address;  // key -> address of its first entry
 bool g_dict_given = false;
 
 std::vector<NameList> g_name_lists;
 std::vector<WordTable> g_word_tables;
 std::vector<SharedWord> g_shared_words;
-std::string g_shared_words_report;   // written to shared_name_words.txt
+std::string g_shared_words_report;  // written to shared_name_words.txt
 std::vector<MisplacedWord> g_misplaced_words;
 
 namespace {
@@ -41,12 +41,18 @@ bool key_less(const std::string& a, const std::string& b) {
 void read_words(const fs::path& path) {
     for_each_line(path, [](const std::vector<std::string>& t, int) {
         if (t[0] == "names") {
-            if (t.size() < 3) { error("expected: names ID WORD..."); return; }
+            if (t.size() < 3) {
+                error("expected: names ID WORD...");
+                return;
+            }
             g_name_lists.push_back({need_number(t[1]), std::vector<std::string>(t.begin() + 2, t.end()), g_where});
             return;
         }
         if (t[0] == "shared") {
-            if (t.size() < 4) { error("expected: shared WORD ID ID..."); return; }
+            if (t.size() < 4) {
+                error("expected: shared WORD ID ID...");
+                return;
+            }
             SharedWord s{t[1], {}, g_where};
             for (size_t i = 2; i < t.size(); ++i)
                 if (!s.objects.insert(need_number(t[i])).second) error("object " + t[i] + " listed twice");
@@ -54,12 +60,18 @@ void read_words(const fs::path& path) {
             return;
         }
         if (t[0] == "misplaced") {
-            if (t.size() != 3) { error("expected: misplaced KEY ADDRESS"); return; }
+            if (t.size() != 3) {
+                error("expected: misplaced KEY ADDRESS");
+                return;
+            }
             g_misplaced_words.push_back({t[1], need_number(t[2]), g_where});
             return;
         }
         if (t[0] == "addresses") {
-            if (t.size() < 5) { error("expected: addresses AREA ADDRESS STRIDE WORD..."); return; }
+            if (t.size() < 5) {
+                error("expected: addresses AREA ADDRESS STRIDE WORD...");
+                return;
+            }
             g_word_tables.push_back({t[1], need_number(t[2]), need_number(t[3]),
                                      std::vector<std::string>(t.begin() + 4, t.end()), g_where});
             return;
@@ -77,11 +89,16 @@ void read_words(const fs::path& path) {
                 w.flags |= kDictVerb;
                 w.verb = need_number(t[++i]);
                 if (w.verb < 0 || w.verb >= kVerbs) error("verb number out of range");
-            } else if (f == "meta") w.flags |= kDictMeta;
-            else if (f == "plural") w.flags |= kDictPlural;
-            else if (f == "prep") w.flags |= kDictPrep;
-            else if (f == "noun") w.flags |= kDictNoun;
-            else error("unknown flag " + f);
+            } else if (f == "meta")
+                w.flags |= kDictMeta;
+            else if (f == "plural")
+                w.flags |= kDictPlural;
+            else if (f == "prep")
+                w.flags |= kDictPrep;
+            else if (f == "noun")
+                w.flags |= kDictNoun;
+            else
+                error("unknown flag " + f);
         }
         if (!w.flags) error("a word without flags: " + w.key);
         g_dict_words.push_back(w);
@@ -115,7 +132,8 @@ void lay_dictionary() {
             ++words_of_verb[size_t(w.verb)];
             if (((w.flags & kDictMeta) != 0) != (w.verb >= kFirstMetaVerb))
                 error("the meta flag belongs to the meta verbs only");
-        } else if (w.flags & kDictMeta) error("a meta word that is no verb");
+        } else if (w.flags & kDictMeta)
+            error("a meta word that is no verb");
         if (w.flags & kDictPlural) {
             ++plurals;
             if (!(w.flags & kDictNoun)) error("a plural word that is no noun");

@@ -20,20 +20,20 @@ namespace gen_image {
 
 // The counts, from the limits (set_limits in gen_image.cpp).
 extern int kDictionaryEntries;
-extern int32_t kFirstEntry;   // past the word that counts the entries of the area dictionary
+extern int32_t kFirstEntry;  // past the word that counts the entries of the area dictionary
 extern int kVerbs;
 extern int kFirstMetaVerb;
 constexpr uint8_t kDictVerb = 0x01, kDictMeta = 0x02, kDictPlural = 0x04, kDictPrep = 0x08, kDictNoun = 0x80;
 
 struct DictWord {
-    std::string key;   // the stored key, at most nine characters
+    std::string key;  // the stored key, at most nine characters
     uint8_t flags = 0;
     int verb = -1;
     std::string where;
     int32_t address = 0;
 };
 extern std::vector<DictWord> g_dict_words;
-extern std::map<std::string, int32_t> g_word_address;   // key -> address of its first entry
+extern std::map<std::string, int32_t> g_word_address;  // key -> address of its first entry
 extern bool g_dict_given;
 
 struct NameList {
@@ -58,7 +58,7 @@ struct SharedWord {
     std::string where;
 };
 extern std::vector<SharedWord> g_shared_words;
-extern std::string g_shared_words_report;   // written to shared_name_words.txt
+extern std::string g_shared_words_report;  // written to shared_name_words.txt
 
 // A word given at an address that the sorted dictionary cannot put it at.
 struct MisplacedWord {

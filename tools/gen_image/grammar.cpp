@@ -45,7 +45,8 @@ std::vector<std::string> grammar_tokens(const std::string& line) {
         if (c == ' ' || c == '\t' || c == '\r') {
             if (!cur.empty()) out.push_back(cur);
             cur.clear();
-        } else cur += c;
+        } else
+            cur += c;
     }
     if (!cur.empty()) out.push_back(cur);
     return out;
@@ -78,12 +79,18 @@ void read_grammar(const fs::path& path) {
         const auto t = grammar_tokens(text);
         if (t.empty()) continue;
         if (t[0] == "routine") {
-            if (t.size() != 3) { error("expected: routine NAME ID"); continue; }
+            if (t.size() != 3) {
+                error("expected: routine NAME ID");
+                continue;
+            }
             if (!routines.emplace(t[1], need_number(t[2])).second) error("routine " + t[1] + " named twice");
             continue;
         }
         if (t[0] == "verb") {
-            if (t.size() < 3) { error("expected: verb N WORD..."); continue; }
+            if (t.size() < 3) {
+                error("expected: verb N WORD...");
+                continue;
+            }
             GrammarVerb v;
             v.number = need_number(t[1]);
             v.words.assign(t.begin() + 2, t.end());
@@ -91,20 +98,31 @@ void read_grammar(const fs::path& path) {
             g_grammar.push_back(v);
             continue;
         }
-        if (g_grammar.empty()) { error("a grammar line before any verb"); continue; }
+        if (g_grammar.empty()) {
+            error("a grammar line before any verb");
+            continue;
+        }
         GrammarLine line;
         line.where = g_where;
         auto action = g_action_identifiers.find(t[0]);
-        if (action == g_action_identifiers.end()) error("unknown action " + t[0]);
-        else line.action = action->second;
+        if (action == g_action_identifiers.end())
+            error("unknown action " + t[0]);
+        else
+            line.action = action->second;
         size_t i = 1;
-        if (i < t.size() && t[i] == "reversed") { line.reversed = true; ++i; }
+        if (i < t.size() && t[i] == "reversed") {
+            line.reversed = true;
+            ++i;
+        }
         for (; i < t.size(); ++i) {
             const std::string& s = t[i];
             GrammarToken tok;
             if (s[0] == '"') {
                 auto group = split_group(s);
-                if (group.empty()) { error("bad preposition token " + s); continue; }
+                if (group.empty()) {
+                    error("bad preposition token " + s);
+                    continue;
+                }
                 for (size_t k = 0; k < group.size(); ++k) {
                     GrammarToken p;
                     p.type = 2;
@@ -123,8 +141,10 @@ void read_grammar(const fs::path& path) {
                 bool filter = s[0] == 'f';
                 std::string name = s.substr(filter ? 7 : 6);
                 auto r = routines.find(name);
-                if (r == routines.end()) error("unknown routine " + name);
-                else tok.data = r->second;
+                if (r == routines.end())
+                    error("unknown routine " + name);
+                else
+                    tok.data = r->second;
                 tok.type = filter ? 3 : 5;
             } else {
                 error("unknown token " + s);
@@ -154,7 +174,10 @@ void lay_grammar() {
     for (size_t v = 0; v < g_grammar.size(); ++v) {
         const GrammarVerb& verb = g_grammar[v];
         g_where = verb.where;
-        if (verb.number != int(v)) { error("verb " + std::to_string(verb.number) + " out of order"); continue; }
+        if (verb.number != int(v)) {
+            error("verb " + std::to_string(verb.number) + " out of order");
+            continue;
+        }
         if (v < std::size(kVerbLineCounts) && int(verb.lines.size()) != kVerbLineCounts[v])
             error("verb " + std::to_string(v) + " has " + std::to_string(verb.lines.size()) + " lines, not " +
                   std::to_string(kVerbLineCounts[v]));
@@ -164,7 +187,10 @@ void lay_grammar() {
             if (a && 0xFFFF - ((g_image[a + 12] << 8) | g_image[a + 13]) != int(v))
                 error("verb word \"" + w + "\" has another verb number in the dictionary");
         }
-        if (at >= lines.end) { error("the grammar lines overflow their area"); return; }
+        if (at >= lines.end) {
+            error("the grammar lines overflow their area");
+            return;
+        }
         put_word(table.start + 4 * int32_t(v + 1), at, table, who);
         put_byte(at++, uint8_t(verb.lines.size()), lines, who);
         for (const GrammarLine& line : verb.lines) {

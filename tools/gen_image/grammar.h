@@ -15,7 +15,7 @@ struct GrammarToken {
     int type = 0;      // 1 elementary, 2 preposition, 3 noun filter, 5 scope routine
     std::string word;  // a preposition's word
     int32_t data = 0;
-    bool later = false, more = false;   // member of a group of alternatives
+    bool later = false, more = false;  // member of a group of alternatives
 };
 struct GrammarLine {
     int32_t action = 0;

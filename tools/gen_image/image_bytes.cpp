@@ -8,8 +8,8 @@ namespace fs = std::filesystem;
 
 namespace gen_image {
 
-std::vector<uint8_t> g_image;         // kImageSize bytes
-std::vector<std::string> g_owner;     // where each filled byte was given
+std::vector<uint8_t> g_image;      // kImageSize bytes
+std::vector<std::string> g_owner;  // where each filled byte was given
 std::map<std::pair<std::string, std::string>, long> g_given_twice;
 
 std::string source_of(const std::string& who) { return who.substr(0, who.find(':')); }
@@ -78,14 +78,23 @@ void read_img(const fs::path& path) {
             return;
         }
         if (op == "at") {
-            if (t.size() < 2 || t.size() > 3) { error("expected: at AREA [ADDRESS]"); return; }
+            if (t.size() < 2 || t.size() > 3) {
+                error("expected: at AREA [ADDRESS]");
+                return;
+            }
             area = find_area(t[1]);
-            if (!area) { error("unknown area " + t[1]); return; }
+            if (!area) {
+                error("unknown area " + t[1]);
+                return;
+            }
             cursor = t.size() == 3 ? need_number(t[2]) : area->start;
             if (cursor < area->start || cursor >= area->end) error("address outside area " + area->name);
             return;
         }
-        if (!area) { error("data before any 'at'"); return; }
+        if (!area) {
+            error("data before any 'at'");
+            return;
+        }
         std::string w = who + ":" + std::to_string(n);
         if (op == "word" || op == "half" || op == "byte") {
             int width = op == "word" ? 4 : op == "half" ? 2 : 1;
@@ -107,20 +116,32 @@ void read_img(const fs::path& path) {
             }
         } else if (op == "chars") {
             for (size_t i = 1; i < t.size(); ++i) {
-                if (!is_string(t[i])) { error("chars takes quoted strings"); continue; }
+                if (!is_string(t[i])) {
+                    error("chars takes quoted strings");
+                    continue;
+                }
                 for (size_t k = 1; k < t[i].size(); ++k) put_byte(cursor++, uint8_t(t[i][k]), *area, w);
             }
         } else if (op == "zero" && t.size() == 3) {
             // zero COUNT "reason": bytes that are zero by nature (an area's padding,
             // a table's unused tail), named in the report by their reason.
             int32_t count = need_number(t[1]);
-            if (!is_string(t[2]) || t[2].size() < 2) { error("expected: zero COUNT \"reason\""); return; }
-            if (count <= 0) { error("zero by nature needs a count above 0"); return; }
+            if (!is_string(t[2]) || t[2].size() < 2) {
+                error("expected: zero COUNT \"reason\"");
+                return;
+            }
+            if (count <= 0) {
+                error("zero by nature needs a count above 0");
+                return;
+            }
             for (int32_t i = 0; i < count; ++i) put_byte(cursor + i, 0, *area, w);
             g_zero_by_nature.push_back({cursor, cursor + count, t[2].substr(1), g_where});
             cursor += count;
         } else if (op == "zero" || op == "skip") {
-            if (t.size() != 2) { error("expected: " + op + " COUNT"); return; }
+            if (t.size() != 2) {
+                error("expected: " + op + " COUNT");
+                return;
+            }
             int32_t count = need_number(t[1]);
             if (op == "zero")
                 for (int32_t i = 0; i < count; ++i) put_byte(cursor + i, 0, *area, w);

@@ -13,8 +13,8 @@
 
 namespace gen_image {
 
-extern std::vector<uint8_t> g_image;         // kImageSize bytes
-extern std::vector<std::string> g_owner;     // where each filled byte was given
+extern std::vector<uint8_t> g_image;      // kImageSize bytes
+extern std::vector<std::string> g_owner;  // where each filled byte was given
 
 // The bytes given alike by two sources, by the pair of sources (the first to give
 // them, then the other); the report counts them.
@@ -38,7 +38,7 @@ const ZeroByNature* zero_by_nature_at(int32_t address);
 
 struct Expectation {
     std::string where;
-    int width;   // 1 or 4
+    int width;  // 1 or 4
     int32_t address, value;
 };
 extern std::vector<Expectation> g_expectations;

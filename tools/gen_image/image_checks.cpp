@@ -76,8 +76,10 @@ void check_texts() {
         if (id == 1208 && g_texts[e]->size() != 244) error("text 1208 is not 244 characters long");
         if (g_texts[e]->size() > 244) error("text " + std::to_string(id) + " is longer than text 1208, the longest");
     }
-    if (!g_texts[kTextEntries - 1]) g_texts[kTextEntries - 1] = std::string();
-    else if (!g_texts[kTextEntries - 1]->empty()) error("the last text entry must be empty");
+    if (!g_texts[kTextEntries - 1])
+        g_texts[kTextEntries - 1] = std::string();
+    else if (!g_texts[kTextEntries - 1]->empty())
+        error("the last text entry must be empty");
     if (known == kTextEntries) {
         check_count("distinct_texts", long(distinct.size()), "the distinct texts");
     } else {
@@ -91,7 +93,8 @@ void check_expectations() {
         g_where = e.where;
         int32_t have = e.width == 4 ? word_at(e.address) : g_image[e.address];
         bool filled = !g_owner[e.address].empty();
-        if (!filled) std::cout << "gen_image: pending: " << e.where << "byte " << e.address << " is not given yet\n";
+        if (!filled)
+            std::cout << "gen_image: pending: " << e.where << "byte " << e.address << " is not given yet\n";
         else if (have != e.value)
             error("at " + std::to_string(e.address) + ": " + std::to_string(have) + ", expected " +
                   std::to_string(e.value));
@@ -120,7 +123,7 @@ void check_dictionary() {
     std::string previous;
     int previous_entry = -1;
     for (int e = 0; e < kDictionaryEntries; ++e) {
-        int32_t a = d->start + 4 + 16 * e;   // after the word that counts the entries
+        int32_t a = d->start + 4 + 16 * e;  // after the word that counts the entries
         g_where = "dictionary entry " + std::to_string(e) + ": ";
         if (filled(a, 1) && g_image[a] != 0x60) error("does not begin with 0x60");
         if (filled(a + 11, 1) && !kFlagCounts.count(g_image[a + 11])) error("flags not among those that occur");
@@ -200,7 +203,10 @@ void report_unfilled() {
         // QV_IMAGE_GAPS=1 in the environment lists the unfilled ranges of each area too.
         if (unfilled && std::getenv("QV_IMAGE_GAPS"))
             for (int32_t i = a.start; i < a.end;) {
-                if (!g_owner[i].empty()) { ++i; continue; }
+                if (!g_owner[i].empty()) {
+                    ++i;
+                    continue;
+                }
                 int32_t j = i;
                 while (j < a.end && g_owner[j].empty()) ++j;
                 std::cout << "    unfilled [" << i << ", " << j << ")\n";

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 namespace gen_image {
 
-std::vector<NameKind> kNameKinds;   // their ranges set with the limits
+std::vector<NameKind> kNameKinds;  // their ranges set with the limits
 
 void set_name_kinds(const limits::Limits& l) {
     kNameKinds = {
@@ -28,21 +28,23 @@ void set_name_kinds(const limits::Limits& l) {
     };
 }
 
-std::map<std::string, std::vector<Name>> g_names;              // namespace -> names in order given
-std::map<std::string, std::map<std::string, int32_t>> g_name_values;   // prefix -> name -> value
-std::map<int, bool> g_property_is_attribute;                   // property number -> declared either/or
-std::vector<WordName> g_word_names;   // declared dictionary words
-std::map<std::string, int32_t> g_action_identifiers;   // action id by identifier, for the grammar
+std::map<std::string, std::vector<Name>> g_names;                     // namespace -> names in order given
+std::map<std::string, std::map<std::string, int32_t>> g_name_values;  // prefix -> name -> value
+std::map<int, bool> g_property_is_attribute;                          // property number -> declared either/or
+std::vector<WordName> g_word_names;                                   // declared dictionary words
+std::map<std::string, int32_t> g_action_identifiers;                  // action id by identifier, for the grammar
 
 namespace {
 
 bool is_identifier(const std::string& n) {
     static const std::set<std::string> keywords = {
-        "and", "auto", "bool", "break", "case", "catch", "char", "class", "const", "continue", "default", "delete",
-        "do", "double", "else", "enum", "explicit", "export", "extern", "false", "float", "for", "friend", "goto",
-        "if", "inline", "int", "long", "namespace", "new", "not", "operator", "or", "private", "protected", "public",
-        "register", "return", "short", "signed", "sizeof", "static", "struct", "switch", "template", "this", "throw",
-        "true", "try", "typedef", "union", "unsigned", "using", "virtual", "void", "volatile", "while", "xor"};
+        "and",      "auto",      "bool",   "break",  "case",     "catch",  "char",     "class",     "const",
+        "continue", "default",   "delete", "do",     "double",   "else",   "enum",     "explicit",  "export",
+        "extern",   "false",     "float",  "for",    "friend",   "goto",   "if",       "inline",    "int",
+        "long",     "namespace", "new",    "not",    "operator", "or",     "private",  "protected", "public",
+        "register", "return",    "short",  "signed", "sizeof",   "static", "struct",   "switch",    "template",
+        "this",     "throw",     "true",   "try",    "typedef",  "union",  "unsigned", "using",     "virtual",
+        "void",     "volatile",  "while",  "xor"};
     if (n.empty() || !(std::islower(uint8_t(n[0])) || n[0] == '_' || std::isupper(uint8_t(n[0])))) return false;
     for (char c : n)
         if (!std::isalnum(uint8_t(c)) && c != '_') return false;
@@ -68,21 +70,29 @@ std::optional<int32_t> named_value(const std::string& t) {
 
 void read_names(const fs::path& path) {
     for_each_line(path, [](const std::vector<std::string>& t, int) {
-        if (t[0] == "address") {   // address NAME AT [+ OFFSET]
+        if (t[0] == "address") {  // address NAME AT [+ OFFSET]
             if (t.size() != 3 && !(t.size() == 5 && t[3] == "+")) {
                 error("expected: address NAME AT [+ OFFSET]");
                 return;
             }
             int32_t at = 0;
-            if (auto n = number_of(t[2])) at = int32_t(*n);
-            else if (auto v = named_value("addr:" + t[2])) at = *v;
-            else { error("unknown address " + t[2]); return; }
+            if (auto n = number_of(t[2]))
+                at = int32_t(*n);
+            else if (auto v = named_value("addr:" + t[2]))
+                at = *v;
+            else {
+                error("unknown address " + t[2]);
+                return;
+            }
             if (t.size() == 5) at += need_number(t[4]);
             declare("addr", "qv_addr", t[1], at);
             return;
         }
-        if (t[0] == "word") {   // word NAME KEY
-            if (t.size() != 3) { error("expected: word NAME KEY"); return; }
+        if (t[0] == "word") {  // word NAME KEY
+            if (t.size() != 3) {
+                error("expected: word NAME KEY");
+                return;
+            }
             if (!is_identifier(t[1])) error("'" + t[1] + "' is not a usable name");
             for (const WordName& n : g_word_names)
                 if (n.name == t[1]) error("word " + t[1] + " declared twice");
@@ -101,7 +111,10 @@ void read_names(const fs::path& path) {
             return;
         }
         int32_t id = need_number(t[1]);
-        if (id < kind->first || id > kind->last) { error(t[0] + " id out of range"); return; }
+        if (id < kind->first || id > kind->last) {
+            error(t[0] + " id out of range");
+            return;
+        }
         for (const Name& n : g_names[kind->space])
             if (n.value == id) error(t[0] + " " + t[1] + " named twice (" + n.name + ")");
         declare(kind->prefix, kind->space, t[2], id);

@@ -25,12 +25,16 @@ void lay_property_records() {
     // Each record follows the one before; a record stated "at" an address starts
     // there (and must agree with the one before when that one's end is known).
     const Area& area = area_for_write("property_records");
-    int32_t at = area.start;   // 0 while the end of the record before is not known
+    int32_t at = area.start;  // 0 while the end of the record before is not known
     int unplaced = 0;
     for (int p = 0; p < kProperties; ++p) {
         PropertyRecord& r = g_props[p];
         g_where = "property " + std::to_string(p) + ": ";
-        if (!r.given) { error("no record"); at = 0; continue; }
+        if (!r.given) {
+            error("no record");
+            at = 0;
+            continue;
+        }
         if (r.either_or != is_either_or(p)) error("either/or flag differs from the set of either/or properties");
         if (r.name_text != kFirstText + p) error("name text is not " + std::to_string(kFirstText + p));
         if (r.expected_address) {
@@ -45,14 +49,20 @@ void lay_property_records() {
                 error("name \"" + r.name + "\" differs from text " + std::to_string(r.name_text));
             if (!text) text = r.name;
         }
-        if (!at) { ++unplaced; continue; }
+        if (!at) {
+            ++unplaced;
+            continue;
+        }
         r.address = at;
         std::string who = "property record " + std::to_string(p);
         put_word(at, 0, area, who);
         put_word(at + 4, p, area, who);
         put_word(at + 8, r.either_or ? 1 : 0, area, who);
         put_word(at + 12, r.name_text, area, who);
-        if (!r.owners_known) { at = 0; continue; }
+        if (!r.owners_known) {
+            at = 0;
+            continue;
+        }
         at += 16;
         for (const std::optional<int32_t>& owner : r.owners) {
             if (owner) put_word(at, *owner, area, who);
@@ -91,7 +101,10 @@ void build_objects() {
     for (int id = 1; id <= kObjects; ++id) {
         Object& o = g_objects[id];
         g_where = "object " + std::to_string(id) + ": ";
-        if (!o.given) { error("no record"); continue; }
+        if (!o.given) {
+            error("no record");
+            continue;
+        }
         g_where = o.where + "object " + std::to_string(id) + ": ";
         if (!o.flags_known) ++objects_without_flags;
         std::set<int> all(kEitherOr.begin(), kEitherOr.end());
@@ -107,7 +120,7 @@ void build_objects() {
             if (v && v->is_long) {
                 LongValue& lv = v->long_value;
                 if (lv.length == 0) ++unknown_long_length;
-                if (lv.address == 0) {   // address not known yet
+                if (lv.address == 0) {  // address not known yet
                     g_settings.push_back({id, record_address(p), 0, lv.length});
                     ++longer;
                     ++long_by_property[p];
@@ -123,8 +136,10 @@ void build_objects() {
                     if (found->second.first != lv.length)
                         error("shared long value at " + std::to_string(lv.address) + " with another length");
                     if (!lv.words.empty()) {
-                        if (found->second.second.empty()) found->second.second = lv.words;
-                        else if (found->second.second != lv.words) error("shared long value given with other words");
+                        if (found->second.second.empty())
+                            found->second.second = lv.words;
+                        else if (found->second.second != lv.words)
+                            error("shared long value given with other words");
                     }
                 }
                 g_settings.push_back({id, record_address(p), lv.address, lv.length});
@@ -136,12 +151,15 @@ void build_objects() {
             next_one_word += 4;
             ++one_word;
             g_settings.push_back({id, record_address(p), address, 1});
-            if (address + 4 > values.end) continue;   // reported below
+            if (address + 4 > values.end) continue;  // reported below
             std::optional<int32_t> word;
             if (is_either_or(p)) {
-                if (v && v->word) word = v->word;
-                else if (o.flags_known) word = o.on.count(p) ? 1 : 0;
-                else if (o.off.count(p)) word = 0;
+                if (v && v->word)
+                    word = v->word;
+                else if (o.flags_known)
+                    word = o.on.count(p) ? 1 : 0;
+                else if (o.off.count(p))
+                    word = 0;
                 if (v && o.on.count(p)) error("property " + std::to_string(p) + " both on and valued");
                 if (o.off.count(p) && (o.on.count(p) || v))
                     error("property " + std::to_string(p) + " both off and on or valued");
@@ -165,8 +183,7 @@ void build_objects() {
             auto base = g_class_base.find(o.klass);
             if (base == g_class_base.end()) {
                 if (o.klass != 0) error("no base property set for class " + std::to_string(o.klass));
-            }
-            else
+            } else
                 for (int p : base->second)
                     if (!o.valued.count(p)) error("lacks property " + std::to_string(p) + " of its class set");
         }
@@ -190,8 +207,10 @@ void build_objects() {
     auto check = [](const std::string& what, long have, long want) {
         if (have == want) return;
         std::string m = what + ": " + std::to_string(have) + ", expected " + std::to_string(want);
-        if (g_extras_pending) std::cout << "gen_image: pending: " << m << "\n";
-        else error(m);
+        if (g_extras_pending)
+            std::cout << "gen_image: pending: " << m << "\n";
+        else
+            error(m);
     };
     // The one-word values fill their area; the settings of longer values are the rest.
     const long one_word_values = (values.end - values.start) / 4;
@@ -228,8 +247,10 @@ void build_objects() {
         for (int id = 1; id <= kObjects; ++id) {
             auto it = g_objects[id].values.find(78);
             if (it == g_objects[id].values.end() || !it->second.is_long) continue;
-            if (it->second.long_value.length == 0) ++unknown_length;
-            else ++by_length[it->second.long_value.length];
+            if (it->second.long_value.length == 0)
+                ++unknown_length;
+            else
+                ++by_length[it->second.long_value.length];
         }
         const std::map<int32_t, long> kNameLengths = {{2, 68}, {3, 71}, {4, 27}, {5, 3}, {6, 5}, {8, 2}, {24, 1}};
         for (auto& [length, count] : by_length)
@@ -238,10 +259,13 @@ void build_objects() {
             long have = by_length.count(length) ? by_length[length] : 0;
             std::string m = "name word arrays of " + std::to_string(length) + " words: " + std::to_string(have) +
                             ", expected " + std::to_string(count);
-            if (have > count) error(m);
+            if (have > count)
+                error(m);
             else if (have < count) {
-                if (unknown_length) std::cout << "gen_image: pending: " << m << "\n";
-                else error(m);
+                if (unknown_length)
+                    std::cout << "gen_image: pending: " << m << "\n";
+                else
+                    error(m);
             }
         }
     }
@@ -262,8 +286,13 @@ void build_objects() {
             std::string m = "class " + std::to_string(e.klass) + ": " + std::to_string(have) +
                             " objects have extra property " + std::to_string(e.property) + ", expected " +
                             std::to_string(e.count);
-            if (g_extras_pending) std::cout << "gen_image: pending: " << m << "\n";
-            else { g_where = e.where; error(m); g_where.clear(); }
+            if (g_extras_pending)
+                std::cout << "gen_image: pending: " << m << "\n";
+            else {
+                g_where = e.where;
+                error(m);
+                g_where.clear();
+            }
         }
     }
     for (auto& [key, count] : extras)

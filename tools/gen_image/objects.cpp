@@ -10,12 +10,12 @@ namespace fs = std::filesystem;
 
 namespace gen_image {
 
-std::vector<Object> g_objects;   // by id, 0 to kObjects
+std::vector<Object> g_objects;  // by id, 0 to kObjects
 std::map<std::string, std::vector<int>> g_property_sets;
 bool g_extras_pending = false;
 std::vector<ExtrasExpectation> g_extras_expected;
 std::vector<SettingExpectation> g_setting_expected;
-std::map<int, std::vector<int>> g_class_base;   // class id -> the set each of its instances has
+std::map<int, std::vector<int>> g_class_base;  // class id -> the set each of its instances has
 
 const std::vector<int> kEitherOr = [] {
     std::vector<int> v;
@@ -51,8 +51,10 @@ void add_property_list(std::set<int>& into, const std::vector<std::string>& t, s
         }
         int p = need_property(t[i]);
         if (p < 0 || p >= kProperties) continue;
-        if (is_either_or(p)) error("property " + t[i] + " is either/or: every object has it");
-        else if (!into.insert(p).second) error("property " + t[i] + " listed twice");
+        if (is_either_or(p))
+            error("property " + t[i] + " is either/or: every object has it");
+        else if (!into.insert(p).second)
+            error("property " + t[i] + " listed twice");
     }
 }
 
@@ -62,22 +64,34 @@ void add_property_list(std::set<int>& into, const std::vector<std::string>& t, s
 //   text ADDRESS ID           the address of a constant text value [97, ID] laid there
 //   long ADDRESS LENGTH [W...] a multi-word value at ADDRESS (W may be ?; none: not known)
 void read_value(Object& o, const std::vector<std::string>& t) {
-    if (t.size() < 3) { error("expected: value P VALUE"); return; }
+    if (t.size() < 3) {
+        error("expected: value P VALUE");
+        return;
+    }
     int p = need_property(t[1]);
     if (p < 0 || p >= kProperties) return;
-    if (o.values.count(p)) { error("value of property " + t[1] + " given twice"); return; }
+    if (o.values.count(p)) {
+        error("value of property " + t[1] + " given twice");
+        return;
+    }
     PropertyValue v;
     if (t[2] == "text") {
-        if (t.size() != 5) { error("expected: value P text ADDRESS ID"); return; }
+        if (t.size() != 5) {
+            error("expected: value P text ADDRESS ID");
+            return;
+        }
         v.has_text = true;
         v.text_address = need_number(t[3]);
         v.text_id = need_number(t[4]);
         v.word = v.text_address;
     } else if (t[2] == "long") {
-        if (t.size() < 5) { error("expected: value P long ADDRESS LENGTH [WORDS]"); return; }
+        if (t.size() < 5) {
+            error("expected: value P long ADDRESS LENGTH [WORDS]");
+            return;
+        }
         v.is_long = true;
         v.long_value.address = t[3] == "?" ? 0 : need_number(t[3]);
-        v.long_value.length = t[4] == "?" ? 0 : need_number(t[4]);   // 0: length not known yet
+        v.long_value.length = t[4] == "?" ? 0 : need_number(t[4]);  // 0: length not known yet
         if (t[4] != "?" && v.long_value.length < 2) error("a long value has at least two words");
         if (t.size() > 5) {
             if (t.size() - 5 != size_t(v.long_value.length))
@@ -86,7 +100,10 @@ void read_value(Object& o, const std::vector<std::string>& t) {
                 v.long_value.words.push_back(t[i] == "?" ? std::nullopt : std::optional<int32_t>(need_number(t[i])));
         }
     } else if (t[2] != "?") {
-        if (t.size() != 3) { error("expected one value"); return; }
+        if (t.size() != 3) {
+            error("expected one value");
+            return;
+        }
         v.word = need_number(t[2]);
     }
     o.values[p] = v;
@@ -98,14 +115,17 @@ void read_objects(const fs::path& path) {
     Object* o = nullptr;
     for_each_line(path, [&](const std::vector<std::string>& t, int) {
         const std::string& op = t[0];
-        if (op == "set") {   // set NAME P... : a named list of valued properties
-            if (t.size() < 2) { error("expected: set NAME P..."); return; }
+        if (op == "set") {  // set NAME P... : a named list of valued properties
+            if (t.size() < 2) {
+                error("expected: set NAME P...");
+                return;
+            }
             std::set<int> s;
             add_property_list(s, t, 2);
             g_property_sets[t[1]] = std::vector<int>(s.begin(), s.end());
             return;
         }
-        if (op == "expect") {   // expect setting OBJECT PROPERTY ADDRESS
+        if (op == "expect") {  // expect setting OBJECT PROPERTY ADDRESS
             if (t.size() != 5 || t[1] != "setting") {
                 error("expected: expect setting OBJECT PROPERTY ADDRESS");
                 return;
@@ -113,28 +133,38 @@ void read_objects(const fs::path& path) {
             g_setting_expected.push_back({g_where, need_object(t[2]), need_property(t[3]), need_number(t[4])});
             return;
         }
-        if (op == "pending") {   // pending extras: extra counts are reported, not enforced
+        if (op == "pending") {  // pending extras: extra counts are reported, not enforced
             g_extras_pending = true;
             return;
         }
-        if (op == "base") {   // base CLASS SET: every instance of CLASS has SET
-            if (t.size() != 3 || !g_property_sets.count(t[2])) { error("expected: base CLASS SETNAME"); return; }
+        if (op == "base") {  // base CLASS SET: every instance of CLASS has SET
+            if (t.size() != 3 || !g_property_sets.count(t[2])) {
+                error("expected: base CLASS SETNAME");
+                return;
+            }
             g_class_base[need_object(t[1])] = g_property_sets[t[2]];
             return;
         }
-        if (op == "extras") {   // extras CLASS P COUNT: instances of CLASS given P beyond the base
-            if (t.size() != 4) { error("expected: extras CLASS P COUNT"); return; }
+        if (op == "extras") {  // extras CLASS P COUNT: instances of CLASS given P beyond the base
+            if (t.size() != 4) {
+                error("expected: extras CLASS P COUNT");
+                return;
+            }
             g_extras_expected.push_back({g_where, need_object(t[1]), need_property(t[2]), need_number(t[3])});
             return;
         }
-        if (op == "object") {   // object ID class C in H "printed name"
+        if (op == "object") {  // object ID class C in H "printed name"
             if (t.size() != 7 || t[2] != "class" || t[4] != "in" || !(is_string(t[6]) || t[6] == "?")) {
                 error("expected: object ID class CLASS in HOLDER \"printed name\"");
                 o = nullptr;
                 return;
             }
             int id = need_number(t[1]);
-            if (id < 1 || id > kObjects) { error("object id out of range"); o = nullptr; return; }
+            if (id < 1 || id > kObjects) {
+                error("object id out of range");
+                o = nullptr;
+                return;
+            }
             o = &g_objects[id];
             if (o->given) error("object " + t[1] + " given twice");
             o->given = true;
@@ -146,8 +176,12 @@ void read_objects(const fs::path& path) {
             o->where = g_where;
             return;
         }
-        if (!o) { error(op + " outside an object"); return; }
-        if (op == "props") add_property_list(o->valued, t, 1);
+        if (!o) {
+            error(op + " outside an object");
+            return;
+        }
+        if (op == "props")
+            add_property_list(o->valued, t, 1);
         else if (op == "on") {
             o->flags_known = true;
             for (size_t i = 1; i < t.size(); ++i) {
@@ -157,15 +191,19 @@ void read_objects(const fs::path& path) {
                 if (!is_either_or(p)) error("property " + t[i] + " is not either/or");
                 o->on.insert(p);
             }
-        } else if (op == "off") {   // off P...: either/or properties known to start at 0
+        } else if (op == "off") {  // off P...: either/or properties known to start at 0
             for (size_t i = 1; i < t.size(); ++i) {
                 int p = need_property(t[i]);
                 if (p < 0) continue;
-                if (!is_either_or(p)) error("property " + t[i] + " is not either/or");
-                else if (!o->off.insert(p).second) error("property " + t[i] + " listed twice");
+                if (!is_either_or(p))
+                    error("property " + t[i] + " is not either/or");
+                else if (!o->off.insert(p).second)
+                    error("property " + t[i] + " listed twice");
             }
-        } else if (op == "value") read_value(*o, t);
-        else error("unknown directive " + op);
+        } else if (op == "value")
+            read_value(*o, t);
+        else
+            error("unknown directive " + op);
     });
 }
 

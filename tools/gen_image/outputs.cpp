@@ -30,8 +30,11 @@ namespace {
 std::string c_string(const std::string& s) {
     std::string out = "\"";
     for (unsigned char c : s) {
-        if (c == '"' || c == '\\') { out += '\\'; out += char(c); }
-        else if (c >= 32 && c < 127 && c != '?') out += char(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += char(c);
+        } else if (c >= 32 && c < 127 && c != '?')
+            out += char(c);
         else {
             char buf[8];
             std::snprintf(buf, sizeof buf, "\\%03o", c);
@@ -45,11 +48,16 @@ std::string c_string(const std::string& s) {
 std::string comment_text(const std::string& text) {
     std::string s;
     for (char c : text) {
-        if (c == '\n') s += "\\n";
-        else if (c == '\t') s += "\\t";
-        else if (c == '\\') s += "\\\\";
-        else if (uint8_t(c) < 32 || uint8_t(c) > 126) s += '?';
-        else s += c;
+        if (c == '\n')
+            s += "\\n";
+        else if (c == '\t')
+            s += "\\t";
+        else if (c == '\\')
+            s += "\\\\";
+        else if (uint8_t(c) < 32 || uint8_t(c) > 126)
+            s += '?';
+        else
+            s += c;
     }
     return s.size() > 60 ? s.substr(0, 57) + "..." : s;
 }
@@ -120,7 +128,10 @@ void check_names() {
         }
     for (int p = 0; p < kProperties; ++p) {
         auto it = g_property_is_attribute.find(p);
-        if (it == g_property_is_attribute.end()) { error("property " + std::to_string(p) + " has no name"); continue; }
+        if (it == g_property_is_attribute.end()) {
+            error("property " + std::to_string(p) + " has no name");
+            continue;
+        }
         if (it->second != g_props[p].either_or)
             error("property " + std::to_string(p) + " is declared " +
                   (it->second ? "an attribute" : "a valued property") + " but its record says otherwise");
@@ -134,8 +145,10 @@ void check_names() {
     for (WordName& n : g_word_names) {
         g_where = n.where;
         auto it = g_word_address.find(n.key);
-        if (it == g_word_address.end()) error("word " + n.name + ": \"" + n.key + "\" is not in the dictionary");
-        else n.address = it->second;
+        if (it == g_word_address.end())
+            error("word " + n.name + ": \"" + n.key + "\" is not in the dictionary");
+        else
+            n.address = it->second;
     }
     g_where.clear();
 }
@@ -206,8 +219,10 @@ void write_outputs(const fs::path& dir) {
             int32_t h = g_objects[id].holder;
             if (!g_objects[id].given || h < 1 || h > kObjects) continue;
             parent[id] = h;
-            if (!child[h]) child[h] = id;
-            else sibling[last[h]] = id;
+            if (!child[h])
+                child[h] = id;
+            else
+                sibling[last[h]] = id;
             last[h] = id;
         }
         s << "const qv_tree_entry qv_tree_entries[QV_TREE_ENTRIES] = {\n";
@@ -223,13 +238,16 @@ void write_outputs(const fs::path& dir) {
             s << (e + kFirstText) << '\t';
             if (g_texts[e])
                 for (unsigned char c : *g_texts[e]) {
-                    if (c == '\\') s << "\\\\";
-                    else if (c == '\t') s << "\\t";
+                    if (c == '\\')
+                        s << "\\\\";
+                    else if (c == '\t')
+                        s << "\\t";
                     else if (c < 32 || c >= 127) {
                         char buf[8];
                         std::snprintf(buf, sizeof buf, "\\x%02x", c);
                         s << buf;
-                    } else s << c;
+                    } else
+                        s << c;
                 }
             s << '\n';
         }

@@ -73,8 +73,8 @@ void check_shared_name_words() {
     for (const auto& [word, objects] : objects_of) {
         if (objects.size() < 2) continue;
         auto it = g_word_address.find(word);
-        const bool plural = it != g_word_address.end() &&
-                            (g_dict_words[size_t(it->second - kFirstEntry) / 16].flags & kDictPlural);
+        const bool plural =
+            it != g_word_address.end() && (g_dict_words[size_t(it->second - kFirstEntry) / 16].flags & kDictPlural);
         ++count;
         report << word << (plural ? " (plural)" : "") << ":";
         for (int o : objects)

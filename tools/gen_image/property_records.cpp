@@ -8,7 +8,7 @@ namespace fs = std::filesystem;
 
 namespace gen_image {
 
-std::vector<PropertyRecord> g_props;   // kProperties
+std::vector<PropertyRecord> g_props;  // kProperties
 
 // property NUMBER either-or|valued NAME_TEXT "name" [at ADDRESS] owners ID|?... | owners ? N | owners ?
 void read_props(const fs::path& path) {
@@ -18,9 +18,15 @@ void read_props(const fs::path& path) {
             return;
         }
         int32_t p = need_number(t[1]);
-        if (p < 0 || p >= kProperties) { error("property number out of range"); return; }
+        if (p < 0 || p >= kProperties) {
+            error("property number out of range");
+            return;
+        }
         PropertyRecord& r = g_props[p];
-        if (r.given) { error("property " + std::to_string(p) + " given twice"); return; }
+        if (r.given) {
+            error("property " + std::to_string(p) + " given twice");
+            return;
+        }
         r.given = true;
         if (t[2] != "either-or" && t[2] != "valued") error("expected either-or or valued");
         r.either_or = t[2] == "either-or";
@@ -29,8 +35,14 @@ void read_props(const fs::path& path) {
         r.name_known = is_string(t[4]);
         r.name = r.name_known ? t[4].substr(1) : "";
         size_t i = 5;
-        if (i + 1 < t.size() && t[i] == "at") { r.expected_address = need_number(t[i + 1]); i += 2; }
-        if (i >= t.size() || t[i] != "owners") { error("expected owners"); return; }
+        if (i + 1 < t.size() && t[i] == "at") {
+            r.expected_address = need_number(t[i + 1]);
+            i += 2;
+        }
+        if (i >= t.size() || t[i] != "owners") {
+            error("expected owners");
+            return;
+        }
         ++i;
         if (i < t.size() && t[i] == "?") {
             // `owners ? N`: N owners not known yet; `owners ?`: not even their number.
@@ -46,8 +58,10 @@ void read_props(const fs::path& path) {
         // The owners one by one; a `?` stands for one owner not known yet.
         r.owners_known = true;
         for (; i < t.size(); ++i) {
-            if (t[i] == "?") r.owners.push_back(std::nullopt);
-            else r.owners.push_back(need_number(t[i]));
+            if (t[i] == "?")
+                r.owners.push_back(std::nullopt);
+            else
+                r.owners.push_back(need_number(t[i]));
         }
     });
 }

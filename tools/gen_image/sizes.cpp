@@ -11,10 +11,10 @@ int kObjects = 0;
 int kProperties = 0;
 int kFirstText = 0;
 int kLastText = 0;
-int kTextEntries = 0;   // the text literals and the trailing empty entry
+int kTextEntries = 0;  // the text literals and the trailing empty entry
 int kVariables = 0;
 
-limits::Limits g_limits;   // data/image/limits.list
+limits::Limits g_limits;  // data/image/limits.list
 
 // A figure counted in the data (what) must equal its declared limit.
 void check_count(const std::string& limit, long counted, const std::string& what) {

@@ -15,11 +15,11 @@ extern int kObjects;
 extern int kProperties;
 extern int kFirstText;
 extern int kLastText;
-extern int kTextEntries;   // the text literals and the trailing empty entry
+extern int kTextEntries;  // the text literals and the trailing empty entry
 extern int kVariables;
 constexpr int32_t kTextMarker = 97;
 
-extern limits::Limits g_limits;   // data/image/limits.list
+extern limits::Limits g_limits;  // data/image/limits.list
 
 void check_count(const std::string& limit, long counted, const std::string& what);
 

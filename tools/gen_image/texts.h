@@ -10,7 +10,7 @@
 
 namespace gen_image {
 
-extern std::vector<std::optional<std::string>> g_texts;   // kTextEntries
+extern std::vector<std::optional<std::string>> g_texts;  // kTextEntries
 // Neighbouring known texts allowed out of order, with the line that declares each pair.
 extern std::map<std::pair<int, int>, std::string> g_order_exceptions;
 

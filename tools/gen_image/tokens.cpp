@@ -11,7 +11,10 @@ std::vector<std::string> tokens_of(const std::string& line) {
     size_t i = 0;
     while (i < line.size()) {
         char c = line[i];
-        if (c == ' ' || c == '\t' || c == '\r') { ++i; continue; }
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
         if (c == '#') break;
         if (c == '"') {
             std::string s = "\"";
@@ -19,7 +22,10 @@ std::vector<std::string> tokens_of(const std::string& line) {
             bool closed = false;
             while (i < line.size()) {
                 char d = line[i++];
-                if (d == '"') { closed = true; break; }
+                if (d == '"') {
+                    closed = true;
+                    break;
+                }
                 if (d == '\\' && i < line.size()) {
                     char e = line[i++];
                     if (e == 'x' && i + 2 <= line.size() && std::isxdigit(uint8_t(line[i])) &&

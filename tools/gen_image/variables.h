@@ -11,7 +11,7 @@
 namespace gen_image {
 
 extern std::map<std::string, int> g_variable_numbers;
-extern std::vector<std::optional<int32_t>> g_variables;   // kVariables
+extern std::vector<std::optional<int32_t>> g_variables;  // kVariables
 
 void read_variable_names();
 void read_vars(const std::filesystem::path& path);

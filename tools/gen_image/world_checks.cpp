@@ -22,7 +22,10 @@ void check_property_owners() {
     for (int p = 0; p < kProperties;) {
         g_where = "property " + std::to_string(p) + ": ";
         const PropertyRecord& first = g_props[p];
-        if (!first.expected_address) { ++p; continue; }
+        if (!first.expected_address) {
+            ++p;
+            continue;
+        }
         int q = p + 1;
         while (q < kProperties && !g_props[q].expected_address) ++q;
         int32_t end = q < kProperties ? g_props[q].expected_address : area.end;
@@ -30,8 +33,10 @@ void check_property_owners() {
         int unknown = 0;
         for (int k = p; k < q; ++k) {
             words += 5;
-            if (g_props[k].owners_known) words += int32_t(g_props[k].owners.size());
-            else ++unknown;
+            if (g_props[k].owners_known)
+                words += int32_t(g_props[k].owners.size());
+            else
+                ++unknown;
         }
         int32_t span = (end - first.expected_address) / 4;
         if ((end - first.expected_address) % 4 != 0 || (unknown == 0 && words != span) || (unknown && words > span))
@@ -64,8 +69,10 @@ void check_property_owners() {
             std::set<int32_t> owners;
             bool all_known = true;
             for (const std::optional<int32_t>& owner : r.owners) {
-                if (owner) owners.insert(*owner);
-                else all_known = false;
+                if (owner)
+                    owners.insert(*owner);
+                else
+                    all_known = false;
             }
             if (!all_known) continue;
             bool admitted = owners.count(id) || owners.count(kRootClass);
@@ -124,7 +131,10 @@ void check_classes() {
         if (id >= 29 && !(o.klass >= 9 && o.klass <= 28)) error("object " + std::to_string(id) + " is not of a class");
         // The chain reaches 1 in at most five steps.
         int k = o.klass, steps = 0;
-        while (k > 1 && k <= kObjects && steps < 6) { k = g_objects[k].klass; ++steps; }
+        while (k > 1 && k <= kObjects && steps < 6) {
+            k = g_objects[k].klass;
+            ++steps;
+        }
         if (k != 1) error("class chain of object " + std::to_string(id) + " does not reach 1");
     }
     if (unknown) std::cout << "gen_image: pending: " << unknown << " objects whose class is not known yet\n";
