@@ -5,6 +5,7 @@
 #include "io/print.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
+#include "values/regex_nodes.h"
 
 namespace {
 
@@ -32,31 +33,9 @@ int32_t qv_case_row(qv_process* proc, const qv_case_table& table, int32_t c) {
     return 0;
 }
 
-bool qv_is_title_boundary(int32_t ch) {
-    switch (ch) {
-        case 0:
-        case 9:
-        case 10:
-        case 13:
-        case 32:
-        case '!':
-        case '(':
-        case ')':
-        case ',':
-        case '-':
-        case '.':
-        case '/':
-        case ':':
-        case ';':
-        case '?':
-        case '[':
-        case ']':
-        case '{':
-        case '}':
-        case '"': return true;
-        default: return false;
-    }
-}
+// Where a word of title case begins after: the text's end, a blank or a punctuation mark
+// (the classes the regular expressions know as white space and punctuation).
+bool qv_is_title_boundary(int32_t ch) { return ch == 0 || qv_re_is_whitespace(ch) || qv_re_is_punctuation(ch); }
 
 bool qv_is_white_space(int32_t ch) { return ch == 0 || ch == 9 || ch == 10 || ch == 13 || ch == 32; }
 
