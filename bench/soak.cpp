@@ -40,6 +40,7 @@
 
 #include "qv_names.h"
 #include "qv_routines.h"
+#include "rules/activities.h"
 #include "runtime/embedding.h"
 #include "runtime/process.h"
 #include "values/flex.h"
@@ -465,13 +466,11 @@ void check_heap() {
 // the answer to one of the parser's questions outside every activity. Anything more
 // on the activity stack was begun and never ended. Reported once in a run.
 void check_activities() {
+    if (qv_no_activity_left_open(soak.proc) || soak.activities_reported) return;
+    soak.activities_reported = true;
     const int32_t depth = soak.proc->state.variables[qv_var::activity_depth];
     const uint8_t* m = soak.proc->state.memory;
     const int32_t slots = (qv_addr::activity_stack_end - qv_addr::activity_stack) / 4;
-    const bool sound =
-        depth == 0 || (depth == 1 && word_at(m, qv_addr::activity_stack) == qv_activity::reading_a_command);
-    if (sound || soak.activities_reported) return;
-    soak.activities_reported = true;
     std::string stack = "activity depth " + std::to_string(depth) + ":";
     for (int32_t i = 0; i < std::clamp(depth, 0, slots); ++i)
         stack += " " + std::to_string(word_at(m, qv_addr::activity_stack + 4 * i));

@@ -28,9 +28,8 @@
 #include <unistd.h>
 
 #include "debug/testing_commands.h"
-#include "qv_names.h"
+#include "rules/activities.h"
 #include "runtime/embedding.h"
-#include "runtime/memory.h"
 #include "runtime/process.h"
 
 #ifndef QV_FUZZ_SOURCE_DIR
@@ -185,16 +184,9 @@ bool at_command_prompt() {
     return !t.empty() && t.back() == '>' && (t.size() == 1 || t[t.size() - 2] == '\n');
 }
 
-// No activity is going on at a command prompt but the reading of the command.
-bool activities_sound(qv_process* proc) {
-    const int32_t depth = qv_read_variable(proc, qv_var::activity_depth);
-    if (depth == 0) return true;
-    return depth == 1 && qv_read_word(proc, qv_addr::activity_stack, 0) == qv_activity::reading_a_command;
-}
-
 const char* send(int32_t n) {
     run.requests = n + 1;
-    if (at_command_prompt() && !activities_sound(run.proc))
+    if (at_command_prompt() && !qv_no_activity_left_open(run.proc))
         report_failure("an activity is left going on at the command prompt");
     const size_t index = static_cast<size_t>(n);
     const size_t prefix_size = run.prefix->size();

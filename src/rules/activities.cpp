@@ -2,6 +2,8 @@
 // suspension of rule tracing while names, responses and lists are printed.
 #include <initializer_list>
 
+#include "rules/activities.h"
+
 #include "qv_names.h"
 #include "qv_routines.h"
 #include "rules/rulebooks.h"
@@ -139,4 +141,9 @@ int32_t qv_ifn_FixInhibitFlag(qv_process* proc) {
     }
     set_var(proc, qv_var::rule_tracing_inhibited, inhibit);
     return 1;
+}
+
+bool qv_no_activity_left_open(qv_process* proc) {
+    const int32_t d = depth(proc);
+    return d == 0 || (d == 1 && qv_read_word(proc, qv_addr::activity_stack, 0) == qv_activity::reading_a_command);
 }
