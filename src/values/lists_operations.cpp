@@ -66,11 +66,10 @@ void release_all(qv_process* proc, const std::vector<int32_t>& removed) {
     for (int32_t v : removed) qv_list_release(proc, v);
 }
 
-// The value a read out of range yields: the item kind's default for a plain kind;
-// for a block kind the null value, since a default would be a new value nobody owns.
-int32_t out_of_range_value(qv_process* proc, int32_t list) {
-    if (qv_list_holds_blocks(proc, list)) return 0;
-    return qv_fn_DefaultValueOfKOV(proc, qv_list_item_kind(proc, list));
+// The value a read out of range yields once reported: 0 from an empty list, else the
+// first item, handed out as any read hands out an item (a block value stays the list's).
+int32_t out_of_range_value(qv_process* proc, int32_t list, int32_t length) {
+    return length == 0 ? 0 : qv_list_item(proc, list, 1);
 }
 
 // Puts v (already in its stored form) at item i, releasing the item it replaces.
@@ -124,7 +123,7 @@ int32_t qv_ifn_LIST_OF_TY_GetItem(qv_process* proc, int32_t list, int32_t i, int
     qv_print_C_string(proc, " of a list which");
     print_entry_range(proc, len);
     problem_50(proc);
-    return out_of_range_value(proc, list);
+    return out_of_range_value(proc, list, len);
 }
 
 int32_t qv_ifn_WriteLIST_OF_TY_GetItem(qv_process* proc, int32_t list, int32_t i, int32_t v) {

@@ -126,12 +126,13 @@ TEST_F(ListsTest, ReadingOutOfRange) {
         std::string message;
         int32_t yields;
     };
+    // Once reported, the read yields 0 from an empty list and item 1 otherwise.
     const Case cases[] = {
-        {lx::numbers, {7, 8}, 0, " has entries numbered from 1 to 2 ***\n", 0},
-        {lx::numbers, {7}, 2, " has only one entry, numbered 1 ***\n", 0},
+        {lx::numbers, {7, 8}, 0, " has entries numbered from 1 to 2 ***\n", 7},
+        {lx::numbers, {7}, 2, " has only one entry, numbered 1 ***\n", 7},
         {lx::numbers, {}, 1, " is empty ***\n", 0},
-        {lx::times, {600}, 5, " has only one entry, numbered 1 ***\n", 540},  // the kind's default
-        {lx::lists, {0}, 3, " has only one entry, numbered 1 ***\n", 0},      // no block made up
+        {lx::times, {600}, 5, " has only one entry, numbered 1 ***\n", 600},  // not the kind's default
+        {lx::lists, {}, -1, " is empty ***\n", 0},
     };
     for (const auto& c : cases) {
         const int32_t list = make(c.kind, {});
@@ -149,6 +150,23 @@ TEST_F(ListsTest, ReadingOutOfRange) {
         EXPECT_NE(text.find("P50: Attempt to use list item which does not exist."), std::string::npos) << text;
     }
     EXPECT_EQ(qv_fn_LIST_OF_TY_GetItem(p, 0, 1, 0), 0);
+
+    // A list of a block kind hands out its own first item, as an in-range read does:
+    // no new block is made and nothing is freed.
+    const int32_t outer = make(lx::lists, {});
+    const int32_t inner = numbers({3, 4});
+    qv_fn_LIST_OF_TY_InsertItem(p, outer, inner, 0, 0, 0);
+    qv_fn_LIST_OF_TY_InsertItem(p, outer, inner, 0, 0, 0);
+    const int32_t settled = free_space();
+    const int32_t first = qv_fn_LIST_OF_TY_GetItem(p, outer, 1, 0);
+    clear_problem();
+    int32_t got = -1;
+    auto run = qv_run_captured(p, [&] { got = qv_fn_LIST_OF_TY_GetItem(p, outer, 3, 0); });
+    EXPECT_EQ(run.exit_code, -1) << run.output;
+    qv_take_story_text();
+    EXPECT_EQ(got, first);
+    EXPECT_EQ(items(got), (IntVec{3, 4}));
+    EXPECT_EQ(free_space(), settled);
 }
 
 TEST_F(ListsTest, WritingItems) {
