@@ -112,8 +112,11 @@ int32_t qv_ifn_Keyboard(qv_process* proc, int32_t buffer, int32_t table) {
             const int32_t ring = proc->snapshot_position;
             qv_fn_Perform_Undo(proc);
             // At the prompt the restored state is this very reading, which goes on; in
-            // answer to a question it is the reading of the command asked about.
-            if (buffer != qv_addr::command_line && proc->snapshot_position != ring) throw undone_at_question{};
+            // answer to one of the main parse's questions it is the reading of the
+            // command asked about, which the main parse goes back to.
+            if (buffer != qv_addr::command_line && proc->snapshot_position != ring &&
+                proc->parser_question_resumable != 0)
+                throw undone_at_question{};
             continue;
         }
         // Only a fresh command is preceded by an undo snapshot: a reply to one of the

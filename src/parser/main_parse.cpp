@@ -809,6 +809,7 @@ Step give_error(qv_process* proc, const parse_call& call) {
 }  // namespace
 
 int32_t qv_ifn_Parser__parse(qv_process* proc) {
+    const qv_flag_guard resumable(proc->parser_question_resumable);
     set_var(proc, qv_var::choose_objects_mode, 0);
     for (int32_t i = 0; i < 4; ++i) set_result(proc, i, 0);
     set_var(proc, qv_var::meta_command, 0);

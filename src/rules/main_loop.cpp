@@ -64,6 +64,7 @@ int32_t qv_ifn_Main(qv_process* proc) {
     for (;;) {
         while (var(proc, qv_var::ending_state) != 0) {
             try {
+                const qv_flag_guard resumable(proc->final_question_resumable);
                 if (qv_fn_FollowRulebook(proc, qv_rulebook::shutdown, 0, 0) == 0) return 1;
             } catch (const qv_resume_play&) {
                 unwind_to(proc, turn_top);

@@ -50,10 +50,11 @@ int32_t qv_ifn_DealWithUndo(qv_process* proc) {
 
 // The final question's UNDO answer. Once a snapshot is restored the story is back in
 // the turn that read the last command, before the story ended: play goes on from
-// there, as a player who asks to undo the last command expects.
+// there, as a player who asks to undo the last command expects. Called anywhere else,
+// the rule undoes and its caller carries on.
 int32_t qv_ifn_IMMEDIATELY_UNDO_R(qv_process* proc) {
     qv_fn_Perform_Undo(proc);
-    if (var(proc, qv_var::ending_state) == 0) throw qv_resume_play{};
+    if (proc->final_question_resumable != 0 && var(proc, qv_var::ending_state) == 0) throw qv_resume_play{};
     return 1;
 }
 

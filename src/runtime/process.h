@@ -63,6 +63,23 @@ struct qv_process {
     qv_glk_dispatcher glk;
     qv_miniglk_data* miniglk;
     int32_t use_utf8;
+    // An UNDO can take the story back past the routines that asked for it only where
+    // something waits to go on from the restored state: non-zero while Main follows the
+    // shutdown rulebook (an UNDO at the final question resumes play) and while the main
+    // parse runs (an UNDO at one of its questions goes back to reading the command).
+    // Anywhere else the caller of the undo carries on.
+    int32_t final_question_resumable;
+    int32_t parser_question_resumable;
+};
+
+// Sets one of the process's flags for the lifetime of the guard, whichever way that ends.
+struct qv_flag_guard {
+    int32_t& flag;
+    int32_t saved;
+    explicit qv_flag_guard(int32_t& f) : flag(f), saved(f) { flag = 1; }
+    ~qv_flag_guard() { flag = saved; }
+    qv_flag_guard(const qv_flag_guard&) = delete;
+    qv_flag_guard& operator=(const qv_flag_guard&) = delete;
 };
 
 // Thrown by the exits and caught only by qv_run_process: no further code of the

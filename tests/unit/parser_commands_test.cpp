@@ -5,6 +5,7 @@
 
 #include "qv_names.h"
 #include "runtime/embedding.h"
+#include "runtime/undo.h"
 #include "story/story_adjectives.h"
 #include "world_fixture.h"
 
@@ -34,13 +35,7 @@ struct ParsedCommands : WorldTest {
     // the first is the command, the later ones answer the parser's questions. An
     // empty script parses what the previous line held back.
     result parse(const std::string& script) {
-        if (!script.empty()) {
-            EXPECT_LE(script.size(), size_t(kScriptRoom));
-            for (size_t i = 0; i < script.size(); ++i) qv_write_byte(p, kScriptText + int32_t(i), uint8_t(script[i]));
-            const int32_t frame[] = {kScriptText, 0, 1, int32_t(script.size())};
-            for (int32_t i = 0; i < 4; ++i) qv_write_word(p, qv_addr::test_command_buffer, i, frame[i]);
-            set_var(qv_var::test_script_position, 4);
-        }
+        if (!script.empty()) feed(script);
         result r;
         r.run = run([&] { qv_fn_Parser__parse(p); });
         r.text = qv_take_story_text();
@@ -50,6 +45,15 @@ struct ParsedCommands : WorldTest {
         r.script_left = var(qv_var::test_script_position) != 0;
         set_var(qv_var::test_script_position, 0);
         return r;
+    }
+
+    // Lays `script` in the test-script stack, for the keyboard to read from.
+    void feed(const std::string& script) {
+        EXPECT_LE(script.size(), size_t(kScriptRoom));
+        for (size_t i = 0; i < script.size(); ++i) qv_write_byte(p, kScriptText + int32_t(i), uint8_t(script[i]));
+        const int32_t frame[] = {kScriptText, 0, 1, int32_t(script.size())};
+        for (int32_t i = 0; i < 4; ++i) qv_write_word(p, qv_addr::test_command_buffer, i, frame[i]);
+        set_var(qv_var::test_script_position, 4);
     }
 
     std::vector<int32_t> multiple_objects() {
@@ -585,4 +589,24 @@ TEST_F(ParsedCommands, TheLikeliestOfThingsSharingAWordIsChosen) {
     EXPECT_EQ(same.action, qa::examining);
     EXPECT_EQ(same.noun, qo::fourth_webcam);
     EXPECT_EQ(same.text.find("(the webcam)"), std::string::npos) << same.text;
+}
+
+// The keyboard asked for an answer by id, outside the main parse: an UNDO typed there
+// undoes, and the keyboard reads on in the restored state, as at the prompt. (The
+// restored state has the script at its start again: the second UNDO finds nothing
+// left to undo.)
+TEST_F(ParsedCommands, UndoTypedAtAnAnswerReadOutsideTheMainParseReadsOn) {
+    set_var(qv_var::before_first_command, 0);
+    set_var(qv_var::turn_sequence_count, 1);
+    set_var(qv_var::undo_state, 2);
+    feed("undo/look");
+    qv_save_snapshot(p);
+    int32_t words = -1;
+    const qv_captured_run r = run([&] { words = qv_fn_Keyboard(p, qv_addr::reply_line, qv_addr::reply_words); });
+    ASSERT_EQ(r.exit_code, -1) << r.output;
+    EXPECT_EQ(words, 1);
+    EXPECT_EQ(qv_read_word(p, qv_addr::reply_words, 1), qv_word::look);
+    const std::string text = qv_take_story_text();
+    EXPECT_NE(text.find("[Previous turn undone.]"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"Undo\" capacity exhausted. Sorry!"), std::string::npos) << text;
 }

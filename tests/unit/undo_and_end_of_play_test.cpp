@@ -10,6 +10,7 @@
 #include "runtime/properties.h"
 #include "runtime/undo.h"
 #include "values_fixture.h"
+#include "world_fixture.h"
 
 namespace {
 
@@ -40,6 +41,45 @@ TEST(UndoCommand, RestoresTheNewestSnapshotAndEmptiesItsSlot) {
     if (run.exit_code == -1) {
         EXPECT_NE(p.screen().find("Previous turn undone."), std::string::npos);
     }
+}
+
+// The final question's undo rule called by id in the middle of play, outside the final
+// question: it undoes (or refuses) and returns 1 to its caller, which carries on.
+struct ImmediatelyUndoDuringPlay : WorldTest {
+    ImmediatelyUndoDuringPlay() {
+        start_as_a_run();
+        position(qv_obj::parking_lot);
+        set_var(qv_var::before_first_command, 0);
+        set_var(qv_var::turn_sequence_count, 1);
+        set_var(qv_var::undo_state, 2);
+    }
+    int32_t call_rule(std::string* text) {
+        int32_t result = -1;
+        const qv_captured_run r = run([&] { result = qv_call_0(p, qv_id_IMMEDIATELY_UNDO_R); });
+        EXPECT_EQ(r.exit_code, -1) << r.output;
+        *text = qv_take_story_text();
+        return result;
+    }
+};
+
+TEST_F(ImmediatelyUndoDuringPlay, WithNothingToUndoItRefusesAndReturns) {
+    std::string text;
+    EXPECT_EQ(call_rule(&text), 1);
+    EXPECT_EQ(text, "\"Undo\" capacity exhausted. Sorry!\n");
+    set_var(qv_var::turn_sequence_count, 0);
+    EXPECT_EQ(call_rule(&text), 1);
+    EXPECT_EQ(text, "You can't \"undo\" what hasn't been done!\n");
+}
+
+TEST_F(ImmediatelyUndoDuringPlay, WithASnapshotItUndoesAndReturns) {
+    set_var(qv_var::score, 10);
+    qv_save_snapshot(p);
+    set_var(qv_var::score, 20);
+    std::string text;
+    EXPECT_EQ(call_rule(&text), 1);
+    EXPECT_EQ(var(qv_var::score), 10);
+    EXPECT_EQ(qv_has_snapshot(p), 0);
+    EXPECT_EQ(text, "Parking Lot\n[Previous turn undone.]\n");
 }
 
 TEST(ObituaryAndResurrection, ResurrectionOnlyWhenAsked) {
