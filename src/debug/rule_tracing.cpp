@@ -2,6 +2,7 @@
 // RULES, RULES ALL and RULES OFF commands.
 #include "rules/rule_kit.h"
 #include "language/trace_reasons.h"
+#include "rules/rulebooks.h"
 
 using namespace qv_kit;
 
@@ -38,7 +39,7 @@ int32_t qv_ifn_DB_Rule(qv_process* proc, int32_t rule, int32_t, int32_t reason) 
 }
 
 int32_t qv_ifn_DebugRulebooks(qv_process* proc, int32_t rule, int32_t n) {
-    for (int32_t i = var(proc, qv_var::rulebook_trace_indent); i > 0; --i) print_raw(proc, "  ");
+    qv_print_rulebook_trace_indent(proc);
     print_raw(proc, "[");
     qv_fn_RulePrintingRule(proc, rule);
     if (n != 0) {

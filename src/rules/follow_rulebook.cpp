@@ -41,7 +41,30 @@ int32_t qv_follow_single_rule(qv_process* proc, int32_t rule, int32_t no_break) 
     return rule;
 }
 
+// The rulebook-level trace, while rulebook_tracing is not 0: the line naming what is
+// followed, and the indentation of the lines of the follows nested in it.
+void qv_trace_rulebook_entry(qv_process* proc, int32_t rule_value, int32_t step) {
+    qv_fn_DebugRulebooks(proc, rule_value, step);
+    qv_write_variable(proc, qv_var::rulebook_trace_indent,
+                      qv_read_variable(proc, qv_var::rulebook_trace_indent) + step);
+}
+
+// On the way out: the step taken off again and, when a rule decided, its outcome.
+void qv_trace_rulebook_exit(qv_process* proc, int32_t step, int32_t result) {
+    qv_write_variable(proc, qv_var::rulebook_tracing, step);
+    qv_write_variable(proc, qv_var::rulebook_trace_indent,
+                      qv_read_variable(proc, qv_var::rulebook_trace_indent) - step);
+    if (result == 0) return;
+    qv_print_rulebook_trace_indent(proc);
+    const bool failed = qv_read_word(proc, qv_addr::latest_rule_result, 0) == QV_OUTCOME_FAILURE;
+    qv_print_C_string(proc, failed ? "[stopped: fail]\n" : "[stopped: success]\n");
+}
+
 }  // namespace
+
+void qv_print_rulebook_trace_indent(qv_process* proc) {
+    for (int32_t i = qv_read_variable(proc, qv_var::rulebook_trace_indent); i > 0; --i) qv_print_C_string(proc, "  ");
+}
 
 int32_t qv_ifn_FollowRulebook(qv_process* proc, int32_t rule_value, int32_t parameter, int32_t no_break) {
     const int32_t saved_self = qv_read_variable(proc, qv_var::self);
@@ -52,11 +75,14 @@ int32_t qv_ifn_FollowRulebook(qv_process* proc, int32_t rule_value, int32_t para
     }
     const int32_t saved_parameter = qv_read_variable(proc, qv_var::rulebook_parameter);
     qv_write_variable(proc, qv_var::rulebook_parameter, parameter);
+    const int32_t trace_step = qv_read_variable(proc, qv_var::rulebook_tracing);
+    if (trace_step != 0) qv_trace_rulebook_entry(proc, rule_value, trace_step);
 
     const int32_t result = static_cast<uint32_t>(rule_value) <= uint32_t(QV_LAST_RULEBOOK)
                                ? qv_follow_rulebook_id(proc, rule_value, no_break)
                                : qv_follow_single_rule(proc, rule_value, no_break);
     if (result == 0) qv_kit::clear_outcome(proc);
+    if (trace_step != 0) qv_trace_rulebook_exit(proc, trace_step, result);
 
     qv_write_variable(proc, qv_var::self, saved_self);
     qv_write_variable(proc, qv_var::rulebook_parameter, saved_parameter);

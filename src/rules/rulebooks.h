@@ -85,3 +85,7 @@ void qv_rulebook_break_test(qv_process* proc, int32_t no_break);
 // A stage rule that only follows a rulebook: its tracing line, then the rulebook;
 // decides nothing (0).
 int32_t qv_follow_stage_rulebook(qv_process* proc, int32_t rule, int32_t rulebook);
+
+// The indentation of a rulebook-level trace line: two spaces for each unit of
+// rulebook_trace_indent (none when it is 0 or less).
+void qv_print_rulebook_trace_indent(qv_process* proc);

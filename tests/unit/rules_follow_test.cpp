@@ -239,3 +239,43 @@ TEST(FollowRules, TheFlagsPlaceTheParameterAndTheBreaksAsDeclared) {
         EXPECT_EQ(qv_take_story_text(), c.divided ? "\n" : "") << c.flags;
     }
 }
+
+// With rulebook_tracing set, each follow names what it follows, indented by the
+// follows around it, and says how a decision went; the switch and the indentation
+// are as before afterwards.
+TEST(FollowRulebook, TheRulebookTraceNamesEachFollowAndItsDecision) {
+    struct Case {
+        int32_t rule_value, tracing, indent, outcome_before;
+        const char* text;
+    };
+    const Case cases[] = {
+        // An empty rulebook: named, nothing decided.
+        {kEmptyRulebook, 1, 0, 0, "[before starting the virtual machine rulebook / on O1]\n"},
+        // A rulebook whose rule decides (and records success).
+        {qv_rulebook::report_honking, 1, 0, 0, "[report honking rulebook / on O1]\nThat failed.\n[stopped: success]\n"},
+        // Inside another follow's trace: indented by two spaces a unit.
+        {qv_rulebook::report_honking, 1, 1, 0,
+         "  [report honking rulebook / on O1]\nThat failed.\n  [stopped: success]\n"},
+        // A rule value; it decides without recording, so the latest outcome tells.
+        {qv_id_FINAL_CODE_STARTUP_R, 1, 0, QV_OUTCOME_FAILURE, "[final code startup rule / on O1]\n[stopped: fail]\n"},
+        {qv_id_FINAL_CODE_STARTUP_R, 1, 0, QV_OUTCOME_SUCCESS,
+         "[final code startup rule / on O1]\n[stopped: success]\n"},
+        // A rule that follows a rulebook: the nested follow is indented by the step.
+        {qv_id_when_play_ends_stage_rule, 1, 0, 0,
+         "[when play ends stage rule / on O1]\n  [When play ends rulebook / on O1]\n"},
+        {qv_id_when_play_ends_stage_rule, 2, 0, 0,
+         "[when play ends stage rule / on O2]\n    [When play ends rulebook / on O2]\n"},
+    };
+    for (const Case& c : cases) {
+        qv_test_process p;
+        qv_capture_story_text(p);
+        qv_write_variable(p, qv_var::rulebook_tracing, c.tracing);
+        qv_write_variable(p, qv_var::rulebook_trace_indent, c.indent);
+        set_outcome_word(p, c.outcome_before);
+        auto run = qv_run_captured(p, [&] { qv_fn_FollowRulebook(p, c.rule_value, 0, 1); });
+        EXPECT_EQ(run.exit_code, -1) << run.output;
+        EXPECT_EQ(qv_take_story_text(), c.text);
+        EXPECT_EQ(qv_read_variable(p, qv_var::rulebook_tracing), c.tracing);
+        EXPECT_EQ(qv_read_variable(p, qv_var::rulebook_trace_indent), c.indent);
+    }
+}
