@@ -472,8 +472,10 @@ void check_activities() {
     const uint8_t* m = soak.proc->state.memory;
     const int32_t slots = (qv_addr::activity_stack_end - qv_addr::activity_stack) / 4;
     std::string stack = "activity depth " + std::to_string(depth) + ":";
-    for (int32_t i = 0; i < std::clamp(depth, 0, slots); ++i)
-        stack += " " + std::to_string(word_at(m, qv_addr::activity_stack + 4 * i));
+    for (int32_t i = 0; i < std::clamp(depth, 0, slots); ++i) {
+        stack += ' ';
+        stack += std::to_string(word_at(m, qv_addr::activity_stack + 4 * i));
+    }
     failure("activities are going on at the prompt", {stack});
 }
 

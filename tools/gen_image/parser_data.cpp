@@ -85,7 +85,10 @@ void check_shared_name_words() {
         g_where.clear();
         if (d == declared.end()) {
             std::string ids;
-            for (int o : objects) ids += " " + std::to_string(o);
+            for (int o : objects) {
+                ids += ' ';
+                ids += std::to_string(o);
+            }
             error("name word \"" + word + "\" is shared by" + ids + " but not declared shared");
         } else if (d->second->objects != objects) {
             g_where = d->second->where;
