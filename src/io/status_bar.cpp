@@ -51,13 +51,13 @@ int32_t qv_ifn_fill_status_bar_with_table_body(qv_process* proc, int32_t table, 
 // The phrase: one temporary text on the block-value stack for the drawing.
 int32_t qv_ifn_fill_status_bar_with_table(qv_process* proc, int32_t table) {
     qv_push(proc, var(proc, qv_var::block_value_stack_pointer));
-    const int32_t frame = var(proc, qv_var::block_value_stack_pointer) - kShortBlockBytes;
+    const int64_t frame = int64_t(var(proc, qv_var::block_value_stack_pointer)) - kShortBlockBytes;
     if (frame < qv_addr::block_value_stack) {
         qv_fn_RunTimeProblem(proc, qv_problem::out_of_memory);
         qv_fatal_exit(proc);
     }
-    set_var(proc, qv_var::block_value_stack_pointer, frame);
-    qv_fn_BlkValueCreate(proc, qv_kind::text, frame);
+    set_var(proc, qv_var::block_value_stack_pointer, static_cast<int32_t>(frame));
+    qv_fn_BlkValueCreate(proc, qv_kind::text, static_cast<int32_t>(frame));
     const int32_t result = qv_fn_fill_status_bar_with_table_body(proc, table, 0, 0, 0, 0);
     if (var(proc, qv_var::block_value_stack_pointer) != 0)
         qv_fn_BlkValueFree(proc, var(proc, qv_var::block_value_stack_pointer));

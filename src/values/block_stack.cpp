@@ -20,12 +20,12 @@ int32_t qv_ifn_StackFramingInitialise(qv_process* proc) {
 }
 
 int32_t qv_ifn_StackFrameCreate(qv_process* proc, int32_t words) {
-    const int32_t lowest = qv_stack_pointer(proc) - 4 * words;
+    const int64_t lowest = int64_t(qv_stack_pointer(proc)) - 4 * int64_t(words);
     if (lowest < qv_addr::block_value_stack) {
         qv_fn_RunTimeProblem(proc, qv_problem::out_of_memory);
         qv_fatal_exit(proc);
     }
-    qv_write_variable(proc, qv_var::block_value_stack_pointer, lowest);
+    qv_write_variable(proc, qv_var::block_value_stack_pointer, int32_t(lowest));
     return 1;
 }
 

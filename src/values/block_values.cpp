@@ -18,16 +18,15 @@ int32_t qv_chain_next(qv_process* proc, int32_t block, bool chained) {
 }
 
 // Where entry `index` of the value with long block `lb` lies: the byte address, or
-// 0 when the chain ends first (or there is no long block). The byte offset, index
-// times the width, wraps around in 32 bits.
+// 0 when the chain ends first (or there is no long block).
 int32_t qv_entry_address(qv_process* proc, int32_t lb, int32_t index) {
     if (lb == 0) return 0;
     const bool chained = (qv_flex_flags(proc, lb) & QV_FLEX_CHAINED) != 0;
     const int32_t header = chained ? QV_FLEX_HEADER_CHAINED : QV_FLEX_HEADER_PLAIN;
-    int32_t offset = index * qv_flex_entry_width(proc, lb);
+    int64_t offset = int64_t(index) * qv_flex_entry_width(proc, lb);
     for (int32_t b = lb; b != -1; b = qv_chain_next(proc, b, chained)) {
         const int32_t data = qv_flex_size(proc, b) - header;
-        if (offset >= 0 && offset < data) return b + header + offset;
+        if (offset >= 0 && offset < data) return b + header + int32_t(offset);
         offset -= data;
     }
     return 0;
@@ -156,7 +155,8 @@ int32_t qv_ifn_BlkValueSetLBCapacity(qv_process* proc, int32_t value, int32_t en
     qv_fn_BlkMakeMutable(proc, value);
     const int32_t lb = qv_fn_BlkValueGetLongBlock(proc, value);
     if (lb == 0) return 0;
-    qv_fn_FlexResize(proc, lb, entries * qv_flex_entry_width(proc, lb));
+    const int64_t bytes = int64_t(entries) * qv_flex_entry_width(proc, lb);
+    qv_fn_FlexResize(proc, lb, bytes > INT32_MAX ? INT32_MAX : int32_t(bytes));
     return 1;
 }
 
@@ -188,7 +188,8 @@ int32_t qv_ifn_BlkValueMassCopyEntries(qv_process* proc, int32_t to, int32_t fro
             qv_fn_BlkValueError(proc, qv_text::block_copy_resizing_failed);
     }
     const int32_t to_lb = qv_fn_BlkValueGetLongBlock(proc, to);
-    int32_t due = from_lb == 0 ? count : count * qv_flex_entry_width(proc, from_lb);
+    const int64_t total = from_lb == 0 ? int64_t(count) : int64_t(count) * qv_flex_entry_width(proc, from_lb);
+    int64_t due = total;
     qv_chain_cursor source = qv_start_cursor(proc, from_lb);
     qv_chain_cursor destination = qv_start_cursor(proc, to_lb);
     while (due > 0) {
@@ -197,7 +198,7 @@ int32_t qv_ifn_BlkValueMassCopyEntries(qv_process* proc, int32_t to, int32_t fro
         const int32_t destination_room = qv_cursor_room(proc, destination);
         if (destination_room == 0) qv_fn_BlkValueError(proc, qv_text::block_copy_destination_exhausted);
         int32_t run = source_room < destination_room ? source_room : destination_room;
-        if (due < run) run = due;
+        if (due < run) run = int32_t(due);
         qv_opcode_mcopy(proc, run, source.block + source.header + source.offset,
                         destination.block + destination.header + destination.offset);
         source.offset += run;

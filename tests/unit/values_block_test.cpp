@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -145,30 +144,6 @@ TEST(BlockValues, MassCopyResizesForChainedOrResizeOnCopySources) {
     EXPECT_NE(
         p.screen().find("*** Value handling failed: " + qv_literal(qv_text::block_copy_source_exhausted) + " ***\n"),
         std::string::npos);
-}
-
-// A byte offset or size is an entry count times the entry width, and wraps around in
-// 32 bits: 0x40000001 entries of 4 bytes are 4 bytes.
-TEST(BlockValues, OffsetsAndSizesWrapAroundIn32Bits) {
-    qv_values_process p;
-    const int32_t list = make_list_value(p, 108);
-    qv_fn_BlkValueWrite(p, list, 1, 42, 0);
-    qv_fn_BlkValueWrite(p, list, 2, 43, 0);
-    const int32_t copy = make_list_value(p, 108);
-    int32_t sp = 0;
-    const qv_captured_run run = qv_run_captured(p, [&] {
-        EXPECT_EQ(qv_fn_BlkValueRead(p, list, 0x40000001, 0), 42);
-        EXPECT_EQ(qv_fn_BlkValueWrite(p, list, INT32_MIN + 3, 44, 0), 1);        // entry 3
-        EXPECT_EQ(qv_fn_BlkValueSetLBCapacity(p, list, 0x40000008), 1);          // 32 bytes: it keeps its 27 entries
-        EXPECT_EQ(qv_fn_BlkValueMassCopyEntries(p, copy, list, 0x40000004), 1);  // entries 0 to 3
-        sp = qv_read_variable(p, qv_var::block_value_stack_pointer);
-        qv_fn_StackFrameCreate(p, 0x40000000);  // 0 bytes lower
-    });
-    EXPECT_EQ(run.exit_code, -1) << run.output;
-    EXPECT_EQ(p.screen(), "");  // no index out of range
-    EXPECT_EQ(qv_fn_BlkValueLBCapacity(p, list), 27);
-    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(qv_fn_BlkValueRead(p, copy, i, 0), i == 0 ? 0 : 41 + i) << i;
-    EXPECT_EQ(qv_read_variable(p, qv_var::block_value_stack_pointer), sp);
 }
 
 TEST(BlockValues, MassCopyFromArrayNarrowsWordsToHalfWords) {
