@@ -44,6 +44,7 @@ bool bears_describable_things(qv_process* proc, int32_t s) {
 // The next thing on supporter s after `previous` in ascending object id, 0 after
 // the last; unhandled ones only when `unhandled_only`.
 int32_t next_on_supporter(qv_process* proc, int32_t s, int32_t previous, bool unhandled_only) {
+    if (previous >= QV_LAST_OBJECT_ID) return 0;  // no id follows (previous + 1 could wrap around)
     for (int32_t x = previous < 1 ? 1 : previous + 1; x <= QV_LAST_OBJECT_ID; ++x) {
         if (!is_instance(proc, x) || qv_parent(proc, x) != s) continue;
         if (supporter_of(proc, x) != s || !is_a(proc, x, qv_class::thing)) continue;

@@ -7,8 +7,8 @@
 #include "parser/parser_support.h"
 #include "qv_routines.h"
 #include "runtime/memory.h"
-#include "runtime/opcodes.h"
 #include "story/story_objects.h"
+#include "values/kinds.h"
 
 using namespace qv_parse;
 
@@ -19,27 +19,6 @@ constexpr int32_t kPostures = 2;
 constexpr int32_t kConcealments = 2;
 constexpr int32_t kPersonConditions = 3;
 constexpr int32_t kAngles = 3;
-
-constexpr int32_t kLargestDraw = 2147483647;
-
-int32_t successor(int32_t v, int32_t n) { return v % n + 1; }
-int32_t predecessor(int32_t v, int32_t n) { return (v + n - 2) % n + 1; }
-
-int32_t draw(qv_process* proc, int32_t range) {
-    int32_t drawn = 0;
-    qv_opcode_random(proc, range, &drawn);
-    return drawn;
-}
-
-// A value of the kind when both bounds are 0, else a number between the bounds,
-// given in either order; equal bounds draw nothing.
-int32_t random_value(qv_process* proc, int32_t a, int32_t b, int32_t n) {
-    if (a == 0 && b == 0) return 1 + draw(proc, n);
-    if (a == b) return a;
-    const int32_t low = a < b ? a : b;
-    const int32_t high = a < b ? b : a;
-    return low + (draw(proc, kLargestDraw) + 1) % (high - low + 1);
-}
 
 bool next_word_is(qv_process* proc, const char* word) { return qv_fn_NextWordStopped(proc) == dict_word(proc, word); }
 
@@ -61,38 +40,42 @@ bool pair(qv_process* proc, int32_t start, const char* first, const char* second
 }  // namespace
 
 // posture
-int32_t qv_ifn_posture_increment(qv_process*, int32_t v) { return successor(v, kPostures); }
-int32_t qv_ifn_posture_decrement(qv_process*, int32_t v) { return predecessor(v, kPostures); }
+int32_t qv_ifn_posture_increment(qv_process* proc, int32_t v) { return qv_enum_increment(proc, v, kPostures); }
+int32_t qv_ifn_posture_decrement(qv_process* proc, int32_t v) { return qv_enum_decrement(proc, v, kPostures); }
 int32_t qv_ifn_posture_random_in_range(qv_process* proc, int32_t a, int32_t b) {
-    return random_value(proc, a, b, kPostures);
+    return qv_enum_random_in_range(proc, a, b, kPostures);
 }
 
 // concealment
-int32_t qv_ifn_concealment_increment(qv_process*, int32_t v) { return successor(v, kConcealments); }
-int32_t qv_ifn_concealment_decrement(qv_process*, int32_t v) { return predecessor(v, kConcealments); }
+int32_t qv_ifn_concealment_increment(qv_process* proc, int32_t v) { return qv_enum_increment(proc, v, kConcealments); }
+int32_t qv_ifn_concealment_decrement(qv_process* proc, int32_t v) { return qv_enum_decrement(proc, v, kConcealments); }
 int32_t qv_ifn_concealment_random_in_range(qv_process* proc, int32_t a, int32_t b) {
-    return random_value(proc, a, b, kConcealments);
+    return qv_enum_random_in_range(proc, a, b, kConcealments);
 }
 
 // person condition
-int32_t qv_ifn_person_condition_increment(qv_process*, int32_t v) { return successor(v, kPersonConditions); }
-int32_t qv_ifn_person_condition_decrement(qv_process*, int32_t v) { return predecessor(v, kPersonConditions); }
+int32_t qv_ifn_person_condition_increment(qv_process* proc, int32_t v) {
+    return qv_enum_increment(proc, v, kPersonConditions);
+}
+int32_t qv_ifn_person_condition_decrement(qv_process* proc, int32_t v) {
+    return qv_enum_decrement(proc, v, kPersonConditions);
+}
 int32_t qv_ifn_person_condition_random_in_range(qv_process* proc, int32_t a, int32_t b) {
-    return random_value(proc, a, b, kPersonConditions);
+    return qv_enum_random_in_range(proc, a, b, kPersonConditions);
 }
 
 // climate
-int32_t qv_ifn_climate_increment(qv_process*, int32_t v) { return successor(v, QV_CLIMATES); }
-int32_t qv_ifn_climate_decrement(qv_process*, int32_t v) { return predecessor(v, QV_CLIMATES); }
+int32_t qv_ifn_climate_increment(qv_process* proc, int32_t v) { return qv_enum_increment(proc, v, QV_CLIMATES); }
+int32_t qv_ifn_climate_decrement(qv_process* proc, int32_t v) { return qv_enum_decrement(proc, v, QV_CLIMATES); }
 int32_t qv_ifn_climate_random_in_range(qv_process* proc, int32_t a, int32_t b) {
-    return random_value(proc, a, b, QV_CLIMATES);
+    return qv_enum_random_in_range(proc, a, b, QV_CLIMATES);
 }
 
 // angle
-int32_t qv_ifn_angle_increment(qv_process*, int32_t v) { return successor(v, kAngles); }
-int32_t qv_ifn_angle_decrement(qv_process*, int32_t v) { return predecessor(v, kAngles); }
+int32_t qv_ifn_angle_increment(qv_process* proc, int32_t v) { return qv_enum_increment(proc, v, kAngles); }
+int32_t qv_ifn_angle_decrement(qv_process* proc, int32_t v) { return qv_enum_decrement(proc, v, kAngles); }
 int32_t qv_ifn_angle_random_in_range(qv_process* proc, int32_t a, int32_t b) {
-    return random_value(proc, a, b, kAngles);
+    return qv_enum_random_in_range(proc, a, b, kAngles);
 }
 
 // A climate named by the player's words from the word cursor: the story's own words

@@ -27,3 +27,14 @@ int32_t qv_compare_with(qv_process* proc, int32_t cf, int32_t x, int32_t y);
 // One step of the hash of a list or combination: h times 33 plus the value, or for a
 // block value its own hash (nothing for a null one).
 uint32_t qv_hash_step(qv_process* proc, uint32_t h, int32_t v, bool block);
+
+// The support of an enumerated kind with n values 1..n, in the instructions'
+// arithmetic (wrapping; the remainder takes the dividend's sign) whatever the
+// argument: increment (v rem n) + 1, decrement ((v + n - 2) rem n) + 1, and a random
+// value: 1 + a draw below n when both bounds are 0, a itself when a equals b (nothing
+// drawn), else low + ((a draw below 0x7FFFFFFF, plus 1) rem (high - low + 1)), the
+// bounds in either order. The whole range of numbers as bounds makes that span 0:
+// the division message and the fatal exit.
+int32_t qv_enum_increment(qv_process* proc, int32_t v, int32_t n);
+int32_t qv_enum_decrement(qv_process* proc, int32_t v, int32_t n);
+int32_t qv_enum_random_in_range(qv_process* proc, int32_t a, int32_t b, int32_t n);

@@ -1,6 +1,6 @@
-// The per-kind packages reached only by function id: default values, increment,
-// decrement and random-in-range of the counted kinds, and four closures of the
-// real-number kind.
+// The per-kind packages reached by function id: default values, increment,
+// decrement and random-in-range of the enumerated kinds (whose arithmetic the story's
+// own kinds share), and four closures of the real-number kind.
 #include "qv_names.h"
 #include "qv_routines.h"
 #include "runtime/opcodes.h"
@@ -9,14 +9,6 @@
 
 namespace {
 
-// (v rem n) + 1, the remainder taking the sign of v.
-int32_t enum_increment(qv_process* proc, int32_t v, int32_t n) { return qv_mod(proc, v, n) + 1; }
-
-// ((v + n - 2) rem n) + 1.
-int32_t enum_decrement(qv_process* proc, int32_t v, int32_t n) {
-    return qv_mod(proc, int32_t(uint32_t(v) + uint32_t(n) - 2u), n) + 1;
-}
-
 // lo + (((g rem 0x7FFFFFFF) + 1) rem (hi - lo + 1)) for one draw g; a span that
 // wraps to 0 stops the run through the division check.
 int32_t range_step(qv_process* proc, int32_t hi, int32_t lo) {
@@ -24,17 +16,6 @@ int32_t range_step(qv_process* proc, int32_t hi, int32_t lo) {
     qv_opcode_random(proc, 0x7FFFFFFF, &g);
     const int32_t span = int32_t(uint32_t(hi) - uint32_t(lo) + 1u);
     return int32_t(uint32_t(lo) + uint32_t(qv_mod(proc, int32_t(uint32_t(g) + 1u), span)));
-}
-
-// A value of a counted kind with n values between a and b (both 0: any value).
-int32_t random_in_range(qv_process* proc, int32_t a, int32_t b, int32_t n) {
-    if (a == 0 && b == 0) {
-        int32_t g = 0;
-        qv_opcode_random(proc, n, &g);
-        return int32_t(uint32_t(g) + 1u);
-    }
-    if (a == b) return a;
-    return a > b ? range_step(proc, a, b) : range_step(proc, b, a);
 }
 
 // x squared in double precision, rounded to single; 1.0 for 1.0.
@@ -66,6 +47,22 @@ int32_t fmul(qv_process* proc, int32_t a, int32_t b) {
 
 }  // namespace
 
+int32_t qv_enum_increment(qv_process* proc, int32_t v, int32_t n) { return qv_mod(proc, v, n) + 1; }
+
+int32_t qv_enum_decrement(qv_process* proc, int32_t v, int32_t n) {
+    return qv_mod(proc, int32_t(uint32_t(v) + uint32_t(n) - 2u), n) + 1;
+}
+
+int32_t qv_enum_random_in_range(qv_process* proc, int32_t a, int32_t b, int32_t n) {
+    if (a == 0 && b == 0) {
+        int32_t g = 0;
+        qv_opcode_random(proc, n, &g);
+        return int32_t(uint32_t(g) + 1u);
+    }
+    if (a == b) return a;
+    return a > b ? range_step(proc, a, b) : range_step(proc, b, a);
+}
+
 // --- Default values --------------------------------------------------------------
 int32_t qv_ifn_table_name_default_value(qv_process*) { return qv_addr::empty_table; }
 int32_t qv_ifn_text_default_value(qv_process* proc, int32_t kind) { return qv_fn_BlkValueCreate(proc, kind, 0); }
@@ -81,57 +78,59 @@ int32_t qv_ifn_topic_default_value(qv_process*) { return qv_id_DefaultTopic; }
 int32_t qv_ifn_list_default_value(qv_process* proc, int32_t kind) { return qv_fn_BlkValueCreate(proc, kind, 0); }
 
 // --- Random-in-range of the kinds with one value or none ------------------------
-int32_t qv_ifn_scene_random_in_range(qv_process* proc, int32_t a, int32_t b) { return random_in_range(proc, a, b, 1); }
+int32_t qv_ifn_scene_random_in_range(qv_process* proc, int32_t a, int32_t b) {
+    return qv_enum_random_in_range(proc, a, b, 1);
+}
 int32_t qv_ifn_external_file_random_in_range(qv_process* proc, int32_t a, int32_t b) {
-    return random_in_range(proc, a, b, 0);
+    return qv_enum_random_in_range(proc, a, b, 0);
 }
 int32_t qv_ifn_figure_name_random_in_range(qv_process* proc, int32_t a, int32_t b) {
-    return random_in_range(proc, a, b, 1);
+    return qv_enum_random_in_range(proc, a, b, 1);
 }
 int32_t qv_ifn_sound_name_random_in_range(qv_process* proc, int32_t a, int32_t b) {
-    return random_in_range(proc, a, b, 0);
+    return qv_enum_random_in_range(proc, a, b, 0);
 }
 
 // --- Natural language (6 values) -------------------------------------------------
-int32_t qv_ifn_natural_language_increment(qv_process* proc, int32_t v) { return enum_increment(proc, v, 6); }
-int32_t qv_ifn_natural_language_decrement(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 6); }
+int32_t qv_ifn_natural_language_increment(qv_process* proc, int32_t v) { return qv_enum_increment(proc, v, 6); }
+int32_t qv_ifn_natural_language_decrement(qv_process* proc, int32_t v) { return qv_enum_decrement(proc, v, 6); }
 int32_t qv_ifn_natural_language_random_in_range(qv_process* proc, int32_t a, int32_t b) {
-    return random_in_range(proc, a, b, 6);
+    return qv_enum_random_in_range(proc, a, b, 6);
 }
 
 // --- Grammatical tense (5 values) ------------------------------------------------
-int32_t qv_ifn_grammatical_tense_increment(qv_process* proc, int32_t v) { return enum_increment(proc, v, 5); }
-int32_t qv_ifn_grammatical_tense_decrement(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 5); }
+int32_t qv_ifn_grammatical_tense_increment(qv_process* proc, int32_t v) { return qv_enum_increment(proc, v, 5); }
+int32_t qv_ifn_grammatical_tense_decrement(qv_process* proc, int32_t v) { return qv_enum_decrement(proc, v, 5); }
 int32_t qv_ifn_grammatical_tense_random_in_range(qv_process* proc, int32_t a, int32_t b) {
-    return random_in_range(proc, a, b, 5);
+    return qv_enum_random_in_range(proc, a, b, 5);
 }
 
 // --- Narrative viewpoint (6 values) ----------------------------------------------
-int32_t qv_ifn_narrative_viewpoint_increment(qv_process* proc, int32_t v) { return enum_increment(proc, v, 6); }
-int32_t qv_ifn_narrative_viewpoint_decrement(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 6); }
+int32_t qv_ifn_narrative_viewpoint_increment(qv_process* proc, int32_t v) { return qv_enum_increment(proc, v, 6); }
+int32_t qv_ifn_narrative_viewpoint_decrement(qv_process* proc, int32_t v) { return qv_enum_decrement(proc, v, 6); }
 int32_t qv_ifn_narrative_viewpoint_random_in_range(qv_process* proc, int32_t a, int32_t b) {
-    return random_in_range(proc, a, b, 6);
+    return qv_enum_random_in_range(proc, a, b, 6);
 }
 
 // --- Grammatical case (2 values: increment and decrement agree) ------------------
-int32_t qv_ifn_grammatical_case_increment(qv_process* proc, int32_t v) { return enum_increment(proc, v, 2); }
-int32_t qv_ifn_grammatical_case_decrement(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 2); }
+int32_t qv_ifn_grammatical_case_increment(qv_process* proc, int32_t v) { return qv_enum_increment(proc, v, 2); }
+int32_t qv_ifn_grammatical_case_decrement(qv_process* proc, int32_t v) { return qv_enum_decrement(proc, v, 2); }
 int32_t qv_ifn_grammatical_case_random_in_range(qv_process* proc, int32_t a, int32_t b) {
-    return random_in_range(proc, a, b, 2);
+    return qv_enum_random_in_range(proc, a, b, 2);
 }
 
 // --- Grammatical gender (3 values) -----------------------------------------------
-int32_t qv_ifn_grammatical_gender_increment(qv_process* proc, int32_t v) { return enum_increment(proc, v, 3); }
-int32_t qv_ifn_grammatical_gender_decrement(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 3); }
+int32_t qv_ifn_grammatical_gender_increment(qv_process* proc, int32_t v) { return qv_enum_increment(proc, v, 3); }
+int32_t qv_ifn_grammatical_gender_decrement(qv_process* proc, int32_t v) { return qv_enum_decrement(proc, v, 3); }
 int32_t qv_ifn_grammatical_gender_random_in_range(qv_process* proc, int32_t a, int32_t b) {
-    return random_in_range(proc, a, b, 3);
+    return qv_enum_random_in_range(proc, a, b, 3);
 }
 
 // --- Command parser error (25 values) --------------------------------------------
-int32_t qv_ifn_command_parser_error_increment(qv_process* proc, int32_t v) { return enum_increment(proc, v, 25); }
-int32_t qv_ifn_command_parser_error_decrement(qv_process* proc, int32_t v) { return enum_decrement(proc, v, 25); }
+int32_t qv_ifn_command_parser_error_increment(qv_process* proc, int32_t v) { return qv_enum_increment(proc, v, 25); }
+int32_t qv_ifn_command_parser_error_decrement(qv_process* proc, int32_t v) { return qv_enum_decrement(proc, v, 25); }
 int32_t qv_ifn_command_parser_error_random_in_range(qv_process* proc, int32_t a, int32_t b) {
-    return random_in_range(proc, a, b, 25);
+    return qv_enum_random_in_range(proc, a, b, 25);
 }
 
 // --- Real-number closures --------------------------------------------------------

@@ -142,7 +142,7 @@ int32_t qv_ifn_FloatDec(qv_process* proc, int32_t x, int32_t places) {
         P /= 10;
         --n;
     }
-    for (int32_t q = P / 10; n > 0; --n, q /= 10) qv_print_char(proc, '0' + (F / q) % 10);
+    for (int32_t q = P / 10; n > 0; --n, q /= 10) qv_print_char(proc, '0' + qv_div(proc, F, q) % 10);
     return 1;
 }
 
@@ -172,7 +172,7 @@ int32_t qv_ifn_FloatExp(qv_process* proc, int32_t x, int32_t places) {
         --n;
     }
     for (int32_t k = 0; k <= n; ++k, P /= 10) {
-        qv_print_char(proc, '0' + (F / P) % 10);
+        qv_print_char(proc, '0' + qv_div(proc, F, P) % 10);
         if (k == 0) qv_print_char(proc, '.');
     }
     qv_print_char(proc, ' ');

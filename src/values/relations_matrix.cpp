@@ -13,6 +13,7 @@
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"
+#include "runtime/opcodes.h"
 #include "runtime/properties.h"
 #include "runtime/problems.h"
 #include "values/relations.h"
@@ -56,9 +57,12 @@ int32_t bit(qv_process* proc, int32_t x, int32_t rel, int32_t y, Bit what) {
         const int32_t result = qv_fn_RunTimeProblem(proc, qv_problem::inappropriate_relation, y, rel);
         return what == Bit::test ? 0 : result;
     }
+    // With a row length too large for any matrix the bit's number wraps around; the
+    // mask then follows the shift instruction, whose negative counts give 0.
     const int32_t b = i * qv_read_word(proc, matrix, 3) + j;
     const int32_t word = kBitsWord + b / kBitsPerWord;
-    const int32_t mask = 1 << (b % kBitsPerWord);
+    int32_t mask = 0;
+    qv_opcode_shiftl(proc, 1, b % kBitsPerWord, &mask);
     const int32_t bits = qv_read_word(proc, matrix, word);
     switch (what) {
         case Bit::set: qv_write_word(proc, matrix, word, bits | mask); return 1;

@@ -249,6 +249,22 @@ TEST(RealNumbers, DecimalPlacesAndTheTwoFormsDirectly) {
     EXPECT_EQ(qv_take_story_text(), kInfinity + kWarning + " " + kTimes + " ");
 }
 
+// The digits are divided by powers of ten read from the image, as the instructions
+// divide: a power of 0 there stops the run with the division message.
+TEST(RealNumbers, APowerOfTenOfZeroStopsTheDigitsWithTheDivisionMessage) {
+    real_process p;
+    qv_write_word(p, qv_addr::powers_of_ten, 1, 0);
+    qv_write_word(p, qv_addr::powers_of_ten, 2, 0);
+    qv_captured_run run = qv_run_captured(p, [&] { qv_fn_FloatDec(p, W(1.5f), 2); });
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.output, "Division of -1 by 0\n");  // the fraction's digits, 0 - 1, by 0 / 10
+    EXPECT_EQ(qv_take_story_text(), "1.");
+    run = qv_run_captured(p, [&] { qv_fn_FloatExp(p, W(0.0f), 1); });
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.output, "Division of 0 by 0\n");
+    EXPECT_EQ(qv_take_story_text(), "");
+}
+
 TEST(RealNumbers, ParsingTypedNumbers) {
     real_process p;
     struct Case {

@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "relations_fixture.h"
 
 namespace {
@@ -270,6 +272,21 @@ TEST_F(MatrixRelations, ASymmetricMatrixKeepsBothBits) {
         EXPECT_EQ(qv_fn_Relation_TestVtoV(p, 30, kMatrixRelation, 32, 0), 0);
         EXPECT_EQ(qv_fn_Relation_TestVtoV(p, 32, kMatrixRelation, 30, 0), 0);
         EXPECT_EQ(qv_fn_Relation_EmptyVtoV(p, kMatrixRelation, 1, 0), 1);
+    });
+}
+
+// Row 2 of rows INT32_MAX bits long, column 1: bit 2 x INT32_MAX + 1, which wraps
+// around to -1, in word 8 + (-1 / 16) = 8. The shift by -1 rem 16 = -1 gives the
+// shift instruction's 0, so no bit is tested, set or cleared.
+TEST_F(MatrixRelations, ABitNumberThatWrapsAroundHasAnEmptyMask) {
+    write_words(kMatrix, {0, 0, 3, INT32_MAX, 0, 0, 0, 0, INT32_MIN});
+    RELATIONS_RUN({
+        EXPECT_EQ(qv_fn_Relation_TestVtoV(p, 3, kMatrixRelation, 2, 0), 0);
+        qv_fn_Relation_NowNVtoV(p, 3, kMatrixRelation, 2, 0);
+        EXPECT_EQ(qv_read_word(p, kMatrix, 8), INT32_MIN);
+        qv_write_word(p, kMatrix, 8, 0);
+        qv_fn_Relation_NowVtoV(p, 3, kMatrixRelation, 2, 0);
+        EXPECT_EQ(qv_read_word(p, kMatrix, 8), 0);
     });
 }
 

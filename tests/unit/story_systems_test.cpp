@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "runtime/dispatch.h"
 #include "runtime/memory.h"
 #include "runtime/objects.h"
+#include "runtime/opcodes.h"
 #include "runtime/properties.h"
 #include "story/story_objects.h"
 #include "story/story_adjectives.h"
@@ -72,6 +74,26 @@ TEST(StoryKinds, RandomValuesStayWithinTheirBounds) {
             const int32_t between = qv_call_2(p, k.random, 5, 2);  // bounds the other way round
             EXPECT_GE(between, 2);
             EXPECT_LE(between, 5);
+        }
+    }
+}
+
+// The whole range of numbers as bounds: high - low + 1 wraps around to 0, and the
+// draw plus 1 is divided by it, which stops the run with the division message.
+TEST(StoryKinds, TheWholeRangeOfNumbersAsBoundsStopsTheRunWithTheDivisionMessage) {
+    const int32_t bounds[][2] = {{INT32_MIN, INT32_MAX}, {INT32_MAX, INT32_MIN}};
+    for (int32_t random : {qv_id_climate_random_in_range, qv_id_angle_random_in_range}) {
+        for (const auto& bound : bounds) {
+            const int32_t a = bound[0], b = bound[1];
+            SCOPED_TRACE(std::string(qv_routine_name(random)) + " " + std::to_string(a) + " " + std::to_string(b));
+            qv_test_process p;
+            const uint32_t seed = p->state.rng_seed;
+            int32_t draw = 0;
+            qv_opcode_random(p, INT32_MAX, &draw);
+            p->state.rng_seed = seed;
+            const qv_captured_run run = qv_run_captured(p, [&] { qv_call_2(p, random, a, b); });
+            EXPECT_EQ(run.exit_code, 1);
+            EXPECT_EQ(run.output, "Division of " + std::to_string(draw + 1) + " by 0\n");
         }
     }
 }
