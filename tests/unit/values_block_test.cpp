@@ -80,6 +80,27 @@ TEST(BlockValues, EntriesAcrossAChainAndOutOfRange) {
     p.clear_screen();
     EXPECT_EQ(qv_fn_BlkValueWrite(p, list, -1, 5, 0), 1);
     EXPECT_EQ(p.screen(), "*** BlkValueWrite: writing to index out of range: -1 in " + std::to_string(list) + " ***\n");
+    // An index whose byte offset (four bytes an entry) would wrap around to a small
+    // one is out of range too: it never lands on entry 1 or 3.
+    for (int32_t index : {0x40000001, INT32_MIN + 3}) {
+        p.clear_screen();
+        EXPECT_EQ(qv_fn_BlkValueRead(p, list, index, 0), 1);
+        EXPECT_EQ(p.screen(), "*** BlkValueRead: reading from index out of range: " + std::to_string(index) + " in " +
+                                  std::to_string(list) + " ***\n");
+        p.clear_screen();
+        EXPECT_EQ(qv_fn_BlkValueWrite(p, list, index, 5, 0), 1);
+        EXPECT_NE(p.screen().find("writing to index out of range"), std::string::npos);
+    }
+    p.clear_screen();
+    // A capacity whose byte size would wrap around to 32 bytes is far too large, not
+    // small: the block is not shrunk to it.
+    {
+        const qv_captured_run run = qv_run_captured(p, [&] { qv_fn_BlkValueSetLBCapacity(p, list, 0x40000008); });
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_NE(p.screen().find("P49: Memory allocation proved impossible."), std::string::npos) << p.screen();
+        EXPECT_EQ(qv_fn_BlkValueLBCapacity(p, list), 27);
+        p.clear_screen();
+    }
 
     EXPECT_EQ(qv_fn_BlkValueSetLBCapacity(p, list, 40), 1);
     EXPECT_GE(qv_fn_BlkValueLBCapacity(p, list), 40);
