@@ -26,7 +26,10 @@ struct edge_case {
 
 std::string describe(const edge_case& c) {
     std::string text = qv_routine_name(c.routine);
-    for (int32_t a : c.arguments) text += " " + std::to_string(a);
+    for (int32_t a : c.arguments) {
+        text += ' ';
+        text += std::to_string(a);
+    }
     return text;
 }
 
