@@ -9,7 +9,9 @@
 // ending but QUIT, the story's own end, or the host's exit); a run that keeps asking
 // for lines long after the host has asked to quit; a line of the story's text that
 // starts with "*** ", the mark of its internal failure messages, unless a testing
-// command is running; an activity left going on at a command prompt (one begun and
+// command is running (or, once PURLOIN or ABSTRACT has put a room or a holder where
+// the world's rules would not, it is the problem that refuses a move into itself);
+// an activity left going on at a command prompt (one begun and
 // never ended: only the reading of the command may be going on there, and nothing at
 // a question of the parser, which shows the same prompt). The line limit of the console (1,000 requests) is never
 // reached: the host keeps its lines well below it.
@@ -30,6 +32,7 @@
 #include "debug/testing_commands.h"
 #include "rules/activities.h"
 #include "runtime/embedding.h"
+#include "runtime/problems.h"
 #include "runtime/process.h"
 
 #ifndef QV_FUZZ_SOURCE_DIR
@@ -45,8 +48,10 @@ constexpr size_t kMaxPrefixLines = 500;
 // Answers after the input: QUIT and Y in turn. A run still asking after this many
 // has not ended when asked to.
 constexpr size_t kEndingLines = 40;
-// How much of the main window's text is kept for a failure report.
+// How much of the main window's text is kept for a failure report, and of the line
+// in progress for telling its problem.
 constexpr size_t kTailBytes = 3000;
+constexpr size_t kLineKept = 40;
 // The walkthrough transcripts give prefixes too: every kWalkthroughStep lines of the
 // first one present, its first lines up to there.
 constexpr size_t kWalkthroughStep = 12;
@@ -63,9 +68,10 @@ struct run_record {
     qv_process* proc = nullptr;
     const command_list* prefix = nullptr;
     command_list lines;
-    std::string tail;      // the end of the main window's text
-    std::string line;      // the main window's line in progress
-    bool problem = false;  // a line of the story's own problem messages began
+    std::string tail;         // the end of the main window's text
+    std::string line;         // the main window's line in progress
+    bool problem = false;     // a line of the story's own problem messages began
+    bool rearranged = false;  // PURLOIN or ABSTRACT has moved something
     bool input_has_stars = false;
     int32_t requests = 0;  // lines asked for so far
 };
@@ -156,6 +162,13 @@ std::string captured_stdout() {
     std::abort();
 }
 
+// The refusal of a move that would put a thing inside itself: after PURLOIN or
+// ABSTRACT has made the player carry a room (say), walking into it is refused so.
+bool refused_move_into_itself(const std::string& line) {
+    static const std::string mark = "*** Run-time problem P" + std::to_string(qv_problem::move_into_itself) + ":";
+    return run.rearranged && line.compare(0, mark.size(), mark) == 0;
+}
+
 // The story's messages of internal failure (run-time problems, block values read
 // out of range, a full heap...) begin a line with "*** ". Unless the player typed
 // stars, or a testing command is running (they report what they cannot do as
@@ -165,12 +178,16 @@ void receive(int32_t rock, uint16_t ch, const char*) {
     run.tail.push_back(static_cast<char>(ch));
     if (run.tail.size() > 2 * kTailBytes) run.tail.erase(0, run.tail.size() - kTailBytes);
     if (echo) std::fputc(ch, stdout);
+    const int32_t action = var(run.proc, qv_var::current_action);
+    if (action == qv_action::x_purloin || action == qv_action::x_abstract) run.rearranged = true;
     if (ch == '\n') {
-        if (run.problem) report_failure("the story reported an internal problem");
+        if (run.problem && !refused_move_into_itself(run.line))
+            report_failure("the story reported an internal problem");
+        run.problem = false;
         run.line.clear();
         return;
     }
-    if (run.line.size() < 4) {
+    if (run.line.size() < kLineKept) {
         run.line.push_back(static_cast<char>(ch));
         if (run.line == "*** " && !run.input_has_stars && !qv_debug::testing_command_running(run.proc))
             run.problem = true;

@@ -57,7 +57,9 @@ int32_t named_piece(qv_process* proc, const char* opening, int32_t o, const char
 }  // namespace
 
 int32_t qv_ifn_MoveDuringGoing(qv_process* proc, int32_t o, int32_t d) {
-    qv_fn_MoveObject(proc, o, d, 0, 1);
+    // A mend: MoveObject refuses a destination inside o (a room the player carries)
+    // and answers 0; then nothing has moved and the journey ends here, with 0.
+    if (qv_fn_MoveObject(proc, o, d, 0, 1) == 0) return 0;
     if (actor_is_player(proc)) {
         set_var(proc, qv_var::visible_location, location_of(proc, actor(proc)));
         set_var(proc, qv_var::location, var(proc, qv_var::visible_location));
@@ -78,7 +80,7 @@ int32_t qv_ifn_move_player_and_vehicle_rule(qv_process* proc) {
     if (!for_any_actor(proc, qv_id_move_player_and_vehicle_rule)) return 0;
     const int32_t vehicle = going_var(proc, qv_action_data::vehicle_gone_by);
     const int32_t to = going_var(proc, qv_action_data::room_gone_to);
-    qv_fn_MoveDuringGoing(proc, vehicle != 0 ? vehicle : actor(proc), to);
+    if (qv_fn_MoveDuringGoing(proc, vehicle != 0 ? vehicle : actor(proc), to) == 0) return fail(proc);
     const int32_t here = location_of(proc, player(proc));
     if (var(proc, qv_var::location) != here) set_var(proc, qv_var::location, here);
     return 0;

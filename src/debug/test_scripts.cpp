@@ -1,6 +1,7 @@
 // Test scripts: the TEST command (this story has no scripts) and the routine that
 // pushes a script onto the test-command stack the command reader replays from.
 #include "rules/rule_kit.h"
+#include "world/world.h"
 
 using namespace qv_kit;
 
@@ -55,7 +56,8 @@ int32_t qv_ifn_TestStart(qv_process* proc, int32_t script, int32_t requirements,
         print_the(proc, thing);
         print_raw(proc, ")");
         new_line(proc);
-        qv_move(proc, thing, player);
+        // A mend: a thing the player is inside stays put (it would hold itself).
+        if (!qv_refuse_move_into_itself(proc, thing, player)) qv_move(proc, thing, player);
     }
     print_raw(proc, "(Testing.)");
     new_line(proc);

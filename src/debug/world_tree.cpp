@@ -82,16 +82,12 @@ int32_t qv_ifn_XTestMove(qv_process* proc, int32_t o, int32_t destination) {
         new_line(proc);
         return 1;
     }
-    // o is no part, so it contains the destination exactly when it is the whole
-    // (or the whole of a whole) of the destination or of one of its holders.
-    for (int32_t d = destination; d != 0; d = qv_fn_CoreOfParentOfCoreOf(proc, d)) {
-        if (core_of(proc, d) == o) {
-            print_raw(proc, "[Can't move ");
-            print_bare_name(proc, o);
-            print_raw(proc, ": it would contain itself.]");
-            new_line(proc);
-            return 1;
-        }
+    if (qv_is_or_encloses(proc, o, destination)) {
+        print_raw(proc, "[Can't move ");
+        print_bare_name(proc, o);
+        print_raw(proc, ": it would contain itself.]");
+        new_line(proc);
+        return 1;
     }
     return 0;
 }

@@ -88,8 +88,15 @@ int32_t qv_ifn_investigate_awareness_before_rule(qv_process* proc) {
 // The carry out stage rule.
 int32_t qv_ifn_carry_out_stage_rule(qv_process* proc) {
     trace_applies(proc, qv_id_carry_out_stage_rule);
-    qv_fn_FollowRulebook(proc, action_var(proc, kFrame, qv_specific_action::carry_out_rulebook), 0, 0);
-    return 0;
+    const int32_t rule =
+        qv_fn_FollowRulebook(proc, action_var(proc, kFrame, qv_specific_action::carry_out_rulebook), 0, 0);
+    // A mend: a carry-out rule that fails ends the action there, with no after or
+    // report stage. Only the move player and vehicle rule fails, when the journey's
+    // move was refused, so that no room is described as gone into.
+    if (rule == 0 || outcome_word(proc) != QV_OUTCOME_FAILURE) return 0;
+    set_var(proc, qv_var::deciding_rule, rule);
+    qv_fn_RulebookFails(proc, 0, 0);
+    return 2;
 }
 
 // The after stage rule.

@@ -66,4 +66,5 @@ constexpr int32_t impossible_change = 66;
 constexpr int32_t relation_cannot_do = 67;
 constexpr int32_t list_resize_negative = 68;
 constexpr int32_t adjacent_region = 69;
+constexpr int32_t move_into_itself = 70;
 }  // namespace qv_problem

@@ -115,6 +115,7 @@ constexpr qv_message kWorldModelProblems[] = {
     {61, "Attempt to move the player off-stage."},
     {63, "Tried to make the player part of something: {the1}."},
     {69, "You can't test whether something is adjacent to a region: such as, in this case, {the1}."},
+    {70, "Tried to move {the1} to {the2}, which would put it inside itself."},
 };
 
 constexpr qv_message kLibraryErrors[] = {

@@ -21,10 +21,16 @@ FoundIn found_in_of(qv_process* proc, int32_t o) {
     return {qv_prop_addr(proc, 0, o, qv_prop::found_in), qv_prop_len(proc, 0, o, qv_prop::found_in) / 4};
 }
 
+// Puts the floating object i into room. A mend: a room that was put inside i (by the
+// testing commands) does not take i, which would then hold itself.
+void place_in(qv_process* proc, int32_t i, int32_t room) {
+    if (!qv_refuse_move_into_itself(proc, i, room)) qv_move(proc, i, room);
+}
+
 // Places i in room or takes it out, as the found_in routine r answers for room.
 void place_by_routine(qv_process* proc, int32_t i, int32_t r, int32_t room) {
     if (qv_call_1(proc, r, room) != 0)
-        qv_move(proc, i, room);
+        place_in(proc, i, room);
     else if (qv_parent(proc, i) == room)
         qv_move(proc, i, 0);
 }
@@ -44,7 +50,7 @@ void place_floating_object(qv_process* proc, int32_t i, int32_t room) {
             return;
         }
         if (m == room || qv_parent(proc, m) == room) {
-            if (qv_parent(proc, i) != room) qv_move(proc, i, room);
+            if (qv_parent(proc, i) != room) place_in(proc, i, room);
             found = true;
         }
     }
@@ -78,7 +84,8 @@ int32_t qv_ifn_MoveFloatingObjects(qv_process* proc, int32_t room) {
         if (!qv_is_instance(proc, i) || !qv_has_own(proc, i, qv_prop::found_in)) continue;
         if (qv_has(proc, i, qv_prop::absent)) continue;
         place_floating_object(proc, i, room);
-        if (qv_is_kind(proc, i, qv_class::door) && qv_parent(proc, i) == 0) qv_move(proc, i, door_destination(proc, i));
+        if (qv_is_kind(proc, i, qv_class::door) && qv_parent(proc, i) == 0)
+            place_in(proc, i, door_destination(proc, i));
     }
     return 1;
 }

@@ -40,6 +40,25 @@ void move_backdrop(qv_process* proc, int32_t f, int32_t t) {
 
 }  // namespace
 
+bool qv_is_or_encloses(qv_process* proc, int32_t o, int32_t d) {
+    // Climb from d through wholes and holders. No chain is longer than the number
+    // of objects, so the bound only stops a climb through a loop made elsewhere.
+    for (int32_t steps = 0; d != 0 && steps <= QV_OBJECT_SLOTS; ++steps) {
+        if (d == o) return true;
+        const int32_t whole = qv_provides(proc, d, qv_prop::component_parent) != 0
+                                  ? qv_read_prop_value(proc, d, qv_prop::component_parent)
+                                  : 0;
+        d = whole != 0 ? whole : qv_parent(proc, d);
+    }
+    return false;
+}
+
+bool qv_refuse_move_into_itself(qv_process* proc, int32_t o, int32_t d) {
+    if (d == 0 || !qv_is_or_encloses(proc, o, d)) return false;
+    problem(proc, qv_problem::move_into_itself, o, d);
+    return true;
+}
+
 int32_t qv_ifn_MoveObject(qv_process* proc, int32_t f, int32_t t, int32_t style, int32_t going) {
     if (f == 0) {
         problem(proc, qv_problem::move_nothing);
@@ -61,6 +80,10 @@ int32_t qv_ifn_MoveObject(qv_process* proc, int32_t f, int32_t t, int32_t style,
         problem(proc, qv_problem::move_non_thing, f, t);
         return 1;
     }
+    // A mend: the moves below trust their destination, and a thing moved into itself
+    // (the player walking into a room it carries, say) would make the tree a loop.
+    // Refused before anything changes; 0 tells the going move that nothing moved.
+    if (qv_refuse_move_into_itself(proc, f, t)) return 0;
     if (qv_has(proc, f, qv_prop::worn)) {
         set_flag(proc, f, qv_prop::worn, 0);
         if (t != 0 && qv_parent(proc, f) == t) return 1;

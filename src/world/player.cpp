@@ -26,6 +26,8 @@ int32_t qv_ifn_PlayerTo(qv_process* proc, int32_t destination, int32_t style) {
         qv_fn_RunTimeProblem(proc, qv_problem::player_off_stage);
         return 1;
     }
+    // A mend: a room the player carries (or anything inside one) is no place to go.
+    if (qv_refuse_move_into_itself(proc, var(proc, qv_var::player), destination)) return 1;
     const int32_t saved_actor = var(proc, qv_var::actor);
     const int32_t player = var(proc, qv_var::player);
     set_var(proc, qv_var::actor, player);

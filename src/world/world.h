@@ -45,3 +45,11 @@ inline bool qv_closed_opaque(qv_process* proc, int32_t o) {
     return qv_has(proc, o, qv_prop::container) && !qv_has(proc, o, qv_prop::open) &&
            !qv_has(proc, o, qv_prop::transparent);
 }
+
+// True when d is o or lies inside o at any depth, held or as a part.
+bool qv_is_or_encloses(qv_process* proc, int32_t o, int32_t d);
+
+// The tree takes no move that would put an object inside itself: a holder's climb
+// would then never end. When d is o or lies inside it, reports the run-time problem
+// and returns true; the caller then moves nothing. Otherwise returns false.
+bool qv_refuse_move_into_itself(qv_process* proc, int32_t o, int32_t d);

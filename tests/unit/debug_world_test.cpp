@@ -78,6 +78,28 @@ TEST_F(DebugWorldTest, GonearOfWhatIsInNoRoomLeavesThePlayerPut) {
     }
 }
 
+TEST_F(DebugWorldTest, NothingIsMovedInsideItself) {
+    // GONEAR of a room the player carries, or of a thing in it: refused, the player stays.
+    qv_move(p, kMarsh, qv_obj::yourself);
+    for (int32_t noun : {kMarsh, qv_obj::birdseed}) {
+        command(qv_id_GonearSub, noun);
+        EXPECT_EQ(take_problem(), qv_problem::move_into_itself) << noun;
+        EXPECT_EQ(parent(qv_obj::yourself), qv_obj::parking_lot);
+        EXPECT_EQ(var(qv_var::location), qv_obj::parking_lot);
+    }
+    // A test script's thing that the player is inside stays where it is.
+    position(qv_obj::dam, qv_obj::lakeshore);
+    const int32_t req = qv_addr::command_line;
+    qv_write_word(p, req, 0, 0);
+    qv_write_word(p, req, 1, qv_obj::dam);
+    qv_write_word(p, req, 2, 0);
+    const std::string out = say([&] { qv_call_3(p, qv_id_TestStart, qv_addr::previous_command_line, req, 9); });
+    EXPECT_EQ(out, "(first acquiring the dam)\n(Testing.)\n");
+    EXPECT_EQ(take_problem(), qv_problem::move_into_itself);
+    EXPECT_EQ(parent(qv_obj::dam), qv_obj::lakeshore);
+    EXPECT_EQ(parent(qv_obj::yourself), qv_obj::dam);
+}
+
 TEST_F(DebugWorldTest, TheScopeTokenAnswersByStage) {
     set_var(qv_var::scope_pass, 3);
     EXPECT_EQ(command(qv_id_testcommandnoun), "There seems to be no such object anywhere in the model world.\n");

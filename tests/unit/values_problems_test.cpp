@@ -32,7 +32,8 @@ TEST(RunTimeProblems, MessagesExactly) {
         {29, 0, 0, "Attempt to see if a snippet of text matches something which is not a topic."},
         {38, 0, 0, "Attempt to ignore the turn sequence rules."},
         {6, 0, 0, ""},
-        {70, 0, 0, ""},
+        {70, 0, 0, "Tried to move nothing to nothing, which would put it inside itself."},
+        {71, 0, 0, ""},
     };
     for (const Case& c : cases) {
         qv_values_process p;

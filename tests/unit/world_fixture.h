@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "qv_names.h"
 #include "image/image.h"
@@ -66,6 +67,14 @@ struct WorldTest : ::testing::Test {
         set_var(qv_var::visible_location, room);
         set_var(qv_var::location_lit, 1);
         set_var(qv_var::actor, qv_obj::yourself);
+    }
+
+    // The whole object tree: parent, first child and next sibling of every object.
+    std::vector<int32_t> tree() {
+        std::vector<int32_t> links;
+        for (int32_t o = 1; o < QV_OBJECT_SLOTS; ++o)
+            for (int32_t link : {qv_parent(p, o), qv_child(p, o), qv_sibling(p, o)}) links.push_back(link);
+        return links;
     }
 
     // The number of the problem raised since the last call, -1 for none.

@@ -1,5 +1,6 @@
 #include "world_fixture.h"
 #include "qv_names.h"
+#include "runtime/problems.h"
 
 TEST_F(WorldTest, MovingAWornThingAndAPart) {
     position(qv_obj::parking_lot);
@@ -62,6 +63,58 @@ TEST_F(WorldTest, MovingAHolderOfThePlayerWithinTheRoomTakesThePlayerAlong) {
         qv_fn_MoveObject(p, qv_obj::dam, qv_obj::cryptid_album, 0, 0);
         EXPECT_EQ(take_problem(), 61);
         EXPECT_EQ(parent(qv_obj::dam), qv_obj::woolgrim_senior);
+    });
+}
+
+TEST_F(WorldTest, AMoveIntoWhatTheMovedThingHoldsIsRefusedBeforeAnythingChanges) {
+    position(qv_obj::dam, qv_obj::lakeshore);
+    WORLD_RUN({
+        qv_move(p, qv_obj::meadow, qv_obj::yourself);
+        qv_move(p, qv_obj::desert, qv_obj::dam);
+        set(qv_obj::dam, qv_prop::worn);
+        set_var(qv_var::visible_location, qv_obj::darkness);
+        const std::vector<int32_t> before = tree();
+        struct Case {
+            int32_t f, t, going;
+        };
+        for (const Case& c : {
+                 Case{qv_obj::yourself, qv_obj::meadow, 0},      // the player, into a room it carries
+                 Case{qv_obj::yourself, qv_obj::windowsill, 1},  // the same in the going form
+                 Case{qv_obj::dam, qv_obj::desert, 0},           // the holder of the player, into its own room
+                 Case{qv_obj::dam, qv_obj::desert, 1}, Case{qv_obj::dam, qv_obj::dam, 0},  // into itself
+                 Case{qv_obj::outhouse, qv_obj::cleaning_fluid, 0},                        // into its own part
+             }) {
+            EXPECT_EQ(qv_fn_MoveObject(p, c.f, c.t, 0, c.going), 0) << c.f << " to " << c.t;
+            EXPECT_EQ(take_problem(), qv_problem::move_into_itself) << c.f << " to " << c.t;
+        }
+        // The journey's move: nothing moves, and the location stays as it was.
+        EXPECT_EQ(qv_fn_MoveDuringGoing(p, qv_obj::yourself, qv_obj::meadow), 0);
+        EXPECT_EQ(take_problem(), qv_problem::move_into_itself);
+        EXPECT_EQ(tree(), before);
+        EXPECT_TRUE(has(qv_obj::dam, qv_prop::worn));
+        EXPECT_EQ(qv_read_prop_value(p, qv_obj::cleaning_fluid, qv_prop::component_parent), qv_obj::outhouse);
+        EXPECT_EQ(var(qv_var::location), qv_obj::lakeshore);
+        EXPECT_EQ(var(qv_var::visible_location), qv_obj::darkness);
+        // A journey anywhere else goes, the carried rooms with it.
+        EXPECT_EQ(qv_fn_MoveDuringGoing(p, qv_obj::dam, qv_obj::parking_lot), 1);
+        EXPECT_EQ(take_problem(), -1);
+        EXPECT_EQ(parent(qv_obj::dam), qv_obj::parking_lot);
+        EXPECT_EQ(var(qv_var::location), qv_obj::parking_lot);
+    });
+}
+
+TEST_F(WorldTest, AFloatingDoorStaysOutOfARoomThatWasPutInsideIt) {
+    position(qv_obj::meadow);
+    WORLD_RUN({
+        qv_fn_MoveFloatingObjects(p, qv_obj::meadow);
+        ASSERT_EQ(parent(qv_obj::grate), qv_obj::meadow);
+        qv_move(p, qv_obj::cave, qv_obj::grate);
+        qv_move(p, qv_obj::yourself, qv_obj::cave);
+        EXPECT_EQ(qv_fn_MoveFloatingObjects(p, qv_obj::cave), 1);
+        EXPECT_EQ(take_problem(), qv_problem::move_into_itself);
+        EXPECT_EQ(parent(qv_obj::grate), qv_obj::meadow);
+        EXPECT_EQ(parent(qv_obj::cave), qv_obj::grate);
+        EXPECT_EQ(qv_fn_LocationOf(p, qv_obj::yourself), qv_obj::cave);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "world_fixture.h"
 #include "qv_names.h"
+#include "runtime/problems.h"
 
 TEST_F(WorldTest, ThePlayerIsMovedIntoAContainerInAnotherRoom) {
     position(qv_obj::parking_lot);
@@ -51,6 +52,30 @@ TEST_F(WorldTest, RefusedChangesOfThePlayer) {
             EXPECT_EQ(take_problem(), c.problem) << c.who;
         }
         EXPECT_EQ(var(qv_var::player), qv_obj::yourself);
+    });
+}
+
+TEST_F(WorldTest, ThePlayerIsNotMovedIntoARoomItCarries) {
+    position(qv_obj::parking_lot);
+    WORLD_RUN({
+        qv_move(p, qv_obj::meadow, qv_obj::yourself);
+        set_var(qv_var::visible_location, qv_obj::darkness);
+        const std::vector<int32_t> before = tree();
+        // The carried room, a thing in it, and the player itself.
+        for (int32_t destination : {qv_obj::meadow, qv_obj::windowsill, qv_obj::yourself}) {
+            EXPECT_EQ(qv_fn_PlayerTo(p, destination, 0), 1);
+            EXPECT_EQ(take_problem(), qv_problem::move_into_itself) << destination;
+        }
+        EXPECT_EQ(tree(), before);
+        EXPECT_EQ(var(qv_var::location), qv_obj::parking_lot);
+        EXPECT_EQ(var(qv_var::visible_location), qv_obj::darkness);
+        EXPECT_EQ(var(qv_var::actor), qv_obj::yourself);
+        EXPECT_FALSE(has(qv_obj::meadow, qv_prop::visited));
+        // Anywhere else the player goes, carrying the room along.
+        qv_fn_PlayerTo(p, qv_obj::dam, 1);
+        EXPECT_EQ(take_problem(), -1);
+        EXPECT_EQ(parent(qv_obj::yourself), qv_obj::dam);
+        EXPECT_EQ(parent(qv_obj::meadow), qv_obj::yourself);
     });
 }
 
