@@ -178,9 +178,10 @@ void receive(int32_t rock, uint16_t ch, const char*) {
     run.tail.push_back(static_cast<char>(ch));
     if (run.tail.size() > 2 * kTailBytes) run.tail.erase(0, run.tail.size() - kTailBytes);
     if (echo) std::fputc(ch, stdout);
-    const int32_t action = var(run.proc, qv_var::current_action);
-    if (action == qv_action::x_purloin || action == qv_action::x_abstract) run.rearranged = true;
     if (ch == '\n') {
+        // PURLOIN and ABSTRACT end their every message with a new line.
+        const int32_t action = var(run.proc, qv_var::current_action);
+        if (action == qv_action::x_purloin || action == qv_action::x_abstract) run.rearranged = true;
         if (run.problem && !refused_move_into_itself(run.line))
             report_failure("the story reported an internal problem");
         run.problem = false;

@@ -94,8 +94,7 @@ int32_t qv_ifn_carry_out_stage_rule(qv_process* proc) {
     // report stage. Only the move player and vehicle rule fails, when the journey's
     // move was refused, so that no room is described as gone into.
     if (rule == 0 || outcome_word(proc) != QV_OUTCOME_FAILURE) return 0;
-    set_var(proc, qv_var::deciding_rule, rule);
-    qv_fn_RulebookFails(proc, 0, 0);
+    qv_fn_ActRulebookFails(proc, rule);
     return 2;
 }
 
