@@ -27,10 +27,7 @@ int32_t climb_to_room(qv_process* proc, int32_t o) {
 
 int32_t qv_ifn_HolderOf(qv_process* proc, int32_t o) {
     if (!player_positioned(proc)) return qv_obj::darkness;
-    if (o == 0) return 0;
-    int32_t whole = qv_read_prop_value(proc, o, qv_prop::component_parent);
-    if (whole != 0) return whole;
-    return qv_parent(proc, o);
+    return qv_whole_or_parent(proc, o);
 }
 
 int32_t qv_ifn_ParentOf(qv_process* proc, int32_t o) { return qv_parent(proc, o); }

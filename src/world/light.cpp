@@ -94,10 +94,7 @@ int32_t qv_ifn_OffersLight(qv_process* proc, int32_t o) {
         if (lighted(proc, o)) return 1;
         if (child_gives_light(proc, o)) return 1;
         if (qv_closed_opaque(proc, o)) return 0;
-        const int32_t whole = qv_provides(proc, o, qv_prop::component_parent)
-                                  ? qv_read_prop_value(proc, o, qv_prop::component_parent)
-                                  : 0;
-        o = whole != 0 ? whole : (o < 1 ? 0 : qv_parent(proc, o));
+        o = qv_whole_or_parent(proc, o);
     }
     return 0;
 }

@@ -18,12 +18,6 @@ void problem(qv_process* proc, int32_t n, int32_t p1 = 0, int32_t p2 = 0) { qv_f
 
 void set_flag(qv_process* proc, int32_t o, int32_t p, int32_t v) { qv_write_prop_value(proc, o, p, v); }
 
-// One step up from o: the whole it is part of, else its holder in the tree.
-int32_t whole_or_parent(qv_process* proc, int32_t o) {
-    const int32_t whole = qv_read_prop_value(proc, o, qv_prop::component_parent);
-    return whole != 0 ? whole : qv_parent(proc, o);
-}
-
 // A backdrop moved to a region or to everywhere.
 void move_backdrop(qv_process* proc, int32_t f, int32_t t) {
     if (qv_is_kind(proc, t, qv_class::region)) {
@@ -49,7 +43,7 @@ void move_backdrop(qv_process* proc, int32_t f, int32_t t) {
 bool qv_is_or_encloses(qv_process* proc, int32_t o, int32_t d) {
     // Climb from d through wholes and holders. No chain is longer than the number
     // of objects, so the bound only stops a climb through a loop made elsewhere.
-    for (int32_t steps = 0; d != 0 && steps <= QV_OBJECT_SLOTS; ++steps, d = whole_or_parent(proc, d))
+    for (int32_t steps = 0; d != 0 && steps <= QV_OBJECT_SLOTS; ++steps, d = qv_whole_or_parent(proc, d))
         if (d == o) return true;
     return false;
 }
@@ -197,7 +191,7 @@ bool on_stage(qv_process* proc, int32_t o) {
         if (qv_is_kind(proc, o, qv_class::region)) return false;
         if (qv_is_kind(proc, o, qv_class::door)) return true;
         if (qv_is_kind(proc, o, qv_class::backdrop)) return !qv_has(proc, o, qv_prop::absent);
-        o = whole_or_parent(proc, o);
+        o = qv_whole_or_parent(proc, o);
     }
     return false;
 }

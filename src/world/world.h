@@ -46,6 +46,13 @@ inline bool qv_closed_opaque(qv_process* proc, int32_t o) {
            !qv_has(proc, o, qv_prop::transparent);
 }
 
+// One step up from o: the whole it is part of, else its holder in the tree (0 for
+// none, and for anything that is no object).
+inline int32_t qv_whole_or_parent(qv_process* proc, int32_t o) {
+    const int32_t whole = qv_read_prop_value(proc, o, qv_prop::component_parent);
+    return whole != 0 ? whole : qv_parent(proc, o);
+}
+
 // True when d is o or lies inside o at any depth, held or as a part.
 bool qv_is_or_encloses(qv_process* proc, int32_t o, int32_t d);
 
