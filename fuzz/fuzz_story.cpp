@@ -10,7 +10,7 @@
 // for lines long after the host has asked to quit; a line of the story's text that
 // starts with "*** ", the mark of its internal failure messages, unless a testing
 // command is running (or, once PURLOIN or ABSTRACT has put a room or a holder where
-// the world's rules would not, it is the problem that refuses a move into itself);
+// the world's rules would not, it is one of the world model's refusals of a move);
 // an activity left going on at a command prompt (one begun and
 // never ended: only the reading of the command may be going on there, and nothing at
 // a question of the parser, which shows the same prompt). The line limit of the console (1,000 requests) is never
@@ -162,11 +162,18 @@ std::string captured_stdout() {
     std::abort();
 }
 
-// The refusal of a move that would put a thing inside itself: after PURLOIN or
-// ABSTRACT has made the player carry a room (say), walking into it is refused so.
-bool refused_move_into_itself(const std::string& line) {
-    static const std::string mark = "*** Run-time problem P" + std::to_string(qv_problem::move_into_itself) + ":";
-    return run.rearranged && line.compare(0, mark.size(), mark) == 0;
+// The world model's stated refusals of a move: P54 (only things move: DROP IT with
+// a room carried) and P70 (nothing moves inside itself: walking into a carried
+// room). The player cannot bring either about, but PURLOIN and ABSTRACT can: once
+// they have put a room or a holder where the world's rules would not, these lines
+// are the story doing what it should, not a fault. Every other problem still is.
+bool stated_refusal_of_a_move(const std::string& line) {
+    if (!run.rearranged) return false;
+    for (const int32_t problem : {qv_problem::move_non_thing, qv_problem::move_into_itself}) {
+        const std::string mark = "*** Run-time problem P" + std::to_string(problem) + ":";
+        if (line.compare(0, mark.size(), mark) == 0) return true;
+    }
+    return false;
 }
 
 // The story's messages of internal failure (run-time problems, block values read
@@ -182,7 +189,7 @@ void receive(int32_t rock, uint16_t ch, const char*) {
         // PURLOIN and ABSTRACT end their every message with a new line.
         const int32_t action = var(run.proc, qv_var::current_action);
         if (action == qv_action::x_purloin || action == qv_action::x_abstract) run.rearranged = true;
-        if (run.problem && !refused_move_into_itself(run.line))
+        if (run.problem && !stated_refusal_of_a_move(run.line))
             report_failure("the story reported an internal problem");
         run.problem = false;
         run.line.clear();

@@ -46,29 +46,55 @@ void beg_pardon(qv_process* proc) {
     set_var(proc, qv_var::error_kind_current, saved);
 }
 
+// The earlier line, the one an OOPS corrects, is kept by the backup as far as its
+// first 60 characters go; the rest of it stays in the buffer for as long as the
+// lines read over it reach no further.
+constexpr int32_t kBackupCharacters = kOopsBackupBytes - kLineStart;
+
+// A line at the command prompt that is not parsed (a blank line, an UNDO, a refused
+// OOPS) was read over the earlier line: its start comes back from the backup, so that
+// the next reading backs up the earlier line again and a later OOPS still corrects
+// it. A line read from the keyboard is stored with a 0 byte after it; where that
+// reaches past the backup and the earlier line is longer than the backup, the earlier
+// line's later characters are lost, and the word to correct with them.
+void keep_earlier_line(qv_process* proc, int32_t buffer) {
+    if (buffer != qv_addr::command_line) return;
+    const int32_t stored = qv_read_word(proc, buffer, 0) + 1;
+    copy_bytes(proc, buffer, qv_addr::oops_backup, kOopsBackupBytes);
+    if (stored > kBackupCharacters && qv_read_word(proc, buffer, 0) > kBackupCharacters)
+        set_var(proc, qv_var::oops_word, 0);
+}
+
+// A refusal of the correction: its response, and the earlier line kept.
+int32_t refuse_correction(qv_process* proc, int32_t buffer, int32_t letter) {
+    command_response(proc, letter);
+    keep_earlier_line(proc, buffer);
+    return -1;
+}
+
 // OOPS with n words on the line: the corrected line's word count, or -1 when the
-// correction is refused and a new line must be read.
+// correction is refused and a new line must be read. Only the command line is
+// corrected. An answer to one of the parser's questions has no word to correct:
+// the question comes before any error about the command it asks about (the word
+// to correct marks, for now, where the parse has got to), and its line is the
+// scratch copy of the correction. So OOPS there is refused, and the question stands.
 int32_t oops_correction(qv_process* proc, int32_t buffer, int32_t table, int32_t n) {
-    const int32_t oops_word = var(proc, qv_var::oops_word);
-    if (oops_word == 0) {
-        command_response(proc, 'A');
-        return -1;
-    }
-    if (n == 1) {
-        command_response(proc, 'B');
-        return -1;
-    }
-    if (n > 2) {
-        command_response(proc, 'C');
-        return -1;
-    }
+    const int32_t oops_word = buffer == qv_addr::command_line ? var(proc, qv_var::oops_word) : 0;
+    if (oops_word == 0) return refuse_correction(proc, buffer, 'A');
+    if (n == 1) return refuse_correction(proc, buffer, 'B');
+    if (n > 2) return refuse_correction(proc, buffer, 'C');
     copy_bytes(proc, qv_addr::reply_line, buffer, kLineBytes);
     const int32_t x1 = table_start(proc, table, 2);
     const int32_t x2 = table_length(proc, table, 2);
-    copy_bytes(proc, buffer, qv_addr::oops_backup, kOopsBackupBytes);
+    keep_earlier_line(proc, buffer);
     qv_fn_VM_Tokenise(proc, buffer, table);
-    // A word the earlier line no longer has cannot be corrected.
-    if (oops_word > qv_read_word(proc, table, 0)) return qv_read_word(proc, table, 0);
+    // The earlier line lost its later characters to this one, or no longer has the
+    // word: nothing can be corrected.
+    if (var(proc, qv_var::oops_word) == 0 || oops_word > qv_read_word(proc, table, 0)) {
+        set_var(proc, qv_var::oops_word, 0);
+        command_response(proc, 'A');
+        return -1;
+    }
     const int32_t w = table_start(proc, table, oops_word);
     const int32_t w2 = table_length(proc, table, oops_word);
     for (int32_t i = 0; i < w2; ++i) qv_write_byte(proc, buffer + w + i, ' ');
@@ -100,6 +126,7 @@ int32_t qv_ifn_Keyboard(qv_process* proc, int32_t buffer, int32_t table) {
         const int32_t n = qv_read_word(proc, table, 0);
         if (n == 0) {
             beg_pardon(proc);
+            keep_earlier_line(proc, buffer);
             continue;
         }
         const int32_t w = table_word(proc, table, 1);
@@ -111,6 +138,11 @@ int32_t qv_ifn_Keyboard(qv_process* proc, int32_t buffer, int32_t table) {
         if (n == 1 && w == qv_word::undo) {
             const int32_t ring = proc->snapshot_position;
             qv_fn_Perform_Undo(proc);
+            // An UNDO that undid nothing was read over the earlier line. One that did
+            // brings back the reading of the undone command, with the backup of the
+            // line before it, which the word to correct belongs to: either way the
+            // backup puts back the line a later OOPS corrects.
+            keep_earlier_line(proc, buffer);
             // At the prompt the restored state is this very reading, which goes on; in
             // answer to one of the main parse's questions it is the reading of the
             // command asked about, which the main parse goes back to.
