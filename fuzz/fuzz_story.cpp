@@ -10,7 +10,7 @@
 // for lines long after the host has asked to quit; a line of the story's text that
 // starts with "*** ", the mark of its internal failure messages, unless a testing
 // command is running (or, once PURLOIN or ABSTRACT has put a room or a holder where
-// the world's rules would not, it is one of the world model's refusals of a move);
+// the world's rules would not, it is one the story rightly reports of such a world);
 // an activity left going on at a command prompt (one begun and
 // never ended: only the reading of the command may be going on there, and nothing at
 // a question of the parser, which shows the same prompt). The line limit of the console (1,000 requests) is never
@@ -30,8 +30,10 @@
 #include <unistd.h>
 
 #include "debug/testing_commands.h"
+#include "qv_names.h"
 #include "rules/activities.h"
 #include "runtime/embedding.h"
+#include "runtime/objects.h"
 #include "runtime/problems.h"
 #include "runtime/process.h"
 
@@ -162,18 +164,30 @@ std::string captured_stdout() {
     std::abort();
 }
 
-// The world model's stated refusals of a move: P54 (only things move: DROP IT with
-// a room carried) and P70 (nothing moves inside itself: walking into a carried
-// room). The player cannot bring either about, but PURLOIN and ABSTRACT can: once
-// they have put a room or a holder where the world's rules would not, these lines
-// are the story doing what it should, not a fault. Every other problem still is.
-bool stated_refusal_of_a_move(const std::string& line) {
-    if (!run.rearranged) return false;
-    for (const int32_t problem : {qv_problem::move_non_thing, qv_problem::move_into_itself}) {
-        const std::string mark = "*** Run-time problem P" + std::to_string(problem) + ":";
-        if (line.compare(0, mark.size(), mark) == 0) return true;
-    }
+// Whether a direction holds something, as ABSTRACT can make one do.
+bool a_direction_holds_something(qv_process* proc) {
+    for (int32_t d = qv_child(proc, qv_obj::compass); d != 0; d = qv_sibling(proc, d))
+        if (qv_child(proc, d) != 0) return true;
     return false;
+}
+
+// What the story rightly reports of a world that PURLOIN or ABSTRACT has rearranged
+// past the world model's rules. The player cannot bring any of it about; once the
+// testing commands have, these lines are the story doing what it should, not a
+// fault. Every other problem line is still a finding.
+//   - P54 and P70, the world model's refusals of a move: DROP IT with a room carried
+//     (only things move), walking into a carried room (nothing moves inside itself).
+//   - P10 while a direction holds something: ABSTRACT may put a room in a direction,
+//     and looking there climbs out of the room to the compass and lists the
+//     directions, which are not allowed to be marked for listing.
+bool stated_problem_of_a_rearranged_world(const std::string& line) {
+    if (!run.rearranged) return false;
+    auto is = [&line](int32_t problem) {
+        const std::string mark = "*** Run-time problem P" + std::to_string(problem) + ":";
+        return line.compare(0, mark.size(), mark) == 0;
+    };
+    if (is(qv_problem::move_non_thing) || is(qv_problem::move_into_itself)) return true;
+    return is(qv_problem::property_not_allowed) && a_direction_holds_something(run.proc);
 }
 
 // The story's messages of internal failure (run-time problems, block values read
@@ -189,7 +203,7 @@ void receive(int32_t rock, uint16_t ch, const char*) {
         // PURLOIN and ABSTRACT end their every message with a new line.
         const int32_t action = var(run.proc, qv_var::current_action);
         if (action == qv_action::x_purloin || action == qv_action::x_abstract) run.rearranged = true;
-        if (run.problem && !stated_refusal_of_a_move(run.line))
+        if (run.problem && !stated_problem_of_a_rearranged_world(run.line))
             report_failure("the story reported an internal problem");
         run.problem = false;
         run.line.clear();
