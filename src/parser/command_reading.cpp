@@ -56,13 +56,15 @@ constexpr int32_t kBackupCharacters = kOopsBackupBytes - kLineStart;
 // the next reading backs up the earlier line again and a later OOPS still corrects
 // it. A line read from the keyboard is stored with a 0 byte after it; where that
 // reaches past the backup and the earlier line is longer than the backup, the earlier
-// line's later characters are lost, and the word to correct with them.
-void keep_earlier_line(qv_process* proc, int32_t buffer) {
-    if (buffer != qv_addr::command_line) return;
+// line's later characters are lost, and the word to correct with them. Answers
+// whether the earlier line is whole.
+bool keep_earlier_line(qv_process* proc, int32_t buffer) {
+    if (buffer != qv_addr::command_line) return true;
     const int32_t stored = qv_read_word(proc, buffer, 0) + 1;
     copy_bytes(proc, buffer, qv_addr::oops_backup, kOopsBackupBytes);
-    if (stored > kBackupCharacters && qv_read_word(proc, buffer, 0) > kBackupCharacters)
-        set_var(proc, qv_var::oops_word, 0);
+    if (stored <= kBackupCharacters || qv_read_word(proc, buffer, 0) <= kBackupCharacters) return true;
+    set_var(proc, qv_var::oops_word, 0);
+    return false;
 }
 
 // A refusal of the correction: its response, and the earlier line kept.
@@ -86,11 +88,11 @@ int32_t oops_correction(qv_process* proc, int32_t buffer, int32_t table, int32_t
     copy_bytes(proc, qv_addr::reply_line, buffer, kLineBytes);
     const int32_t x1 = table_start(proc, table, 2);
     const int32_t x2 = table_length(proc, table, 2);
-    keep_earlier_line(proc, buffer);
+    const bool whole = keep_earlier_line(proc, buffer);
     qv_fn_VM_Tokenise(proc, buffer, table);
     // The earlier line lost its later characters to this one, or no longer has the
     // word: nothing can be corrected.
-    if (var(proc, qv_var::oops_word) == 0 || oops_word > qv_read_word(proc, table, 0)) {
+    if (!whole || oops_word > qv_read_word(proc, table, 0)) {
         set_var(proc, qv_var::oops_word, 0);
         command_response(proc, 'A');
         return -1;
